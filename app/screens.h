@@ -1,0 +1,15 @@
+// Factories of the screens; each screen class is private to its own file.
+#pragma once
+#include <string>
+
+#include "app/app.h"
+
+namespace app {
+
+ScreenPtr makeTitle();
+ScreenPtr makeCrashNotice(const std::string& report);
+
+// Advances the whole simulation to app.now(); runs every frame.
+void tickPet(App& app);
+
+}  // namespace app

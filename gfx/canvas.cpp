@@ -1,0 +1,323 @@
+// Canvas painting, filters and the margin operations that keep the window's
+// side bars filled.
+#include "gfx/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace gfx {
+
+Canvas::Canvas() : px(static_cast<size_t>(kStoreW) * kStoreH, 0xFF000000u) {}
+
+void Canvas::clear(uint32_t colour) {
+    // A plain loop over the whole store: the compiler turns it into wide stores.
+    uint32_t* p = px.data();
+    const size_t n = px.size();
+    for (size_t i = 0; i < n; ++i) p[i] = colour;
+}
+
+uint32_t Canvas::get(int x, int y) const {
+    int X = x + ox + sideL, Y = y + oy;
+    if (X < 0 || Y < 0 || X >= usedW() || Y >= h) return 0;
+    return at(2 * X, 2 * Y);
+}
+
+void Canvas::put(int x, int y, uint32_t c) {
+    int DX = x + 2 * (ox + sideL), DY = y + 2 * oy;
+    if (DX < 0 || DY < 0 || DX >= 2 * usedW() || DY >= 2 * h) return;
+    uint32_t& d = px[static_cast<size_t>(DY) * kStoreW + DX];
+    d = blend(d, c);
+}
+
+void Canvas::pset(int x, int y, uint32_t c) {
+    int X = x + ox + sideL, Y = y + oy;
+    if (X < 0 || Y < 0 || X >= usedW() || Y >= h) return;
+    if ((c >> 24) == 0) return;
+    uint32_t* row = px.data() + static_cast<size_t>(2 * Y) * kStoreW + 2 * X;
+    if ((c >> 24) == 255) {
+        row[0] = row[1] = row[kStoreW] = row[kStoreW + 1] = c;
+        return;
+    }
+    row[0] = blend(row[0], c);
+    row[1] = blend(row[1], c);
+    row[kStoreW] = blend(row[kStoreW], c);
+    row[kStoreW + 1] = blend(row[kStoreW + 1], c);
+}
+
+bool Canvas::clipRect(int x, int y, int fw, int fh, int& X0, int& Y0, int& X1, int& Y1) const {
+    if (fw <= 0 || fh <= 0) return false;
+    // 64-bit sums: callers may pass huge sizes.
+    long long bx = static_cast<long long>(x) + ox + sideL;
+    long long by = static_cast<long long>(y) + oy;
+    X0 = static_cast<int>(std::max<long long>(0, bx));
+    X1 = static_cast<int>(std::min<long long>(usedW(), bx + fw));
+    Y0 = static_cast<int>(std::max<long long>(0, by));
+    Y1 = static_cast<int>(std::min<long long>(h, by + fh));
+    return X0 < X1 && Y0 < Y1;
+}
+
+void Canvas::fill(int x, int y, int fw, int fh, uint32_t c) {
+    int X0, Y0, X1, Y1;
+    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
+    uint32_t a = c >> 24;
+    if (a == 0) return;
+    const int n = 2 * (X1 - X0);
+    for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
+        uint32_t* row = px.data() + static_cast<size_t>(DY) * kStoreW + 2 * X0;
+        if (a == 255) {
+            for (int i = 0; i < n; ++i) row[i] = c;
+        } else {
+            for (int i = 0; i < n; ++i) row[i] = blend(row[i], c);
+        }
+    }
+}
+
+void Canvas::frame(int x, int y, int fw, int fh, uint32_t c) {
+    if (fw < 1) return;
+    hline(x, x + fw - 1, y, c);
+    hline(x, x + fw - 1, y + fh - 1, c);
+    if (fh >= 3) {
+        vline(x, y + 1, y + fh - 2, c);
+        vline(x + fw - 1, y + 1, y + fh - 2, c);
+    }
+}
+
+void Canvas::hline(int x0, int x1, int y, uint32_t c) {
+    if (x0 > x1) return;
+    // Clip first so a huge span costs nothing outside the canvas.
+    int lo = std::max(x0, -(ox + sideL));
+    int hi = std::min(x1, usedW() - ox - sideL - 1);
+    for (int x = lo; x <= hi; ++x) pset(x, y, c);
+}
+
+void Canvas::vline(int x, int y0, int y1, uint32_t c) {
+    if (y0 > y1) return;
+    int lo = std::max(y0, -oy);
+    int hi = std::min(y1, h - oy - 1);
+    for (int y = lo; y <= hi; ++y) pset(x, y, c);
+}
+
+void Canvas::line(int x0, int y0, int x1, int y1, uint32_t c) {
+    long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    long long dy = -std::llabs(static_cast<long long>(y1) - y0);
+    int sx = x1 > x0 ? 1 : -1;
+    int sy = y1 > y0 ? 1 : -1;
+    long long err = dx + dy;
+    int x = x0, y = y0;
+    for (;;) {
+        pset(x, y, c);
+        if (x == x1 && y == y1) break;
+        long long e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+
+void Canvas::ellipse(int cx, int cy, int rx, int ry, uint32_t c) {
+    if (rx < 1 || ry < 1) return;
+    const double rr = static_cast<double>(ry) * ry + 0.5;
+    for (int i = -ry; i <= ry; ++i) {
+        double t = 1.0 - (static_cast<double>(i) * i) / rr;
+        int k = t > 0 ? static_cast<int>(std::floor(rx * std::sqrt(t) + 0.5)) : 0;
+        hline(cx - k, cx + k, cy + i, c);
+    }
+}
+
+void Canvas::shade(int x, int y, int fw, int fh, double f) {
+    int X0, Y0, X1, Y1;
+    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
+    const double keep = 1.0 - f, nr = 28.0 * f, ng = 24.0 * f, nb = 56.0 * f;
+    auto ch = [](double v) {
+        if (!(v > 0)) return 0u;  // also catches NaN
+        return v >= 255.0 ? 255u : static_cast<uint32_t>(v);
+    };
+    // A small table per channel: the same byte always maps the same way.
+    uint8_t tr[256], tg[256], tb[256];
+    for (int v = 0; v < 256; ++v) {
+        tr[v] = static_cast<uint8_t>(ch(v * keep + nr));
+        tg[v] = static_cast<uint8_t>(ch(v * keep + ng));
+        tb[v] = static_cast<uint8_t>(ch(v * keep + nb));
+    }
+    for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
+        uint32_t* row = px.data() + static_cast<size_t>(DY) * kStoreW;
+        for (int DX = 2 * X0; DX < 2 * X1; ++DX) {
+            uint32_t p = row[DX];
+            row[DX] = 0xFF000000u | (uint32_t(tr[(p >> 16) & 0xFF]) << 16) |
+                      (uint32_t(tg[(p >> 8) & 0xFF]) << 8) | tb[p & 0xFF];
+        }
+    }
+}
+
+void Canvas::dim(double f) { shade(-(ox + sideL), -oy, usedW(), h, f); }
+
+void Canvas::glow(int cx, int cy, int rx, int ry, uint32_t colour, double strength) {
+    if (rx < 1 || ry < 1 || !(strength > 0.004)) return;
+    const int n = rx > 60 ? 14 : 6;
+    const int T = usedW();
+    const int bx = ox + sideL;
+    int xa = std::max(0, cx - rx + bx), xb = std::min(T - 1, cx + rx + bx);
+    int ya = std::max(0, cy - ry + oy), yb = std::min(h - 1, cy + ry + oy);
+    const double R = (colour >> 16) & 0xFF, G = (colour >> 8) & 0xFF, B = colour & 0xFF;
+    for (int Y = ya; Y <= yb; ++Y) {
+        double v = static_cast<double>(Y - oy - cy) / ry;
+        for (int X = xa; X <= xb; ++X) {
+            double u = static_cast<double>(X - bx - cx) / rx;
+            double d = u * u + v * v;
+            if (d >= 1) continue;
+            double I = std::ceil((1 - d) * n) / n * strength;
+            uint32_t ar = static_cast<uint32_t>(std::min(255.0, R * I));
+            uint32_t ag = static_cast<uint32_t>(std::min(255.0, G * I));
+            uint32_t ab = static_cast<uint32_t>(std::min(255.0, B * I));
+            for (int k = 0; k < 4; ++k) {
+                uint32_t& p = px[static_cast<size_t>(2 * Y + (k >> 1)) * kStoreW + 2 * X + (k & 1)];
+                uint32_t r = std::min(255u, ((p >> 16) & 0xFF) + ar);
+                uint32_t g = std::min(255u, ((p >> 8) & 0xFF) + ag);
+                uint32_t b = std::min(255u, (p & 0xFF) + ab);
+                p = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+            }
+        }
+    }
+}
+
+void Canvas::tint(int x, int y, int fw, int fh, uint32_t colour, double f) {
+    if (!(f > 0.004)) return;
+    int X0, Y0, X1, Y1;
+    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
+    const double kR = (1 - f) + (((colour >> 16) & 0xFF) / 255.0) * f;
+    const double kG = (1 - f) + (((colour >> 8) & 0xFF) / 255.0) * f;
+    const double kB = (1 - f) + ((colour & 0xFF) / 255.0) * f;
+    auto ch = [](double v) {
+        if (!(v > 0)) return 0u;
+        return v >= 255.0 ? 255u : static_cast<uint32_t>(v);  // never spill into the next channel
+    };
+    uint8_t tr[256], tg[256], tb[256];
+    for (int v = 0; v < 256; ++v) {
+        tr[v] = static_cast<uint8_t>(ch(v * kR));
+        tg[v] = static_cast<uint8_t>(ch(v * kG));
+        tb[v] = static_cast<uint8_t>(ch(v * kB));
+    }
+    for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
+        uint32_t* row = px.data() + static_cast<size_t>(DY) * kStoreW;
+        for (int DX = 2 * X0; DX < 2 * X1; ++DX) {
+            uint32_t p = row[DX];
+            row[DX] = 0xFF000000u | (uint32_t(tr[(p >> 16) & 0xFF]) << 16) |
+                      (uint32_t(tg[(p >> 8) & 0xFF]) << 8) | tb[p & 0xFF];
+        }
+    }
+}
+
+namespace {
+
+// The most frequent of 12 words; among equals the first from the left wins.
+uint32_t mostFrequent(const uint32_t* p) {
+    uint32_t best = p[0];
+    int bestCount = 0;
+    for (int i = 0; i < 12; ++i) {
+        int count = 0;
+        for (int j = 0; j < 12; ++j) count += p[j] == p[i];
+        if (count > bestCount) {
+            bestCount = count;
+            best = p[i];
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void Canvas::extendSides(bool useSaved) {
+    const int L = sideL + (w - 320) / 2;
+    const int T = usedW();
+    if (L < 1 && T <= 320) return;
+    const int fL = 2 * L, fR = 2 * T - 2 * L - 640;
+    if (useSaved && savedL == fL && savedR == fR &&
+        savedEdges.size() == static_cast<size_t>(2 * h) * (fL + fR)) {
+        for (int r = 0; r < 2 * h; ++r) {
+            uint32_t* row = px.data() + static_cast<size_t>(r) * kStoreW;
+            const uint32_t* s = savedEdges.data() + static_cast<size_t>(r) * (fL + fR);
+            if (fL > 0) std::memcpy(row, s, sizeof(uint32_t) * fL);
+            if (fR > 0) std::memcpy(row + fL + 640, s + fL, sizeof(uint32_t) * fR);
+        }
+        return;
+    }
+    if (fL < 0) return;  // only reachable with an inconsistent layout
+    for (int r = 0; r < 2 * h; ++r) {
+        uint32_t* row = px.data() + static_cast<size_t>(r) * kStoreW;
+        uint32_t left = mostFrequent(row + fL);
+        uint32_t right = mostFrequent(row + fL + 628);
+        for (int i = 0; i < fL; ++i) row[i] = left;
+        if (T > L + 320)
+            for (int i = fL + 640; i < 2 * T; ++i) row[i] = right;
+    }
+}
+
+void Canvas::saveEdges() {
+    const int L = sideL + (w - 320) / 2;
+    const int T = usedW();
+    savedL = std::max(0, 2 * L);
+    savedR = std::max(0, 2 * T - 2 * L - 640);
+    const int stride = savedL + savedR;
+    savedEdges.assign(static_cast<size_t>(2 * h) * stride, 0u);
+    for (int r = 0; r < 2 * h; ++r) {
+        const uint32_t* row = px.data() + static_cast<size_t>(r) * kStoreW;
+        uint32_t* s = savedEdges.data() + static_cast<size_t>(r) * stride;
+        if (savedL > 0) std::memcpy(s, row, sizeof(uint32_t) * savedL);
+        if (savedR > 0) std::memcpy(s + savedL, row + 2 * T - savedR, sizeof(uint32_t) * savedR);
+    }
+}
+
+void Canvas::freezeSides(bool extendFirst) {
+    if (usedW() <= 320) return;
+    if (extendFirst) extendSides(false);
+    saveEdges();
+    sidesFrozen = true;
+}
+
+void Canvas::refreshEdgeRows(int y0, int y1) {
+    if (!sidesFrozen) return;
+    const int T = usedW();
+    const int stride = savedL + savedR;
+    int a = std::max(0, 2 * (oy + y0));
+    int b = std::min(2 * (oy + y1), 2 * h);
+    if (a >= b) return;
+    if (savedEdges.size() < static_cast<size_t>(b) * stride) return;
+    if (2 * T - savedR < 0) return;
+    for (int r = a; r < b; ++r) {
+        const uint32_t* row = px.data() + static_cast<size_t>(r) * kStoreW;
+        uint32_t* s = savedEdges.data() + static_cast<size_t>(r) * stride;
+        if (savedL > 0) std::memcpy(s, row, sizeof(uint32_t) * savedL);
+        if (savedR > 0) std::memcpy(s + savedL, row + 2 * T - savedR, sizeof(uint32_t) * savedR);
+    }
+}
+
+void Canvas::extendVertical() {
+    if (h <= 180) return;
+    const size_t bytes = sizeof(uint32_t) * 2 * usedW();
+    const int top = 2 * oy;
+    if (top < 0 || top >= 2 * h) return;
+    const uint32_t* src = px.data() + static_cast<size_t>(top) * kStoreW;
+    for (int r = 0; r < top; ++r) std::memcpy(px.data() + static_cast<size_t>(r) * kStoreW, src, bytes);
+    if (oy + 180 < h) {
+        const uint32_t* bot = px.data() + static_cast<size_t>(top + 359) * kStoreW;
+        for (int r = top + 360; r < 2 * h; ++r)
+            std::memcpy(px.data() + static_cast<size_t>(r) * kStoreW, bot, bytes);
+    }
+}
+
+void Canvas::growFloor(int y0, int y1, int start, int n) {
+    if (n <= 0 || y0 >= y1) return;
+    const int s = 2 * (start + oy);
+    if (s < 0) return;
+    const size_t bytes = sizeof(uint32_t) * 2 * usedW();
+    const int band = 2 * (y1 - y0);
+    const int base = 2 * (y0 + oy);
+    for (int k = 0; s + k < 2 * h && k < 2 * n; ++k) {
+        int src = base + (k % band);
+        if (src < 0 || src >= kStoreH || src == s + k) continue;  // never read outside the store
+        std::memmove(px.data() + static_cast<size_t>(s + k) * kStoreW,
+                     px.data() + static_cast<size_t>(src) * kStoreW, bytes);
+    }
+}
+
+}  // namespace gfx

@@ -1,0 +1,100 @@
+// The data folder (XDG, else HOME) with the one-time copy from the legacy
+// folder, and the asset folder found among fixed candidates.
+#include "platform/paths.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/fs.h"
+
+namespace paths {
+
+namespace {
+
+// An empty variable counts as unset.
+std::string envOr(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+void copyLegacy(const std::string& dir) {
+    std::string legacy = dir.size() >= 9 ? dir.substr(0, dir.size() - 9) + "kaQuenk" : dir;
+    if (platform::fs::isFile(dir + "/saves.dat") || !platform::fs::isFile(legacy + "/saves.dat")) return;
+    for (const char* name : {"saves.dat", "settings.dat"}) {
+        std::string data;
+        if (!platform::fs::readFile(legacy + "/" + name, &data)) continue;
+        // Same temp, sync and rename path as every save, so a cut copy never
+        // stands in place of the real file.
+        std::string target = dir + "/" + name;
+        std::string tmp = target + ".neu";
+        if (platform::fs::writeFile(tmp, data) && platform::fs::syncFile(tmp) &&
+            platform::fs::replaceAtomic(tmp, target)) {
+            platform::fs::syncDir(dir);
+        } else {
+            platform::fs::removeFile(tmp);
+        }
+    }
+}
+
+}  // namespace
+
+std::string computeDataDir() {
+    std::string dir;
+    std::string xdg = envOr("XDG_DATA_HOME");
+    if (!xdg.empty()) {
+        dir = xdg + "/kaTuftlet";
+    } else {
+        std::string home = envOr("HOME");
+        dir = (home.empty() ? std::string(".") : home) + "/.local/share/kaTuftlet";
+    }
+    platform::fs::ensureDir(dir);
+    copyLegacy(dir);
+    return dir;
+}
+
+std::string computeAssetDir(const std::string& exe) {
+    std::vector<std::string> cands;
+    std::string snap = envOr("SNAP"), appdir = envOr("APPDIR"), own = envOr("KATUFTLET_ASSET_DIR");
+    if (!snap.empty()) cands.push_back(snap + "/usr/share/kaTuftlet");
+    if (!appdir.empty()) cands.push_back(appdir + "/usr/share/kaTuftlet");
+    if (!own.empty()) cands.push_back(own);
+    cands.push_back(exe + "/../share/kaTuftlet");
+    cands.push_back("/usr/share/kaTuftlet");
+    cands.push_back("/app/share/kaTuftlet");
+    cands.push_back(exe);
+    cands.push_back(exe + "/..");
+    cands.push_back(".");
+    for (const std::string& c : cands)
+        if (platform::fs::isDir(c + "/assets")) return c;
+    return exe;
+}
+
+const std::string& dataDir() {
+    static std::once_flag once;
+    static std::string dir;
+    std::call_once(once, [] { dir = computeDataDir(); });
+    return dir;
+}
+
+const std::string& assetDir() {
+    static std::once_flag once;
+    static std::string dir;
+    std::call_once(once, [] { dir = computeAssetDir(exeDir()); });
+    return dir;
+}
+
+std::string asset(const std::string& rel) { return assetDir() + "/" + rel; }
+
+std::string exeDir() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, 4095);
+    if (n <= 0) return ".";
+    std::string p(buf, static_cast<size_t>(n));
+    size_t slash = p.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return p.substr(0, slash);
+}
+
+}  // namespace paths
