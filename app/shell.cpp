@@ -1,5 +1,485 @@
+// Start-up, the frame loop and shutdown: the order in which the program
+// takes its lock, opens its log, loads, opens the window, runs and ends.
 #include "app/shell.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "app/app.h"
+#include "app/input.h"
+#include "app/screens.h"
+#include "app/switches.h"
+#include "app/ui.h"
+#include "app/video.h"
+#include "build_config.h"
+#include "gfx/canvas.h"
+#include "gfx/textpango.h"
+#include "i18n/i18n.h"
+#include "kacrash/kacrash.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/single_instance.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
 namespace app {
-const char* helpFormat() { return ""; }
-int runGame(int, char**) { return 0; }
+
+namespace {
+
+volatile sig_atomic_t g_terminate = 0;
+
+void onTerm(int) { g_terminate = 1; }
+
+void installSignals() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = onTerm;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
 }
+
+double monoSeconds() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count() / 1e9;
+}
+
+// Returns -1 to go on, else the exit code of a command-line action.
+int readCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf(helpFormat(), "Tuftlet", KT_VERSION_TEXT, KT_BUILD_NUMBER);
+            std::fflush(stdout);
+            return 0;
+        }
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--textfit") == 0) return textFitCommand(argv[2]);
+    return -1;
+}
+
+void installCrashReporter() {
+    kacrash::App rec;
+    rec.name = "kaTuftlet";
+    rec.version = KT_VERSION_TEXT;
+    rec.build = "1579";
+    rec.contact = KT_CONTACT_EMAIL;
+    rec.appId = "katuftlet";
+    rec.log = crashLog;
+    rec.openUri = nullptr;
+    kacrash::install(rec);
+}
+
+void refuseSecondInstance(int otherPid) {
+    std::fprintf(stderr, "kaTuftlet is already running (pid %d)\n", otherPid);
+    std::fflush(stderr);
+    i18n::setLanguage("");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tuftlet", i18n::T("msg.already_running"), nullptr);
+}
+
+void openLog() {
+    const std::string logPath = paths::dataDir() + "/kaTuftlet.log";
+    kacrash::rotate_log(logPath);
+    loginit(logPath);
+    kacrash::set_log_file(logpath());
+    kacrash::set_report_dir(paths::dataDir());
+    logline("INFO", std::string("kaTuftlet ") + KT_VERSION_TEXT + " build " + std::to_string(KT_BUILD_NUMBER) +
+                        " starting");
+    kacrash::record_system();
+}
+
+void loadStoreAndLanguage() {
+    store::init();
+    std::string lang = sw::isSet("KATUFTLET_LANG") ? sw::value("KATUFTLET_LANG") : store::settings().lang;
+    i18n::setLanguage(lang);
+}
+
+void loadFonts() {
+    const std::string folder = paths::asset("assets/fonts");
+    if (!gfx::initFonts(folder)) logline("WARN", "fonts: none found under " + folder);
+    for (const auto& line : gfx::fontReport()) logline("INFO", line);
+    gfx::setTextLanguage(i18n::effectiveLanguage());
+    logline("INFO", "language: " + i18n::effectiveLanguage());
+}
+
+Rect usableBounds() {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0) {
+        r = SDL_Rect{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(0, &r) != 0) r = SDL_Rect{0, 0, 0, 0};
+    }
+    return Rect{r.x, r.y, r.w, r.h};
+}
+
+bool createWindow(Video& v, const core::Settings& s) {
+    sw::Size size = sw::isSet("KATUFTLET_SIZE") ? sw::parseSize(sw::value("KATUFTLET_SIZE")) : sw::Size{};
+    v.sizeSwitch = size.w > 0;
+    v.ask = initialGeometry(usableBounds(), size.w, size.h, s.windowW, s.windowH, s.hasPosition, s.windowX,
+                            s.windowY);
+    int x = v.ask.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : v.ask.x;
+    int y = v.ask.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : v.ask.y;
+    v.window = SDL_CreateWindow("Tuftlet", x, y, v.ask.w, v.ask.h,
+                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!v.window) return false;
+    SDL_SetWindowMinimumSize(v.window, 320, 180);
+    if (s.maximized && !v.sizeSwitch) SDL_MaximizeWindow(v.window);
+    if (s.fullscreen) SDL_SetWindowFullscreen(v.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return true;
+}
+
+void logRenderDrivers() {
+    std::string names;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name || !*info.name) continue;
+        if (!names.empty()) names += ", ";
+        names += info.name;
+    }
+    logline("INFO", "render drivers: " + names);
+}
+
+bool createRenderer(Video& v) {
+    logRenderDrivers();
+    v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!v.renderer) v.renderer = SDL_CreateRenderer(v.window, -1, 0);
+    if (!v.renderer) {
+        logline("WARN", std::string("SDL_CreateRenderer: ") + SDL_GetError());
+        return false;
+    }
+    if (!makeStreamingTexture(v)) {
+        logline("WARN", std::string("SDL_CreateTexture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(v.renderer, &info) == 0) {
+        v.targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        v.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    return true;
+}
+
+void reportGraphics(Video& v) {
+    const char* drv = SDL_GetCurrentVideoDriver();
+    SDL_RendererInfo info;
+    std::string ren = "?";
+    bool accel = false;
+    if (SDL_GetRendererInfo(v.renderer, &info) == 0) {
+        if (info.name) ren = info.name;
+        accel = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    }
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(0, &mode);
+    kacrash::record_graphics({
+        std::string("Video driver: ") + (drv ? drv : "?"),
+        "Renderer: " + ren + (accel ? " (accelerated)" : " (software)"),
+        "Display: " + std::to_string(mode.w) + "x" + std::to_string(mode.h) + " @ " +
+            std::to_string(mode.refresh_rate) + " Hz",
+        "Window: " + std::to_string(v.ask.w) + "x" + std::to_string(v.ask.h),
+    });
+    kacrash::record_audio(sound::describe());
+}
+
+void putFirstScreens(App& app) {
+    app.screens.push_back(makeTitle());
+    if (sw::isSet("KATUFTLET_SCREEN")) sw::pushScreens(app, sw::value("KATUFTLET_SCREEN"));
+    std::string report;
+    if (kacrash::pending(&report)) app.screens.push_back(makeCrashNotice(report));
+    if (store::hadTamperedSave()) app.say(i18n::T("msg.tampered"), 6.0);
+}
+
+struct Capture {
+    std::string shot;     // canvas image path, empty = none
+    std::string outShot;  // window image path, empty = none
+    double at = 2.0;
+};
+
+Capture readCapture() {
+    Capture c;
+    if (sw::isSet("KATUFTLET_SHOT")) c.shot = sw::value("KATUFTLET_SHOT");
+    if (sw::isSet("KATUFTLET_OUTSHOT")) c.outShot = sw::value("KATUFTLET_OUTSHOT");
+    if (sw::isSet("KATUFTLET_SHOT_AT")) c.at = sw::leadingDouble(sw::value("KATUFTLET_SHOT_AT"));
+    return c;
+}
+
+// State the loop keeps from frame to frame.
+struct Loop {
+    double start = 0, prev = 0, lastAutosave = 0;
+    bool running = true;
+    double fadeTime = 0;
+    std::vector<uint32_t> fadeStart;
+    bool textOn = false;
+    DragState drag;
+    Geometry geom;
+    SDL_Cursor* hand = nullptr;
+    SDL_Cursor* arrow = nullptr;
+    bool handShown = false;
+    // Per-frame test aids.
+    bool moved = false;
+    bool sfxStarted = false;
+    int sfxIdx = 0;
+    double sfxNext = 1.0;
+    double lastFrameEnd = 0;
+};
+
+void startFade(Loop& lp, const gfx::Canvas& c) {
+    lp.fadeStart = c.px;
+    lp.fadeTime = 0.14;
+}
+
+void applyFullscreen(App& app, Video& v) {
+    app.toggleFullscreen = false;
+    SDL_SetWindowFullscreen(v.window, store::settings().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    store::saveSettings();
+}
+
+void readEvents(App& app, Loop& lp, Video& v, const Layout& l, double now) {
+    SDL_Event e;
+    core::Settings& s = store::settings();
+    while (SDL_PollEvent(&e)) {
+        EventEffects fx;
+        handleEvent(app, e, l, lp.geom, s.fullscreen, s.maximized, now, fx);
+        if (fx.quit) lp.running = false;
+        if (fx.saveSettings) store::saveSettings();
+        if (fx.saveGame) store::saveGame();
+        if (fx.resetTextures) resetTextures(v);
+    }
+}
+
+void setTextInput(App& app, Loop& lp) {
+    bool want = app.top() && app.top()->wantsText();
+    if (want && !lp.textOn) {
+        SDL_StartTextInput();
+        lp.textOn = true;
+    } else if (!want && lp.textOn) {
+        SDL_StopTextInput();
+        lp.textOn = false;
+    }
+}
+
+void drawTop(App& app, Loop& lp, gfx::Canvas& canvas, double dt) {
+    Screen* top = app.top();
+    if (!top) return;
+    top->update(app, dt);
+    if (app.fadeRequest) {
+        // The canvas still holds last frame's picture.
+        startFade(lp, canvas);
+        app.fadeRequest = false;
+    }
+    top = app.top();
+    canvas.clear(0xFFF7E3C4);
+    const int offY = top->ownsHeight() ? 0 : (canvas.h - 180) / 2;
+    ui::origin(canvas, (canvas.w - 320) / 2);
+    ui::setViewY(offY);
+    ui::originY(canvas, offY);
+    top->draw(app, canvas);
+    ui::originY(canvas, offY);
+    if (!top->ownsHeight()) canvas.extendVertical();
+    if (!top->ownsSides()) canvas.extendSides(canvas.sidesFrozen);
+    canvas.sidesFrozen = false;
+    ui::origin(canvas, (canvas.w - 320) / 2);
+}
+
+void blendFade(Loop& lp, gfx::Canvas& canvas, double dt) {
+    if (lp.fadeTime <= 0 || lp.fadeStart.size() != canvas.px.size()) return;
+    crossFade(canvas.px.data(), lp.fadeStart.data(), 2 * canvas.h, 2 * canvas.usedW(), lp.fadeTime);
+    lp.fadeTime -= dt;
+}
+
+void commitStack(App& app, Loop& lp, const gfx::Canvas& canvas) {
+    if (app.pops > 0 || !app.pending.empty() || app.fadeRequest) {
+        lp.fadeStart = canvas.px;
+        app.commit();
+        lp.fadeTime = 0.14;
+    } else {
+        app.pops = 0;
+    }
+}
+
+void serveOutShot(Loop& lp, Video& v, const Capture& cap, double t) {
+    if (cap.outShot.empty() || t < cap.at) return;
+    std::string err;
+    int w = 0, h = 0;
+    if (writeOutputBmp(v, cap.outShot, &err, &w, &h))
+        logline("INFO", "output shot saved: " + cap.outShot + " (" + std::to_string(w) + "x" + std::to_string(h) + ")");
+    else
+        logline("WARN", "output shot failed: " + err);
+    lp.running = false;
+}
+
+void serveMove(Loop& lp, Video& v, double now, double t) {
+    if (lp.moved || t < 1.0 || !sw::isSet("KATUFTLET_MOVE")) return;
+    int x, y, w, h;
+    if (!sw::parseMove(sw::value("KATUFTLET_MOVE"), x, y, w, h)) return;
+    lp.moved = true;
+    SDL_SetWindowSize(v.window, w, h);
+    SDL_SetWindowPosition(v.window, x, y);
+    lp.geom.moved = true;
+    lp.geom.dirty = true;
+    lp.geom.lastChange = now;
+    logline("INFO", "[window] test move to " + std::to_string(x) + "|" + std::to_string(y) + " " +
+                        std::to_string(w) + "x" + std::to_string(h));
+}
+
+void serveSfxDemo(Loop& lp, double t) {
+    if (!sw::isSet("KATUFTLET_SFX")) return;
+    if (!lp.sfxStarted) {
+        lp.sfxStarted = true;
+        int64_t first = sw::leadingInt64(sw::value("KATUFTLET_SFX"));
+        lp.sfxIdx = static_cast<int>(std::clamp<int64_t>(first, -1000000, 1000));
+    }
+    if (t >= lp.sfxNext && lp.sfxIdx <= 109) {
+        sound::play(static_cast<sound::Sfx>(lp.sfxIdx), 1.0, 0.0);
+        logline("INFO", "sfx demo: " + std::to_string(lp.sfxIdx));
+        lp.sfxIdx += 1;
+        lp.sfxNext += 1.2;
+    }
+}
+
+void serveCrash(double t) {
+    if (!sw::isSet("KATUFTLET_CRASH")) return;
+    if (t >= sw::leadingDouble(sw::value("KATUFTLET_CRASH"))) std::raise(SIGSEGV);
+}
+
+void serveShot(Loop& lp, const gfx::Canvas& canvas, const Capture& cap, double t) {
+    if (cap.shot.empty() || t < cap.at) return;
+    if (writeCanvasBmp(canvas, cap.shot)) logline("INFO", "shot saved: " + cap.shot);
+    else logline("WARN", "shot failed: " + cap.shot + ": " + SDL_GetError());
+    lp.running = false;
+}
+
+// Without vsync, or while nothing is shown, sleep instead of spinning a core.
+void pace(Loop& lp, Video& v) {
+    Uint32 flags = SDL_GetWindowFlags(v.window);
+    bool hidden = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (v.vsync && !hidden) {
+        lp.lastFrameEnd = monoSeconds();
+        return;
+    }
+    const double period = hidden ? 1.0 / 10 : 1.0 / 60;
+    double now = monoSeconds();
+    double wait = lp.lastFrameEnd + period - now;
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(std::min(wait, period)));
+    lp.lastFrameEnd = monoSeconds();
+}
+
+void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Capture& cap) {
+    const double now = monoSeconds();
+    app.t = now - lp.start;
+    const double dt = std::min(now - lp.prev, 0.1);
+    if (!v.offsetMeasured && app.t > 0.35) measureFrameOffset(v);
+    Layout l = layoutFrame(v, app.top() && app.top()->ownsHeight());
+    canvas.w = l.cw;
+    canvas.h = l.ch;
+    canvas.sideL = l.sideL;
+    canvas.sideR = l.sideR;
+    app.beginFrame();
+    readEvents(app, lp, v, l, now);
+    if (g_terminate) lp.running = false;
+    dragScroll(app, lp.drag, app.top() ? app.top()->dragScrollStep() : 0);
+    if (app.toggleFullscreen) applyFullscreen(app, v);
+    tickPet(app);
+    setTextInput(app, lp);
+    app.hover = 0;
+    drawTop(app, lp, canvas, dt);
+    blendFade(lp, canvas, dt);
+    commitStack(app, lp, canvas);
+    if (app.screens.empty() || app.quit) lp.running = false;
+    bool wantHand = app.hover != 0;
+    if (wantHand != lp.handShown) {
+        SDL_SetCursor(wantHand ? lp.hand : lp.arrow);
+        lp.handShown = wantHand;
+    }
+    if (i18n::effectiveLanguage() != gfx::textLanguage()) gfx::setTextLanguage(i18n::effectiveLanguage());
+    present(v, canvas, l);
+    serveOutShot(lp, v, cap, app.t);
+    SDL_RenderPresent(v.renderer);
+    serveMove(lp, v, now, app.t);
+    serveSfxDemo(lp, app.t);
+    serveCrash(app.t);
+    serveShot(lp, canvas, cap, app.t);
+    if (lp.geom.dirty && now - lp.geom.lastChange > 1.0) {
+        storeGeometry(v, lp.geom, store::settings());
+        lp.geom.dirty = false;
+    }
+    if (now - lp.lastAutosave > 60.0) {
+        store::saveGame();
+        lp.lastAutosave = now;
+    }
+    lp.prev = now;
+    pace(lp, v);
+}
+
+void shutdown(Loop& lp, Video& v, gfx::Canvas*& canvas) {
+    if (lp.geom.dirty) storeGeometry(v, lp.geom, store::settings());
+    store::saveSettings();
+    store::saveGame();
+    logline("INFO", "exit");
+    sound::shutdown();
+    if (lp.hand) SDL_FreeCursor(lp.hand);
+    if (lp.arrow) SDL_FreeCursor(lp.arrow);
+    destroyVideo(v);
+    SDL_Quit();
+    lp.fadeStart.clear();
+    lp.fadeStart.shrink_to_fit();
+    delete canvas;
+    canvas = nullptr;
+}
+
+}  // namespace
+
+int runGame(int argc, char** argv) {
+    int cmd = readCommandLine(argc, argv);
+    if (cmd >= 0) return cmd;
+    installCrashReporter();
+    platform::SingleInstance lock(paths::dataDir() + "/kaTuftlet.lock");
+    if (!lock.acquired) {
+        refuseSecondInstance(lock.otherPid);
+        return 0;
+    }
+    openLog();
+    installSignals();
+    loadStoreAndLanguage();
+    loadFonts();
+    App app;
+    sw::applyClock(app);
+    SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "0");
+    SDL_SetHint("SDL_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR", "0");
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+        logline("WARN", std::string("SDL_Init: ") + SDL_GetError());
+        return 1;
+    }
+    const core::Settings& s = store::settings();
+    sound::init(sw::isSet("KATUFTLET_MUTE"));
+    sound::setVolume(s.volume);
+    sound::setMusic(s.music);
+    Video v;
+    if (!createWindow(v, s)) {
+        logline("WARN", std::string("SDL_CreateWindow: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    if (!createRenderer(v)) {
+        destroyVideo(v);
+        SDL_Quit();
+        return 1;
+    }
+    reportGraphics(v);
+    Loop lp;
+    lp.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    lp.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    putFirstScreens(app);
+    Capture cap = readCapture();
+    gfx::Canvas* canvas = new gfx::Canvas();
+    lp.start = lp.prev = lp.lastAutosave = lp.lastFrameEnd = monoSeconds();
+    while (lp.running) frame(app, lp, v, *canvas, cap);
+    shutdown(lp, v, canvas);
+    return 0;
+}
+
+}  // namespace app

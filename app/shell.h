@@ -10,3 +10,8 @@ int runGame(int argc, char** argv);
 const char* helpFormat();
 
 }  // namespace app
+
+namespace app {
+// --textfit FILE: the text-fit tool's result becomes the exit code.
+int textFitCommand(const char* path);
+}  // namespace app

@@ -1,0 +1,100 @@
+// Reading the shell's test switches. Values are taken as the leading number
+// of the text; anything unreadable counts as 0, never as an error.
+#include "app/switches.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/screens.h"
+#include "platform/log.h"
+
+namespace app::sw {
+
+namespace {
+// A game-clock offset beyond a few thousand years only breaks calendar maths.
+constexpr int64_t kMaxClockOffset = 100000000000LL;
+constexpr double kMaxTimeScale = 1.0e6;
+}  // namespace
+
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+std::string value(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+double leadingDouble(const std::string& s) {
+    const char* b = s.c_str();
+    char* e = nullptr;
+    double d = std::strtod(b, &e);
+    if (e == b || !std::isfinite(d)) return 0;
+    return d;
+}
+
+int64_t leadingInt64(const std::string& s) {
+    const char* b = s.c_str();
+    char* e = nullptr;
+    errno = 0;
+    long long v = std::strtoll(b, &e, 10);
+    if (e == b) return 0;
+    return static_cast<int64_t>(v);  // saturated by strtoll on overflow
+}
+
+Clock parseClock(const std::optional<std::string>& timescale, const std::optional<std::string>& clock) {
+    Clock c;
+    if (timescale) {
+        double d = leadingDouble(*timescale);
+        c.timeScale = d > 0 ? std::min(d, kMaxTimeScale) : 0;
+    }
+    if (clock) {
+        int64_t off = leadingInt64(*clock);
+        c.clockOffset = std::clamp(off, -kMaxClockOffset, kMaxClockOffset);
+    }
+    return c;
+}
+
+void applyClock(App& app) {
+    std::optional<std::string> ts, ck;
+    if (isSet("KATUFTLET_TIMESCALE")) ts = value("KATUFTLET_TIMESCALE");
+    if (isSet("KATUFTLET_CLOCK")) ck = value("KATUFTLET_CLOCK");
+    Clock c = parseClock(ts, ck);
+    if (ts && leadingDouble(*ts) > kMaxTimeScale)
+        logline("WARN", "KATUFTLET_TIMESCALE too large, limited to " + std::to_string(static_cast<long>(kMaxTimeScale)));
+    if (ck && leadingInt64(*ck) != c.clockOffset)
+        logline("WARN", "KATUFTLET_CLOCK out of range, limited to " + std::to_string(c.clockOffset));
+    app.timeScale = c.timeScale;
+    app.clockOffset = c.clockOffset;
+}
+
+Size parseSize(const std::string& v) {
+    Size s;
+    int w = 0, h = 0;
+    if (std::sscanf(v.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+        // Beyond any real display; keeps the window maths in int range.
+        s.w = std::min(w, 16384);
+        s.h = std::min(h, 16384);
+    }
+    return s;
+}
+
+bool parseInsets(const std::string& v, int& l, int& r) {
+    return std::sscanf(v.c_str(), "%d,%d", &l, &r) == 2;
+}
+
+bool parseMove(const std::string& v, int& x, int& y, int& w, int& h) {
+    return std::sscanf(v.c_str(), "%d,%d,%d,%d", &x, &y, &w, &h) == 4;
+}
+
+void pushScreens(App& app, const std::string& v) {
+    // Screens join this table as they are built; other words leave the title on top.
+    (void)app;
+    (void)v;
+}
+
+}  // namespace app::sw

@@ -1,0 +1,177 @@
+// Presenting the software canvas: one upload, crisp integer upscaling then
+// smooth scaling to the window, bars filled from the picture's edges.
+#include "app/video.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/switches.h"
+#include "app/ui.h"
+#include "platform/log.h"
+#include "store/store.h"
+
+namespace app {
+
+Layout layoutFrame(Video& v, bool ownsHeight) {
+    int outW = 0, outH = 0, winW = 0, winH = 0;
+    SDL_GetRendererOutputSize(v.renderer, &outW, &outH);
+    SDL_GetWindowSize(v.window, &winW, &winH);
+    int il = -1, ir = -1;
+    if (sw::isSet("KATUFTLET_INSETS") && !sw::parseInsets(sw::value("KATUFTLET_INSETS"), il, ir)) il = ir = -1;
+    if (il < 0 || ir < 0) il = ir = -1;
+    Layout l = frameLayout(outW, outH, winW, ownsHeight, il, ir);
+    ui::setView((l.cw - 320) / 2);
+    ui::setViewY(l.viewY);
+    return l;
+}
+
+bool makeStreamingTexture(Video& v) {
+    v.texture = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  gfx::kStoreW, gfx::kStoreH);
+    return v.texture != nullptr;
+}
+
+void resetTextures(Video& v) {
+    if (v.texture) SDL_DestroyTexture(v.texture);
+    v.texture = nullptr;
+    makeStreamingTexture(v);
+    if (v.upscale) SDL_DestroyTexture(v.upscale);
+    v.upscale = nullptr;
+    v.upscaleFactor = 0;
+}
+
+void destroyVideo(Video& v) {
+    if (v.upscale) SDL_DestroyTexture(v.upscale);
+    if (v.texture) SDL_DestroyTexture(v.texture);
+    if (v.renderer) SDL_DestroyRenderer(v.renderer);
+    if (v.window) SDL_DestroyWindow(v.window);
+    v = Video{};
+}
+
+namespace {
+
+SDL_Rect sdl(const Rect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
+
+// Makes the upscaling target for factor n; false when it cannot be had.
+bool ensureUpscale(Video& v, int n) {
+    if (v.upscaleOff || !v.targets) return false;
+    if (v.upscale && v.upscaleFactor == n) return true;
+    if (v.upscale) SDL_DestroyTexture(v.upscale);
+    v.upscale = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  n * gfx::kStoreW, n * gfx::kStoreH);
+    if (!v.upscale) {
+        v.upscaleOff = true;
+        v.upscaleFactor = 0;
+        return false;
+    }
+    SDL_SetTextureScaleMode(v.upscale, SDL_ScaleModeLinear);
+    v.upscaleFactor = n;
+    return true;
+}
+
+void drawBars(Video& v, const PresentPlan& p, int chRows) {
+    auto bar = [&](const Rect& dst, SDL_Rect src) {
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_Rect d = sdl(dst);
+        SDL_RenderCopy(v.renderer, v.texture, &src, &d);
+    };
+    bar(p.barL, SDL_Rect{0, 0, 1, chRows});
+    bar(p.barR, SDL_Rect{p.src.w - 1, 0, 1, chRows});
+    bar(p.barT, SDL_Rect{0, 0, 1, 1});
+    bar(p.barB, SDL_Rect{0, chRows - 1, 1, 1});
+}
+
+}  // namespace
+
+void present(Video& v, const gfx::Canvas& c, const Layout& l) {
+    if (!v.texture) return;
+    PresentPlan p = presentPlan(l);
+    // Only the part in use changes; one upload of that rectangle.
+    SDL_Rect up{0, 0, p.src.w, p.src.h};
+    SDL_UpdateTexture(v.texture, &up, c.px.data(), gfx::kStoreW * 4);
+    SDL_Rect src = sdl(p.src), dst = sdl(p.target);
+    bool viaTarget = !p.straight && ensureUpscale(v, p.factor);
+    SDL_SetRenderDrawColor(v.renderer, 43, 29, 51, 255);
+    if (viaTarget) {
+        SDL_Rect big{0, 0, p.src.w * p.factor, p.src.h * p.factor};
+        SDL_SetRenderTarget(v.renderer, v.upscale);
+        SDL_RenderCopy(v.renderer, v.texture, &src, &big);
+        SDL_SetRenderTarget(v.renderer, nullptr);
+        SDL_RenderClear(v.renderer);
+        SDL_RenderCopy(v.renderer, v.upscale, &big, &dst);
+    } else {
+        SDL_RenderClear(v.renderer);
+        SDL_RenderCopy(v.renderer, v.texture, &src, &dst);
+    }
+    drawBars(v, p, 2 * l.ch);
+}
+
+void measureFrameOffset(Video& v) {
+    v.offsetMeasured = true;
+    int px = 0, py = 0;
+    SDL_GetWindowPosition(v.window, &px, &py);
+    int askX = v.ask.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : v.ask.x;
+    int askY = v.ask.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : v.ask.y;
+    if (!v.ask.centred && std::abs(px - askX) <= 80 && std::abs(py - askY) <= 80) {
+        v.frameDx = px - askX;
+        v.frameDy = py - askY;
+    }
+    logline("INFO", "[window] asked " + std::to_string(askX) + "|" + std::to_string(askY) + ", placed " +
+                        std::to_string(px) + "|" + std::to_string(py) + ": frame offset " +
+                        std::to_string(v.frameDx) + "|" + std::to_string(v.frameDy));
+}
+
+void storeGeometry(Video& v, Geometry& g, core::Settings& s) {
+    if (v.sizeSwitch) return;
+    Uint32 flags = SDL_GetWindowFlags(v.window);
+    const Uint32 special = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                           SDL_WINDOW_MINIMIZED;
+    std::string label = "not stored";
+    if (!s.fullscreen && !(flags & special)) {
+        int w = g.lastW, h = g.lastH;
+        if (!g.sizeChanged) SDL_GetWindowSize(v.window, &w, &h);
+        if (w > 0 && h > 0) {
+            s.windowW = w;
+            s.windowH = h;
+        }
+        if (g.moved && v.offsetMeasured) {
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(v.window, &x, &y);
+            s.windowX = x - v.frameDx;
+            s.windowY = y - v.frameDy;
+            s.hasPosition = true;
+        }
+        label = "normal";
+    }
+    logline("INFO", "[window] " + label + " " + std::to_string(s.windowW) + "x" + std::to_string(s.windowH) +
+                        " at " + std::to_string(s.windowX) + "|" + std::to_string(s.windowY) +
+                        (s.maximized ? " (maximized)" : ""));
+    g.sizeChanged = false;
+    g.moved = false;
+    store::saveSettings();
+}
+
+bool writeCanvasBmp(const gfx::Canvas& c, const std::string& path) {
+    const uint32_t* first = c.px.data() + 2 * c.sideL;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(first), 2 * c.w, 2 * c.h, 32,
+                                                        gfx::kStoreW * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool writeOutputBmp(Video& v, const std::string& path, std::string* err, int* w, int* h) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(v.renderer, &ow, &oh);
+    *w = ow;
+    *h = oh;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = s && SDL_RenderReadPixels(v.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              SDL_SaveBMP(s, path.c_str()) == 0;
+    if (!ok) *err = SDL_GetError();
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace app

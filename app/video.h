@@ -1,0 +1,46 @@
+// The window, renderer and textures, and what the loop does with them:
+// presenting the canvas, captures, stored geometry.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include "app/input.h"
+#include "app/window.h"
+#include "core/settings.h"
+#include "gfx/canvas.h"
+
+namespace app {
+
+struct Video {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* upscale = nullptr;
+    int upscaleFactor = 0;
+    bool targets = false;     // renderer supports render targets
+    bool upscaleOff = false;  // a target failed once: straight copies only
+    bool vsync = false;
+    WindowAsk ask;
+    bool sizeSwitch = false;
+    bool offsetMeasured = false;
+    int frameDx = 0, frameDy = 0;
+};
+
+// Canvas layout of this frame from the renderer's output and window sizes.
+Layout layoutFrame(Video& v, bool ownsHeight);
+void present(Video& v, const gfx::Canvas& c, const Layout& l);
+bool makeStreamingTexture(Video& v);
+void resetTextures(Video& v);
+void destroyVideo(Video& v);
+
+// Window frame offset, measured once after the window has settled.
+void measureFrameOffset(Video& v);
+// Stores size and place in the settings (then saves them) once settled.
+void storeGeometry(Video& v, Geometry& g, core::Settings& s);
+
+// Captures: the canvas's visible area, the finished window picture.
+bool writeCanvasBmp(const gfx::Canvas& c, const std::string& path);
+bool writeOutputBmp(Video& v, const std::string& path, std::string* err, int* w, int* h);
+
+}  // namespace app

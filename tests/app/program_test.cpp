@@ -1,0 +1,227 @@
+// The game program from outside: command line, single instance, log,
+// signals, canvas capture and bad environment values.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <csignal>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+#include "support/child.h"
+#include "support/tempdir.h"
+
+using namespace testsupport;
+
+namespace {
+
+// A run of the game in its own data folder, quitting soon after start.
+struct GameRun {
+    std::string dir = makeTempDir("game");
+    ChildSpec spec;
+    GameRun() {
+        spec.args = {KT_EXE};
+        spec.env = {{"XDG_DATA_HOME", dir + "/data"},
+                    {"HOME", dir},
+                    {"SDL_VIDEODRIVER", "offscreen"},
+                    {"SDL_AUDIODRIVER", "dummy"},
+                    {"KATUFTLET_MUTE", "1"},
+                    {"KATUFTLET_SHOT", dir + "/shot.bmp"},
+                    {"KATUFTLET_SHOT_AT", "0.3"}};
+        spec.cwd = dir;
+        spec.timeout = 60;
+    }
+    std::string dataDir() const { return dir + "/data/kaTuftlet"; }
+    std::string log() const { return readAll(dataDir() + "/kaTuftlet.log"); }
+    ChildResult run() { return runChild(spec); }
+};
+
+bool waitFor(const std::function<bool()>& cond, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (cond()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return cond();
+}
+
+void expectLogLines(const std::string& text) {
+    static const std::regex line(R"(^\d\d:\d\d:\d\d \[(INFO|WARN)\] .*$)");
+    std::istringstream in(text);
+    std::string l;
+    int n = 0;
+    while (std::getline(in, l)) {
+        EXPECT_TRUE(std::regex_match(l, line)) << l;
+        ++n;
+    }
+    EXPECT_GT(n, 0);
+}
+
+}  // namespace
+
+TEST(Program, HelpTextByteForByte) {
+    std::string expected = readAll(std::string(KT_SOURCE_DIR) + "/tests/app/help_expected.txt");
+    // The format's three fields filled in.
+    expected.replace(expected.find("%s %s (build %d)"), 16, "Tuftlet 1.3.1 (build 1579)");
+    for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"-h"},
+                                          {"--textfit", "x.txt", "--help"}, {"foo", "bar", "-h"}}) {
+        ChildSpec s;
+        s.args = {KT_EXE};
+        s.args.insert(s.args.end(), args.begin(), args.end());
+        ChildResult r = runChild(s);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, expected);
+    }
+}
+
+TEST(Program, RunsLogsAndCapturesTheCanvas) {
+    GameRun g;
+    ChildResult r = g.run();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    expectLogLines(r.out);
+    std::string log = g.log();
+    expectLogLines(log);
+    EXPECT_NE(log.find("[INFO] kaTuftlet 1.3.1 build 1579 starting"), std::string::npos);
+    EXPECT_NE(log.find("[INFO] shot saved: " + g.dir + "/shot.bmp"), std::string::npos);
+    EXPECT_NE(log.find("[INFO] exit\n"), std::string::npos);
+    // A 32-bit BMP of the 320 x 180 design area in device pixels.
+    std::string bmp = readAll(g.dir + "/shot.bmp");
+    ASSERT_GT(bmp.size(), 54u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    auto le32 = [&](size_t o) {
+        return static_cast<int32_t>(uint8_t(bmp[o]) | uint8_t(bmp[o + 1]) << 8 | uint8_t(bmp[o + 2]) << 16 |
+                                    uint32_t(uint8_t(bmp[o + 3])) << 24);
+    };
+    EXPECT_EQ(le32(18), 640);
+    EXPECT_EQ(std::abs(le32(22)), 360);
+    EXPECT_EQ(uint8_t(bmp[28]), 32);
+
+    // The next start keeps this run's log as kaTuftlet.log.1.
+    ChildResult r2 = g.run();
+    ASSERT_EQ(r2.exitCode, 0);
+    EXPECT_EQ(readAll(g.dataDir() + "/kaTuftlet.log.1"), log);
+}
+
+TEST(Program, UnwritableShotLogsAWarning) {
+    GameRun g;
+    g.spec.env["KATUFTLET_SHOT"] = g.dir + "/missing/folder/a.bmp";
+    ChildResult r = g.run();
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.find("shot saved"), std::string::npos);
+    EXPECT_NE(r.out.find("[WARN] shot failed: " + g.dir + "/missing/folder/a.bmp"), std::string::npos);
+}
+
+TEST(Program, SecondInstanceIsRefusedAndLeavesTheLogAlone) {
+    GameRun first;
+    first.spec.env["KATUFTLET_SHOT_AT"] = "30";
+    std::string o = first.dir + "/o1", e = first.dir + "/e1";
+    int pid = startChild(first.spec, o, e);
+    const std::string lockFile = first.dataDir() + "/kaTuftlet.lock";
+    ASSERT_TRUE(waitFor([&] { return readAll(first.log().empty() ? "" : lockFile) == std::to_string(pid) + "\n" &&
+                                     first.log().find("render drivers") != std::string::npos; },
+                        20));
+    std::string logBefore = first.log();
+
+    ChildResult second = first.run();
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.err.substr(0, second.err.find('\n') + 1),
+              "kaTuftlet is already running (pid " + std::to_string(pid) + ")\n");
+    EXPECT_EQ(first.log().substr(0, logBefore.size()), logBefore);
+    EXPECT_FALSE(platformFileExists(first.dataDir() + "/kaTuftlet.log.1"));
+
+    // SIGTERM ends the first one normally.
+    kill(pid, SIGTERM);
+    ChildResult r = waitChild(pid, o, e, 30);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(first.log().find("[INFO] exit\n"), std::string::npos);
+}
+
+TEST(Program, SigintEndsTheLoopNormally) {
+    GameRun g;
+    g.spec.env["KATUFTLET_SHOT_AT"] = "30";
+    std::string o = g.dir + "/o", e = g.dir + "/e";
+    int pid = startChild(g.spec, o, e);
+    ASSERT_TRUE(waitFor([&] { return g.log().find("render drivers") != std::string::npos; }, 20));
+    kill(pid, SIGINT);
+    ChildResult r = waitChild(pid, o, e, 30);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(g.log().find("[INFO] exit\n"), std::string::npos);
+}
+
+TEST(Program, LockOfADeadOrKilledInstanceIsTakenOver) {
+    GameRun g;
+    // A stale lock file with a pid that is not running.
+    std::filesystem::create_directories(g.dataDir());
+    std::ofstream(g.dataDir() + "/kaTuftlet.lock") << "999999\n";
+    ChildResult r = g.run();
+    EXPECT_EQ(r.exitCode, 0);
+    // A killed instance frees its lock too.
+    g.spec.env["KATUFTLET_SHOT_AT"] = "30";
+    std::string o = g.dir + "/o", e = g.dir + "/e";
+    int pid = startChild(g.spec, o, e);
+    ASSERT_TRUE(waitFor([&] { return readAll(g.dataDir() + "/kaTuftlet.lock") == std::to_string(pid) + "\n"; }, 20));
+    kill(pid, SIGKILL);
+    waitChild(pid, o, e, 30);
+    g.spec.env["KATUFTLET_SHOT_AT"] = "0.3";
+    r = g.run();
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err.find("already running"), std::string::npos);
+}
+
+TEST(Program, BadEnvironmentValues) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> env;
+        std::vector<std::string> unset;
+        const char* expectInLog;
+    };
+    const Case cases[] = {
+        {"non-numeric time scale", {{"KATUFTLET_TIMESCALE", "abc"}}, {}, "exit"},
+        {"huge clock offset", {{"KATUFTLET_CLOCK", "99999999999999999999"}}, {}, "[WARN] KATUFTLET_CLOCK out of range"},
+        {"huge time scale", {{"KATUFTLET_TIMESCALE", "1e308"}}, {}, "[WARN] KATUFTLET_TIMESCALE too large"},
+        {"bad size", {{"KATUFTLET_SIZE", "x"}}, {}, "Graphics: Window: 640x360"},
+        {"huge size", {{"KATUFTLET_SIZE", "99999999x99999999"}}, {}, "exit"},
+        {"bad insets and move", {{"KATUFTLET_INSETS", "-5,abc"}, {"KATUFTLET_MOVE", "1,2"}}, {}, "exit"},
+        {"bad shot time", {{"KATUFTLET_SHOT_AT", "soon"}}, {}, "shot saved"},
+        {"empty language", {{"KATUFTLET_LANG", ""}}, {}, "language: en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun g;
+        for (const auto& [k, v] : c.env) g.spec.env[k] = v;
+        ChildResult r = g.run();
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_FALSE(r.timedOut);
+        EXPECT_NE(r.out.find(c.expectInLog), std::string::npos) << r.out;
+    }
+}
+
+TEST(Program, DataFolderFallbacks) {
+    // Neither XDG_DATA_HOME nor HOME: "./.local/share/kaTuftlet".
+    GameRun g;
+    g.spec.env.erase("XDG_DATA_HOME");
+    g.spec.env.erase("HOME");
+    g.spec.unset = {"XDG_DATA_HOME", "HOME"};
+    ChildResult r = g.run();
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(platformFileExists(g.dir + "/.local/share/kaTuftlet/kaTuftlet.log"));
+
+    // Empty XDG_DATA_HOME counts as unset: HOME is used.
+    GameRun h;
+    h.spec.env["XDG_DATA_HOME"] = "";
+    r = h.run();
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(platformFileExists(h.dir + "/.local/share/kaTuftlet/kaTuftlet.log"));
+
+    // A data folder that cannot be made: the game still runs, logging to stdout.
+    GameRun b;
+    std::ofstream(b.dir + "/file") << "x";
+    b.spec.env["XDG_DATA_HOME"] = b.dir + "/file";
+    r = b.run();
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("[INFO] exit"), std::string::npos);
+}

@@ -1,0 +1,143 @@
+// Window geometry: start size and place, per-frame layout, present plan.
+#include <gtest/gtest.h>
+
+#include "app/window.h"
+
+using namespace app;
+
+TEST(WindowLayout, OutputSizesFromTheTable) {
+    struct Case {
+        int outW, outH;
+        int cw, ch;
+        Rect dest;
+        int sideL, sideR;
+    };
+    const Case cases[] = {
+        {1920, 1080, 320, 180, {0, 0, 1920, 1080}, 0, 0},
+        {1366, 768, 320, 180, {0, 0, 1365, 768}, 0, 1},
+        {2560, 1080, 427, 180, {0, 0, 2560, 1079}, 0, 0},
+        {4000, 900, 640, 180, {400, 0, 3200, 900}, 0, 0},
+        {900, 1200, 320, 240, {0, 262, 900, 675}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Layout l = frameLayout(c.outW, c.outH, c.outW, false);
+        SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH));
+        EXPECT_EQ(l.cw, c.cw);
+        EXPECT_EQ(l.ch, c.ch);
+        EXPECT_EQ(l.dest.x, c.dest.x);
+        EXPECT_EQ(l.dest.y, c.dest.y);
+        EXPECT_EQ(l.dest.w, c.dest.w);
+        EXPECT_EQ(l.dest.h, c.dest.h);
+        EXPECT_EQ(l.sideL, c.sideL);
+        EXPECT_EQ(l.sideR, c.sideR);
+    }
+}
+
+TEST(WindowLayout, PresentPlans) {
+    // 1920 x 1080: exact factor 3, straight copy, no bars.
+    PresentPlan p = presentPlan(frameLayout(1920, 1080, 1920, false));
+    EXPECT_EQ(p.factor, 3);
+    EXPECT_TRUE(p.straight);
+    EXPECT_EQ(p.barL.w + p.barR.w + p.barT.h + p.barB.h, 0);
+
+    // 1366 x 768: one side column reaches past the right edge.
+    p = presentPlan(frameLayout(1366, 768, 1366, false));
+    EXPECT_EQ(p.target.w, 1369);
+    EXPECT_EQ(p.src.w, 2 * 321);
+
+    // 2560 x 1080: upscaling path, a one-row bottom bar.
+    p = presentPlan(frameLayout(2560, 1080, 2560, false));
+    EXPECT_EQ(p.factor, 3);
+    EXPECT_FALSE(p.straight);
+    EXPECT_EQ(p.barB.h, 1);
+    EXPECT_EQ(p.barB.y, 1079);
+
+    // 4000 x 900: two side bars of 400 pixels.
+    p = presentPlan(frameLayout(4000, 900, 4000, false));
+    EXPECT_EQ(p.barL.w, 400);
+    EXPECT_EQ(p.barR.w, 400);
+    EXPECT_EQ(p.barR.x, 3600);
+
+    // 900 x 1200: top and bottom bars of 262 and 263 rows.
+    p = presentPlan(frameLayout(900, 1200, 900, false));
+    EXPECT_EQ(p.barT.h, 262);
+    EXPECT_EQ(p.barB.h, 263);
+}
+
+TEST(WindowLayout, TallWindowAndOwnedHeight) {
+    Layout l = frameLayout(900, 1200, 900, false);
+    EXPECT_EQ(l.viewY, 30);
+    l = frameLayout(900, 1200, 900, true);
+    EXPECT_EQ(l.viewY, 0);
+}
+
+TEST(WindowLayout, HighDpiRatioAndInsets) {
+    Layout l = frameLayout(1920, 1080, 960, false);
+    EXPECT_DOUBLE_EQ(l.ratio, 2.0);
+    l = frameLayout(1920, 1080, 0, false);
+    EXPECT_DOUBLE_EQ(l.ratio, 1.0);
+    // Insets reserve columns; ones that leave nothing are ignored.
+    l = frameLayout(2000, 1080, 2000, false, 80, 0);
+    EXPECT_EQ(l.insetL, 80);
+    EXPECT_EQ(l.availW, 1920);
+    EXPECT_EQ(l.cw, 320);
+    EXPECT_EQ(l.dest.x, 80);
+    l = frameLayout(2000, 1080, 2000, false, 1000, 1000);
+    EXPECT_EQ(l.availW, 2000);
+}
+
+TEST(WindowLayout, DegenerateOutputsStayInRange) {
+    for (int w : {0, 1, 7, 319, 100000})
+        for (int h : {0, 1, 9, 179, 100000}) {
+            Layout l = frameLayout(w, h, w, false);
+            EXPECT_GE(l.cw, 320);
+            EXPECT_LE(l.cw, 640);
+            EXPECT_GE(l.ch, 180);
+            EXPECT_LE(l.ch, 240);
+            EXPECT_LE(l.sideL + l.cw + l.sideR, 640);
+            EXPECT_GE(l.sideL, 0);
+            EXPECT_GE(l.sideR, 0);
+            PresentPlan p = presentPlan(l);
+            EXPECT_GE(p.factor, 1);
+        }
+}
+
+TEST(WindowStart, SizeAndPlace) {
+    // Usable 1920 x 1040, nothing saved: k = 3, 960 x 540 centred.
+    WindowAsk a = initialGeometry({0, 0, 1920, 1040}, 0, 0, 0, 0, false, 0, 0);
+    EXPECT_EQ(a.w, 960);
+    EXPECT_EQ(a.h, 540);
+    EXPECT_EQ(a.x, 480);
+    EXPECT_EQ(a.y, 250);
+    EXPECT_FALSE(a.centred);
+
+    // No display information: 960 x 540 centred.
+    a = initialGeometry({0, 0, 0, 0}, 0, 0, 0, 0, false, 0, 0);
+    EXPECT_TRUE(a.centred);
+    EXPECT_EQ(a.w, 960);
+    EXPECT_EQ(a.h, 540);
+
+    // The size switch wins over everything.
+    a = initialGeometry({0, 0, 1920, 1040}, 1280, 720, 800, 600, true, 5, 5);
+    EXPECT_TRUE(a.centred);
+    EXPECT_EQ(a.w, 1280);
+
+    // A saved size is cut to the usable area.
+    a = initialGeometry({0, 0, 1000, 700}, 0, 0, 3000, 3000, false, 0, 0);
+    EXPECT_EQ(a.w, 980);
+    EXPECT_EQ(a.h, 620);
+    EXPECT_EQ(a.y, 40);  // centred in what is left
+
+    // Saved positions are pulled into the usable area.
+    a = initialGeometry({100, 50, 1920, 1040}, 0, 0, 800, 450, true, -500, 0);
+    EXPECT_EQ(a.x, 100);
+    EXPECT_EQ(a.y, 80);
+    a = initialGeometry({0, 0, 1920, 1040}, 0, 0, 800, 450, true, 5000, 5000);
+    EXPECT_EQ(a.x, 1120);
+    EXPECT_EQ(a.y, 590);
+
+    // A small display still gets at least 2 x 320 before the cut.
+    a = initialGeometry({0, 0, 800, 500}, 0, 0, 0, 0, false, 0, 0);
+    EXPECT_EQ(a.w, 640);
+    EXPECT_EQ(a.h, 360);
+}
