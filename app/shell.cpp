@@ -227,11 +227,6 @@ struct Loop {
     double lastFrameEnd = 0;
 };
 
-void startFade(Loop& lp, const gfx::Canvas& c) {
-    lp.fadeStart = c.px;
-    lp.fadeTime = 0.14;
-}
-
 void applyFullscreen(App& app, Video& v) {
     app.toggleFullscreen = false;
     SDL_SetWindowFullscreen(v.window, store::settings().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -262,14 +257,18 @@ void setTextInput(App& app, Loop& lp) {
     }
 }
 
-void drawTop(App& app, Loop& lp, gfx::Canvas& canvas, double dt) {
+}  // namespace
+
+bool updateAndDraw(App& app, gfx::Canvas& canvas, double dt, std::vector<uint32_t>* fadeStart) {
     Screen* top = app.top();
-    if (!top) return;
+    if (!top) return false;
+    bool fade = false;
     top->update(app, dt);
     if (app.fadeRequest) {
         // The canvas still holds last frame's picture.
-        startFade(lp, canvas);
+        if (fadeStart) *fadeStart = canvas.px;
         app.fadeRequest = false;
+        fade = true;
     }
     top = app.top();
     canvas.clear(0xFFF7E3C4);
@@ -283,6 +282,13 @@ void drawTop(App& app, Loop& lp, gfx::Canvas& canvas, double dt) {
     if (!top->ownsSides()) canvas.extendSides(canvas.sidesFrozen);
     canvas.sidesFrozen = false;
     ui::origin(canvas, (canvas.w - 320) / 2);
+    return fade;
+}
+
+namespace {
+
+void drawTop(App& app, Loop& lp, gfx::Canvas& canvas, double dt) {
+    if (updateAndDraw(app, canvas, dt, &lp.fadeStart)) lp.fadeTime = 0.14;
 }
 
 void blendFade(Loop& lp, gfx::Canvas& canvas, double dt) {

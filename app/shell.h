@@ -15,3 +15,16 @@ namespace app {
 // --textfit FILE: the text-fit tool's result becomes the exit code.
 int textFitCommand(const char* path);
 }  // namespace app
+
+#include <cstdint>
+#include <vector>
+
+#include "app/app.h"
+#include "gfx/canvas.h"
+
+namespace app {
+// One frame's screen work: the top screen's update, then clear, draw and the
+// margins. A fade requested during update copies the previous picture into
+// fadeStart and answers true.
+bool updateAndDraw(App& app, gfx::Canvas& canvas, double dt, std::vector<uint32_t>* fadeStart);
+}  // namespace app

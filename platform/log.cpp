@@ -25,10 +25,8 @@ FILE* g_file = nullptr;
 void loginit(const std::string& path) {
     std::lock_guard<std::mutex> lock(mu());
     pathRef() = path;
-    FILE* f = std::fopen(path.c_str(), "we");
-    if (!f) return;
     if (g_file) std::fclose(g_file);
-    g_file = f;
+    g_file = std::fopen(path.c_str(), "we");
 }
 
 const std::string& logpath() { return pathRef(); }

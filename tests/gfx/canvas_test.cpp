@@ -34,3 +34,187 @@ TEST(CanvasBlend, PartExamples) {
     EXPECT_EQ(gfx::blend(0x00000000, 0x00FFFFFF), 0u);
     EXPECT_EQ(gfx::blend(0x11223344, 0xFFABCDEF), 0xFFABCDEFu);
 }
+
+namespace {
+
+// Logical pixel colour at (x, y) relative to the origin.
+uint32_t at(const Canvas& c, int x, int y) { return c.get(x, y); }
+
+// Coordinates painted (non-background) in a small area.
+std::vector<std::pair<int, int>> painted(const Canvas& c, int w, int h, uint32_t bg = 0xFF000000u) {
+    std::vector<std::pair<int, int>> out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (at(c, x, y) != bg) out.push_back({x, y});
+    return out;
+}
+
+using Pts = std::vector<std::pair<int, int>>;
+
+}  // namespace
+
+TEST(CanvasPrimitives, PsetWritesAllFourDevicePixels) {
+    Canvas c;
+    c.pset(3, 2, 0xFF112233);
+    EXPECT_EQ(c.at(6, 4), 0xFF112233u);
+    EXPECT_EQ(c.at(7, 5), 0xFF112233u);
+    EXPECT_EQ(c.at(8, 4), 0xFF000000u);
+    c.pset(3, 2, 0x00FFFFFF);  // alpha 0 leaves it
+    EXPECT_EQ(at(c, 3, 2), 0xFF112233u);
+    c.clear(0xFFFFFFFF);
+    c.pset(0, 0, 0x80000000);
+    EXPECT_EQ(at(c, 0, 0), 0xFF7F7F7Fu);
+}
+
+TEST(CanvasPrimitives, LinesEllipsesFrames) {
+    Canvas c;
+    c.line(0, 0, 3, 1, 0xFFFFFFFF);
+    EXPECT_EQ(painted(c, 8, 4), (Pts{{0, 0}, {1, 0}, {2, 1}, {3, 1}}));
+    c.clear(0xFF000000);
+    c.line(5, 5, 5, 5, 0xFFFFFFFF);
+    EXPECT_EQ(painted(c, 8, 8), (Pts{{5, 5}}));
+    c.clear(0xFF000000);
+    c.ellipse(2, 2, 1, 1, 0xFFFFFFFF);  // a 3 x 3 block
+    EXPECT_EQ(painted(c, 6, 6).size(), 9u);
+    c.clear(0xFF000000);
+    c.ellipse(2, 2, 0, 3, 0xFFFFFFFF);
+    EXPECT_TRUE(painted(c, 6, 6).empty());
+    // A one-row frame blends its row twice; two rows give no columns.
+    c.clear(0xFFFFFFFF);
+    c.frame(0, 0, 2, 1, 0x80000000);
+    EXPECT_EQ(at(c, 0, 0), gfx::blend(gfx::blend(0xFFFFFFFF, 0x80000000), 0x80000000));
+    c.clear(0xFF000000);
+    c.frame(0, 0, 3, 2, 0xFFFFFFFF);
+    EXPECT_EQ(painted(c, 5, 5).size(), 6u);
+    c.clear(0xFF000000);
+    c.frame(0, 0, 4, 4, 0xFFFFFFFF);
+    EXPECT_EQ(painted(c, 5, 5).size(), 12u);
+}
+
+TEST(CanvasPrimitives, ClippingAndMargins) {
+    Canvas c;
+    // Huge and far-off rectangles and lines paint only what is inside.
+    c.fill(-1000000, -1000000, 2000000000, 2000000000, 0xFF00FF00);
+    EXPECT_EQ(c.at(639, 359), 0xFF00FF00u);
+    EXPECT_EQ(c.at(640, 0), 0xFF000000u);  // beyond the 320 columns in use
+    c.clear(0xFF000000);
+    c.hline(-5, 400, 179, 0xFFFFFFFF);
+    c.vline(319, -50, 500, 0xFFFFFFFF);
+    c.line(-100, -100, 500, 300, 0xFFFFFFFF);
+    c.ellipse(0, 0, 2000, 2000, 0xFF0000FF);
+    EXPECT_EQ(c.at(700, 100), 0xFF000000u);
+    // With margins, negative x down to -(ox + sideL) is painted.
+    Canvas w;
+    w.w = 400;
+    w.sideL = 10;
+    w.ox = 40;
+    w.pset(-50, 0, 0xFFFFFFFF);
+    EXPECT_EQ(w.at(0, 0), 0xFFFFFFFFu);
+    w.pset(-51, 0, 0xFFFF0000);
+    EXPECT_EQ(w.at(0, 0), 0xFFFFFFFFu);
+}
+
+TEST(CanvasFilters, ShadeTintGlow) {
+    Canvas c;
+    c.clear(0x80FF8040);
+    c.shade(0, 0, 1, 1, 0);  // colours kept, made opaque
+    EXPECT_EQ(at(c, 0, 0), 0xFFFF8040u);
+    c.shade(1, 0, 1, 1, 1);  // the night colour
+    EXPECT_EQ(at(c, 1, 0), 0xFF1C1838u);
+    c.shade(2, 0, 1, 1, 0.5);
+    EXPECT_EQ(at(c, 2, 0), 0xFF8D4C3Cu);  // 255*.5+14, 128*.5+12, 64*.5+28
+    c.tint(3, 0, 1, 1, 0xFF000000, 0.004);  // too weak: nothing
+    EXPECT_EQ(at(c, 3, 0), 0x80FF8040u);
+    c.tint(4, 0, 1, 1, 0xFF0000FF, 1.0);
+    EXPECT_EQ(at(c, 4, 0), 0xFF000040u);
+    // Out-of-range factors never spill into another channel.
+    c.tint(5, 0, 1, 1, 0xFFFFFFFF, 5.0);
+    c.shade(6, 0, 1, 1, -3.0);
+    EXPECT_EQ(at(c, 5, 0) >> 24, 0xFFu);
+    c.clear(0xFF000000);
+    c.glow(10, 10, 4, 4, 0x00FF0000, 1.0);  // alpha of the colour has no effect
+    EXPECT_GT((at(c, 10, 10) >> 16) & 0xFF, 200u);
+    EXPECT_EQ(at(c, 15, 10), 0xFF000000u);
+    c.clear(0xFF000000);
+    c.glow(10, 10, 4, 4, 0xFFFF0000, 0.004);
+    EXPECT_EQ(at(c, 10, 10), 0xFF000000u);
+    c.clear(0xFFFFFFFF);
+    c.glow(10, 10, 4, 4, 0xFFFFFFFF, 1.0);  // capped at 255
+    EXPECT_EQ(at(c, 10, 10), 0xFFFFFFFFu);
+}
+
+namespace {
+
+// A 400-wide canvas: 40 logical columns of margin on each side.
+Canvas wide() {
+    Canvas c;
+    c.w = 400;
+    c.ox = 40;
+    c.clear(0xFF000000);
+    return c;
+}
+
+}  // namespace
+
+TEST(CanvasMargins, ExtendSidesTakesTheMostFrequentEdgeColour) {
+    Canvas c = wide();
+    // Left edge: six columns A then six B (device pixels 80..91 of each row).
+    c.fill(0, 0, 3, 180, 0xFFAA0000);
+    c.fill(3, 0, 3, 180, 0xFF00BB00);
+    c.fill(314, 0, 3, 180, 0xFFAA0000);
+    c.fill(317, 0, 3, 180, 0xFF00BB00);
+    c.extendSides();
+    EXPECT_EQ(c.at(0, 10), 0xFFAA0000u);
+    EXPECT_EQ(c.at(79, 359), 0xFFAA0000u);
+    EXPECT_EQ(c.at(720, 10), 0xFFAA0000u);  // tie: farther from the margin wins
+    EXPECT_EQ(c.at(799, 10), 0xFFAA0000u);
+    // A 320-wide canvas without side columns is left alone.
+    Canvas n;
+    n.clear(0xFF123456);
+    n.extendSides();
+    EXPECT_EQ(n.at(0, 0), 0xFF123456u);
+}
+
+TEST(CanvasMargins, FrozenSidesComeBackUnlessTheSizeChanged) {
+    Canvas c = wide();
+    c.fill(-40, 0, 40, 180, 0xFF0000AA);  // painted left margin
+    c.freezeSides(false);
+    EXPECT_TRUE(c.sidesFrozen);
+    c.fill(-40, 0, 40, 180, 0xFFFFFFFF);  // drawn over later
+    c.fill(-40, 0, 40, 14, 0xFF00AA00);   // a bar whose rows are refreshed
+    c.refreshEdgeRows(0, 14);
+    c.extendSides(true);
+    EXPECT_EQ(c.at(0, 100), 0xFF0000AAu);
+    EXPECT_EQ(c.at(0, 10), 0xFF00AA00u);
+    // After a resize the saved strips no longer fit: recomputed instead.
+    c.w = 420;
+    c.ox = 50;
+    c.fill(0, 0, 320, 180, 0xFF333333);
+    c.extendSides(true);
+    EXPECT_EQ(c.at(0, 100), 0xFF333333u);
+}
+
+TEST(CanvasMargins, VerticalExtensionAndFloorGrowth) {
+    Canvas c;
+    c.h = 240;
+    c.oy = 30;
+    c.clear(0xFF000000);
+    c.hline(0, 319, 0, 0xFF111111);
+    c.hline(0, 319, 179, 0xFF222222);
+    c.extendVertical();
+    EXPECT_EQ(c.at(5, 0), 0xFF111111u);
+    EXPECT_EQ(c.at(5, 479), 0xFF222222u);
+    Canvas f;
+    f.clear(0xFF000000);
+    f.hline(0, 319, 124, 0xFFAAAAAA);
+    f.hline(0, 319, 125, 0xFFBBBBBB);
+    f.growFloor(124, 126, 153, 27);
+    EXPECT_EQ(f.get(0, 153), 0xFFAAAAAAu);
+    EXPECT_EQ(f.get(0, 154), 0xFFBBBBBBu);
+    EXPECT_EQ(f.get(0, 155), 0xFFAAAAAAu);
+    Canvas g;
+    g.clear(0xFF000000);
+    g.growFloor(0, 2, -5, 10);  // start above the top: nothing
+    g.growFloor(0, 2, 170, 1000);  // cut at the bottom, no overrun
+    EXPECT_EQ(g.get(0, 0), 0xFF000000u);
+}

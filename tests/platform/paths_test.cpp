@@ -1,0 +1,137 @@
+// Data and asset folders, and the file functions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "platform/fs.h"
+#include "platform/paths.h"
+#include "support/child.h"
+#include "support/tempdir.h"
+
+namespace fs = platform::fs;
+using testsupport::makeTempDir;
+using testsupport::readAll;
+
+namespace {
+
+// Sets or clears environment variables for one test, restoring them after.
+struct EnvGuard {
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    void set(const char* k, const char* v) {
+        remember(k);
+        if (v) setenv(k, v, 1);
+        else unsetenv(k);
+    }
+    void remember(const char* k) {
+        const char* old = std::getenv(k);
+        saved.push_back({k, old ? std::optional<std::string>(old) : std::nullopt});
+    }
+    ~EnvGuard() {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
+            else unsetenv(it->first.c_str());
+        }
+    }
+};
+
+void writeText(const std::string& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+}  // namespace
+
+TEST(DataDir, XdgThenHomeThenDot) {
+    std::string d = makeTempDir("dd");
+    EnvGuard env;
+    env.set("XDG_DATA_HOME", (d + "/xdg").c_str());
+    EXPECT_EQ(paths::computeDataDir(), d + "/xdg/kaTuftlet");
+    EXPECT_TRUE(fs::isDir(d + "/xdg/kaTuftlet"));
+    env.set("XDG_DATA_HOME", "");
+    env.set("HOME", (d + "/home").c_str());
+    EXPECT_EQ(paths::computeDataDir(), d + "/home/.local/share/kaTuftlet");
+    env.set("XDG_DATA_HOME", nullptr);
+    env.set("HOME", nullptr);
+    EXPECT_EQ(paths::computeDataDir(), "./.local/share/kaTuftlet");
+    testsupport::removeTree("./.local");
+}
+
+TEST(DataDir, LegacyFolderIsCopiedOnceAndOnlyWhenNeeded) {
+    std::string d = makeTempDir("legacy");
+    EnvGuard env;
+    env.set("XDG_DATA_HOME", d.c_str());
+    fs::ensureDir(d + "/kaQuenk");
+    writeText(d + "/kaQuenk/saves.dat", "old save");
+    // No settings.dat in the legacy folder: only the save is copied.
+    EXPECT_EQ(paths::computeDataDir(), d + "/kaTuftlet");
+    EXPECT_EQ(readAll(d + "/kaTuftlet/saves.dat"), "old save");
+    EXPECT_FALSE(fs::isFile(d + "/kaTuftlet/settings.dat"));
+    EXPECT_FALSE(fs::isFile(d + "/kaTuftlet/saves.dat.neu"));
+    // A save already present is never overwritten from the legacy folder.
+    writeText(d + "/kaTuftlet/saves.dat", "mine");
+    writeText(d + "/kaQuenk/saves.dat", "newer legacy");
+    writeText(d + "/kaQuenk/settings.dat", "legacy settings");
+    paths::computeDataDir();
+    EXPECT_EQ(readAll(d + "/kaTuftlet/saves.dat"), "mine");
+    EXPECT_FALSE(fs::isFile(d + "/kaTuftlet/settings.dat"));
+}
+
+TEST(AssetDir, FirstCandidateWithAnAssetsFolder) {
+    std::string d = makeTempDir("assets");
+    EnvGuard env;
+    env.set("SNAP", nullptr);
+    env.set("APPDIR", nullptr);
+    // An asset variable without an assets subfolder is passed over.
+    env.set("KATUFTLET_ASSET_DIR", (d + "/empty").c_str());
+    fs::ensureDir(d + "/empty");
+    fs::ensureDir(d + "/exe/assets");
+    EXPECT_EQ(paths::computeAssetDir(d + "/exe"), d + "/exe");
+    fs::ensureDir(d + "/own/assets");
+    env.set("KATUFTLET_ASSET_DIR", (d + "/own").c_str());
+    EXPECT_EQ(paths::computeAssetDir(d + "/exe"), d + "/own");
+    fs::ensureDir(d + "/snap/usr/share/kaTuftlet/assets");
+    env.set("SNAP", (d + "/snap").c_str());
+    EXPECT_EQ(paths::computeAssetDir(d + "/exe"), d + "/snap/usr/share/kaTuftlet");
+    // Nothing anywhere: the program's own folder.
+    env.set("SNAP", nullptr);
+    env.set("KATUFTLET_ASSET_DIR", nullptr);
+    EXPECT_EQ(paths::computeAssetDir(d + "/nothing"), paths::computeAssetDir(d + "/nothing"));
+}
+
+TEST(FileFunctions, ListReadWriteSyncRename) {
+    std::string d = makeTempDir("files");
+    writeText(d + "/b.ttf", "b");
+    writeText(d + "/a.otf", "a");
+    fs::ensureDir(d + "/sub");
+    EXPECT_EQ(fs::listDir(d), (std::vector<std::string>{"a.otf", "b.ttf", "sub"}));
+    EXPECT_TRUE(fs::listDir(d + "/missing").empty());
+
+    std::string out = "untouched";
+    EXPECT_FALSE(fs::readFile(d + "/missing", &out));
+    EXPECT_EQ(out, "untouched");
+    writeText(d + "/empty", "");
+    EXPECT_TRUE(fs::readFile(d + "/empty", &out));
+    EXPECT_EQ(out, "");
+
+    std::string big(200000, 'x');
+    big[123456] = '\0';  // binary safe
+    EXPECT_TRUE(fs::writeFile(d + "/big", big));
+    EXPECT_TRUE(fs::readFile(d + "/big", &out));
+    EXPECT_EQ(out, big);
+    EXPECT_FALSE(fs::writeFile(d + "/nofolder/x", "x"));
+    EXPECT_FALSE(fs::isDir(d + "/nofolder"));
+
+    EXPECT_TRUE(fs::syncFile(d + "/big"));
+    EXPECT_FALSE(fs::syncFile(d + "/missing"));
+    EXPECT_TRUE(fs::replaceAtomic(d + "/big", d + "/a.otf"));
+    EXPECT_FALSE(fs::isFile(d + "/big"));
+    EXPECT_TRUE(fs::readFile(d + "/a.otf", &out));
+    EXPECT_EQ(out.size(), big.size());
+    EXPECT_FALSE(fs::replaceAtomic(d + "/missing", d + "/x"));
+
+    EXPECT_FALSE(fs::isDir(""));
+    EXPECT_FALSE(fs::isFile(""));
+    EXPECT_FALSE(fs::ensureDir(""));
+    EXPECT_TRUE(fs::isFile(d + "/a.otf"));
+    EXPECT_FALSE(fs::isDir(d + "/a.otf"));
+    EXPECT_FALSE(fs::ensureDir(d + "/a.otf/below"));
+}
