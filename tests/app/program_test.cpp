@@ -27,7 +27,7 @@ struct GameRun {
         spec.args = {KT_EXE};
         spec.env = {{"XDG_DATA_HOME", dir + "/data"},
                     {"HOME", dir},
-                    {"SDL_VIDEODRIVER", "offscreen"},
+                    {"SDL_VIDEODRIVER", "dummy"},
                     {"SDL_AUDIODRIVER", "dummy"},
                     {"KATUFTLET_MUTE", "1"},
                     {"KATUFTLET_SHOT", dir + "/shot.bmp"},
