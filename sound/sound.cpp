@@ -368,55 +368,94 @@ bool reachNote(Voice& v) {
     return true;
 }
 
-double oscillate(Voice& v, double freq, double t, double rate) {
-    double f = freq + v.slide * t;
-    if (v.vibrato > 0) f += v.vibrato * std::sin(6.28318 * 22 * t);
-    const double step = f / rate;
-    const double p = v.phase + step;
-    v.phase = p - std::floor(p);
-    switch (v.wave) {
-        case Wave::Square: return v.phase < 0.5 ? 1.0 : -1.0;
-        case Wave::Pulse: return v.phase < 0.25 ? 1.0 : -1.0;
-        case Wave::Triangle: return 4.0 * std::fabs(v.phase - 0.5) - 1.0;
-        case Wave::Noise:
-            if (step > v.phase) {
-                uint32_t x = v.noiseState;
-                x ^= x << 13;
-                x ^= x >> 17;
-                x ^= x << 5;
-                v.noiseState = x;
-            }
-            return (v.noiseState & 1u) ? 1.0 : -1.0;
+// The vibrato's sine, stepped one sample at a time by rotation instead of a
+// sin() call per sample (the mixer's most expensive step otherwise).
+struct Vibrato {
+    double s, c, stepS, stepC;
+    Vibrato(bool on, double t, double dt) : s(0), c(1), stepS(0), stepC(1) {
+        if (!on) return;
+        constexpr double w = 6.28318 * 22;  // a fixed 22 Hz rate
+        s = std::sin(w * t);
+        c = std::cos(w * t);
+        stepS = std::sin(w * dt);
+        stepC = std::cos(w * dt);
     }
-    return 0.0;
+    double next() {
+        const double now = s;
+        s = now * stepC + c * stepS;
+        c = c * stepC - now * stepS;
+        return now;
+    }
+};
+
+template <Wave W>
+double oscillate(Voice& v, double freq, double invRate) {
+    const double step = freq * invRate;
+    double p = v.phase + step;
+    if (p >= 1.0 || p < 0.0) p -= std::floor(p);
+    v.phase = p;
+    if constexpr (W == Wave::Square) return p < 0.5 ? 1.0 : -1.0;
+    if constexpr (W == Wave::Pulse) return p < 0.25 ? 1.0 : -1.0;
+    if constexpr (W == Wave::Triangle) return 4.0 * std::fabs(p - 0.5) - 1.0;
+    if constexpr (W == Wave::Noise) {
+        if (step > p) {  // the phase wrapped: a new random level
+            uint32_t x = v.noiseState;
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            v.noiseState = x;
+        }
+        return (v.noiseState & 1u) ? 1.0 : -1.0;
+    }
 }
 
 // Rises over 4 ms, falls over the note's last 20 ms.
-double envelope(double t, double dur) { return std::clamp(std::min(t / 0.004, (dur - t) / 0.02), 0.0, 1.0); }
+double envelope(double t, double dur) { return std::clamp(std::min(t * 250.0, (dur - t) * 50.0), 0.0, 1.0); }
 
+// Plays the current note from sample i until the note or the buffer ends;
+// returns the next sample to fill.
+//
 // A note ends on the sample its time runs out in. The part of that sample
 // that lies past the note's end is carried into the next note: durations are
 // rarely whole samples, and rounding every note up would let the three music
 // voices fall off the beat by a sample or more per note, hour after hour.
-void advance(Voice& v, double t, double dur, double dt) {
-    const double next = t + dt;
-    if (next >= dur) {
-        v.noteTime = next - dur;
-        ++v.noteIndex;
-    } else {
-        v.noteTime = next;
+template <Wave W>
+int renderNote(Voice& v, float* out, int i, int samples, const Levels& lv) {
+    const Note note = v.notes[v.noteIndex];
+    const double dt = 1.0 / lv.rate;
+    const double gain = v.volume * lv.volume * (v.music ? lv.musicGain : 1.0);
+    const bool sounding = note.freq > 0;
+    const bool wobbles = sounding && v.vibrato > 0;
+    double t = v.noteTime;
+    Vibrato vib(wobbles, t, dt);
+    for (; i < samples; ++i) {
+        if (sounding) {
+            double f = note.freq + v.slide * t;
+            if (wobbles) f += v.vibrato * vib.next();
+            out[i] += static_cast<float>(oscillate<W>(v, f, dt) * envelope(t, note.dur) * gain);
+        }
+        const double next = t + dt;
+        if (next >= note.dur) {
+            v.noteTime = next - note.dur;
+            ++v.noteIndex;
+            return i + 1;
+        }
+        t = next;
     }
+    v.noteTime = t;
+    return samples;
 }
 
 void renderVoice(Voice& v, float* out, int samples, const Levels& lv) {
-    const double dt = 1.0 / lv.rate;
-    const double gain = v.volume * lv.volume * (v.music ? lv.musicGain : 1.0);
-    for (int i = 0; i < samples; ++i) {
+    for (int i = 0; i < samples;) {
         if (!reachNote(v)) return;
-        const Note note = v.notes[v.noteIndex];
-        const double t = v.noteTime;
-        if (note.freq > 0) out[i] += static_cast<float>(oscillate(v, note.freq, t, lv.rate) * envelope(t, note.dur) * gain);
-        advance(v, t, note.dur, dt);
+        switch (v.wave) {
+            case Wave::Square: i = renderNote<Wave::Square>(v, out, i, samples, lv); break;
+            case Wave::Pulse: i = renderNote<Wave::Pulse>(v, out, i, samples, lv); break;
+            case Wave::Triangle: i = renderNote<Wave::Triangle>(v, out, i, samples, lv); break;
+            case Wave::Noise: i = renderNote<Wave::Noise>(v, out, i, samples, lv); break;
+            default: v.done = true; return;
+        }
     }
 }
 
