@@ -35,7 +35,9 @@ struct Desk {
     }
     void program(const std::string& name, int code = 0) const {
         std::string path = bin + "/" + name;
-        spit(path, "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + calls + "/" + name + ".'$$\nexit " +
+        // The arguments first, then a mark that they are complete.
+        const std::string out = "'" + calls + "/" + name + ".'$$";
+        spit(path, "#!/bin/sh\nprintf '%s\\0' \"$@\" > " + out + "\n: > " + out + ".done\nexit " +
                        std::to_string(code) + "\n");
         ::chmod(path.c_str(), 0755);
     }
@@ -69,8 +71,11 @@ struct Desk {
         std::vector<std::vector<std::string>> out;
         DIR* d = ::opendir(calls.c_str());
         if (!d) return out;
-        while (dirent* e = ::readdir(d))
-            if (std::string(e->d_name).rfind(name + ".", 0) == 0) out.push_back(splitNul(slurp(calls + "/" + e->d_name)));
+        while (dirent* e = ::readdir(d)) {
+            std::string f = e->d_name;
+            if (f.rfind(name + ".", 0) != 0 || f.size() < 5 || f.compare(f.size() - 5, 5, ".done") != 0) continue;
+            out.push_back(splitNul(slurp(calls + "/" + f.substr(0, f.size() - 5))));
+        }
         ::closedir(d);
         return out;
     }

@@ -1,6 +1,7 @@
 // The fatal-signal report: real crashes in child processes, the early report
 // path and its adoption, the log tail and the report's pieces.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -35,9 +36,11 @@ void useRuntimeDir(const std::string& run) {
     unsetenv("TMPDIR");
 }
 
+// A real fault: a write to a page that may not be touched.
 void segfault() {
-    volatile int* volatile p = nullptr;
-    *p = 1;
+    void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(page, MAP_FAILED);
+    *static_cast<volatile int*>(page) = 1;
 }
 
 volatile int g_depth_limit = -1;
