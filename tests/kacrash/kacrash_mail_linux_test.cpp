@@ -149,6 +149,36 @@ TEST(MailRoutes, ThunderbirdGetsOneIntactComposeArgumentAndAPrivateBodyFile) {
     EXPECT_TRUE(exitedOk(status));
 }
 
+TEST(MailRoutes, SandboxedThunderbirdGetsCopiesInTheDownloadFolder) {
+    Desk desk;
+    desk.program("flatpak");
+    desk.mailHandler("flatpak run --command=thunderbird org.mozilla.Thunderbird @@u %u @@");
+    spit(desk.data + "/crash_report-sent.txt", "report");
+    int status = inChild([&] {
+        desk.enter();
+        EXPECT_TRUE(kd::via_thunderbird("crash@katuftlet.example", "s", "body", {desk.data + "/crash_report-sent.txt", desk.odd}));
+        const std::string copies = desk.root + "/home/Downloads/kaTuftlet crash report";
+        EXPECT_TRUE(LogCapture::has("INFO Thunderbird -compose (files copied to " + copies + ")"));
+        ASSERT_TRUE(waitFor([&] { return desk.callsOf("flatpak").size() == 1; }));
+        auto args = desk.callsOf("flatpak")[0];
+        ASSERT_EQ(args.size(), 5u);
+        EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + 4),
+                  (std::vector<std::string>{"run", "--command=thunderbird", "org.mozilla.Thunderbird", "-compose"}));
+        std::size_t at = args[4].find(",attachment='");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(args[4].find("message='" + copies + "/mail-body-"), std::string::npos) << args[4];
+        std::string list = args[4].substr(at + 13);
+        list.pop_back();
+        std::vector<std::string> files;
+        for (const auto& uri : split(list, ',')) files.push_back(fromUri(uri));
+        const std::vector<std::string> expected = {copies + "/crash_report-sent.txt",
+                                                   copies + "/x, y's log.txt"};
+        EXPECT_EQ(files, expected);
+        EXPECT_EQ(slurp(copies + "/x, y's log.txt"), "current log\n");
+    });
+    EXPECT_TRUE(exitedOk(status));
+}
+
 TEST(MailRoutes, ComposeArgumentRefusesValuesThatBreakItsQuoting) {
     EXPECT_EQ(kd::compose_arg("a@b", "s", "/d/m.txt", {"file:///d/r.txt"}),
               "to='a@b',subject='s',message='/d/m.txt',attachment='file:///d/r.txt'");
