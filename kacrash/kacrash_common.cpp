@@ -1,46 +1,222 @@
-// Least crash reporter: log rotation and the recorded descriptions. The
-// fatal-signal report comes with the full reporter.
-#include "kacrash/kacrash.h"
+// The reporter's shared pieces: the kept record, the previous run's log, the
+// pending report and sending it on a worker thread.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
-#include <sys/stat.h>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "kacrash/kacrash.h"
+#include "kacrash/kacrash_detail.h"
 
 namespace kacrash {
 
 namespace {
-App g_app;
-std::string g_prevLog;
 
-void say(const char* level, const std::string& text) {
-    if (g_app.log) g_app.log(level, text);
+constexpr std::size_t kReportLimit = 262144;
+constexpr std::size_t kCrashLogLimit = 49152;
+constexpr std::size_t kMailtoBody = 6000;
+constexpr const char* kFirstLine = "Attached: crash report and log files. The same follows as text.\n\n";
+constexpr const char* kCrashLogTitle = "\n=== crash_log.txt (log of the crashed run) ===\n";
+constexpr const char* kLogMarker = "Log (last lines before the crash):\n";
+
+App g_app;
+std::string g_prev_log;
+
+std::string or_empty(const char* s) { return s ? s : ""; }
+
+std::string report_folder() {
+    std::string r = report_path();
+    std::size_t cut = r.find_last_of("/\\");
+    return cut == std::string::npos ? std::string() : r.substr(0, cut);
 }
+
+void fall_back_to_mailto(const std::string& report) {
+    const App& a = detail::app();
+    detail::open_uri("mailto:" + or_empty(a.contact) + "?subject=" + detail::url_encode(detail::subject()) +
+                     "&body=" + detail::url_encode(detail::mail_body(report, kMailtoBody)));
+    std::string folder = report_folder();
+    if (!folder.empty()) detail::open_uri(detail::folder_uri(folder));
+    detail::log("WARN", "Crash report: no way to attach files - opened mailto and the folder");
+}
+
+void mail_worker(std::string report, std::vector<std::string> files, std::string crashLog) {
+    std::string body = kFirstLine + report;
+    if (!crashLog.empty()) body += kCrashLogTitle + crashLog;
+    if (detail::compose_with_attachments(or_empty(detail::app().contact), detail::subject(), body, files)) {
+        detail::log("INFO", "Crash report: mail composed with " + std::to_string(files.size()) + " attachments");
+        return;
+    }
+    fall_back_to_mailto(report);
+}
+
 }  // namespace
 
-void install(const App& app) { g_app = app; }
+namespace detail {
+
+void set_app(const App& app) { g_app = app; }
+const App& app() { return g_app; }
+
+void log(const char* level, const std::string& text) {
+    if (g_app.log) g_app.log(level, text);
+}
+
+bool file_exists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool file_rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void file_remove(const std::string& path) { std::remove(path.c_str()); }
+
+bool file_copy(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return false;
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << in.rdbuf();  // an empty source sets failbit: counts as failure
+    return static_cast<bool>(out);
+}
+
+bool file_read(const std::string& path, std::string* out, std::size_t limit) {
+    FILE* f = std::fopen(path.c_str(), "rbe");
+    if (!f) return false;
+    out->clear();
+    char buf[4096];
+    while (out->size() < limit) {
+        std::size_t n = std::fread(buf, 1, sizeof buf, f);
+        if (n == 0) break;
+        out->append(buf, n);
+    }
+    std::fclose(f);
+    return true;
+}
+
+std::string sent_name(const std::string& path) {
+    std::size_t dot = path.rfind(".txt");
+    if (dot == std::string::npos) return path + "-sent";
+    return path.substr(0, dot) + "-sent.txt";
+}
+
+std::string subject() {
+    return or_empty(g_app.name) + " " + or_empty(g_app.version) + " (Build " + or_empty(g_app.build) +
+           ") crash report";
+}
+
+std::string mail_body(const std::string& text, std::size_t limit) {
+    std::string s = text;
+    std::size_t n = s.size();
+    std::size_t mark = s.find(kLogMarker);
+    if (mark != std::string::npos && n > limit) {
+        std::size_t start = mark + std::char_traits<char>::length(kLogMarker);
+        std::size_t from = std::min(n, start + (n - limit) + 8);
+        std::size_t nl = s.find('\n', from);
+        if (nl != std::string::npos) s = s.substr(0, start) + "[...]" + s.substr(nl);
+    }
+    if (s.size() > limit) s = s.substr(0, limit) + "\n[...]";
+    return s;
+}
+
+std::string url_encode(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                    c == '.' || c == '_' || c == '~';
+        if (keep) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string folder_uri(const std::string& folder) { return "file://" + folder; }
+
+void open_uri(const std::string& uri) {
+    if (g_app.openUri) {
+        g_app.openUri(uri.c_str());
+        return;
+    }
+    // Prepared before the fork: the child of a threaded process only execs.
+    const char* argv[] = {"xdg-open", uri.c_str(), nullptr};
+    pid_t child = ::fork();
+    if (child < 0) return;
+    if (child == 0) {
+        if (::fork() != 0) _exit(0);
+        ::execvp(argv[0], const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+}  // namespace detail
+
+std::string join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+void record_audio(const std::vector<std::string>& lines) {
+    static std::mutex mu;
+    static std::string last;
+    std::string joined = join(lines);
+    std::lock_guard<std::mutex> lock(mu);
+    if (joined == last) return;
+    last = joined;
+    for (const auto& l : lines) detail::log("INFO", "Audio: " + l);
+    set_context(Context::Audio, joined);
+}
 
 std::string rotate_log(const std::string& logPath) {
-    struct stat st{};
-    if (::stat(logPath.c_str(), &st) != 0) return {};
+    g_prev_log.clear();
     std::string old = logPath + ".1";
-    if (std::rename(logPath.c_str(), old.c_str()) != 0) return {};
-    g_prevLog = old;
-    return old;
+    if (detail::file_exists(logPath) && detail::file_rename(logPath, old)) g_prev_log = old;
+    return g_prev_log;
 }
 
-void set_log_file(const std::string&) {}
-void set_report_dir(const std::string&) {}
-void record_system() {}
-void record_graphics(const std::vector<std::string>& lines) {
-    for (const auto& l : lines) say("INFO", "Graphics: " + l);
+bool pending(std::string* report) {
+    std::string text;
+    if (!detail::file_read(report_path(), &text, kReportLimit) || text.empty()) return false;
+    // An existing copy is the crashed run's log even when the notice was
+    // left unanswered and the log has rotated again since.
+    if (!g_prev_log.empty() && !detail::file_exists(crash_log_path())) detail::file_copy(g_prev_log, crash_log_path());
+    if (report) *report = text;
+    return true;
 }
-void record_audio(const std::vector<std::string>& lines) {
-    static std::vector<std::string> last;
-    if (lines == last) return;
-    last = lines;
-    for (const auto& l : lines) say("INFO", "Audio: " + l);
+
+void discard() {
+    detail::file_remove(report_path());
+    detail::file_remove(crash_log_path());
 }
-bool pending(std::string*) { return false; }
-void send(const std::string&) {}
-void discard() {}
+
+void send(const std::string& extraAttachment) {
+    std::string report;
+    detail::file_read(report_path(), &report, kReportLimit);
+    std::vector<std::string> files;
+    for (const std::string& path : {report_path(), crash_log_path()}) {
+        if (!detail::file_exists(path)) continue;
+        std::string sent = detail::sent_name(path);
+        if (detail::file_rename(path, sent)) files.push_back(sent);
+    }
+    if (!extraAttachment.empty() && detail::file_exists(extraAttachment)) files.push_back(extraAttachment);
+    std::string crashLog;
+    // Judged by the file's own name, so a folder name cannot pick another file.
+    for (const auto& f : files)
+        if (f.substr(f.rfind('/') + 1).find("crash_log") != std::string::npos)
+            detail::file_read(f, &crashLog, kCrashLogLimit);
+    std::thread(mail_worker, std::move(report), std::move(files), std::move(crashLog)).detach();
+}
 
 }  // namespace kacrash
