@@ -45,7 +45,14 @@ const RoomDef* findRoom(std::string_view id);
 int roomLevel(std::string_view id);
 bool isTerrace(std::string_view id);
 bool isParentsRoom(std::string_view id);
+// Pieces may be placed there: never in the street, in the mine vault only
+// once it is dug free; unknown ids may be furnished.
 bool canFurnish(const Game& game, std::string_view room);
+// One stop per level (the first room of that level in table order holding a
+// lift or stairs piece), highest level first.
 std::vector<LiftStop> liftStops(const Game& game);
+
+// The moles have dug the mine vault free (more than 13 dig days).
+bool vaultFree(const Game& game);
 
 }  // namespace core
