@@ -1,10 +1,15 @@
 // The decor catalogue and the predicates that sort piece ids into kinds.
 #include "core/decor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
 namespace core {
+
+// The lowest sale value of a crafted thing; the crafting rules define it.
+int craftFloor(std::string_view id);
 
 namespace {
 
@@ -333,6 +338,8 @@ int decorSellValue(std::string_view id, int craftFloor) {
         v = d->prize == 2 ? 300 : d->prize == 1 ? 100 : 15;
     return std::max(v, craftFloor);
 }
+
+int decorSellValue(std::string_view id) { return decorSellValue(id, craftFloor(id)); }
 
 std::string rollDecorPrize(double luck, double roll, double pick) {
     const double chance = 0.06 + 0.22 * luck;

@@ -45,8 +45,10 @@ int companionsIn(const std::vector<Placed>& pieces);
 // A piece that can only be won: no shop price, not an animal, not barred.
 bool prizeOnly(const DecorDef& row);
 
-// Coins for selling one piece. `craftFloor` is the lowest sale value of the
-// piece when a recipe makes it (0 otherwise); the value never falls below it.
+// Coins for selling one piece; never below the piece's craft floor (the
+// lowest sale value when a recipe makes it).
+int decorSellValue(std::string_view id);
+// The same with the craft floor given.
 int decorSellValue(std::string_view id, int craftFloor);
 
 // The decor prize for a luck value and two uniform numbers in [0, 1);

@@ -148,6 +148,9 @@ TEST(DecorSale, Values) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::decorSellValue(c.id, c.floor), c.want) << c.id << " floor " << c.floor;
+    EXPECT_EQ(core::decorSellValue("freezer"), 175);
+    EXPECT_GE(core::decorSellValue("stool"), 15);
+    EXPECT_EQ(core::decorSellValue("nope"), 0);
 }
 
 TEST(DecorPrize, NoPrizeAboveTheChance) {
