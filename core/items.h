@@ -33,7 +33,6 @@ struct ItemDef {
 };
 
 constexpr int kItemCap = 999999999;
-constexpr int kCoinCap = 2000000000;
 
 const ItemDef* itemTable(int* count);
 const ItemDef* findItem(std::string_view id);
