@@ -224,5 +224,7 @@ TEST(PetGallery, DrawsEverySpeciesStageMoodOutfitAndIcon) {
     sheet.add(c);
 
     ASSERT_EQ(sheet.h, 5 * kH);
-    if (const char* on = std::getenv("KT_GALLERY"); on && *on) EXPECT_TRUE(sheet.writeBmp("/tmp/pet_gallery.bmp"));
+    if (const char* on = std::getenv("KT_GALLERY"); on && *on) {
+        EXPECT_TRUE(sheet.writeBmp("/tmp/pet_gallery.bmp"));
+    }
 }
