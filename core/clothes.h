@@ -1,5 +1,7 @@
-// The clothes catalogue and what an outfit does for the pet.
+// The clothes catalogue: slots, the 30 pieces, wool colour suffixes, what an
+// outfit does for the pet, the clothing prize and the angora wool colours.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,10 +16,10 @@ struct ClothDef {
     Slot slot;
     int price;    // 0 = not sold in the shop
     int special;  // 0 ordinary, 1 prize piece, 2 crown piece
-    int warm;
-    int rain;
-    int sun;
-    int sleep;
+    int warm;     // 0..2
+    int rain;     // 0..2
+    int sun;      // 0..1
+    int sleep;    // 0..1
 };
 
 struct WearEffect {
@@ -28,11 +30,24 @@ struct WearEffect {
     double sleep = 1.0;  // factor on the energy regained asleep
 };
 
+// "head", "neck", ...; "head" for a value outside 0..6.
 const char* slotId(int slot);
+// First row of the catalogue; writes the row count (30).
 const ClothDef* clothTable(int* count);
-std::string_view clothBase(std::string_view id);
+// The id up to, not including, the first "@".
+std::string clothBase(std::string_view id);
+// The row of a plain id or of a base id with "@" and one digit 1..4; else null.
 const ClothDef* findCloth(std::string_view id);
+// The number after the first "@": 0 without one, -1 when it is not a number.
+int clothColor(std::string_view id);
+bool isCloth(std::string_view id);
+// Wool item of a colour 0..4 ("angora_wool" otherwise) and the way back (-1).
+const char* woolItem(int colour);
+int woolColorOf(std::string_view id);
+int rollWoolColor(uint32_t r);
 // The effect of the seven worn ids (slot order); empty or unknown ids add nothing.
 WearEffect wearEffect(const std::string* outfit);
+// A clothing prize for luck, roll and pick in 0..1, or an empty text.
+std::string rollClothPrize(double luck, double roll, double pick);
 
 }  // namespace core
