@@ -191,8 +191,12 @@ TEST(Weather, SeasonsAndHours) {
                 EXPECT_NE(k, Sky::Snow) << start;
                 EXPECT_NE(k, Sky::Fog) << start;
             }
-            if (k == Sky::Snow) EXPECT_TRUE(month <= 3 || month >= 11) << start;
-            if (hour == 12 || hour == 15) EXPECT_NE(k, Sky::Fog) << start;
+            if (k == Sky::Snow) {
+                EXPECT_TRUE(month <= 3 || month >= 11) << start;
+            }
+            if (hour == 12 || hour == 15) {
+                EXPECT_NE(k, Sky::Fog) << start;
+            }
         }
     }
     EXPECT_EQ(seen.size(), 6u);
