@@ -21,16 +21,18 @@ const KeyMap* g_table = nullptr;
 
 // One map per language of the table; languages without their own texts get
 // an empty map and read English through the fallback.
+Tables makeTables() {
+    Tables m;
+    for (const auto& row : kLanguages) m[row.code];
+    for (const auto& lang : builtInTexts()) {
+        KeyMap& km = m[lang.code];
+        for (size_t i = 0; i < lang.count; ++i) km[lang.rows[i].key] = lang.rows[i].text;
+    }
+    return m;
+}
+
 const Tables& tables() {
-    static const Tables t = [] {
-        Tables m;
-        for (const auto& row : kLanguages) m[row.code];
-        for (const auto& lang : builtInTexts()) {
-            KeyMap& km = m[lang.code];
-            for (size_t i = 0; i < lang.count; ++i) km[lang.rows[i].key] = lang.rows[i].text;
-        }
-        return m;
-    }();
+    static const Tables t = makeTables();
     return t;
 }
 
@@ -85,6 +87,12 @@ std::string fromEnvironment(const LocaleSource& src) {
 }
 
 }  // namespace
+
+size_t buildLookupTables() {
+    size_t n = 0;
+    for (const auto& [code, keys] : makeTables()) n += keys.size();
+    return n;
+}
 
 bool isLanguage(const std::string& code) { return tables().count(code) > 0; }
 

@@ -50,6 +50,9 @@ const std::vector<Language>& languages();
 // How the text path draws a language; unknown codes get the pixel-font defaults.
 void languageFont(const std::string& code, bool& pixelFont, std::string& family, int& pixelSize);
 bool isLanguage(const std::string& code);
+// Builds a fresh copy of the lookup tables, as the first lookup does once,
+// and answers the number of texts in it (for the benchmark).
+size_t buildLookupTables();
 
 // One preferred locale of the desktop: language and optional country.
 struct Locale {

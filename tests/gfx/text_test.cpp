@@ -9,6 +9,7 @@
 #include "gfx/font.h"
 #include "gfx/text.h"
 #include "gfx/textpango.h"
+#include "i18n/i18n.h"
 
 namespace {
 
@@ -195,5 +196,16 @@ TEST(Wrap, MalformedUtf8NeverLoops) {
             gfx::Canvas c;
             for (const auto& l : lines) gfx::text(c, 0, 0, l, kInk, 1);
         }
+    }
+}
+
+TEST(PixelFont, EnglishAndGermanTextsNeedNoOtherFont) {
+    // Both are pixel-font languages: a stray typographic character would
+    // switch a text to another font and make it look out of place.
+    for (const auto& lang : i18n::builtInTexts()) {
+        const std::string code = lang.code;
+        if (code != "en" && code != "de") continue;
+        for (size_t i = 0; i < lang.count; ++i)
+            EXPECT_TRUE(gfx::pixelCoversText(lang.rows[i].text)) << code << " " << lang.rows[i].key;
     }
 }
