@@ -25,7 +25,9 @@ Tables makeTables() {
     Tables m;
     for (const auto& row : kLanguages) m[row.code];
     for (const auto& lang : builtInTexts()) {
-        KeyMap& km = m[lang.code];
+        auto it = m.find(lang.code);
+        if (it == m.end()) continue;  // a data file for a code outside the table
+        KeyMap& km = it->second;
         for (size_t i = 0; i < lang.count; ++i) km[lang.rows[i].key] = lang.rows[i].text;
     }
     return m;
@@ -94,7 +96,11 @@ size_t buildLookupTables() {
     return n;
 }
 
-bool isLanguage(const std::string& code) { return tables().count(code) > 0; }
+bool isLanguage(const std::string& code) {
+    for (const auto& row : kLanguages)
+        if (code == row.code) return true;
+    return false;
+}
 
 std::string chooseLanguage(const LocaleSource& source) {
     std::string code = fromPreferred(source);

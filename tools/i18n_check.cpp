@@ -132,10 +132,7 @@ size_t checkLanguage(const i18n::LanguageTexts& lang, const English& en) {
             error(lang.code, key, "key unknown to English");
             continue;
         }
-        if (!seen.insert(key).second) {
-            error(lang.code, key, "key listed twice");
-            continue;
-        }
+        if (!seen.insert(key).second) error(lang.code, key, "key listed twice");
         checkText(lang.code, key, text, &it->second);
     }
     return en.conv.size() - seen.size();
