@@ -57,7 +57,9 @@ TEST(Translations, LanguageTableRowsAndOrder) {
     for (const auto& row : i18n::kLanguages) {
         pixel += row.pixelFont;
         unifont += std::strcmp(row.family, "Unifont") == 0;
-        if (std::strcmp(row.family, "Unifont") == 0) EXPECT_EQ(row.pixelSize, 16) << row.code;
+        if (std::strcmp(row.family, "Unifont") == 0) {
+            EXPECT_EQ(row.pixelSize, 16) << row.code;
+        }
     }
     EXPECT_EQ(pixel, 34);
     EXPECT_EQ(unifont, 65);
@@ -147,7 +149,9 @@ TEST(Translations, EnglishHasEveryKeyOnceSortedWithTheQuotedTexts) {
     ASSERT_EQ(en.count, 1378u);
     std::set<std::string> families;
     for (size_t i = 0; i < en.count; ++i) {
-        if (i > 0) EXPECT_LT(std::strcmp(en.rows[i - 1].key, en.rows[i].key), 0) << en.rows[i].key;
+        if (i > 0) {
+            EXPECT_LT(std::strcmp(en.rows[i - 1].key, en.rows[i].key), 0) << en.rows[i].key;
+        }
         std::string k = en.rows[i].key;
         families.insert(k.substr(0, k.find('.')));
     }
