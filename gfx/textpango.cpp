@@ -1,29 +1,205 @@
-// Least font path: notes which font files exist; text is not drawn yet.
+// The font path: private fontconfig set-up, Pango layout into an A8 cairo
+// surface, one bit per device pixel, and the cache of rendered texts.
 #include "gfx/textpango.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <map>
+
+#include "gfx/text.h"
+#include "i18n/i18n.h"
 #include "platform/fs.h"
 
 namespace gfx {
 
 namespace {
-std::vector<std::string> g_files;
-std::string g_textLang;
+
+struct TextBitmap {
+    int w = 0;
+    int h = 0;
+    std::vector<uint8_t> bits;  // w*h values 0 or 1, row-major
+};
+
+constexpr size_t kCacheLimit = 1500;
+
+std::string g_lang = "en";
+std::vector<std::string> g_report;
+std::map<std::string, TextBitmap> g_cache;
+PangoFontMap* g_map = nullptr;
+PangoContext* g_ctx = nullptr;
+
+void dropFonts() {
+    if (g_ctx) g_object_unref(g_ctx);
+    if (g_map) g_object_unref(g_map);
+    g_ctx = nullptr;
+    g_map = nullptr;
+    g_cache.clear();
+}
+
+bool endsWith(const std::string& s, const char* tail) {
+    const std::string t(tail);
+    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+// Pango wants valid UTF-8; anything else becomes U+FFFD here so a broken
+// text is drawn rather than dropped.
+std::string validUtf8(const std::string& s) {
+    const char* end = nullptr;
+    if (g_utf8_validate(s.data(), static_cast<gssize>(s.size()), &end)) return s;
+    std::string out;
+    const char* p = s.data();
+    const char* stop = s.data() + s.size();
+    while (p < stop) {
+        if (g_utf8_validate(p, stop - p, &end)) {
+            out.append(p, stop);
+            break;
+        }
+        out.append(p, end);
+        out += "\xEF\xBF\xBD";
+        p = end + 1;
+    }
+    return out;
+}
+
+PangoLayout* makeLayout(const std::string& text) {
+    bool pixel = true;
+    std::string family;
+    int size = 16;
+    i18n::languageFont(g_lang, pixel, family, size);
+    if (family.empty()) family = "Unifont";
+    const char* lang = g_lang == "zh_TW" ? "zh-tw" : g_lang.c_str();
+    pango_context_set_language(g_ctx, pango_language_from_string(lang));
+    PangoLayout* layout = pango_layout_new(g_ctx);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, family.c_str());
+    pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    const std::string valid = validUtf8(text);
+    pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
+    return layout;
+}
+
+TextBitmap rasterise(const std::string& text) {
+    PangoLayout* layout = makeLayout(text);
+    PangoRectangle logical{};
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    TextBitmap b;
+    b.w = std::max(1, logical.width);
+    b.h = std::max(1, logical.height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, b.w, b.h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_move_to(cr, -logical.x, -logical.y);
+    pango_cairo_show_layout(cr, layout);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    b.bits.assign(static_cast<size_t>(b.w) * b.h, 0);
+    if (data) {
+        for (int r = 0; r < b.h; ++r)
+            for (int c = 0; c < b.w; ++c) b.bits[static_cast<size_t>(r) * b.w + c] = data[r * stride + c] >= 128;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    g_object_unref(layout);
+    return b;
+}
+
+const TextBitmap& render(const std::string& text) {
+    std::string key = g_lang;
+    key += '\x1F';
+    key += text;
+    auto it = g_cache.find(key);
+    if (it != g_cache.end()) return it->second;
+    // Emptied whole when full: changing texts (clocks, counters) keep memory flat.
+    if (g_cache.size() > kCacheLimit) g_cache.clear();
+    TextBitmap b = g_ctx ? rasterise(text) : TextBitmap{};
+    return g_cache.emplace(std::move(key), std::move(b)).first->second;
+}
+
+void setRenderOptions(PangoContext* ctx) {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_FULL);
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(ctx, o);
+    cairo_font_options_destroy(o);
+}
+
 }  // namespace
 
 bool initFonts(const std::string& folder) {
-    g_files.clear();
-    for (const auto& n : platform::fs::listDir(folder)) {
-        auto ends = [&](const char* s) { return n.size() > 4 && n.compare(n.size() - 4, 4, s) == 0; };
-        if (ends(".ttf") || ends(".otf")) g_files.push_back(n);
+    dropFonts();
+    g_report.clear();
+    FcConfig* config = FcConfigCreate();
+    int loaded = 0;
+    for (const auto& name : platform::fs::listDir(folder)) {
+        if (name.size() <= 4 || !(endsWith(name, ".ttf") || endsWith(name, ".otf"))) continue;
+        const std::string path = folder + "/" + name;
+        if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) {
+            ++loaded;
+            g_report.push_back("Font: " + name);
+        }
     }
-    return !g_files.empty();
+    if (loaded > 0) g_map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    if (!g_map) {
+        FcConfigDestroy(config);
+        g_report.push_back("Font: none found in " + folder + " - non-Latin text falls back to the pixel font");
+        return false;
+    }
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(g_map), config);
+    FcConfigDestroy(config);
+    g_ctx = pango_font_map_create_context(g_map);
+    setRenderOptions(g_ctx);
+    return true;
 }
 
-std::vector<std::string> fontReport() {
-    return {"fonts: " + std::to_string(g_files.size()) + " files"};
+std::vector<std::string> fontReport() { return g_report; }
+
+void setTextLanguage(const std::string& code) { g_lang = code; }
+const std::string& textLanguage() { return g_lang; }
+
+bool usePixelFont(const std::string& text) {
+    if (!g_ctx) return true;
+    bool pixel = true;
+    std::string family;
+    int size = 16;
+    i18n::languageFont(g_lang, pixel, family, size);
+    return pixel && pixelCoversText(text);
 }
 
-void setTextLanguage(const std::string& code) { g_textLang = code; }
-const std::string& textLanguage() { return g_textLang; }
+int pangoWidth(const std::string& text, int scale) { return (scale * render(text).w + 1) / 2; }
+
+void pangoTextFine(Canvas& canvas, int X, int Y, const std::string& text, uint32_t colour, int scale) {
+    const TextBitmap& b = render(text);
+    if (b.w <= 0 || b.h <= 0) return;
+    const int d = 22 * scale - scale * b.h;
+    const int top = d > 1 ? Y + d / 2 : Y;
+    for (int r = 0; r < b.h; ++r) {
+        for (int c = 0; c < b.w; ++c) {
+            if (!b.bits[static_cast<size_t>(r) * b.w + c]) continue;
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx) canvas.put(X + c * scale + dx, top + r * scale + dy, colour);
+        }
+    }
+}
+
+void pangoText(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, int scale) {
+    pangoTextFine(canvas, 2 * x, 2 * y, text, colour, scale);
+}
+
+int unknownGlyphs(const std::string& text) {
+    if (!g_ctx) return -1;
+    PangoLayout* layout = makeLayout(text);
+    const int n = pango_layout_get_unknown_glyphs_count(layout);
+    g_object_unref(layout);
+    return n;
+}
+
+size_t textCacheSize() { return g_cache.size(); }
 
 }  // namespace gfx

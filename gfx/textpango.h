@@ -1,13 +1,36 @@
-// The font-based text path: fonts from the asset folder, per-language family.
+// The font-based text path: fonts from the asset folder in a private font
+// configuration, texts shaped by Pango in the text language's family and
+// size, rendered without anti-aliasing to one bit per device pixel, cached.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "gfx/canvas.h"
+
 namespace gfx {
 
+// Loads the .ttf and .otf files of a folder; false when none loaded (every
+// text then uses the pixel font).
 bool initFonts(const std::string& folder);
+// One line per loaded font, or one line saying that none was found.
 std::vector<std::string> fontReport();
+
+// The language whose font settings all text functions use ("en" at start).
 void setTextLanguage(const std::string& code);
 const std::string& textLanguage();
+
+// True when the pixel font draws the text in the current text language.
+bool usePixelFont(const std::string& text);
+// Width in logical pixels of the text on the font path.
+int pangoWidth(const std::string& text, int scale);
+// Draws at device coordinates (2 per logical pixel) relative to the origin.
+void pangoTextFine(Canvas& canvas, int X, int Y, const std::string& text, uint32_t colour, int scale);
+void pangoText(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, int scale);
+
+// For tests and tools: glyphs the loaded fonts lack for this text in the
+// current text language (-1 without fonts), and the number of cached texts.
+int unknownGlyphs(const std::string& text);
+size_t textCacheSize();
 
 }  // namespace gfx

@@ -1,13 +1,72 @@
-// Translations: the current language and text lookup by dotted key.
+// Translations: the language table, the built-in texts and their lookup by
+// dotted key, with the automatic choice of the user's language.
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace i18n {
 
-// Empty code = automatic choice from the desktop's preferences.
+struct LanguageRow {
+    const char* code;
+    const char* name;  // the language's own name
+    bool pixelFont;    // may be drawn with the built-in pixel font
+    const char* family;
+    int pixelSize;
+};
+
+constexpr size_t kLanguageCount = 83;
+extern const LanguageRow kLanguages[kLanguageCount];
+
+struct Entry {
+    const char* key;
+    const char* text;
+};
+
+// The built-in texts of one language, sorted by key (made at build time
+// from i18n/lang/<code>.txt).
+struct LanguageTexts {
+    const char* code;
+    const Entry* rows;
+    size_t count;
+};
+// Every language that has a data file, English first.
+const std::vector<LanguageTexts>& builtInTexts();
+
+struct Language {
+    std::string code;
+    std::string name;
+};
+
+// Empty code = automatic choice from the desktop's preferences; a code not
+// in the table becomes "en".
 void setLanguage(const std::string& code);
 const std::string& effectiveLanguage();
 // Text of the key in the current language, English, else the key itself.
 const char* T(const char* key);
+// All 83 languages in table order; the same list on every call.
+const std::vector<Language>& languages();
+// How the text path draws a language; unknown codes get the pixel-font defaults.
+void languageFont(const std::string& code, bool& pixelFont, std::string& family, int& pixelSize);
+bool isLanguage(const std::string& code);
+// Builds a fresh copy of the lookup tables, as the first lookup does once,
+// and answers the number of texts in it (for the benchmark).
+size_t buildLookupTables();
+
+// One preferred locale of the desktop: language and optional country.
+struct Locale {
+    std::string language;
+    std::string country;
+};
+// Where the automatic choice looks; tests replace them. Defaults: SDL's
+// preferred locales and getenv.
+struct LocaleSource {
+    std::function<std::vector<Locale>()> preferred;
+    std::function<const char*(const char*)> env;
+};
+void setLocaleSource(LocaleSource source);
+// The automatic choice itself: a code of the table, "en" when nothing matches.
+std::string chooseLanguage(const LocaleSource& source);
 
 }  // namespace i18n

@@ -1,0 +1,180 @@
+// The pixel font's drawing and measuring, the choice of path, and wrapping.
+#include "gfx/text.h"
+
+#include "gfx/font.h"
+#include "gfx/textpango.h"
+
+namespace gfx {
+
+namespace {
+
+void pixelText(Canvas& canvas, int x, int y, const std::string& s, uint32_t colour, int scale) {
+    int pen = x;
+    for (size_t pos = 0; pos < s.size();) {
+        const Glyph& g = glyphFor(nextCp(s, pos));
+        for (int i = 0; i < 11; ++i) {
+            const uint8_t bits = g.rows[i];
+            if (bits == 0) continue;
+            for (int j = 0; j < g.advance; ++j) {
+                if (!(bits & (1u << j))) continue;
+                if (scale == 1)
+                    canvas.pset(pen + j, y + i, colour);
+                else
+                    canvas.fill(pen + j * scale, y + i * scale, scale, scale, colour);
+            }
+        }
+        pen += (g.advance + 1) * scale;
+    }
+}
+
+int pixelWidth(const std::string& s, int scale) {
+    if (s.empty()) return 0;
+    int sum = 0, n = 0;
+    for (size_t pos = 0; pos < s.size(); ++n) sum += glyphFor(nextCp(s, pos)).advance;
+    return scale * (sum + n - 1);
+}
+
+bool isCombining(uint32_t cp) {
+    if (cp >= 0x300 && cp <= 0x36F) return true;
+    if (cp >= 0x900 && cp <= 0xDFF) return (cp & 0x7F) >= 0x3E;
+    if (cp >= 0xE31 && cp <= 0xE4E) return true;
+    if (cp >= 0xEB1 && cp <= 0xECD) return true;
+    if (cp >= 0x102B && cp <= 0x103E) return true;
+    if (cp >= 0x17B6 && cp <= 0x17D3) return true;
+    return cp == 0x200C || cp == 0x200D;
+}
+
+// Length of a well-formed-looking sequence starting with lead byte b, 0 when
+// b cannot start one.
+size_t leadLength(unsigned char b) {
+    if (b < 0x80) return 1;
+    if ((b & 0xE0) == 0xC0) return 2;
+    if ((b & 0xF0) == 0xE0) return 3;
+    if ((b & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+// Where a too-wide line is cut: after the longest fitting prefix, but never
+// before the end of the first code point, and never in front of a mark.
+size_t cutPoint(const std::string& line, int maxWidth, int scale) {
+    size_t pos = 0;
+    nextCp(line, pos);
+    size_t p = pos;
+    while (pos < line.size()) {
+        nextCp(line, pos);
+        if (textWidth(line.substr(0, pos), scale) > maxWidth) break;
+        p = pos;
+    }
+    while (p < line.size()) {
+        size_t q = p;
+        if (!isCombining(nextCp(line, q))) break;
+        p = q;
+    }
+    return p;
+}
+
+bool singleCodePoint(const std::string& s) {
+    size_t pos = 0;
+    nextCp(s, pos);
+    return pos >= s.size();
+}
+
+struct Wrapper {
+    int maxWidth;
+    int scale;
+    std::string line, word;
+    std::vector<std::string> out;
+
+    void flushWord() {
+        if (word.empty()) return;
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && textWidth(candidate, scale) > maxWidth) {
+            out.push_back(line);
+            line = word;
+        } else {
+            line = std::move(candidate);
+        }
+        word.clear();
+        cutLongLine();
+    }
+
+    void cutLongLine() {
+        while (!line.empty() && textWidth(line, scale) > maxWidth && !singleCodePoint(line)) {
+            size_t p = cutPoint(line, maxWidth, scale);
+            out.push_back(line.substr(0, p));
+            line.erase(0, p);
+        }
+    }
+};
+
+}  // namespace
+
+int textWidth(const std::string& s, int scale) {
+    if (!usePixelFont(s)) return pangoWidth(s, scale);
+    return pixelWidth(s, scale);
+}
+
+void text(Canvas& canvas, int x, int y, const std::string& s, uint32_t colour, int scale) {
+    if (s.empty()) return;
+    if (usePixelFont(s))
+        pixelText(canvas, x, y, s, colour, scale);
+    else
+        pangoText(canvas, x, y, s, colour, scale);
+}
+
+void textShadow(Canvas& canvas, int x, int y, const std::string& s, uint32_t colour, uint32_t shadowColour,
+                int scale) {
+    if (s.empty()) return;
+    if (usePixelFont(s)) {
+        pixelText(canvas, x + scale, y + scale, s, shadowColour, scale);
+        pixelText(canvas, x, y, s, colour, scale);
+    } else {
+        pangoTextFine(canvas, 2 * x + scale, 2 * y + scale, s, shadowColour, scale);
+        pangoTextFine(canvas, 2 * x, 2 * y, s, colour, scale);
+    }
+}
+
+void textCentered(Canvas& canvas, int x, int y, const std::string& s, uint32_t colour, int scale) {
+    const int tw = textWidth(s, scale);
+    if (s.empty()) return;
+    text(canvas, x - tw / 2, y, s, colour, scale);
+}
+
+int logoWidth(const std::string& s, int scale) { return pixelWidth(s, scale); }
+
+void logoText(Canvas& canvas, int x, int y, const std::string& s, uint32_t colour, int scale) {
+    if (!s.empty()) pixelText(canvas, x, y, s, colour, scale);
+}
+
+bool pixelCoversText(const std::string& s) {
+    for (size_t pos = 0; pos < s.size();) {
+        const size_t len = leadLength(static_cast<unsigned char>(s[pos]));
+        if (len == 0 || pos + len > s.size()) {
+            ++pos;
+            continue;
+        }
+        const uint32_t cp = nextCp(s, pos);
+        if (!findGlyph(cp)) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> wrap(const std::string& s, int maxWidth, int scale) {
+    Wrapper w{maxWidth, scale, {}, {}, {}};
+    for (char c : s) {
+        if (c == ' ') {
+            w.flushWord();
+        } else if (c == '\n') {
+            w.flushWord();
+            w.out.push_back(w.line);
+            w.line.clear();
+        } else {
+            w.word += c;
+        }
+    }
+    w.flushWord();
+    if (!w.line.empty()) w.out.push_back(w.line);
+    return w.out;
+}
+
+}  // namespace gfx

@@ -1,0 +1,32 @@
+// Drawing and measuring text: the pixel font or, per string, the font path.
+// Texts are UTF-8, placed by their top-left corner; one line is 11 x scale
+// logical pixels high; widths are logical pixels.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gfx/canvas.h"
+
+namespace gfx {
+
+int textWidth(const std::string& text, int scale = 1);
+void text(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, int scale = 1);
+// The text in shadowColour one step down-right, then in colour on top.
+void textShadow(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, uint32_t shadowColour,
+                int scale = 1);
+// x is the centre of the text.
+void textCentered(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, int scale = 1);
+
+// The logo: always the pixel font, whatever the language.
+int logoWidth(const std::string& text, int scale = 1);
+void logoText(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, int scale = 1);
+
+// True when the pixel font has a glyph for every code point of the text.
+bool pixelCoversText(const std::string& text);
+
+// Greedy word wrap at spaces (newlines force a break); a word wider than
+// maxWidth is cut between code points, never before a combining mark.
+std::vector<std::string> wrap(const std::string& text, int maxWidth, int scale = 1);
+
+}  // namespace gfx
