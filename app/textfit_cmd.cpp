@@ -1,13 +1,9 @@
-// --textfit until the text-fit tool is built: reports that it is missing.
-#include <cstdio>
-
+// --textfit FILE: the text-fit tool's result becomes the exit code.
 #include "app/shell.h"
+#include "app/textfit.h"
 
 namespace app {
 
-int textFitCommand(const char* path) {
-    std::fprintf(stderr, "textfit: not available in this build (%s)\n", path);
-    return 2;
-}
+int textFitCommand(const char* path) { return textFit(path); }
 
 }  // namespace app

@@ -2,32 +2,15 @@
 #include "app/texts.h"
 
 #include "app/app.h"
+#include "core/clothes.h"
 #include "i18n/i18n.h"
 
 namespace app {
 
-namespace {
-
-// The clothing id without its colour suffix.
-std::string clothBaseOf(const std::string& id) { return id.substr(0, id.find('@')); }
-
-// The colour number after "@": 0 without one, -1 when it is not a number.
-int clothColourOf(const std::string& id) {
-    const size_t at = id.find('@');
-    if (at == std::string::npos) return 0;
-    const std::string n = id.substr(at + 1);
-    if (n.empty() || n.size() > 6) return -1;
-    for (char c : n)
-        if (c < '0' || c > '9') return -1;
-    return std::stoi(n);
-}
-
-}  // namespace
-
 std::string clothName(const std::string& id) {
-    const std::string key = "cloth." + clothBaseOf(id);
+    const std::string key = "cloth." + core::clothBase(id);
     std::string name = i18n::T(key.c_str());
-    const int c = clothColourOf(id);
+    const int c = core::clothColor(id);
     if (c >= 1 && c <= 4) {
         const std::string wool = "wool.c" + std::to_string(c);
         name += " (" + std::string(i18n::T(wool.c_str())) + ")";
