@@ -225,3 +225,35 @@ TEST(Program, DataFolderFallbacks) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("[INFO] exit"), std::string::npos);
 }
+
+TEST(Program, CrashLeavesAReportThatTheNextStartOffers) {
+    GameRun g;
+    g.spec.env["KATUFTLET_CRASH"] = "0.5";
+    g.spec.env["KATUFTLET_SHOT_AT"] = "30";
+    ChildResult r = g.run();
+    EXPECT_EQ(r.signal, SIGSEGV);
+    std::string report = readAll(g.dataDir() + "/crash_report.txt");
+    EXPECT_FALSE(report.empty());
+    EXPECT_NE(report.find("kaTuftlet"), std::string::npos);
+    EXPECT_NE(report.find("render drivers"), std::string::npos);  // the end of the log is quoted
+
+    // The next start finds the report and keeps a copy of the crashed run's log.
+    g.spec.env.erase("KATUFTLET_CRASH");
+    g.spec.env["KATUFTLET_SHOT_AT"] = "0.3";
+    r = g.run();
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(platformFileExists(g.dataDir() + "/crash_log.txt"));
+    EXPECT_NE(readAll(g.dataDir() + "/crash_log.txt").find("render drivers"), std::string::npos);
+}
+
+TEST(Program, WindowShotAndSizeSwitch) {
+    GameRun g;
+    g.spec.env.erase("KATUFTLET_SHOT");
+    g.spec.env["KATUFTLET_OUTSHOT"] = g.dir + "/out.bmp";
+    g.spec.env["KATUFTLET_SIZE"] = "800x450";
+    ChildResult r = g.run();
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("[INFO] output shot saved: " + g.dir + "/out.bmp (800x450)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Graphics: Window: 800x450"), std::string::npos);
+    EXPECT_EQ(readAll(g.dir + "/out.bmp").substr(0, 2), "BM");
+}
