@@ -2,7 +2,9 @@
 // signals, canvas capture and bad environment values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <csignal>
@@ -256,4 +258,25 @@ TEST(Program, WindowShotAndSizeSwitch) {
     EXPECT_NE(r.out.find("[INFO] output shot saved: " + g.dir + "/out.bmp (800x450)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Graphics: Window: 800x450"), std::string::npos);
     EXPECT_EQ(readAll(g.dir + "/out.bmp").substr(0, 2), "BM");
+}
+
+TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
+    GameRun g;
+    g.spec.env.erase("KATUFTLET_MUTE");
+    g.spec.env["SDL_AUDIODRIVER"] = "disk";
+    g.spec.env["SDL_DISKAUDIOFILE"] = g.dir + "/audio.raw";
+    g.spec.env["KATUFTLET_SFX"] = "107";
+    g.spec.env["KATUFTLET_SHOT_AT"] = "4";
+    ChildResult r = g.run();
+    EXPECT_EQ(r.exitCode, 0);
+    for (int n : {107, 108, 109}) EXPECT_NE(r.out.find("[INFO] sfx demo: " + std::to_string(n)), std::string::npos);
+    EXPECT_EQ(r.out.find("sfx demo: 110"), std::string::npos);
+    // 32-bit float mono samples; the effects and the music are not silent.
+    std::string raw = readAll(g.dir + "/audio.raw");
+    ASSERT_GT(raw.size(), 44100u * 4);
+    const float* s = reinterpret_cast<const float*>(raw.data());
+    float peak = 0;
+    for (size_t i = 0; i < raw.size() / 4; ++i) peak = std::max(peak, std::abs(s[i]));
+    EXPECT_GT(peak, 0.01f);
+    EXPECT_LE(peak, 1.0f);
 }
