@@ -124,29 +124,43 @@ void Canvas::ellipse(int cx, int cy, int rx, int ry, uint32_t c) {
     }
 }
 
-void Canvas::shade(int x, int y, int fw, int fh, double f) {
-    int X0, Y0, X1, Y1;
-    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
-    const double keep = 1.0 - f, nr = 28.0 * f, ng = 24.0 * f, nb = 56.0 * f;
-    auto ch = [](double v) {
-        if (!(v > 0)) return 0u;  // also catches NaN
-        return v >= 255.0 ? 255u : static_cast<uint32_t>(v);
-    };
-    // A small table per channel: the same byte always maps the same way.
-    uint8_t tr[256], tg[256], tb[256];
-    for (int v = 0; v < 256; ++v) {
-        tr[v] = static_cast<uint8_t>(ch(v * keep + nr));
-        tg[v] = static_cast<uint8_t>(ch(v * keep + ng));
-        tb[v] = static_cast<uint8_t>(ch(v * keep + nb));
-    }
+namespace {
+
+// A channel value truncated toward zero and held to 0..255 (NaN gives 0), so
+// out-of-range factors never spill into the next channel.
+uint32_t channel(double v) {
+    if (!(v > 0)) return 0u;
+    return v >= 255.0 ? 255u : static_cast<uint32_t>(v);
+}
+
+// Rewrites the device pixels of logical columns X0..X1-1 and rows Y0..Y1-1
+// through one table per channel; the result is opaque.
+void mapChannels(uint32_t* px, int X0, int Y0, int X1, int Y1, const uint8_t* tr, const uint8_t* tg,
+                 const uint8_t* tb) {
     for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
-        uint32_t* row = px.data() + static_cast<size_t>(DY) * kStoreW;
+        uint32_t* row = px + static_cast<size_t>(DY) * kStoreW;
         for (int DX = 2 * X0; DX < 2 * X1; ++DX) {
             uint32_t p = row[DX];
             row[DX] = 0xFF000000u | (uint32_t(tr[(p >> 16) & 0xFF]) << 16) |
                       (uint32_t(tg[(p >> 8) & 0xFF]) << 8) | tb[p & 0xFF];
         }
     }
+}
+
+}  // namespace
+
+void Canvas::shade(int x, int y, int fw, int fh, double f) {
+    int X0, Y0, X1, Y1;
+    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
+    const double keep = 1.0 - f, nr = 28.0 * f, ng = 24.0 * f, nb = 56.0 * f;
+    // A small table per channel: the same byte always maps the same way.
+    uint8_t tr[256], tg[256], tb[256];
+    for (int v = 0; v < 256; ++v) {
+        tr[v] = static_cast<uint8_t>(channel(v * keep + nr));
+        tg[v] = static_cast<uint8_t>(channel(v * keep + ng));
+        tb[v] = static_cast<uint8_t>(channel(v * keep + nb));
+    }
+    mapChannels(px.data(), X0, Y0, X1, Y1, tr, tg, tb);
 }
 
 void Canvas::dim(double f) { shade(-(ox + sideL), -oy, usedW(), h, f); }
@@ -187,24 +201,13 @@ void Canvas::tint(int x, int y, int fw, int fh, uint32_t colour, double f) {
     const double kR = (1 - f) + (((colour >> 16) & 0xFF) / 255.0) * f;
     const double kG = (1 - f) + (((colour >> 8) & 0xFF) / 255.0) * f;
     const double kB = (1 - f) + ((colour & 0xFF) / 255.0) * f;
-    auto ch = [](double v) {
-        if (!(v > 0)) return 0u;
-        return v >= 255.0 ? 255u : static_cast<uint32_t>(v);  // never spill into the next channel
-    };
     uint8_t tr[256], tg[256], tb[256];
     for (int v = 0; v < 256; ++v) {
-        tr[v] = static_cast<uint8_t>(ch(v * kR));
-        tg[v] = static_cast<uint8_t>(ch(v * kG));
-        tb[v] = static_cast<uint8_t>(ch(v * kB));
+        tr[v] = static_cast<uint8_t>(channel(v * kR));
+        tg[v] = static_cast<uint8_t>(channel(v * kG));
+        tb[v] = static_cast<uint8_t>(channel(v * kB));
     }
-    for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
-        uint32_t* row = px.data() + static_cast<size_t>(DY) * kStoreW;
-        for (int DX = 2 * X0; DX < 2 * X1; ++DX) {
-            uint32_t p = row[DX];
-            row[DX] = 0xFF000000u | (uint32_t(tr[(p >> 16) & 0xFF]) << 16) |
-                      (uint32_t(tg[(p >> 8) & 0xFF]) << 8) | tb[p & 0xFF];
-        }
-    }
+    mapChannels(px.data(), X0, Y0, X1, Y1, tr, tg, tb);
 }
 
 namespace {

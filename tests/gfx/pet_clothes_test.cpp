@@ -7,30 +7,14 @@
 #include "core/clothes.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
+#include "gfx/pet_pic.h"
 #include "gfx/pet_parts.h"
 
 namespace {
 
-constexpr uint32_t kBg = 0xFF4080C0;
-constexpr uint32_t O = 0xFF2B1D33;
-
-struct Pic {
-    gfx::Canvas c;
-    Pic() { c.clear(kBg); }
-    uint32_t at(int x, int y) const { return c.get(x, y); }
-    bool same(const Pic& o) const {
-        for (int y = 0; y < 180; ++y)
-            for (int x = 0; x < 320; ++x)
-                if (at(x, y) != o.at(x, y)) return false;
-        return true;
-    }
-    bool blank() const {
-        for (int y = 0; y < 180; ++y)
-            for (int x = 0; x < 320; ++x)
-                if (at(x, y) != kBg) return false;
-        return true;
-    }
-};
+using petpic::kBg;
+using petpic::O;
+using petpic::Pic;
 
 // Bear adult at (160, 120), clock 0.5: cx 160, cy 104, rx 10, ry 11,
 // F 103, W 109, P 112, B 117; legs at x 156 and 164 down to row 118.

@@ -5,17 +5,13 @@
 
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
+#include "gfx/pet_pic.h"
 
 namespace {
 
-constexpr uint32_t kBg = 0xFF4080C0;
-constexpr uint32_t O = 0xFF2B1D33;
-
-struct Pic {
-    gfx::Canvas c;
-    Pic() { c.clear(kBg); }
-    uint32_t at(int x, int y) const { return c.get(x, y); }
-};
+using petpic::kBg;
+using petpic::O;
+using petpic::Pic;
 
 Pic egg(double t, double hatch) {
     Pic p;
