@@ -428,18 +428,26 @@ DecorRoute decorRoute(std::string_view id, const RoomLook& look) {
     return {7, F::Critters};
 }
 
-void drawDecorRaw(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
-    const DecorRoute route = decorRoute(id, look);
+namespace {
+
+void drawRouted(Canvas& c, const DecorRoute& route, std::string_view id, int x, int y, bool flip,
+                const RoomLook& look) {
     if (recolours(route, id, look)) return drawWithCare(c, id, x, y, flip, look);
     if (route.group > 1) wobbleShift(id, look.wobble, x, y);
     drawFamily(route.family, c, id, x, y, flip, look);
 }
 
+}  // namespace
+
+void drawDecorRaw(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
+    drawRouted(c, decorRoute(id, look), id, x, y, flip, look);
+}
+
 void drawDecor(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
-    drawDecorRaw(c, id, x, y, flip, look);
+    const DecorRoute route = decorRoute(id, look);
+    drawRouted(c, route, id, x, y, flip, look);
     // A recoloured piece got its glints (recoloured too) from the inner drawing.
-    if (recolours(decorRoute(id, look), id, look)) return;
-    addGlints(c, id, x, y, look);
+    if (!recolours(route, id, look)) addGlints(c, id, x, y, look);
 }
 
 }  // namespace gfx
