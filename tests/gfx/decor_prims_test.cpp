@@ -131,3 +131,18 @@ TEST(DecorPrims, FirTiersSpanTheirRows) {
     EXPECT_EQ(c.get(100, 62), kBack);
     EXPECT_EQ(c.get(90, 55), 0xFF4FA85Au);     // light left side
 }
+
+TEST(DecorPrims, EllipseInCoversExactlyTheRulesPixels) {
+    for (int rx = 0; rx <= 12; ++rx) {
+        for (int ry = 0; ry <= 9; ++ry) {
+            gfx::Canvas c = blank();
+            gfx::ellipseIn(c, 60, 60, rx, ry, 0xFFFF0000, 0, 0, 320, 180);
+            for (int i = -ry - 1; i <= ry + 1; ++i)
+                for (int o = -rx - 1; o <= rx + 1; ++o) {
+                    const bool in = std::abs(i) <= ry && std::abs(o) <= rx &&
+                                    (o * o) / (rx * rx + 0.5) + (i * i) / (ry * ry + 0.5) <= 1;
+                    ASSERT_EQ(c.get(60 + o, 60 + i) == 0xFFFF0000u, in) << rx << "x" << ry << " at " << o << "," << i;
+                }
+        }
+    }
+}

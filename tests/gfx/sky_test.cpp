@@ -336,4 +336,15 @@ TEST(SkyPicture, Sheet) {
         ++i;
     }
     if (std::getenv("KT_SHEETS")) EXPECT_TRUE(writeBmp(c, 640, 240, std::string(KT_BINARY_DIR) + "/sky_sheet.bmp"));
+
+    // The widest view at night: half moon, stars, a shooting star and light rain.
+    gfx::SkyLook wideNight = meteor;
+    wideNight.weather = 2;
+    wideNight.weatherBlend = 0.5;
+    wideNight.moonPhase = 0.7;
+    wideNight.daySec = 4 * 3600;
+    gfx::Canvas w = wide();
+    gfx::drawSky(w, 0, 0, 640, 240, wideNight, tm);
+    gfx::drawPrecip(w, 0, 0, 640, 240, wideNight, tm);
+    if (std::getenv("KT_SHEETS")) EXPECT_TRUE(writeBmp(w, 640, 240, std::string(KT_BINARY_DIR) + "/sky_wide.bmp"));
 }
