@@ -4,6 +4,7 @@
 // frame only redraws each icon inside its own box.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/decor.h"
@@ -94,8 +95,7 @@ void dropCord(const Canvas& c, IconBox& b) {
     }
 }
 
-Measured measure(const core::DecorDef& row) {
-    Canvas& c = scratch();
+Measured measure(Canvas& c, const core::DecorDef& row) {
     viewWindow(c, 0, 0, kViewW, kViewH);
     int x, y;
     anchorOf(row, &x, &y);
@@ -109,12 +109,12 @@ Measured measure(const core::DecorDef& row) {
     return m;
 }
 
-const Measured& measured(const core::DecorDef& row) {
+const Measured& measured(Canvas& c, const core::DecorDef& row) {
     int n = 0;
     const core::DecorDef* first = core::decorTable(&n);
     static std::vector<Measured> cache(static_cast<size_t>(n));
     Measured& m = cache[static_cast<size_t>(&row - first)];
-    if (!m.known) m = measure(row);
+    if (!m.known) m = measure(c, row);
     return m;
 }
 
@@ -172,14 +172,25 @@ uint32_t iconBlockColour(const Canvas& pic, int x, int y, int s) {
 void drawDecorIcon(Canvas& canvas, std::string_view id, int cx, int cy, int maxW, int maxH, double t) {
     const core::DecorDef* row = core::findDecor(id);
     if (!row || maxW <= 0 || maxH <= 0) return;
-    const Measured& m = measured(*row);
+    // A piece that showed an icon of another piece while drawing would find
+    // the shared canvas in use; it gets a canvas of its own.
+    static bool busy = false;
+    std::unique_ptr<Canvas> own;
+    if (busy) own = std::make_unique<Canvas>();
+    Canvas& pic = own ? *own : scratch();
+    struct Hold {
+        bool was;
+        explicit Hold(bool was) : was(was) { busy = true; }
+        ~Hold() { busy = was; }
+    } hold(busy);
+
+    const Measured m = measured(pic, *row);
     IconBox b = m.box;
     if (b.empty()) return;
     if (!m.focused) cutTallIconBox(b, maxH);
     if (b.empty()) return;
 
     // Redraw at t inside the box only; what moves outside it is cut anyway.
-    Canvas& pic = scratch();
     const int wx0 = std::max(0, b.minX - kMargin), wy0 = std::max(0, b.minY - kMargin);
     const int wx1 = std::min(kViewW - 1, b.maxX + kMargin), wy1 = std::min(kViewH - 1, b.maxY + kMargin);
     viewWindow(pic, wx0, wy0, wx1 - wx0 + 1, wy1 - wy0 + 1);
