@@ -360,6 +360,7 @@ TEST(DecorSheet, EveryPieceOnce) {
     }
     flush();
     EXPECT_GT(sheetH, 0);
-    if (std::getenv("KT_SHEETS"))
+    if (std::getenv("KT_SHEETS")) {
         EXPECT_TRUE(writeBmp(sheet, kW, sheetH, std::string(KT_BINARY_DIR) + "/decor_sheet.bmp"));
+    }
 }

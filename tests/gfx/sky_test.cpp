@@ -124,8 +124,9 @@ TEST(SkyPicture, NeverPaintsOutsideItsRectangle) {
             gfx::drawPrecip(c, 100, 50, 62, 46, s, t);
             for (int y = 0; y < 240; ++y)
                 for (int x = 0; x < 640; ++x)
-                    if (x < 100 || x >= 162 || y < 50 || y >= 96)
+                    if (x < 100 || x >= 162 || y < 50 || y >= 96) {
                         ASSERT_EQ(c.get(x, y), 0xFF102030u) << x << "," << y << " kind " << s.weather << " t " << t;
+                    }
         }
     }
 }
@@ -335,7 +336,9 @@ TEST(SkyPicture, Sheet) {
         gfx::text(c, x + 2, y + 66, p.name, 0xFFFFFFFF);
         ++i;
     }
-    if (std::getenv("KT_SHEETS")) EXPECT_TRUE(writeBmp(c, 640, 240, std::string(KT_BINARY_DIR) + "/sky_sheet.bmp"));
+    if (std::getenv("KT_SHEETS")) {
+        EXPECT_TRUE(writeBmp(c, 640, 240, std::string(KT_BINARY_DIR) + "/sky_sheet.bmp"));
+    }
 
     // The widest view at night: half moon, stars, a shooting star and light rain.
     gfx::SkyLook wideNight = meteor;
@@ -346,5 +349,7 @@ TEST(SkyPicture, Sheet) {
     gfx::Canvas w = wide();
     gfx::drawSky(w, 0, 0, 640, 240, wideNight, tm);
     gfx::drawPrecip(w, 0, 0, 640, 240, wideNight, tm);
-    if (std::getenv("KT_SHEETS")) EXPECT_TRUE(writeBmp(w, 640, 240, std::string(KT_BINARY_DIR) + "/sky_wide.bmp"));
+    if (std::getenv("KT_SHEETS")) {
+        EXPECT_TRUE(writeBmp(w, 640, 240, std::string(KT_BINARY_DIR) + "/sky_wide.bmp"));
+    }
 }
