@@ -394,8 +394,9 @@ void toast(App& app, gfx::Canvas& c, int x, int y) {
 
 Grid grid(const gfx::Canvas& c, int y, int rows, int cellH, int gapY, int minCellW, int minCols, int maxCols) {
     const int width = std::max(c.w - 16, minCellW * minCols);
-    const int fit = (width + 6) / (minCellW + 6);
-    const int cols = fit < minCols ? minCols : std::min(fit, maxCols);
+    const int fit = (width + 6) / std::max(1, minCellW + 6);
+    // At least one column, so that nonsense arguments cannot divide by zero.
+    const int cols = std::max(1, fit < minCols ? minCols : std::min(fit, maxCols));
     const int cellW = (width - 6 * (cols - 1)) / cols;
     const int rest = width - cols * cellW - 6 * (cols - 1);
     return Grid{8 - c.ox + rest / 2, y, cols, rows, cellW, cellH, 6, gapY};

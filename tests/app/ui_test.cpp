@@ -390,6 +390,11 @@ TEST_F(UiTest, GridSpreadsCardsOverTheWidth) {
     EXPECT_EQ(g.cols, 2);
     EXPECT_EQ(g.cellW, 197);
     EXPECT_EQ(g.x, 8);
+
+    // No columns asked for: still one, never a division by zero.
+    g = ui::grid(c, 30, 1, 40, 4, 60, 0, 0);
+    EXPECT_EQ(g.cols, 1);
+    EXPECT_EQ(g.cellW, 304);
 }
 
 TEST_F(UiTest, MarqueeCentresWhatFitsAndClipsWhatScrolls) {
