@@ -49,9 +49,9 @@ constexpr OwnPicture kFoodPictures[] = {
          ".kkbbbbbkkbk",
          "kbwkbbbbbbbk",
          "kkbbbbbbbbkk",
-         "kwkcccccBkwk",
-         "kwwkkkkkkwlk",
-         ".kllllllllk.",
+         "ktkcccccBktk",
+         "kwtkkkkkktlk",
+         ".klltlllllk.",
          "..kkkkkkkk..",
      }},
     // glass of pink berry milk with a red straw
