@@ -98,7 +98,9 @@ TEST(Icons, OnlyTheNamedPairsAreIdentical) {
         for (int b = a + 1; b < kIconCount; ++b) {
             bool named = false;
             for (const auto& [x, y] : pairs) named |= int(x) == a && int(y) == b;
-            if (!named) EXPECT_FALSE(same(icon(a), icon(b))) << a << " and " << b;
+            if (!named) {
+                EXPECT_FALSE(same(icon(a), icon(b))) << a << " and " << b;
+            }
         }
 }
 
