@@ -136,6 +136,22 @@ TEST(Icons, PixelsThatShowTheDrawingAndTheRecolouring) {
             << "picture " << int(p.icon) << " at " << p.x << "," << p.y << " wants " << p.letter;
 }
 
+TEST(Icons, PicturesGivenInFull) {
+    struct Full {
+        Icon icon;
+        Sprite want;
+    };
+    const Full full[] = {
+        {Icon::Apple, makeSprite({"....kk......", "...kGGk.....", "....kGk.....", "..kkkkkkk...", ".krrrrrrrk..",
+                                  "krwwrrrrrRk.", "krwrrrrrrRk.", "krrrrrrrrRk.", "krrrrrrrRRk.", ".krrrrrRRk..",
+                                  "..kRRkRRk...", "...kk.kk...."})},
+        {Icon::Coin, makeSprite({"..kkkk..", ".kyyyyk.", "kyywyyYk", "kywyyyYk", "kyyyyyYk", "kyyyyYYk", ".kYYYYk.",
+                                 "..kkkk.."})},
+        {Icon::Star, makeSprite({"...k...", "..kyk..", "kkkyykk", "kyywyYk", ".kyyYk.", "kyYkYYk", "kk...kk"})},
+    };
+    for (const Full& f : full) EXPECT_TRUE(same(icon(f.icon), f.want)) << int(f.icon);
+}
+
 TEST(Icons, GarlicPacketWindowIsWhiteAndLightGrey) {
     const Sprite& s = icon(Icon::SeedGarlic);
     int white = 0;
