@@ -1,10 +1,27 @@
-// Immediate-mode widgets. The coordinate globals that the frame loop sets
-// every frame live here with the widgets that read them.
+// Immediate-mode widgets: each call paints its widget for this frame and
+// returns what the pointer did to it. The coordinate globals that the frame
+// loop sets every frame live here with the widgets that read them.
 #pragma once
+#include <cstdint>
+#include <string>
+
+#include "gfx/icons.h"
 
 namespace gfx { struct Canvas; }
+namespace sound { enum class Sfx : int; }
+
+namespace app {
+struct Input;
+class App;
+}  // namespace app
 
 namespace app::ui {
+
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kLight = 0xfffff7e8;
+constexpr uint32_t kGrey = 0xffa8a2b0;
+
+// ---- Coordinate state --------------------------------------------------
 
 void setView(int viewOx);
 void setViewY(int viewOy);
@@ -14,5 +31,57 @@ int viewOx();
 int viewOy();
 int curOx();
 int curOy();
+
+// ---- Hit test, buttons and short texts ---------------------------------
+
+// The pointer lies in the rectangle given in the current local coordinates.
+bool inside(const Input& in, int x, int y, int w, int h);
+// A text button; true when clicked this frame.
+bool button(App& app, gfx::Canvas& c, int x, int y, int w, int h, const std::string& label, bool enabled = true,
+            bool primary = false);
+// A picture button; blink makes it flash gold, flat drops the raised look.
+bool iconButton(App& app, gfx::Canvas& c, int x, int y, int w, int h, gfx::Icon icon, bool enabled = true,
+                bool blink = false, bool flat = false);
+// The title bar of a full screen; true when back was asked for.
+bool header(App& app, gfx::Canvas& c, const std::string& title);
+// A row of sell buttons right-aligned at xRight; the amount clicked, else 0.
+int sellAmounts(App& app, gfx::Canvas& c, int xLeft, int xRight, int y, int have);
+// Five hearts for a value 0..100.
+void hearts(gfx::Canvas& c, int x, int y, double value);
+// A coin and its amount; ink draws plain text, any other colour shadowed.
+void coins(gfx::Canvas& c, int x, int y, int amount, uint32_t colour);
+// The text, shortened with ".." to maxWidth when wider.
+std::string fitText(const std::string& text, int maxWidth);
+// German compound names without their break hyphens; others unchanged.
+std::string oneLineName(std::string name);
+// A short text for a large number: 999, 1,2k, 12M.
+std::string amount(int64_t n);
+
+// ---- Panels, bubbles, toasts and backdrops -----------------------------
+
+struct Grid {
+    int x = 0, y = 0;  // top-left corner of the first card
+    int cols = 0, rows = 0;
+    int cellW = 0, cellH = 0;
+    int gapX = 6, gapY = 0;
+};
+
+void panel(gfx::Canvas& c, int x, int y, int w, int h, uint32_t fill);
+// A speech bubble whose tail points down at (x, y).
+void bubble(gfx::Canvas& c, int x, int y, const std::string& text);
+// The App's toast in a bubble, popping in and sliding out.
+void toast(App& app, gfx::Canvas& c, int x, int y);
+// A page of cards across the whole canvas width; computes only.
+Grid grid(const gfx::Canvas& c, int y, int rows, int cellH, int gapY, int minCellW, int minCols, int maxCols);
+// One shadowed line confined to x0..x1, scrolling when it does not fit.
+void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uint32_t colour);
+// The menu wallpaper of the design area, animated by t seconds.
+void backdrop(gfx::Canvas& c, double t);
+// Continues the design area's edge colours into the side margins.
+void wideBackdrop(gfx::Canvas& c);
+
+// Where the widgets' sounds go: sound::play unless a test listens.
+using SoundSink = void (*)(sound::Sfx effect);
+void setSoundSink(SoundSink sink);
 
 }  // namespace app::ui
