@@ -4,12 +4,29 @@
 
 #include "app/app.h"
 
+namespace sound { enum class Sfx : int; }
+
 namespace app {
 
 ScreenPtr makeTitle();
+// The naming screen: empty name, the random names start at time() mod 97,
+// the gender is the waiting nest egg's, else time() & 1.
+ScreenPtr makeName();
+// The same with a given start index of the random names and gender (0, 1).
+ScreenPtr makeName(int nextName, int gender);
+ScreenPtr makeRoom();
+ScreenPtr makeGraveyard();
+// The notice for a pet that died or ran away (cause 4).
+ScreenPtr makeDeath(const std::string& name, int cause, int stage, int form, double ageDays, int score);
 ScreenPtr makeCrashNotice(const std::string& report);
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);
+
+// The sounds of the tick driver and the front screens go through here: to
+// sound::play unless a test listens.
+using SfxSink = void (*)(sound::Sfx effect, double pitch, double delay);
+void setSfxSink(SfxSink sink);
+void playSfx(sound::Sfx effect, double pitch = 1.0, double delay = 0.0);
 
 }  // namespace app

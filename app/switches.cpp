@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/menus.h"
 #include "app/screens.h"
 #include "platform/log.h"
 
@@ -92,9 +93,26 @@ bool parseMove(const std::string& v, int& x, int& y, int& w, int& h) {
 }
 
 void pushScreens(App& app, const std::string& v) {
-    // Screens join this table as they are built; other words leave the title on top.
-    (void)app;
-    (void)v;
+    // In the order of the switch's word table; screens join it as they are
+    // built, and other words leave the title on top.
+    auto put = [&app](ScreenPtr s) { app.screens.push_back(std::move(s)); };
+    if (v == "room") {
+        put(makeRoom());
+    } else if (v == "name") {
+        put(makeName());
+    } else if (v == "langpick") {
+        put(makeLangPick());
+    } else if (v == "graveyard") {
+        put(makeGraveyard());
+    } else if (v == "settings") {
+        put(makeSettings());
+    } else if (v == "about") {
+        put(makeAbout());
+    } else if (v == "licenses") {
+        put(makeLicenses());
+    } else if (v == "death") {
+        put(makeDeath("Testi", 5, 4, 1, 21.5, 412));
+    }
 }
 
 }  // namespace app::sw

@@ -1,8 +1,171 @@
-// The tick driver: brings the simulation up to the game clock every frame.
+// The tick driver: brings the simulation up to the game clock every frame and
+// turns what changed into sounds, toasts, saves and the death screen.
+#include <string>
+
 #include "app/screens.h"
+#include "core/decor.h"
+#include "core/family.h"
+#include "core/game.h"
+#include "core/heating.h"
+#include "core/house.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
 
 namespace app {
 
-void tickPet(App&) {}
+namespace {
+
+using sound::Sfx;
+
+SfxSink g_sfxSink = nullptr;
+
+// What the pet was like before this frame's tick.
+struct Before {
+    core::Stage stage;
+    bool needs;
+    bool crying;
+};
+
+int dropsIn(const core::RoomXs& lists, const std::string& room) {
+    auto it = lists.find(room);
+    return it == lists.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+void countDroppings(core::Game& g) {
+    g.pet.roomRatDrops = dropsIn(g.ratDrop, g.petRoom);
+    g.pet.roomPetPoops = dropsIn(g.petPoop, g.petRoom);
+}
+
+void fillSurroundings(core::Game& g) {
+    core::Pet& p = g.pet;
+    p.companions = 0;
+    p.toys = 0;
+    p.hasToilet = false;
+    for (const auto& [room, pieces] : g.house) {
+        p.companions += core::companionsIn(pieces);
+        p.toys += core::toysIn(pieces);
+        for (const core::Placed& piece : pieces)
+            if (piece.id == "toilet") p.hasToilet = true;
+    }
+    const core::RoomDef* row = core::findRoom(g.petRoom);
+    p.outdoors = row && row->outdoor;
+    p.worldSeed = g.seed;
+    p.roomHeated = core::roomHeated(g, g.petRoom);
+    p.roomFan = core::roomHasFan(g, g.petRoom);
+    countDroppings(g);
+}
+
+// The world's own clocks (garden, care plants, pantry, parcels, rats, house
+// and farm animals) join here with the house rules; until then only the pet
+// lives. The whole-day replay of rats, pantry and farm comes first of all.
+int advanceWorld(App& app, core::Game& g) {
+    int born = 0;  // farm animals born: from the rat-day replay and the farm tick
+    countDroppings(g);
+    core::advance(g.pet, app.now(), tzOffsetAt);
+    return born;
+}
+
+void reportBirthInBarn(App& app) {
+    playSfx(Sfx::Celebrate, 1.3, 0);
+    app.say(i18n::T("farm.born"), 2.6);
+    store::saveGame();
+}
+
+// Closes every screen above the bottom one and shows the death notice. The
+// screens above are gone before anything draws again, and the frame's input
+// is spent, so no screen can queue another change behind the notice.
+void showDeathScreen(App& app, ScreenPtr death) {
+    app.pending.clear();
+    app.pops = 0;
+    while (app.screens.size() > 1) app.screens.pop_back();
+    app.screens.push_back(std::move(death));
+    app.keys.clear();
+    app.pressed = app.clicked = app.back = false;
+    app.wheel = 0;
+    app.text.clear();
+    app.fadeRequest = true;
+}
+
+void reportDeath(App& app, core::Game& g) {
+    const core::Grave grave = core::makeGrave(g.pet);
+    const double age = core::ageDays(g.pet);
+    g.grave.push_back(grave);
+    g.hasPet = false;
+    g.partner = core::Partner{};
+    core::undress(g);
+    store::saveGame();
+    logline("INFO", "pet died: cause " + std::to_string(grave.cause) + ", score " + std::to_string(grave.score));
+    playSfx(Sfx::Death, 1, 0);
+    showDeathScreen(app, makeDeath(grave.name, grave.cause, grave.stageReached, grave.form, age, grave.score));
+}
+
+std::string kindText(const core::Look& look) {
+    std::string kind = i18n::T(("species." + std::string(core::speciesId(look.species))).c_str());
+    if (look.colour == 4) kind = std::string(i18n::T("rarity.rare")) + " " + kind;
+    return kind;
+}
+
+void reportHatch(App& app, core::Game& g, bool newEntry) {
+    const double baby = sound::voicePitch(1);
+    playSfx(Sfx::Crack, 1, 0);
+    playSfx(Sfx::Crack, 1.1, 0.25);
+    playSfx(Sfx::Celebrate, 1, 0.5);
+    playSfx(Sfx::Babble, baby, 1.4);
+    playSfx(Sfx::Giggle, baby, 1.9);
+    const std::string trait =
+        i18n::T(("trait." + std::string(core::traitId(static_cast<int>(g.pet.trait)))).c_str());
+    app.say(fmt(i18n::T("egg.hatched_kind"), g.pet.name.c_str(), kindText(g.pet.look).c_str(), trait.c_str()), 5);
+    if (newEntry) playSfx(Sfx::Win, 1, 2.2);
+    store::saveGame();
+}
+
+void reportGrowth(App& app, core::Game& g) {
+    playSfx(Sfx::Success, 1, 0);
+    playSfx(Sfx::Squeak, sound::voicePitch(static_cast<int>(g.pet.stage)), 0.5);
+    app.say(fmt(i18n::T("msg.grown"), g.pet.name.c_str()), 3.5);
+    store::saveGame();
+}
+
+void reportNeeds(App& app, const core::Game& g, const Before& before) {
+    if (!before.needs && core::needsAttention(g.pet)) playSfx(Sfx::Alert, 1, 0);
+    if (!before.crying && g.pet.crying) app.say(fmt(i18n::T("msg.crying"), g.pet.name.c_str()), 3);
+}
+
+}  // namespace
+
+void setSfxSink(SfxSink sink) { g_sfxSink = sink; }
+
+void playSfx(Sfx effect, double pitch, double delay) {
+    if (g_sfxSink)
+        g_sfxSink(effect, pitch, delay);
+    else
+        sound::play(effect, pitch, delay);
+}
+
+void tickPet(App& app) {
+    core::Game& g = store::game();
+    if (!g.hasPet) return;  // nothing of the world moves without a pet
+    const Before before{g.pet.stage, core::needsAttention(g.pet), g.pet.crying};
+    fillSurroundings(g);
+    const int born = advanceWorld(app, g);
+    if (born > 0) reportBirthInBarn(app);
+    // Seen before this hatch? Asked before the hatch is counted, which puts
+    // the look into the album.
+    const bool newEntry = g.album.count(core::albumKey(g.pet.look)) == 0;
+    // An egg that hatched and then grew or died within one catch-up still
+    // counts as raised and enters the album.
+    const bool hatched = core::countHatching(g, before.stage);
+    if (g.pet.stage == core::Stage::Dead) {
+        reportDeath(app, g);
+        return;
+    }
+    if (hatched && g.pet.stage == core::Stage::Baby)
+        reportHatch(app, g, newEntry);
+    else if (g.pet.stage != before.stage)
+        reportGrowth(app, g);
+    reportNeeds(app, g, before);
+}
 
 }  // namespace app
