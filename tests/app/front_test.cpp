@@ -1,0 +1,361 @@
+// The front screens: title, naming, death notice and graveyard, driven
+// through the frame steps, with probes of the pixels and texts that matter.
+// With KT_SHEETS set, each screen's picture is written there for a look.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/screens.h"
+#include "app/texts.h"
+#include "app/video.h"
+#include "core/family.h"
+#include "core/game.h"
+#include "frame_driver.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "store/store.h"
+
+using namespace app;
+using frontdrv::Driver;
+using frontdrv::showsCentred;
+using frontdrv::showsText;
+using sound::Sfx;
+
+namespace {
+
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kGrey = 0xffa8a2b0;
+constexpr uint32_t kCream = 0xfffff7e8;
+constexpr uint32_t kNight = 0xff1c1838;
+
+struct FrontTest : ::testing::Test {
+    Driver d;
+    core::Game& g = store::game();
+
+    void SetUp() override {
+        i18n::setLanguage("en");
+        g = core::Game{};
+        frontdrv::catchSounds();
+    }
+    void TearDown() override {
+        frontdrv::releaseSounds();
+        g = core::Game{};
+    }
+    void open(ScreenPtr s) {
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        d.app.screens.push_back(std::move(s));
+        d.frame();
+    }
+    void sheet(const char* name) {
+        if (const char* dir = std::getenv("KT_SHEETS")) writeCanvasBmp(d.canvas, std::string(dir) + "/" + name);
+    }
+    void layEgg(const char* name = "Mimi") {
+        g.pet = core::newEgg(name, d.app.now(), 3);
+        g.hasPet = true;
+    }
+    core::Grave grave(const char* name, int score, int64_t born = 1000, int cause = 1) {
+        core::Grave gr;
+        gr.name = name;
+        gr.score = score;
+        gr.born = born;
+        gr.died = 1000 + 3 * 86400 + 100;
+        gr.cause = cause;
+        return gr;
+    }
+};
+
+// ---- Title ----------------------------------------------------------------
+
+TEST_F(FrontTest, TitleFirstButtonPlaysOrContinues) {
+    struct Case {
+        bool pet;
+        bool byKey;
+        const char* label;
+        const char* leadsTo;
+    } cases[] = {
+        {false, false, "Play", "name"},
+        {false, true, "Play", "name"},
+        {true, false, "Continue", "room"},
+        {true, true, "Continue", "room"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + (c.byKey ? " by key" : " by click"));
+        g = core::Game{};
+        if (c.pet) layEgg();  // an unhatched egg counts as a pet
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        d.app.mouseX = d.app.mouseY = -1;  // not hovered: the label rests
+        d.frame();
+        EXPECT_TRUE(showsCentred(d.canvas, 160, 73, c.label, kInk));
+        if (c.byKey)
+            d.key(Key::Enter);
+        else
+            d.click(160, 80);
+        EXPECT_EQ(d.top(), c.leadsTo);
+    }
+}
+
+TEST_F(FrontTest, TitleBackQuitsAndTheMenuButtonsLead) {
+    d.app.screens.push_back(makeTitle());
+    d.click(160, 100);
+    EXPECT_EQ(d.top(), "graveyard");
+    d.app.screens.resize(1);
+    d.click(160, 140);
+    EXPECT_EQ(d.top(), "settings");
+    d.app.screens.resize(1);
+    EXPECT_FALSE(d.app.quit);
+    d.key(Key::Back);
+    EXPECT_TRUE(d.app.quit);
+}
+
+TEST_F(FrontTest, TitleLandscapeFillsTheMarginsOfAWideView) {
+    d.canvas.w = 640;
+    d.app.screens.push_back(makeTitle());
+    d.frame();
+    sheet("front_title_wide.bmp");
+    // Meadow rim across the whole width, margins included (noon: unshaded).
+    for (int x : {-160, -1, 0, 20, 300, 319, 320, 479}) EXPECT_EQ(d.canvas.get(x, 140), 0xff5aa048u) << x;
+    // The egg stands on the left when there is no pet.
+    EXPECT_EQ(frontdrv::inkIn(d.canvas, 58, 120, 84, 149, kInk).empty(), false);
+    // Slogan on its plate, centred on x 160.
+    const std::string slogan = i18n::T("app.slogan");
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 56, slogan, 0xff6a4596));
+    // About and Quit, 48 px at least, side by side around the centre.
+    EXPECT_TRUE(showsCentred(d.canvas, 160 - 26, 153, "About", kInk));
+    EXPECT_TRUE(showsCentred(d.canvas, 160 + 26, 153, "Quit", kInk));
+}
+
+TEST_F(FrontTest, TitleShowsAHatchedPetInsteadOfTheEgg) {
+    layEgg();
+    d.app.screens.push_back(makeTitle());
+    d.frame();
+    const auto eggInk = frontdrv::inkIn(d.canvas, 50, 100, 90, 149, kInk);
+    core::advance(g.pet, g.pet.laid + 600, 0);
+    ASSERT_EQ(g.pet.stage, core::Stage::Baby);
+    d.frame();
+    EXPECT_NE(frontdrv::inkIn(d.canvas, 50, 100, 90, 149, kInk), eggInk);
+}
+
+// ---- Naming ---------------------------------------------------------------
+
+TEST_F(FrontTest, NamingTypesCleansAndErases) {
+    open(makeName(0, 0));
+    sheet("front_name_empty.bmp");
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 49, i18n::T("name.hint"), kGrey));
+    d.key(Key::Enter);  // nothing while the name is empty
+    EXPECT_EQ(d.top(), "name");
+    EXPECT_FALSE(g.hasPet);
+
+    struct Case {
+        std::vector<std::string> typed;
+        int backspaces;
+        std::string shows;
+    } cases[] = {
+        {{"Mimi"}, 0, "Mimi"},
+        {{"abcdefghijkl", "m"}, 0, "abcdefghijkl"},
+        {{"A|b=c#d€e"}, 0, "Abcde"},
+        {{"Äß"}, 0, "Äß"},
+        {{"Mo "}, 0, "Mo"},
+        {{" Mo x"}, 0, "Mo x"},
+        {{"Lü"}, 1, "L"},
+        {{"L"}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        open(makeName(0, 0));
+        for (const auto& t : c.typed) d.type(t);
+        for (int i = 0; i < c.backspaces; ++i) d.key(Key::Backspace);
+        if (c.shows.empty())
+            EXPECT_TRUE(showsCentred(d.canvas, 160, 49, i18n::T("name.hint"), kGrey));
+        else
+            EXPECT_TRUE(showsCentred(d.canvas, 160, 49, c.shows, kInk));
+    }
+}
+
+TEST_F(FrontTest, NamingRandomNamesWalkTheTableAndRollTheGender) {
+    open(makeName(40, 0));
+    // The field is drawn before the button, so a click shows next frame.
+    d.click(117, 80);
+    d.frame();
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 49, "Nuno", kInk));
+    d.click(117, 80);
+    d.frame();
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 49, "Lulu", kInk));
+    open(makeName(15, 0));
+    d.click(117, 80);
+    d.frame();
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 49, "Pepe", kInk));
+    d.click(117, 80);
+    d.frame();
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 49, "Bommel", kInk));
+    EXPECT_EQ(frontdrv::count(Sfx::Tick), 4);
+}
+
+TEST_F(FrontTest, NamingGenderButtonsAndConfirmLayTheEgg) {
+    open(makeName(0, 0));
+    frontdrv::heard().clear();
+    d.click(64, 54);  // already male: only the click
+    EXPECT_EQ(frontdrv::count(Sfx::Tick), 0);
+    EXPECT_EQ(frontdrv::count(Sfx::Click), 1);
+    d.click(254, 54);
+    EXPECT_EQ(frontdrv::count(Sfx::Tick), 1);
+    d.type("Kiki");
+    g.house["living"].push_back(core::Placed{.id = "basket"});
+    g.house["attic"].push_back(core::Placed{.id = "basket"});
+    d.click(200, 80);
+    EXPECT_TRUE(g.hasPet);
+    EXPECT_EQ(g.pet.name, "Kiki");
+    EXPECT_EQ(g.pet.stage, core::Stage::Egg);
+    EXPECT_EQ(g.pet.look.gender, 1);
+    EXPECT_EQ(g.petRoom, "living");  // the last room in id order with a basket
+    EXPECT_EQ(g.here, "living");
+    EXPECT_EQ(frontdrv::count(Sfx::Success), 1);
+    EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", "room"}));
+}
+
+TEST_F(FrontTest, NamingHatchesTheWaitingNestEggAndUndressesTheOldPet) {
+    layEgg("Old");
+    g.pet.wear[2] = "sweater";
+    g.nest.present = true;
+    g.nest.look.species = 3;
+    g.nest.look.colour = 2;
+    g.nest.look.gender = 1;
+    g.nest.trait = core::Trait::Sleepy;
+    g.nest.parents = "Old & Lulu";
+    g.partner.present = true;
+    open(makeName());
+    sheet("front_name_nest.bmp");
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 128, "The egg of Old & Lulu", 0xff6a4596));
+    d.type("Junior");
+    d.key(Key::Enter);
+    EXPECT_EQ(g.pet.name, "Junior");
+    EXPECT_EQ(g.pet.look.species, 3);
+    EXPECT_EQ(g.pet.look.colour, 2);
+    EXPECT_EQ(g.pet.look.gender, 1);  // the preset gender of the nest egg
+    EXPECT_EQ(g.pet.trait, core::Trait::Sleepy);
+    EXPECT_FALSE(g.nest.present);
+    EXPECT_FALSE(g.partner.present);
+    EXPECT_EQ(g.wardrobe["sweater"], 1);
+    EXPECT_EQ(d.top(), "room");
+}
+
+TEST_F(FrontTest, NamingBackLeavesTheGameAlone) {
+    open(makeName(0, 0));
+    d.type("Zuzu");
+    d.key(Key::Back);
+    EXPECT_EQ(d.top(), "title");
+    EXPECT_FALSE(g.hasPet);
+    EXPECT_EQ(frontdrv::count(Sfx::Back), 1);
+}
+
+// ---- Death notice ---------------------------------------------------------
+
+TEST_F(FrontTest, DeathNoticeShowsNameCauseAgeAndScore) {
+    open(makeDeath("Testi", 5, 4, 1, 21.5, 412));
+    sheet("front_death.bmp");
+    EXPECT_EQ(d.canvas.get(5, 5), kNight);
+    EXPECT_EQ(d.canvas.get(1, 140), 0xff3e8a48u);
+    EXPECT_EQ(d.canvas.get(3, 139), 0xff6cbf5au);  // a grass dot
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 18, "Testi has passed away.", kInk));
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 30, causeText(5) + " - " + ageText(21.5), 0xff6b6474));
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 146, "Score: 412", kCream));
+}
+
+TEST_F(FrontTest, DeathNoticeNewEggWaitsTwoSecondsAndBackNeverLeaves) {
+    open(makeDeath("Testi", 1, 2, 0, 2.1, 40));
+    d.key(Key::Back);
+    d.click(215, 168);
+    EXPECT_EQ(d.top(), "death");
+    d.wait(2.1);
+    d.click(215, 168);
+    EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", "name"}));
+}
+
+TEST_F(FrontTest, DeathNoticeGraveyardStacksOnTop) {
+    open(makeDeath("Testi", 1, 2, 0, 2.1, 40));
+    d.click(105, 168);
+    EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", "death", "graveyard"}));
+    d.key(Key::Back);
+    EXPECT_EQ(d.top(), "death");
+}
+
+TEST_F(FrontTest, APetThatRanAwayWalksOffWithoutGraveOrGhost) {
+    core::Grave gr = grave("Fips", 10);
+    gr.look.species = 1;
+    g.grave.push_back(gr);
+    open(makeDeath("Fips", 4, 3, 0, 4.0, 10));
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 18, "Fips packed up and left.", kInk));
+    EXPECT_FALSE(frontdrv::inkIn(d.canvas, 140, 100, 181, 140, kInk).empty());
+    for (int i = 0; i < 90; ++i) d.frame({}, 0.1);
+    sheet("front_ranaway.bmp");
+    EXPECT_TRUE(frontdrv::inkIn(d.canvas, 130, 60, 200, 140, kInk).empty());
+    EXPECT_FALSE(frontdrv::inkIn(d.canvas, 290, 100, 320, 140, kInk).empty());
+}
+
+// ---- Graveyard ------------------------------------------------------------
+
+TEST_F(FrontTest, GraveyardEmptyShowsTheMoonAndTheLoneStone) {
+    open(makeGraveyard());
+    sheet("front_graveyard_empty.bmp");
+    EXPECT_EQ(d.canvas.get(286, 27), 0xfff7e3c4u);
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 80, "Nobody rests here yet.", kCream));
+    g.grave.push_back(grave("A", 1));
+    d.frame();
+    EXPECT_EQ(d.canvas.get(286, 27), kNight);
+}
+
+TEST_F(FrontTest, GraveyardListsLatestFirstOrByScoreWithRanks) {
+    g.grave = {grave("Ann", 50), grave("Ben", 80), grave("Cid", 50, 0)};
+    open(makeGraveyard());
+    sheet("front_graveyard.bmp");
+    EXPECT_TRUE(showsText(d.canvas, 34, 35, "Cid", kCream));
+    EXPECT_TRUE(showsText(d.canvas, 120, 35, "0 days", 0xffffd3dc));  // born unknown
+    EXPECT_TRUE(showsText(d.canvas, 120, 54, "3 days", 0xffffd3dc));
+    EXPECT_TRUE(showsText(d.canvas, 34, 73, "Ann", kCream));
+    d.click(249, 8);  // highscores
+    EXPECT_TRUE(showsText(d.canvas, 34, 35, "Ben", kCream));
+    EXPECT_TRUE(showsText(d.canvas, 22, 35, "1", 0xfff7d154));
+    EXPECT_TRUE(showsText(d.canvas, 34, 54, "Ann", kCream));  // equal scores: older first
+    EXPECT_TRUE(showsText(d.canvas, 34, 73, "Cid", kCream));
+    EXPECT_TRUE(showsText(d.canvas, 22, 73, "3", 0xfff7d154));
+}
+
+TEST_F(FrontTest, GraveyardPagesStopAtTheLastFullPage) {
+    for (int i = 0; i < 7; ++i) g.grave.push_back(grave(("P" + std::to_string(i)).c_str(), i));
+    open(makeGraveyard());
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 152, "1 - 6 / 7", kCream));
+    EXPECT_EQ(d.canvas.get(108, 154), kGrey);  // up: nothing above
+    d.click(212, 156);
+    d.frame();
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 152, "2 - 7 / 7", kCream));
+    EXPECT_EQ(frontdrv::count(Sfx::Tick), 1);
+    d.key(Key::Up);
+    d.frame();
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 152, "1 - 6 / 7", kCream));
+    d.frame([](App& a) { a.wheel = -1; });
+    d.frame();
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 152, "2 - 7 / 7", kCream));
+}
+
+TEST_F(FrontTest, FamilyBookByDayAndEscapeBackToTheGraves) {
+    core::Grave kid = grave("Kid", 0);
+    kid.look.gender = 1;
+    g.family = {grave("Elder", 0), kid};
+    g.generation = 3;
+    open(makeGraveyard());
+    d.click(175, 8);
+    d.frame();
+    sheet("front_family.bmp");
+    EXPECT_EQ(d.canvas.get(5, 100), 0xffa8dcf4u);
+    EXPECT_TRUE(showsText(d.canvas, 22, 28, "Kid", kInk));
+    EXPECT_TRUE(showsText(d.canvas, 22, 48, "Elder", kInk));
+    d.key(Key::Back);
+    EXPECT_EQ(d.top(), "graveyard");
+    d.frame();
+    EXPECT_EQ(d.canvas.get(5, 100), kNight);
+    d.key(Key::Back);
+    EXPECT_EQ(d.top(), "title");
+}
+
+}  // namespace

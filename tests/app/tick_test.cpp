@@ -1,0 +1,202 @@
+// The tick driver: nothing without a pet, hatching, growing up, needs and
+// crying, and the death reported with the grave and the death screen.
+#include <gtest/gtest.h>
+
+#include "app/screens.h"
+#include "core/family.h"
+#include "core/game.h"
+#include "frame_driver.h"
+#include "i18n/i18n.h"
+#include "store/store.h"
+
+using namespace app;
+using frontdrv::Cue;
+using frontdrv::heard;
+using sound::Sfx;
+
+namespace {
+
+// A screen that stands for whatever lies on the stack.
+struct Stub : Screen {
+    std::string id;
+    explicit Stub(std::string i) : id(std::move(i)) {}
+    void update(App&, double) override {}
+    void draw(App&, gfx::Canvas&) override {}
+    const char* name() const override { return id.c_str(); }
+};
+ScreenPtr stub(const char* id) { return std::make_unique<Stub>(id); }
+
+constexpr int64_t kT0 = 1781000000;
+
+struct TickTest : ::testing::Test {
+    App app{kT0};
+    core::Game& g = store::game();
+
+    void SetUp() override {
+        i18n::setLanguage("en");
+        g = core::Game{};
+        app.timeScale = 0;  // now() stays at kT0 + clockOffset
+        frontdrv::catchSounds();
+    }
+    void TearDown() override {
+        frontdrv::releaseSounds();
+        g = core::Game{};
+    }
+    void at(int64_t seconds) { app.clockOffset = seconds; }
+
+    // An egg laid the given seconds before kT0.
+    void eggLaidAgo(int64_t ago, const char* name = "Mimi") {
+        g.pet = core::newEgg(name, kT0 - ago, 77);
+        g.hasPet = true;
+    }
+    // A hatched baby simulated up to kT0.
+    void babyAt() {
+        eggLaidAgo(600);
+        core::advance(g.pet, kT0, 0);
+        ASSERT_EQ(g.pet.stage, core::Stage::Baby);
+    }
+};
+
+TEST_F(TickTest, WithoutAPetNothingMovesEvenAfterDays) {
+    g.pet = core::newEgg("Old", kT0 - 100 * 86400, 5);
+    g.hasPet = false;
+    const core::Pet before = g.pet;
+    app.screens.push_back(stub("title"));
+    at(10 * 86400);
+    tickPet(app);
+    EXPECT_EQ(g.pet, before);
+    EXPECT_TRUE(g.grave.empty());
+    EXPECT_EQ(g.petsRaised, 0);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_TRUE(app.toast.empty());
+    EXPECT_EQ(app.screens.size(), 1u);
+    EXPECT_TRUE(app.pending.empty());
+}
+
+TEST_F(TickTest, DeathInTheCatchUpIsReportedInTheFirstFrame) {
+    eggLaidAgo(40 * 86400, "Bobo");
+    g.pet.wear[0] = "hat_wool";
+    g.partner.present = true;
+    g.partner.name = "Lulu";
+    app.screens.push_back(stub("title"));
+    app.screens.push_back(stub("room"));
+    app.screens.push_back(stub("shop"));
+    app.push(stub("games"));  // queued earlier in the frame: dropped
+    tickPet(app);
+
+    ASSERT_EQ(g.grave.size(), 1u);
+    EXPECT_EQ(g.grave[0].name, "Bobo");
+    EXPECT_GE(g.grave[0].cause, 1);
+    EXPECT_FALSE(g.hasPet);
+    EXPECT_FALSE(g.partner.present);
+    EXPECT_TRUE(g.pet.wear[0].empty());
+    EXPECT_EQ(g.wardrobe["hat_wool"], 1);
+    // It hatched within the same catch-up: still raised and in the album.
+    EXPECT_EQ(g.petsRaised, 1);
+    EXPECT_EQ(g.album.count(core::albumKey(g.pet.look)), 1u);
+    EXPECT_EQ(heard(), (std::vector<Cue>{{Sfx::Death, 1, 0}}));
+
+    // Only the bottom screen and the notice remain, whatever else was queued.
+    ASSERT_EQ(app.screens.size(), 2u);
+    EXPECT_STREQ(app.screens[0]->name(), "title");
+    EXPECT_STREQ(app.screens[1]->name(), "death");
+    EXPECT_TRUE(app.pending.empty());
+    EXPECT_EQ(app.pops, 0);
+
+    // A second frame reports nothing again.
+    heard().clear();
+    tickPet(app);
+    EXPECT_EQ(g.grave.size(), 1u);
+    EXPECT_TRUE(heard().empty());
+}
+
+TEST_F(TickTest, ScreensQueuedLaterInTheDeathFrameCannotBuryTheNotice) {
+    eggLaidAgo(40 * 86400);
+    frontdrv::Driver d;
+    d.app.timeScale = 0;
+    d.app.start = kT0;
+    d.app.screens.push_back(makeTitle());
+    d.app.screens.push_back(makeRoom());
+    // The room would go back to the title on this key; the death frame spends it.
+    d.key(Key::Back);
+    EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", "death"}));
+}
+
+TEST_F(TickTest, HatchingSoundsToastAndTheLateWinForANewAlbumEntry) {
+    for (bool seenBefore : {false, true}) {
+        SCOPED_TRACE(seenBefore);
+        g = core::Game{};
+        heard().clear();
+        eggLaidAgo(300);
+        if (seenBefore) g.album.insert(core::albumKey(g.pet.look));
+        tickPet(app);
+        ASSERT_EQ(g.pet.stage, core::Stage::Baby);
+        const double baby = sound::voicePitch(1);
+        std::vector<Cue> want{{Sfx::Crack, 1, 0},      {Sfx::Crack, 1.1, 0.25},  {Sfx::Celebrate, 1, 0.5},
+                              {Sfx::Babble, baby, 1.4}, {Sfx::Giggle, baby, 1.9}};
+        if (!seenBefore) want.push_back({Sfx::Win, 1, 2.2});
+        EXPECT_EQ(heard(), want);
+        EXPECT_EQ(g.petsRaised, 1);
+        EXPECT_EQ(g.album.count(core::albumKey(g.pet.look)), 1u);
+        EXPECT_NE(app.toast.find("Mimi has hatched: "), std::string::npos) << app.toast;
+        EXPECT_DOUBLE_EQ(app.toastUntil - app.t, 5);
+    }
+}
+
+TEST_F(TickTest, ARareKittenIsToastedAsRare) {
+    eggLaidAgo(300);
+    g.pet.look.species = 2;
+    g.pet.look.colour = 4;
+    g.pet.trait = core::Trait::Tough;
+    tickPet(app);
+    EXPECT_EQ(app.toast, "Mimi has hatched: Rare! Kitten, Hardy!");
+}
+
+TEST_F(TickTest, AnEggThatGrewPastBabyInOneCatchUpIsToastedAsGrown) {
+    // Laid a day and a half ago with a sitter booked, never seen since: it
+    // hatched and grew into a child within this one catch-up.
+    eggLaidAgo(36 * 3600);
+    g.pet.sitterUntil = kT0 + 86400;
+    tickPet(app);
+    ASSERT_EQ(g.pet.stage, core::Stage::Child) << "cause " << g.pet.cause;
+    EXPECT_EQ(g.petsRaised, 1);
+    EXPECT_EQ(g.album.count(core::albumKey(g.pet.look)), 1u);
+    EXPECT_EQ(frontdrv::count(Sfx::Crack), 0);
+    EXPECT_EQ(frontdrv::count(Sfx::Win), 0);
+    EXPECT_EQ(frontdrv::count(Sfx::Success), 1);
+    EXPECT_EQ(frontdrv::count(Sfx::Squeak), 1);
+    EXPECT_EQ(app.toast, "Mimi has grown!");
+}
+
+TEST_F(TickTest, NeedsAttentionAlertsOnceInTheFrameItTurnsTrue) {
+    babyAt();
+    g.pet.asleep = g.pet.napping = false;
+    g.pet.satiety = 25.02;
+    g.pet.cryIn = 99999;
+    ASSERT_FALSE(core::needsAttention(g.pet));
+    at(30 * 60);
+    tickPet(app);
+    ASSERT_TRUE(core::needsAttention(g.pet));
+    EXPECT_EQ(frontdrv::count(Sfx::Alert), 1);
+    at(60 * 60);
+    tickPet(app);
+    EXPECT_EQ(frontdrv::count(Sfx::Alert), 1);
+}
+
+TEST_F(TickTest, CryingStartsAToastAndNothingIsSaidWhileItGoesOn) {
+    babyAt();
+    g.pet.asleep = g.pet.napping = false;
+    g.pet.sitterUntil = 0;
+    g.pet.cryIn = 60;
+    at(60);
+    tickPet(app);
+    ASSERT_TRUE(g.pet.crying);
+    EXPECT_EQ(app.toast, "Mimi is crying - a cuddle helps!");
+    EXPECT_DOUBLE_EQ(app.toastUntil - app.t, 3);
+    app.toast.clear();
+    at(120);
+    tickPet(app);
+    EXPECT_TRUE(app.toast.empty());
+}
+
+}  // namespace
