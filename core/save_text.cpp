@@ -74,9 +74,9 @@ bool decimal(std::string_view s, double* out) {
         *out = 0.0;
         return true;
     }
-    if (res.ec != std::errc{}) return false;  // out of range
+    if (res.ec != std::errc{} || !std::isfinite(v)) return false;  // out of range, inf or nan
     *out = v;
-    return std::isfinite(v);
+    return true;
 }
 
 constexpr uint64_t kMix1 = 0xFF51AFD7ED558CCDULL;
