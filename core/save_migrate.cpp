@@ -109,10 +109,11 @@ void addBathroomStairs(Game& g) {
 
 // Version 8 put the stairs in the living room; they belong in the bathroom.
 void moveStairsFromLiving(Game& g) {
-    Pieces& living = g.house["living"];
-    const auto it = std::find_if(living.begin(), living.end(), [](const Placed& p) { return p.id == "stairs"; });
-    if (it == living.end()) return;
-    living.erase(it);
+    Pieces* living = roomOf(g, "living");
+    if (!living) return;
+    const auto it = std::find_if(living->begin(), living->end(), [](const Placed& p) { return p.id == "stairs"; });
+    if (it == living->end()) return;
+    living->erase(it);
     Pieces& bath = g.house["bathroom"];
     if (!std::any_of(bath.begin(), bath.end(), [](const Placed& p) { return isLift(p.id); }))
         addPiece(bath, "stairs", 286, 136);

@@ -14,3 +14,16 @@ cmake --build build
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_SANITIZE=ON -DKT_BENCH=OFF >/dev/null
 cmake --build build-asan
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$JOBS")
+
+# Fuzzing with clang and libFuzzer: the save text reader and the sealed
+# container, about 30 s each on the kept corpus. A crash fails the run; new
+# inputs go to the build folder, never into the source tree.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DKT_FUZZ=ON -DKT_TESTS=OFF -DKT_BENCH=OFF >/dev/null
+cmake --build build-fuzz --target fuzz_save_text fuzz_save_container
+for f in save_text save_container; do
+  mkdir -p "build-fuzz/corpus/$f" "build-fuzz/crashes/$f"
+  "build-fuzz/fuzz/fuzz_$f" -max_total_time=30 -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/crashes/$f/" "build-fuzz/corpus/$f" "fuzz/corpus/$f"
+done
