@@ -119,6 +119,10 @@ bool breakUp(Game& game, int64_t now) {
     return took;
 }
 
+bool isFemaleSuitorName(std::string_view name) {
+    return std::find(std::begin(kSuitorsFemale), std::end(kSuitorsFemale), name) != std::end(kSuitorsFemale);
+}
+
 const char* const* extraChars(int* count) {
     if (count) *count = static_cast<int>(std::size(kExtraChars));
     return kExtraChars;

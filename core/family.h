@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/look.h"
 #include "core/pet.h"
@@ -40,6 +41,8 @@ Partner makeSuitor(const Look& petLook, double a, double b, double c, double e);
 NestEgg layNestEgg(const Look& pet, Trait trait, const Look& partner, double a, double b, double c, double e,
                    double f);
 bool breakUp(Game& game, int64_t now);
+// One of the six names a female suitor can have.
+bool isFemaleSuitorName(std::string_view name);
 
 std::string cleanName(const std::string& text);
 // The non-ASCII characters the pixel font draws (UTF-8), and their number.

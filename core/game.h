@@ -151,6 +151,8 @@ struct Game {
     NestEgg nest;
     Inventory wardrobe;
 
+    bool operator==(const Game&) const = default;
+
     // The pieces of the room shown; an unknown room gives an empty list and
     // adds no entry to the house.
     const std::vector<Placed>& room() const;

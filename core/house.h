@@ -26,6 +26,7 @@ struct Placed {
     double random = 0.0;
     std::string name;
     int level = 0;
+    bool operator==(const Placed&) const = default;
 };
 
 struct RoomDef {

@@ -1,6 +1,7 @@
 // The player's preferences that are not part of a game.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -15,6 +16,12 @@ struct Settings {
     int windowY = 0;
     bool hasPosition = false;
     bool maximized = false;
+    bool operator==(const Settings&) const = default;
 };
+
+// The settings text (ten key=value lines) and back. Decoding replaces the
+// record only when a line with "=" was read; missing keys take the defaults.
+std::string encodeSettings(const Settings& s);
+bool decodeSettings(std::string_view text, Settings* out);
 
 }  // namespace core

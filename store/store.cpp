@@ -1,26 +1,114 @@
-// The save store. Until the save format exists the records live in memory
-// only and every save is a no-op that is still counted.
+// The save store: owns the live game and settings, reads them once at start
+// and writes each back sealed, through a temporary file that is synced before
+// it is renamed over the real one, so a crash leaves the old or the new file.
 #include "store/store.h"
 
+#include <ctime>
+#include <set>
+
+#include "core/save.h"
+#include "platform/fs.h"
 #include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/save_crypt.h"
 
 namespace store {
 
 namespace {
+
 core::Game g_game;
 core::Settings g_settings;
+bool g_tampered = false;
+std::set<std::string> g_readOnly;  // damaged files that could not be moved aside
+std::string g_folder;              // empty: the data folder
+
+const std::string& folder() { return g_folder.empty() ? paths::dataDir() : g_folder; }
+std::string gamePath() { return folder() + "/saves.dat"; }
+std::string settingsPath() { return folder() + "/settings.dat"; }
+
+// Moves a damaged file out of the way under a free name; never overwrites.
+bool moveAside(const std::string& path, const std::string& suffix) {
+    std::string target = path + suffix;
+    if (platform::fs::isFile(target)) target += "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    for (int i = 2; i <= 99 && platform::fs::isFile(target); ++i) target = path + suffix + "-" + std::to_string(i);
+    if (platform::fs::isFile(target)) return false;
+    if (!platform::fs::replaceAtomic(path, target)) return false;
+    platform::fs::syncDir(folder());
+    logline("WARN", "store: " + path + " moved aside as " + target);
+    return true;
+}
+
+std::string readSealed(const std::string& path) {
+    if (!platform::fs::isFile(path)) return {};
+    std::string bytes;
+    if (!platform::fs::readFile(path, &bytes) || bytes.empty()) {
+        logline("WARN", "store: " + path + " exists but could not be read");
+        if (!moveAside(path, ".unlesbar")) {
+            g_readOnly.insert(path);
+            logline("WARN", "store: " + path + " could not be moved aside either - not saving this session");
+        }
+        return {};
+    }
+    std::string text;
+    if (platform::saveDecrypt(bytes, &text) != 0) {
+        g_tampered = true;
+        logline("WARN", "store: " + path + " failed the seal check");
+        if (!moveAside(path, ".manipuliert")) g_readOnly.insert(path);
+        return {};
+    }
+    return text;
+}
+
+// The rename happens only after the temporary file reached the disk, and the
+// folder is synced after it, so the new name survives a power cut too.
+void writeSealed(const std::string& path, const std::string& text) {
+    if (g_readOnly.contains(path)) return;
+    const std::string tmp = path + ".neu";
+    const bool ok = platform::fs::writeFile(tmp, platform::saveEncrypt(text)) && platform::fs::syncFile(tmp) &&
+                    platform::fs::replaceAtomic(tmp, path);
+    if (!ok) {
+        logline("WARN", "store: could not write " + path);
+        return;
+    }
+    platform::fs::syncDir(folder());
+}
+
+void loadGame() {
+    const std::string text = readSealed(gamePath());
+    if (!text.empty() && core::decodeGame(text, &g_game)) {
+        logline("INFO", "store: save loaded (version " + std::to_string(g_game.saveVersion) + ", pet " +
+                            (g_game.hasPet ? "yes" : "no") + ", graves " + std::to_string(g_game.grave.size()) + ")");
+        return;
+    }
+    g_game = core::Game{};
+    core::giveStarterKit(g_game);
+    logline("INFO", "store: new player");
+}
+
+void loadSettings() {
+    const std::string text = readSealed(settingsPath());
+    if (text.empty() || !core::decodeSettings(text, &g_settings)) g_settings = core::Settings{};
+}
+
 }  // namespace
 
 void init() {
-    g_game = core::Game{};
-    g_settings = core::Settings{};
-    logline("INFO", "store: new player");
+    loadGame();
+    loadSettings();
+}
+
+void initIn(const std::string& dir) {
+    g_folder = dir;
+    g_tampered = false;
+    g_readOnly.clear();
+    init();
 }
 
 core::Game& game() { return g_game; }
 core::Settings& settings() { return g_settings; }
-bool hadTamperedSave() { return false; }
-void saveGame() {}
-void saveSettings() {}
+bool hadTamperedSave() { return g_tampered; }
+
+void saveGame() { writeSealed(gamePath(), core::encodeGame(g_game)); }
+void saveSettings() { writeSealed(settingsPath(), core::encodeSettings(g_settings)); }
 
 }  // namespace store

@@ -1,15 +1,24 @@
 // The one game record and settings record of the run, loaded and saved.
 #pragma once
+#include <string>
+
 #include "core/game.h"
 #include "core/settings.h"
 
 namespace store {
 
+// Loads "saves.dat" and "settings.dat" from the data folder (a damaged file
+// is moved aside and the record starts afresh); writes nothing.
 void init();
 core::Game& game();
 core::Settings& settings();
+// A file failed its seal check during this run.
 bool hadTamperedSave();
+// Encode, seal, write to a temporary file, sync, rename over the real file.
 void saveGame();
 void saveSettings();
+
+// init() on the files of another folder, as a fresh run (tests).
+void initIn(const std::string& folder);
 
 }  // namespace store

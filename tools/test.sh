@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: once in the normal
-# build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the normal build,
+# the fuzz targets for a bounded time, and the unit tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -e
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -10,6 +11,25 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 (cd build && ctest --output-on-failure -j "$JOBS")
+
+# Fuzzing with clang and libFuzzer: the save text reader and the sealed
+# container, about 30 s each on the kept corpus. A crash fails the run; new
+# inputs go to the build folder, never into the source tree.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DKT_FUZZ=ON -DKT_TESTS=OFF -DKT_BENCH=OFF >/dev/null
+cmake --build build-fuzz --target fuzz_save_text fuzz_save_container
+for f in save_text save_container; do
+  mkdir -p "build-fuzz/corpus/$f" "build-fuzz/crashes/$f"
+  if ! "build-fuzz/fuzz/fuzz_$f" -max_total_time=30 -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/crashes/$f/" "build-fuzz/corpus/$f" "fuzz/corpus/$f" \
+      > "build-fuzz/fuzz_$f.log" 2>&1; then
+    tail -40 "build-fuzz/fuzz_$f.log"
+    echo "fuzz_$f found a problem" >&2
+    exit 1
+  fi
+  echo "fuzz_$f: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/fuzz_$f.log") , no findings"
+done
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_SANITIZE=ON -DKT_BENCH=OFF >/dev/null
 cmake --build build-asan

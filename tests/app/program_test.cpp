@@ -140,6 +140,9 @@ TEST(Program, SecondInstanceIsRefusedAndLeavesTheLogAlone) {
     ChildResult r = waitChild(pid, o, e, 30);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(first.log().find("[INFO] exit\n"), std::string::npos);
+    // Settings and game were saved on the way out.
+    EXPECT_TRUE(platformFileExists(first.dataDir() + "/settings.dat"));
+    EXPECT_TRUE(platformFileExists(first.dataDir() + "/saves.dat"));
 }
 
 TEST(Program, SigintEndsTheLoopNormally) {

@@ -1,0 +1,206 @@
+// The save store on real files: loading, saving, and damaged files moved
+// aside under their own names.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "core/save.h"
+#include "platform/fs.h"
+#include "platform/log.h"
+#include "platform/save_crypt.h"
+#include "store/store.h"
+#include "support/tempdir.h"
+
+namespace {
+
+class Store : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = testsupport::makeTempDir("store");
+        logFile = testsupport::makeTempDir("log") + "/kt.log";
+        loginit(logFile);
+    }
+
+    std::string log() const {
+        std::ifstream in(logFile);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool logged(const std::string& text) const { return log().find(text) != std::string::npos; }
+    void write(const std::string& name, const std::string& bytes) const {
+        ASSERT_TRUE(platform::fs::writeFile(dir + "/" + name, bytes));
+    }
+    std::string read(const std::string& name) const {
+        std::string s;
+        platform::fs::readFile(dir + "/" + name, &s);
+        return s;
+    }
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+
+    std::string dir;
+    std::string logFile;
+};
+
+TEST_F(Store, FirstStartWritesNothing) {
+    store::initIn(dir);
+    EXPECT_TRUE(logged("[INFO] store: new player"));
+    EXPECT_FALSE(logged("WARN"));
+    EXPECT_TRUE(platform::fs::listDir(dir).empty());
+    EXPECT_EQ(store::game().coins, 30);
+    EXPECT_NE(store::game().seed, 0u);
+    EXPECT_EQ(store::settings(), core::Settings{});
+    EXPECT_FALSE(store::hadTamperedSave());
+}
+
+TEST_F(Store, SavedGameAndSettingsComeBack) {
+    store::initIn(dir);
+    store::game().coins = 1234;
+    store::game().hasPet = true;
+    store::game().pet = core::newEgg("Mimi", 1700000000, 5);
+    core::Grave grave;
+    grave.name = "Opa";
+    grave.look.vary = 5;
+    store::game().grave.push_back(grave);
+    store::settings().volume = 33;
+    store::settings().lang = "de";
+    store::saveGame();
+    store::saveSettings();
+    EXPECT_EQ(read("saves.dat").size(), core::encodeGame(store::game()).size() + 45);
+    core::Game saved = store::game();
+    core::migrate(saved);  // loading repairs what it always repairs (the album here)
+    EXPECT_FALSE(platform::fs::isFile(path("saves.dat.neu")));
+    EXPECT_FALSE(platform::fs::isFile(path("settings.dat.neu")));
+
+    store::game() = core::Game{};
+    store::initIn(dir);
+    EXPECT_EQ(store::game(), saved);
+    EXPECT_EQ(store::settings().volume, 33);
+    EXPECT_EQ(store::settings().lang, "de");
+    EXPECT_TRUE(logged("[INFO] store: save loaded (version 47, pet yes, graves 1)"));
+    EXPECT_FALSE(store::hadTamperedSave());
+}
+
+TEST_F(Store, DamagedGameFilesAreMovedAside) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* suffix;
+        bool tampered;
+        const char* warning;
+    };
+    std::string flipped = platform::saveEncrypt("coins=5\n");
+    flipped[50] ^= 4;
+    const Case cases[] = {
+        {"empty", "", ".unlesbar", false, " exists but could not be read"},
+        {"plain text", core::encodeGame(core::Game{}), ".manipuliert", true, " failed the seal check"},
+        {"flipped bit", flipped, ".manipuliert", true, " failed the seal check"},
+        {"100 MB of junk", std::string(100u << 20, 'k'), ".manipuliert", true, " failed the seal check"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        write("saves.dat", c.bytes);
+        store::initIn(dir);
+        EXPECT_EQ(store::hadTamperedSave(), c.tampered);
+        EXPECT_FALSE(platform::fs::isFile(path("saves.dat")));
+        EXPECT_EQ(read(std::string("saves.dat") + c.suffix), c.bytes);
+        EXPECT_TRUE(logged("[WARN] store: " + path("saves.dat") + c.warning));
+        EXPECT_TRUE(logged("[WARN] store: " + path("saves.dat") + " moved aside as " + path("saves.dat") + c.suffix));
+        EXPECT_TRUE(logged("store: new player"));
+        EXPECT_EQ(store::game().coins, 30);
+        // and the next save writes a fresh, good file
+        store::saveGame();
+        std::string text;
+        EXPECT_EQ(platform::saveDecrypt(read("saves.dat"), &text), 0);
+    }
+}
+
+TEST_F(Store, TakenNamesGetANumber) {
+    const int64_t t0 = std::time(nullptr);
+    write("saves.dat.manipuliert", "first");
+    write("saves.dat", "second");
+    store::initIn(dir);
+    const int64_t t1 = std::time(nullptr);
+    bool found = false;
+    for (int64_t t = t0; t <= t1; ++t)
+        found = found || read("saves.dat.manipuliert-" + std::to_string(t)) == "second";
+    EXPECT_TRUE(found);
+
+    // with the time name taken as well the numbers start at 2
+    for (int64_t t = t0; t <= t0 + 30; ++t) write("saves.dat.manipuliert-" + std::to_string(t), "taken");
+    write("saves.dat", "third");
+    store::initIn(dir);
+    EXPECT_EQ(read("saves.dat.manipuliert-2"), "third");
+    EXPECT_EQ(read("saves.dat.manipuliert"), "first");
+}
+
+// When every name is taken the damaged file stays, and nothing is written
+// over it during the run.
+TEST_F(Store, FileThatCannotMoveIsNeverOverwritten) {
+    const int64_t t0 = std::time(nullptr);
+    write("saves.dat.unlesbar", "x");
+    for (int64_t t = t0; t <= t0 + 30; ++t) write("saves.dat.unlesbar-" + std::to_string(t), "x");
+    for (int i = 2; i <= 99; ++i) write("saves.dat.unlesbar-" + std::to_string(i), "x");
+    write("saves.dat", "");
+    store::initIn(dir);
+    EXPECT_TRUE(logged("[WARN] store: " + path("saves.dat") +
+                       " could not be moved aside either - not saving this session"));
+    store::game().coins = 999;
+    store::saveGame();
+    store::saveGame();
+    EXPECT_TRUE(platform::fs::isFile(path("saves.dat")));
+    EXPECT_EQ(read("saves.dat"), "");
+    EXPECT_FALSE(platform::fs::isFile(path("saves.dat.neu")));
+    EXPECT_FALSE(logged("could not write"));
+    // settings are unaffected
+    store::saveSettings();
+    EXPECT_TRUE(platform::fs::isFile(path("settings.dat")));
+}
+
+TEST_F(Store, TamperedSettingsAlone) {
+    store::initIn(dir);
+    store::game().coins = 77;
+    store::saveGame();
+    write("settings.dat", "volume=10\n");
+    store::initIn(dir);
+    EXPECT_EQ(store::game().coins, 77);
+    EXPECT_EQ(store::settings(), core::Settings{});
+    EXPECT_TRUE(store::hadTamperedSave());
+    EXPECT_EQ(read("settings.dat.manipuliert"), "volume=10\n");
+}
+
+TEST_F(Store, SealedButEmptyTextIsANewGame) {
+    write("saves.dat", platform::saveEncrypt("nothing here\n"));
+    write("settings.dat", platform::saveEncrypt(""));
+    store::initIn(dir);
+    EXPECT_TRUE(logged("store: new player"));
+    EXPECT_FALSE(logged("WARN"));
+    EXPECT_FALSE(store::hadTamperedSave());
+    EXPECT_TRUE(platform::fs::isFile(path("saves.dat")));  // not moved; the next save replaces it
+}
+
+TEST_F(Store, FailedWritesKeepTheLastGoodFile) {
+    // the game file is a folder: treated as missing, every save fails
+    ASSERT_TRUE(platform::fs::ensureDir(path("saves.dat")));
+    store::initIn(dir);
+    EXPECT_TRUE(logged("store: new player"));
+    store::saveGame();
+    EXPECT_TRUE(logged("[WARN] store: could not write " + path("saves.dat")));
+
+    // the temporary name is blocked: the good file stays as it was
+    SetUp();
+    store::initIn(dir);
+    store::game().coins = 5;
+    store::saveGame();
+    const std::string good = read("saves.dat");
+    ASSERT_TRUE(platform::fs::ensureDir(path("saves.dat.neu")));
+    store::game().coins = 6;
+    store::saveGame();
+    EXPECT_TRUE(logged("[WARN] store: could not write " + path("saves.dat")));
+    EXPECT_EQ(read("saves.dat"), good);
+}
+
+}  // namespace
