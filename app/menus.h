@@ -1,0 +1,36 @@
+// Factories of the menu screens reached from the title: settings, language
+// picker, about and licences (the crash notice is declared in screens.h).
+#pragma once
+#include <string>
+
+#include "app/app.h"
+
+namespace app {
+
+ScreenPtr makeLangPick();
+ScreenPtr makeSettings();
+ScreenPtr makeAbout();
+ScreenPtr makeLicenses();
+
+// The licences title without its trailing colon or spaces: the about
+// screen's button label and the licences screen's header.
+std::string licensesTitle();
+
+// One row of the licences list.
+struct Component {
+    const char* name;
+    const char* licence;
+};
+// What the program and the libraries it loads carry, in screen order; then
+// the two grey rows of the font shaping libraries.
+const Component* components(int* count);
+const Component* runtimeComponents(int* count);
+// The largest scroll offset of the licences list: its last row then stands
+// at y 156.
+int licensesMaxScroll();
+
+// The menus save the settings at once after each change; a test may listen.
+using SettingsSaved = void (*)();
+void setSettingsSavedListener(SettingsSaved listener);
+
+}  // namespace app
