@@ -29,8 +29,4 @@ const Component* runtimeComponents(int* count);
 // at y 156.
 int licensesMaxScroll();
 
-// The menus save the settings at once after each change; a test may listen.
-using SettingsSaved = void (*)();
-void setSettingsSavedListener(SettingsSaved listener);
-
 }  // namespace app

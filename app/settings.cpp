@@ -28,13 +28,6 @@ constexpr uint32_t kDotShown = 0xfff7d154;
 constexpr uint32_t kDotOther = 0xffd7d2dc;
 constexpr int kPerPage = 27;
 
-SettingsSaved g_savedListener = nullptr;
-
-void saveNow() {
-    store::saveSettings();
-    if (g_savedListener) g_savedListener();
-}
-
 // The click was used to open a screen; nothing below may take it again.
 void swallowClick(App& app) {
     app.pressed = false;
@@ -130,7 +123,7 @@ private:
     void choose(App& app, const std::string& code) {
         store::settings().lang = code;
         i18n::setLanguage(code);
-        saveNow();
+        store::saveSettings();
         playSfx(Sfx::Success, 1, 0);
         app.pop(1);
     }
@@ -170,7 +163,7 @@ public:
     void draw(App& app, gfx::Canvas& c) override {
         ui::backdrop(c, app.t);
         if (ui::header(app, c, T("settings.title"))) {
-            saveNow();
+            store::saveSettings();
             app.pop(1);
             return;
         }
@@ -213,7 +206,7 @@ private:
         s.volume = std::clamp(s.volume + (down ? -10 : 10), 0, 100);
         sound::setVolume(s.volume);
         playSfx(Sfx::Coin, 1, 0);
-        saveNow();
+        store::saveSettings();
     }
 
     void fullscreenRow(App& app, gfx::Canvas& c) {
@@ -222,7 +215,7 @@ private:
         if (!ui::button(app, c, 170, 84, 100, 16, onOff(s.fullscreen))) return;
         s.fullscreen = !s.fullscreen;
         app.toggleFullscreen = true;
-        saveNow();
+        store::saveSettings();
     }
 
     void musicRow(App& app, gfx::Canvas& c) {
@@ -231,7 +224,7 @@ private:
         if (!ui::button(app, c, 170, 108, 100, 16, onOff(s.music))) return;
         s.music = !s.music;
         sound::setMusic(s.music);
-        saveNow();
+        store::saveSettings();
     }
 };
 
@@ -239,7 +232,5 @@ private:
 
 ScreenPtr makeLangPick() { return std::make_unique<LangPick>(); }
 ScreenPtr makeSettings() { return std::make_unique<Settings>(); }
-
-void setSettingsSavedListener(SettingsSaved listener) { g_savedListener = listener; }
 
 }  // namespace app

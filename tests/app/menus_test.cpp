@@ -43,8 +43,6 @@ constexpr uint32_t kBarOff = 0xffd7d2dc;
 constexpr uint32_t kDotShown = 0xfff7d154;
 constexpr uint32_t kGreyRow = 0xff6b6474;
 
-int g_saves = 0;
-void countSave() { ++g_saves; }
 std::vector<sound::Sfx> g_sounds;
 void listen(sound::Sfx effect, double, double) { g_sounds.push_back(effect); }
 
@@ -62,32 +60,30 @@ void writeBmp(const gfx::Canvas& c, const std::string& path) {
         for (int X = 0; X < W; ++X) u32(c.at(X, Y));
 }
 
-// One app, one canvas at the design area, fonts loaded, fresh settings and
-// a counter of settings saves.
+// One app, one canvas at the design area, fonts loaded, a fresh store in
+// its own folder, the sounds caught.
 struct MenuTest : ::testing::Test {
     App app{0};
     gfx::Canvas c;
+    std::string dir;
 
     void SetUp() override {
         static const bool fonts = gfx::initFonts(paths::asset("assets/fonts"));
         (void)fonts;
-        store::settings() = core::Settings{};
-        store::game() = core::Game{};
+        dir = testsupport::makeTempDir("store");
+        store::initIn(dir);
         i18n::setLanguage("en");
         gfx::setTextLanguage("en");
         ui::setView(0);
         ui::setViewY(0);
         ui::origin(c, 0);
         ui::originY(c, 0);
-        g_saves = 0;
         g_sounds.clear();
         setSfxSink(listen);
         app.t = 1.0;  // no shine band over the gold buttons' left ends
-        setSettingsSavedListener(countSave);
         ui::setSoundSink([](sound::Sfx) {});
     }
     void TearDown() override {
-        setSettingsSavedListener(nullptr);
         setSfxSink(nullptr);
         ui::setSoundSink(nullptr);
         i18n::setLanguage("en");
@@ -118,6 +114,15 @@ struct MenuTest : ::testing::Test {
         frame(s);
         writeBmp(c, std::string(dir) + "/menu_" + name + ".bmp");
     }
+    // The settings as the file holds them; the live record stays as it is.
+    core::Settings saved() const {
+        const core::Settings live = store::settings();
+        store::initIn(dir);
+        const core::Settings disk = store::settings();
+        store::settings() = live;
+        return disk;
+    }
+    bool settingsFileExists() const { return ::access((dir + "/settings.dat").c_str(), F_OK) == 0; }
     std::string pushedName() const { return app.pending.empty() ? "" : app.pending.back()->name(); }
 };
 
@@ -130,13 +135,15 @@ TEST_F(MenuTest, VolumeStepsByTenWithinItsRangeAndSavesEachChange) {
         int after;
     } cases[] = {{70, true, 80}, {70, false, 60}, {100, true, 100}, {0, false, 0}, {75, false, 65}, {95, true, 100}};
     for (const auto& k : cases) {
+        dir = testsupport::makeTempDir("store");
+        store::initIn(dir);
         store::settings().volume = k.start;
-        g_saves = 0;
         g_sounds.clear();
         ScreenPtr s = makeSettings();
         click(*s, k.plus ? 260 : 178, 66);
         EXPECT_EQ(store::settings().volume, k.after) << k.start << (k.plus ? " +" : " -");
-        EXPECT_EQ(g_saves, 1) << k.start;
+        EXPECT_TRUE(settingsFileExists()) << k.start;  // saved even when it stays
+        EXPECT_EQ(saved().volume, k.after) << k.start;
         EXPECT_EQ(g_sounds, std::vector<sound::Sfx>{sound::Sfx::Coin}) << k.start;  // even when it stays
     }
 }
@@ -155,13 +162,14 @@ TEST_F(MenuTest, FullscreenAndMusicFlipSaveAndTakeEffect) {
     click(*s, 220, 92);
     EXPECT_TRUE(store::settings().fullscreen);
     EXPECT_TRUE(app.toggleFullscreen);
-    EXPECT_EQ(g_saves, 1);
+    EXPECT_TRUE(saved().fullscreen);
     click(*s, 220, 116);
     EXPECT_FALSE(store::settings().music);
-    EXPECT_EQ(g_saves, 2);
+    EXPECT_FALSE(saved().music);
     click(*s, 220, 116);
     EXPECT_TRUE(store::settings().music);
-    EXPECT_EQ(g_saves, 3);
+    EXPECT_TRUE(saved().music);
+    EXPECT_TRUE(saved().fullscreen);
     EXPECT_EQ(app.pops, 0);
 }
 
@@ -174,14 +182,15 @@ TEST_F(MenuTest, LanguageButtonOpensThePickerAndUsesUpTheClick) {
     EXPECT_EQ(pushedName(), "langpick");
     EXPECT_FALSE(app.clicked);
     EXPECT_FALSE(app.pressed);
-    EXPECT_EQ(g_saves, 0);
+    EXPECT_FALSE(settingsFileExists());  // no other button took the click
 }
 
 TEST_F(MenuTest, LeavingTheSettingsSavesOnceMore) {
     ScreenPtr s = makeSettings();
+    store::settings().volume = 30;  // changed elsewhere, not yet saved
     key(*s, Key::Back);
     EXPECT_EQ(app.pops, 1);
-    EXPECT_EQ(g_saves, 1);
+    EXPECT_EQ(saved().volume, 30);
 }
 
 // ---- Language picker -----------------------------------------------------
@@ -273,7 +282,7 @@ TEST_F(MenuTest, ChoosingALanguageSwitchesTheInterfaceSavesAndCloses) {
     click(*s, (i % 3) * 104 + 6 + 50, (i / 3) * 15 + 20 + 7);
     EXPECT_EQ(store::settings().lang, "fr");
     EXPECT_EQ(i18n::effectiveLanguage(), "fr");
-    EXPECT_EQ(g_saves, 1);
+    EXPECT_EQ(saved().lang, "fr");
     EXPECT_EQ(g_sounds, std::vector<sound::Sfx>{sound::Sfx::Success});
     EXPECT_EQ(app.pops, 1);
 }
@@ -289,7 +298,8 @@ TEST_F(MenuTest, ChoosingTheAutomaticEntryFollowsTheDesktopAgain) {
     click(*s, 40, 27);
     EXPECT_EQ(store::settings().lang, "");
     EXPECT_EQ(i18n::effectiveLanguage(), "de");
-    EXPECT_EQ(g_saves, 1);
+    EXPECT_TRUE(settingsFileExists());
+    EXPECT_EQ(saved().lang, "");
     i18n::setLocaleSource({});
 }
 
@@ -299,7 +309,7 @@ TEST_F(MenuTest, BackLeavesThePickerUnchanged) {
     key(*s, Key::Back);
     EXPECT_EQ(app.pops, 1);
     EXPECT_EQ(store::settings().lang, "de");
-    EXPECT_EQ(g_saves, 0);
+    EXPECT_FALSE(settingsFileExists());
 }
 
 // ---- About ---------------------------------------------------------------
