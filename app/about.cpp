@@ -111,7 +111,7 @@ public:
     const char* name() const override { return "crash"; }
 
 private:
-    std::string report;  // kept with the notice, not shown
+    [[maybe_unused]] std::string report;  // kept with the notice, not shown
 };
 
 }  // namespace
