@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/screens.h"
+#include "app/switches.h"
 #include "app/texts.h"
 #include "app/video.h"
 #include "core/family.h"
@@ -134,6 +135,7 @@ TEST_F(FrontTest, TitleShowsAHatchedPetInsteadOfTheEgg) {
     core::advance(g.pet, g.pet.laid + 600, 0);
     ASSERT_EQ(g.pet.stage, core::Stage::Baby);
     d.frame();
+    sheet("front_title_pet.bmp");
     EXPECT_NE(frontdrv::inkIn(d.canvas, 50, 100, 90, 149, kInk), eggInk);
 }
 
@@ -356,6 +358,35 @@ TEST_F(FrontTest, FamilyBookByDayAndEscapeBackToTheGraves) {
     EXPECT_EQ(d.canvas.get(5, 100), kNight);
     d.key(Key::Back);
     EXPECT_EQ(d.top(), "title");
+}
+
+// ---- Screen switch ---------------------------------------------------------
+
+TEST_F(FrontTest, ScreenSwitchPutsItsScreensOverTheTitle) {
+    struct Case {
+        const char* word;
+        std::vector<std::string> stack;
+    } cases[] = {
+        {"room", {"title", "room"}},          {"name", {"title", "name"}},
+        {"graveyard", {"title", "graveyard"}}, {"death", {"title", "death"}},
+        {"settings", {"title", "settings"}},   {"title", {"title"}},
+        {"nonsense", {"title"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        sw::pushScreens(d.app, c.word);
+        EXPECT_TRUE(d.app.pending.empty());
+        EXPECT_EQ(d.stack(), c.stack);
+    }
+    // The death switch shows its fixed test pet.
+    d.frame();
+    d.app.screens.resize(1);
+    sw::pushScreens(d.app, "death");
+    d.frame();
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 18, "Testi has passed away.", kInk));
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 146, "Score: 412", kCream));
 }
 
 }  // namespace
