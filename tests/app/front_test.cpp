@@ -203,8 +203,10 @@ TEST_F(FrontTest, NamingGenderButtonsAndConfirmLayTheEgg) {
     d.click(254, 54);
     EXPECT_EQ(frontdrv::count(Sfx::Tick), 1);
     d.type("Kiki");
-    g.house["living"].push_back(core::Placed{.id = "basket"});
-    g.house["attic"].push_back(core::Placed{.id = "basket"});
+    core::Placed basket;
+    basket.id = "basket";
+    g.house["living"].push_back(basket);
+    g.house["attic"].push_back(basket);
     d.click(200, 80);
     EXPECT_TRUE(g.hasPet);
     EXPECT_EQ(g.pet.name, "Kiki");
