@@ -8,6 +8,7 @@ namespace app {
 
 ScreenPtr makeTitle();
 ScreenPtr makeCrashNotice(const std::string& report);
+ScreenPtr makeRoom();
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);
