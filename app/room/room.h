@@ -231,11 +231,11 @@ public:
     // ---- object sounds (room_sounds.cpp) ----
     void objectSound(const std::string& id) const;
 
-    // ---- edit mode, grabbing, furniture, lift (other Room files) ----
+    // ---- edit mode, grabbing, furniture, lift: least forms in room_life.cpp ----
     bool updateGrab(App& app, core::Pet& pet, double dt);
     bool clickDecor(App& app, core::Pet& pet);
 
-    // ---- pet behaviour and ambience (services) ----
+    // ---- pet behaviour and ambience: least forms in room_life.cpp (helper A) ----
     void startActivity(Act act, size_t index);
     void startSurprise(Trick trick, size_t index);
     bool updateActivity(core::Pet& pet, double dt);
@@ -266,7 +266,7 @@ public:
     void drawFireflies(gfx::Canvas& canvas, double t, int dayOfYear, double strength);
     void drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle);
 
-    // ---- household life (services) ----
+    // ---- household life: least forms in room_life.cpp (helper A) ----
     size_t syncCritters(const core::Game& game);
     void updateCritters(core::Pet& pet, double dt);
     void updateBalls(double dt);
