@@ -104,8 +104,10 @@ public:
 
     // A window light beam of the current frame.
     struct Beam {
-        double x = 0;
-        double w = 0;
+        int left = 0;    // window x - 31
+        int right = 0;   // window x + 30
+        int top = 0;     // the window's top edge
+        int rows = 0;    // floor rows the patch covers
         double shift = 0;
         double light = 0;
     };
