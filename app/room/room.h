@@ -16,7 +16,7 @@
 #include "core/weather.h"
 #include "gfx/icons.h"
 
-namespace gfx { struct Canvas; struct TuftletPose; }
+namespace gfx { struct Canvas; struct TuftletPose; struct RoomLook; struct SkyLook; }
 
 namespace app {
 
@@ -220,7 +220,11 @@ public:
     void goTo(App& app, const std::string& room, int side);
     std::string greeting(const core::Game& game, const std::string& room, double* seconds) const;
     static const char* weatherName(core::Sky kind);
-    int stairsX() const;  // x of the lift or stairs piece here, -1 none
+    int liftIdx() const;  // first lift or stairs piece here, -1 none
+    int stairsX() const;  // its x, -1 none
+    void clearTransients();
+    void placePetAfterDoor(core::Game& game, const core::Pet& pet, int side);
+    void showGreeting(App& app);
 
     // ---- housekeeping (room_house.cpp) ----
     void housekeeping(App& app, core::Pet& pet);
@@ -601,8 +605,76 @@ public:
     int deadPiece = -1;
     double deadUntil = 0;
     bool liftUsedBack = false;  // the cabin closed on this frame's back key
+    // A special room's greeting waits until the room name's toast is over.
+    std::string greetText;
+    double greetSeconds = 0;
+    double greetAfter = 0;
 
     // --- drawing (helper B) ---
+    // One entry of the depth-sorted draw list of the floor.
+    struct DrawItem {
+        int y = 0;        // floor line; larger is nearer
+        int kind = 0;     // 0 floor piece, 1 animal, 2 pet, 3 daily chest, 4 drop, 5 gold chest
+        size_t index = 0; // piece or drop index
+    };
+
+    // Composition (room_draw.cpp).
+    void drawChat(gfx::Canvas& canvas, const core::Pet& pet);
+    int moleY(int i) const;
+    void drawDoorArrows(App& app, gfx::Canvas& canvas);
+    void drawCanHint(App& app, gfx::Canvas& canvas, const core::Game& game);
+    void drawFloorThings(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet, double t);
+    void drawPorchParcels(gfx::Canvas& canvas, const core::Game& game, double t);
+    void drawNestEgg(gfx::Canvas& canvas, const core::Game& game, double t);
+    void drawOverFloor(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet, double t);
+
+    // Draw list (room_drawlist.cpp).
+    void buildDrawList(const core::Game& game, const core::Pet& pet);
+    void drawDrawList(App& app, gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet,
+                      const gfx::RoomLook& look);
+    void drawDrop(App& app, gfx::Canvas& canvas, const core::Drop& drop, size_t d, double t);
+    void drawPetSlot(App& app, gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet,
+                     const gfx::RoomLook& look);
+
+    // The pet (room_pet.cpp).
+    void drawTuftletNow(App& app, gfx::Canvas& canvas, const core::Pet& pet, long now);
+    void drawMirrorImage(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet);
+    void drawPieceItem(gfx::Canvas& canvas, const core::Game& game, size_t i, const gfx::RoomLook& look);
+    int petMood(const core::Pet& pet) const;  // the eye expression before reactions and tricks
+    bool petShivers(const core::Pet& pet) const;
+    bool petWary() const;
+    bool petCold(const core::Pet& pet) const;
+    // Floor reflection around a drawing: begin snapshots the rows above the
+    // floor line, end mirrors what changed; begin returns false on a dull floor.
+    bool reflectBegin(gfx::Canvas& canvas, int x, int hw, int gy);
+    void reflectEnd(gfx::Canvas& canvas);
+
+    // Light (room_light.cpp).
+    void sunBeams(gfx::Canvas& canvas, const core::Game& game, const gfx::SkyLook& sky);
+    void dustMotes(gfx::Canvas& canvas, double t);
+    void roomLight(gfx::Canvas& canvas, const core::Game& game, const gfx::SkyLook& sky, bool lights,
+                   double t);
+    double blindOpen(size_t i) const;  // 1 open .. 0 closed, from the window's live record
+
+    // Placed pieces (room_pieces.cpp).
+    void drawPlaced(gfx::Canvas& canvas, const core::Placed& piece, size_t i, const gfx::RoomLook& frameLook);
+    void drawEmitters(gfx::Canvas& canvas, const core::Game& game, double clock, double s);
+    void drawPullStrings(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet);
+    void drawTipped(gfx::Canvas& canvas, const core::Placed& piece, gfx::RoomLook& look);
+    void drawToiletBall(gfx::Canvas& canvas, const core::Game& game, const core::Placed& toilet,
+                        const gfx::RoomLook& look);
+    gfx::Canvas& scratchCanvas();  // a cleared, transparent 320 x 180 canvas
+
+    std::vector<DrawItem> drawList;
+    std::vector<size_t> vitrineItems;
+    std::shared_ptr<gfx::Canvas> scratch;
+    bool shinyFloor = false;
+    bool frameLights = false;
+    int frameSec = 0;
+    int frameDoy = 0;
+    bool inputShielded = false;
+    uint32_t reflectSnap[8 * 121] = {};
+    int reflectX = 0, reflectHw = 0, reflectGy = 0;
     // --- end drawing ---
 
     // --- care (helper C) ---
