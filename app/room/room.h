@@ -34,6 +34,18 @@ struct Particle {
     PartKind kind = PartKind::Heart;
 };
 
+// One sound a tapped piece answers with.
+struct ObjectSound {
+    sound::Sfx effect;
+    double pitch;
+    double delay;
+};
+// The sounds of a tap on a piece without a sound of its own, at a room clock.
+std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock);
+
+// x of the front edge of the mine vault's rubble after that many dig days.
+int mineFront(int days);
+
 // Screen rectangle in design pixels.
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -626,7 +638,6 @@ public:
     void drawFloorThings(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet, double t);
     void drawPorchParcels(gfx::Canvas& canvas, const core::Game& game, double t);
     void drawNestEgg(gfx::Canvas& canvas, const core::Game& game, double t);
-    void drawOverFloor(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet, double t);
 
     // Draw list (room_drawlist.cpp).
     void buildDrawList(const core::Game& game, const core::Pet& pet);
