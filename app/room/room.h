@@ -17,6 +17,7 @@
 #include "gfx/icons.h"
 
 namespace gfx { struct Canvas; struct TuftletPose; struct RoomLook; struct SkyLook; }
+namespace sound { enum class Sfx : int; }
 
 namespace app {
 
@@ -183,7 +184,7 @@ public:
     void updateFelling(double dt);
     void keepOutOfRubble(const core::Game& game);
     void settleToiletBalls(core::Game& game);
-    void pottyTrigger(const core::Pet& pet);
+    void pottyTrigger(const core::Pet& pet);  // also reads KATUFTLET_POTTY once
     void pottyStart(App& app, core::Game& game, const core::Pet& pet);
     void updateReaction(double dt);
     void walkingDust(const core::Game& game, const core::Pet& pet, double dt);
@@ -194,13 +195,14 @@ public:
     void cryingTears(const core::Pet& pet, double dt);
     void movePet(App& app, core::Game& game, core::Pet& pet, double dt);
     void sleepWalk(core::Game& game, core::Pet& pet, double dt);
-    void idleChirp(const core::Game& game, const core::Pet& pet);
+    void idleChirp(const core::Game& game, const core::Pet& pet, double dt);
+    void idleVoice(const core::Pet& pet, double r);
+    static std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime);
     void surpriseScheduler(App& app, const core::Game& game, const core::Pet& pet, double dt);
     bool surpriseBlocked(const core::Game& game, const core::Pet& pet) const;
     void liftTick(App& app, double dt);
     bool doorWalkTick(App& app, double dt);
     void closingSteps(App& app, core::Game& game, double dt);
-    void ratNews(App& app, core::Game& game);
     void henThiefNews(App& app, core::Game& game);
     void beaverTick(App& app, core::Game& game, double dt);
     bool anyPanelOpen() const;  // a panel that takes the room's taps
@@ -219,6 +221,8 @@ public:
     bool tapAnimalTag(App& app, core::Game& game);
     bool tapAnimals(App& app, core::Game& game, const core::Pet& pet);
     bool tapToys(App& app, core::Game& game, const core::Pet& pet);
+    bool toyHit(const App& app, const core::Placed& piece) const;
+    void toyAnswer(App& app, const core::Pet& pet, size_t i);
     bool tapCrops(App& app, core::Pet& pet);
     bool tapPet(App& app, const core::Pet& pet);
     void tapEgg(App& app, const core::Pet& pet);
@@ -689,6 +693,42 @@ public:
     // --- end drawing ---
 
     // --- care (helper C) ---
+    // The care bar, its action runner and the answers to care results
+    // (room_care.cpp). The runner is not called act: that name is the
+    // pet's current activity.
+    void drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet);
+    void runAction(App& app, int code);  // 0 feed .. 11 watering can
+    bool answer(App& app, core::Outcome outcome, const core::Pet& pet);
+    void doWake(App& app);
+    void doBed(App& app, bool quiet);
+    void doCuddle(App& app);
+
+    // The feeding panel (room_feed.cpp).
+    void drawFeed(App& app, gfx::Canvas& canvas, core::Pet& pet);
+    void feedItem(App& app, core::Pet& pet, const core::ItemDef& item);
+    // Foods, treats and drinks the panel lists, in catalogue order.
+    static std::vector<const core::ItemDef*> feedList(const core::Inventory& inv);
+    // An item's label as the one or two lines that fit a card.
+    static std::vector<std::string> feedLabel(const std::string& label);
+
+    // The top bar (room_topbar.cpp).
+    void drawTopBar(App& app, gfx::Canvas& canvas, const core::Pet& pet, long now);
+    void countCoins(double appT, int coins);
+
+    // The care code's sounds and saves go through here, so tests can hear
+    // and count them; effect is a sound::Sfx number.
+    struct CareEcho {
+        void (*sfx)(int effect, double pitch, double delay) = nullptr;
+        void (*saved)(bool settings) = nullptr;
+    };
+    static CareEcho careEcho;
+    template <class Effect>
+    void sfx(Effect effect, double pitch = 1.0, double delay = 0.0) {
+        playSfx(static_cast<int>(effect), pitch, delay);
+    }
+    void playSfx(int effect, double pitch, double delay);
+    void storeGame();
+    void storeSettings();
     // --- end care ---
 };
 
