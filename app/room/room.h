@@ -656,6 +656,9 @@ public:
     void drawMirrorImage(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet);
     void drawPieceItem(gfx::Canvas& canvas, const core::Game& game, size_t i, const gfx::RoomLook& look);
     int petMood(const core::Pet& pet) const;  // the eye expression before reactions and tricks
+    // The pose of the frame with the pet's height above and its ground line.
+    void petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& liftY, int& groundY) const;
+    static gfx::Icon needIcon(const core::Pet& pet);  // what the thought bubble asks for
     bool petShivers(const core::Pet& pet) const;
     bool petWary() const;
     bool petCold(const core::Pet& pet) const;
