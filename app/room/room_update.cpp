@@ -20,10 +20,6 @@ namespace {
 
 using sound::Sfx;
 
-bool hatchedAlive(const core::Pet& pet) {
-    return pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
-}
-
 bool crossed(double prev, double now, double mark) { return prev < mark && mark <= now; }
 
 bool falls(PartKind k) {
@@ -207,7 +203,7 @@ void Room::pottyTrigger(const core::Pet& pet) {
 }
 
 void Room::pottyStart(App& a, core::Game& game, const core::Pet& pet) {
-    if (!hatchedAlive(pet) || pet.asleep) return;
+    if (!core::hatchedAlive(pet) || pet.asleep) return;
     if (pottyState == 2 && act == Act::None) {
         if (pottyReturnRoom == game.here || !core::findRoom(pottyReturnRoom)) pottyState = 0;
         else pottyState = 3;
@@ -251,7 +247,7 @@ void Room::updateReaction(double dt) {
 }
 
 void Room::walkingDust(const core::Game& game, const core::Pet& pet, double dt) {
-    if (!walking || game.here != game.petRoom || !hatchedAlive(pet) || pet.asleep || jumpY >= 1 || outdoor()) return;
+    if (!walking || game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || jumpY >= 1 || outdoor()) return;
     dustT -= dt;
     if (dustT > 0) return;
     dustT = 0.34;
@@ -449,7 +445,7 @@ void Room::sleepWalk(core::Game& game, core::Pet& pet, double dt) {
 }
 
 void Room::idleChirp(const core::Game& game, const core::Pet& pet, double dt) {
-    if (game.here != game.petRoom || !hatchedAlive(pet) || pet.asleep || reaction != 0 || act != Act::None ||
+    if (game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || reaction != 0 || act != Act::None ||
         core::needsAttention(pet))
         return;
     if (std::fmod(t, 9.0) < dt) {
@@ -462,7 +458,7 @@ void Room::idleChirp(const core::Game& game, const core::Pet& pet, double dt) {
 // ---- surprises ----
 
 bool Room::surpriseBlocked(const core::Game& game, const core::Pet& pet) const {
-    return game.here != game.petRoom || !hatchedAlive(pet) || pet.asleep || pet.crying || act != Act::None ||
+    return game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || pet.crying || act != Act::None ||
            reaction != 0 || editMode || feedOpen || seedsOpen || jumpY > 0 || heldAndDragged();
 }
 
