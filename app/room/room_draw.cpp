@@ -408,6 +408,12 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         drawSeeds(app, c);
     else if (!feedOpen && lootState == 0 && !nestAskOpen && !liftInside)
         drawDoorArrows(app, c);
+    drawTopBar(app, c, pet, static_cast<long>(now));
+    // The bottom bar follows the bottom of taller canvases.
+    ui::originY(c, extraH);
+    if (!editMode) drawActionBar(app, c, game.pet);
+    ui::originY(c, 0);
+    if (feedOpen) drawFeed(app, c, game.pet);
     if (modal) {
         static_cast<Input&>(app) = saved;
         inputShielded = false;
