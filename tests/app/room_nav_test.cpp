@@ -175,6 +175,21 @@ TEST_F(RoomScenario, AnOutdoorRoomNamesTheWeatherToo) {
     EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
 }
 
+TEST_F(RoomScenario, SpecialRoomsGreetOnceTheRoomNameHasShown) {
+    game().here = game().petRoom = "porch";
+    frame();
+    frame({Key::Right});
+    ASSERT_EQ(game().here, "street");
+    EXPECT_EQ(app.toast.rfind("Street: ", 0), 0u) << app.toast;
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_EQ(app.toast, "The octopus waves: Come in, I'll buy your goods!");
+    frame({Key::Right});  // the parents do not live at home: no door
+    frame({Key::Left});
+    EXPECT_EQ(app.toast.rfind("Porch: ", 0), 0u) << app.toast;
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_EQ(app.toast.rfind("Porch: ", 0), 0u) << "no greeting on the porch";
+}
+
 TEST_F(RoomScenario, NothingChangesWhileAPieceIsCarriedOrTheRoomIsUnnamed) {
     frame();
     room().carried = 0;
