@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/window.h"
 #include "core/game.h"
 #include "core/look.h"
 #include "core/weather.h"
@@ -47,10 +48,6 @@ std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock);
 // x of the front edge of the mine vault's rubble after that many dig days.
 int mineFront(int days);
 
-// Screen rectangle in design pixels.
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
 
 class Room : public Screen {
 public:

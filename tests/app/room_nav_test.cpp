@@ -115,6 +115,34 @@ TEST_F(RoomScenario, TheParentsHouseJoinsTheRowOnlyWhileTheyLiveThere) {
     EXPECT_EQ(game().here, "street");
 }
 
+TEST_F(RoomScenario, DoorZonesFollowTheVisibleEdges) {
+    struct Case {
+        int viewOx, viewW, x, y;
+        bool tall;
+        int side;
+    };
+    const Case cases[] = {
+        {0, 320, 0, 74, false, -1},      {0, 320, 11, 95, false, -1},   {0, 320, 12, 84, false, 0},
+        {0, 320, 5, 73, false, 0},       {0, 320, 5, 96, false, 0},     {0, 320, 308, 84, false, 1},
+        {0, 320, 319, 84, false, 1},     {0, 320, 307, 84, false, 0},   {0, 320, 5, 20, true, -1},
+        {0, 320, 15, 152, true, -1},     {0, 320, 304, 14, true, 1},    {0, 320, 5, 13, true, 0},
+        {160, 640, -160, 84, false, -1}, {160, 640, 0, 84, false, 0},   {160, 640, 479, 84, false, 1},
+        {160, 640, 467, 84, false, 0},   {160, 640, 319, 84, false, 0},
+    };
+    Room& r = room();
+    for (const Case& c : cases) {
+        ui::setView(c.viewOx);
+        r.viewW = c.viewW;
+        EXPECT_EQ(r.doorAt(c.x, c.y, c.tall), c.side) << c.viewOx << " " << c.x << "," << c.y;
+    }
+    ui::setView(0);
+    // Only sides with a neighbour have a zone.
+    game().here = "forest_deep";
+    r.viewW = 320;
+    EXPECT_EQ(r.doorAt(5, 84, false), 0);
+    EXPECT_EQ(r.doorAt(314, 84, false), 1);
+}
+
 TEST_F(RoomScenario, DoorTabsAtTheScreenEdgesChangeRooms) {
     frame();
     frame({}, 314, 84);  // right tab of the living room
