@@ -618,6 +618,7 @@ public:
     int deadPiece = -1;
     double deadUntil = 0;
     bool liftUsedBack = false;  // the cabin closed on this frame's back key
+    std::vector<std::string> critIds;  // piece ids the live states were made for
     // A special room's greeting waits until the room name's toast is over.
     std::string greetText;
     double greetSeconds = 0;

@@ -303,14 +303,18 @@ void Room::drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, 
 
 size_t Room::syncCritters(const core::Game& game) {
     const auto& pieces = game.room();
-    bool same = crits.size() == pieces.size();
-    if (!same) {
-        crits.assign(pieces.size(), Crit{});
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            crits[i].x = crits[i].tx = pieces[i].x;
-            crits[i].pause = 6 + 7 * static_cast<double>(i % 4);
-            crits[i].ready = true;
-        }
+    // Rebuilt when the ids change, not only the count: a swapped piece must
+    // not inherit another piece's live state.
+    bool same = crits.size() == pieces.size() && critIds.size() == pieces.size();
+    for (size_t i = 0; same && i < pieces.size(); ++i) same = critIds[i] == pieces[i].id;
+    if (same) return pieces.size();
+    crits.assign(pieces.size(), Crit{});
+    critIds.resize(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        crits[i].x = crits[i].tx = pieces[i].x;
+        crits[i].pause = 6 + 7 * static_cast<double>(i % 4);
+        crits[i].ready = true;
+        critIds[i] = pieces[i].id;
     }
     return pieces.size();
 }
