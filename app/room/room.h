@@ -194,6 +194,7 @@ public:
     void sleepWalk(core::Game& game, core::Pet& pet, double dt);
     void idleChirp(const core::Game& game, const core::Pet& pet, double dt);
     void idleVoice(const core::Pet& pet, double r);
+    static bool butterflyTime(int64_t localNow);
     static std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime);
     void surpriseScheduler(App& app, const core::Game& game, const core::Pet& pet, double dt);
     bool surpriseBlocked(const core::Game& game, const core::Pet& pet) const;

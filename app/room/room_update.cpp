@@ -483,9 +483,8 @@ void Room::surpriseScheduler(App& a, const core::Game& game, const core::Pet& pe
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (isKnockTarget(pieces[i])) knock.push_back(i);
-    const int64_t local = a.now() + a.tzOffset();
-    const int64_t sec = ((local % 86400) + 86400) % 86400;
-    const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), outdoor() && sec >= 25201 && sec <= 71999);
+    const bool butterflies = outdoor() && butterflyTime(a.now() + a.tzOffset());
+    const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
     const Trick choice = list[rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
         startSurprise(Trick::Knock, knock[rngIndex(static_cast<uint32_t>(knock.size()))]);
@@ -494,6 +493,11 @@ void Room::surpriseScheduler(App& a, const core::Game& game, const core::Pet& pe
     startSurprise(choice, 0);
     if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
     if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
+}
+
+bool Room::butterflyTime(int64_t localNow) {
+    const int64_t sec = ((localNow % 86400) + 86400) % 86400;
+    return sec >= 25201 && sec <= 71999;  // 07:00:01 to 19:59:59
 }
 
 std::vector<Room::Trick> Room::surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime) {

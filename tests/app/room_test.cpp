@@ -282,6 +282,16 @@ TEST_F(RoomTest, SurpriseListsByStage) {
     EXPECT_EQ(Room::surpriseCandidates(pet(), true, true), all);
 }
 
+TEST(RoomSurprise, ButterfliesFlyFromSevenToEight) {
+    const int64_t day = 20000 * 86400LL;
+    struct Case {
+        int64_t sec;
+        bool fly;
+    };
+    const Case cases[] = {{7 * 3600, false}, {7 * 3600 + 1, true}, {19 * 3600 + 3599, true}, {20 * 3600, false}};
+    for (const Case& c : cases) EXPECT_EQ(Room::butterflyTime(day + c.sec), c.fly) << c.sec;
+}
+
 TEST_F(RoomTest, FirstSurpriseAfterSeventySecondsOfSchedulerTime) {
     room.surpriseScheduler(app, game(), pet(), 69.9);
     EXPECT_EQ(room.act, Room::Act::None);
@@ -456,6 +466,18 @@ TEST_F(RoomTest, AToyTapWhileAsleepSaysSo) {
     tap(100, 130);
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
     EXPECT_EQ(app.toast, "Pip is asleep.");
+}
+
+TEST_F(RoomTest, TheCryingPetIsComfortedBeforeTheToyUnderIt) {
+    pet().crying = true;
+    game().house["living"] = {piece("blocks", 160, 140)};
+    tap(160, 135);
+    EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
+    EXPECT_TRUE(room.crits.empty());  // taken before the pieces were looked at
+    pet().crying = false;
+    tap(160, 135);
+    EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
+    EXPECT_EQ(room.crits[0].wobble, 1);  // toys come before the pet itself
 }
 
 TEST_F(RoomTest, EggWobbleLetsTheClosingStepsRun) {
