@@ -55,8 +55,14 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
         petY = trickDepth;
     }
     drawList.push_back({petY, kPet, 0});
-    std::stable_sort(drawList.begin(), drawList.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.y < b.y; });
+    // A stable insertion sort: the list is short and mostly in order already,
+    // and it needs no buffer of its own (the frame allocates nothing).
+    for (size_t i = 1; i < drawList.size(); ++i) {
+        const DrawItem item = drawList[i];
+        size_t j = i;
+        for (; j > 0 && drawList[j - 1].y > item.y; --j) drawList[j] = drawList[j - 1];
+        drawList[j] = item;
+    }
 }
 
 void Room::drawDrop(App& app, gfx::Canvas& c, const core::Drop& drop, size_t d, double t) {
