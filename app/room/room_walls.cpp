@@ -82,7 +82,17 @@ void drawOpenAir(gfx::Canvas& c, const gfx::SkyLook& sky, double t, uint32_t gro
 
 void drawPaved(gfx::Canvas& c, const gfx::SkyLook& sky, double t) {
     gfx::drawSky(c, gL, 14, gR - gL, 104, sky, t);
-    motif(0, 64, [&](int x) { c.fill(x + 6, 70, 40, 48, 0xffc9a27e); c.frame(x + 6, 70, 40, 48, kInk); });
+    // A row of houses across the road.
+    motif(0, 64, [&](int x) {
+        for (int i = 0; i < 12; ++i) c.hline(x + 4 + i * 2, x + 47 - i * 2, 69 - i, i == 0 ? kInk : 0xffa8503c);
+        c.fill(x + 6, 70, 40, 48, 0xffb89878);
+        c.frame(x + 6, 70, 40, 48, kInk);
+        for (int wx : {x + 11, x + 31}) {
+            c.fill(wx, 78, 10, 10, kInk);
+            c.fill(wx + 1, 79, 8, 8, 0xff9cc8e4);
+        }
+        c.fill(x + 21, 98, 10, 20, 0xff6a4a30);
+    });
     band(c, 118, 35, 0xffb8b0a8);
     for (int y = 124; y <= 148; y += 8) across(c, y, 0xffa09890);
     motif(0, 16, [&](int x) { c.vline(x, 118, 152, 0xffa09890); });

@@ -593,7 +593,8 @@ TEST_F(RoomDraw, TallerCanvasContinuesTheFloor) {
     EXPECT_EQ(canvas.get(200, 170), canvas.get(200, 141));
 }
 
-// Every indoor room by day and by night, furnished, for a look by eye.
+// Every room by day, at dusk and by night, the indoor ones furnished and
+// also dark, for a look by eye.
 TEST_F(RoomDraw, SheetsOfEveryIndoorRoom) {
     const char* dir = std::getenv("KT_SHEETS");
     if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the room pictures";
@@ -602,11 +603,13 @@ TEST_F(RoomDraw, SheetsOfEveryIndoorRoom) {
     const std::string folder = *dir ? dir : ".";
     viewOf(canvas, 400, 180);
     for (int i = 0; i < n; ++i) {
-        if (rooms[i].outdoor) continue;
         game().here = game().petRoom = rooms[i].id;
-        pieces() = {piece("window", 100, 30), piece("picture", 200, 36), piece("rug", 160, 150),
-                    piece("armchair", 230, 140), piece("floorlamp", 60, 146), piece("plant", 270, 146),
-                    piece("tv", 40, 150), piece("pendantlamp", 160, 14)};
+        if (rooms[i].outdoor)
+            pieces() = {piece("flowers", 80, 146), piece("birdbath", 240, 148)};
+        else
+            pieces() = {piece("window", 100, 30), piece("picture", 200, 36), piece("rug", 160, 150),
+                        piece("armchair", 230, 140), piece("floorlamp", 60, 146), piece("plant", 270, 146),
+                        piece("tv", 40, 150), piece("pendantlamp", 160, 14)};
         room.crits.clear();
         room.petX = 140;
         for (int64_t when : {kNoon - 3 * 3600, kDusk, kNight}) {
@@ -614,6 +617,12 @@ TEST_F(RoomDraw, SheetsOfEveryIndoorRoom) {
             frame();
             const char* label = when == kNight ? "night" : when == kDusk ? "dusk" : "day";
             EXPECT_TRUE(writeBmp(canvas, folder + "/room_" + rooms[i].id + "_" + label + ".bmp"));
+        }
+        if (!rooms[i].outdoor) {
+            game().pet.lightOn = false;
+            frame();
+            EXPECT_TRUE(writeBmp(canvas, folder + "/room_" + rooms[i].id + "_dark.bmp"));
+            game().pet.lightOn = true;
         }
     }
 }
