@@ -91,7 +91,7 @@ void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const c
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
     int a = 0;
-    const int lift = findRoom("elevator");
+    const int lift = liftIdx();
     if (liftPetIn && petHere && lift >= 0) {
         const core::Placed& p = game.room()[static_cast<size_t>(lift)];
         const double f = std::clamp(1 - std::abs(petX - p.x) / 14.0, 0.0, 1.0);

@@ -593,6 +593,42 @@ TEST_F(RoomDraw, TallerCanvasContinuesTheFloor) {
     EXPECT_EQ(canvas.get(200, 170), canvas.get(200, 141));
 }
 
+TEST_F(RoomDraw, FootprintsFadeInTheSecondHalfOfTheirLife) {
+    struct Case {
+        double life;
+        uint32_t alpha;
+    };
+    for (const Case& k : {Case{40, 220}, Case{20, 220}, Case{10, 110}, Case{0, 0}}) {
+        canvas.clear(0xffffffff);
+        room.tracks = {Room::Track{100.2, 146, k.life, 40, 0}};
+        room.drawFloorThings(canvas, game(), game().pet, 1.0);
+        EXPECT_EQ(canvas.get(100, 146), gfx::blend(0xffffffff, k.alpha << 24 | 0xa8b8d0)) << k.life;
+    }
+}
+
+TEST_F(RoomDraw, LightsOfTheFrame) {
+    game().pet.lightOn = false;
+    frame();
+    EXPECT_FALSE(room.frameLights);
+    game().pet.stage = core::Stage::Egg;
+    frame();
+    EXPECT_TRUE(room.frameLights) << "an egg always has the light on";
+    game().pet.stage = core::Stage::Adult;
+    // The parents live in their own house: their rooms follow their day.
+    core::Grave mum, dad;
+    mum.cause = dad.cause = 7;
+    mum.died = dad.died = kNoon - 1000;
+    game().family = {mum, dad};
+    game().here = "parents_living";
+    game().house["parents_living"] = {};
+    for (int64_t when : {kNoon, kNight}) {
+        at(when);
+        game().pet.lightOn = when != kNoon;
+        frame();
+        EXPECT_EQ(room.frameLights, when == kNoon);
+    }
+}
+
 // Every room by day, at dusk and by night, the indoor ones furnished and
 // also dark, for a look by eye.
 TEST_F(RoomDraw, SheetsOfEveryIndoorRoom) {
