@@ -192,7 +192,8 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
         const bool isMenu = b.code < 0;
         if (isMenu && b.code == careMenu) menuX = x;
         const bool enabled = !feedOpen && (hatched(pet) || eggMay(b.code));
-        if (ui::inside(app, x, 157, 31, 22)) {
+        // Under the feeding panel the bar is hidden: no hints from it.
+        if (!feedOpen && ui::inside(app, x, 157, 31, 22)) {
             hover = i18n::T(b.label);
             hoverX = x + 15;
             if (app.clicked) {

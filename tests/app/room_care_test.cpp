@@ -284,6 +284,7 @@ TEST_F(RoomCare, AnOpenFeedingPanelDisablesTheBar) {
     EXPECT_TRUE(pet().lightOn);
     clickBar(6);
     EXPECT_EQ(topName(), "room");
+    EXPECT_LE(room->careHintT, room->t);  // no hint from the hidden bar
 }
 
 TEST_F(RoomCare, ClickingAButtonLeavesItsLabelAsAHint) {
@@ -658,6 +659,16 @@ TEST_F(RoomCare, DrinksFavouritesAndRefusals) {
     EXPECT_EQ(app.toast, "Too many sweets - tummy ache!");
     EXPECT_TRUE(pet().sick);
 
+    // Garlic soup: garlic breath for one to two hours, and the toast says so.
+    pet().sick = false;
+    pet().snackLoad = 0;
+    game().inv["garlic_soup"] = 1;
+    key(Key::Digit1);
+    clickCard(*this, idx("garlic_soup"));
+    EXPECT_GE(pet().garlicUntil, app.now() + 3600);
+    EXPECT_LE(pet().garlicUntil, app.now() + 7200);
+    EXPECT_EQ(app.toast, "Bo has garlic breath!");
+
     // A full pet refuses: the panel closes, nothing is eaten.
     clearLog();
     game().inv["apple"] = 1;
@@ -738,7 +749,7 @@ TEST_F(RoomCare, NothingOwnedShowsTheHint) {
 
 TEST_F(RoomCare, CoinsCountWithoutOvershoot) {
     EXPECT_EQ(room->shownCoins, 120);  // the first frame shows the amount at once
-    for (double fps : {30.0, 60.0}) {
+    for (double fps : {10.0, 30.0, 60.0}) {
         for (int sign : {1, -1}) {
             SCOPED_TRACE(fps * sign);
             const int from = game().coins;
@@ -753,8 +764,10 @@ TEST_F(RoomCare, CoinsCountWithoutOvershoot) {
                 last = room->shownCoins;
             }
             EXPECT_EQ(room->shownCoins, game().coins);
-            EXPECT_GT(took, 0.4);
-            EXPECT_LT(took, 0.8);
+            if (fps >= 30) {  // about 0.6 s at a usual frame rate
+                EXPECT_GT(took, 0.4);
+                EXPECT_LT(took, 0.8);
+            }
             (void)from;
         }
     }
