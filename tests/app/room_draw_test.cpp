@@ -530,6 +530,26 @@ TEST_F(RoomDraw, LayersAtTheirPlaces) {
     EXPECT_NE(canvas.get(app::kPoopX[0], 145), canvas.get(app::kPoopX[0] + 30, 145));
 }
 
+// Rugs lie under floor pieces, ceiling pieces hang in front of them and
+// wall pieces stay behind them.
+TEST_F(RoomDraw, MountsInTheirLayers) {
+    auto pixelWith = [&](std::vector<core::Placed> list, int x, int y) {
+        pieces() = std::move(list);
+        room.crits.clear();
+        frame();
+        return canvas.get(x, y);
+    };
+    game().petRoom = "kitchen";  // no pet in the way
+    const core::Placed shelf = piece("bookshelf", 160, 146);
+    const core::Placed lamp = piece("lamp", 160, 96);
+    const core::Placed rug = piece("rug", 160, 150);
+    const core::Placed poster = piece("poster", 160, 100);
+    EXPECT_EQ(pixelWith({lamp, shelf}, 160, 112), pixelWith({lamp}, 160, 112));
+    EXPECT_NE(pixelWith({shelf}, 160, 112), pixelWith({lamp}, 160, 112));
+    EXPECT_EQ(pixelWith({shelf, rug}, 160, 140), pixelWith({shelf}, 160, 140));
+    EXPECT_EQ(pixelWith({shelf, poster}, 160, 120), pixelWith({shelf}, 160, 120));
+}
+
 TEST_F(RoomDraw, ParcelsOnThePorchExceptTheCouriers) {
     game().here = game().petRoom = "porch";
     core::Parcel big;
