@@ -675,12 +675,32 @@ TEST_F(RoomDraw, SheetsOfEveryIndoorRoom) {
             EXPECT_TRUE(writeBmp(canvas, folder + "/room_" + rooms[i].id + "_" + label + ".bmp"));
         }
         if (!rooms[i].outdoor) {
+            at(kNight);
             game().pet.lightOn = false;
             frame();
             EXPECT_TRUE(writeBmp(canvas, folder + "/room_" + rooms[i].id + "_dark.bmp"));
             game().pet.lightOn = true;
         }
     }
+}
+
+// The busy living room of the frame benchmark, widest view, at night.
+TEST_F(RoomDraw, SheetOfABusyRoomAtNight) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the room pictures";
+    viewOf(canvas, 640, 240);
+    pieces() = {piece("window", 90, 28),    piece("window", 230, 28),      piece("picture", 160, 34),
+                piece("clock", 300, 30),    piece("shelf", 30, 60),        piece("garland", 160, 18),
+                piece("rug", 160, 150),     piece("rug_blue", 60, 146),    piece("armchair", 40, 140),
+                piece("table", 120, 144),   piece("tv", 200, 140),         piece("floorlamp", 280, 146),
+                piece("arclamp", 250, 150), piece("plant", 10, 146),       piece("aquarium", 300, 150),
+                piece("bookshelf", 70, 132), piece("basket", 160, 148),    piece("fireplace", 100, 130),
+                piece("lavalamp", 120, 122), piece("ball", 180, 150),      piece("cat", 220, 148),
+                piece("dog", 140, 150),     piece("chandelier", 160, 14),  piece("pendantlamp", 60, 14),
+                piece("disco_ball", 230, 14), piece("star_projector", 20, 140)};
+    at(kNight);
+    frame();
+    EXPECT_TRUE(writeBmp(canvas, std::string(*dir ? dir : ".") + "/room_busy_night.bmp"));
 }
 
 }  // namespace
