@@ -84,8 +84,7 @@ void Room::drawDrop(App& app, gfx::Canvas& c, const core::Drop& drop, size_t d, 
 }
 
 void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const core::Pet& pet,
-                       const gfx::RoomLook& look) {
-    (void)look;
+                       const gfx::RoomLook& /*look*/) {
     drawVisitor(app, c);
     drawPullStrings(c, game, pet);
     const bool petHere = game.petRoom == game.here;
