@@ -16,6 +16,7 @@
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/house.h"
+#include "core/shelves.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
 #include "gfx/pet.h"
@@ -504,6 +505,31 @@ TEST_F(RoomDraw, TippedPlantLeansAndBallsInToiletsHide) {
     pieces()[1].state = 1;
     room.drawPlaced(canvas, pieces()[1], 1, look);
     EXPECT_EQ(canvas.px, empty.px);
+}
+
+TEST_F(RoomDraw, VitrineHoldsWhatStandsOnItsBoards) {
+    core::Placed vitrine = piece("vitrine", 160, 146);
+    core::ShelfSurface boards[core::kMaxSurfaces];
+    ASSERT_GE(core::shelfSurfaces(vitrine, boards), 1);
+    pieces() = {vitrine, piece("snowglobe", 160, boards[0].y), piece("plush", 60, 146)};
+    room.buildDrawList(game(), game().pet);
+    gfx::RoomLook look;
+    room.drawDrawList(a, canvas, game(), game().pet, look);
+    EXPECT_EQ(room.vitrineItems, std::vector<size_t>{1});
+    room.carried = 1;  // carried off the board: drawn by itself, not by the vitrine
+    room.drawDrawList(a, canvas, game(), game().pet, look);
+    EXPECT_TRUE(room.vitrineItems.empty());
+}
+
+TEST_F(RoomDraw, ContactShadowUnderFloorPieces) {
+    pieces() = {piece("table", 100, 140), piece("garden_bed", 220, 140)};
+    canvas.clear(0xff808080);
+    gfx::RoomLook look;
+    room.drawPieceItem(canvas, game(), 0, look);
+    room.drawPieceItem(canvas, game(), 1, look);
+    EXPECT_EQ(canvas.get(100 - 14, 140), gfx::blend(0xff808080, 0x2e2b1d33));  // hw = 2 * 36 / 5
+    EXPECT_EQ(canvas.get(100 - 12, 141), gfx::blend(0xff808080, 0x182b1d33));
+    EXPECT_EQ(canvas.get(220 + 10, 141), 0xff808080u) << "no shadow under a garden bed";
 }
 
 // ---- the whole frame ----
