@@ -15,6 +15,7 @@
 #include "app/screens.h"
 #include "app/shell.h"
 #include "app/ui.h"
+#include "app/video.h"
 #include "core/items.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
@@ -22,12 +23,6 @@
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 #include "store/store.h"
-
-namespace app {
-// From app/video.h, which cannot be included beside the room header (both
-// name a Rect).
-bool writeCanvasBmp(const gfx::Canvas& c, const std::string& path);
-}  // namespace app
 
 using namespace app;
 using core::Outcome;
