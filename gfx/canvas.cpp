@@ -146,14 +146,20 @@ void mapChannels(uint32_t* px, int X0, int Y0, int X1, int Y1, const uint8_t* tr
     uint32_t lastOut = 0;
     for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
         uint32_t* row = px + static_cast<size_t>(DY) * kStoreW;
-        for (int DX = 2 * X0; DX < 2 * X1; ++DX) {
-            const uint32_t p = row[DX];
+        for (int DX = 2 * X0; DX < 2 * X1; DX += 2) {
+            const uint32_t p = row[DX], q = row[DX + 1];
             if (p != lastIn) {
                 lastIn = p;
                 lastOut = 0xFF000000u | (uint32_t(tr[(p >> 16) & 0xFF]) << 16) |
                           (uint32_t(tg[(p >> 8) & 0xFF]) << 8) | tb[p & 0xFF];
             }
             row[DX] = lastOut;
+            if (q != lastIn) {
+                lastIn = q;
+                lastOut = 0xFF000000u | (uint32_t(tr[(q >> 16) & 0xFF]) << 16) |
+                          (uint32_t(tg[(q >> 8) & 0xFF]) << 8) | tb[q & 0xFF];
+            }
+            row[DX + 1] = lastOut;
         }
     }
 }
