@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gfx {
 
@@ -137,12 +140,26 @@ uint32_t channel(double v) {
 // through one table per channel; the result is opaque.
 void mapChannels(uint32_t* px, int X0, int Y0, int X1, int Y1, const uint8_t* tr, const uint8_t* tg,
                  const uint8_t* tb) {
+    // Neighbouring pixels are mostly alike (2 x 2 blocks, flat areas): the
+    // last pixel mapped is remembered.
+    uint32_t lastIn = px[static_cast<size_t>(2 * Y0) * kStoreW + 2 * X0] ^ 1u;
+    uint32_t lastOut = 0;
     for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
         uint32_t* row = px + static_cast<size_t>(DY) * kStoreW;
-        for (int DX = 2 * X0; DX < 2 * X1; ++DX) {
-            uint32_t p = row[DX];
-            row[DX] = 0xFF000000u | (uint32_t(tr[(p >> 16) & 0xFF]) << 16) |
-                      (uint32_t(tg[(p >> 8) & 0xFF]) << 8) | tb[p & 0xFF];
+        for (int DX = 2 * X0; DX < 2 * X1; DX += 2) {
+            const uint32_t p = row[DX], q = row[DX + 1];
+            if (p != lastIn) {
+                lastIn = p;
+                lastOut = 0xFF000000u | (uint32_t(tr[(p >> 16) & 0xFF]) << 16) |
+                          (uint32_t(tg[(p >> 8) & 0xFF]) << 8) | tb[p & 0xFF];
+            }
+            row[DX] = lastOut;
+            if (q != lastIn) {
+                lastIn = q;
+                lastOut = 0xFF000000u | (uint32_t(tr[(q >> 16) & 0xFF]) << 16) |
+                          (uint32_t(tg[(q >> 8) & 0xFF]) << 8) | tb[q & 0xFF];
+            }
+            row[DX + 1] = lastOut;
         }
     }
 }
@@ -165,6 +182,23 @@ void Canvas::shade(int x, int y, int fw, int fh, double f) {
 
 void Canvas::dim(double f) { shade(-(ox + sideL), -oy, usedW(), h, f); }
 
+// Adds a to two neighbouring device pixels, each byte saturating at 255.
+static inline void addSaturated(uint32_t* two, uint64_t a) {
+#if defined(__SSE2__)
+    const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(two));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(two), _mm_adds_epu8(p, _mm_cvtsi64_si128(static_cast<long long>(a))));
+#else
+    uint64_t p;
+    std::memcpy(&p, two, sizeof p);
+    const uint64_t hi = 0x8080808080808080ull;
+    const uint64_t t = (p & ~hi) + (a & ~hi);
+    const uint64_t sum = t ^ ((p ^ a) & hi);
+    const uint64_t carry = ((p & a) | ((p | a) & ~sum)) & hi;
+    p = sum | ((carry >> 7) * 0xFF);
+    std::memcpy(two, &p, sizeof p);
+#endif
+}
+
 void Canvas::glow(int cx, int cy, int rx, int ry, uint32_t colour, double strength) {
     if (rx < 1 || ry < 1 || !(strength > 0.004)) return;
     const int n = rx > 60 ? 14 : 6;
@@ -172,24 +206,36 @@ void Canvas::glow(int cx, int cy, int rx, int ry, uint32_t colour, double streng
     const int bx = ox + sideL;
     int xa = std::max(0, cx - rx + bx), xb = std::min(T - 1, cx + rx + bx);
     int ya = std::max(0, cy - ry + oy), yb = std::min(h - 1, cy + ry + oy);
+    if (xa > xb || ya > yb) return;
     const double R = (colour >> 16) & 0xFF, G = (colour >> 8) & 0xFF, B = colour & 0xFF;
+    // The light falls off in n rings, each adding one fixed amount per channel;
+    // the squared column distances are the same on every row.
+    uint64_t add[15];
+    for (int k = 1; k <= n; ++k) {
+        const double I = static_cast<double>(k) / n * strength;
+        const uint64_t one = (static_cast<uint64_t>(std::min(255.0, R * I)) << 16) |
+                             (static_cast<uint64_t>(std::min(255.0, G * I)) << 8) |
+                             static_cast<uint64_t>(std::min(255.0, B * I));
+        add[k] = one | (one << 32);
+    }
+    double uu[kStoreW / 2];
+    for (int X = xa; X <= xb; ++X) {
+        const double u = static_cast<double>(X - bx - cx) / rx;
+        uu[X - xa] = u * u;
+    }
     for (int Y = ya; Y <= yb; ++Y) {
-        double v = static_cast<double>(Y - oy - cy) / ry;
+        const double v = static_cast<double>(Y - oy - cy) / ry;
+        const double vv = v * v;
+        uint32_t* row0 = px.data() + static_cast<size_t>(2 * Y) * kStoreW;
+        uint32_t* row1 = row0 + kStoreW;
         for (int X = xa; X <= xb; ++X) {
-            double u = static_cast<double>(X - bx - cx) / rx;
-            double d = u * u + v * v;
+            const double d = uu[X - xa] + vv;
             if (d >= 1) continue;
-            double I = std::ceil((1 - d) * n) / n * strength;
-            uint32_t ar = static_cast<uint32_t>(std::min(255.0, R * I));
-            uint32_t ag = static_cast<uint32_t>(std::min(255.0, G * I));
-            uint32_t ab = static_cast<uint32_t>(std::min(255.0, B * I));
-            for (int k = 0; k < 4; ++k) {
-                uint32_t& p = px[static_cast<size_t>(2 * Y + (k >> 1)) * kStoreW + 2 * X + (k & 1)];
-                uint32_t r = std::min(255u, ((p >> 16) & 0xFF) + ar);
-                uint32_t g = std::min(255u, ((p >> 8) & 0xFF) + ag);
-                uint32_t b = std::min(255u, (p & 0xFF) + ab);
-                p = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
-            }
+            const double ring = (1 - d) * n;
+            int k = static_cast<int>(ring);
+            if (k < ring) ++k;  // ceil of a positive value
+            addSaturated(row0 + 2 * X, add[k]);
+            addSaturated(row1 + 2 * X, add[k]);
         }
     }
 }

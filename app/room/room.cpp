@@ -1,0 +1,122 @@
+// The room screen object: construction with its test switches, the room's
+// own random generator and the small lookups every room file uses.
+#include "app/room/room.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "app/screens.h"
+#include "core/house.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kTrickNames[Room::kTrickCount] = {
+    "none",      "kick",      "juggle",     "toss",      "dribble",   "rummage",  "treasure", "music",
+    "lid",       "hide",      "binky",      "spin",      "dance",     "flop",     "nuzzle",   "leapfrog",
+    "tag",       "rider",     "duet",       "pounce",    "prickle",   "copycat",  "circle",   "lick",
+    "nap",       "swing",     "dig",        "castle",    "slide",     "seesaw",   "rock",     "tower",
+    "pit",       "bounce",    "sing",       "hiccup",    "trip",      "knock",    "vomit",    "butterfly",
+    "tub",       "showerbath", "potty",     "ride",      "gaming",    "paint",    "piano",    "kettle",
+    "bench",     "pecdeck",   "treadmill",  "punch",     "pullup",    "row",      "trumpet",  "roll",
+    "longjump",  "floornap",  "toot",       "mount",     "shoot",     "pullduck", "spintop",  "pushduck",
+    "ducktalk",  "house",     "dolldance",  "dollrock",  "vanity",    "sit",      "picnic",
+};
+static_assert(static_cast<int>(Room::Trick::Picnic) == Room::kTrickCount - 1);
+
+constexpr uint64_t kPcgMul = 6364136223846793005ULL;
+
+}  // namespace
+
+const char* Room::trickName(Trick trick) {
+    const int i = static_cast<int>(trick);
+    return i >= 0 && i < kTrickCount ? kTrickNames[i] : "";
+}
+
+Room::Room() {
+    // Test switches are read once, when the screen is made.
+    seedsSwitch = std::getenv("KATUFTLET_SEEDS");
+    if (const char* nest = std::getenv("KATUFTLET_NESTASK")) {
+        nestAskOpen = true;
+        nestAskRelease = std::string(nest) == "release";
+    }
+    talkTimer = std::getenv("KATUFTLET_TALK") ? 2.0 : 600.0;
+    liftSwitch = std::getenv("KATUFTLET_LIFT");
+    if (const char* mishap = std::getenv("KATUFTLET_MISHAP")) mishapTest = mishap;
+}
+
+ScreenPtr makeRoom() { return std::make_unique<Room>(); }
+
+// ---- the room's PCG32 ----
+
+void Room::seedRng() {
+    const uint64_t init = static_cast<uint64_t>(SDL_GetPerformanceCounter()) ^
+                          static_cast<uint64_t>(std::time(nullptr));
+    rngInc = 2 * 54 + 1;
+    rngState = (init + rngInc) * kPcgMul + rngInc;
+    rngSeeded = true;
+}
+
+uint32_t Room::rngNext() {
+    if (!rngSeeded) seedRng();
+    const uint64_t old = rngState;
+    rngState = old * kPcgMul + rngInc;
+    const uint32_t xorShifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const uint32_t rot = static_cast<uint32_t>(old >> 59u);
+    return (xorShifted >> rot) | (xorShifted << ((32u - rot) & 31u));
+}
+
+double Room::rngUniform() { return rngNext() * (1.0 / 4294967296.0); }
+
+uint32_t Room::rngIndex(uint32_t n) { return n == 0 ? 0 : rngNext() % n; }
+
+// ---- lookups ----
+
+bool Room::outdoor() const {
+    const core::RoomDef* row = core::findRoom(store::game().here);
+    return row && row->outdoor;
+}
+
+int Room::roomIdx(const std::string& id) {
+    const core::RoomDef* row = core::findRoom(id);
+    if (!row) return -1;
+    int count = 0;
+    const core::RoomDef* table = core::roomTable(&count);
+    int idx = 0;
+    for (int i = 0; i < count; ++i) {
+        if (table[i].level != row->level) continue;
+        if (id == table[i].id) return idx;
+        ++idx;
+    }
+    return -1;
+}
+
+std::string Room::roomName(const std::string& id) { return i18n::T(("room." + id).c_str()); }
+
+int Room::findRoom(const char* id) const {
+    const auto& pieces = store::game().room();
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
+double Room::pitch(const core::Pet& pet) {
+    static constexpr double kSpecies[5] = {1.0, 0.82, 1.15, 0.92, 1.06};
+    const int s = pet.look.species;
+    const double factor = s >= 0 && s < 5 ? kSpecies[s] : 1.0;
+    return sound::voicePitch(static_cast<int>(pet.stage)) * factor;
+}
+
+double& Room::liftCar() {
+    static double car = 1e9;
+    return car;
+}
+
+}  // namespace app

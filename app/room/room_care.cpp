@@ -1,0 +1,483 @@
+// The care bar along the bottom of the room: its buttons, menus and digit
+// keys, the runner of the care actions, and how the room answers the pet's
+// care results with toasts, sounds and little reactions.
+#include <algorithm>
+#include <string>
+
+#include "app/room/room.h"
+#include "app/screens.h"
+#include "app/ui.h"
+#include "core/house.h"
+#include "gfx/canvas.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using gfx::Icon;
+using sound::Sfx;
+using Echo = Room::CareEcho;
+
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kCream = 0xfffff7e8;
+
+// When a button blinks to draw the player's eye.
+enum class Warn { Never, Hungry, Bored, CareAny, Lonely, LightOn, Quests, Droppings, Dirty, Sick, Thirsty };
+
+struct BarButton {
+    Icon icon;
+    const char* label;
+    Warn warn;
+    int code;  // action code; -1 opens the care menu, -2 the shop menu
+};
+
+constexpr BarButton kMainBar[] = {
+    {Icon::Apple, "act.feed", Warn::Hungry, 0},     {Icon::Gamepad, "act.play", Warn::Bored, 1},
+    {Icon::Soap, "act.care", Warn::CareAny, -1},    {Icon::Heart, "act.cuddle", Warn::Lonely, 4},
+    {Icon::Shirt, "act.dress", Warn::Never, 9},     {Icon::Bulb, "act.light", Warn::LightOn, 6},
+    {Icon::Stats, "act.status", Warn::Never, 7},    {Icon::Basket, "act.shop", Warn::Quests, -2},
+};
+constexpr BarButton kCareMenu[] = {
+    {Icon::Broom, "act.clean", Warn::Droppings, 2},
+    {Icon::Soap, "act.bath", Warn::Dirty, 3},
+    {Icon::Medicine, "act.medicine", Warn::Sick, 5},
+    {Icon::WateringCan, "act.can", Warn::Thirsty, 11},
+};
+constexpr BarButton kShopMenu[] = {
+    {Icon::Basket, "act.shop", Warn::Never, 8},
+    {Icon::QuestList, "act.quests", Warn::Quests, 10},
+};
+
+// ---- what the warnings read ----
+
+// The nine care plants; they want water once a day.
+bool isCarePlant(const std::string& id) {
+    static const char* const kPlants[] = {"plant",    "flowerpot", "hangingbasket", "tulips", "sunflowers",
+                                          "rosebush", "lavender",  "daisies",       "flowers"};
+    return std::find(std::begin(kPlants), std::end(kPlants), id) != std::end(kPlants);
+}
+
+// A living care plant whose due time has come.
+bool plantThirsty(const core::Placed& p, int64_t now) {
+    return isCarePlant(p.id) && p.time1 > 0 && p.random < 1 && now >= p.time1;
+}
+
+// A garden bed with a crop still growing on dry soil.
+bool bedDry(const core::Placed& p, int64_t now) {
+    const bool bed = p.id == "garden_bed" || p.id == "raised_bed";
+    return bed && !p.text.empty() && p.progress < p.goal && now >= p.time1;
+}
+
+bool plantNeedsWater(const core::Game& game, int64_t now) {
+    for (const core::Placed& p : game.room())
+        if (plantThirsty(p, now) || bedDry(p, now)) return true;
+    return false;
+}
+
+int questsWaiting(const core::Game& game) {
+    int n = 0;
+    for (const core::Quest& q : game.quest)
+        if (!q.done && core::countOf(game.inv, q.item) >= q.count) ++n;
+    return n;
+}
+
+bool ownsCan(const core::Game& game) { return core::countOf(game.inv, "watering_can") > 0; }
+
+bool warns(Warn w, const core::Game& game, const core::Pet& pet, int64_t now) {
+    switch (w) {
+        case Warn::Never: return false;
+        case Warn::Hungry: return pet.satiety < 25;
+        case Warn::Bored: return pet.fun < 25;
+        case Warn::CareAny:
+            return pet.poops > 0 || pet.hygiene < 25 || plantNeedsWater(game, now) || pet.sick;
+        case Warn::Lonely: return pet.love < 25;
+        case Warn::LightOn: return pet.asleep && pet.lightOn;
+        case Warn::Quests: return questsWaiting(game) > 0;
+        case Warn::Droppings: return pet.poops > 0;
+        case Warn::Dirty: return pet.hygiene < 25;
+        case Warn::Sick: return pet.sick;
+        case Warn::Thirsty: return plantNeedsWater(game, now);
+    }
+    return false;
+}
+
+// An egg can only look at its status and use the two menus, the shop and
+// the quests, and the watering can.
+bool eggMay(int code) { return code < 0 || (code > 6 && code != 9); }
+
+bool hatched(const core::Pet& pet) { return pet.stage != core::Stage::Egg; }
+
+void consumeClick(App& app) {
+    app.pressed = false;
+    app.clicked = false;
+}
+
+void eraseKey(App& app, Key k) { std::erase(app.keys, k); }
+
+std::string named(const char* key, const core::Pet& pet) { return fmt(i18n::T(key), pet.name.c_str()); }
+
+// ---- drawing ----
+
+void paintBar(gfx::Canvas& c) {
+    const int left = -(c.ox + c.sideL);
+    const int w = c.usedW();
+    c.fill(left, 153, w, 27, 0xff9a6ad0);
+    c.fill(left, 155, w, 3, 0xffa57cda);
+    c.fill(left, 175, w, 5, 0xff8a5cc2);
+    for (int y : {161, 167, 173})
+        for (int x = 3 + 6 * ((y / 6) % 2); x < w; x += 12) c.pset(left + x, y, 0xffac86e0);
+    c.hline(left, left + w - 1, 153, kInk);
+    c.hline(left, left + w - 1, 154, 0xffb590e0);
+}
+
+void paintHint(gfx::Canvas& c, const std::string& text, int centreX) {
+    const int vox = ui::viewOx();
+    const int w = gfx::textWidth(text, 1) + 8;
+    const int lo = 2 - vox;
+    const int hi = c.w - vox - w - 10;
+    const int x = std::max(lo, std::min(hi, centreX - w / 2));
+    ui::panel(c, x, 139, w, 12, kCream);
+    gfx::text(c, x + 4, 140, text, kInk, 1);
+}
+
+}  // namespace
+
+Room::CareEcho Room::careEcho;
+
+void Room::playSfx(int effect, double pitch, double delay) {
+    if (careEcho.sfx) careEcho.sfx(effect, pitch, delay);
+    sound::play(static_cast<Sfx>(effect), pitch, delay);
+}
+
+void Room::storeGame() {
+    if (careEcho.saved) careEcho.saved(false);
+    store::saveGame();
+}
+
+void Room::storeSettings() {
+    if (careEcho.saved) careEcho.saved(true);
+    store::saveSettings();
+}
+
+// ---- the bar ----
+
+void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
+    const core::Game& game = store::game();
+    const int64_t at = now;
+    paintBar(canvas);
+
+    const int cw = canvas.w;
+    const int vox = ui::viewOx();
+    const int step = (cw - 320) / 8 + 35;
+    const int firstX = (cw - 7 * step - 31) / 2 - vox;
+
+    // Digit keys act like the buttons, but not through an open panel or menu.
+    if (!feedOpen && !careMore) {
+        for (int n = 0; n <= 8 && !feedOpen; ++n)
+            if (app.hit(static_cast<Key>(static_cast<int>(Key::Digit1) + n)) && (hatched(pet) || n > 6))
+                runAction(app, n);
+    }
+
+    std::string hover;
+    int hoverX = 0;
+    int menuX = 0;
+    for (int i = 0; i < 8; ++i) {
+        const BarButton& b = kMainBar[i];
+        const int x = firstX + i * step;
+        const bool isMenu = b.code < 0;
+        if (isMenu && b.code == careMenu) menuX = x;
+        const bool enabled = !feedOpen && (hatched(pet) || eggMay(b.code));
+        // Under the feeding panel the bar is hidden: no hints from it.
+        if (!feedOpen && ui::inside(app, x, 157, 31, 22)) {
+            hover = i18n::T(b.label);
+            hoverX = x + 15;
+            if (app.clicked) {
+                careHint = hover;
+                careHintX = hoverX;
+                careHintT = t + 1.6;
+            }
+        }
+        if (careMore && careMenu == b.code) canvas.fill(x - 2, 155, 35, 26, 0xfff7d154);
+        const bool blink = hatched(pet) && warns(b.warn, game, pet, at);
+        const bool clicked = ui::iconButton(app, canvas, x, 157, 31, 22, b.icon, enabled, blink, false);
+        if (isMenu) {
+            canvas.pset(x + 27, 160, kInk);
+            canvas.hline(x + 26, x + 28, 161, kInk);
+        }
+        if (!clicked) continue;
+        if (isMenu) {
+            const bool same = careMore && careMenu == b.code;
+            careMore = !same;
+            careMenu = b.code;
+            if (!same) menuX = x;
+            sfx(Sfx::Tick, 1.1);
+            consumeClick(app);
+        } else {
+            careMore = false;
+            runAction(app, b.code);
+        }
+    }
+
+    if (careMore) {
+        careHintT = 0;
+        const bool care = careMenu == -1;
+        const BarButton* rows = care ? kCareMenu : kShopMenu;
+        const int n = care ? 4 : 2;
+        const int panelY = care ? 41 : 93;
+        const int panelH = care ? 110 : 58;
+        const int rowsY = care ? 45 : 97;
+        const int px = std::max(2 - vox, std::min(cw - vox - 106, menuX - 37));
+        ui::panel(canvas, px, panelY, 104, panelH, kCream);
+        for (int r = 0; r < n && careMore; ++r) {
+            const BarButton& b = rows[r];
+            const int y = rowsY + 26 * r;
+            const bool enabled = !feedOpen && (hatched(pet) || eggMay(b.code));
+            const bool blink = warns(b.warn, game, pet, at);
+            bool clicked = ui::iconButton(app, canvas, px + 4, y, 31, 22, b.icon, enabled, blink, false);
+            gfx::text(canvas, px + 40, y + 7, i18n::T(b.label), kInk, 1);
+            clicked = clicked || (enabled && app.clicked && ui::inside(app, px + 36, y, 64, 22));
+            if (!clicked) continue;
+            careMore = false;
+            consumeClick(app);
+            runAction(app, b.code);
+        }
+        if (careMore) {
+            const bool outside = !ui::inside(app, px, panelY, 104, panelH) && !ui::inside(app, menuX, 157, 31, 22);
+            if ((app.clicked && outside) || app.hit(Key::Back)) {
+                careMore = false;
+                consumeClick(app);
+                eraseKey(app, Key::Back);
+            }
+        }
+        return;
+    }
+
+    if (!hover.empty())
+        paintHint(canvas, hover, hoverX);
+    else if (careHintT > t)
+        paintHint(canvas, careHint, careHintX);
+}
+
+// ---- the actions ----
+
+void Room::runAction(App& app, int code) {
+    core::Game& game = store::game();
+    core::Pet& pet = game.pet;
+    const bool onPet = code == 0 || (code >= 2 && code <= 6);
+    if (onPet && game.here != game.petRoom) {
+        app.say(fmt(i18n::T("msg.pet_elsewhere"), pet.name.c_str(), roomName(game.petRoom).c_str()), 2.0);
+        return;
+    }
+    switch (code) {
+        case 0:
+            if (pet.asleep) {
+                answer(app, core::Outcome::NotNow, pet);
+                return;
+            }
+            feedOpen = true;
+            consumeClick(app);
+            return;
+        case 1: app.push(makeGames()); return;
+        case 2: {
+            // Droppings of rats, animals and the barn go too, even when the
+            // pet itself has nothing to clean.
+            bool swept = false;
+            for (core::RoomXs* list : {&game.puddle, &game.ratDrop, &game.barnDirt, &game.petPoop}) {
+                const auto it = list->find(game.here);
+                if (it == list->end()) continue;
+                swept = swept || !it->second.empty();
+                list->erase(it);
+            }
+            const core::Outcome r = core::cleanUp(pet);
+            if (r != core::Outcome::Done && !swept) {
+                answer(app, r, pet);
+                return;
+            }
+            sfx(Sfx::Sweep);
+            for (int x : {112, 214, 248, 92}) burst(PartKind::Sparkle, 3, x, 142, 12, 10);
+            app.say(i18n::T("msg.cleaned"), 1.6);
+            storeGame();
+            return;
+        }
+        case 3: {
+            const int soap = core::countOf(game.inv, "soap");
+            const int tub = findRoom("bathtub");
+            const int shower = findRoom("shower");
+            core::Outcome r;
+            if (tub < 0 && shower < 0) {
+                if (soap <= 0) {
+                    sfx(Sfx::Buzz);
+                    app.say(i18n::T("msg.nosoap"), 2.4);
+                    return;
+                }
+                r = core::bathe(pet, game.inv);
+            } else {
+                r = soap > 0 ? core::bathe(pet, game.inv) : core::rinse(pet);
+            }
+            if (!answer(app, r, pet)) return;
+            sfx(Sfx::Bath, 1.0, 0.2);
+            if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
+                stopTrick();
+                act = Act::None;
+                if (pottyState == 2) pottyState = 0;
+                if (tub >= 0)
+                    startSurprise(Trick::Tub, static_cast<size_t>(tub));
+                else
+                    startSurprise(Trick::Showerbath, static_cast<size_t>(shower));
+            } else {
+                sfx(Sfx::Splash);
+                sfx(Sfx::Bubble, 1.1, 0.5);
+                sfx(Sfx::Bubble, 1.3, 0.9);
+                sfx(Sfx::Squeak, pitch(pet), 1.2);
+                reaction = 3;
+                reactionT = 2.2;
+                burst(PartKind::Bubble, 12, petX, 132, 30, 18);
+            }
+            app.say(i18n::T(soap > 0 ? "msg.bathed" : "msg.rinsed"), soap > 0 ? 1.6 : 2.6);
+            storeGame();
+            return;
+        }
+        case 4: doCuddle(app); return;
+        case 5: {
+            const core::Outcome r = core::giveMedicine(pet, game.inv);
+            if (!answer(app, r, pet)) return;
+            sfx(Sfx::Medicine);
+            sfx(Sfx::Grumble, pitch(pet), 0.35);
+            reaction = 5;
+            reactionT = 1.2;
+            if (r == core::Outcome::Cured) {
+                sfx(Sfx::Babble, pitch(pet), 1.0);
+                app.say(named("msg.cured", pet), 2.6);
+                burst(PartKind::Star, 4, petX, 126, 26, 16);
+            }
+            storeGame();
+            return;
+        }
+        case 6:
+            if (!answer(app, core::toggleLight(pet), pet)) return;
+            sfx(Sfx::Toggle);
+            app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
+            if (!pet.lightOn && !pet.asleep) doBed(app, true);
+            storeGame();
+            return;
+        case 7: app.push(makeStatus()); return;
+        case 8: app.push(makeShop()); return;
+        case 9: app.push(makeDress()); return;
+        case 10: app.push(makeQuests()); return;
+        case 11:
+            if (!ownsCan(game)) {
+                sfx(Sfx::Denied);
+                app.say(i18n::T("can.none"), 2.4);
+                return;
+            }
+            canInHand = !canInHand;
+            sfx(Sfx::Tick, canInHand ? 1.2 : 0.9);
+            if (canInHand) app.say(fmt(i18n::T("can.level"), std::clamp(game.canWater, 0, 10), 10), 1.8);
+            return;
+        default: return;
+    }
+}
+
+bool Room::answer(App& app, core::Outcome outcome, const core::Pet& pet) {
+    using core::Outcome;
+    const char* plain = nullptr;  // a toast as it stands
+    const char* withName = nullptr;  // a toast with the pet's name
+    bool done = false;
+    switch (outcome) {
+        case Outcome::Done:
+        case Outcome::Cured:
+        case Outcome::Comforted: done = true; break;
+        case Outcome::StillSick: done = true; plain = "msg.stillsick"; break;
+        case Outcome::Tummy: done = true; plain = "msg.tummy"; break;
+        case Outcome::NotNow:
+            if (pet.asleep) withName = "msg.asleep_hint";
+            else plain = "msg.notnow";
+            break;
+        case Outcome::Full: withName = "msg.full"; break;
+        case Outcome::NotSick: withName = "msg.notsick"; break;
+        case Outcome::Missing: plain = "msg.missing"; break;
+        case Outcome::Nothing: plain = "msg.nothing"; break;
+        case Outcome::NotThirsty: withName = "msg.not_thirsty"; break;
+        case Outcome::NotTired: withName = "msg.not_tired"; break;
+        case Outcome::AlreadyClean: withName = "msg.already_clean"; break;
+        case Outcome::Content: withName = "msg.content"; break;
+    }
+    if (plain) app.say(i18n::T(plain), 2.6);
+    if (withName) app.say(named(withName, pet), 2.6);
+    if (done) return true;
+    sfx(Sfx::Denied);
+    if (hatched(pet) && core::alive(pet) && !pet.asleep) {
+        sfx(Sfx::Grumble, pitch(pet), 0.1);
+        reaction = 6;  // the head shake
+        reactionT = 1.0;
+    }
+    return false;
+}
+
+// ---- wake, bed and cuddle ----
+
+void Room::doWake(App& app) {
+    core::Pet& pet = store::game().pet;
+    const core::Outcome r = core::wakeUp(pet, app.now());
+    logline("INFO", r == core::Outcome::Done ? "pet: wake -> woken" : "pet: wake -> refused");
+    if (!answer(app, r, pet)) return;
+    sfx(Sfx::Yawn, pitch(pet));
+    burst(PartKind::Star, 3, petX, 126, 20, 14);
+    app.say(named("msg.woke", pet), 1.8);
+    storeGame();
+}
+
+void Room::doBed(App& app, bool quiet) {
+    core::Pet& pet = store::game().pet;
+    const core::Outcome r = core::sendToBed(pet, app.now(), app.tzOffset());
+    logline("INFO", r == core::Outcome::Done       ? "pet: to bed -> asleep"
+                    : r == core::Outcome::NotTired ? "pet: to bed -> not tired"
+                                                   : "pet: to bed -> no change");
+    if (r == core::Outcome::Done) {
+        sfx(Sfx::Yawn, pitch(pet));
+        app.say(named("msg.to_bed", pet), 1.8);
+        storeGame();
+        return;
+    }
+    if (!quiet && r != core::Outcome::Nothing) answer(app, r, pet);
+}
+
+void Room::doCuddle(App& app) {
+    core::Pet& pet = store::game().pet;
+    if (pet.asleep) {
+        // A sleeping pet is woken, which never counts as a cuddle.
+        doWake(app);
+        storeGame();
+        return;
+    }
+    const core::Outcome r = core::cuddle(pet);
+    if (!answer(app, r, pet)) return;
+    const double v = pitch(pet);
+    if (r == core::Outcome::Comforted) {
+        sfx(Sfx::Purr, v);
+        sfx(Sfx::Giggle, v, 0.7);
+        reaction = 2;
+        reactionT = 2.2;
+        burst(PartKind::Heart, 8, petX, 124, 28, 26);
+        app.say(named("msg.comforted", pet), 2.2);
+    } else {
+        sfx(Sfx::Purr, v);
+        sfx(Sfx::Giggle, v, 0.45);
+        reaction = 2;
+        reactionT = 1.6;
+        burst(PartKind::Heart, 5, petX, 124, 24, 22);
+        const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
+        if (young && rngUniform() < 0.25)
+            sayLittle(pet, "talk.love");
+        else
+            app.say(named("msg.cuddled", pet), 1.8);
+    }
+    storeGame();
+}
+
+}  // namespace app

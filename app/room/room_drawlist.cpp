@@ -1,0 +1,151 @@
+// The depth-sorted draw list: floor pieces, animals, the pet and the drops,
+// drawn back to front by their floor line.
+#include <algorithm>
+#include <cmath>
+
+#include "app/room/room.h"
+#include "app/ui.h"
+#include "core/decor.h"
+#include "core/shelves.h"
+#include "gfx/decor.h"
+#include "gfx/icons.h"
+#include "gfx/pet.h"
+#include "gfx/sprites.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kCream = 0xfffff7e8;
+
+enum Kind { kPiece = 0, kAnimal = 1, kPet = 2, kChest = 3, kDropped = 4, kGoldChest = 5 };
+
+}  // namespace
+
+void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
+    drawList.clear();
+    henEggDrop = -1;
+    hatchProgress = 0;
+    const std::vector<core::Placed>& pieces = game.room();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const core::DecorDef* def = core::findDecor(pieces[i].id);
+        int kind;
+        if (!def || def->mount == core::kFloor)
+            kind = kPiece;
+        else if (def->mount == core::kAnimal)
+            kind = kAnimal;
+        else
+            continue;
+        // A toy swung in front of the pet sorts just in front of it.
+        const bool front = i < crits.size() && crits[i].inTrick;
+        drawList.push_back({front ? 147 : pieces[i].y, kind, i});
+    }
+    if (auto it = game.drop.find(game.here); it != game.drop.end()) {
+        for (size_t d = 0; d < it->second.size(); ++d) {
+            if (henEggDrop < 0 && it->second[d].item == "hen_egg") henEggDrop = static_cast<int>(d);
+            drawList.push_back({it->second[d].y, kDropped, d});
+        }
+    }
+    int petY = 146;
+    if (inBed(pet)) {
+        const core::Placed* bed = sleepPlaced();
+        petY = bed ? bed->y + 1 : 147;
+    } else if (trickDepth != 0) {
+        petY = trickDepth;
+    }
+    drawList.push_back({petY, kPet, 0});
+    // A stable insertion sort: the list is short and mostly in order already,
+    // and it needs no buffer of its own (the frame allocates nothing).
+    for (size_t i = 1; i < drawList.size(); ++i) {
+        const DrawItem item = drawList[i];
+        size_t j = i;
+        for (; j > 0 && drawList[j - 1].y > item.y; --j) drawList[j] = drawList[j - 1];
+        drawList[j] = item;
+    }
+}
+
+void Room::drawDrop(App& app, gfx::Canvas& c, const core::Drop& drop, size_t d, double t) {
+    const int x = drop.x, y = drop.y;
+    c.ellipse(x, y, 5, 1, 0x462b1d33);
+    const int h = drop.item == "milk" ? 12 : drop.item == "truffle" ? 9 : 10;
+    const bool hatching = static_cast<int>(d) == henEggDrop && hatchProgress > 0.8;
+    int e = 0;
+    if (hatching && std::fmod(t, 1.4) < 0.5) e = std::fmod(7 * t, 1.0) < 0.5 ? 1 : -1;
+    gfx::blit(c, gfx::icon(gfx::dropIcon(drop.item)), x + e - 6, y - h);
+    if (hatching && hatchProgress > 0.92) {
+        c.pset(x + e, y - 7, kInk);
+        c.pset(x + e - 1, y - 6, kInk);
+        c.pset(x + e, y - 5, kInk);
+        c.pset(x + e + 1, y - 4, kInk);
+    }
+    if (std::fmod(0.37 * static_cast<double>(d) + t, 2.4) < 0.18) c.pset(x + 3, y - 9, kCream);
+    if (!feedOpen && !editMode && !seedsOpen && !careMore && ui::inside(app, x - 7, y - 13, 14, 15)) app.hover = 1;
+}
+
+void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const core::Pet& pet,
+                       const gfx::RoomLook& /*look*/) {
+    drawVisitor(app, c);
+    drawPullStrings(c, game, pet);
+    const bool petHere = game.petRoom == game.here;
+    // The pet rises and sinks with the lift car while it stands over it.
+    int a = 0;
+    const int lift = liftIdx();
+    if (liftPetIn && petHere && lift >= 0) {
+        const core::Placed& p = game.room()[static_cast<size_t>(lift)];
+        const double f = std::clamp(1 - std::abs(petX - p.x) / 14.0, 0.0, 1.0);
+        a = static_cast<int>(std::lround((p.y - 146) * f));
+    }
+    if (!(liftInside && liftPetIn)) {
+        const int oy = c.oy;
+        c.oy = oy + a;
+        const bool mirrored = petHere && !inBed(pet) && trick == Trick::None && jumpY < 1 && a == 0 &&
+                              reflectBegin(c, static_cast<int>(std::lround(petX)), 16, 147);
+        drawTuftletNow(app, c, pet, static_cast<long>(now));
+        if (mirrored) reflectEnd(c);
+        c.oy = oy;
+    }
+    drawMirrorImage(c, game, pet);
+}
+
+void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const core::Pet& pet,
+                        const gfx::RoomLook& look) {
+    const std::vector<core::Placed>& pieces = game.room();
+    const std::vector<core::Drop>* drops = nullptr;
+    if (auto it = game.drop.find(game.here); it != game.drop.end()) drops = &it->second;
+    for (const DrawItem& item : drawList) {
+        switch (item.kind) {
+        case kPiece: {
+            if (item.index >= pieces.size()) break;
+            const core::Placed& p = pieces[item.index];
+            // A vitrine draws what stands on its boards, except the piece carried off.
+            if (core::vitrineOf(pieces, p) >= 0 && carried != static_cast<int>(item.index)) break;
+            const core::DecorDef* def = core::findDecor(p.id);
+            const int hw = def ? def->width / 2 + 2 : 8;
+            const bool mirrored = reflectBegin(c, p.x, hw, p.y);
+            drawPieceItem(c, game, item.index, look);
+            if (mirrored) reflectEnd(c);
+            break;
+        }
+        case kAnimal: {
+            if (item.index >= pieces.size()) break;
+            const core::Placed& p = pieces[item.index];
+            const int x = item.index < crits.size() ? static_cast<int>(crits[item.index].x) : p.x;
+            const bool mirrored = reflectBegin(c, x, 14, p.y);
+            drawCritterAt(c, item.index);
+            if (mirrored) reflectEnd(c);
+            break;
+        }
+        case kPet:
+            drawPetSlot(app, c, game, pet, look);
+            break;
+        case kDropped:
+            if (drops && item.index < drops->size()) drawDrop(app, c, (*drops)[item.index], item.index, app.t);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+// Per-frame housekeeping: keeps the screen in step with the game record (room
+// changes, the sleeper and its bed, pieces without support, the pet following
+// the player) and turns the arrow keys into room changes.
+#include <algorithm>
+
+#include "app/room/room.h"
+#include "app/ui.h"
+#include "core/house.h"
+#include "core/shelves.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+void Room::housekeeping(App& app, core::Pet& pet) {
+    core::Game& game = store::game();
+    noticeRoomChange(game, pet);
+    sleeperFollowsBed(game, pet);
+    dropUnsupported(game);
+    petFollows(game, pet);
+    roomKeys(app);
+}
+
+void Room::noticeRoomChange(core::Game& game, const core::Pet& pet) {
+    if (shownRoom == game.here) return;
+    shownRoom = game.here;
+    crits.clear();
+    if (game.petRoom == game.here && pet.asleep) {
+        const int spot = basketX();
+        if (spot >= 0) petX = targetX = spot;
+    }
+}
+
+void Room::sleeperFollowsBed(core::Game& game, const core::Pet& pet) {
+    if (!pet.asleep || game.petRoom == game.here) return;
+    if (basketRoom() != game.here) return;
+    game.petRoom = game.here;
+    walking = false;
+    petX = targetX = basketX();
+    store::saveGame();
+}
+
+void Room::dropUnsupported(core::Game& game) {
+    auto it = game.house.find(game.here);
+    if (it == game.house.end()) return;
+    std::vector<core::Placed>& pieces = it->second;
+    bool changed = false;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (static_cast<int>(i) == carried) continue;
+        core::Placed& p = pieces[i];
+        if (!core::fitsShelf(p.id) || p.y > 125 || core::standsOnShelf(pieces, p)) continue;
+        p.y = 130;
+        sound::play(sound::Sfx::Bump, 1.2, 0);
+        changed = true;
+    }
+    if (changed) store::saveGame();
+}
+
+void Room::petFollows(core::Game& game, const core::Pet& pet) {
+    if (pet.stage == core::Stage::Egg || pet.stage == core::Stage::Dead) return;
+    if (pet.asleep || game.petRoom == game.here || editMode) return;
+    const int from = roomIdx(game.petRoom);
+    const int to = roomIdx(game.here);
+    const int fromLevel = core::roomLevel(game.petRoom);
+    const int toLevel = core::roomLevel(game.here);
+    game.petRoom = game.here;
+    const int ox = ui::viewOx();
+    if (to >= 0 && to > from) {
+        petX = -ox - 6;
+        targetX = 60;
+    } else {
+        petX = ox + 326;
+        targetX = 260;
+    }
+    if (fromLevel != toLevel && stairsX() >= 0) {
+        petX = stairsX();
+        targetX = std::clamp(petX + 30, 14.0, 306.0);
+    }
+    walking = true;
+    act = Act::None;
+    jumpY = jumpV = 0;
+    if (pet.crying) petX = targetX;
+    store::saveGame();
+}
+
+void Room::roomKeys(App& app) {
+    if (feedOpen || seedsOpen || editMode || lootState != 0 || cardIndex >= 0 || nestAskOpen || liftInside)
+        return;
+    if (app.hit(Key::Left)) enterRoom(app, -1);
+    else if (app.hit(Key::Right)) enterRoom(app, +1);
+}
+
+}  // namespace app

@@ -1,0 +1,488 @@
+// Least forms of the pet's behaviour, the household life, grabbing, furniture
+// taps and the lift: enough for the room to run, walk and answer taps until
+// those areas bring their full rules.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/room/room.h"
+#include "app/ui.h"
+#include "core/decor.h"
+#include "core/house.h"
+#include "gfx/canvas.h"
+#include "gfx/decor.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+bool placedAnywhere(const core::Game& game, const std::string& id) {
+    for (const auto& [room, pieces] : game.house)
+        for (const core::Placed& p : pieces)
+            if (p.id == id) return true;
+    return false;
+}
+
+double frac(double v) { return v - std::floor(v); }
+
+}  // namespace
+
+int mineFront(int days) {
+    // The rubble front moves right as the moles dig, one step per day.
+    return 20 + 20 * std::clamp(days, 0, 13);
+}
+
+// ---- activities and tricks ----
+
+void Room::startActivity(Act a, size_t index) {
+    const auto& pieces = store::game().room();
+    if (index >= pieces.size() || store::game().petRoom != store::game().here) return;
+    if (pieces[index].y <= 125 && core::isToy(pieces[index].id)) return;
+    stopTrick();
+    act = a;
+    actPiece = index;
+    actPieceId = pieces[index].id;
+    actArrived = false;
+    actTime = 0;
+    actWalk = 0;
+}
+
+void Room::startSurprise(Trick which, size_t index) {
+    stopTrick();
+    act = Act::Surprise;
+    trick = which;
+    actPiece = index;
+    const auto& pieces = store::game().room();
+    actPieceId = index < pieces.size() ? pieces[index].id : std::string();
+    actArrived = true;
+    actTime = 0;
+}
+
+bool Room::updateActivity(core::Pet&, double dt) {
+    if (act == Act::None) return false;
+    if (act == Act::Surprise) {
+        actTime += dt;
+        walking = false;
+        if (actTime >= 2.0) {
+            stopTrick();
+            act = Act::None;
+        }
+        return true;
+    }
+    const auto& pieces = store::game().room();
+    if (actPiece >= pieces.size() || pieces[actPiece].id != actPieceId) {
+        act = Act::None;
+        return false;
+    }
+    const double x = actPiece < crits.size() && crits[actPiece].ready ? crits[actPiece].x : pieces[actPiece].x;
+    const double goal = std::clamp(x + (x >= petX ? -14.0 : 14.0), 14.0, 306.0);
+    if (!actArrived) {
+        actWalk += dt;
+        moveTo(goal, dt, 20);
+        if (std::fabs(petX - goal) <= 1) actArrived = true;
+        if (actWalk > 30) act = Act::None;
+        return true;
+    }
+    walking = false;
+    actTime += dt;
+    if (actTime >= 3.0) act = Act::None;
+    return true;
+}
+
+bool Room::chooseActivity(core::Pet&) { return false; }
+
+void Room::stopTrick() {
+    trick = Trick::None;
+    trickTime = trickTimer = trickFromX = trickToX = rideX = bagSpin = punchReach = 0;
+    trickHop = trickSquash = trickSink = trickTilt = 0;
+    trickDir = 1;
+    trickPhase = trickDepth = trickFind = trickBeat = 0;
+    trickPose = 1;
+    trumpetPuff = gymStroke = 0;
+    partnerOnSeesaw = false;
+    partnerSeesawHop = 0;
+    for (Crit& c : crits) {
+        if (c.z > 0 && c.held) c.vz = 0;
+        c.held = false;
+        c.inTrick = false;
+    }
+}
+
+void Room::forcedTrickStart(core::Pet&) { trickSwitchRead = true; }
+void Room::forcedSurprise(core::Pet&) { forcedSurpriseDone = true; }
+
+bool Room::hobbyOk(core::Stage stage, const std::string&) {
+    return stage != core::Stage::Egg && stage != core::Stage::Dead;
+}
+
+bool Room::runTrick(core::Pet&, double, size_t) { return false; }
+
+void Room::petCareTick(App&, core::Pet&, double) {}
+
+void Room::pottyWalk(App& app, double dt) {
+    core::Game& game = store::game();
+    const std::string& goal = pottyState == 1 ? toiletRoom : pottyReturnRoom;
+    if (goal.empty() || !core::findRoom(goal)) {
+        pottyState = 0;
+        return;
+    }
+    if (game.here == goal) {
+        if (pottyState == 3) {
+            pottyState = 0;
+            return;
+        }
+        const int toilet = findRoom("toilet");
+        if (toilet < 0) {
+            pottyState = 0;
+            return;
+        }
+        startSurprise(Trick::Potty, static_cast<size_t>(toilet));
+        pottyState = 2;
+        return;
+    }
+    const int state = pottyState;
+    if (core::roomLevel(goal) != core::roomLevel(game.here)) {
+        goTo(app, goal, 0);
+        pottyState = state;
+        return;
+    }
+    const int side = roomIdx(goal) > roomIdx(game.here) ? 1 : -1;
+    const int ox = ui::viewOx();
+    const double edge = side > 0 ? ox + 318 : 2 - ox;
+    moveTo(edge, dt, 30);
+    if (std::fabs(petX - edge) <= 1) {
+        goTo(app, doorTo(side), side);
+        pottyState = state;
+    }
+}
+
+double Room::moveTo(double x, double dt, double speed) {
+    const double d = x - petX;
+    walking = std::fabs(d) > 0.5;
+    if (d != 0) facingLeft = d < 0;
+    const double step = speed * dt;
+    petX = std::fabs(d) <= step ? x : petX + (d > 0 ? step : -step);
+    return petX;
+}
+
+void Room::trackTick(const core::Pet&, double) {
+    const std::string& here = store::game().here;
+    if (tracksRoom != here) {
+        tracks.clear();
+        tracksRoom = here;
+    }
+}
+
+// ---- sleeping places ----
+
+std::string Room::sleepId() const {
+    const core::Game& game = store::game();
+    const bool big = game.hasPet && game.pet.stage > core::Stage::Child;
+    if (big) {
+        if (game.partner.movedIn != 0 && placedAnywhere(game, "bed_double")) return "bed_double";
+        if (placedAnywhere(game, "bed")) return "bed";
+        if (placedAnywhere(game, "bed_double")) return "bed_double";
+        return "basket";
+    }
+    if (placedAnywhere(game, "basket")) return "basket";
+    if (placedAnywhere(game, "bed")) return "bed";
+    return "bed_double";
+}
+
+std::string Room::basketRoom() const {
+    const std::string id = sleepId();
+    for (const auto& [room, pieces] : store::game().house)
+        for (const core::Placed& p : pieces)
+            if (p.id == id) return room;
+    return {};
+}
+
+const core::Placed* Room::sleepPlaced() const {
+    const int i = findRoom(sleepId().c_str());
+    return i < 0 ? nullptr : &store::game().room()[static_cast<size_t>(i)];
+}
+
+int Room::basketX() const {
+    const core::Placed* p = sleepPlaced();
+    return p ? p->x : -1;
+}
+
+int Room::sleepGround() const {
+    const core::Placed* p = sleepPlaced();
+    return p ? p->y - 6 : 140;
+}
+
+bool Room::inBed(const core::Pet& pet) const {
+    const int x = basketX();
+    return pet.asleep && x >= 0 && std::fabs(petX - x) <= 1;
+}
+
+bool Room::sleepingNow(const core::Pet& pet) const {
+    if (!pet.asleep) return false;
+    return basketRoom() != store::game().here || inBed(pet);
+}
+
+// ---- weather and ambience ----
+
+core::Weather Room::weatherNow(App& app) {
+    static const int forced = [] {
+        const char* v = std::getenv("KATUFTLET_WEATHER");
+        if (!v) return -1;
+        static const char* kNames[6] = {"clear", "cloudy", "rain", "thunder", "snow", "fog"};
+        for (int i = 0; i < 6; ++i)
+            if (std::strcmp(v, kNames[i]) == 0) return i;
+        return -1;
+    }();
+    if (forced >= 0) return core::Weather{static_cast<core::Sky>(forced), 1.0};
+    return core::weatherAt(app.now(), app.tzOffset(), store::game().seed);
+}
+
+void Room::weatherTick(App& app, core::Pet&, double dt) {
+    weatherRefresh -= dt;
+    if (weatherReady && weatherRefresh > 0) return;
+    weatherRefresh = 1.0;
+    weatherReady = true;
+    const core::Weather w = weatherNow(app);
+    weatherKind = static_cast<int>(w.kind);
+    weatherBlend = w.blend;
+    const int64_t n = app.now();
+    const int tz = app.tzOffset();
+    daySecond = static_cast<int>(((n + tz) % 86400 + 86400) % 86400);
+    skyDay = core::dayOfYear(n, tz);
+    moonPhase = core::moonPhase(n);
+    outdoorTemp = core::outdoorTemp(n, tz, store::game().seed);
+}
+
+void Room::burst(PartKind kind, int n, double x, double y, double spread, double speed) {
+    for (int k = 0; k < n; ++k) {
+        const double g = frac(7919.0 * (k + t));
+        const double h = frac(104729.0 * (k + t));
+        Particle p;
+        p.x = x + spread * (g - 0.5);
+        p.y = y + 6 * (h - 0.5);
+        p.vx = 30 * (g - 0.5);
+        p.vy = -(speed + 20 * h);
+        p.life = p.maxLife = 1.2 + h;
+        p.kind = kind;
+        particles.push_back(p);
+    }
+}
+
+void Room::drawParticles(gfx::Canvas& canvas) {
+    static constexpr uint32_t kColour[17] = {
+        0xffe0506e, 0xff7ab8e8, 0xfff7d154, 0xff8a5a2b, 0xfffff7e8, 0xfff7d154, 0xfff0c040, 0xffb07a40,
+        0xffb0a8a0, 0xff5aa0e0, 0xff9ad8f0, 0xff2b1d33, 0xfff0e0a0, 0xffd8433c, 0xfffff7e8, 0xff8cc060,
+        0xff6a4a2a,
+    };
+    for (const Particle& p : particles) {
+        const int k = static_cast<int>(p.kind);
+        if (k < 0 || k > 16) continue;
+        const double a = std::min(1.0, 1.5 * p.life / std::max(p.maxLife, 1e-6));
+        const uint32_t alpha = static_cast<uint32_t>(a * 255) << 24;
+        canvas.pset(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+                    (kColour[k] & 0x00ffffff) | alpha);
+    }
+}
+
+void Room::drawBirds(gfx::Canvas&, double, int, bool) {}
+void Room::drawDrift(gfx::Canvas&, double, int, const core::Weather&, double) {}
+void Room::drawFireflies(gfx::Canvas&, double, int, double) {}
+
+void Room::drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double) {
+    gfx::drawTuftlet(canvas, x, y, pose);
+}
+
+// ---- animals and balls ----
+
+size_t Room::syncCritters(const core::Game& game) {
+    const auto& pieces = game.room();
+    // Rebuilt when the ids change, not only the count: a swapped piece must
+    // not inherit another piece's live state.
+    bool same = crits.size() == pieces.size() && critIds.size() == pieces.size();
+    for (size_t i = 0; same && i < pieces.size(); ++i) same = critIds[i] == pieces[i].id;
+    if (same) return pieces.size();
+    crits.assign(pieces.size(), Crit{});
+    critIds.resize(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        crits[i].x = crits[i].tx = pieces[i].x;
+        crits[i].pause = 6 + 7 * static_cast<double>(i % 4);
+        crits[i].ready = true;
+        critIds[i] = pieces[i].id;
+    }
+    return pieces.size();
+}
+
+void Room::updateCritters(core::Pet&, double dt) {
+    for (Crit& c : crits) {
+        c.wobble = std::max(0.0, c.wobble - dt);
+        c.hop = std::max(0.0, c.hop - dt);
+    }
+}
+
+void Room::updateBalls(double dt) {
+    const auto& pieces = store::game().room();
+    for (size_t i = 0; i < crits.size() && i < pieces.size(); ++i) {
+        if (pieces[i].id != "ball" || static_cast<int>(i) == carried) continue;
+        Crit& c = crits[i];
+        if (c.held || (c.z <= 0 && c.vz == 0 && c.vx == 0)) continue;
+        c.vz -= 520 * dt;
+        c.z = std::max(0.0, c.z + c.vz * dt);
+        c.x = std::clamp(c.x + c.vx * dt, 8.0, 312.0);
+        if (c.z <= 0) {
+            c.vz = 0;
+            c.vx *= std::max(0.0, 1 - 3 * dt);
+            if (std::fabs(c.vx) < 2) c.vx = 0;
+        }
+    }
+}
+
+bool Room::ballFree(size_t i) const {
+    const auto& pieces = store::game().room();
+    if (i >= pieces.size() || pieces[i].id != "ball" || pieces[i].state == 1) return false;
+    return pieces[i].y > 125 || static_cast<int>(i) == carried;
+}
+
+bool Room::fishBallOut(const core::Placed&) { return false; }
+
+void Room::critterSound(const std::string& id) {
+    using sound::Sfx;
+    Sfx voice = Sfx::Squeak;
+    if (id == "cat") voice = Sfx::Meow;
+    else if (core::isDog(id)) voice = Sfx::Woof;
+    else if (core::isPony(id)) voice = Sfx::Neigh;
+    else if (id == "chicken" || id == "rooster") voice = Sfx::Cluck;
+    else if (id == "cow") voice = Sfx::Moo;
+    else if (id == "pig") voice = Sfx::Oink;
+    else if (id == "goat" || id == "billy_goat") voice = Sfx::Bleat;
+    sound::play(voice, 1.0, 0);
+}
+
+void Room::drawCritterAt(gfx::Canvas& canvas, size_t i) {
+    const auto& pieces = store::game().room();
+    if (i >= pieces.size()) return;
+    const core::Placed& p = pieces[i];
+    gfx::RoomLook look;
+    look.clock = t;
+    look.daySec = daySecond;
+    double x = p.x;
+    double z = 0;
+    bool flip = p.flip;
+    if (i < crits.size()) {
+        x = crits[i].x;
+        z = crits[i].z;
+        flip = crits[i].faceLeft;
+        look.wobble = crits[i].wobble;
+        look.phase = crits[i].angle;
+    }
+    gfx::drawDecor(canvas, p.id, static_cast<int>(std::lround(x)), p.y - static_cast<int>(std::lround(z)), flip,
+                   look);
+}
+
+Rect Room::tagRect(const core::Game& game, size_t i) const {
+    const auto& pieces = game.room();
+    if (i >= pieces.size()) return {};
+    const int x = i < crits.size() ? static_cast<int>(std::lround(crits[i].x)) : pieces[i].x;
+    return {x - 16, pieces[i].y - 40, 32, 10};
+}
+
+void Room::drawAnimalTag(App&, gfx::Canvas&, const core::Game&) {}
+void Room::farmClick(App&, size_t) {}
+void Room::drawAnimalCard(App&, gfx::Canvas&) {}
+
+// ---- garden, forest, farm and care taps ----
+
+int Room::ripeAt(App&) { return -1; }
+void Room::clickBed(App&, core::Pet&, size_t) {}
+void Room::clickBush(App&, core::Pet&, size_t) {}
+void Room::drawSeeds(App&, gfx::Canvas&) {}
+void Room::openSeedsForCheck(App&) {}
+bool Room::careClick(App&, size_t) { return false; }
+bool Room::clickWithCan(App&) { return false; }
+bool Room::clickDrop(App&) { return false; }
+bool Room::clickRats(App&) { return false; }
+void Room::drawRats(gfx::Canvas&, double) {}
+void Room::drawFelling(gfx::Canvas&) {}
+void Room::drawBeaver(gfx::Canvas&) {}
+
+// ---- visitors, family, porch ----
+
+void Room::porchTick(App& app, core::Pet& pet, double dt) {
+    localNow = app.now() + app.tzOffset();
+    visitTick(app, pet, dt);
+}
+
+void Room::visitTick(App&, core::Pet&, double) {}
+bool Room::clickParcel(App&) { return false; }
+bool Room::clickFamily(App&, core::Pet&) { return false; }
+
+int Room::homeParents() const {
+    // The last two family records left together (cause 7) and no grave came
+    // after their leaving: they live in their own house.
+    const core::Game& game = store::game();
+    if (!game.hasPet || game.family.size() < 2) return -1;
+    const size_t a = game.family.size() - 2;
+    const core::Grave& p1 = game.family[a];
+    const core::Grave& p2 = game.family[a + 1];
+    if (p1.cause != 7 || p2.cause != 7 || p1.died != p2.died) return -1;
+    for (const core::Grave& g : game.grave)
+        if (g.died >= p1.died) return -1;
+    return static_cast<int>(a);
+}
+
+void Room::drawVisitor(App&, gfx::Canvas&) {}
+void Room::drawNestAsk(App&, gfx::Canvas&) {}
+
+void Room::talkTick(core::Pet&, double dt) { bubbleTime = std::max(0.0, bubbleTime - dt); }
+
+void Room::sayLittle(core::Pet& pet, const std::string& key) {
+    bubbleText = i18n::T(key.c_str());
+    bubbleTime = 3.0;
+    sound::play(sound::Sfx::Babble, pitch(pet), 0);
+}
+
+void Room::drawCourier(App&, gfx::Canvas&) {}
+void Room::drawMovers(App&, gfx::Canvas&) {}
+
+// ---- chests and mine ----
+
+bool Room::updateChest(App&, double) { return false; }
+void Room::openChest(App&, bool) {}
+void Room::drawLootPanel(App&, gfx::Canvas&) {}
+void Room::mineTickUi(App&) {}
+Rect Room::wishBoard(const core::Game&) const { return {}; }
+int Room::moleX(int i) const { return 200 + 36 * i; }
+void Room::tapMole(App&, int) {}
+void Room::drawMoles(App&, gfx::Canvas&) {}
+
+// ---- grabbing, furniture taps, lift ----
+
+bool Room::updateGrab(App&, core::Pet&, double) { return false; }
+
+bool Room::clickDecor(App& app, core::Pet&) {
+    const core::Game& game = store::game();
+    const auto& pieces = game.room();
+    // The front-most piece under the pointer answers with its material's sound.
+    for (size_t k = pieces.size(); k-- > 0;) {
+        const core::Placed& p = pieces[k];
+        const core::DecorDef* def = core::findDecor(p.id);
+        if (!def || def->mount == core::kAnimal) continue;
+        const int top = def->mount == core::kWall || def->mount == core::kCeiling ? p.y : p.y - def->height;
+        if (!ui::inside(app, p.x - def->width / 2, top, def->width, def->height)) continue;
+        if (k < crits.size()) crits[k].wobble = 1;
+        objectSound(p.id);
+        consumeTap(app);
+        return true;
+    }
+    return false;
+}
+
+void Room::liftTick(App&, double) { liftUsedBack = false; }
+
+}  // namespace app

@@ -1,0 +1,189 @@
+// Moving between rooms: the neighbours of each floor's row, the door zones at
+// the screen edges, and goTo, the one road every room change takes.
+#include <algorithm>
+
+#include "app/room/room.h"
+#include "app/ui.h"
+#include "core/house.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+bool isLiftPiece(const std::string& id) { return id == "elevator" || id == "stairs" || id == "stairs_up"; }
+
+// The rooms of one floor, left to right.
+std::vector<std::string> floorRow(int level) {
+    int count = 0;
+    const core::RoomDef* table = core::roomTable(&count);
+    std::vector<std::string> row;
+    for (int i = 0; i < count; ++i)
+        if (table[i].level == level) row.emplace_back(table[i].id);
+    return row;
+}
+
+}  // namespace
+
+std::string Room::doorTo(int side) const {
+    const std::string& here = store::game().here;
+    if (here == "pony_stable") return side < 0 ? stableReturn : std::string();
+    const core::RoomDef* def = core::findRoom(here);
+    if (!def || (side != -1 && side != 1)) return {};
+    const std::vector<std::string> row = floorRow(def->level);
+    const auto it = std::find(row.begin(), row.end(), here);
+    const long at = (it - row.begin()) + side;
+    if (at < 0 || at >= static_cast<long>(row.size())) return {};
+    const std::string& next = row[static_cast<size_t>(at)];
+    // The parents' house is only reachable while they live in it.
+    if (core::isParentsRoom(next) && !core::isParentsRoom(here) && homeParents() < 0) return {};
+    return next;
+}
+
+int Room::doorAt(int x, int y, bool tall) const {
+    const int top = tall ? 14 : 74;
+    const int bottom = tall ? 152 : 95;
+    const int z = tall ? 16 : 12;
+    if (y < top || y > bottom) return 0;
+    const int ox = ui::viewOx();
+    if (x >= -ox && x < z - ox && !doorTo(-1).empty()) return -1;
+    if (x >= viewW - ox - z && x < viewW - ox && !doorTo(1).empty()) return 1;
+    return 0;
+}
+
+void Room::enterRoom(App& app, int side) {
+    if (carried >= 0) return;
+    const std::string next = doorTo(side);
+    if (!next.empty()) goTo(app, next, side);
+}
+
+int Room::liftIdx() const {
+    const auto& pieces = store::game().room();
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (isLiftPiece(pieces[i].id)) return static_cast<int>(i);
+    return -1;
+}
+
+int Room::stairsX() const {
+    const int i = liftIdx();
+    return i < 0 ? -1 : store::game().room()[static_cast<size_t>(i)].x;
+}
+
+const char* Room::weatherName(core::Sky kind) {
+    switch (kind) {
+        case core::Sky::Clear: return "weather.clear";
+        case core::Sky::Cloudy: return "weather.cloudy";
+        case core::Sky::Rain: return "weather.rain";
+        case core::Sky::Thunder: return "weather.thunder";
+        case core::Sky::Snow: return "weather.snow";
+        case core::Sky::Fog: return "weather.fog";
+    }
+    return "weather.clear";
+}
+
+std::string Room::greeting(const core::Game& game, const std::string& room, double* seconds) const {
+    *seconds = 3.0;
+    if (room == "street") return i18n::T("merchant.hello");
+    if (room == "mine_vault" && !core::vaultFree(game)) {
+        *seconds = 3.5;
+        return i18n::T("mole.hello");
+    }
+    if (room == "parents_porch") {
+        const int p = homeParents();
+        if (p < 0) return i18n::T("home.empty");
+        const auto& fam = game.family;
+        return fmt(i18n::T("home.parents"), fam[static_cast<size_t>(p)].name.c_str(),
+                   fam[static_cast<size_t>(p) + 1].name.c_str());
+    }
+    return {};
+}
+
+void Room::goTo(App& app, const std::string& room, int side) {
+    if (room.empty() || carried >= 0) return;
+    core::Game& game = store::game();
+    core::Pet& pet = game.pet;
+    app.fadeRequest = true;
+    pottyState = 0;
+    const bool hatched = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
+    const bool comes = game.hasPet && game.petRoom == game.here && hatched && !pet.asleep;
+
+    clearTransients();
+    game.here = room;
+    shownRoom = room;
+    greetText = greeting(game, room, &greetSeconds);
+    for (Parent& p : parentsLife) p.placed = false;
+    crits.clear();
+    particles.clear();
+    flyIcons.clear();
+
+    if (comes) placePetAfterDoor(game, pet, side);
+    else if (game.petRoom == room && pet.asleep) {
+        const int spot = basketX();
+        if (spot >= 0) petX = targetX = spot;
+    }
+
+    sound::play(sound::Sfx::Tick);
+    lastOnceToast.clear();
+    std::string text = roomName(room);
+    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app).kind));
+    app.say(text, 1.6);
+    greetAfter = app.t + 1.6;
+    store::saveGame();
+}
+
+void Room::clearTransients() {
+    stopTrick();
+    act = Act::None;
+    grabKind = 0;
+    grabMoved = false;
+    feedOpen = false;
+    careMore = false;
+    seedsOpen = false;
+    cardIndex = -1;
+    renaming = false;
+    confirm = 0;
+    tagIndex = -1;
+    pokeIdx = -1;
+    wormPiece = -1;
+    holeArmed = -1;
+    troughArmed = -1;
+    fellActive = false;
+    beaverRunning = false;
+    if (!liftInside) {
+        liftState = 0;
+        liftDoor = 0;
+        liftPetIn = false;
+        liftCalled = false;
+    }
+}
+
+void Room::placePetAfterDoor(core::Game& game, const core::Pet& pet, int side) {
+    game.petRoom = game.here;
+    const int ox = ui::viewOx();
+    if (side > 0) {
+        petX = -ox - 6;
+        targetX = 56;
+    } else if (side < 0) {
+        petX = ox + 326;
+        targetX = 264;
+    } else if (stairsX() >= 0) {
+        petX = stairsX();
+        targetX = std::clamp(petX + 30, 14.0, 306.0);
+    } else {
+        petX = 160;
+        targetX = 190;
+    }
+    if (pet.crying) petX = targetX;
+    walking = true;
+    jumpY = jumpV = 0;
+    if (visiting) visitorX = side < 0 ? ox + 330 : -ox - 10;
+    visitorPlay = 0;
+    visitorTurning = false;
+    visitorSitting = false;
+    visitorLift = 0;
+    partnerX = -1;
+}
+
+}  // namespace app

@@ -1,0 +1,364 @@
+// The pet in the room: its pose and expression from its state, where it
+// stands, what is drawn with it, and its images in shiny floors and mirrors.
+#include <algorithm>
+#include <cmath>
+
+#include "app/room/room.h"
+#include "core/clothes.h"
+#include "core/decor.h"
+#include "core/house.h"
+#include "core/pet.h"
+#include "core/shelves.h"
+#include "gfx/decor.h"
+#include "gfx/icons.h"
+#include "gfx/pet.h"
+#include "gfx/sprites.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kCream = 0xfffff7e8;
+constexpr double kPi = 3.14159265358979323846;
+
+bool isGardenBedId(const std::string& id) { return id == "garden_bed" || id == "raised_bed"; }
+
+bool isGymTrick(Room::Trick t) { return t >= Room::Trick::Kettle && t <= Room::Trick::Row; }
+
+gfx::TuftletPose basePose(const core::Pet& pet, double t, bool facingLeft) {
+    gfx::TuftletPose pose;
+    pose.stage = static_cast<int>(pet.stage);
+    pose.form = pet.form;
+    pose.clock = t;
+    pose.facingLeft = facingLeft;
+    pose.walkPhase = -1;
+    pose.trumpet = -1;
+    pose.dirty = pet.hygiene < 35;
+    pose.heavy = pet.weight > core::heavyWeight(pet.stage);
+    pose.species = pet.look.species;
+    pose.colour = pet.look.colour;
+    pose.pattern = pet.look.pattern;
+    pose.variant = pet.look.variant;
+    pose.gender = pet.look.gender;
+    pose.bits = pet.look.vary;
+    pose.clothes = pet.wear;
+    return pose;
+}
+
+// The pet swings along with the five axe strikes of a felling it watches.
+void fellingSwing(gfx::TuftletPose& pose, double ft) {
+    static constexpr double kStrikes[5] = {0.35, 0.8, 1.25, 1.75, 2.2};
+    for (double s : kStrikes) {
+        if (ft >= s && ft < s + 0.07) {
+            pose.squash = 0.45;
+            pose.hop = 0;
+            return;
+        }
+    }
+    if (ft >= 2.2) {
+        pose.squash = 0.45;
+        pose.hop = 0;
+        return;
+    }
+    double next = 2.2;
+    for (double s : kStrikes)
+        if (s > ft) {
+            next = s;
+            break;
+        }
+    const double u = 1 - (next - ft) / 0.38;
+    if (u < 0) {
+        pose.squash = -0.35;
+        pose.hop = 0.08;
+    } else if (u > 1) {
+        pose.squash = 0.45;
+        pose.hop = 0;
+    } else {
+        pose.squash = -0.35 * (1 - u);
+        pose.hop = u < 0.3 ? 0.08 : 0;
+    }
+}
+
+void reactionPose(gfx::TuftletPose& pose, int reaction, double T) {
+    switch (reaction) {
+    case 1:
+        pose.mood = 5;
+        pose.squash = std::fmod(T, 0.34) < 0.17 ? 0.3 : 0;
+        break;
+    case 2:
+        pose.mood = 7;
+        pose.squash = 0.5 * std::sin(12 * T);
+        break;
+    case 3:
+        pose.mood = 1;
+        pose.dirty = false;
+        pose.squash = 0.3 * std::sin(9 * T);
+        break;
+    case 5:
+        pose.mood = 6;
+        break;
+    case 6:
+        pose.mood = 6;
+        pose.facingLeft = std::fmod(T, 0.3) < 0.15;
+        break;
+    case 7: {
+        pose.mood = 1;
+        const double v = (0.8 - T) / 0.8;
+        if (v <= 0) {
+            pose.hop = 0;
+        } else {
+            const double s = std::sin(kPi * std::min(v / 0.85, 1.0));
+            pose.hop = s > 0 ? 0.8 * s : 0;
+        }
+        if (v < 0.08)
+            pose.squash = 0.45;
+        else if (v >= 0.85)
+            pose.squash = (1 - (v - 0.85) / 0.15) * 0.5;
+        else if (pose.hop > 0.4)
+            pose.squash = -0.3;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void thoughtBubble(gfx::Canvas& c, const core::Pet& pet, int x, int liftY, int h, double t) {
+    int by = 146 - liftY - h - 22;
+    if (std::sin(3.2 * t) > 0) by -= 1;
+    c.ellipse(x + 14, by + 8, 10, 9, kInk);
+    c.ellipse(x + 14, by + 8, 9, 8, kCream);
+    c.ellipse(x + 5, by + 19, 2, 2, kInk);
+    c.pset(x + 5, by + 19, kCream);
+    c.pset(x + 2, by + 23, kInk);
+    gfx::blit(c, gfx::icon(Room::needIcon(pet)), x + 8, by + 2);
+}
+
+}  // namespace
+
+gfx::Icon Room::needIcon(const core::Pet& pet) {
+    if (pet.crying) return gfx::Icon::Heart;
+    if (pet.sick) return gfx::Icon::Medicine;
+    if (pet.asleep && pet.lightOn) return gfx::Icon::Bulb;
+    if (pet.poops > 0) return gfx::Icon::Poop;
+    if (pet.satiety < 25) return gfx::Icon::Apple;
+    if (pet.hydration < 25) return static_cast<int>(pet.stage) < 3 ? gfx::Icon::Milk : gfx::Icon::Water;
+    if (pet.love < 25) return gfx::Icon::Heart;
+    if (pet.fun < 25) return gfx::Icon::Ball;
+    return gfx::Icon::Soap;
+}
+
+bool Room::petWary() const {
+    const core::Game& game = store::game();
+    return !ratRuns.empty() && game.here != "forest" && game.here != "forest_deep";
+}
+
+bool Room::petCold(const core::Pet& pet) const {
+    const core::Game& game = store::game();
+    const core::RoomDef* def = core::findRoom(game.here);
+    if (def && def->outdoor) return weatherKind == static_cast<int>(core::Sky::Snow);
+    return roomTemp < 16 && core::wearEffect(pet.wear).cold > 0.45;
+}
+
+bool Room::petShivers(const core::Pet& pet) const {
+    if (pet.asleep || pet.stage == core::Stage::Egg) return false;
+    return petWary() || petCold(pet);
+}
+
+int Room::petMood(const core::Pet& pet) const {
+    if (pet.asleep) return basketX() >= 0 && !inBed(pet) ? 0 : 3;
+    if (pet.crying) return 2;
+    if (pet.sick) return 4;
+    if (pet.hygiene < 25) return 8;
+    if (pet.satiety < 25 || pet.hydration < 25 || pet.fun < 25 || pet.love < 25) return 2;
+    if (pet.fun > 75 && pet.love > 75) return 1;
+    return 0;
+}
+
+void Room::petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& liftY, int& groundY) const {
+    // Expression: the pet's state, then cold, rats, walking, rides, felling, reactions.
+    pose = basePose(pet, t, facingLeft);
+    pose.mood = petMood(pet);
+    const bool awake = !pet.asleep;
+    if (awake && petCold(pet) && pose.mood != 4) pose.mood = 2;
+    if (awake && petWary()) {
+        pose.mood = 6;
+        pose.facingLeft = ratRuns.back().x > petX;
+        if (ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * ratScare);
+    }
+    if (walking && reaction == 0 && pose.mood != 3) {
+        pose.turn = 0.35;
+        pose.hop = 0.12 * std::abs(std::sin(7 * this->t));
+        pose.walkPhase = 0.55 * petX;
+    }
+    if (trick == Trick::Ride || trick == Trick::Treadmill || trick == Trick::Row) pose.turn = 1.0;
+    const int stage = static_cast<int>(pet.stage);
+    if (fellActive && fellByPet && fellTime < 2.35 && awake && stage >= 3 && stage <= 5) {
+        fellingSwing(pose, fellTime);
+        pose.facingLeft = fellDir < 0;
+        if (pose.mood != 4) pose.mood = 0;
+    }
+    reactionPose(pose, reaction, reactionT);
+
+    // Height, tricks and holds.
+    liftY = static_cast<int>(std::lround(jumpY));
+    const bool lying = inBed(pet);
+    groundY = lying ? sleepGround() : 146;
+    const core::Placed* bed = sleepPlaced();
+    if (pet.asleep && basketX() >= 0 && std::abs(petX - basketX()) <= 1 && bed && bed->id == "basket" &&
+        bed->level > 0 && ((bed->level - 1) / 6) % 4 == 3)
+        pose.noLegs = true;
+    if (trick != Trick::None && reaction == 0) {
+        liftY += static_cast<int>(std::lround(trickHop));
+        groundY += static_cast<int>(std::lround(trickSink));
+        pose.squash = trickSquash;
+        if (!walking) pose.hop = 0;
+        pose.mood = trickPose;
+    }
+    if (grabKind == 1 && grabMoved) {
+        pose.mood = 1;
+        pose.squash = 0.25 * std::sin(9 * this->t);
+    }
+    if (trick == Trick::Trumpet && trickPhase == 1 && reaction == 0) pose.trumpet = trumpetPuff;
+    if ((trick == Trick::Mount || trick == Trick::Sit) && trickPhase == 1) pose.noLegs = true;
+}
+
+void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long nowSec) {
+    const core::Game& game = store::game();
+    if (game.petRoom != game.here) return;
+    const double t = app.t;
+    int x = static_cast<int>(std::lround(petX));
+    if (petShivers(pet) && std::fmod(this->t, 0.12) < 0.06) x += 1;
+
+    if (pet.stage == core::Stage::Egg) {
+        const double hatch = std::clamp(static_cast<double>(nowSec - pet.laid) / 120.0, 0.0, 1.0);
+        gfx::drawEgg(c, x, 146, t + 3 * eggWobble, hatch + 0.3 * eggWobble);
+        return;
+    }
+
+    gfx::TuftletPose pose;
+    int liftY = 0, groundY = 146;
+    petPose(pet, t, pose, liftY, groundY);
+    const int stage = static_cast<int>(pet.stage);
+    const std::vector<core::Placed>& pieces = game.room();
+    const bool gym = isGymTrick(trick) && trickPhase == 1 && act == Act::Play && actPiece < pieces.size();
+
+    // Drawing.
+    int w = 0, h = 0;
+    gfx::tuftletSize(stage, &w, &h, pet.look.vary);
+    const int Y = groundY - liftY;
+    if (gym && trick == Trick::Bench) {
+        // Lying on its back along the bench, head toward the bench's end.
+        const core::Placed& bench = pieces[actPiece];
+        gfx::Canvas& s = scratchCanvas();
+        gfx::TuftletPose lyingPose = pose;
+        lyingPose.noShadow = true;
+        gfx::drawTuftlet(s, 160, 120, lyingPose);
+        const int dir = bench.flip ? -1 : 1;
+        for (int r = std::max(0, 112 - h); r <= 120; ++r)
+            for (int col = 160 - w; col <= 160 + w; ++col) {
+                const uint32_t p = s.get(col, r);
+                if ((p >> 24) == 0) continue;
+                c.pset(bench.x - (h / 2 + 2) * dir + (120 - r) * dir, bench.y - 14 + (col - 160) - w / 2, p);
+            }
+    } else if (std::abs(trickTilt) > 0.01 && reaction == 0) {
+        drawTurned(c, pose, x, Y, trickTilt);
+    } else {
+        gfx::drawTuftlet(c, x, Y, pose);
+    }
+
+    // What goes with the pet.
+    if (trick != Trick::None && trickFind != 0) gfx::blit(c, gfx::icon(trickFind - 1), x - 6, Y - h - 13);
+    if (reaction == 1 && feedIcon != 0 && reactionT / 2.2 > 0.3)
+        gfx::blit(c, gfx::icon(feedIcon - 1), x + (facingLeft ? -16 : 10) - 6, 134);
+    if (reaction == 0 && core::needsAttention(pet) && std::fmod(t, 1.6) < 1.2) thoughtBubble(c, pet, x, liftY, h, t);
+}
+
+bool Room::reflectBegin(gfx::Canvas& c, int x, int hw, int gy) {
+    if (!shinyFloor || gy <= 119 || hw > 60) return false;
+    reflectX = x;
+    reflectHw = hw;
+    reflectGy = gy;
+    const int W = 2 * hw + 1;
+    for (int k = 0; k < 8; ++k)
+        for (int i = 0; i < W; ++i) reflectSnap[k * W + i] = c.get(x - hw + i, gy - 1 - k);
+    return true;
+}
+
+void Room::reflectEnd(gfx::Canvas& c) {
+    const int W = 2 * reflectHw + 1;
+    for (int k = 0; k < 8 && reflectGy + k <= 152; ++k) {
+        const uint32_t a = static_cast<uint32_t>(78 - 9 * k) << 24;
+        for (int i = 0; i < W; ++i) {
+            const int col = reflectX - reflectHw + i;
+            const uint32_t p = c.get(col, reflectGy - 1 - k);
+            if (p != reflectSnap[k * W + i]) c.pset(col, reflectGy + k, a | (p & 0xffffff));
+        }
+    }
+}
+
+void Room::drawMirrorImage(gfx::Canvas& c, const core::Game& game, const core::Pet& pet) {
+    if (game.petRoom != game.here || pet.stage == core::Stage::Egg) return;
+    if (pet.asleep && basketX() >= 0 && std::abs(petX - basketX()) <= 1) return;
+    auto it = game.house.find(game.here);
+    if (it == game.house.end()) return;
+    int w = 0, h = 0;
+    gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
+    const int px = static_cast<int>(std::lround(petX));
+    const int yc = 146 - 3 * h / 5 - static_cast<int>(std::lround(jumpY));
+    uint32_t snap[25][15];
+    bool snapped = false;
+    for (const core::Placed& m : it->second) {
+        const bool mirror = m.id == "mirror";
+        if (!mirror && m.id != "vanity") continue;
+        const int d = std::abs(px - m.x);
+        if (d > 34) continue;
+        const int gy = mirror ? m.y + 16 : m.y - 31;
+        if (!snapped) {
+            for (int D = -12; D <= 12; ++D)
+                for (int F = -7; F <= 7; ++F) snap[D + 12][F + 7] = c.get(px - F, yc + D);
+            snapped = true;
+        }
+        const double fade = 1 - std::max(0, d - 18) * 0.0625;
+        const uint32_t a = static_cast<uint32_t>(static_cast<int>(200 * fade)) << 24;
+        for (int D = -12; D <= 12; ++D)
+            for (int F = -7; F <= 7; ++F) {
+                const double u = F / 7.5, v = D / 12.5;
+                if (u * u + v * v >= 1) continue;
+                const uint32_t here = c.get(m.x + F, gy + D);
+                if (here != 0xff9ad8f0 && !(mirror && here == kCream)) continue;
+                c.pset(m.x + F, gy + D, a | (snap[D + 12][F + 7] & 0xffffff));
+                c.pset(m.x + F, gy + D, 0x329ad8f0);
+            }
+        if (mirror)
+            for (int k = 0; k <= 5; ++k) c.pset(m.x - 4 + k, gy - 4 - k, 0x96fff7e8);
+    }
+}
+
+void Room::drawPieceItem(gfx::Canvas& c, const core::Game& game, size_t i, const gfx::RoomLook& look) {
+    const std::vector<core::Placed>& pieces = game.room();
+    const core::Placed& p = pieces[i];
+    const core::DecorDef* def = core::findDecor(p.id);
+    if (def && p.y > 119 && p.id != "elevator" && p.id != "stairs" && p.id != "stairs_up" && p.id != "tree_spot" &&
+        !isGardenBedId(p.id)) {
+        const int hw = 2 * def->width <= 19 ? 3 : 2 * def->width / 5;
+        c.hline(p.x - hw, p.x + hw, p.y, 0x2e2b1d33);
+        c.hline(p.x - hw + 2, p.x + hw - 2, p.y + 1, 0x182b1d33);
+    }
+    if (p.id != "vitrine") {
+        drawPlaced(c, p, i, look);
+        return;
+    }
+    vitrineItems.clear();
+    for (size_t j = 0; j < pieces.size(); ++j)
+        if (core::vitrineOf(pieces, pieces[j]) == static_cast<int>(i) && carried != static_cast<int>(j))
+            vitrineItems.push_back(j);
+    gfx::RoomLook inner = look;
+    inner.capacity = static_cast<int>(vitrineItems.size());
+    drawPlaced(c, p, i, inner);
+    for (size_t j : vitrineItems) drawPlaced(c, pieces[j], j, look);
+}
+
+}  // namespace app

@@ -1,0 +1,280 @@
+// Placed pieces in the room: each piece drawn by the decor art with its live
+// state, pieces tipped over or swinging, balls in the air or in a toilet,
+// the spoiled-food badge, the glows of shining pieces and the duck's string.
+#include <algorithm>
+#include <cmath>
+
+#include "app/room/room.h"
+#include "app/room/room_paint.h"
+#include "core/decor.h"
+#include "gfx/canvas.h"
+#include "gfx/decor.h"
+#include "gfx/icons.h"
+#include "gfx/pet.h"
+#include "gfx/sprites.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kCream = 0xfffff7e8;
+constexpr double kPi = 3.14159265358979323846;
+
+constexpr uint32_t kLights[5] = {0xffff6a5a, 0xffffd860, 0xff7ae07a, 0xffff9cc0, 0xff7ac8ff};
+constexpr uint32_t kSpot[5] = {0xffff7a9c, 0xffffd860, 0xff7ae0a0, 0xff7ac8ff, 0xfff0a0ff};
+
+// Largest angle in degrees of the pieces that tip over or swing; 0 for the rest.
+double tipDegrees(const std::string& id) {
+    if (id == "plant") return 78;
+    if (id == "vase") return 90;
+    if (id == "trophy") return 80;
+    if (id == "picture" || id == "poster" || id == "mirror") return 12;
+    return 0;
+}
+
+// Feed portions a trough holds.
+int troughPortions(const core::Placed& p) { return 24 + 12 * std::clamp(p.level, 0, 10); }
+
+// An aquarium is due once its care time has come, dead at a wither value of 1.
+int aquariumCare(const core::Placed& p, int64_t now) {
+    if (p.random >= 1) return 2;
+    return p.time1 > 0 && now >= p.time1 ? 1 : 0;
+}
+
+void blinkingHint(gfx::Canvas& c, gfx::Icon icon, int x, int top, double clock) {
+    if (std::fmod(clock, 1.2) >= 0.85) return;
+    gfx::blit(c, gfx::icon(icon), x - 6, top - 13 + static_cast<int>(1.5 * std::sin(3 * clock)));
+}
+
+void spoilBadge(gfx::Canvas& c, int x, int top, double clock) {
+    if (std::fmod(clock, 1.0) >= 0.75) return;
+    const int cy = top - 9 + static_cast<int>(1.5 * std::sin(3 * clock));
+    c.ellipse(x, cy, 6, 6, kInk);
+    c.ellipse(x, cy, 5, 5, 0xffd8433c);
+    c.fill(x - 1, cy - 4, 2, 5, kCream);
+    c.fill(x - 1, cy + 2, 2, 2, kCream);
+}
+
+void lights5(gfx::Canvas& c, int x, int y, int rx, int ry, const uint32_t* colours, uint32_t one, double k1,
+             double k2, double clock, double s) {
+    for (int j = 0; j < 5; ++j)
+        c.glow(x + 16 * j - 32, y, rx, ry, colours ? colours[j] : one,
+               (0.75 + 0.25 * std::sin(k1 * j + k2 * clock)) * 0.2 * s);
+}
+
+void discoSpots(gfx::Canvas& c, int x, int y, double clock, double s) {
+    for (int j = 0; j < 14; ++j) {
+        const double a = 1.449 * j + 0.5 * clock;
+        const int sx = x + static_cast<int>(((37 * j) % 110 + 40) * std::cos(a));
+        const int sy = (53 * j) % 103 + static_cast<int>(8 * std::sin(1.3 * (0.449 * j + 0.5 * clock) + j)) + 44;
+        if (sx >= 4 && sx <= 315 && sy >= 18 && sy <= 149) c.glow(sx, sy, 7, 5, kSpot[j % 5], 0.42 * s);
+    }
+    c.glow(x, y + 13, 22, 20, 0xfffff7e8, 0.14 * s);
+}
+
+void projectorStars(gfx::Canvas& c, int x, int y, double clock, double s) {
+    const uint32_t ux = static_cast<uint32_t>(x);
+    for (uint32_t k = 0; k < 22; ++k) {
+        const int sx = x - 70 + static_cast<int>(140 * unitHash(k * 0x28b7bc6fu + ux * 0x9e3779b1u));
+        const int sy = 20 + static_cast<int>(90 * unitHash(0x8ff34739u + k * 0x3a5a1869u));
+        const double q = 0.5 + 0.5 * std::sin((0.8 + 1.6 * unitHash(k * 0x538453d7u)) * clock + k);
+        if (sx < 2 || sx > 317) continue;
+        c.pset(sx, sy, (static_cast<uint32_t>(static_cast<int>(230 * s * q)) << 24) | 0xfff4c0);
+        if (k % 5 == 0) c.glow(sx, sy, 4, 4, 0xfffff4c0, 0.3 * s * q);
+    }
+    c.glow(x, y - 8, 14, 10, 0xffc8b8ff, 0.16 * s);
+}
+
+}  // namespace
+
+Rect placedRect(const core::Placed& p) {
+    const core::DecorDef* def = core::findDecor(p.id);
+    if (!def) return {p.x - 6, p.y - 6, 12, 12};
+    const int top = def->mount == core::kWall || def->mount == core::kCeiling ? p.y : p.y - def->height;
+    return {p.x - def->width / 2, top, def->width, def->height};
+}
+
+gfx::Canvas& Room::scratchCanvas() {
+    if (!scratch) {
+        scratch = std::make_shared<gfx::Canvas>();
+        scratch->w = 320;
+        scratch->h = 180;
+    }
+    scratch->ox = scratch->oy = scratch->sideL = scratch->sideR = 0;
+    // Only the 320 x 180 design area is ever used.
+    for (int r = 0; r < 360; ++r) std::fill_n(scratch->px.data() + static_cast<size_t>(r) * gfx::kStoreW, 640, 0u);
+    return *scratch;
+}
+
+void Room::drawTipped(gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
+    const double a = std::min(look.progress, 1.0) * tipDegrees(p.id) * kPi / 180.0 * (p.flip ? -1 : 1);
+    look.progress = 0;
+    gfx::Canvas& s = scratchCanvas();
+    gfx::drawDecor(s, p.id, p.x, p.y, p.flip, look);
+    const core::DecorDef* def = core::findDecor(p.id);
+    const int w = def ? def->width : 12, h = def ? def->height : 12;
+    const bool wall = def && (def->mount == core::kWall || def->mount == core::kCeiling);
+    const double px = wall ? p.x : (p.flip ? p.x - w / 2.0 : p.x + w / 2.0);
+    const double py = p.y;
+    const int R = std::max(w, h) + 4;
+    const double ca = std::cos(a), sa = std::sin(a);
+    for (int Y = static_cast<int>(py) - R; Y <= static_cast<int>(py) + R; ++Y) {
+        if (Y < 0 || Y > 179) continue;
+        for (int X = static_cast<int>(px) - R; X <= static_cast<int>(px) + R; ++X) {
+            if (X < 0 || X > 319) continue;
+            const int sx = static_cast<int>(std::lround(px + ca * (X - px) + sa * (Y - py)));
+            const int sy = static_cast<int>(std::lround(py - sa * (X - px) + ca * (Y - py)));
+            if (sx < 0 || sx > 319 || sy < 0 || sy > 179) continue;
+            const uint32_t v = s.get(sx, sy);
+            if ((v >> 24) != 0) c.pset(X, Y, v);
+        }
+    }
+}
+
+void Room::drawToiletBall(gfx::Canvas& c, const core::Game& game, const core::Placed& toilet,
+                          const gfx::RoomLook& look) {
+    const int cx = toilet.flip ? toilet.x + 2 : toilet.x - 2;
+    const core::Placed* ball = nullptr;
+    for (const core::Placed& p : game.room())
+        if (p.id == "ball" && p.state == 1 && std::abs(p.x - cx) <= 3) {
+            ball = &p;
+            break;
+        }
+    if (!ball) return;
+    const double clock = look.clock;
+    gfx::Canvas& s = scratchCanvas();
+    gfx::RoomLook bl = look;
+    gfx::drawDecor(s, "ball", 160, 120, false, bl);
+    const int top = toilet.y - 32 + (std::fmod(1.6 * clock, 1.0) >= 0.5 ? 1 : 0);
+    for (int r = 0; r < 20; ++r) {
+        const int y = top + r;
+        if (y > toilet.y - 13) break;
+        for (int col = 0; col < 20; ++col) {
+            const uint32_t v = s.get(150 + col, 100 + r);
+            if ((v >> 24) != 0) c.pset(cx - 10 + col, y, v);
+        }
+    }
+    c.hline(cx - 4, cx + 4, toilet.y - 12, 0xa0fff7e8);
+    if (std::fmod(clock, 2.3) < 0.25)
+        c.pset(cx + 4, toilet.y - 15 - static_cast<int>(12 * std::fmod(clock, 2.3)), 0xfffff7e8);
+}
+
+void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx::RoomLook& frameLook) {
+    gfx::RoomLook look = frameLook;
+    const Crit* crit = i < crits.size() ? &crits[i] : nullptr;
+    look.progress = crit ? std::max(0.0, crit->onBlend) : 0.0;
+    if (crit) {
+        look.wobble = crit->wobble;
+        look.phase = crit->angle;
+    }
+    look.level = p.level;
+    look.state = p.state;
+    look.text = p.text;
+    if (p.id == "trough") look.capacity = troughPortions(p);
+
+    if (tipDegrees(p.id) > 0 && look.progress > 0.01) {
+        drawTipped(c, p, look);
+        return;
+    }
+    // A ball lying in a toilet shows only as the bobbing ball of that toilet.
+    if (p.id == "ball" && p.state == 1) return;
+    int lift = 0;
+    if (p.id == "ball" && crit)
+        lift = static_cast<int>(std::lround(crit->z + (crit->phase > 0 ? 5 * std::sin(2 * kPi * crit->phase) : 0)));
+    if (p.id == "aquarium") look.care = aquariumCare(p, now);
+    gfx::drawDecor(c, p.id, p.x, p.y - lift, p.flip, look);
+
+    const core::Game& game = store::game();
+    if (p.id == "toilet") drawToiletBall(c, game, p, look);
+    const Rect r = placedRect(p);
+    if (look.care == 1 && p.id == "aquarium") blinkingHint(c, gfx::Icon::FishFood, p.x, r.y, look.clock);
+    if ((p.id == "fridge" || p.id == "freezer") && !game.spoil.empty()) spoilBadge(c, p.x, r.y, look.clock);
+}
+
+void Room::drawEmitters(gfx::Canvas& c, const core::Game& game, double clock, double s) {
+    const std::vector<core::Placed>& pieces = game.room();
+    const double f = 0.8 + 0.2 * unitHash(static_cast<uint32_t>(static_cast<int64_t>(9 * clock)) * 0x9e3779b1u);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const core::Placed& p = pieces[i];
+        const std::string& id = p.id;
+        const int x = p.x, y = p.y;
+        const double v = i < crits.size() ? std::clamp(crits[i].onBlend, 0.0, 1.0) : 0.0;
+        if (id == "aquarium" && p.random != 1.0) {
+            c.glow(x, y - 22, 40, 32, 0xff4cc4e8, 0.22 * s);
+            c.glow(x, y + 2, 30, 6, 0xff4cc4e8, 0.14 * s);
+        } else if (id == "computer_desk") {
+            c.glow(x, y - 36, 36, 26, 0xffc8d8f8, 0.18 * s * f);
+            c.glow(x, y - 23, 30, 5, 0xffc8d8f8, 0.12 * s * f);
+        } else if (id == "tv" && v < 0.5) {
+            c.glow(x - 2, y - 20, 46, 34, 0xff9cc8f4, 0.2 * s * f);
+            c.glow(x - 2, y + 3, 34, 7, 0xff9cc8f4, 0.14 * s * f);
+        } else if (id == "garland" || id == "bauble_garland") {
+            lights5(c, x, y + 8, 13, 11, kLights, 0, 1.7, 2.2, clock, s);
+        } else if (id == "fireplace") {
+            c.glow(x, y - 14, 56, 42, 0xffff8434, 0.26 * s * f);
+            c.glow(x, y + 4, 44, 9, 0xffff8434, 0.2 * s * f);
+        } else if (id == "mine_lamp" && v < 0.5) {
+            c.glow(x, y + 18, 100, 86, 0xffffd88a, 0.3 * s);
+            c.glow(x, y + 18, 26, 22, 0xfffff0c0, 0.24 * s);
+            c.glow(x, 136, 70, 12, 0xffffd88a, 0.14 * s);
+        } else if (id == "barn_lantern" && v < 0.5) {
+            const double k =
+                0.86 + 0.14 * unitHash((static_cast<uint32_t>(x) + static_cast<uint32_t>(11 * clock)) * 0x9e3779b1u);
+            c.glow(x, y + 22, 96, 84, 0xffffae54, 0.3 * s * k);
+            c.glow(x, y + 22, 30, 26, 0xffffd48a, 0.22 * s * k);
+            c.glow(x, 136, 70, 12, 0xffffae54, 0.14 * s * k);
+        } else if (id == "fairylights") {
+            lights5(c, x, y + 6, 12, 10, nullptr, 0xffffe6a0, 1.3, 1.8, clock, s);
+        } else if (id == "candle") {
+            c.glow(x, y - 16, 26, 22, 0xffffb050, 0.22 * s * f);
+        } else if (id == "crystal") {
+            c.glow(x, y - 9, 22, 22, 0xffb8c8ff, (0.8 + 0.2 * std::sin(1.3 * clock)) * 0.2 * s);
+        } else if (id == "fishbowl") {
+            c.glow(x, y - 7, 16, 14, 0xff7cd0f0, 0.12 * s);
+        } else if (id == "disco_ball") {
+            discoSpots(c, x, y, clock, s);
+        } else if (id == "star_projector") {
+            projectorStars(c, x, y, clock, s);
+        } else if (id == "golden_tree") {
+            c.glow(x, y - 16, 24, 24, 0xffffe080, 0.12 * s);
+        } else if (id == "moonlamp") {
+            c.glow(x, y + 14, 40, 34, 0xffc8d8ff, 0.22 * s);
+        } else if (id == "lavalamp") {
+            c.glow(x, y - 10, 16, 18, 0xffff62b0, 0.24 * s);
+        } else if ((id == "xmas_tree" || id == "xmas_tree_deco") && p.state == 0) {
+            c.glow(x, y - 28, 34, 38, 0xffffd070, (0.85 + 0.15 * std::sin(2.6 * clock)) * 0.16 * s);
+        } else if (id == "xmas_star") {
+            c.glow(x, y + 12, 18, 18, 0xffffe080, 0.2 * s);
+        } else if (id == "advent_wreath" && p.state > 0) {
+            c.glow(x, y - 8, 20, 16, 0xffffa850, 0.18 * s * f);
+        }
+    }
+}
+
+void Room::drawPullStrings(gfx::Canvas& c, const core::Game& game, const core::Pet& pet) {
+    const std::vector<core::Placed>& pieces = game.room();
+    auto string = [&](size_t idx, double px, double py) {
+        if (idx >= pieces.size() || pieces[idx].id != "duck_toy") return;
+        const core::Placed& toy = pieces[idx];
+        const int hx = toy.flip ? toy.x - 10 : toy.x + 10, hy = toy.y - 1;
+        const int ex = static_cast<int>(std::lround(px)), ey = static_cast<int>(std::lround(py));
+        const int m = (hx + ex) / 2;
+        const int my = std::max(hy, ey) + 2;
+        c.line(hx, hy, m, my, 0xffc8b898);
+        c.line(m, my, ex, ey, 0xffc8b898);
+    };
+    if (game.petRoom == game.here && trick == Trick::Pullduck && trickPhase == 1) {
+        int w = 0, h = 0;
+        gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
+        string(actPiece, petX - (0.5 * w - 1) * trickDir, 146 - jumpY - 0.42 * h);
+    }
+    if (visiting && visitorTurning && visitorPlay == 4 && turnTime > 0.3) {
+        int w = 0, h = 0;
+        gfx::tuftletSize(3, &w, &h, visitorLook.vary);
+        string(visitorPlayPiece, visitorX - (0.5 * w - 1) * duckSide, 146 - 0.42 * h);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,319 @@
+// The one tap of a frame on the room itself: handed down a fixed list of
+// handlers, most specific first, until one takes it.
+#include <cmath>
+
+#include "app/room/room.h"
+#include "app/ui.h"
+#include "core/decor.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+bool hit(const App& app, int x, int y, int w, int h) { return ui::inside(app, x, y, w, h); }
+
+// The pointer in design pixels, as the widgets see it.
+int pointerX(const App& app) { return app.mouseX + ui::viewOx() - ui::curOx(); }
+int pointerY(const App& app) { return app.mouseY + ui::viewOy() - ui::curOy(); }
+
+bool isAnimal(const std::string& id) {
+    const core::DecorDef* def = core::findDecor(id);
+    return def && def->mount == core::kAnimal;
+}
+
+bool isGardenBed(const std::string& id) { return id == "garden_bed" || id == "raised_bed"; }
+
+void petSize(const core::Pet& pet, int* w, int* h) {
+    gfx::tuftletSize(static_cast<int>(pet.stage), w, h, pet.look.vary);
+}
+
+}  // namespace
+
+bool Room::canPlay(const core::Pet& pet) {
+    return pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep && !pet.sick &&
+           pet.energy >= 15;
+}
+
+void Room::consumeTap(App& app) {
+    app.pressed = false;
+    app.clicked = false;
+}
+
+bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
+    if (app.clicked) {
+        // Door zones belong to the door arrows drawn later in the frame.
+        if (doorAt(pointerX(app), pointerY(app), false) != 0) return true;
+        if (tapPoop(app, game) || tapBowl(app, game) || tapStable(app) || tapChests(app, game) ||
+            tapMoles(app, game) || tapStreet(app))
+            return true;
+    }
+    if (clickParcel(app)) return true;
+    if (!feedOpen && !editMode && clickFamily(app, pet)) return true;
+    if (tapSceneryDoor(app)) return true;
+    if (app.clicked && tapCryingPet(app, pet)) return true;
+    if (canInHand && app.clicked && clickWithCan(app)) return true;
+    syncCritters(game);
+    if (app.clicked && tapAnimalTag(app, game)) return true;
+    if (app.clicked && clickDrop(app)) return true;
+    syncCritters(game);
+    if (app.clicked && tapAnimals(app, game, pet)) return true;
+    if (app.clicked && tapToys(app, game, pet)) return true;
+    if (app.clicked && tapCrops(app, pet)) return true;
+    if (app.clicked && !editMode && clickRats(app)) return true;
+    if (app.clicked && tapPet(app, pet)) return true;
+    if (app.clicked && clickDecor(app, pet)) return true;
+    if (app.clicked) tapEgg(app, pet);
+    return false;
+}
+
+bool Room::tapPoop(App& app, core::Game& game) {
+    auto it = game.petPoop.find(game.here);
+    if (it == game.petPoop.end()) return false;
+    std::vector<int>& xs = it->second;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const int x = xs[i];
+        if (!hit(app, x - 7, 136, 14, 13)) continue;
+        burst(PartKind::Sparkle, 5, x, 140, 10, 10);
+        sound::play(Sfx::Sweep, 1);
+        xs.erase(xs.begin() + static_cast<long>(i));
+        if (xs.empty()) game.petPoop.erase(it);
+        consumeTap(app);
+        store::saveGame();
+        return true;
+    }
+    return false;
+}
+
+bool Room::tapBowl(App&, core::Game&) {
+    // Filling a bowl needs the house rule that hands out pet food; until it is
+    // here the bowl tap falls through to the furniture.
+    return false;
+}
+
+bool Room::tapStable(App& app) {
+    const std::string& here = store::game().here;
+    if (here == "pony_stable" && hit(app, 12, 54, 30, 64)) {
+        consumeTap(app);
+        sound::play(Sfx::DoorCreak, 1);
+        enterRoom(app, -1);
+        return true;
+    }
+    if (here == "field" && (hit(app, 222, 64, 28, 34) || hit(app, 228, 96, 20, 22))) {
+        consumeTap(app);
+        stableReturn = here;
+        sound::play(Sfx::DoorCreak, 1);
+        sound::play(Sfx::Neigh, 1, 0.35);
+        goTo(app, "pony_stable", 0);
+        return true;
+    }
+    return false;
+}
+
+bool Room::tapChests(App& app, core::Game& game) {
+    if (game.here != "porch") return false;
+    if (game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22)) {
+        openChest(app, true);
+        consumeTap(app);
+        return true;
+    }
+    return false;
+}
+
+bool Room::tapMoles(App& app, core::Game& game) {
+    if (game.here != "mine_vault") return false;
+    static constexpr int kFedRise[3] = {-9, -2, 5};
+    const Rect board = wishBoard(game);
+    for (int i = 0; i < 3; ++i) {
+        const int y = (game.moleFed >> i) & 1 ? 146 + kFedRise[i] : 146;
+        if (hit(app, moleX(i) - 10, y - 30, 21, 34) || (board.w > 0 && hit(app, board.x, board.y + 14 * i + 3, board.w, 14))) {
+            tapMole(app, i);
+            consumeTap(app);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Room::tapStreet(App& app) {
+    if (store::game().here != "street") return false;
+    if (hit(app, 98, 54, 124, 62)) {
+        octopusBounce = 0.8;
+        sound::play(Sfx::Bump, 0.6);
+        consumeTap(app);
+        return true;
+    }
+    if (hit(app, 236, 58, 68, 70)) {
+        turtleBounce = 0.8;
+        sound::play(Sfx::Bump, 0.9);
+        consumeTap(app);
+        return true;
+    }
+    return false;
+}
+
+bool Room::tapSceneryDoor(App& app) {
+    if (!app.clicked || doorWalk > 0 || feedOpen || editMode) return false;
+    const std::string& here = store::game().here;
+    int dir = 0;
+    if (here == "attic_right" && hit(app, 266, 36, 32, 82)) dir = 1;
+    else if (here == "balcony" && hit(app, 8, 44, 26, 74)) dir = -1;
+    if (dir == 0) return false;
+    consumeTap(app);
+    doorWalk = 0.001;
+    doorDir = dir;
+    sound::play(Sfx::DoorCreak, 1.2);
+    return true;
+}
+
+bool Room::tapCryingPet(App& app, const core::Pet& pet) {
+    const core::Game& game = store::game();
+    if (game.here != game.petRoom || !pet.crying) return false;
+    int w = 0, h = 0;
+    petSize(pet, &w, &h);
+    if (!hit(app, static_cast<int>(petX) - w / 2 - 2, 144 - h, w + 4, h + 4)) return false;
+    doCuddle(app);
+    return true;
+}
+
+bool Room::tapAnimalTag(App& app, core::Game& game) {
+    const auto& pieces = game.room();
+    if (tagIndex < 0 || static_cast<size_t>(tagIndex) >= pieces.size() || static_cast<size_t>(tagIndex) >= crits.size())
+        return false;
+    const size_t i = static_cast<size_t>(tagIndex);
+    if (!isAnimal(pieces[i].id) || tagUntil <= t) return false;
+    const Rect r = tagRect(game, i);
+    if (!hit(app, r.x, r.y, r.w, r.h)) return false;
+    consumeTap(app);
+    cardIndex = tagIndex;
+    cardId = pieces[i].id;
+    renaming = false;
+    confirm = 0;
+    crits[i].hop = 1;
+    critterSound(cardId);
+    sound::play(Sfx::Tick, 1);
+    return true;
+}
+
+bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
+    const auto& pieces = game.room();
+    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+        const core::Placed& p = pieces[i];
+        if (!isAnimal(p.id)) continue;
+        const bool big = p.id == "cow" || p.id == "goat" || p.id == "billy_goat" || core::isPony(p.id);
+        // Whether a farm animal has its product ready is the farm's rule; until
+        // it is here every animal is tapped at its resting height.
+        const int h = big ? 26 : 18;
+        const int x = pointerX(app);
+        const int y = pointerY(app);
+        if (std::fabs(x - crits[i].x) >= (big ? 16 : 10) || !(p.y - h < y && y <= p.y + 2)) continue;
+        crits[i].hop = 1.2;
+        tagIndex = static_cast<int>(i);
+        tagUntil = std::max(t + 3.5, tagUntil);
+        critterSound(p.id);
+        if (canPlay(pet)) startActivity(Act::Animal, i);
+        return true;
+    }
+    return false;
+}
+
+bool Room::tapToys(App& app, core::Game& game, const core::Pet& pet) {
+    const auto& pieces = game.room();
+    const bool hoop = findRoom("hoop") >= 0;
+    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+        const core::Placed& p = pieces[i];
+        if (!core::isToy(p.id)) continue;
+        if (p.id == "ball") {
+            if (!ballFree(i)) continue;
+            Crit& c = crits[i];
+            const int bx = static_cast<int>(std::lround(c.x));
+            if (!hit(app, bx - 7, p.y - static_cast<int>(c.z) - 14, 14, 15)) continue;
+            const double d = bx < pointerX(app) ? -1 : 1;
+            if (hoop && canPlay(pet)) {
+                sound::play(Sfx::Bump, 1.5);
+                shootNext = true;
+                startActivity(Act::Ball, i);
+                return true;
+            }
+            c.hop = 0;
+            c.vz = 70;
+            c.vx = (95 + std::fmod(37 * t, 40.0)) * d;
+            sound::play(Sfx::Bump, 1.5);
+            if (!hoop && canPlay(pet)) startActivity(Act::Ball, i);
+            return true;
+        }
+        if (!toyHit(app, p)) continue;
+        crits[i].wobble = 1;
+        sound::play(Sfx::Tick, 1.2);
+        burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
+        static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
+        if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[rngIndex(6)]);
+        if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[rngIndex(6)], 0.22}}, 0);
+        if (p.id == "bike") sound::play(Sfx::BikeBell, 1);
+        toyAnswer(app, pet, i);
+        return true;
+    }
+    return false;
+}
+
+bool Room::toyHit(const App& app, const core::Placed& p) const {
+    if (p.id == "toybox") {
+        const core::DecorDef* def = core::findDecor(p.id);
+        const int w = def ? def->width : 28;
+        const int h = def ? def->height : 30;
+        return hit(app, p.x - w / 2, p.y - h - 4, w, h + 4);
+    }
+    return hit(app, p.x - 14, p.y - 30, 28, 31);
+}
+
+void Room::toyAnswer(App& app, const core::Pet& pet, size_t i) {
+    const std::string& id = store::game().room()[i].id;
+    const char* name = pet.name.c_str();
+    const bool egg = pet.stage == core::Stage::Egg;
+    if (core::isHobby(id) && !hobbyOk(pet.stage, id) && !egg) {
+        const char* key = pet.stage == core::Stage::Senior ? "hobby.tooold" : "hobby.toosmall";
+        app.say(fmt(i18n::T(key), name), 1.8);
+        return;
+    }
+    if (canPlay(pet)) {
+        startActivity(Act::Play, i);
+        return;
+    }
+    if (pet.asleep && !egg) app.say(fmt(i18n::T("msg.asleep"), name), 1.8);
+    else if (pet.sick) app.say(fmt(i18n::T("msg.cantplay_sick"), name), 1.8);
+    else if (!egg && pet.energy < 15) app.say(fmt(i18n::T("msg.cantplay_tired"), name), 1.8);
+}
+
+bool Room::tapCrops(App& app, core::Pet& pet) {
+    const int r = ripeAt(app);
+    if (r < 0) return false;
+    const size_t i = static_cast<size_t>(r);
+    if (isGardenBed(store::game().room()[i].id)) clickBed(app, pet, i);
+    else clickBush(app, pet, i);
+    return true;
+}
+
+bool Room::tapPet(App& app, const core::Pet& pet) {
+    const core::Game& game = store::game();
+    if (game.here != game.petRoom || pet.stage == core::Stage::Egg) return false;
+    int w = 0, h = 0;
+    petSize(pet, &w, &h);
+    if (!hit(app, static_cast<int>(petX) - w / 2, 146 - h, w, h)) return false;
+    doCuddle(app);
+    return true;
+}
+
+void Room::tapEgg(App& app, const core::Pet& pet) {
+    const core::Game& game = store::game();
+    if (game.here != game.petRoom || pet.stage != core::Stage::Egg) return;
+    if (!hit(app, 150, 122, 20, 24)) return;
+    eggWobble = 0.6;
+    sound::play(Sfx::Crack, 1.2);
+}
+
+}  // namespace app

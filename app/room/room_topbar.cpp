@@ -1,0 +1,157 @@
+// The room's top bar: the pet's name, stage, gender and age, the counting
+// coins, the room temperature or the sitter, and the furnish, music,
+// graveyard and menu buttons (one Done button in edit mode).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/room/room.h"
+#include "app/screens.h"
+#include "app/texts.h"
+#include "app/ui.h"
+#include "core/house.h"
+#include "gfx/canvas.h"
+#include "gfx/icons.h"
+#include "gfx/pet.h"
+#include "gfx/sprites.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kCream = 0xfffff7e8;
+
+void paintBand(gfx::Canvas& c) {
+    const int x = -c.sideL;
+    const int w = c.usedW();
+    c.fill(x, 0, w, 14, 0xff6a4596);
+    c.fill(x, 0, w, 2, 0xff7c54ac);
+    c.fill(x, 2, w, 2, 0xff7049a0);
+    c.fill(x, 11, w, 2, 0xff5e3c88);
+    c.hline(x, x + w - 1, 13, kInk);
+}
+
+// Name (with the stage when it fits), the gender box and the age.
+void paintNameAndAge(gfx::Canvas& c, const core::Pet& pet) {
+    const bool hatched = pet.stage != core::Stage::Egg;
+    const std::string age = hatched ? ageText(core::ageDays(pet)) : std::string();
+    const int ageW = gfx::textWidth(age, 1);
+    const int ageX = 150 - ageW;
+    std::string title = pet.name;
+    if (hatched) {
+        const std::string longer = pet.name + " - " + stageText(static_cast<int>(pet.stage), pet.form);
+        if (gfx::textWidth(longer, 1) < 130 - ageW) title = longer;
+    }
+    gfx::textShadow(c, 4, 2, title, kCream, kInk, 1);
+    const int tw = gfx::textWidth(title, 1);
+    if (tw + 17 < ageX) {
+        c.fill(tw + 6, 1, 10, 11, kCream);
+        gfx::drawGenderIcon(c, tw + 7, 2, pet.look.gender);
+    }
+    if (!age.empty()) gfx::textShadow(c, ageX, 2, age, 0xffffd3dc, kInk, 1);
+}
+
+void paintWarmth(gfx::Canvas& c, const core::Pet& pet, long now, double temp) {
+    if (pet.sitterUntil > now) {
+        gfx::blit(c, gfx::icon(gfx::Icon::Sitter), 196, 1);
+        return;
+    }
+    const uint32_t colour = temp < 16 ? 0xff9ad8f0 : temp > 25 ? 0xfff08a3c : kCream;
+    c.vline(205, 3, 9, kCream);
+    c.fill(204, 9, 3, 3, colour);
+    gfx::textShadow(c, 209, 2, std::to_string(std::lround(temp)) + "\u00b0", colour, kInk, 1);
+}
+
+// Decor kinds owned but never placed in any room.
+int newDecorKinds(core::Game& game) {
+    for (const auto& [room, pieces] : game.house)
+        for (const core::Placed& p : pieces) game.placed.insert(p.id);
+    int n = 0;
+    for (const auto& [id, count] : game.decor)
+        if (count > 0 && !game.placed.count(id)) ++n;
+    return n;
+}
+
+void paintBadge(gfx::Canvas& c, int n, double t) {
+    const std::string label = std::to_string(std::min(n, 9));
+    const int lw = gfx::textWidth(label, 1);
+    c.fill(241 - lw, 0, lw + 4, 10, kInk);
+    c.fill(242 - lw, 0, lw + 2, 9, std::fmod(t, 1.4) < 1.1 ? 0xffd8433c : 0xff9b2a35);
+    gfx::text(c, 243 - lw, 1, label, kCream, 1);
+}
+
+}  // namespace
+
+// The shown amount runs toward the real one: nine times the gap a second
+// plus 20 coins a second, never past it, whatever the frame rate.
+void Room::countCoins(double appT, int coins) {
+    const double dt = std::clamp(appT - topBarT, 0.0, 0.1);
+    topBarT = appT;
+    if (shownCoins < 0) {
+        shownCoins = coins;
+        return;
+    }
+    const double d = coins - shownCoins;
+    if (std::abs(d) < 0.5) {
+        shownCoins = coins;
+        return;
+    }
+    const double step = (9 * dt < 1 ? 9 * dt * d : d) + 20 * dt * (d > 0 ? 1 : -1);
+    shownCoins = std::abs(step) >= std::abs(d) ? coins : shownCoins + step;
+}
+
+void Room::drawTopBar(App& app, gfx::Canvas& canvas, const core::Pet& pet, long now) {
+    core::Game& game = store::game();
+    ui::origin(canvas, 0);
+    paintBand(canvas);
+    paintNameAndAge(canvas, pet);
+
+    countCoins(app.t, game.coins);
+    const bool counting = shownCoins != game.coins;
+    const int coinY = !counting ? 3 : std::fmod(app.t, 0.16) < 0.08 ? 2 : 3;
+    ui::coins(canvas, 154, coinY, static_cast<int>(std::lround(shownCoins)), kCream);
+
+    ui::origin(canvas, canvas.w - 320);
+    paintWarmth(canvas, pet, now, roomTemp);
+
+    if (editMode) {
+        const bool done = ui::button(app, canvas, 246, 0, 72, 13, i18n::T("edit.done"), true, true);
+        if (done || (app.hit(Key::Back) && carried < 0)) {
+            editMode = false;
+            carried = -1;
+            editDrag = 0;
+            storeGame();
+        }
+        ui::origin(canvas, ui::viewOx());
+        return;
+    }
+
+    const bool furnish = core::canFurnish(game, game.here) && !feedOpen;
+    if (ui::iconButton(app, canvas, 222, 0, 22, 14, gfx::Icon::Hammer, furnish, false, true)) {
+        editMode = true;
+        canInHand = false;
+        careMore = false;
+        sfx(sound::Sfx::Success, 1.0, 0);
+    }
+    if (const int n = newDecorKinds(game); n > 0) paintBadge(canvas, n, app.t);
+
+    core::Settings& settings = store::settings();
+    const gfx::Icon music = settings.music ? gfx::Icon::Music : gfx::Icon::MusicOff;
+    if (ui::iconButton(app, canvas, 246, 0, 22, 14, music, true, false, true)) {
+        settings.music = !settings.music;
+        sound::setMusic(settings.music);
+        app.say(i18n::T(settings.music ? "msg.music_on" : "msg.music_off"), 1.2);
+        storeSettings();
+    }
+    if (ui::iconButton(app, canvas, 270, 0, 22, 14, gfx::Icon::Gravestone, true, false, true))
+        app.push(makeGraveyard());
+    if (ui::iconButton(app, canvas, 295, 0, 22, 14, gfx::Icon::Menu, true, false, true)) app.pop(1);
+    ui::origin(canvas, ui::viewOx());
+}
+
+}  // namespace app

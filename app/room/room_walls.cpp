@@ -1,0 +1,386 @@
+// Walls and floors: the scenery painter of every room, chosen by its id, and
+// the painters of the ordinary house rooms with their plank floor.
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "app/room/room_paint.h"
+#include "core/house.h"
+#include "gfx/icons.h"
+#include "gfx/sprites.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint32_t kInk = 0xff2b1d33;
+
+// The visible range of the frame being painted: leftmost x and one past the
+// rightmost, so bands and motifs run on into the side margins.
+int gL = 0;
+int gR = 320;
+
+void setRange(const gfx::Canvas& c) {
+    gL = -(c.ox + c.sideL);
+    gR = c.w + c.sideR - c.ox;
+}
+
+// Calls f(x) for every x = a (mod p) across the visible range.
+template <class F>
+void motif(int a, int p, F f) {
+    for (int x = a - ((a - gL + p) / p) * p; x < gR; x += p) f(x);
+}
+
+void band(gfx::Canvas& c, int y, int h, uint32_t colour) { c.fill(gL, y, gR - gL, h, colour); }
+void across(gfx::Canvas& c, int y, uint32_t colour) { c.hline(gL, gR - 1, y, colour); }
+
+int mod(int a, int p) { return ((a % p) + p) % p; }
+
+// The parents' rooms show the player's own rooms the other way round.
+void mirrorCanvas(gfx::Canvas& c) {
+    const int used = 2 * c.usedW();
+    for (int r = 0; r < 2 * c.h; ++r) {
+        uint32_t* row = c.px.data() + static_cast<size_t>(r) * gfx::kStoreW;
+        std::reverse(row, row + used);
+    }
+}
+
+void tintWall(gfx::Canvas& c, uint32_t colour, double f) { c.tint(gL, 14, gR - gL, 104, colour, f); }
+
+void standardFloor(gfx::Canvas& c) { floorBoards(c, 0xffd9a066, 0xffc08850, 0xffe4b47c, 0xffce9658); }
+
+void drawLiving(gfx::Canvas& c) {
+    band(c, 14, 104, 0xfff7e3c4);
+    motif(4, 12, [&](int x) { c.vline(x, 14, 98, 0xfff2d6bf); });
+    for (int y = 20; y <= 92; y += 12) motif(10, 24, [&](int x) { c.pset(x, y, 0xffffd3dc); });
+    band(c, 100, 18, 0xffe8b4a8);
+    across(c, 100, 0xffd77a96);
+    across(c, 101, 0xffffd3dc);
+    motif(20, 40, [&](int x) { c.frame(x, 104, 30, 11, 0xffd99a90); });
+    standardFloor(c);
+}
+
+// Stand-ins for the scenery of the grounds, cellars, barns and the mine until
+// their own painters arrive: sky over a ground band, or a plain interior.
+void groundBand(gfx::Canvas& c, uint32_t base, uint32_t fleck, uint32_t edge) {
+    band(c, 118, 35, base);
+    for (int y = 121; y <= 151; y += 5)
+        motif(mod(7 * y, 13), 13, [&](int x) { c.hline(x, x + 2, y, fleck); });
+    across(c, 118, edge);
+}
+
+void drawOpenAir(gfx::Canvas& c, const gfx::SkyLook& sky, double t, uint32_t ground, uint32_t fleck,
+                 uint32_t edge) {
+    gfx::drawSky(c, gL, 14, gR - gL, 104, sky, t);
+    // A far line of hills so the sky meets the ground softly.
+    for (int x = gL; x < gR; ++x) {
+        const int top = 104 + static_cast<int>(std::lround(5 * std::sin(x * 0.045) + 3 * std::sin(x * 0.11)));
+        c.vline(x, top, 117, 0xff7fb86a);
+    }
+    groundBand(c, ground, fleck, edge);
+}
+
+void drawPaved(gfx::Canvas& c, const gfx::SkyLook& sky, double t) {
+    gfx::drawSky(c, gL, 14, gR - gL, 104, sky, t);
+    // A row of houses across the road.
+    motif(0, 64, [&](int x) {
+        for (int i = 0; i < 12; ++i) c.hline(x + 4 + i * 2, x + 47 - i * 2, 69 - i, i == 0 ? kInk : 0xffa8503c);
+        c.fill(x + 6, 70, 40, 48, 0xffb89878);
+        c.frame(x + 6, 70, 40, 48, kInk);
+        for (int wx : {x + 11, x + 31}) {
+            c.fill(wx, 78, 10, 10, kInk);
+            c.fill(wx + 1, 79, 8, 8, 0xff9cc8e4);
+        }
+        c.fill(x + 21, 98, 10, 20, 0xff6a4a30);
+    });
+    band(c, 118, 35, 0xffb8b0a8);
+    for (int y = 124; y <= 148; y += 8) across(c, y, 0xffa09890);
+    motif(0, 16, [&](int x) { c.vline(x, 118, 152, 0xffa09890); });
+    across(c, 118, kInk);
+}
+
+void drawBalcony(gfx::Canvas& c, const gfx::SkyLook& sky, double t) {
+    gfx::drawSky(c, gL, 14, gR - gL, 104, sky, t);
+    floorBoards(c, 0xffb98a5a, 0xff9a6c40, 0xffcc9e6c, 0xffab7c4c);
+    across(c, 96, 0xff7a5634);
+    across(c, 97, 0xff5a3c24);
+    motif(3, 10, [&](int x) { c.vline(x, 98, 117, 0xff7a5634); });
+}
+
+void drawStoneRoom(gfx::Canvas& c, uint32_t wall, uint32_t joint, uint32_t floor, uint32_t fleck) {
+    band(c, 14, 104, wall);
+    for (int y = 14; y < 118; y += 9) {
+        across(c, y, joint);
+        const int off = ((y - 14) / 9) % 2 ? 10 : 0;
+        motif(off, 20, [&](int x) { c.vline(x, y, std::min(y + 8, 117), joint); });
+    }
+    groundBand(c, floor, fleck, kInk);
+}
+
+void drawBarnRoom(gfx::Canvas& c) {
+    band(c, 14, 104, 0xffb07a4a);
+    motif(5, 11, [&](int x) { c.vline(x, 14, 117, 0xff8e5a32); });
+    across(c, 40, 0xff6a4228);
+    across(c, 41, 0xff8e5a32);
+    groundBand(c, 0xffe0c070, 0xffc8a050, 0xff8e6a30);
+}
+
+void drawRock(gfx::Canvas& c) {
+    band(c, 14, 104, 0xff6a5e58);
+    for (int y = 18; y < 116; y += 7)
+        motif(mod(11 * y, 17), 17, [&](int x) { c.hline(x, x + 4, y, 0xff584c48); c.pset(x + 1, y - 1, 0xff82766e); });
+    groundBand(c, 0xff8a7258, 0xff735e48, kInk);
+}
+
+// The roof slope and its skylight in one attic column set; c counts from the
+// outer wall.
+void atticSlope(gfx::Canvas& c, bool left) {
+    for (int x = gL; x < gR; ++x) {
+        const int col = left ? x : 319 - x;
+        if (col > 149) continue;
+        int g = 87 - (74 * col) / 150;
+        if (col < 0) g = std::min(g, 107);
+        if (mod(col - 66, 36) <= 2) {
+            c.vline(x, 14, g - 1, 0xff8a6440);
+        } else {
+            for (int y = 14; y < g; ++y) c.pset(x, y, mod(g + 1 - y, 6) == 0 ? 0xffb48a5c : 0xffc9a070);
+        }
+        c.pset(x, g, 0xff7a5634);
+        c.pset(x, g + 1, 0xff5a3c24);
+    }
+}
+
+void atticSkylight(gfx::Canvas& c, bool left, const gfx::SkyLook& sky, double t) {
+    auto colX = [&](int col) { return left ? col : 319 - col; };
+    auto top = [](int col) { return std::max(15, 62 - (74 * col) / 150); };
+    auto bottom = [](int col) { return 84 - (74 * col) / 150; };
+    const int x0 = std::min(colX(70), colX(98)), x1 = std::max(colX(70), colX(98));
+    const int y0 = 15, y1 = bottom(70);
+    const int W = x1 - x0 + 1, H = y1 - y0 + 1;
+    uint32_t saved[29 * 40];
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) saved[y * W + x] = c.get(x0 + x, y0 + y);
+    gfx::drawSky(c, x0, y0, W, H, sky, t);
+    for (int x = x0; x <= x1; ++x) {
+        const int col = left ? x : 319 - x;
+        const int r = top(col), b = bottom(col);
+        for (int y = y0; y <= y1; ++y)
+            if (y < r || y > b) c.pset(x, y, saved[(y - y0) * W + (x - x0)] | 0xff000000u);
+    }
+    for (int x = x0; x <= x1; ++x) {
+        const int col = left ? x : 319 - x;
+        const int r = top(col), b = bottom(col);
+        c.pset(x, r, 0xff6a4a30);
+        c.pset(x, r + 1, 0xff8a6440);
+        c.pset(x, b - 1, 0xff8a6440);
+        c.pset(x, b, 0xff6a4a30);
+        if (x == x0 || x == x1) c.vline(x, r, b, 0xff6a4a30);
+        if (x == (x0 + x1) / 2) c.vline(x, r + 1, b - 1, 0xff8a6440);
+        if (x >= x0 + 4 && x <= x0 + 11) c.pset(x, r + 4, 0x8cfff7e8);
+    }
+}
+
+void atticBalconyDoor(gfx::Canvas& c, const gfx::SkyLook& sky, double t) {
+    c.fill(256, 24, 52, 94, 0xffeed9b6);
+    for (int x : {258, 272, 286, 300}) c.vline(x, 24, 117, 0xffddc096);
+    for (int i = 0; i < 8; ++i) c.hline(252 + i, 311 - i, 23 - i, i == 0 ? 0xff5a3c24 : 0xffa8764a);
+    c.vline(255, 24, 117, 0xff8a6440);
+    c.vline(308, 24, 117, 0xff8a6440);
+    gfx::drawSky(c, 268, 38, 28, 80, sky, t);
+    for (int x : {270, 275, 280, 285, 290}) c.vline(x, 104, 117, 0xff7a5634);
+    c.hline(268, 295, 103, 0xff7a5634);
+    c.frame(266, 36, 32, 82, 0xff6a4a30);
+    c.frame(267, 37, 30, 81, 0xfff4f0e8);
+    c.vline(282, 37, 117, 0xfff4f0e8);
+    c.fill(278, 92, 2, 5, 0xffc8a040);
+    c.hline(270, 276, 41, 0x96fff7e8);
+}
+
+bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+}  // namespace
+
+double unitHash(uint32_t h) {
+    h ^= h >> 15;
+    h *= 0x85ebca77u;
+    h ^= h >> 13;
+    return static_cast<double>(h & 0xffff) / 65536.0;
+}
+
+void floorBoards(gfx::Canvas& c, uint32_t base, uint32_t seam, uint32_t light, uint32_t grain) {
+    band(c, 118, 35, base);
+    for (int y = 123; y <= 151; y += 7) across(c, y, seam);
+    for (int y = 124; y <= 152; y += 7) across(c, y, light);
+    for (int y = 120; y <= 148; y += 7)
+        motif(mod(37 * y, 47), 47, [&](int x) { c.hline(x, x + mod(x + y, 6) + 5, y, grain); });
+    for (int y = 118; y <= 146; y += 7)
+        motif(10 + 30 * ((y / 7) % 2), 60, [&](int x) { c.vline(x, y, y + 6, seam); });
+    across(c, 118, 0xff63392a);
+}
+
+void drawWallpaper(gfx::Canvas& c, uint32_t wall, uint32_t dot, uint32_t dado, bool crosses) {
+    band(c, 14, 104, wall);
+    for (int y = 21; y <= 91; y += 14) {
+        motif((y / 14) % 2 ? 18 : 6, 24, [&](int x) {
+            if (crosses) {
+                c.hline(x - 1, x + 1, y, dot);
+                c.pset(x, y - 1, dot);
+                c.pset(x, y + 1, dot);
+            } else {
+                c.fill(x - 1, y - 1, 3, 3, dot);
+            }
+        });
+    }
+    band(c, 100, 18, dado);
+    across(c, 100, kInk);
+    standardFloor(c);
+}
+
+void drawGrownWallpaper(gfx::Canvas& c, uint32_t wall, uint32_t stripe, uint32_t wainscot, uint32_t trim) {
+    band(c, 14, 104, wall);
+    motif(4, 16, [&](int x) {
+        c.fill(x, 14, 5, 74, stripe);
+        c.vline(x + 2, 14, 87, 0x28fff7e8);
+    });
+    band(c, 88, 30, wainscot);
+    across(c, 87, kInk);
+    across(c, 88, trim);
+    across(c, 89, 0x46fff7e8);
+    motif(6, 26, [&](int x) {
+        c.frame(x, 93, 20, 20, trim);
+        c.hline(x + 1, x + 18, 94, 0x32fff7e8);
+    });
+    band(c, 118, 35, 0xff8a5a34);
+    for (int y = 119; y <= 151; y += 4) {
+        motif((y & 4) == 0 ? 0 : 6, 12, [&](int x) {
+            c.hline(x, x + 5, y, 0xffa06a40);
+            c.pset(x + 6, y, 0xff6a4426);
+        });
+    }
+    across(c, 118, kInk);
+}
+
+void drawBathroom(gfx::Canvas& c) {
+    band(c, 14, 104, 0xffd4ecf8);
+    for (int y = 21; y <= 117; y += 8) across(c, y, 0xffeef8fc);
+    for (int y0 = 14; y0 <= 110; y0 += 8)
+        motif(((y0 >> 1) & 4) == 4 ? 4 : 0, 8, [&](int x) { c.vline(x, y0, y0 + 7, 0xffeef8fc); });
+    band(c, 100, 3, 0xff5aa0e0);
+    band(c, 118, 35, 0xfff0f4f8);
+    for (int y = 118; y <= 148; y += 6) {
+        const int light = 6 * (((y - 118) / 6) % 2);
+        const int h = std::min(6, 153 - y);
+        motif(light + 6, 12, [&](int x) {
+            c.fill(x, y, 6, h, 0xffb8d4e8);
+            c.hline(x + 1, x + 2, y + 1, 0xffd6e8f4);
+        });
+    }
+    across(c, 118, 0xff3a5f9e);
+}
+
+void drawKitchen(gfx::Canvas& c) {
+    band(c, 14, 104, 0xfff4f6f8);
+    for (int y = 23; y <= 93; y += 10) across(c, y, 0xffdce4ea);
+    for (int y0 = 14; y0 <= 94; y0 += 10)
+        motif(5 * ((y0 / 10) % 2), 10, [&](int x) { c.vline(x, y0, std::min(y0 + 9, 99), 0xffdce4ea); });
+    band(c, 100, 18, 0xffa8c8e8);
+    across(c, 100, 0xff3a5f9e);
+    motif(0, 8, [&](int x) { c.fill(x + 2, 106, 4, 4, 0xfffff7e8); });
+    band(c, 118, 35, 0xffe8e0d0);
+    for (int y = 118; y <= 150; y += 8) {
+        const int h = std::min(8, 153 - y);
+        motif(((y - 118) & 8) + 8, 16, [&](int x) {
+            c.fill(x, y, 8, h, 0xffc8bca8);
+            c.hline(x + 1, x + 3, y + 1, 0xffdcd2c0);
+        });
+    }
+    across(c, 118, 0xff63392a);
+}
+
+void drawAttic(gfx::Canvas& c, bool left, const gfx::SkyLook& sky, double t) {
+    band(c, 14, 104, 0xffeed9b6);
+    motif(3, 14, [&](int x) { c.vline(x, 14, 117, 0xffddc096); });
+    motif(10, 14, [&](int x) { c.vline(x, 14, 117, 0xfff6e6c8); });
+    floorBoards(c, 0xffc89a62, 0xffa87a48, 0xffdcae74, 0xffb88a52);
+    atticSlope(c, left);
+    atticSkylight(c, left, sky, t);
+    if (!left) atticBalconyDoor(c, sky, t);
+}
+
+void drawPoop(gfx::Canvas& c, int x, double t, int seed) {
+    gfx::blit(c, gfx::icon(gfx::Icon::Poop), x - 5, 140, false, 1);
+    for (int k = 0; k < 2; ++k) {
+        const double cyc = std::fmod(0.5 * k + 0.8 * t + 0.3 * seed, 1.0);
+        const int dx = static_cast<int>(std::lround(1.5 * std::sin(8 * cyc)));
+        const int rise = static_cast<int>(10 * cyc);
+        const uint32_t col = (static_cast<uint32_t>((1 - cyc) * 200) << 24) | 0x3e8a48;
+        const int px = x - 2 + 4 * k + dx;
+        c.pset(px, 136 - rise, col);
+        c.pset(px, 135 - rise, col);
+    }
+}
+
+void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t) {
+    setRange(c);
+    const std::string_view r = id;
+    if (r == "parents_porch") {
+        drawPaved(c, sky, t);
+    } else if (r == "parents_garden" || r == "parents_field") {
+        drawOpenAir(c, sky, t, 0xff6cbf5a, 0xff5aa84a, 0xff4a8a3c);
+        mirrorCanvas(c);
+    } else if (r == "parents_living") {
+        drawGrownWallpaper(c, 0xffd8dcc4, 0xffc8ceb2, 0xff7a5034, 0xff5a3820);
+    } else if (r == "parents_bedroom") {
+        drawGrownWallpaper(c, 0xffd0d6e4, 0xffc0c8da, 0xff8a6a54, 0xff6a4a38);
+    } else if (r == "parents_bathroom") {
+        drawBathroom(c);
+        tintWall(c, 0xffc8f0d8, 0.22);
+        mirrorCanvas(c);
+    } else if (r == "parents_kitchen") {
+        drawKitchen(c);
+        tintWall(c, 0xffffe0b0, 0.2);
+        mirrorCanvas(c);
+    } else if (r == "porch" || r == "street") {
+        drawPaved(c, sky, t);
+    } else if (startsWith(r, "barn_") || r == "pony_stable") {
+        drawBarnRoom(c);
+    } else if (startsWith(r, "cellar_")) {
+        drawStoneRoom(c, 0xffb8aa98, 0xff9a8c7c, 0xff8c8078, 0xff7a6e68);
+    } else if (r == "mine_tunnel" || r == "mine_vault") {
+        drawRock(c);
+    } else if (r == "garden" || r == "field" || r == "acre" || r == "orchard" || r == "berry_garden") {
+        drawOpenAir(c, sky, t, 0xff6cbf5a, 0xff5aa84a, 0xff4a8a3c);
+    } else if (r == "forest" || r == "forest_deep") {
+        drawOpenAir(c, sky, t, 0xff4f8e44, 0xff3f7a38, 0xff2f5e2a);
+    } else if (r == "bathroom") {
+        drawBathroom(c);
+    } else if (r == "kitchen") {
+        drawKitchen(c);
+    } else if (r == "bedroom") {
+        drawWallpaper(c, 0xffd8ccf0, 0xfff8f0a0, 0xffb8a8e0, true);
+    } else if (r == "playroom") {
+        drawWallpaper(c, 0xffc8eedc, 0xfff8b8c8, 0xff9ed8c0, false);
+    } else if (r == "upstairs") {
+        drawWallpaper(c, 0xfff6e4c8, 0xffe8a07a, 0xffe2c6a0, false);
+    } else if (r == "attic_left" || r == "attic_right") {
+        drawAttic(c, r == "attic_left", sky, t);
+    } else if (r == "balcony") {
+        drawBalcony(c, sky, t);
+    } else {
+        drawLiving(c);
+    }
+}
+
+void drawWalls(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t) {
+    drawWallsRaw(c, id, sky, t);
+    const core::RoomDef* def = core::findRoom(id);
+    if (!def || def->outdoor) return;
+    static constexpr int kA[4] = {44, 28, 16, 8};
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t col = (static_cast<uint32_t>(kA[i]) << 24) | 0x2b1d33;
+        across(c, 14 + i, col);
+        across(c, 119 + i, col);
+    }
+}
+
+}  // namespace app
