@@ -35,6 +35,5 @@ ScreenPtr makeShop() { return std::make_unique<LaterScreen>("shop"); }
 ScreenPtr makeStatus() { return std::make_unique<LaterScreen>("status"); }
 ScreenPtr makeDress() { return std::make_unique<LaterScreen>("dress"); }
 ScreenPtr makeQuests() { return std::make_unique<LaterScreen>("quests"); }
-ScreenPtr makeGraveyard() { return std::make_unique<LaterScreen>("graveyard"); }
 
 }  // namespace app

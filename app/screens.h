@@ -19,14 +19,12 @@ ScreenPtr makeGraveyard();
 // The notice for a pet that died or ran away (cause 4).
 ScreenPtr makeDeath(const std::string& name, int cause, int stage, int form, double ageDays, int score);
 ScreenPtr makeCrashNotice(const std::string& report);
-ScreenPtr makeRoom();
 // Screens the room opens (empty stand-ins until their issues land).
 ScreenPtr makeGames();
 ScreenPtr makeShop();
 ScreenPtr makeStatus();
 ScreenPtr makeDress();
 ScreenPtr makeQuests();
-ScreenPtr makeGraveyard();
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);

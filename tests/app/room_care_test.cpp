@@ -323,7 +323,9 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
         EXPECT_EQ(heard(Sfx::Denied), !c.done);
         EXPECT_EQ(heard(Sfx::Grumble, v(), 0.1), !c.done);
         EXPECT_EQ(room->reaction, c.done ? 0 : 6);  // the head shake
-        if (!c.done) EXPECT_DOUBLE_EQ(room->reactionT, 1.0);
+        if (!c.done) {
+            EXPECT_DOUBLE_EQ(room->reactionT, 1.0);
+        }
     }
     // Asleep: the hint to wake it, and no grumble or head shake.
     pet().asleep = true;
@@ -695,7 +697,9 @@ TEST_F(RoomCare, EatingOnAFullTummyMayScheduleAVomit) {
         room->rngState = s;
         feedOnce("apple", 85);
         EXPECT_EQ(room->vomitPending, due) << seed;
-        if (due) EXPECT_DOUBLE_EQ(room->vomitTimer, 3);
+        if (due) {
+            EXPECT_DOUBLE_EQ(room->vomitTimer, 3);
+        }
         vomits += room->vomitPending;
     }
     EXPECT_GT(vomits, 0);
@@ -876,8 +880,9 @@ TEST_F(RoomCare, LongNamesDropTheStageThenTheGenderBox) {
         const int tw = gfx::textWidth(c.title, 1);
         EXPECT_EQ(canvas.get(tw + 6, 6) == cream, c.box);
         const std::string longer = std::string(c.name) + " - Teen";
-        if (c.stage != core::Stage::Egg && c.title != longer)  // no box after a stage text either
+        if (c.stage != core::Stage::Egg && c.title != longer) {  // no box after a stage text either
             EXPECT_NE(canvas.get(gfx::textWidth(longer, 1) + 6, 6), cream);
+        }
     }
 }
 

@@ -253,7 +253,9 @@ TEST_F(RoomTest, LandingsAboveSixtyPixelsASecondBump) {
         EXPECT_EQ(r.jumpY, 0);
         EXPECT_EQ(r.jumpV, 0);
         EXPECT_EQ(r.reaction, c.reaction) << c.fallSpeed;
-        if (c.reaction) EXPECT_DOUBLE_EQ(r.reactionT, 0.5);
+        if (c.reaction) {
+            EXPECT_DOUBLE_EQ(r.reactionT, 0.5);
+        }
     }
 }
 
