@@ -85,9 +85,11 @@ void roomFrame(benchmark::State& state) {
         app::ui::originY(c, 0);
         room.draw(a, c);
     }
-    const long before = g_allocs.load();
+    // Only the frame itself is counted, not the benchmark's own bookkeeping.
+    long allocs = 0;
     long frames = 0;
     for (auto _ : state) {
+        const long before = g_allocs.load(std::memory_order_relaxed);
         a.t += 1.0 / 60;
         room.update(a, 1.0 / 60);
         c.clear(0xfff7e3c4);
@@ -95,10 +97,13 @@ void roomFrame(benchmark::State& state) {
         app::ui::originY(c, 0);
         room.draw(a, c);
         benchmark::DoNotOptimize(c.px.data());
+        allocs += g_allocs.load(std::memory_order_relaxed) - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    // A steady frame must not touch the heap; a run that does is reported as failed.
+    if (allocs > 0) state.SkipWithError("a steady room frame allocated on the heap");
 }
 BENCHMARK(roomFrame)->Unit(benchmark::kMillisecond);
 

@@ -30,9 +30,20 @@ TuftletPose tamed(const TuftletPose& in) {
     return p;
 }
 
+// Tamed poses keep rx at most 26 and ry at most 25, so the mask is never more
+// than 75 x 73 bytes: reserved once, the buffer never grows again.
+std::vector<uint8_t>& maskBuffer() {
+    thread_local std::vector<uint8_t> buffer = [] {
+        std::vector<uint8_t> b;
+        b.reserve(75 * 73);
+        return b;
+    }();
+    return buffer;
+}
+
 }  // namespace
 
-Ctx::Ctx(Canvas& canvas, int x_, int y_, const TuftletPose& pose) : c(canvas), p(tamed(pose)) {
+Ctx::Ctx(Canvas& canvas, int x_, int y_, const TuftletPose& pose) : c(canvas), p(tamed(pose)), mask(maskBuffer()) {
     x = std::clamp(x_, -100000, 100000);
     y = std::clamp(y_, -100000, 100000);
     stage = p.stage;
@@ -84,7 +95,7 @@ Ctx::Ctx(Canvas& canvas, int x_, int y_, const TuftletPose& pose) : c(canvas), p
 
     for (int s = 0; s < 7; ++s) {
         if (p.clothes) worn[s] = p.clothes[s];
-        base[s] = core::clothBase(worn[s]);
+        base[s] = worn[s].substr(0, worn[s].find('@'));
     }
 
     // The outline test is the costliest part of the drawing: do it once per pixel.

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "gfx/canvas.h"
 
@@ -68,7 +69,7 @@ struct ClothColors {
     uint32_t dark;
     uint32_t accent;
 };
-ClothColors clothColors(const std::string& id);
+ClothColors clothColors(std::string_view id);
 
 // A small picture (at most 16 x 14) of a clothing item centred on (cx, cy);
 // nothing for an id the catalogue does not know.

@@ -46,8 +46,8 @@ ClothColors baseColours(std::string_view base) {
 
 }  // namespace
 
-ClothColors clothColors(const std::string& id) {
-    const std::string base = core::clothBase(id);
+ClothColors clothColors(std::string_view id) {
+    const std::string_view base = id.substr(0, id.find('@'));
     const int c = core::clothColor(id);
     ClothColors out = baseColours(base);
     if (c >= 1 && c <= 4) {
@@ -104,7 +104,7 @@ void drawPants(Ctx& k) {
 void drawTop(Ctx& k) {
     if (!k.wears(kTop)) return;
     const ClothColors col = slotColours(k, kTop);
-    const std::string& b = k.base[kTop];
+    const std::string_view b = k.base[kTop];
     if (b == "dress") {
         clothBand(k, k.W, k.P, col, false);
         skirt(k, col, true);
@@ -134,7 +134,7 @@ void drawTop(Ctx& k) {
 void drawJacket(Ctx& k) {
     if (!k.wears(kJacket) || k.base[kJacket] == "cape_star") return;
     const ClothColors col = slotColours(k, kJacket);
-    const std::string& b = k.base[kJacket];
+    const std::string_view b = k.base[kJacket];
     const int J = b == "raincoat" ? k.B : k.P + 1;
     const bool open = k.wears(kTop) || b == "jacket";
     clothBand(k, k.F + 5, J, col, open);
@@ -153,7 +153,7 @@ void drawClasp(Ctx& k) {
 void drawNeck(Ctx& k) {
     if (!k.wears(kNeck)) return;
     const ClothColors col = slotColours(k, kNeck);
-    const std::string& b = k.base[kNeck];
+    const std::string_view b = k.base[kNeck];
     const int cx = k.cx, F = k.F;
     if (b == "bowtie") {
         for (int i = 0; i <= 2; ++i) {
@@ -202,7 +202,7 @@ struct Cap {
     }
 };
 
-void drawCapHat(Ctx& k, const std::string& b, const ClothColors& col) {
+void drawCapHat(Ctx& k, std::string_view b, const ClothColors& col) {
     const int top = k.cy - k.ry;
     const int R = 2 * k.ry < 15 ? top + 2 : top + (2 * k.ry) / 5;
     const Cap cap{k, top, R};
@@ -302,14 +302,14 @@ uint32_t legColour(const Ctx& k, int row, int footY) {
     uint32_t c = k.species == 4 ? 0xFF6B6474 : k.col.shade;
     if (k.base[kPants] == "pants") c = slotColours(k, kPants).main;
     if (k.base[kTop] == "pajama") c = slotColours(k, kTop).main;
-    const std::string& f = k.base[kFeet];
+    const std::string_view f = k.base[kFeet];
     if (row >= footY - 3 && (f == "boots_rain" || f == "boots_winter")) c = slotColours(k, kFeet).main;
     return c;
 }
 
 void drawShoes(Ctx& k, int fx, int fy, int side) {
     const ClothColors col = slotColours(k, kFeet);
-    const std::string& b = k.base[kFeet];
+    const std::string_view b = k.base[kFeet];
     const int n = k.baby ? 2 : 3;
     k.c.ellipse(fx, fy, n + 1, 2, O);
     k.c.ellipse(fx, fy, n, 1, col.main);
@@ -374,7 +374,7 @@ void drawFaceSlot(Ctx& k) {
 void drawHeadSlot(Ctx& k) {
     if (!k.wears(kHead)) return;
     const ClothColors col = slotColours(k, kHead);
-    const std::string& b = k.base[kHead];
+    const std::string_view b = k.base[kHead];
     const int top = k.cy - k.ry, hx = k.nx;
     if (b == "crown") drawCrown(k, col, hx, top);
     else if (b == "hat_party") drawPartyHat(k, col, hx, top);

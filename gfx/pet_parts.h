@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gfx/canvas.h"
@@ -64,12 +65,14 @@ struct Ctx {
     Variation v{};
     uint32_t inner = 0;
     int earLen = 0, earW = 0;
-    std::string worn[7];
-    std::string base[7];
+    // Views into the caller's clothes, which outlive the call.
+    std::string_view worn[7];
+    std::string_view base[7];
 
-    // Body membership for the pixels around the body, filled once per call.
+    // Body membership for the pixels around the body, filled once per call
+    // into a buffer kept between calls, so a frame of pets allocates nothing.
     int maskX0 = 0, maskY0 = 0, maskW = 0, maskH = 0;
-    std::vector<uint8_t> mask;
+    std::vector<uint8_t>& mask;
 
     Ctx(Canvas& canvas, int x, int y, const TuftletPose& pose);
     bool insideBody(int px, int py) const;

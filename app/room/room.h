@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -228,7 +229,7 @@ public:
     static void consumeTap(App& app);
 
     // ---- navigation and doors (room_nav.cpp) ----
-    std::string doorTo(int side) const;
+    std::string_view doorTo(int side) const;
     int doorAt(int x, int y, bool tall) const;
     void enterRoom(App& app, int side);
     void goTo(App& app, const std::string& room, int side);

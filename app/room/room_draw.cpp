@@ -250,7 +250,7 @@ void Room::drawChat(gfx::Canvas& c, const core::Pet& pet) {
 void Room::drawDoorArrows(App& app, gfx::Canvas& c) {
     const bool carrying = carried >= 0 || (grabMoved && grabKind != 0);
     for (int side : {-1, 1}) {
-        const std::string name = doorTo(side);
+        const std::string_view name = doorTo(side);
         if (name.empty()) continue;
         ui::origin(c, side < 0 ? 0 : c.w - 320);
         const int x = side < 0 ? 1 : 308;
@@ -267,7 +267,7 @@ void Room::drawDoorArrows(App& app, gfx::Canvas& c) {
         for (int j = 82; j <= 85; ++j) c.vline(side < 0 ? 90 - j : 229 + j, j, 170 - j, 0xff6a4596);
         if (hot) {
             app.hover = 1;
-            const std::string label = roomName(name);
+            const std::string label = roomName(std::string(name));
             const int w = gfx::textWidth(label, 1);
             const int px = side < 0 ? 14 : 298 - w;
             ui::panel(c, px, 79, w + 8, 12, kCream);

@@ -158,7 +158,7 @@ void Room::pottyWalk(App& app, double dt) {
     const double edge = side > 0 ? ox + 318 : 2 - ox;
     moveTo(edge, dt, 30);
     if (std::fabs(petX - edge) <= 1) {
-        goTo(app, doorTo(side), side);
+        goTo(app, std::string(doorTo(side)), side);
         pottyState = state;
     }
 }

@@ -15,31 +15,27 @@ namespace {
 
 bool isLiftPiece(const std::string& id) { return id == "elevator" || id == "stairs" || id == "stairs_up"; }
 
-// The rooms of one floor, left to right.
-std::vector<std::string> floorRow(int level) {
-    int count = 0;
-    const core::RoomDef* table = core::roomTable(&count);
-    std::vector<std::string> row;
-    for (int i = 0; i < count; ++i)
-        if (table[i].level == level) row.emplace_back(table[i].id);
-    return row;
-}
-
 }  // namespace
 
-std::string Room::doorTo(int side) const {
+// Called several times a frame, so it walks the constant rooms table in place
+// instead of building the floor's row: the answer points into that table (or
+// at stableReturn).
+std::string_view Room::doorTo(int side) const {
     const std::string& here = store::game().here;
-    if (here == "pony_stable") return side < 0 ? stableReturn : std::string();
+    if (here == "pony_stable") return side < 0 ? std::string_view(stableReturn) : std::string_view();
     const core::RoomDef* def = core::findRoom(here);
     if (!def || (side != -1 && side != 1)) return {};
-    const std::vector<std::string> row = floorRow(def->level);
-    const auto it = std::find(row.begin(), row.end(), here);
-    const long at = (it - row.begin()) + side;
-    if (at < 0 || at >= static_cast<long>(row.size())) return {};
-    const std::string& next = row[static_cast<size_t>(at)];
+    int count = 0;
+    const core::RoomDef* table = core::roomTable(&count);
+    // Rooms of one floor keep the table's order, so the neighbour is the
+    // nearest row of the same level in the direction of the door.
+    const core::RoomDef* next = nullptr;
+    for (long i = (def - table) + side; i >= 0 && i < count && !next; i += side)
+        if (table[i].level == def->level) next = &table[i];
+    if (!next) return {};
     // The parents' house is only reachable while they live in it.
-    if (core::isParentsRoom(next) && !core::isParentsRoom(here) && homeParents() < 0) return {};
-    return next;
+    if (core::isParentsRoom(next->id) && !core::isParentsRoom(here) && homeParents() < 0) return {};
+    return next->id;
 }
 
 int Room::doorAt(int x, int y, bool tall) const {
@@ -55,7 +51,7 @@ int Room::doorAt(int x, int y, bool tall) const {
 
 void Room::enterRoom(App& app, int side) {
     if (carried >= 0) return;
-    const std::string next = doorTo(side);
+    const std::string next(doorTo(side));
     if (!next.empty()) goTo(app, next, side);
 }
 
