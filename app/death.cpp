@@ -93,13 +93,7 @@ private:
         p.trumpet = -1;
         const auto& graves = store::game().grave;
         if (!graves.empty()) {
-            const core::Look& l = graves.back().look;
-            p.species = l.species;
-            p.colour = l.colour;
-            p.pattern = l.pattern;
-            p.variant = l.variant;
-            p.gender = l.gender;
-            p.bits = l.vary;
+            gfx::setLook(p, graves.back().look);
         }
         gfx::drawTuftlet(c, leavingX(shown), 140, p);
     }

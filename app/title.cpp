@@ -157,12 +157,7 @@ gfx::TuftletPose standing(int stage, int form, int mood, double clock, const cor
     p.hop = std::max(0.0, std::sin(2.6 * clock)) * 0.35;
     p.walkPhase = -1;
     p.trumpet = -1;
-    p.species = look.species;
-    p.colour = look.colour;
-    p.pattern = look.pattern;
-    p.variant = look.variant;
-    p.gender = look.gender;
-    p.bits = look.vary;
+    gfx::setLook(p, look);
     return p;
 }
 

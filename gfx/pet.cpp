@@ -532,4 +532,13 @@ void drawTuftlet(Canvas& canvas, int x, int y, const TuftletPose& pose) {
     drawMud(k);
 }
 
+void setLook(TuftletPose& pose, const core::Look& look) {
+    pose.species = look.species;
+    pose.colour = look.colour;
+    pose.pattern = look.pattern;
+    pose.variant = look.variant;
+    pose.gender = look.gender;
+    pose.bits = look.vary;
+}
+
 }  // namespace gfx

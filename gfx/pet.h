@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/look.h"
+
 #include "gfx/canvas.h"
 
 namespace gfx {
@@ -50,6 +52,10 @@ struct TuftletPose {
     const std::string* clothes = nullptr;  // seven worn ids in core::Slot order, or none
     double trumpet = -1;      // play value 0..1 of a trumpet at the mouth; negative = none
 };
+
+// Copies species, colour, pattern, eye colour, gender and variation bits of a
+// look into the pose.
+void setLook(TuftletPose& pose, const core::Look& look);
 
 // Draws the pet standing on (x, y): x its centre, y the row just below its feet.
 void drawTuftlet(Canvas& canvas, int x, int y, const TuftletPose& pose);

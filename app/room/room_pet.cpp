@@ -37,12 +37,7 @@ gfx::TuftletPose basePose(const core::Pet& pet, double t, bool facingLeft) {
     pose.trumpet = -1;
     pose.dirty = pet.hygiene < 35;
     pose.heavy = pet.weight > core::heavyWeight(pet.stage);
-    pose.species = pet.look.species;
-    pose.colour = pet.look.colour;
-    pose.pattern = pet.look.pattern;
-    pose.variant = pet.look.variant;
-    pose.gender = pet.look.gender;
-    pose.bits = pet.look.vary;
+    gfx::setLook(pose, pet.look);
     pose.clothes = pet.wear;
     return pose;
 }

@@ -136,4 +136,59 @@ TEST_F(EndToEnd, TheEggHatchesTheNeglectedPetDiesAndANewEggFollows) {
     EXPECT_EQ(game().grave.size(), 1u);
 }
 
+// The care loop in the room: a hatched pet is fed, cleaned up after, cuddled
+// and put to bed through the room's own keys and panel, and a restart finds
+// it exactly so.
+TEST_F(EndToEnd, CareLoopInTheRoomSurvivesARestart) {
+    d.click(160, 80);
+    d.type("Mimi");
+    d.key(Key::Enter);
+    ASSERT_EQ(d.top(), "room");
+    d.app.clockOffset = 300;  // hatched
+    d.frame();
+    ASSERT_EQ(game().pet.stage, core::Stage::Baby);
+    d.wait(5.5);
+
+    core::Pet& pet = game().pet;
+    game().inv["apple"] = 3;
+    pet.satiety = 30;
+    pet.poops = 2;
+    pet.love = 20;
+
+    // Feeding: key 1 opens the panel, the apple is its first card.
+    d.key(Key::Digit1);
+    d.click(28 + 24, 21 + 13);
+    EXPECT_EQ(game().inv["apple"], 2);
+    EXPECT_GT(game().pet.satiety, 30);
+
+    // Cleaning up: key 3.
+    d.wait(1.0);
+    d.key(Key::Digit3);
+    EXPECT_EQ(game().pet.poops, 0);
+
+    // Cuddling: key 5.
+    d.wait(1.0);
+    d.key(Key::Digit5);
+    EXPECT_GT(game().pet.love, 20);
+
+    // Bedtime: key 7 switches the light off.
+    d.wait(1.0);
+    d.key(Key::Digit7);
+    EXPECT_FALSE(game().pet.lightOn);
+    EXPECT_TRUE(game().pet.asleep);
+    d.frame();
+
+    const core::Game before = game();
+    game() = core::Game{};
+    restart();
+    EXPECT_EQ(game().pet.name, "Mimi");
+    EXPECT_EQ(game().pet.stage, before.pet.stage);
+    EXPECT_EQ(game().inv.at("apple"), 2);
+    EXPECT_EQ(game().pet.poops, 0);
+    EXPECT_DOUBLE_EQ(game().pet.satiety, before.pet.satiety);
+    EXPECT_DOUBLE_EQ(game().pet.love, before.pet.love);
+    EXPECT_EQ(game().pet.lightOn, before.pet.lightOn);
+    EXPECT_EQ(game().pet.asleep, before.pet.asleep);
+}
+
 }  // namespace

@@ -29,6 +29,7 @@
 #include "sound/sound.h"
 #include "store/store.h"
 #include "support/tempdir.h"
+#include "app/video.h"
 
 using namespace app;
 
@@ -45,20 +46,6 @@ constexpr uint32_t kGreyRow = 0xff6b6474;
 
 std::vector<sound::Sfx> g_sounds;
 void listen(sound::Sfx effect, double, double) { g_sounds.push_back(effect); }
-
-void writeBmp(const gfx::Canvas& c, const std::string& path) {
-    const int W = 2 * c.usedW(), H = 2 * c.h;
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("BM", 2);
-    for (uint32_t v : {54u + W * H * 4u, 0u, 54u, 40u, static_cast<uint32_t>(W), static_cast<uint32_t>(-H)}) u32(v);
-    u16(1);
-    u16(32);
-    for (uint32_t v : {0u, static_cast<uint32_t>(W * H * 4), 2835u, 2835u, 0u, 0u}) u32(v);
-    for (int Y = 0; Y < H; ++Y)
-        for (int X = 0; X < W; ++X) u32(c.at(X, Y));
-}
 
 // One app, one canvas at the design area, fonts loaded, a fresh store in
 // its own folder, the sounds caught.
@@ -112,7 +99,7 @@ struct MenuTest : ::testing::Test {
         const char* dir = std::getenv("KT_SHEETS");
         if (!dir || !*dir) return;
         frame(s);
-        writeBmp(c, std::string(dir) + "/menu_" + name + ".bmp");
+        app::writeCanvasBmp(c, std::string(dir) + "/menu_" + name + ".bmp");
     }
     // The settings as the file holds them; the live record stays as it is.
     core::Settings saved() const {

@@ -21,6 +21,7 @@
 #include "gfx/decor.h"
 #include "gfx/pet.h"
 #include "store/store.h"
+#include "app/video.h"
 
 using app::Room;
 
@@ -45,37 +46,6 @@ gfx::SkyLook skyAt(int64_t when, int weather = 0) {
     s.weather = weather;
     s.weatherBlend = 1.0;
     return s;
-}
-
-bool writeBmp(const gfx::Canvas& c, const std::string& path) {
-    const int w = c.usedW(), h = c.h;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const int row = (w * 3 + 3) & ~3;
-    const uint32_t size = 54 + row * h;
-    unsigned char hd[54] = {'B', 'M'};
-    auto put32 = [&](int at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) hd[at + i] = static_cast<unsigned char>(v >> (8 * i));
-    };
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(w));
-    put32(22, static_cast<uint32_t>(h));
-    hd[26] = 1;
-    hd[28] = 24;
-    std::fwrite(hd, 1, 54, f);
-    std::vector<unsigned char> line(row, 0);
-    for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = c.at(2 * x, 2 * y);
-            line[3 * x] = p & 0xff;
-            line[3 * x + 1] = (p >> 8) & 0xff;
-            line[3 * x + 2] = (p >> 16) & 0xff;
-        }
-        std::fwrite(line.data(), 1, row, f);
-    }
-    return std::fclose(f) == 0;
 }
 
 void viewOf(gfx::Canvas& c, int w, int h) {
@@ -698,13 +668,13 @@ TEST_F(RoomDraw, SheetsOfEveryIndoorRoom) {
             at(when);
             frame();
             const char* label = when == kNight ? "night" : when == kDusk ? "dusk" : "day";
-            EXPECT_TRUE(writeBmp(canvas, folder + "/room_" + rooms[i].id + "_" + label + ".bmp"));
+            EXPECT_TRUE(app::writeCanvasBmp(canvas, folder + "/room_" + rooms[i].id + "_" + label + ".bmp"));
         }
         if (!rooms[i].outdoor) {
             at(kNight);
             game().pet.lightOn = false;
             frame();
-            EXPECT_TRUE(writeBmp(canvas, folder + "/room_" + rooms[i].id + "_dark.bmp"));
+            EXPECT_TRUE(app::writeCanvasBmp(canvas, folder + "/room_" + rooms[i].id + "_dark.bmp"));
             game().pet.lightOn = true;
         }
     }
@@ -726,7 +696,7 @@ TEST_F(RoomDraw, SheetOfABusyRoomAtNight) {
                 piece("disco_ball", 230, 14), piece("star_projector", 20, 140)};
     at(kNight);
     frame();
-    EXPECT_TRUE(writeBmp(canvas, std::string(*dir ? dir : ".") + "/room_busy_night.bmp"));
+    EXPECT_TRUE(app::writeCanvasBmp(canvas, std::string(*dir ? dir : ".") + "/room_busy_night.bmp"));
 }
 
 }  // namespace

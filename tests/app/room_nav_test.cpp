@@ -2,6 +2,8 @@
 // room on top of the title screen, scripted keys and taps, the store's game.
 #include <gtest/gtest.h>
 
+#include "room_fixture.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -25,16 +27,7 @@ struct RoomScenario : ::testing::Test {
     gfx::Canvas canvas;
 
     void SetUp() override {
-        i18n::setLanguage("en");
-        ui::setView(0);
-        ui::setViewY(0);
-        store::init();
-        core::Game& g = store::game();
-        g.hasPet = true;
-        g.pet.name = "Pip";
-        g.pet.stage = core::Stage::Child;
-        g.pet.look.vary = 1;
-        g.here = g.petRoom = "living";
+        roomfix::startGame();
         app.push(makeTitle());
         app.push(makeRoom());
         app.commit();

@@ -2,6 +2,8 @@
 // sounds, run on the store's game without drawing.
 #include <gtest/gtest.h>
 
+#include "room_fixture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -33,16 +35,7 @@ struct RoomTest : ::testing::Test {
     Room room;
 
     void SetUp() override {
-        i18n::setLanguage("en");
-        ui::setView(0);
-        ui::setViewY(0);
-        store::init();
-        core::Game& g = store::game();
-        g.hasPet = true;
-        g.pet.name = "Pip";
-        g.pet.stage = core::Stage::Child;
-        g.pet.look.vary = 1;
-        g.here = g.petRoom = "living";
+        roomfix::startGame();
     }
 
     core::Game& game() { return store::game(); }

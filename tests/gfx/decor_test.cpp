@@ -16,6 +16,7 @@
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
 #include "gfx/text.h"
+#include "support/bmp.h"
 
 namespace {
 
@@ -54,20 +55,6 @@ bool greenRule(uint32_t c) {
     return G > R + 8 && G >= B;
 }
 int lum(uint32_t c) { return 3 * ((c >> 16) & 0xFF) + 6 * ((c >> 8) & 0xFF) + (c & 0xFF); }
-
-bool writeBmp(const std::vector<uint32_t>& px, int w, int h, const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    auto u16 = [&](unsigned v) { std::fputc(v & 0xFF, f), std::fputc((v >> 8) & 0xFF, f); };
-    auto u32 = [&](unsigned v) { u16(v & 0xFFFF), u16(v >> 16); };
-    const unsigned size = static_cast<unsigned>(w * h * 4);
-    std::fputc('B', f), std::fputc('M', f);
-    u32(54 + size), u32(0), u32(54);
-    u32(40), u32(w), u32(static_cast<unsigned>(-h)), u16(1), u16(32), u32(0), u32(size), u32(2835), u32(2835), u32(0),
-        u32(0);
-    for (uint32_t p : px) u32(p | 0xFF000000u);
-    return std::fclose(f) == 0;
-}
 
 }  // namespace
 
@@ -361,6 +348,6 @@ TEST(DecorSheet, EveryPieceOnce) {
     flush();
     EXPECT_GT(sheetH, 0);
     if (std::getenv("KT_SHEETS")) {
-        EXPECT_TRUE(writeBmp(sheet, kW, sheetH, std::string(KT_BINARY_DIR) + "/decor_sheet.bmp"));
+        EXPECT_TRUE(testsupport::writePixelsBmp(sheet, kW, sheetH, std::string(KT_BINARY_DIR) + "/decor_sheet.bmp"));
     }
 }

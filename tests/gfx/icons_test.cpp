@@ -8,6 +8,7 @@
 
 #include "core/items.h"
 #include "gfx/icons.h"
+#include "support/bmp.h"
 
 using namespace gfx;
 
@@ -26,19 +27,6 @@ struct Sheet {
         for (int i = 0; i < s.h; ++i)
             for (int j = 0; j < s.w; ++j)
                 if (uint32_t p = at(s, j, i)) px[static_cast<size_t>(y + i) * w + x + j] = p;
-    }
-    bool write(const std::string& path) const {
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return false;
-        auto u16 = [&](unsigned v) { std::fputc(v & 0xFF, f), std::fputc((v >> 8) & 0xFF, f); };
-        auto u32 = [&](unsigned v) { u16(v & 0xFFFF), u16(v >> 16); };
-        const unsigned size = static_cast<unsigned>(w * h * 4);
-        std::fputc('B', f), std::fputc('M', f);
-        u32(54 + size), u32(0), u32(54);
-        u32(40), u32(w), u32(static_cast<unsigned>(-h)), u16(1), u16(32), u32(0), u32(size), u32(2835), u32(2835),
-            u32(0), u32(0);
-        for (uint32_t p : px) u32(p);
-        return std::fclose(f) == 0;
     }
 };
 
@@ -230,7 +218,7 @@ TEST(Icons, ContactSheets) {
         const Sprite& s = icon(v);
         all.put(s, (v % 20) * 16 + (16 - s.w) / 2, (v / 20) * 16 + (16 - s.h) / 2);
     }
-    EXPECT_TRUE(all.write(std::string(dir) + "/icons.bmp"));
+    EXPECT_TRUE(testsupport::writePixelsBmp(all.px, all.w, all.h, std::string(dir) + "/icons.bmp"));
 
     int n = 0;
     const core::ItemDef* items = core::itemTable(&n);
@@ -241,5 +229,5 @@ TEST(Icons, ContactSheets) {
         const Sprite& s = icon(i < n ? itemIcon(items[i].id) : dropIcon("milk"));
         goods.put(s, (i % 20) * 16 + (16 - s.w) / 2, (i / 20) * 16 + (16 - s.h) / 2);
     }
-    EXPECT_TRUE(goods.write(std::string(dir) + "/item_icons.bmp"));
+    EXPECT_TRUE(testsupport::writePixelsBmp(goods.px, goods.w, goods.h, std::string(dir) + "/item_icons.bmp"));
 }

@@ -11,6 +11,7 @@
 #include "core/clothes.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
+#include "support/bmp.h"
 
 namespace {
 
@@ -25,19 +26,6 @@ struct Sheet {
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) px[static_cast<size_t>(h + y) * w + x] = c.get(x, y);
         h += kH;
-    }
-    bool writeBmp(const char* path) const {
-        FILE* f = std::fopen(path, "wb");
-        if (!f) return false;
-        auto u16 = [&](unsigned v) { std::fputc(v & 0xFF, f), std::fputc((v >> 8) & 0xFF, f); };
-        auto u32 = [&](unsigned v) { u16(v & 0xFFFF), u16(v >> 16); };
-        const unsigned size = static_cast<unsigned>(w * h * 4);
-        std::fputc('B', f), std::fputc('M', f);
-        u32(54 + size), u32(0), u32(54);
-        u32(40), u32(w), u32(static_cast<unsigned>(-h)), u16(1), u16(32), u32(0), u32(size), u32(2835),
-            u32(2835), u32(0), u32(0);
-        for (uint32_t p : px) u32(p | 0xFF000000u);
-        return std::fclose(f) == 0;
     }
 };
 
@@ -225,6 +213,6 @@ TEST(PetGallery, DrawsEverySpeciesStageMoodOutfitAndIcon) {
 
     ASSERT_EQ(sheet.h, 5 * kH);
     if (const char* on = std::getenv("KT_GALLERY"); on && *on) {
-        EXPECT_TRUE(sheet.writeBmp("/tmp/pet_gallery.bmp"));
+        EXPECT_TRUE(testsupport::writePixelsBmp(sheet.px, sheet.w, sheet.h, "/tmp/pet_gallery.bmp"));
     }
 }

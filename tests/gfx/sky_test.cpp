@@ -14,6 +14,7 @@
 #include "gfx/sky.h"
 #include "gfx/text.h"
 #include "support/child.h"
+#include "support/bmp.h"
 
 namespace {
 
@@ -34,21 +35,6 @@ gfx::Canvas wide(uint32_t background = 0xFF102030) {
     c.h = 240;
     c.clear(background);
     return c;
-}
-
-bool writeBmp(const gfx::Canvas& c, int w, int h, const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    auto u16 = [&](unsigned v) { std::fputc(v & 0xFF, f), std::fputc((v >> 8) & 0xFF, f); };
-    auto u32 = [&](unsigned v) { u16(v & 0xFFFF), u16(v >> 16); };
-    const unsigned size = static_cast<unsigned>(w * h * 4);
-    std::fputc('B', f), std::fputc('M', f);
-    u32(54 + size), u32(0), u32(54);
-    u32(40), u32(w), u32(static_cast<unsigned>(-h)), u16(1), u16(32), u32(0), u32(size), u32(2835), u32(2835), u32(0),
-        u32(0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) u32(c.get(x, y) | 0xFF000000u);
-    return std::fclose(f) == 0;
 }
 
 double sunrise(int day) {
@@ -337,7 +323,7 @@ TEST(SkyPicture, Sheet) {
         ++i;
     }
     if (std::getenv("KT_SHEETS")) {
-        EXPECT_TRUE(writeBmp(c, 640, 240, std::string(KT_BINARY_DIR) + "/sky_sheet.bmp"));
+        EXPECT_TRUE(testsupport::writeLogicalBmp(c, 640, 240, std::string(KT_BINARY_DIR) + "/sky_sheet.bmp"));
     }
 
     // The widest view at night: half moon, stars, a shooting star and light rain.
@@ -350,6 +336,6 @@ TEST(SkyPicture, Sheet) {
     gfx::drawSky(w, 0, 0, 640, 240, wideNight, tm);
     gfx::drawPrecip(w, 0, 0, 640, 240, wideNight, tm);
     if (std::getenv("KT_SHEETS")) {
-        EXPECT_TRUE(writeBmp(w, 640, 240, std::string(KT_BINARY_DIR) + "/sky_wide.bmp"));
+        EXPECT_TRUE(testsupport::writeLogicalBmp(w, 640, 240, std::string(KT_BINARY_DIR) + "/sky_wide.bmp"));
     }
 }

@@ -10,6 +10,7 @@
 #include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "support/tempdir.h"
+#include "support/bmp.h"
 
 namespace {
 
@@ -34,31 +35,6 @@ int deviceInk(const gfx::Canvas& c, int X0, int Y0, int W, int H) {
     for (int Y = Y0; Y < Y0 + H; ++Y)
         for (int X = X0; X < X0 + W; ++X) n += c.at(X, Y) != kPaper;
     return n;
-}
-
-// Writes the used part of the canvas as a 32-bit BMP, for looking at.
-void writeBmp(const gfx::Canvas& c, const std::string& path) {
-    const int W = 2 * c.usedW(), H = 2 * c.h;
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("BM", 2);
-    u32(54 + W * H * 4);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(W);
-    u32(static_cast<uint32_t>(-H));
-    u16(1);
-    u16(32);
-    u32(0);
-    u32(W * H * 4);
-    u32(2835);
-    u32(2835);
-    u32(0);
-    u32(0);
-    for (int Y = 0; Y < H; ++Y)
-        for (int X = 0; X < W; ++X) u32(c.at(X, Y));
 }
 
 }  // namespace
@@ -198,6 +174,6 @@ TEST_F(FontPath, SheetPicture) {
         gfx::textShadow(c, 2, y, s.text, 0xFF2B1D33, 0xFFC8C0D0, 1);
         y += 13;
     }
-    writeBmp(c, std::string(KT_BINARY_DIR) + "/text_sheet.bmp");
+    if (std::getenv("KT_SHEETS")) testsupport::writeDeviceBmp(c, std::string(KT_BINARY_DIR) + "/text_sheet.bmp");
     SUCCEED();
 }

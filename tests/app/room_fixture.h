@@ -1,0 +1,24 @@
+// The game the room tests start from: a child pet "Pip" in the living room,
+// English texts, the view at the design area.
+#pragma once
+#include "app/ui.h"
+#include "core/game.h"
+#include "i18n/i18n.h"
+#include "store/store.h"
+
+namespace roomfix {
+
+inline void startGame() {
+    i18n::setLanguage("en");
+    app::ui::setView(0);
+    app::ui::setViewY(0);
+    store::init();
+    core::Game& g = store::game();
+    g.hasPet = true;
+    g.pet.name = "Pip";
+    g.pet.stage = core::Stage::Child;
+    g.pet.look.vary = 1;
+    g.here = g.petRoom = "living";
+}
+
+}  // namespace roomfix
