@@ -164,19 +164,34 @@ void mapChannels(uint32_t* px, int X0, int Y0, int X1, int Y1, const uint8_t* tr
     }
 }
 
-}  // namespace
-
-void Canvas::shade(int x, int y, int fw, int fh, double f) {
-    int X0, Y0, X1, Y1;
-    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
+// The channel tables of shade and tint: the same byte always maps the same way.
+void shadeTables(double f, uint8_t* tr, uint8_t* tg, uint8_t* tb) {
     const double keep = 1.0 - f, nr = 28.0 * f, ng = 24.0 * f, nb = 56.0 * f;
-    // A small table per channel: the same byte always maps the same way.
-    uint8_t tr[256], tg[256], tb[256];
     for (int v = 0; v < 256; ++v) {
         tr[v] = static_cast<uint8_t>(channel(v * keep + nr));
         tg[v] = static_cast<uint8_t>(channel(v * keep + ng));
         tb[v] = static_cast<uint8_t>(channel(v * keep + nb));
     }
+}
+
+void tintTables(uint32_t colour, double f, uint8_t* tr, uint8_t* tg, uint8_t* tb) {
+    const double kR = (1 - f) + (((colour >> 16) & 0xFF) / 255.0) * f;
+    const double kG = (1 - f) + (((colour >> 8) & 0xFF) / 255.0) * f;
+    const double kB = (1 - f) + ((colour & 0xFF) / 255.0) * f;
+    for (int v = 0; v < 256; ++v) {
+        tr[v] = static_cast<uint8_t>(channel(v * kR));
+        tg[v] = static_cast<uint8_t>(channel(v * kG));
+        tb[v] = static_cast<uint8_t>(channel(v * kB));
+    }
+}
+
+}  // namespace
+
+void Canvas::shade(int x, int y, int fw, int fh, double f) {
+    int X0, Y0, X1, Y1;
+    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
+    uint8_t tr[256], tg[256], tb[256];
+    shadeTables(f, tr, tg, tb);
     mapChannels(px.data(), X0, Y0, X1, Y1, tr, tg, tb);
 }
 
@@ -244,16 +259,29 @@ void Canvas::tint(int x, int y, int fw, int fh, uint32_t colour, double f) {
     if (!(f > 0.004)) return;
     int X0, Y0, X1, Y1;
     if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
-    const double kR = (1 - f) + (((colour >> 16) & 0xFF) / 255.0) * f;
-    const double kG = (1 - f) + (((colour >> 8) & 0xFF) / 255.0) * f;
-    const double kB = (1 - f) + ((colour & 0xFF) / 255.0) * f;
     uint8_t tr[256], tg[256], tb[256];
-    for (int v = 0; v < 256; ++v) {
-        tr[v] = static_cast<uint8_t>(channel(v * kR));
-        tg[v] = static_cast<uint8_t>(channel(v * kG));
-        tb[v] = static_cast<uint8_t>(channel(v * kB));
-    }
+    tintTables(colour, f, tr, tg, tb);
     mapChannels(px.data(), X0, Y0, X1, Y1, tr, tg, tb);
+}
+
+void Canvas::shadeTint(int x, int y, int fw, int fh, double f, uint32_t colour, double g) {
+    if (!(g > 0.004)) {
+        shade(x, y, fw, fh, f);
+        return;
+    }
+    int X0, Y0, X1, Y1;
+    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
+    // Both passes map each channel through a table, so one pass through the
+    // two tables chained gives the very same bytes.
+    uint8_t sr[256], sg[256], sb[256], tr[256], tg[256], tb[256];
+    shadeTables(f, sr, sg, sb);
+    tintTables(colour, g, tr, tg, tb);
+    for (int v = 0; v < 256; ++v) {
+        sr[v] = tr[sr[v]];
+        sg[v] = tg[sg[v]];
+        sb[v] = tb[sb[v]];
+    }
+    mapChannels(px.data(), X0, Y0, X1, Y1, sr, sg, sb);
 }
 
 namespace {
@@ -307,7 +335,8 @@ void Canvas::saveEdges() {
     savedL = std::max(0, 2 * L);
     savedR = std::max(0, 2 * T - 2 * L - 640);
     const int stride = savedL + savedR;
-    savedEdges.assign(static_cast<size_t>(2 * h) * stride, 0u);
+    // Every word is copied below, so a steady size neither clears nor reallocates.
+    savedEdges.resize(static_cast<size_t>(2 * h) * stride);
     for (int r = 0; r < 2 * h; ++r) {
         const uint32_t* row = px.data() + static_cast<size_t>(r) * kStoreW;
         uint32_t* s = savedEdges.data() + static_cast<size_t>(r) * stride;

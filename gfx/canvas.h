@@ -57,6 +57,8 @@ struct Canvas {
     void dim(double f);
     void glow(int cx, int cy, int rx, int ry, uint32_t colour, double strength);
     void tint(int x, int y, int fw, int fh, uint32_t colour, double f);
+    // shade(f) then tint(colour, g) over one rectangle, in a single pass with the same pixels.
+    void shadeTint(int x, int y, int fw, int fh, double f, uint32_t colour, double g);
 
     void extendSides(bool useSaved);
     void extendSides() { extendSides(false); }

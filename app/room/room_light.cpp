@@ -190,8 +190,8 @@ void Room::roomLight(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook&
         const bool window = std::any_of(pieces.begin(), pieces.end(), [](const core::Placed& p) { return p.id == "window"; });
         if (window) c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(34 * v.g)) << 24) | 0xffa050);
         if (v.n > 0.05) {
-            c.shade(o.x, o.y, o.w, o.h, 0.26 * v.n);
-            c.tint(o.x, o.y, o.w, o.h, 0xffffd49a, 0.14 * v.n);
+            // Night and its warm lamp light in one pass over the picture.
+            c.shadeTint(o.x, o.y, o.w, o.h, 0.26 * v.n, 0xffffd49a, 0.14 * v.n);
             bool lamp = false;
             for (const core::Placed& p : pieces) {
                 if (!core::isLamp(p.id)) continue;

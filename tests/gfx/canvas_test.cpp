@@ -143,6 +143,33 @@ TEST(CanvasFilters, ShadeTintGlow) {
     EXPECT_EQ(at(c, 10, 10), 0xFFFFFFFFu);
 }
 
+TEST(CanvasFilters, ShadeTintIsShadeThenTint) {
+    // Every byte value in every channel, under a half-transparent top row.
+    auto ramp = [] {
+        Canvas c;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const uint32_t v = static_cast<uint32_t>(16 * (x % 16) + y);
+                c.pset(x, y, 0xFF000000u | (v << 16) | ((255 - v) << 8) | ((v * 7) & 0xFF));
+            }
+        c.pset(0, 0, 0x80FFFFFF);
+        return c;
+    };
+    struct Case {
+        double f;
+        uint32_t colour;
+        double g;
+    } cases[] = {{0.26, 0xffffd49a, 0.14}, {0, 0xff0000ff, 1}, {1, 0xffffffff, 0.5},
+                 {0.3, 0xff102030, 0.004}, {-2, 0xff808080, 3}, {0.62, 0xff000000, 0.2}};
+    for (const Case& k : cases) {
+        Canvas two = ramp(), one = ramp();
+        two.shade(-5, 2, 60, 20, k.f);
+        two.tint(-5, 2, 60, 20, k.colour, k.g);
+        one.shadeTint(-5, 2, 60, 20, k.f, k.colour, k.g);
+        EXPECT_EQ(one.px, two.px) << k.f << " " << k.g;
+    }
+}
+
 namespace {
 
 // A 400-wide canvas: 40 logical columns of margin on each side.
