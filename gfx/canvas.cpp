@@ -11,13 +11,39 @@
 
 namespace gfx {
 
+namespace {
+
+// Sets n words to c. Written out in 16-byte stores: at -O2 the compiler keeps
+// a plain loop at one word per store, and whole frames are painted this way.
+void setWords(uint32_t* p, size_t n, uint32_t c) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+#endif
+    for (; i < n; ++i) p[i] = c;
+}
+
+// Blends c over n words. Painted areas are mostly flat, so the last result is
+// kept for the next word of the same colour.
+void blendWords(uint32_t* p, size_t n, uint32_t c) {
+    if (n == 0) return;
+    uint32_t lastIn = p[0] ^ 1u, lastOut = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (p[i] != lastIn) {
+            lastIn = p[i];
+            lastOut = blend(lastIn, c);
+        }
+        p[i] = lastOut;
+    }
+}
+
+}  // namespace
+
 Canvas::Canvas() : px(static_cast<size_t>(kStoreW) * kStoreH, 0xFF000000u) {}
 
 void Canvas::clear(uint32_t colour) {
-    // A plain loop over the whole store: the compiler turns it into wide stores.
-    uint32_t* p = px.data();
-    const size_t n = px.size();
-    for (size_t i = 0; i < n; ++i) p[i] = colour;
+    setWords(px.data(), px.size(), colour);
 }
 
 uint32_t Canvas::get(int x, int y) const {
@@ -65,14 +91,13 @@ void Canvas::fill(int x, int y, int fw, int fh, uint32_t c) {
     if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
     uint32_t a = c >> 24;
     if (a == 0) return;
-    const int n = 2 * (X1 - X0);
+    const size_t n = static_cast<size_t>(2 * (X1 - X0));
     for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
         uint32_t* row = px.data() + static_cast<size_t>(DY) * kStoreW + 2 * X0;
-        if (a == 255) {
-            for (int i = 0; i < n; ++i) row[i] = c;
-        } else {
-            for (int i = 0; i < n; ++i) row[i] = blend(row[i], c);
-        }
+        if (a == 255)
+            setWords(row, n, c);
+        else
+            blendWords(row, n, c);
     }
 }
 
@@ -91,14 +116,15 @@ void Canvas::hline(int x0, int x1, int y, uint32_t c) {
     // Clip first so a huge span costs nothing outside the canvas.
     int lo = std::max(x0, -(ox + sideL));
     int hi = std::min(x1, usedW() - ox - sideL - 1);
-    for (int x = lo; x <= hi; ++x) pset(x, y, c);
+    // A one-row fill paints the same device pixels as a pset per column.
+    if (lo <= hi) fill(lo, y, hi - lo + 1, 1, c);
 }
 
 void Canvas::vline(int x, int y0, int y1, uint32_t c) {
     if (y0 > y1) return;
     int lo = std::max(y0, -oy);
     int hi = std::min(y1, h - oy - 1);
-    for (int y = lo; y <= hi; ++y) pset(x, y, c);
+    if (lo <= hi) fill(x, lo, 1, hi - lo + 1, c);
 }
 
 void Canvas::line(int x0, int y0, int x1, int y1, uint32_t c) {
@@ -136,31 +162,46 @@ uint32_t channel(double v) {
     return v >= 255.0 ? 255u : static_cast<uint32_t>(v);
 }
 
-// Rewrites the device pixels of logical columns X0..X1-1 and rows Y0..Y1-1
-// through one table per channel; the result is opaque.
+// Rewrites n device pixels of one row through one table per channel; the
+// result is opaque. Neighbouring pixels are mostly alike (2 x 2 blocks, flat
+// areas): the last pixel mapped is remembered, across rows too.
+struct ChannelMap {
+    const uint8_t* tr;
+    const uint8_t* tg;
+    const uint8_t* tb;
+    uint32_t lastIn;
+    uint32_t lastOut;
+
+    void row(uint32_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t v = p[i];
+            if (v != lastIn) {
+                lastIn = v;
+                lastOut = 0xFF000000u | (uint32_t(tr[(v >> 16) & 0xFF]) << 16) | (uint32_t(tg[(v >> 8) & 0xFF]) << 8) |
+                          tb[v & 0xFF];
+            }
+            p[i] = lastOut;
+        }
+    }
+};
+
+// Maps the device pixels of logical columns X0..X1-1 and rows Y0..Y1-1. The
+// two device rows of a logical row are usually equal; the second is then a
+// copy of the mapped first.
 void mapChannels(uint32_t* px, int X0, int Y0, int X1, int Y1, const uint8_t* tr, const uint8_t* tg,
                  const uint8_t* tb) {
-    // Neighbouring pixels are mostly alike (2 x 2 blocks, flat areas): the
-    // last pixel mapped is remembered.
-    uint32_t lastIn = px[static_cast<size_t>(2 * Y0) * kStoreW + 2 * X0] ^ 1u;
-    uint32_t lastOut = 0;
-    for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
-        uint32_t* row = px + static_cast<size_t>(DY) * kStoreW;
-        for (int DX = 2 * X0; DX < 2 * X1; DX += 2) {
-            const uint32_t p = row[DX], q = row[DX + 1];
-            if (p != lastIn) {
-                lastIn = p;
-                lastOut = 0xFF000000u | (uint32_t(tr[(p >> 16) & 0xFF]) << 16) |
-                          (uint32_t(tg[(p >> 8) & 0xFF]) << 8) | tb[p & 0xFF];
-            }
-            row[DX] = lastOut;
-            if (q != lastIn) {
-                lastIn = q;
-                lastOut = 0xFF000000u | (uint32_t(tr[(q >> 16) & 0xFF]) << 16) |
-                          (uint32_t(tg[(q >> 8) & 0xFF]) << 8) | tb[q & 0xFF];
-            }
-            row[DX + 1] = lastOut;
-        }
+    const size_t n = static_cast<size_t>(2 * (X1 - X0));
+    uint32_t* first = px + static_cast<size_t>(2 * Y0) * kStoreW + 2 * X0;
+    ChannelMap m{tr, tg, tb, first[0] ^ 1u, 0};
+    for (int Y = Y0; Y < Y1; ++Y) {
+        uint32_t* row0 = px + static_cast<size_t>(2 * Y) * kStoreW + 2 * X0;
+        uint32_t* row1 = row0 + kStoreW;
+        const bool same = std::memcmp(row0, row1, n * sizeof(uint32_t)) == 0;
+        m.row(row0, n);
+        if (same)
+            std::memcpy(row1, row0, n * sizeof(uint32_t));
+        else
+            m.row(row1, n);
     }
 }
 

@@ -91,6 +91,50 @@ TEST(CanvasPrimitives, LinesEllipsesFrames) {
     EXPECT_EQ(painted(c, 5, 5).size(), 12u);
 }
 
+namespace {
+
+// Device pixels in flat runs and single odd ones, the two device rows of a
+// logical row not always alike.
+Canvas patchy() {
+    Canvas c;
+    c.w = 400;
+    c.ox = 40;
+    uint32_t h = 12345;
+    for (size_t i = 0; i < c.px.size(); ++i) {
+        h = h * 1664525u + 1013904223u;
+        c.px[i] = (h >> 28) < 3 ? (h | 0xFF000000u) : 0xFF000000u | ((i / 7) % 5) * 0x302010u;
+    }
+    return c;
+}
+
+}  // namespace
+
+TEST(CanvasPrimitives, SpansAndFillsMatchPixelByPixel) {
+    for (uint32_t colour : {0x00FFFFFFu, 0x01102030u, 0x80FF8040u, 0xFEFFFFFFu, 0xFF123456u}) {
+        Canvas fast = patchy(), slow = patchy();
+        fast.hline(-60, 500, 7, colour);
+        fast.vline(-33, -9, 300, colour);
+        fast.fill(-45, 20, 130, 31, colour);
+        for (int x = -60; x <= 500; ++x) slow.pset(x, 7, colour);
+        for (int y = -9; y <= 300; ++y) slow.pset(-33, y, colour);
+        for (int y = 20; y < 51; ++y)
+            for (int x = -45; x < 85; ++x) slow.pset(x, y, colour);
+        EXPECT_EQ(fast.px, slow.px) << std::hex << colour;
+    }
+    // Shade rewrites each device pixel by its own channels.
+    Canvas c = patchy();
+    const Canvas before = c;
+    c.shade(-40, 0, 400, 180, 0.4);
+    for (size_t i = 0; i < 800 * 360; ++i) {
+        const size_t k = (i / 800) * gfx::kStoreW + i % 800;
+        const uint32_t v = before.px[k];
+        auto ch = [&](int sh, double night) {
+            return static_cast<uint32_t>(((v >> sh) & 0xFF) * 0.6 + night * 0.4) << sh;
+        };
+        ASSERT_EQ(c.px[k], 0xFF000000u | ch(16, 28) | ch(8, 24) | ch(0, 56)) << i;
+    }
+}
+
 TEST(CanvasPrimitives, ClippingAndMargins) {
     Canvas c;
     // Huge and far-off rectangles and lines paint only what is inside.
