@@ -274,24 +274,50 @@ void Canvas::glow(int cx, int cy, int rx, int ry, uint32_t colour, double streng
                              static_cast<uint64_t>(std::min(255.0, B * I));
         add[k] = one | (one << 32);
     }
-    double uu[kStoreW / 2];
-    for (int X = xa; X <= xb; ++X) {
-        const double u = static_cast<double>(X - bx - cx) / rx;
-        uu[X - xa] = u * u;
+    // The rings are symmetric about the centre column and row (the squared
+    // distances are exactly equal on both sides), so each ring value is
+    // worked out once for up to four pixels. Distances run from the nearest
+    // to the farthest visible column and row.
+    const int Xc = cx + bx, Yc = cy + oy;
+    auto span = [](int c, int lo, int hi, int* near, int* far) {
+        *near = c < lo ? lo - c : c > hi ? c - hi : 0;
+        *far = std::max(std::abs(c - lo), std::abs(hi - c));
+    };
+    int dxLo, dxHi, dyLo, dyHi;
+    span(Xc, xa, xb, &dxLo, &dxHi);
+    span(Yc, ya, yb, &dyLo, &dyHi);
+    double uu[kStoreW / 2 + 1];
+    for (int dx = dxLo; dx <= dxHi; ++dx) {
+        const double u = static_cast<double>(dx) / rx;
+        uu[dx - dxLo] = u * u;
     }
-    for (int Y = ya; Y <= yb; ++Y) {
-        const double v = static_cast<double>(Y - oy - cy) / ry;
+    auto add2 = [&](int X, int Y, uint64_t a) {
+        if (X < xa || X > xb) return;
+        uint32_t* row0 = px.data() + static_cast<size_t>(2 * Y) * kStoreW + 2 * X;
+        addSaturated(row0, a);
+        addSaturated(row0 + kStoreW, a);
+    };
+    for (int dy = dyLo; dy <= dyHi; ++dy) {
+        const int Ya = Yc - dy, Yb = Yc + dy;
+        const bool upper = Ya >= ya && Ya <= yb, lower = dy > 0 && Yb >= ya && Yb <= yb;
+        if (!upper && !lower) continue;
+        const double v = static_cast<double>(dy) / ry;
         const double vv = v * v;
-        uint32_t* row0 = px.data() + static_cast<size_t>(2 * Y) * kStoreW;
-        uint32_t* row1 = row0 + kStoreW;
-        for (int X = xa; X <= xb; ++X) {
-            const double d = uu[X - xa] + vv;
-            if (d >= 1) continue;
+        for (int dx = dxLo; dx <= dxHi; ++dx) {
+            const double d = uu[dx - dxLo] + vv;
+            if (d >= 1) break;  // farther columns lie outside too
             const double ring = (1 - d) * n;
             int k = static_cast<int>(ring);
             if (k < ring) ++k;  // ceil of a positive value
-            addSaturated(row0 + 2 * X, add[k]);
-            addSaturated(row1 + 2 * X, add[k]);
+            const uint64_t a = add[k];
+            if (upper) {
+                add2(Xc - dx, Ya, a);
+                if (dx > 0) add2(Xc + dx, Ya, a);
+            }
+            if (lower) {
+                add2(Xc - dx, Yb, a);
+                if (dx > 0) add2(Xc + dx, Yb, a);
+            }
         }
     }
 }

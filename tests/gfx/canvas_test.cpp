@@ -1,6 +1,9 @@
 // The canvas: blend rule, primitives, filters and margins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "gfx/canvas.h"
 
 using gfx::Canvas;
@@ -211,6 +214,48 @@ TEST(CanvasFilters, ShadeTintIsShadeThenTint) {
         two.tint(-5, 2, 60, 20, k.colour, k.g);
         one.shadeTint(-5, 2, 60, 20, k.f, k.colour, k.g);
         EXPECT_EQ(one.px, two.px) << k.f << " " << k.g;
+    }
+}
+
+TEST(CanvasFilters, GlowRingsMatchTheirFormulaPerPixel) {
+    // Each logical pixel inside the ellipse gains ring k = ceil((1 - d) n) of n
+    // steps of the colour, d its squared distance; channels saturate.
+    struct Case {
+        int cx, cy, rx, ry;
+    } cases[] = {{100, 60, 162, 120}, {-30, 10, 44, 34}, {300, 170, 55, 42}, {5, 90, 1, 1},
+                 {-200, 50, 30, 20}, {130, -40, 61, 50}, {359, 90, 80, 200}};
+    for (const Case& k : cases) {
+        Canvas c = patchy();
+        const Canvas before = c;
+        const uint32_t colour = 0xffffc46c;
+        const double strength = 0.17;
+        c.glow(k.cx, k.cy, k.rx, k.ry, colour, strength);
+        const int n = k.rx > 60 ? 14 : 6;
+        for (int y = 0; y < 180; ++y)
+            for (int x = -40; x < 360; ++x) {
+                uint32_t want[2][2];
+                const size_t base = static_cast<size_t>(2 * y) * gfx::kStoreW + 2 * (x + 40);
+                for (int j = 0; j < 2; ++j)
+                    for (int i = 0; i < 2; ++i) want[j][i] = before.px[base + j * gfx::kStoreW + i];
+                const double u = static_cast<double>(x - k.cx) / k.rx, v = static_cast<double>(y - k.cy) / k.ry;
+                const double d = u * u + v * v;
+                if (d < 1) {
+                    const double ring = std::ceil((1 - d) * n);
+                    const double I = ring / n * strength;
+                    for (auto& row : want)
+                        for (uint32_t& p : row) {
+                            uint32_t out = p & 0xFF000000u;
+                            for (int sh : {16, 8, 0}) {
+                                const uint32_t add = static_cast<uint32_t>(std::min(255.0, ((colour >> sh) & 0xFF) * I));
+                                out |= std::min(255u, ((p >> sh) & 0xFF) + add) << sh;
+                            }
+                            p = out;
+                        }
+                }
+                for (int j = 0; j < 2; ++j)
+                    for (int i = 0; i < 2; ++i)
+                        ASSERT_EQ(c.px[base + j * gfx::kStoreW + i], want[j][i]) << x << "," << y << " case " << k.cx;
+            }
     }
 }
 
