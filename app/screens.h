@@ -19,7 +19,7 @@ ScreenPtr makeGraveyard();
 // The notice for a pet that died or ran away (cause 4).
 ScreenPtr makeDeath(const std::string& name, int cause, int stage, int form, double ageDays, int score);
 ScreenPtr makeCrashNotice(const std::string& report);
-// Screens the room opens (empty stand-ins until their issues land).
+// Screens the room opens (empty stand-ins until those screens are built).
 ScreenPtr makeGames();
 ScreenPtr makeShop();
 ScreenPtr makeStatus();

@@ -256,7 +256,7 @@ public:
     bool updateGrab(App& app, core::Pet& pet, double dt);
     bool clickDecor(App& app, core::Pet& pet);
 
-    // ---- pet behaviour and ambience: least forms in room_life.cpp (helper A) ----
+    // ---- pet behaviour and ambience: least forms in room_life.cpp ----
     void startActivity(Act act, size_t index);
     void startSurprise(Trick trick, size_t index);
     bool updateActivity(core::Pet& pet, double dt);
@@ -287,7 +287,7 @@ public:
     void drawFireflies(gfx::Canvas& canvas, double t, int dayOfYear, double strength);
     void drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle);
 
-    // ---- household life: least forms in room_life.cpp (helper A) ----
+    // ---- household life: least forms in room_life.cpp ----
     size_t syncCritters(const core::Game& game);
     void updateCritters(core::Pet& pet, double dt);
     void updateBalls(double dt);
@@ -626,7 +626,7 @@ public:
     double greetSeconds = 0;
     double greetAfter = 0;
 
-    // --- drawing (helper B) ---
+    // --- drawing ---
     // One entry of the depth-sorted draw list of the floor.
     struct DrawItem {
         int y = 0;        // floor line; larger is nearer
@@ -695,7 +695,7 @@ public:
     int reflectX = 0, reflectHw = 0, reflectGy = 0;
     // --- end drawing ---
 
-    // --- care (helper C) ---
+    // --- care bar, feeding panel, top bar ---
     // The care bar, its action runner and the answers to care results
     // (room_care.cpp). The runner is not called act: that name is the
     // pet's current activity.
