@@ -1,4 +1,4 @@
-// Screens the room opens whose own issues are not built yet: each shows an
+// Screens the room opens that are not built yet: each shows an
 // empty card with its name, and Back or Enter closes it again.
 #include <memory>
 #include <string>
