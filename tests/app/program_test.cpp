@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <csignal>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "store/store.h"
 #include "support/child.h"
 #include "support/tempdir.h"
 
@@ -265,21 +267,49 @@ TEST(Program, WindowShotAndSizeSwitch) {
 
 TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
     GameRun g;
+    // Music off in the settings, so that only the demo's effects sound.
+    store::initIn(g.dataDir());
+    store::settings().music = false;
+    store::saveSettings();
+    store::initIn(testsupport::makeTempDir("store-after"));
+
     g.spec.env.erase("KATUFTLET_MUTE");
     g.spec.env["SDL_AUDIODRIVER"] = "disk";
     g.spec.env["SDL_DISKAUDIOFILE"] = g.dir + "/audio.raw";
-    g.spec.env["KATUFTLET_SFX"] = "107";
-    g.spec.env["KATUFTLET_SHOT_AT"] = "4";
+    g.spec.env["KATUFTLET_SFX"] = "105";
+    g.spec.env["KATUFTLET_SHOT_AT"] = "6.5";
     ChildResult r = g.run();
     EXPECT_EQ(r.exitCode, 0);
-    for (int n : {107, 108, 109}) EXPECT_NE(r.out.find("[INFO] sfx demo: " + std::to_string(n)), std::string::npos);
+    for (int n = 105; n <= 109; ++n) EXPECT_NE(r.out.find("[INFO] sfx demo: " + std::to_string(n)), std::string::npos);
     EXPECT_EQ(r.out.find("sfx demo: 110"), std::string::npos);
-    // 32-bit float mono samples; the effects and the music are not silent.
+
+    // 32-bit float mono samples at 44100 Hz: silence, then one effect every
+    // 1.2 s, each heard at its start, none clipping.
     std::string raw = readAll(g.dir + "/audio.raw");
-    ASSERT_GT(raw.size(), 44100u * 4);
-    const float* s = reinterpret_cast<const float*>(raw.data());
+    const size_t n = raw.size() / 4;
+    ASSERT_GT(n, 44100u * 5);
+    std::vector<float> s(n);
+    std::memcpy(s.data(), raw.data(), n * 4);
     float peak = 0;
-    for (size_t i = 0; i < raw.size() / 4; ++i) peak = std::max(peak, std::abs(s[i]));
+    for (float v : s) peak = std::max(peak, std::abs(v));
     EXPECT_GT(peak, 0.01f);
     EXPECT_LE(peak, 1.0f);
+    size_t first = 0;
+    while (first < n && std::abs(s[first]) < 0.002f) ++first;
+    ASSERT_LT(first, n);
+    EXPECT_GT(first, 44100u * 9 / 10);  // nothing before the first effect at 1 s: the music is off
+    auto rms = [&](size_t from, size_t len) {
+        double sum = 0;
+        for (size_t i = from; i < std::min(n, from + len); ++i) sum += double(s[i]) * s[i];
+        return std::sqrt(sum / len);
+    };
+    for (int k = 0; k < 5; ++k) {
+        const size_t at = first + static_cast<size_t>(k * 1.2 * 44100);
+        // The demo plays in the first frame at or after its time: allow a frame
+        // and an audio buffer of jitter around the start.
+        double loudest = 0;
+        for (size_t from = at > 2205 ? at - 2205 : 0; from < at + 4410; from += 441)
+            loudest = std::max(loudest, rms(from, 2205));
+        EXPECT_GT(loudest, 0.005) << "effect " << 105 + k;
+    }
 }
