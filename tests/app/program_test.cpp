@@ -268,9 +268,11 @@ TEST(Program, WindowShotAndSizeSwitch) {
 TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
     GameRun g;
     // Music off in the settings, so that only the demo's effects sound.
+    std::filesystem::create_directories(g.dataDir());
     store::initIn(g.dataDir());
     store::settings().music = false;
     store::saveSettings();
+    ASSERT_TRUE(platformFileExists(g.dataDir() + "/settings.dat"));
     store::initIn(testsupport::makeTempDir("store-after"));
 
     g.spec.env.erase("KATUFTLET_MUTE");
