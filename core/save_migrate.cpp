@@ -10,24 +10,13 @@
 #include "core/family.h"
 #include "core/furnish.h"
 #include "core/save_text.h"
+#include "core/plants_farm.h"
 
 namespace core {
 
 namespace {
 
 using Pieces = std::vector<Placed>;
-
-// The berry bushes and fruit trees.
-bool bushId(std::string_view id) {
-    static constexpr std::string_view kBushes[] = {
-        "bush_raspberry", "bush_blackberry", "bush_currant", "bush_blueberry", "bush_gooseberry", "bush_cranberry",
-        "bush_elderberry", "bush_grape", "tree_apple", "tree_pear", "tree_cherry", "tree_plum",
-        "tree_peach", "tree_apricot", "tree_orange", "tree_lemon", "tree_banana", "bush_kiwi"};
-    return std::find(std::begin(kBushes), std::end(kBushes), id) != std::end(kBushes);
-}
-
-// One rooster per started four hens.
-int roostersFor(int hens) { return hens < 0 ? 0 : (hens + 3) / 4; }
 
 bool isLift(const std::string& id) { return id == "elevator" || id == "stairs" || id == "stairs_up"; }
 
@@ -122,7 +111,7 @@ void moveStairsFromLiving(Game& g) {
 void addGardenBush(Game& g) {
     for (const auto& [room, pieces] : g.house) {
         if (room == "orchard" || room == "berry_garden") continue;
-        if (std::any_of(pieces.begin(), pieces.end(), [](const Placed& p) { return bushId(p.id); })) return;
+        if (std::any_of(pieces.begin(), pieces.end(), [](const Placed& p) { return isBush(p.id); })) return;
     }
     addPiece(g.house["garden"], "bush_raspberry", 146, 146);
 }
@@ -170,7 +159,7 @@ void deriveFamilyGenders(Game& g) {
 void addRoosters(Game& g) {
     for (auto& [room, pieces] : g.house) {
         const int hens = countIn(pieces, "chicken");
-        for (int r = countIn(pieces, "rooster"); r < roostersFor(hens); ++r) {
+        for (int r = countIn(pieces, "rooster"); r < roostersNeeded(hens); ++r) {
             Placed rooster;
             rooster.id = "rooster";
             rooster.x = 40 + (97 * r) % 240;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/decor.h"
+#include "core/plants_farm.h"
 
 namespace core {
 
@@ -17,24 +18,11 @@ bool oneOf(std::string_view id, std::initializer_list<std::string_view> ids) {
     return false;
 }
 
-bool isLivestockId(std::string_view id) {
-    return oneOf(id, {"chicken", "cow", "pig", "rabbit", "goat", "rooster", "billy_goat",
-                      "pony_blonde", "pony_black"});
-}
-
-// The berry bushes and fruit trees of the orchard and berry garden.
-bool isBushId(std::string_view id) {
-    return oneOf(id, {"bush_raspberry", "bush_blackberry", "bush_currant", "bush_blueberry",
-                      "bush_gooseberry", "bush_cranberry", "bush_elderberry", "bush_grape",
-                      "bush_kiwi", "tree_apple", "tree_pear", "tree_cherry", "tree_plum",
-                      "tree_peach", "tree_apricot", "tree_orange", "tree_lemon", "tree_banana"});
-}
-
 bool outdoorOnly(std::string_view id) {
     return oneOf(id, {"tree_spot", "garden_bed", "raised_bed", "fence", "tree", "flowers",
                       "birdbath", "sandbox", "tulips", "sunflowers", "rosebush", "lavender",
                       "daisies", "fountain", "scarecrow", "well", "snowman"}) ||
-           isBushId(id);
+           isBush(id);
 }
 
 bool alsoOutdoor(std::string_view id) {
@@ -162,11 +150,11 @@ bool fitsRoom(std::string_view id, std::string_view room) {
     // Outdoors, ordinary furniture may stand on a terrace, and seats and
     // tables anywhere; other pieces fall through to the rules below.
     const DecorDef* d = findDecor(id);
-    if (outdoor && d && d->mount == kFloor && !isLivestockId(id) && id != "trough" && !isLiftId(id) &&
+    if (outdoor && d && d->mount == kFloor && !isLivestock(id) && id != "trough" && !isLiftId(id) &&
         !outdoorOnly(id) && (isTerrace(room) || isSeat(id) || isTable(id)))
         return true;
 
-    if (isLivestockId(id) || id == "trough") return below;
+    if (isLivestock(id) || id == "trough") return below;
     if (id == "elevator") return !outdoor;
     if (id == "stairs") return !outdoor && !below;
     if (id == "stairs_up") return below;
@@ -175,7 +163,7 @@ bool fitsRoom(std::string_view id, std::string_view room) {
 }
 
 const char* placeHint(std::string_view id) {
-    if (isLivestockId(id) || id == "trough" || id == "stairs_up") return "edit.only_cellar";
+    if (isLivestock(id) || id == "trough" || id == "stairs_up") return "edit.only_cellar";
     if (outdoorOnly(id)) return "edit.only_outside";
     if (alsoOutdoor(id) && id != "stairs" && id != "elevator") return "edit.not_here";
     return "edit.only_inside";

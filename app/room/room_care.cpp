@@ -8,6 +8,7 @@
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/house.h"
+#include "core/plants_farm.h"
 #include "gfx/canvas.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
@@ -55,16 +56,9 @@ constexpr BarButton kShopMenu[] = {
 
 // ---- what the warnings read ----
 
-// The nine care plants; they want water once a day.
-bool isCarePlant(const std::string& id) {
-    static const char* const kPlants[] = {"plant",    "flowerpot", "hangingbasket", "tulips", "sunflowers",
-                                          "rosebush", "lavender",  "daisies",       "flowers"};
-    return std::find(std::begin(kPlants), std::end(kPlants), id) != std::end(kPlants);
-}
-
 // A living care plant whose due time has come.
 bool plantThirsty(const core::Placed& p, int64_t now) {
-    return isCarePlant(p.id) && p.time1 > 0 && p.random < 1 && now >= p.time1;
+    return core::isCarePlant(p.id) && core::careState(p, now) == 1;
 }
 
 // A garden bed with a crop still growing on dry soil.
@@ -85,8 +79,6 @@ int questsWaiting(const core::Game& game) {
         if (!q.done && core::countOf(game.inv, q.item) >= q.count) ++n;
     return n;
 }
-
-bool ownsCan(const core::Game& game) { return core::countOf(game.inv, "watering_can") > 0; }
 
 bool warns(Warn w, const core::Game& game, const core::Pet& pet, int64_t now) {
     switch (w) {
@@ -370,7 +362,7 @@ void Room::runAction(App& app, int code) {
         case 9: app.push(makeDress()); return;
         case 10: app.push(makeQuests()); return;
         case 11:
-            if (!ownsCan(game)) {
+            if (!core::hasCan(game)) {
                 sfx(Sfx::Denied);
                 app.say(i18n::T("can.none"), 2.4);
                 return;

@@ -7,6 +7,7 @@
 #include "app/room/room.h"
 #include "app/room/room_paint.h"
 #include "core/decor.h"
+#include "core/plants_farm.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
 #include "gfx/icons.h"
@@ -36,12 +37,6 @@ double tipDegrees(const std::string& id) {
 
 // Feed portions a trough holds.
 int troughPortions(const core::Placed& p) { return 24 + 12 * std::clamp(p.level, 0, 10); }
-
-// An aquarium is due once its care time has come, dead at a wither value of 1.
-int aquariumCare(const core::Placed& p, int64_t now) {
-    if (p.random >= 1) return 2;
-    return p.time1 > 0 && now >= p.time1 ? 1 : 0;
-}
 
 void blinkingHint(gfx::Canvas& c, gfx::Icon icon, int x, int top, double clock) {
     if (std::fmod(clock, 1.2) >= 0.85) return;
@@ -183,13 +178,14 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
     int lift = 0;
     if (p.id == "ball" && crit)
         lift = static_cast<int>(std::lround(crit->z + (crit->phase > 0 ? 5 * std::sin(2 * kPi * crit->phase) : 0)));
-    if (p.id == "aquarium") look.care = aquariumCare(p, now);
+    look.care = core::careState(p, now);
     gfx::drawDecor(c, p.id, p.x, p.y - lift, p.flip, look);
 
     const core::Game& game = store::game();
     if (p.id == "toilet") drawToiletBall(c, game, p, look);
     const Rect r = placedRect(p);
-    if (look.care == 1 && p.id == "aquarium") blinkingHint(c, gfx::Icon::FishFood, p.x, r.y, look.clock);
+    if (look.care == 1)
+        blinkingHint(c, p.id == "aquarium" ? gfx::Icon::FishFood : gfx::Icon::WateringCan, p.x, r.y, look.clock);
     if ((p.id == "fridge" || p.id == "freezer") && !game.spoil.empty()) spoilBadge(c, p.x, r.y, look.clock);
 }
 
