@@ -120,6 +120,11 @@ Rect usableBounds() {
 bool createWindow(Video& v, const core::Settings& s) {
     sw::Size size = sw::isSet("KATUFTLET_SIZE") ? sw::parseSize(sw::value("KATUFTLET_SIZE")) : sw::Size{};
     v.sizeSwitch = size.w > 0;
+    int il = -1, ir = -1;
+    if (sw::isSet("KATUFTLET_INSETS") && sw::parseInsets(sw::value("KATUFTLET_INSETS"), il, ir) && il >= 0 && ir >= 0) {
+        v.insetL = il;
+        v.insetR = ir;
+    }
     v.ask = initialGeometry(usableBounds(), size.w, size.h, s.windowW, s.windowH, s.hasPosition, s.windowX,
                             s.windowY);
     int x = v.ask.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : v.ask.x;
@@ -193,18 +198,33 @@ void putFirstScreens(App& app) {
     if (store::hadTamperedSave()) app.say(i18n::T("msg.tampered"), 6.0);
 }
 
-struct Capture {
+// The per-frame test aids, read from the environment once: it does not
+// change during the run, so the loop need not ask again every frame.
+struct Aids {
     std::string shot;     // canvas image path, empty = none
     std::string outShot;  // window image path, empty = none
     double at = 2.0;
+    bool move = false;    // KATUFTLET_MOVE gave four numbers
+    int moveX = 0, moveY = 0, moveW = 0, moveH = 0;
+    bool sfx = false;
+    int sfxFirst = 0;
+    bool crash = false;
+    double crashAt = 0;
 };
 
-Capture readCapture() {
-    Capture c;
-    if (sw::isSet("KATUFTLET_SHOT")) c.shot = sw::value("KATUFTLET_SHOT");
-    if (sw::isSet("KATUFTLET_OUTSHOT")) c.outShot = sw::value("KATUFTLET_OUTSHOT");
-    if (sw::isSet("KATUFTLET_SHOT_AT")) c.at = sw::leadingDouble(sw::value("KATUFTLET_SHOT_AT"));
-    return c;
+Aids readAids() {
+    Aids a;
+    if (sw::isSet("KATUFTLET_SHOT")) a.shot = sw::value("KATUFTLET_SHOT");
+    if (sw::isSet("KATUFTLET_OUTSHOT")) a.outShot = sw::value("KATUFTLET_OUTSHOT");
+    if (sw::isSet("KATUFTLET_SHOT_AT")) a.at = sw::leadingDouble(sw::value("KATUFTLET_SHOT_AT"));
+    a.move = sw::isSet("KATUFTLET_MOVE") &&
+             sw::parseMove(sw::value("KATUFTLET_MOVE"), a.moveX, a.moveY, a.moveW, a.moveH);
+    a.sfx = sw::isSet("KATUFTLET_SFX");
+    if (a.sfx)
+        a.sfxFirst = static_cast<int>(std::clamp<int64_t>(sw::leadingInt64(sw::value("KATUFTLET_SFX")), -1000000, 1000));
+    a.crash = sw::isSet("KATUFTLET_CRASH");
+    if (a.crash) a.crashAt = sw::leadingDouble(sw::value("KATUFTLET_CRASH"));
+    return a;
 }
 
 // State the loop keeps from frame to frame.
@@ -307,21 +327,20 @@ void commitStack(App& app, Loop& lp, const gfx::Canvas& canvas) {
     }
 }
 
-void serveOutShot(Loop& lp, Video& v, const Capture& cap, double t) {
-    if (cap.outShot.empty() || t < cap.at) return;
+void serveOutShot(Loop& lp, Video& v, const Aids& aids, double t) {
+    if (aids.outShot.empty() || t < aids.at) return;
     std::string err;
     int w = 0, h = 0;
-    if (writeOutputBmp(v, cap.outShot, &err, &w, &h))
-        logline("INFO", "output shot saved: " + cap.outShot + " (" + std::to_string(w) + "x" + std::to_string(h) + ")");
+    if (writeOutputBmp(v, aids.outShot, &err, &w, &h))
+        logline("INFO", "output shot saved: " + aids.outShot + " (" + std::to_string(w) + "x" + std::to_string(h) + ")");
     else
         logline("WARN", "output shot failed: " + err);
     lp.running = false;
 }
 
-void serveMove(Loop& lp, Video& v, double now, double t) {
-    if (lp.moved || t < 1.0 || !sw::isSet("KATUFTLET_MOVE")) return;
-    int x, y, w, h;
-    if (!sw::parseMove(sw::value("KATUFTLET_MOVE"), x, y, w, h)) return;
+void serveMove(Loop& lp, Video& v, const Aids& aids, double now, double t) {
+    if (lp.moved || t < 1.0 || !aids.move) return;
+    const int x = aids.moveX, y = aids.moveY, w = aids.moveW, h = aids.moveH;
     lp.moved = true;
     SDL_SetWindowSize(v.window, w, h);
     SDL_SetWindowPosition(v.window, x, y);
@@ -332,12 +351,11 @@ void serveMove(Loop& lp, Video& v, double now, double t) {
                         std::to_string(w) + "x" + std::to_string(h));
 }
 
-void serveSfxDemo(Loop& lp, double t) {
-    if (!sw::isSet("KATUFTLET_SFX")) return;
+void serveSfxDemo(Loop& lp, const Aids& aids, double t) {
+    if (!aids.sfx) return;
     if (!lp.sfxStarted) {
         lp.sfxStarted = true;
-        int64_t first = sw::leadingInt64(sw::value("KATUFTLET_SFX"));
-        lp.sfxIdx = static_cast<int>(std::clamp<int64_t>(first, -1000000, 1000));
+        lp.sfxIdx = aids.sfxFirst;
     }
     if (t >= lp.sfxNext && lp.sfxIdx <= 109) {
         sound::play(static_cast<sound::Sfx>(lp.sfxIdx), 1.0, 0.0);
@@ -347,15 +365,14 @@ void serveSfxDemo(Loop& lp, double t) {
     }
 }
 
-void serveCrash(double t) {
-    if (!sw::isSet("KATUFTLET_CRASH")) return;
-    if (t >= sw::leadingDouble(sw::value("KATUFTLET_CRASH"))) std::raise(SIGSEGV);
+void serveCrash(const Aids& aids, double t) {
+    if (aids.crash && t >= aids.crashAt) std::raise(SIGSEGV);
 }
 
-void serveShot(Loop& lp, const gfx::Canvas& canvas, const Capture& cap, double t) {
-    if (cap.shot.empty() || t < cap.at) return;
-    if (writeCanvasBmp(canvas, cap.shot)) logline("INFO", "shot saved: " + cap.shot);
-    else logline("WARN", "shot failed: " + cap.shot + ": " + SDL_GetError());
+void serveShot(Loop& lp, const gfx::Canvas& canvas, const Aids& aids, double t) {
+    if (aids.shot.empty() || t < aids.at) return;
+    if (writeCanvasBmp(canvas, aids.shot)) logline("INFO", "shot saved: " + aids.shot);
+    else logline("WARN", "shot failed: " + aids.shot + ": " + SDL_GetError());
     lp.running = false;
 }
 
@@ -374,7 +391,7 @@ void pace(Loop& lp, Video& v) {
     lp.lastFrameEnd = monoSeconds();
 }
 
-void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Capture& cap) {
+void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) {
     const double now = monoSeconds();
     app.t = now - lp.start;
     const double dt = std::min(now - lp.prev, 0.1);
@@ -403,12 +420,12 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Capture& cap
     }
     if (i18n::effectiveLanguage() != gfx::textLanguage()) gfx::setTextLanguage(i18n::effectiveLanguage());
     present(v, canvas, l);
-    serveOutShot(lp, v, cap, app.t);
+    serveOutShot(lp, v, aids, app.t);
     SDL_RenderPresent(v.renderer);
-    serveMove(lp, v, now, app.t);
-    serveSfxDemo(lp, app.t);
-    serveCrash(app.t);
-    serveShot(lp, canvas, cap, app.t);
+    serveMove(lp, v, aids, now, app.t);
+    serveSfxDemo(lp, aids, app.t);
+    serveCrash(aids, app.t);
+    serveShot(lp, canvas, aids, app.t);
     if (lp.geom.dirty && now - lp.geom.lastChange > 1.0) {
         storeGeometry(v, lp.geom, store::settings());
         lp.geom.dirty = false;
@@ -480,10 +497,10 @@ int runGame(int argc, char** argv) {
     lp.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     lp.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     putFirstScreens(app);
-    Capture cap = readCapture();
+    Aids aids = readAids();
     gfx::Canvas* canvas = new gfx::Canvas();
     lp.start = lp.prev = lp.lastAutosave = lp.lastFrameEnd = monoSeconds();
-    while (lp.running) frame(app, lp, v, *canvas, cap);
+    while (lp.running) frame(app, lp, v, *canvas, aids);
     shutdown(lp, v, canvas);
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/switches.h"
 #include "app/ui.h"
 #include "platform/log.h"
 #include "store/store.h"
@@ -16,10 +15,7 @@ Layout layoutFrame(Video& v, bool ownsHeight) {
     int outW = 0, outH = 0, winW = 0, winH = 0;
     SDL_GetRendererOutputSize(v.renderer, &outW, &outH);
     SDL_GetWindowSize(v.window, &winW, &winH);
-    int il = -1, ir = -1;
-    if (sw::isSet("KATUFTLET_INSETS") && !sw::parseInsets(sw::value("KATUFTLET_INSETS"), il, ir)) il = ir = -1;
-    if (il < 0 || ir < 0) il = ir = -1;
-    Layout l = frameLayout(outW, outH, winW, ownsHeight, il, ir);
+    Layout l = frameLayout(outW, outH, winW, ownsHeight, v.insetL, v.insetR);
     ui::setView((l.cw - 320) / 2);
     ui::setViewY(l.viewY);
     return l;

@@ -23,6 +23,7 @@ struct Video {
     bool vsync = false;
     WindowAsk ask;
     bool sizeSwitch = false;
+    int insetL = -1, insetR = -1;  // KATUFTLET_INSETS, read once; -1 = none
     bool offsetMeasured = false;
     int frameDx = 0, frameDy = 0;
 };
