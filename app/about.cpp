@@ -23,7 +23,7 @@ namespace {
 
 using i18n::T;
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 constexpr uint32_t kPink = 0xffd77a96;
 constexpr uint32_t kLink = 0xff6a4596;
 constexpr uint32_t kRed = 0xff9b2a35;

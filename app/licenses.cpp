@@ -69,7 +69,7 @@ constexpr int kRuntimeCount = static_cast<int>(std::size(kRuntime));
 constexpr const char* kLicenceFile = "THIRD_PARTY_LICENSES.txt";
 constexpr const char* kFreeTypeCredit = "Portions (C) The FreeType Project (www.freetype.org)";
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 constexpr uint32_t kPink = 0xffd77a96;
 constexpr uint32_t kGrey = 0xff6b6474;
 constexpr uint32_t kRight = 0xff6a4596;

@@ -20,7 +20,7 @@ namespace {
 using i18n::T;
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 constexpr uint32_t kHint = 0xff6b6474;
 constexpr uint32_t kBarOn = 0xffd77a96;
 constexpr uint32_t kBarOff = 0xffd7d2dc;

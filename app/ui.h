@@ -17,7 +17,7 @@ class App;
 
 namespace app::ui {
 
-constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kInk = gfx::kOutline;
 constexpr uint32_t kLight = 0xfffff7e8;
 constexpr uint32_t kGrey = 0xffa8a2b0;
 

@@ -24,8 +24,8 @@ using gfx::Icon;
 using sound::Sfx;
 using Echo = Room::CareEcho;
 
-constexpr uint32_t kInk = 0xff2b1d33;
-constexpr uint32_t kCream = 0xfffff7e8;
+using ui::kInk;
+constexpr uint32_t kCream = ui::kLight;
 
 // When a button blinks to draw the player's eye.
 enum class Warn { Never, Hungry, Bored, CareAny, Lonely, LightOn, Quests, Droppings, Dirty, Sick, Thirsty };

@@ -21,8 +21,8 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kInk = 0xff2b1d33;
-constexpr uint32_t kCream = 0xfffff7e8;
+using ui::kInk;
+constexpr uint32_t kCream = ui::kLight;
 constexpr int kDepth[3] = {-9, -2, 5};
 constexpr gfx::Icon kTopics[7] = {gfx::Icon::Heart, gfx::Icon::Ball, gfx::Icon::Apple, gfx::Icon::Cake,
                                   gfx::Icon::Star,  gfx::Icon::Candy, gfx::Icon::Fish};

@@ -16,8 +16,8 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kInk = 0xff2b1d33;
-constexpr uint32_t kCream = 0xfffff7e8;
+using ui::kInk;
+constexpr uint32_t kCream = ui::kLight;
 
 enum Kind { kPiece = 0, kAnimal = 1, kPet = 2, kChest = 3, kDropped = 4, kGoldChest = 5 };
 

@@ -25,7 +25,7 @@ namespace {
 
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 constexpr uint32_t kOwned = 0xff6a4596;
 constexpr uint32_t kGreyed = 0xffa8a2b0;
 constexpr int kPerPage = 12;

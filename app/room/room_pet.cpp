@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/ui.h"
 #include "core/clothes.h"
 #include "core/decor.h"
 #include "core/house.h"
@@ -19,8 +20,8 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kInk = 0xff2b1d33;
-constexpr uint32_t kCream = 0xfffff7e8;
+using ui::kInk;
+constexpr uint32_t kCream = ui::kLight;
 constexpr double kPi = 3.14159265358979323846;
 
 bool isGardenBedId(const std::string& id) { return id == "garden_bed" || id == "raised_bed"; }

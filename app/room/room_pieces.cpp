@@ -6,6 +6,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_paint.h"
+#include "app/ui.h"
 #include "core/decor.h"
 #include "core/plants_farm.h"
 #include "gfx/canvas.h"
@@ -19,8 +20,8 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kInk = 0xff2b1d33;
-constexpr uint32_t kCream = 0xfffff7e8;
+using ui::kInk;
+constexpr uint32_t kCream = ui::kLight;
 constexpr double kPi = 3.14159265358979323846;
 
 constexpr uint32_t kLights[5] = {0xffff6a5a, 0xffffd860, 0xff7ae07a, 0xffff9cc0, 0xff7ac8ff};

@@ -23,8 +23,8 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kInk = 0xff2b1d33;
-constexpr uint32_t kCream = 0xfffff7e8;
+using ui::kInk;
+constexpr uint32_t kCream = ui::kLight;
 
 void paintBand(gfx::Canvas& c) {
     const int x = -c.sideL;

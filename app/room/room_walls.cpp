@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/room/room_paint.h"
+#include "app/ui.h"
 #include "core/house.h"
 #include "gfx/icons.h"
 #include "gfx/sprites.h"
@@ -13,7 +14,7 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 
 // The visible range of the frame being painted: leftmost x and one past the
 // rightmost, so bands and motifs run on into the side margins.
