@@ -12,6 +12,7 @@
 #include "frame_driver.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "support/child.h"
 #include "support/tempdir.h"
 
 using namespace app;
@@ -24,11 +25,6 @@ namespace {
 
 constexpr uint32_t kInk = 0xff2b1d33;
 constexpr uint32_t kCream = 0xfffff7e8;
-
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
-}
 
 struct EndToEnd : ::testing::Test {
     std::string dir = testsupport::makeTempDir("e2e");
@@ -59,7 +55,7 @@ TEST_F(EndToEnd, AnEggIsNamedLaidSavedAndFoundAgainAfterARestart) {
     EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", "room"}));
     ASSERT_TRUE(game().hasPet);
     EXPECT_EQ(game().pet.name, "Mimi");
-    EXPECT_TRUE(exists(dir + "/saves.dat"));
+    EXPECT_TRUE(testsupport::platformFileExists(dir + "/saves.dat"));
     const core::Pet laid = game().pet;
 
     d.key(Key::Back);  // the room goes back to the title

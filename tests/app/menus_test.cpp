@@ -28,6 +28,7 @@
 #include "platform/paths.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "support/child.h"
 #include "support/tempdir.h"
 #include "app/video.h"
 
@@ -468,8 +469,6 @@ std::string pendingReport() {
     return dir;
 }
 
-bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
-
 TEST_F(MenuTest, CrashNoticeGrowsWithItsTextAndKeysDoNotCloseIt) {
     ScreenPtr s = makeCrashNotice("report");
     for (Key k : {Key::Back, Key::Enter, Key::Space}) key(*s, k);
@@ -493,8 +492,8 @@ TEST_F(MenuTest, CrashNoticeDiscardDeletesTheReport) {
     click(*s, 100, (180 - h) / 2 + h - 16);
     EXPECT_EQ(app.pops, 1);
     EXPECT_FALSE(kacrash::pending(nullptr));
-    EXPECT_FALSE(exists(dir + "/crash_report.txt"));
-    EXPECT_FALSE(exists(dir + "/crash_log.txt"));
+    EXPECT_FALSE(testsupport::platformFileExists(dir + "/crash_report.txt"));
+    EXPECT_FALSE(testsupport::platformFileExists(dir + "/crash_log.txt"));
 }
 
 void noOpener(const char*) {}
@@ -526,14 +525,14 @@ TEST_F(MenuTest, CrashNoticeSendHandsTheReportToTheReporter) {
         ScreenPtr s = makeCrashNotice("report");
         frame(*s);
         click(*s, 220, (180 - h) / 2 + h - 16);
-        const bool ok = app.pops == 1 && !kacrash::pending(nullptr) && !exists(dir + "/crash_report.txt");
+        const bool ok = app.pops == 1 && !kacrash::pending(nullptr) && !testsupport::platformFileExists(dir + "/crash_report.txt");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the mail worker finish
         _exit(ok ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_FALSE(exists(dir + "/crash_report.txt"));
+    EXPECT_FALSE(testsupport::platformFileExists(dir + "/crash_report.txt"));
 }
 
 // ---- Sheets --------------------------------------------------------------
