@@ -478,9 +478,11 @@ int runGame(int argc, char** argv) {
         return 1;
     }
     const core::Settings& s = store::settings();
-    sound::init(sw::isSet("KATUFTLET_MUTE"));
+    // Levels first: the device starts playing as soon as it opens, and music
+    // switched off in the settings must not sound for even one buffer.
     sound::setVolume(s.volume);
     sound::setMusic(s.music);
+    sound::init(sw::isSet("KATUFTLET_MUTE"));
     Video v;
     if (!createWindow(v, s)) {
         logline("WARN", std::string("SDL_CreateWindow: ") + SDL_GetError());
