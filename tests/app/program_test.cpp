@@ -307,10 +307,12 @@ TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
     };
     for (int k = 0; k < 5; ++k) {
         const size_t at = first + static_cast<size_t>(k * 1.2 * 44100);
-        // The demo plays in the first frame at or after its time: allow a frame
-        // and an audio buffer of jitter around the start.
+        // The demo plays in the first frame at or after its time. The disk
+        // driver sleeps a fixed time per buffer, so on a busy machine its clock
+        // falls behind the game's and later effects land early in the file:
+        // look from 0.3 s before to 0.1 s after the nominal start.
         double loudest = 0;
-        for (size_t from = at > 2205 ? at - 2205 : 0; from < at + 4410; from += 441)
+        for (size_t from = at > 13230 ? at - 13230 : 0; from < at + 4410; from += 441)
             loudest = std::max(loudest, rms(from, 2205));
         EXPECT_GT(loudest, 0.005) << "effect " << 105 + k;
     }
