@@ -1,10 +1,11 @@
-// The catalogues of berry bushes, fruit trees, care plants and farm animals,
-// and the small questions the house, the save and the room ask of them.
+// The catalogues of berry bushes, fruit trees and care plants, and the small
+// questions the house, the save and the room ask of them (farm animals: livestock.h).
 #pragma once
 #include <cstdint>
 #include <string_view>
 
 #include "core/house.h"
+#include "core/livestock.h"
 
 namespace core {
 
@@ -13,14 +14,6 @@ struct BushDef {
     const char* fruit;
     int minutes;  // to ripen again after a picking
     int yield;
-};
-
-struct LivestockDef {
-    const char* id;
-    const char* product;  // empty for kinds that produce nothing
-    int productMinutes;   // 0 = no product
-    int breedMinutes;     // 0 = does not breed
-    const char* feeds[3];
 };
 
 const BushDef* bushTable(int* count);
@@ -40,13 +33,5 @@ bool needsCare(std::string_view id);
 int careState(const Placed& piece, int64_t now);
 // The item inventory holds a watering can.
 bool hasCan(const Game& game);
-
-const LivestockDef* livestockTable(int* count);
-const LivestockDef* findLivestock(std::string_view id);
-bool isLivestock(std::string_view id);
-bool animalReady(const Placed& piece);
-bool animalHungry(const Placed& piece, int64_t now);
-// One rooster per started four hens.
-int roostersNeeded(int hens);
 
 }  // namespace core
