@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <unordered_set>
 
 #include "core/game.h"
 #include "core/rng.h"
@@ -45,6 +46,19 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kSpoilHour = 4 * 3600;  // spoilage falls on 04:00 UTC
 constexpr int kSpoilPercent = 14;
 constexpr int kStaleExtra = 2;  // most extra units old spoiled food turns per day
+
+// The storage questions run over whole inventories every frame of the pantry
+// screen, so the food ids are looked up in a set built once.
+std::unordered_set<std::string_view> foodIds() {
+    int n = 0;
+    const ItemDef* items = itemTable(&n);
+    std::unordered_set<std::string_view> out;
+    for (int i = 0; i < n; ++i) {
+        const int k = items[i].kind;
+        if (k == KindFood || k == KindSweet || k == KindDrink || k == KindCrop) out.insert(items[i].id);
+    }
+    return out;
+}
 
 int64_t slotsFor(int64_t units) { return units > 0 ? (units + kSlotUnits - 1) / kSlotUnits : 0; }
 
@@ -170,15 +184,13 @@ const char* const* dryTable(int* count) {
 }
 
 bool isFoodItem(std::string_view id) {
-    const ItemDef* it = findItem(id);
-    if (!it) return false;
-    return it->kind == KindFood || it->kind == KindSweet || it->kind == KindDrink || it->kind == KindCrop;
+    static const std::unordered_set<std::string_view> foods = foodIds();
+    return foods.contains(id);
 }
 
 bool shelfStable(std::string_view id) {
-    for (const char* d : kDry)
-        if (id == d) return true;
-    return false;
+    static const std::unordered_set<std::string_view> dry(std::begin(kDry), std::end(kDry));
+    return dry.contains(id);
 }
 
 int storageOf(const Placed& piece) {
