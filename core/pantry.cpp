@@ -18,6 +18,8 @@ constexpr UpgradeDef kUpgrades[] = {
     {"freezer", 20, 40},
     {"trough", 10, 12},
 };
+static_assert(std::string_view(kUpgrades[0].id) == "fridge" && std::string_view(kUpgrades[1].id) == "freezer" &&
+              std::string_view(kUpgrades[2].id) == "trough");
 
 constexpr const char* kDry[] = {
     "bread", "cake", "candy", "cocoa", "water", "juice", "potato", "wheat", "pumpkin", "corn",
@@ -64,7 +66,10 @@ int64_t slotsFor(int64_t units) { return units > 0 ? (units + kSlotUnits - 1) / 
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-int clampedLevel(const Placed& piece, int top) { return std::clamp(piece.level, 0, top); }
+// What a piece of the upgrade table holds at its level, kept within its levels.
+int atLevel(const UpgradeDef& row, int base, int level) {
+    return base + row.perLevel * std::clamp(level, 0, row.topLevel);
+}
 
 template <class F>
 void forEachPiece(const Game& game, F f) {
@@ -194,8 +199,8 @@ bool shelfStable(std::string_view id) {
 }
 
 int storageOf(const Placed& piece) {
-    if (piece.id == "fridge") return kFridgeBase + 30 * clampedLevel(piece, 10);
-    if (piece.id == "freezer") return kFreezerBase + 40 * clampedLevel(piece, 20);
+    if (piece.id == "fridge") return atLevel(kUpgrades[0], kFridgeBase, piece.level);
+    if (piece.id == "freezer") return atLevel(kUpgrades[1], kFreezerBase, piece.level);
     if (piece.id == "storage_cabinet") return kCabinetSlots;
     return 0;
 }
@@ -225,7 +230,7 @@ int upgradeSpent(const Placed& piece) {
     return spent;
 }
 
-int troughCap(const Placed& piece) { return kTroughBase + 12 * clampedLevel(piece, 10); }
+int troughCap(const Placed& piece) { return atLevel(kUpgrades[2], kTroughBase, piece.level); }
 
 int storageCapacity(const Game& game) {
     int64_t total = kHouseSlots;
