@@ -7,6 +7,7 @@
 #include "core/clothes.h"
 #include "core/decor.h"
 #include "core/game.h"
+#include "core/pantry.h"
 
 namespace core {
 
@@ -26,10 +27,6 @@ constexpr LivestockDef kLivestock[] = {
 static_assert(std::size(kLivestock) == 9);
 
 constexpr int64_t kCoinCap = 2000000000;
-
-// TEMP until the storage rules land.
-int troughCap(const Placed& p) { return 24 + 12 * std::clamp(p.level, 0, 10); }
-int upgradeSpent(const Placed&) { return 0; }
 
 const std::vector<Placed>* roomList(const Game& game, std::string_view room) {
     const auto it = game.house.find(std::string(room));

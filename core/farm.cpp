@@ -1,0 +1,414 @@
+// The farm day, minute by minute per room, the floor drops and hand feeding.
+#include "core/farm.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/clothes.h"
+#include "core/decor.h"
+#include "core/livestock.h"
+#include "core/rng.h"
+
+namespace core {
+
+namespace {
+
+constexpr uint64_t kGolden = 0x9e3779b97f4a7c15ULL;
+constexpr int kKinds = 9;
+constexpr int64_t kFoxSecond = 7200;  // 02:00 UTC
+
+int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t wholeMinute(int64_t t) { return floorDiv(t, 60) * 60; }
+
+// Row number of each piece in the livestock table, -1 for other pieces.
+std::vector<int> rowsOf(const std::vector<Placed>& pieces) {
+    int n = 0;
+    const LivestockDef* table = livestockTable(&n);
+    std::vector<int> rows(pieces.size(), -1);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (const LivestockDef* row = findLivestock(pieces[i].id)) rows[i] = static_cast<int>(row - table);
+    return rows;
+}
+
+const LivestockDef& rowAt(int row) { return livestockTable(nullptr)[row]; }
+
+int kindIndex(std::string_view id) {
+    const LivestockDef* row = findLivestock(id);
+    return row ? static_cast<int>(row - livestockTable(nullptr)) : -1;
+}
+
+const int kChicken = kindIndex("chicken");
+const int kRooster = kindIndex("rooster");
+const int kGoat = kindIndex("goat");
+const int kBillyGoat = kindIndex("billy_goat");
+const int kRabbit = kindIndex("rabbit");
+
+bool hasDrop(const Game& game, const std::string& room, std::string_view item) {
+    const auto it = game.drop.find(room);
+    if (it == game.drop.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](const Drop& d) { return d.item == item; });
+}
+
+int dirtSpots(const Game& game, const std::string& room) {
+    const auto it = game.barnDirt.find(room);
+    return it == game.barnDirt.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+// Step 3: product goals and farm clocks; returns the room's first minute to run.
+int64_t prepareClocks(std::vector<Placed>& pieces, const std::vector<int>& rows, int64_t now) {
+    int64_t start = now;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (rows[i] < 0) continue;
+        Placed& p = pieces[i];
+        if (p.goal <= 0) p.goal = rowAt(rows[i]).productMinutes;
+        p.time2 = (p.time2 >= 1 && p.time2 <= now) ? wholeMinute(p.time2) : now;
+        start = std::min(start, p.time2);
+    }
+    return start;
+}
+
+// Step 5: on whole hours a barn with animals in it may get a dirt spot.
+void stepDirt(Game& game, const std::string& room, const std::vector<Placed>& pieces, const std::vector<int>& rows,
+              int64_t t) {
+    if (t % 3600 != 0 || t < game.dirtAt) return;
+    int animals = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (rows[i] >= 0 && pieces[i].time2 <= t) ++animals;
+    if (animals == 0) return;
+    const uint64_t h = ruleHash(game.seed, static_cast<uint64_t>(t / 3600), "dirt:" + room);
+    auto it = game.barnDirt.find(room);
+    if (ruleChance(h, std::min(2 * animals, 40)) && dirtSpots(game, room) < kMaxBarnDirt) {
+        game.barnDirt[room].push_back(static_cast<int>((h >> 12) % 260 + 30));
+        return;
+    }
+    if (it != game.barnDirt.end() && it->second.empty()) game.barnDirt.erase(it);
+}
+
+// Step 7: the counts every animal of this minute sees.
+struct MinuteCounts {
+    std::array<int, kKinds> clocked{};
+    std::array<int, kKinds> fedGrown{};
+    int roosterShare = 0;
+    bool egg = false;
+};
+
+MinuteCounts countMinute(const Game& game, const std::string& room, const std::vector<Placed>& pieces,
+                         const std::vector<int>& rows, int64_t t) {
+    MinuteCounts c;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Placed& p = pieces[i];
+        if (rows[i] < 0 || p.time2 > t) continue;
+        ++c.clocked[rows[i]];
+        if (!animalHungry(p, t) && !animalYoung(p, t)) ++c.fedGrown[rows[i]];
+    }
+    c.roosterShare = 4 * c.fedGrown[kRooster];
+    c.egg = hasDrop(game, room, "hen_egg");
+    return c;
+}
+
+// A hungry animal eats one unit from the first trough holding one of its feeds.
+void eatFromTrough(std::vector<Placed>& pieces, Placed& animal, const LivestockDef& row, int64_t t) {
+    for (Placed& trough : pieces) {
+        if (trough.id != "trough" || trough.state < 1 || trough.text.empty()) continue;
+        if (std::none_of(std::begin(row.feeds), std::end(row.feeds), [&](const char* f) { return trough.text == f; }))
+            continue;
+        if (--trough.state <= 0) {
+            trough.state = 0;
+            trough.text.clear();
+        }
+        animal.time1 = t + kFedSeconds;
+        return;
+    }
+}
+
+bool partnerFed(int kind, const MinuteCounts& c) {
+    if (kind == kChicken) return c.fedGrown[kRooster] > 0;
+    if (kind == kGoat) return c.fedGrown[kBillyGoat] > 0;
+    return true;
+}
+
+// Hens brood only over an egg on the floor; without one their count restarts.
+void stepBreeding(Placed& p, int kind, bool fed, const MinuteCounts& c) {
+    const bool chicken = kind == kChicken;
+    if (chicken && !c.egg) {
+        p.random = 0;
+        return;
+    }
+    if (!fed) return;
+    const LivestockDef& row = rowAt(kind);
+    if (row.breedMinutes > 0 && partnerFed(kind, c) && c.fedGrown[kind] >= 2 && c.clocked[kind] <= 5) p.random += 1;
+}
+
+void stepLaying(Game& game, const std::string& room, Placed& p, const LivestockDef& row, int64_t t) {
+    if (!animalReady(p)) return;
+    if (layDrop(game, room, productOf(p, row), t)) p.progress = 0;
+}
+
+// Step 8: every animal on this minute, in list order.
+void stepAnimals(Game& game, const std::string& room, std::vector<Placed>& pieces, const std::vector<int>& rows,
+                 int64_t t, double f, MinuteCounts& c) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (rows[i] < 0 || pieces[i].time2 > t) continue;
+        Placed& p = pieces[i];
+        const int kind = rows[i];
+        const LivestockDef& row = rowAt(kind);
+        p.time2 = t + 60;
+        if (animalHungry(p, t)) eatFromTrough(pieces, p, row, t);
+        if (animalYoung(p, t)) {
+            if (kind == kChicken && !c.egg) p.random = 0;
+            continue;
+        }
+        const bool fed = !animalHungry(p, t);
+        if (fed) {
+            bool productive = true;
+            if (kind == kChicken) productive = c.roosterShare-- > 0;
+            if (productive && row.productMinutes > 0) p.progress = std::min(p.goal, p.progress + f);
+        }
+        stepBreeding(p, kind, fed, c);
+        stepLaying(game, room, p, row, t);
+    }
+}
+
+std::string youngKind(int kind, uint64_t m) {
+    if (kind == kChicken) return (m * 6577u & 0x1800u) == 0 ? "rooster" : "chicken";
+    if (kind == kGoat) return (m * 21658645u & 0x1800000u) == 0 ? "billy_goat" : "goat";
+    return rowAt(kind).id;
+}
+
+// Takes the first hen egg off the floor; its x, or -1 when there is none.
+int takeEgg(Game& game, const std::string& room) {
+    const auto it = game.drop.find(room);
+    if (it == game.drop.end()) return -1;
+    std::vector<Drop>& drops = it->second;
+    const auto egg = std::find_if(drops.begin(), drops.end(), [](const Drop& d) { return d.item == "hen_egg"; });
+    if (egg == drops.end()) return -1;
+    const int x = egg->x;
+    drops.erase(egg);
+    if (drops.empty()) game.drop.erase(it);
+    return x;
+}
+
+// Step 9: at most one birth per room and minute.
+int stepBirth(Game& game, const std::string& room, std::vector<Placed>& pieces, std::vector<int>& rows, int64_t t) {
+    const int64_t m = floorDiv(t, 60);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (rows[i] < 0) continue;
+        const int kind = rows[i];
+        const LivestockDef& row = rowAt(kind);
+        if (row.breedMinutes < 1 || pieces[i].random < row.breedMinutes) continue;
+        int x = 0;
+        if (kind == kChicken) {
+            x = takeEgg(game, room);
+            if (x < 0) continue;
+        } else {
+            x = pieces[i].x + (m % 2 != 0 ? 22 : -22);
+        }
+        for (std::size_t j = 0; j < pieces.size(); ++j)
+            if (rows[j] == kind) pieces[j].random = 0;
+        Placed young;
+        young.id = youngKind(kind, static_cast<uint64_t>(m));
+        young.x = std::clamp(x, 20, 300);
+        young.y = pieces[i].y;
+        young.state = static_cast<int>(m);
+        young.goal = findLivestock(young.id)->productMinutes;
+        young.time2 = t + 60;
+        if (young.id == "rabbit")
+            young.level = rollWoolColor(static_cast<uint32_t>((static_cast<uint64_t>(m) * kGolden) >> 29));
+        pieces.push_back(young);
+        rows.push_back(kindIndex(young.id));
+        return 1;
+    }
+    return 0;
+}
+
+// Step 10: at 02:00 UTC the fox may take the last unnamed hen of a flock of three or more.
+void stepFox(Game& game, const std::string& room, std::vector<Placed>& pieces, std::vector<int>& rows, int64_t t) {
+    if (floorDiv(t, 86400) * 86400 + kFoxSecond != t) return;
+    const uint64_t h = ruleHash(game.seed, static_cast<uint64_t>(t / 86400), room);
+    if (!ruleChance(h, 14)) return;
+    if (std::count(rows.begin(), rows.end(), kChicken) <= 2) return;
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        if (rows[i] != kChicken || !pieces[i].name.empty()) continue;
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+        ++game.foxTaken;
+        return;
+    }
+}
+
+int tickRoom(Game& game, const std::string& room, std::vector<Placed>& pieces, int64_t now) {
+    std::vector<int> rows = rowsOf(pieces);
+    const int64_t start = prepareClocks(pieces, rows, now);
+    int births = 0;
+    for (int64_t t = start; t < now; t += 60) {
+        stepDirt(game, room, pieces, rows, t);
+        const double f = barnDirtFactor(dirtSpots(game, room));
+        MinuteCounts counts = countMinute(game, room, pieces, rows, t);
+        stepAnimals(game, room, pieces, rows, t, f, counts);
+        births += stepBirth(game, room, pieces, rows, t);
+        stepFox(game, room, pieces, rows, t);
+    }
+    return births;
+}
+
+// A drop spot is free of other drops and of floor pieces standing over it.
+bool spotFree(const Game& game, const std::string& room, int x, int y) {
+    if (const auto it = game.drop.find(room); it != game.drop.end())
+        for (const Drop& d : it->second)
+            if (std::abs(d.x - x) <= 12 && std::abs(d.y - y) <= 9) return false;
+    const auto it = game.house.find(room);
+    if (it == game.house.end()) return true;
+    for (const Placed& p : it->second) {
+        const DecorDef* d = findDecor(p.id);
+        if (!d || d->mount != kFloor) continue;
+        if (std::abs(p.x - x) <= d->width / 2 + 5 && p.y - d->height < y && y <= p.y + 2) return false;
+    }
+    return true;
+}
+
+struct Spot {
+    int x = 0;
+    int y = 0;
+    bool found = false;
+};
+
+Spot findSpot(const Game& game, const std::string& room, std::size_t n, int64_t now) {
+    Pcg32 g = pcgSeed((static_cast<uint64_t>(now) * kGolden) ^ game.seed, 2 * static_cast<uint64_t>(n) + 1);
+    for (int tries = 0; tries < 12; ++tries) {
+        const int x = 16 + static_cast<int>(std::floor(288 * pcgUnit(g)));
+        const int y = 131 + static_cast<int>(std::floor(21 * pcgUnit(g)));
+        if (spotFree(game, room, x, y)) return {x, y, true};
+    }
+    const int c = static_cast<int>(std::floor(22 * pcgUnit(g)));
+    for (int k = 0; k < 66; ++k) {
+        const int x = 16 + 13 * ((c + k) % 22);
+        const int y = 151 - 10 * (k / 22);
+        if (spotFree(game, room, x, y)) return {x, y, true};
+    }
+    return {};
+}
+
+// Marks the animal so it can be found again after the farm day has grown or
+// thinned its room's list; livestock never carry a text of their own.
+const char* const kHandMark = "\x01hand";
+
+Placed* findMarked(Game& game, const std::string& room) {
+    const auto it = game.house.find(room);
+    if (it == game.house.end()) return nullptr;
+    for (Placed& p : it->second)
+        if (p.text == kHandMark) return &p;
+    return nullptr;
+}
+
+// Runs the farm day and gives back the animal at room and index afterwards.
+Placed* catchUpAnimal(Game& game, const std::string& room, std::size_t index, int64_t now) {
+    const auto it = game.house.find(room);
+    if (it == game.house.end() || index >= it->second.size()) {
+        tickFarm(game, now);
+        return nullptr;
+    }
+    Placed& before = it->second[index];
+    const std::string text = before.text;
+    before.text = kHandMark;
+    tickFarm(game, now);
+    Placed* after = findMarked(game, room);
+    if (after) after->text = text;
+    return after;
+}
+
+FarmResult done(std::string item) { return {0, std::move(item), 1}; }
+
+FarmResult feedNow(Game& game, Placed& animal, int64_t now) {
+    const LivestockDef* row = findLivestock(animal.id);
+    if (!row) return {1, {}, 0};
+    if (now + 3600 < animal.time1) return {2, {}, 0};
+    for (const char* feed : row->feeds)
+        if (takeItem(game.inv, feed)) {
+            animal.time1 = now + kFedSeconds;
+            return done(feed);
+        }
+    return {1, {}, 0};
+}
+
+FarmResult collectNow(Game& game, Placed& animal) {
+    const LivestockDef* row = findLivestock(animal.id);
+    if (!row || !animalReady(animal)) return {3, {}, 0};
+    std::string item = productOf(animal, *row);
+    addItem(game.inv, item, 1);
+    animal.progress = 0;
+    return done(std::move(item));
+}
+
+// Where a piece given by reference stands in the house: room and index.
+bool locate(const Game& game, const Placed& piece, std::string& room, std::size_t& index) {
+    for (const auto& [id, pieces] : game.house)
+        if (!pieces.empty() && &piece >= pieces.data() && &piece < pieces.data() + pieces.size()) {
+            room = id;
+            index = static_cast<std::size_t>(&piece - pieces.data());
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+int tickFarm(Game& game, int64_t now) {
+    const int64_t minute = wholeMinute(now);
+    if (game.dirtAt < 1 || game.dirtAt > minute) game.dirtAt = minute;
+    int births = 0;
+    for (auto& [room, pieces] : game.house) births += tickRoom(game, room, pieces, minute);
+    return births;
+}
+
+bool layDrop(Game& game, std::string_view room, const std::string& item, int64_t now) {
+    const std::string key(room);
+    const std::size_t n = game.drop[key].size();
+    if (n >= static_cast<std::size_t>(kMaxDrops)) return false;
+    const Spot s = findSpot(game, key, n, now);
+    if (!s.found) return false;
+    game.drop[key].push_back({item, s.x, s.y});
+    return true;
+}
+
+FarmResult collectDrop(Game& game, std::string_view room, std::size_t index) {
+    const auto it = game.drop.find(std::string(room));
+    if (it == game.drop.end() || index >= it->second.size()) return {3, {}, 0};
+    std::vector<Drop>& drops = it->second;
+    std::string item = drops[index].item;
+    addItem(game.inv, item, 1);
+    drops.erase(drops.begin() + static_cast<std::ptrdiff_t>(index));
+    return done(std::move(item));
+}
+
+FarmResult feedAnimal(Game& game, std::string_view room, std::size_t index, int64_t now) {
+    const auto it = game.house.find(std::string(room));
+    if (it == game.house.end() || index >= it->second.size() || !isLivestock(it->second[index].id))
+        return {1, {}, 0};
+    Placed* animal = catchUpAnimal(game, std::string(room), index, now);
+    return animal ? feedNow(game, *animal, now) : FarmResult{1, {}, 0};
+}
+
+FarmResult collectAnimal(Game& game, std::string_view room, std::size_t index, int64_t now) {
+    Placed* animal = catchUpAnimal(game, std::string(room), index, now);
+    return animal ? collectNow(game, *animal) : FarmResult{3, {}, 0};
+}
+
+FarmResult feedAnimal(Game& game, Placed& animal, int64_t now) {
+    std::string room;
+    std::size_t index = 0;
+    if (locate(game, animal, room, index)) return feedAnimal(game, room, index, now);
+    if (!isLivestock(animal.id)) return {1, {}, 0};
+    tickFarm(game, now);
+    return feedNow(game, animal, now);
+}
+
+FarmResult collectAnimal(Game& game, Placed& animal, int64_t now) {
+    std::string room;
+    std::size_t index = 0;
+    if (locate(game, animal, room, index)) return collectAnimal(game, room, index, now);
+    tickFarm(game, now);
+    return collectNow(game, animal);
+}
+
+}  // namespace core
