@@ -33,16 +33,21 @@ struct RoomPets {
     const std::string* room;
     std::vector<Placed>* pieces;
     std::vector<size_t> pets;
+    std::vector<std::string> labels;  // of each pet's dropping draw
     std::vector<size_t> bowls;
 };
 
 std::vector<RoomPets> findRoomPets(Game& game) {
     std::vector<RoomPets> out;
     for (auto& [room, pieces] : game.house) {
-        RoomPets r{&room, &pieces, {}, {}};
+        RoomPets r{&room, &pieces, {}, {}, {}};
         for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].id == "pet_bowl") r.bowls.push_back(i);
-            else if (isHousePet(pieces[i].id)) r.pets.push_back(i);
+            if (pieces[i].id == "pet_bowl") {
+                r.bowls.push_back(i);
+            } else if (isHousePet(pieces[i].id)) {
+                r.pets.push_back(i);
+                r.labels.push_back("petpoop:" + room + ":" + std::to_string(i));
+            }
         }
         if (!r.pets.empty()) out.push_back(std::move(r));
     }
@@ -63,9 +68,8 @@ void eat(Game& game, RoomPets& r, Placed& pet, int64_t h) {
     }
 }
 
-void mayDrop(Game& game, const RoomPets& r, size_t index, int64_t h) {
-    const uint64_t d = ruleHash(game.seed, static_cast<uint64_t>(h / kHour),
-                                "petpoop:" + *r.room + ":" + std::to_string(index));
+void mayDrop(Game& game, const RoomPets& r, size_t k, int64_t h) {
+    const uint64_t d = ruleHash(game.seed, static_cast<uint64_t>(h / kHour), r.labels[k]);
     if (!ruleChance(d, kPoopPercent)) return;
     std::vector<int>& poops = game.petPoop[*r.room];
     if (poops.size() < kMaxPoops) poops.push_back(static_cast<int>((d >> 12) % kPoopSpan) + kPoopLeft);
@@ -73,11 +77,11 @@ void mayDrop(Game& game, const RoomPets& r, size_t index, int64_t h) {
 
 void runHour(Game& game, std::vector<RoomPets>& rooms, int64_t h) {
     for (RoomPets& r : rooms) {
-        for (size_t i : r.pets) {
-            Placed& pet = (*r.pieces)[i];
+        for (size_t k = 0; k < r.pets.size(); ++k) {
+            Placed& pet = (*r.pieces)[r.pets[k]];
             eat(game, r, pet, h);
             if (h >= pet.time1) continue;  // still hungry: no dropping
-            mayDrop(game, r, i, h);
+            mayDrop(game, r, k, h);
         }
     }
 }
