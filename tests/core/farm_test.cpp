@@ -102,6 +102,22 @@ TEST(FarmDay, ProductTimeFollowsBarnDirt) {
     }
 }
 
+TEST(FarmDay, ClocksAheadOfNowStartAgainFromNow) {
+    core::Placed cow = animal("cow");
+    cow.time2 = kNoon + kDay;  // the clock went back
+    core::Placed fresh = animal("cow");
+    fresh.time2 = 0;  // just placed
+    core::Game g = farm("barn_cows", {cow, fresh});
+    core::tickFarm(g, kNoon + 90);
+    for (const core::Placed& p : g.house["barn_cows"]) {
+        EXPECT_EQ(p.time2, kNoon + 60);
+        EXPECT_EQ(p.progress, 0);
+        EXPECT_EQ(p.goal, 240);
+    }
+    core::tickFarm(g, kNoon + 180);
+    for (const core::Placed& p : g.house["barn_cows"]) EXPECT_EQ(p.progress, 2);
+}
+
 TEST(FarmDay, HungryAnimalsMakeNothing) {
     core::Placed cow = animal("cow");
     cow.time1 = 0;

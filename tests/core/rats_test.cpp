@@ -52,6 +52,11 @@ TEST(Rats, RatRooms) {
         EXPECT_TRUE(core::ratRoom(room)) << room;
     for (const char* room : {"garden", "street", "parents_kitchen", "mine_tunnel", "pony_stable", "nowhere", ""})
         EXPECT_FALSE(core::ratRoom(room)) << room;
+    int n = 0;
+    const core::RoomDef* rooms = core::roomTable(&n);
+    int ratRooms = 0;
+    for (int i = 0; i < n; ++i) ratRooms += core::ratRoom(rooms[i].id);
+    EXPECT_EQ(ratRooms, 18);
 }
 
 TEST(Rats, NextRound) {
