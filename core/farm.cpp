@@ -23,8 +23,7 @@ int64_t wholeMinute(int64_t t) { return floorDiv(t, 60) * 60; }
 
 // Row number of each piece in the livestock table, -1 for other pieces.
 std::vector<int> rowsOf(const std::vector<Placed>& pieces) {
-    int n = 0;
-    const LivestockDef* table = livestockTable(&n);
+    const LivestockDef* table = livestockTable(nullptr);
     std::vector<int> rows(pieces.size(), -1);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (const LivestockDef* row = findLivestock(pieces[i].id)) rows[i] = static_cast<int>(row - table);
