@@ -1,19 +1,13 @@
-// The catalogues of berry bushes, fruit trees, care plants and farm animals,
-// and the small questions the house, the save and the room ask of them.
+// The catalogue of farm animals and the small questions the house, the save
+// and the room ask of it; the plant catalogues live in plants.h.
 #pragma once
 #include <cstdint>
 #include <string_view>
 
 #include "core/house.h"
+#include "core/plants.h"
 
 namespace core {
-
-struct BushDef {
-    const char* id;
-    const char* fruit;
-    int minutes;  // to ripen again after a picking
-    int yield;
-};
 
 struct LivestockDef {
     const char* id;
@@ -22,24 +16,6 @@ struct LivestockDef {
     int breedMinutes;     // 0 = does not breed
     const char* feeds[3];
 };
-
-const BushDef* bushTable(int* count);
-const BushDef* findBush(std::string_view id);
-bool isBush(std::string_view id);
-bool isFruitTree(std::string_view id);
-// Ripe: a goal is set and the progress has reached it.
-bool bushRipe(const Placed& piece);
-// Progress toward ripeness, 0..1; 0 without a goal.
-double bushProgress(const Placed& piece);
-
-// The nine care plants; with the aquarium they are the pieces that need care.
-bool isCarePlant(std::string_view id);
-bool needsCare(std::string_view id);
-// 0 fine, 1 needs care (now at or after its due time), 2 dead; 0 for other
-// pieces and before the first due time is set.
-int careState(const Placed& piece, int64_t now);
-// The item inventory holds a watering can.
-bool hasCan(const Game& game);
 
 const LivestockDef* livestockTable(int* count);
 const LivestockDef* findLivestock(std::string_view id);
