@@ -157,16 +157,48 @@ void growBedDry(Placed& bed, int64_t from, int64_t minutes) {
     bed.progress = std::min(bed.goal, bed.progress + static_cast<double>(wet));
 }
 
-void growBedInWeather(Placed& bed, int64_t from, int64_t minutes, int tz, uint64_t seed) {
+// Rain by the minute, remembered for one catch-up so that many beds do not
+// ask the weather again for the same minutes. The weather changes only on
+// whole local minutes, so with a whole-minute offset every second of a
+// minute shares its weather; other offsets ask every time.
+class RainMemo {
+public:
+    RainMemo(uint64_t seed, int tz, int64_t from, int64_t to) : seed_(seed), tz_(tz) {
+        constexpr int64_t kMaxMinutes = int64_t{1} << 20;  // two years
+        if (tz % 60 != 0 || from > to || to / 60 - from / 60 >= kMaxMinutes) return;
+        base_ = floorDiv(from, 60);
+        known_.assign(static_cast<size_t>(floorDiv(to, 60) - base_ + 1), 0);
+    }
+
+    bool wet(int64_t t) {
+        const int64_t i = floorDiv(t, 60) - base_;
+        if (i < 0 || i >= static_cast<int64_t>(known_.size())) return ask(t);
+        int8_t& k = known_[static_cast<size_t>(i)];
+        if (k == 0) k = ask(t) ? 2 : 1;
+        return k == 2;
+    }
+
+private:
+    bool ask(int64_t t) const {
+        const Sky sky = weatherAt(t, tz_, seed_).kind;
+        return sky == Sky::Rain || sky == Sky::Thunder;
+    }
+
+    uint64_t seed_;
+    int tz_;
+    int64_t base_ = 0;
+    std::vector<int8_t> known_;
+};
+
+void growBedInWeather(Placed& bed, int64_t from, int64_t minutes, RainMemo& rain) {
     for (int64_t i = 0; i < minutes; ++i) {
         const int64_t t = from + 60 * i;
-        const Sky sky = weatherAt(t, tz, seed).kind;
-        if (sky == Sky::Rain || sky == Sky::Thunder) bed.time1 = std::max(bed.time1, t + kRainMoist);
+        if (rain.wet(t)) bed.time1 = std::max(bed.time1, t + kRainMoist);
         if (bed.time1 >= t + 60) bed.progress = std::min(bed.goal, bed.progress + 1);
     }
 }
 
-void growBed(Placed& bed, int64_t now, bool weather, int tz, uint64_t seed) {
+void growBed(Placed& bed, int64_t now, RainMemo* rain) {
     const int64_t from = bed.time2;
     if (from <= 0 || from > now) {
         bed.time2 = now;
@@ -174,21 +206,36 @@ void growBed(Placed& bed, int64_t now, bool weather, int tz, uint64_t seed) {
     }
     const int64_t minutes = (now - from) / 60;
     if (minutes < 1) return;
-    if (weather)
-        growBedInWeather(bed, from, minutes, tz, seed);
+    if (rain)
+        growBedInWeather(bed, from, minutes, *rain);
     else
         growBedDry(bed, from, minutes);
     bed.time2 = from + 60 * minutes;
 }
 
-void growOtherPlants(std::vector<Placed>& pieces, int64_t now, int64_t minute, bool weather, int tz,
-                     uint64_t seed) {
+void growOtherPlants(std::vector<Placed>& pieces, int64_t now, int64_t minute, RainMemo* rain) {
     for (Placed& p : pieces) {
         if (const BushDef* row = findBush(p.id))
             growBush(p, *row, minute);
         else if (isGardenBed(p.id) && !p.text.empty())
-            growBed(p, now, weather, tz, seed);
+            growBed(p, now, rain);
     }
+}
+
+bool rainReaches(const std::string& room, bool rain) {
+    const RoomDef* def = findRoom(room);
+    return rain && def && def->outdoor;
+}
+
+// The earliest growth clock of a bed that the weather will water.
+int64_t earliestWetClock(const Game& game, int64_t now, bool rain) {
+    int64_t earliest = now;
+    for (const auto& [room, pieces] : game.house) {
+        if (!rainReaches(room, rain)) continue;
+        for (const Placed& p : pieces)
+            if (isGardenBed(p.id) && !p.text.empty() && p.time2 > 0) earliest = std::min(earliest, p.time2);
+    }
+    return earliest;
 }
 
 }  // namespace
@@ -332,11 +379,10 @@ GardenResult harvestBed(Game& game, Placed& bed, int64_t now) {
 
 void tickGarden(Game& game, int64_t now, int tz, bool rain) {
     const int64_t minute = floorDiv(now, 60) * 60;
+    RainMemo memo(game.seed, tz, rain ? earliestWetClock(game, now, rain) : now, now);
     for (auto& [room, pieces] : game.house) {
-        const RoomDef* def = findRoom(room);
-        const bool weather = rain && def && def->outdoor;
         growTrees(game, room, pieces, minute);
-        growOtherPlants(pieces, now, minute, weather, tz, game.seed);
+        growOtherPlants(pieces, now, minute, rainReaches(room, rain) ? &memo : nullptr);
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/plants.h"
@@ -275,6 +277,47 @@ TEST_F(Garden, RainWatersOutdoorBedsOnly) {
     noWeather.time1 = start;
     core::tickGarden(game, now, 0, false);
     EXPECT_EQ(noWeather.progress, 0);
+}
+
+// The catch-up remembers rain by the minute; it relies on every second of a
+// minute sharing its weather when the offset is in whole minutes.
+TEST(GardenWeather, WeatherHoldsForWholeMinutes) {
+    for (const int tz : {0, 7200, -18000, 19800, 45 * 60}) {
+        for (int64_t t = kJune1; t < kJune1 + 20 * kDay; t += 7 * kMin + 13) {
+            const int64_t start = t - ((t % 60) + 60) % 60;
+            ASSERT_EQ(core::weatherAt(t, tz, 99).kind, core::weatherAt(start, tz, 99).kind) << tz << " " << t;
+        }
+    }
+}
+
+// The rule, minute by minute, straight from the weather.
+void referenceGrowth(core::Placed& bed, int64_t now, int tz, uint64_t seed) {
+    for (int64_t t = bed.time2; t + 60 <= now; t += 60) {
+        const core::Sky s = core::weatherAt(t, tz, seed).kind;
+        if (s == core::Sky::Rain || s == core::Sky::Thunder) bed.time1 = std::max(bed.time1, t + 14400);
+        if (bed.time1 >= t + 60) bed.progress = std::min(bed.goal, bed.progress + 1);
+        bed.time2 = t + 60;
+    }
+}
+
+TEST_F(Garden, LongRainyCatchUpMatchesTheMinuteRule) {
+    for (const int tz : {7200, 7201, -3600}) {
+        SCOPED_TRACE(tz);
+        game.house.clear();
+        for (int i = 0; i < 4; ++i) {
+            core::Placed& bed = sownBed("garden", "pumpkin", 20000, kJune1 + 17 * i, kJune1 + 2 * kHour);
+            bed.x = i;
+        }
+        const std::vector<core::Placed> before = game.house["garden"];
+        const int64_t now = kJune1 + 20 * kDay + 45;
+        core::tickGarden(game, now, tz, true);
+        for (size_t i = 0; i < before.size(); ++i) {
+            core::Placed expect = before[i];
+            referenceGrowth(expect, now, tz, game.seed);
+            EXPECT_GT(expect.progress, 2 * 60 + 17);  // some rain fell
+            EXPECT_EQ(game.house["garden"][i], expect) << i;
+        }
+    }
 }
 
 TEST_F(Garden, WateringReplacesMoistTime) {
