@@ -287,9 +287,7 @@ double plotProgress(const Placed& bed) {
     return std::clamp(bed.progress / bed.goal, 0.0, 1.0);
 }
 
-int plotMinutesLeft(const Placed& bed) {
-    return std::max(0, static_cast<int>(std::ceil(bed.goal - bed.progress)));
-}
+int plotMinutesLeft(const Placed& bed) { return std::max(0, static_cast<int>(std::ceil(bed.goal - bed.progress))); }
 
 GardenResult plantSeed(Game& game, Placed& bed, const std::string& seedItem, int64_t now) {
     GardenResult r;

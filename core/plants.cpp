@@ -40,9 +40,9 @@ constexpr std::string_view kCarePlants[] = {"plant",    "flowerpot", "hangingbas
 static_assert(std::size(kCarePlants) == 9);
 
 constexpr int64_t kHour = 3600;
-constexpr int64_t kCareDue = 86400;        // care lasts a day
-constexpr int64_t kCareGrace = 172800;     // dead two days after it fell due
-constexpr int64_t kCareEarly = 64800;      // care is taken only when due within 18 hours
+constexpr int64_t kCareDue = 86400;     // care lasts a day
+constexpr int64_t kCareGrace = 172800;  // dead two days after it fell due
+constexpr int64_t kCareEarly = 64800;   // care is taken only when due within 18 hours
 constexpr int kCanFull = 10;
 constexpr int kRestockCoins = 40;
 

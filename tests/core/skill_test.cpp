@@ -6,9 +6,9 @@
 #include <climits>
 
 TEST(Skill, LevelsFromExperience) {
-    const std::pair<int, int> cases[] = {{INT_MIN, 1}, {-5, 1},      {0, 1},       {19, 1},      {20, 2},
-                                         {59, 2},      {60, 3},      {899, 9},     {900, 10},    {24500, 50},
-                                         {97019, 98},  {97020, 99},  {1000000, 99}, {INT_MAX, 99}};
+    const std::pair<int, int> cases[] = {{INT_MIN, 1}, {-5, 1},     {0, 1},        {19, 1},      {20, 2},
+                                         {59, 2},      {60, 3},     {899, 9},      {900, 10},    {24500, 50},
+                                         {97019, 98},  {97020, 99}, {1000000, 99}, {INT_MAX, 99}};
     for (auto [xp, level] : cases) EXPECT_EQ(core::skillLevel(xp), level) << xp;
     for (auto [level, xp] : {std::pair{-1, 0}, {0, 0}, {1, 0}, {2, 20}, {11, 1100}, {99, 97020}, {100, 97020}})
         EXPECT_EQ(core::xpForLevel(level), xp) << level;
