@@ -337,7 +337,7 @@ int waterBedFromCan(Game& game, Placed& bed, int64_t now, GardenResult* out) {
     const bool can = hasCan(game);
     if (now < bed.time1) {
         if (!can) return 1;
-        if (bed.time1 - now > 30 * static_cast<int64_t>(moistMinutes(gardenLevel(game)))) return 3;
+        if (bed.time1 > now + 30 * static_cast<int64_t>(moistMinutes(gardenLevel(game)))) return 3;
     } else if (!can) {
         return 1;
     }

@@ -67,14 +67,14 @@ void startCare(Placed& p, int64_t now, int64_t hour) {
 
 void stepCareHours(Placed& p, int64_t now, bool rainWaters, int tz, uint64_t seed) {
     for (int64_t t = p.time2 + kHour; t <= now; t += kHour) {
-        if (t >= p.time1 + kCareGrace) {
+        if (t - p.time1 >= kCareGrace) {
             p.random = 1;
             return;
         }
         if (rainWaters && rainy(t, tz, seed)) p.time1 = std::max(p.time1, t + kCareDue);
         p.time2 = t;
     }
-    if (now >= p.time1 + kCareGrace) p.random = 1;
+    if (now - p.time1 >= kCareGrace) p.random = 1;
 }
 
 void tickCarePiece(Placed& p, int64_t now, int64_t hour, bool outdoorRain, int tz, uint64_t seed) {
@@ -228,7 +228,7 @@ void tickCare(Game& game, int64_t now, int tz, bool rain) {
 int feedFish(Game& game, Placed& aquarium, int64_t now) {
     if (aquarium.id != "aquarium") return 1;
     if (dead(aquarium)) return 3;
-    if (aquarium.time1 - now > kCareEarly) return 1;
+    if (aquarium.time1 > now + kCareEarly) return 1;
     if (countOf(game.inv, "fish_food") < 1) return 2;
     takeItem(game.inv, "fish_food");
     aquarium.time1 = now + kCareDue;
@@ -241,7 +241,7 @@ int waterPlant(Game& game, Placed& plant, int64_t now) {
     if (!isCarePlant(plant.id)) return 5;
     if (!hasCan(game)) return 1;
     if (dead(plant)) return 4;
-    if (plant.time1 - now > kCareEarly) return 3;
+    if (plant.time1 > now + kCareEarly) return 3;
     if (game.canWater <= 0) return 2;
     game.canWater -= 1;
     plant.time1 = now + kCareDue;
