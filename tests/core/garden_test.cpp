@@ -265,12 +265,15 @@ TEST_F(Garden, RainWatersOutdoorBedsOnly) {
     core::Placed& out = sownBed("garden", "pumpkin", 360, start, start);
     core::Placed& in = sownBed("living", "pumpkin", 360, start, start);
     core::Placed& noWeather = sownBed("field", "pumpkin", 360, start, start);
+    core::Placed& unknownRoom = sownBed("greenhouse", "pumpkin", 360, start, start);  // not in the room table
     const int64_t now = rain + 20 * kMin;
     core::tickGarden(game, now, 0, true);
     EXPECT_EQ(out.progress, 20);
     EXPECT_GE(out.time1, now - kMin + 14400);
     EXPECT_EQ(in.progress, 0);
     EXPECT_EQ(in.time1, start);
+    EXPECT_EQ(unknownRoom.progress, 0);
+    EXPECT_EQ(unknownRoom.time2, start + 50 * kMin);
 
     noWeather.time2 = start;  // the same minutes again, without weather
     noWeather.progress = 0;
