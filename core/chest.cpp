@@ -60,7 +60,8 @@ void rollDay(ChestState& state, int64_t day, int tz, uint64_t seed) {
     const double across = pcgUnit(g);
     const int depth = drawBelow(g, 23);
     state.day = day;
-    state.at = wrapAdd(wrapAdd(static_cast<int64_t>(static_cast<uint64_t>(day) * kDay), kFirstSecond + second), -tz);
+    const int64_t dayStart = static_cast<int64_t>(static_cast<uint64_t>(day) * kDay);
+    state.at = wrapAdd(wrapAdd(dayStart, kFirstSecond + second), -static_cast<int64_t>(tz));
     state.x = leftEnd ? 34 + static_cast<int>(across * 63) : 264 + static_cast<int>(across * 29);
     state.y = 128 + depth;
 }

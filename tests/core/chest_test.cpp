@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -164,6 +166,28 @@ TEST(ChestDay, ClockGoingBack) {
     EXPECT_EQ(s, rolledOn(kSeed, today - 1, 0));
     core::chestNewDay(s, kNow, 0, kSeed);
     EXPECT_EQ(s, rolled);
+}
+
+TEST(ChestDay, AbsurdClocksAndSavedDaysStayDefined) {
+    // Run under the sanitizers this catches overflow in the day and time sums.
+    const int64_t times[] = {INT64_MIN, -1, 0, INT64_MAX};
+    const int offsets[] = {INT_MIN, -50400, 0, 50400, INT_MAX};
+    const int64_t days[] = {INT64_MIN, -1, 0, INT64_MAX};
+    for (int64_t now : times)
+        for (int tz : offsets)
+            for (int64_t day : days) {
+                ChestState s;
+                s.day = day;
+                s.at = 5;
+                core::chestNewDay(s, now, tz, kSeed);
+                if (s.at != 5 && s.at != 0) {
+                    EXPECT_GE(s.y, 128);
+                    EXPECT_LE(s.y, 150);
+                }
+                const ChestLoot loot = core::chestOpen(s, kSeed, true);
+                EXPECT_EQ(s.at, 0);
+                EXPECT_TRUE(loot.broken || loot.coins >= 15);
+            }
 }
 
 TEST(ChestLoot, KnownLoots) {
