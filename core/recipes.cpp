@@ -1,0 +1,144 @@
+// The cooking catalogue and its lookups.
+#include "core/recipes.h"
+
+namespace core {
+
+namespace {
+
+// The game's one skill curve: level L begins at (L - 1) L 10 experience.
+int cookLevel(int xp) {
+    for (int level = 1; level < 99; ++level)
+        if (xp < level * (level + 1) * 10) return level;
+    return 99;
+}
+
+std::vector<Recipe> buildRecipes() {
+    return {
+        {"carrot_soup", 1, {{"carrot", 2}, {"water", 1}}, 1},
+        {"salad", 1, {{"lettuce", 2}, {"tomato", 1}}, 1},
+        {"mash", 2, {{"potato", 2}, {"milk", 1}}, 1},
+        {"bread", 3, {{"wheat", 2}, {"water", 1}}, 2},
+        {"stew", 4, {{"potato", 1}, {"carrot", 1}, {"tomato", 1}}, 1},
+        {"fish_dish", 5, {{"fish", 1}, {"potato", 2}}, 1},
+        {"berry_milk", 6, {{"strawberry", 2}, {"milk", 1}}, 1},
+        {"pumpkin_soup", 7, {{"pumpkin", 1}, {"milk", 1}}, 2},
+        {"carrot_cake", 8, {{"carrot", 2}, {"wheat", 2}, {"milk", 1}}, 2},
+        {"berry_cake", 9, {{"strawberry", 3}, {"wheat", 2}, {"milk", 1}}, 2},
+        {"feast", 10, {{"pumpkin", 1}, {"potato", 2}, {"carrot", 2}, {"fish", 1}}, 1},
+        {"omelet", 2, {{"hen_egg", 2}, {"tomato", 1}}, 1},
+        {"pancakes", 3, {{"wheat", 1}, {"hen_egg", 1}, {"milk", 1}}, 2},
+        {"truffle_pasta", 8, {{"wheat", 2}, {"truffle", 1}}, 2},
+        {"cucumber_salad", 1, {{"cucumber", 2}, {"tomato", 1}}, 1},
+        {"popcorn", 2, {{"corn", 2}}, 2},
+        {"muffin", 5, {{"blueberry", 2}, {"wheat", 1}, {"hen_egg", 1}}, 2},
+        {"boiled_egg", 1, {{"hen_egg", 1}, {"water", 1}}, 1},
+        {"currant_juice", 1, {{"currant", 3}, {"water", 1}}, 2},
+        {"berry_shake", 2, {{"raspberry", 2}, {"milk", 1}}, 1},
+        {"jam_bread", 3, {{"blackberry", 2}, {"bread", 1}}, 1},
+        {"pudding", 3, {{"milk", 2}, {"hen_egg", 1}}, 2},
+        {"cheese", 4, {{"milk", 3}}, 2},
+        {"grain_bread", 4, {{"wheat", 2}, {"sunflower_seeds", 1}, {"water", 1}}, 2},
+        {"goat_yogurt", 2, {{"goat_milk", 2}}, 2},
+        {"goat_cheese", 3, {{"goat_milk", 3}}, 2},
+        {"goat_cheese_salad", 5, {{"lettuce", 2}, {"goat_cheese", 1}, {"tomato", 1}}, 1},
+        {"cheese_toast", 6, {{"bread", 1}, {"goat_cheese", 1}}, 1},
+        {"goat_cheese_tart", 15, {{"wheat", 2}, {"goat_cheese", 1}, {"hen_egg", 1}, {"spinach", 1}}, 2},
+        {"fruit_salad", 4, {{"raspberry", 1}, {"blackberry", 1}, {"currant", 1}, {"blueberry", 1}}, 2},
+        {"raspberry_tart", 5, {{"raspberry", 3}, {"wheat", 1}, {"hen_egg", 1}}, 2},
+        {"egg_quiche", 6, {{"hen_egg", 2}, {"wheat", 1}, {"tomato", 1}}, 2},
+        {"blackberry_pie", 6, {{"blackberry", 3}, {"wheat", 2}, {"hen_egg", 1}, {"milk", 1}}, 3},
+        {"berry_ice", 7, {{"currant", 2}, {"blueberry", 2}, {"milk", 2}}, 3},
+        {"truffle_omelet", 9, {{"hen_egg", 2}, {"truffle", 1}}, 1},
+        {"apple_juice", 1, {{"apple", 3}}, 2},
+        {"orange_juice", 1, {{"orange", 3}}, 2},
+        {"lemonade", 1, {{"lemon", 2}, {"water", 2}}, 2},
+        {"applesauce", 1, {{"apple", 2}}, 1},
+        {"grape_juice", 2, {{"grape", 3}}, 2},
+        {"kiwi_juice", 2, {{"kiwi", 3}}, 2},
+        {"banana_shake", 2, {{"banana", 1}, {"milk", 1}}, 1},
+        {"pear_compote", 2, {{"pear", 2}, {"water", 1}}, 1},
+        {"apricot_jam", 3, {{"apricot", 3}}, 2},
+        {"elder_syrup", 3, {{"elderberry", 3}, {"water", 1}}, 2},
+        {"cranberry_sauce", 4, {{"cranberry", 3}, {"water", 1}}, 2},
+        {"banana_bread", 5, {{"banana", 2}, {"wheat", 2}, {"hen_egg", 1}}, 2},
+        {"plum_cake", 5, {{"plum", 3}, {"wheat", 2}, {"milk", 1}}, 2},
+        {"apple_pie", 6, {{"apple", 3}, {"wheat", 2}, {"hen_egg", 1}}, 2},
+        {"peach_ice", 6, {{"peach", 2}, {"milk", 2}}, 2},
+        {"cherry_pie", 2, {{"cherry", 3}, {"wheat", 2}, {"hen_egg", 1}}, 2},
+        {"cherry_cake", 7, {{"cherry", 4}, {"wheat", 2}, {"milk", 1}, {"hen_egg", 1}}, 2},
+        {"lemon_tart", 7, {{"lemon", 2}, {"wheat", 1}, {"hen_egg", 2}}, 2},
+        {"gooseberry_cake", 8, {{"gooseberry", 3}, {"wheat", 2}, {"hen_egg", 1}}, 2},
+        {"fruit_punch", 8, {{"orange", 1}, {"lemon", 1}, {"grape", 2}, {"water", 1}}, 2},
+        {"tropical_bowl", 9, {{"banana", 1}, {"orange", 1}, {"peach", 1}}, 1},
+        {"fruit_tart", 15, {{"peach", 1}, {"apricot", 1}, {"cherry", 2}, {"wheat", 2}}, 2},
+        {"plum_dumplings", 20, {{"plum", 2}, {"potato", 2}, {"wheat", 1}}, 2},
+        {"stuffed_pumpkin", 30, {{"pumpkin", 1}, {"apple", 2}, {"cheese", 1}}, 1},
+        {"layer_cake", 40, {{"cherry", 3}, {"wheat", 2}, {"milk", 2}, {"hen_egg", 2}}, 2},
+        {"orchard_pie", 50, {{"apple", 2}, {"pear", 2}, {"plum", 2}, {"wheat", 2}}, 2},
+        {"golden_compote", 65, {{"peach", 2}, {"apricot", 2}, {"orange", 2}, {"lemon", 1}}, 2},
+        {"harvest_feast", 80, {{"pumpkin", 1}, {"truffle", 1}, {"apple", 2}, {"wheat", 2}}, 2},
+        {"royal_banquet", 99, {{"feast", 1}, {"orchard_pie", 1}, {"truffle_omelet", 1}, {"fruit_punch", 1}}, 1},
+        {"berry_jelly", 4, {{"gooseberry", 1}, {"cranberry", 1}, {"elderberry", 1}, {"grape", 1}}, 2},
+        {"tomato_soup", 1, {{"tomato", 3}, {"water", 1}}, 1},
+        {"radish_salad", 1, {{"radish", 3}, {"lettuce", 1}}, 1},
+        {"watermelon_juice", 1, {{"watermelon", 1}}, 2},
+        {"onion_soup", 2, {{"onion", 2}, {"water", 1}, {"bread", 1}}, 1},
+        {"garlic_soup", 2, {{"garlic", 3}, {"water", 1}}, 1},
+        {"pickles", 2, {{"cucumber", 3}, {"water", 1}, {"garlic", 1}}, 2},
+        {"coleslaw", 2, {{"cabbage", 1}, {"carrot", 1}}, 2},
+        {"vegetable_soup", 2, {{"carrot", 1}, {"leek", 1}, {"onion", 1}, {"potato", 1}}, 2},
+        {"salsa", 2, {{"tomato", 2}, {"chili", 1}, {"onion", 1}}, 2},
+        {"garlic_bread", 3, {{"bread", 1}, {"garlic", 1}}, 2},
+        {"tomato_pasta", 3, {{"wheat", 2}, {"hen_egg", 1}, {"tomato", 2}}, 2},
+        {"sauerkraut", 3, {{"cabbage", 1}, {"water", 1}}, 2},
+        {"pea_soup", 3, {{"peas", 3}, {"potato", 1}, {"water", 1}}, 2},
+        {"spinach_omelet", 3, {{"spinach", 2}, {"hen_egg", 2}}, 1},
+        {"green_smoothie", 3, {{"spinach", 1}, {"cucumber", 1}, {"apple", 1}, {"water", 1}}, 1},
+        {"pumpkin_bread", 4, {{"pumpkin", 1}, {"wheat", 2}, {"water", 1}}, 2},
+        {"leek_soup", 4, {{"leek", 2}, {"potato", 2}, {"milk", 1}}, 2},
+        {"cheese_melt", 7, {{"cheese", 2}, {"milk", 1}}, 2},
+        {"cheese_leek_pot", 10, {{"minced_meat", 2}, {"leek", 2}, {"cheese_melt", 1}, {"onion", 1}}, 2},
+        {"bean_stew", 4, {{"beans", 3}, {"tomato", 1}, {"onion", 1}}, 2},
+        {"zucchini_fritters", 4, {{"zucchini", 2}, {"hen_egg", 1}, {"wheat", 1}}, 2},
+        {"stuffed_pepper", 5, {{"bell_pepper", 2}, {"cheese", 1}, {"tomato", 1}}, 1},
+        {"cauliflower_cheese", 5, {{"cauliflower", 1}, {"cheese", 1}, {"milk", 1}}, 2},
+        {"borscht", 5, {{"beetroot", 2}, {"cabbage", 1}, {"potato", 1}}, 2},
+        {"ratatouille", 6, {{"zucchini", 1}, {"eggplant", 1}, {"bell_pepper", 1}, {"tomato", 1}}, 2},
+        {"pumpkin_pie", 6, {{"pumpkin", 1}, {"wheat", 2}, {"hen_egg", 1}, {"milk", 1}}, 2},
+        {"broccoli_gratin", 6, {{"broccoli", 2}, {"cheese", 1}, {"milk", 1}}, 2},
+        {"eggplant_bake", 6, {{"eggplant", 2}, {"cheese", 1}, {"tomato", 1}}, 2},
+        {"pizza", 7, {{"wheat", 2}, {"tomato", 2}, {"cheese", 1}, {"basil", 1}}, 2},
+        {"chili_stew", 7, {{"beans", 2}, {"chili", 1}, {"tomato", 1}, {"onion", 1}}, 2},
+        {"pesto_pasta", 8, {{"wheat", 2}, {"basil", 2}, {"garlic", 1}, {"cheese", 1}}, 2},
+        {"minestrone", 15, {{"beans", 1}, {"peas", 1}, {"leek", 1}, {"tomato", 1}}, 2},
+        {"vegetable_lasagna", 25, {{"wheat", 2}, {"zucchini", 1}, {"tomato", 2}, {"cheese", 1}}, 2},
+        {"garden_feast", 60, {{"ratatouille", 1}, {"pizza", 1}, {"borscht", 1}, {"pesto_pasta", 1}}, 1},
+        {"veggie_curry", 35, {{"cauliflower", 1}, {"chili", 1}, {"onion", 1}, {"peas", 1}}, 2},
+        {"fish_pie", 45, {{"fish", 1}, {"potato", 2}, {"leek", 1}, {"cheese", 1}}, 2},
+        {"berry_pavlova", 55, {{"hen_egg", 2}, {"raspberry", 2}, {"blueberry", 2}, {"milk", 1}}, 2},
+        {"truffle_gratin", 70, {{"truffle", 1}, {"potato", 3}, {"cheese", 1}, {"garlic", 1}}, 2},
+        {"rainbow_salad", 75, {{"watermelon", 1}, {"grape", 2}, {"banana", 1}, {"strawberry", 2}}, 2},
+        {"garden_pie", 85, {{"wheat", 2}, {"broccoli", 1}, {"goat_cheese", 1}, {"hen_egg", 1}}, 2},
+        {"festival_cake", 90, {{"cocoa", 1}, {"wheat", 3}, {"hen_egg", 2}, {"strawberry", 2}}, 2},
+        {"chef_menu", 95, {{"truffle_gratin", 1}, {"veggie_curry", 1}, {"berry_pavlova", 1}, {"fish_pie", 1}}, 1},
+    };
+}
+
+}  // namespace
+
+const std::vector<Recipe>& recipes() {
+    static const std::vector<Recipe> kRecipes = buildRecipes();
+    return kRecipes;
+}
+
+const Recipe* findRecipe(std::string_view id) {
+    for (const Recipe& r : recipes())
+        if (id == r.product) return &r;
+    return nullptr;
+}
+
+bool recipeKnown(const Game& game, const Recipe& recipe) {
+    return cookLevel(game.cookXp) >= recipe.level || game.recipe.count(recipe.product) > 0;
+}
+
+}  // namespace core
