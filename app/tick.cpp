@@ -4,10 +4,17 @@
 
 #include "app/screens.h"
 #include "core/decor.h"
+#include "core/delivery.h"
 #include "core/family.h"
+#include "core/farm.h"
+#include "core/garden.h"
 #include "core/game.h"
 #include "core/heating.h"
 #include "core/house.h"
+#include "core/housepets.h"
+#include "core/pantry.h"
+#include "core/plants.h"
+#include "core/rats.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
@@ -57,13 +64,21 @@ void fillSurroundings(core::Game& g) {
     countDroppings(g);
 }
 
-// The world's own clocks (garden, care plants, pantry, parcels, rats, house
-// and farm animals) join here with the house rules; until then only the pet
-// lives. The whole-day replay of rats, pantry and farm comes first of all.
+// The whole-day replay of pet, pantry, farm and rats comes first, so that the
+// pet lives through the days the program was closed in step with the house;
+// then each of the world's clocks catches up from the time it stored. The
+// time is read afresh for every rule, as the game clock may have moved on.
 int advanceWorld(App& app, core::Game& g) {
-    int born = 0;  // farm animals born: from the rat-day replay and the farm tick
+    int born = core::catchUpRats(g, app.now(), tzOffsetAt, true);
     countDroppings(g);
     core::advance(g.pet, app.now(), tzOffsetAt);
+    core::tickGarden(g, app.now(), tzOffsetAt(app.now()), true);
+    core::tickCare(g, app.now(), tzOffsetAt(app.now()), true);
+    core::tickPantry(g, app.now());
+    core::clampParcels(g, app.now());
+    core::tickRats(g, app.now());
+    core::tickPets(g, app.now());
+    born += core::tickFarm(g, app.now());
     return born;
 }
 

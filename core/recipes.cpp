@@ -1,16 +1,11 @@
 // The cooking catalogue and its lookups.
 #include "core/recipes.h"
 
+#include "core/skill.h"
+
 namespace core {
 
 namespace {
-
-// The game's one skill curve: level L begins at (L - 1) L 10 experience.
-int cookLevel(int xp) {
-    for (int level = 1; level < 99; ++level)
-        if (xp < level * (level + 1) * 10) return level;
-    return 99;
-}
 
 std::vector<Recipe> buildRecipes() {
     return {
@@ -138,7 +133,7 @@ const Recipe* findRecipe(std::string_view id) {
 }
 
 bool recipeKnown(const Game& game, const Recipe& recipe) {
-    return cookLevel(game.cookXp) >= recipe.level || game.recipe.count(recipe.product) > 0;
+    return skillLevel(game.cookXp) >= recipe.level || game.recipe.count(recipe.product) > 0;
 }
 
 }  // namespace core

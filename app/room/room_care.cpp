@@ -7,6 +7,7 @@
 #include "app/room/room.h"
 #include "app/screens.h"
 #include "app/ui.h"
+#include "core/garden.h"
 #include "core/house.h"
 #include "core/plants_farm.h"
 #include "gfx/canvas.h"
@@ -62,10 +63,7 @@ bool plantThirsty(const core::Placed& p, int64_t now) {
 }
 
 // A garden bed with a crop still growing on dry soil.
-bool bedDry(const core::Placed& p, int64_t now) {
-    const bool bed = p.id == "garden_bed" || p.id == "raised_bed";
-    return bed && !p.text.empty() && p.progress < p.goal && now >= p.time1;
-}
+bool bedDry(const core::Placed& p, int64_t now) { return core::isGardenBed(p.id) && core::plotState(p, now) == 2; }
 
 bool plantNeedsWater(const core::Game& game, int64_t now) {
     for (const core::Placed& p : game.room())

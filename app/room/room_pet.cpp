@@ -7,6 +7,7 @@
 #include "app/ui.h"
 #include "core/clothes.h"
 #include "core/decor.h"
+#include "core/garden.h"
 #include "core/house.h"
 #include "core/pet.h"
 #include "core/shelves.h"
@@ -23,8 +24,6 @@ namespace {
 using ui::kInk;
 constexpr uint32_t kCream = ui::kLight;
 constexpr double kPi = 3.14159265358979323846;
-
-bool isGardenBedId(const std::string& id) { return id == "garden_bed" || id == "raised_bed"; }
 
 bool isGymTrick(Room::Trick t) { return t >= Room::Trick::Kettle && t <= Room::Trick::Row; }
 
@@ -338,7 +337,7 @@ void Room::drawPieceItem(gfx::Canvas& c, const core::Game& game, size_t i, const
     const core::Placed& p = pieces[i];
     const core::DecorDef* def = core::findDecor(p.id);
     if (def && p.y > 119 && p.id != "elevator" && p.id != "stairs" && p.id != "stairs_up" && p.id != "tree_spot" &&
-        !isGardenBedId(p.id)) {
+        !core::isGardenBed(p.id)) {
         const int hw = 2 * def->width <= 19 ? 3 : 2 * def->width / 5;
         c.hline(p.x - hw, p.x + hw, p.y, 0x2e2b1d33);
         c.hline(p.x - hw + 2, p.x + hw - 2, p.y + 1, 0x182b1d33);

@@ -5,6 +5,7 @@
 #include "app/room/room.h"
 #include "app/ui.h"
 #include "core/decor.h"
+#include "core/garden.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
@@ -26,8 +27,6 @@ bool isAnimal(const std::string& id) {
     const core::DecorDef* def = core::findDecor(id);
     return def && def->mount == core::kAnimal;
 }
-
-bool isGardenBed(const std::string& id) { return id == "garden_bed" || id == "raised_bed"; }
 
 void petSize(const core::Pet& pet, int* w, int* h) {
     gfx::tuftletSize(static_cast<int>(pet.stage), w, h, pet.look.vary);
@@ -293,7 +292,7 @@ bool Room::tapCrops(App& app, core::Pet& pet) {
     const int r = ripeAt(app);
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);
-    if (isGardenBed(store::game().room()[i].id)) clickBed(app, pet, i);
+    if (core::isGardenBed(store::game().room()[i].id)) clickBed(app, pet, i);
     else clickBush(app, pet, i);
     return true;
 }

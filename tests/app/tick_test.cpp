@@ -5,6 +5,7 @@
 #include "app/screens.h"
 #include "core/family.h"
 #include "core/game.h"
+#include "core/garden.h"
 #include "frame_driver.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
@@ -27,6 +28,18 @@ struct Stub : Screen {
 ScreenPtr stub(const char* id) { return std::make_unique<Stub>(id); }
 
 constexpr int64_t kT0 = 1781000000;
+
+// A well-fed grown pig on the farm since the given time.
+core::Placed pig(int64_t since) {
+    core::Placed p;
+    p.id = "pig";
+    p.x = 100;
+    p.y = 150;
+    p.time1 = kT0 + 100 * 86400;
+    p.time2 = since;
+    p.goal = 1e9;
+    return p;
+}
 
 struct TickTest : ::testing::Test {
     App app{kT0};
@@ -60,11 +73,12 @@ struct TickTest : ::testing::Test {
 TEST_F(TickTest, WithoutAPetNothingMovesEvenAfterDays) {
     g.pet = core::newEgg("Old", kT0 - 100 * 86400, 5);
     g.hasPet = false;
-    const core::Pet before = g.pet;
+    g.house["barn"] = {pig(kT0 - 3 * 86400), pig(kT0 - 3 * 86400)};
+    const core::Game before = g;
     app.screens.push_back(stub("title"));
     at(10 * 86400);
     tickPet(app);
-    EXPECT_EQ(g.pet, before);
+    EXPECT_EQ(g, before);
     EXPECT_TRUE(g.grave.empty());
     EXPECT_EQ(g.petsRaised, 0);
     EXPECT_TRUE(heard().empty());
@@ -200,3 +214,30 @@ TEST_F(TickTest, CryingStartsAToastAndNothingIsSaidWhileItGoesOn) {
 }
 
 }  // namespace
+
+TEST_F(TickTest, TheHouseLivesAlongWithThePetAndABirthInTheBarnIsCheered) {
+    babyAt();
+    // Two pigs that met a day ago (they breed after 1440 minutes), a freshly
+    // sown bed, and house clocks that have never run.
+    g.house["barn"] = {pig(kT0 - 86400), pig(kT0 - 86400)};
+    core::Placed bed;
+    bed.id = "garden_bed";
+    g.house["garden"] = {bed};
+    g.inv["seed_carrot"] = 1;
+    ASSERT_EQ(core::plantSeed(g, g.house["garden"][0], "seed_carrot", kT0).code, 0);  // sown moist
+    at(0);
+    tickPet(app);
+    EXPECT_EQ(g.house["barn"].size(), 3u);
+    EXPECT_EQ(frontdrv::count(Sfx::Celebrate), 1);
+    EXPECT_EQ(app.toast, "New baby in the barn!");
+    EXPECT_DOUBLE_EQ(app.toastUntil - app.t, 2.6);
+    EXPECT_GT(g.pantryAt, 0);  // the daily clocks start with the first tick
+    EXPECT_GT(g.ratAt, 0);
+
+    // An hour later the bed has grown for that hour and nothing new was born.
+    const double grown = g.house["garden"][0].progress;
+    at(3600);
+    tickPet(app);
+    EXPECT_NEAR(g.house["garden"][0].progress - grown, 60, 1e-9);
+    EXPECT_EQ(frontdrv::count(Sfx::Celebrate), 1);
+}
