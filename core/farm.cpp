@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "core/clothes.h"
 #include "core/decor.h"
@@ -106,10 +107,21 @@ MinuteCounts countMinute(const Game& game, const std::string& room, const std::v
     return c;
 }
 
+// The troughs of a room in list order; looked up once, not per hungry animal
+// and minute, since a long catch-up asks millions of times.
+std::vector<std::size_t> troughsOf(const std::vector<Placed>& pieces) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].id == "trough") out.push_back(i);
+    return out;
+}
+
 // A hungry animal eats one unit from the first trough holding one of its feeds.
-void eatFromTrough(std::vector<Placed>& pieces, Placed& animal, const LivestockDef& row, int64_t t) {
-    for (Placed& trough : pieces) {
-        if (trough.id != "trough" || trough.state < 1 || trough.text.empty()) continue;
+void eatFromTrough(std::vector<Placed>& pieces, const std::vector<std::size_t>& troughs, Placed& animal,
+                   const LivestockDef& row, int64_t t) {
+    for (std::size_t k : troughs) {
+        Placed& trough = pieces[k];
+        if (trough.state < 1 || trough.text.empty()) continue;
         if (std::none_of(std::begin(row.feeds), std::end(row.feeds), [&](const char* f) { return trough.text == f; }))
             continue;
         if (--trough.state <= 0) {
@@ -146,14 +158,14 @@ void stepLaying(Game& game, const std::string& room, Placed& p, const LivestockD
 
 // Step 8: every animal on this minute, in list order.
 void stepAnimals(Game& game, const std::string& room, std::vector<Placed>& pieces, const std::vector<int>& rows,
-                 int64_t t, double f, MinuteCounts& c) {
+                 const std::vector<std::size_t>& troughs, int64_t t, double f, MinuteCounts& c) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (rows[i] < 0 || pieces[i].time2 > t) continue;
         Placed& p = pieces[i];
         const int kind = rows[i];
         const LivestockDef& row = rowAt(kind);
         p.time2 = t + 60;
-        if (animalHungry(p, t)) eatFromTrough(pieces, p, row, t);
+        if (animalHungry(p, t)) eatFromTrough(pieces, troughs, p, row, t);
         if (animalYoung(p, t)) {
             if (kind == kChicken && !c.egg) p.random = 0;
             continue;
@@ -240,13 +252,16 @@ int tickRoom(Game& game, const std::string& room, std::vector<Placed>& pieces, i
     std::vector<int> rows = rowsOf(pieces);
     const int64_t start = prepareClocks(pieces, rows, now);
     int births = 0;
+    std::vector<std::size_t> troughs = troughsOf(pieces);
     for (int64_t t = start; t < now; t += 60) {
         stepDirt(game, room, pieces, rows, t);
         const double f = barnDirtFactor(dirtSpots(game, room));
         MinuteCounts counts = countMinute(game, room, pieces, rows, t);
-        stepAnimals(game, room, pieces, rows, t, f, counts);
+        stepAnimals(game, room, pieces, rows, troughs, t, f, counts);
         births += stepBirth(game, room, pieces, rows, t);
+        const std::size_t n = pieces.size();
         stepFox(game, room, pieces, rows, t);
+        if (pieces.size() != n) troughs = troughsOf(pieces);  // the fox shifted the list
     }
     return births;
 }
@@ -341,8 +356,10 @@ FarmResult collectNow(Game& game, Placed& animal) {
 
 // Where a piece given by reference stands in the house: room and index.
 bool locate(const Game& game, const Placed& piece, std::string& room, std::size_t& index) {
+    // std::less gives a total order over pointers into different lists.
+    const std::less<const Placed*> before;
     for (const auto& [id, pieces] : game.house)
-        if (!pieces.empty() && &piece >= pieces.data() && &piece < pieces.data() + pieces.size()) {
+        if (!pieces.empty() && !before(&piece, pieces.data()) && before(&piece, pieces.data() + pieces.size())) {
             room = id;
             index = static_cast<std::size_t>(&piece - pieces.data());
             return true;
