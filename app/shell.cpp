@@ -20,6 +20,7 @@
 #include "app/video.h"
 #include "build_config.h"
 #include "gfx/canvas.h"
+#include "gfx/fitcheck.h"
 #include "gfx/textpango.h"
 #include "i18n/i18n.h"
 #include "kacrash/kacrash.h"
@@ -210,6 +211,7 @@ struct Aids {
     int sfxFirst = 0;
     bool crash = false;
     double crashAt = 0;
+    bool fitCheck = false;
 };
 
 Aids readAids() {
@@ -224,6 +226,7 @@ Aids readAids() {
         a.sfxFirst = static_cast<int>(std::clamp<int64_t>(sw::leadingInt64(sw::value("KATUFTLET_SFX")), -1000000, 1000));
     a.crash = sw::isSet("KATUFTLET_CRASH");
     if (a.crash) a.crashAt = sw::leadingDouble(sw::value("KATUFTLET_CRASH"));
+    a.fitCheck = sw::isSet("KATUFTLET_FITCHECK");
     return a;
 }
 
@@ -245,6 +248,9 @@ struct Loop {
     int sfxIdx = 0;
     double sfxNext = 1.0;
     double lastFrameEnd = 0;
+    // Fit-check mode.
+    double fitPrev = 0;
+    int fitFrames = 0;
 };
 
 void applyFullscreen(App& app, Video& v) {
@@ -292,6 +298,7 @@ bool updateAndDraw(App& app, gfx::Canvas& canvas, double dt, std::vector<uint32_
     }
     top = app.top();
     canvas.clear(0xFFF7E3C4);
+    gfx::fitReset(canvas);
     const int offY = top->ownsHeight() ? 0 : (canvas.h - 180) / 2;
     ui::origin(canvas, (canvas.w - 320) / 2);
     ui::setViewY(offY);
@@ -305,7 +312,23 @@ bool updateAndDraw(App& app, gfx::Canvas& canvas, double dt, std::vector<uint32_
     return fade;
 }
 
+void fitPaging(App& app, int& frames) {
+    const Screen* top = app.top();
+    if (!top) return;
+    gfx::gFitScreen = top->name();
+    ++frames;
+    if (frames % 6 == 0 && gfx::gFitScreen != "room") app.keys.push_back(Key::Right);
+}
+
 namespace {
+
+// Fit-check mode runs at about 60 frames per second, vsync or not.
+void fitLimit(Loop& lp) {
+    const double period = 1.0 / 60;
+    const double since = monoSeconds() - lp.fitPrev;
+    if (since < period) std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>((period - since) * 1000)));
+    lp.fitPrev = monoSeconds();
+}
 
 void drawTop(App& app, Loop& lp, gfx::Canvas& canvas, double dt) {
     if (updateAndDraw(app, canvas, dt, &lp.fadeStart)) lp.fadeTime = 0.14;
@@ -378,6 +401,7 @@ void serveShot(Loop& lp, const gfx::Canvas& canvas, const Aids& aids, double t) 
 
 // Without vsync, or while nothing is shown, sleep instead of spinning a core.
 void pace(Loop& lp, Video& v) {
+    if (gfx::gFitCheck) return;  // fitLimit paces this mode
     Uint32 flags = SDL_GetWindowFlags(v.window);
     bool hidden = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     if (v.vsync && !hidden) {
@@ -392,6 +416,7 @@ void pace(Loop& lp, Video& v) {
 }
 
 void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) {
+    if (gfx::gFitCheck) fitLimit(lp);
     const double now = monoSeconds();
     app.t = now - lp.start;
     const double dt = std::min(now - lp.prev, 0.1);
@@ -409,6 +434,7 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
     tickPet(app);
     setTextInput(app, lp);
     app.hover = 0;
+    if (gfx::gFitCheck) fitPaging(app, lp.fitFrames);
     drawTop(app, lp, canvas, dt);
     blendFade(lp, canvas, dt);
     commitStack(app, lp, canvas);
@@ -501,6 +527,7 @@ int runGame(int argc, char** argv) {
     putFirstScreens(app);
     Aids aids = readAids();
     gfx::Canvas* canvas = new gfx::Canvas();
+    if (aids.fitCheck) gfx::fitEnable();
     lp.start = lp.prev = lp.lastAutosave = lp.lastFrameEnd = monoSeconds();
     while (lp.running) frame(app, lp, v, *canvas, aids);
     shutdown(lp, v, canvas);

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "gfx/canvas.h"
+#include "gfx/fitcheck.h"
 #include "gfx/sprites.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
@@ -149,6 +150,7 @@ bool button(App& app, gfx::Canvas& c, int x, int y, int w, int h, const std::str
     if (!enabled) {
         raise(c, x, y, w, h, false, false);
         bevel(c, x, y, w, h, kTextDisabled);
+        gfx::fitFrame(c, x, y, w, h);
         label(c, x, y, w, h, text, kGrey);
         return false;
     }
@@ -157,6 +159,7 @@ bool button(App& app, gfx::Canvas& c, int x, int y, int w, int h, const std::str
     const Face& face = primary ? (hovered ? kPrimaryHovered : kPrimary) : (hovered ? kHovered : kNormal);
     const int ys = y + raise(c, x, y, w, h, hovered, hovered && app.down);
     bevel(c, x, ys, w, h, face);
+    gfx::fitFrame(c, x, ys, w, h);
     if (primary && w > 24) shine(c, x, ys, w, h, app.t);
     label(c, x, ys, w, h, text, kInk);
     if (!(hovered && app.clicked)) return false;
@@ -261,6 +264,7 @@ int sellAmounts(App& app, gfx::Canvas& c, int xLeft, int xRight, int y, int have
         if (hovered) app.hover = 1;
         const int ys = y + raise(c, bx, y, b.width, 13, hovered, hovered && app.down);
         bevel(c, bx, ys, b.width, 13, hovered ? kHovered : kNormal);
+        gfx::fitFrame(c, bx, ys, b.width, 13);
         label(c, bx, ys, b.width, 13, b.label, kInk);
         if (hovered && app.clicked) result = b.amount;
         bx += b.width + 2;
@@ -331,6 +335,8 @@ std::string amount(int64_t n) {
 // ---- Panels, bubbles and toasts ----------------------------------------
 
 void panel(gfx::Canvas& c, int x, int y, int w, int h, uint32_t fill) {
+    gfx::fitFrame(c, x, y, w, h);
+    if ((fill >> 24) == 0xff) gfx::fitCover(c, x, y, w, h);
     c.fill(x + 3, y + 3, w - 2, h - 2, 0x282b1d33);
     c.fill(x + 2, y + 2, w - 1, h - 1, 0x462b1d33);
     c.fill(x + 1, y + 1, w - 2, h - 2, fill);
@@ -417,6 +423,12 @@ void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uin
     const int slot = x1 - x0;
     if (slot >= tw) {
         gfx::textShadow(c, x0 + (slot - tw) / 2, y, text, colour, kInk, 1);
+        return;
+    }
+    if (gfx::gFitCheck) {
+        // A still, shortened text: the checker judges the slot, not the scroll.
+        const std::string s = fitText(text, slot);
+        gfx::textShadow(c, x0 + (slot - gfx::textWidth(s, 1)) / 2, y, s, colour, kInk, 1);
         return;
     }
     // Clipping by whole device rows is cheaper than clipping each glyph.

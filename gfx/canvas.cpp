@@ -2,6 +2,9 @@
 // side bars filled.
 #include "gfx/canvas.h"
 
+#include "gfx/fitcheck.h"
+#include "gfx/kalayoutcheck.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -55,14 +58,17 @@ uint32_t Canvas::get(int x, int y) const {
 void Canvas::put(int x, int y, uint32_t c) {
     int DX = x + 2 * (ox + sideL), DY = y + 2 * oy;
     if (DX < 0 || DY < 0 || DX >= 2 * usedW() || DY >= 2 * h) return;
+    if ((c >> 24) == 0) return;
     uint32_t& d = px[static_cast<size_t>(DY) * kStoreW + DX];
     d = blend(d, c);
+    inkMark(*this, DX, DY, 1, 1);
 }
 
 void Canvas::pset(int x, int y, uint32_t c) {
     int X = x + ox + sideL, Y = y + oy;
     if (X < 0 || Y < 0 || X >= usedW() || Y >= h) return;
     if ((c >> 24) == 0) return;
+    inkMark(*this, 2 * X, 2 * Y, 2, 2);
     uint32_t* row = px.data() + static_cast<size_t>(2 * Y) * kStoreW + 2 * X;
     if ((c >> 24) == 255) {
         row[0] = row[1] = row[kStoreW] = row[kStoreW + 1] = c;
@@ -86,11 +92,8 @@ bool Canvas::clipRect(int x, int y, int fw, int fh, int& X0, int& Y0, int& X1, i
     return X0 < X1 && Y0 < Y1;
 }
 
-void Canvas::fill(int x, int y, int fw, int fh, uint32_t c) {
-    int X0, Y0, X1, Y1;
-    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
-    uint32_t a = c >> 24;
-    if (a == 0) return;
+void Canvas::paint(int X0, int Y0, int X1, int Y1, uint32_t c) {
+    const uint32_t a = c >> 24;
     const size_t n = static_cast<size_t>(2 * (X1 - X0));
     for (int DY = 2 * Y0; DY < 2 * Y1; ++DY) {
         uint32_t* row = px.data() + static_cast<size_t>(DY) * kStoreW + 2 * X0;
@@ -99,6 +102,14 @@ void Canvas::fill(int x, int y, int fw, int fh, uint32_t c) {
         else
             blendWords(row, n, c);
     }
+}
+
+void Canvas::fill(int x, int y, int fw, int fh, uint32_t c) {
+    int X0, Y0, X1, Y1;
+    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
+    if ((c >> 24) == 0) return;
+    inkMark(*this, 2 * X0, 2 * Y0, 2 * (X1 - X0), 2 * (Y1 - Y0));
+    paint(X0, Y0, X1, Y1, c);
 }
 
 void Canvas::frame(int x, int y, int fw, int fh, uint32_t c) {
@@ -111,20 +122,29 @@ void Canvas::frame(int x, int y, int fw, int fh, uint32_t c) {
     }
 }
 
+// Runs paint the same device pixels as a pset per logical pixel, and report
+// them to the fit checker that way too.
 void Canvas::hline(int x0, int x1, int y, uint32_t c) {
     if (x0 > x1) return;
     // Clip first so a huge span costs nothing outside the canvas.
     int lo = std::max(x0, -(ox + sideL));
     int hi = std::min(x1, usedW() - ox - sideL - 1);
-    // A one-row fill paints the same device pixels as a pset per column.
-    if (lo <= hi) fill(lo, y, hi - lo + 1, 1, c);
+    int X0, Y0, X1, Y1;
+    if (lo > hi || !clipRect(lo, y, hi - lo + 1, 1, X0, Y0, X1, Y1) || (c >> 24) == 0) return;
+    if (gInk)
+        for (int X = X0; X < X1; ++X) inkMark(*this, 2 * X, 2 * Y0, 2, 2);
+    paint(X0, Y0, X1, Y1, c);
 }
 
 void Canvas::vline(int x, int y0, int y1, uint32_t c) {
     if (y0 > y1) return;
     int lo = std::max(y0, -oy);
     int hi = std::min(y1, h - oy - 1);
-    if (lo <= hi) fill(x, lo, 1, hi - lo + 1, c);
+    int X0, Y0, X1, Y1;
+    if (lo > hi || !clipRect(x, lo, 1, hi - lo + 1, X0, Y0, X1, Y1) || (c >> 24) == 0) return;
+    if (gInk)
+        for (int Y = Y0; Y < Y1; ++Y) inkMark(*this, 2 * X0, 2 * Y, 2, 2);
+    paint(X0, Y0, X1, Y1, c);
 }
 
 void Canvas::line(int x0, int y0, int x1, int y1, uint32_t c) {
@@ -236,7 +256,11 @@ void Canvas::shade(int x, int y, int fw, int fh, double f) {
     mapChannels(px.data(), X0, Y0, X1, Y1, tr, tg, tb);
 }
 
-void Canvas::dim(double f) { shade(-(ox + sideL), -oy, usedW(), h, f); }
+void Canvas::dim(double f) {
+    shade(-(ox + sideL), -oy, usedW(), h, f);
+    // A strong dimming hides what lies below from the overlap check.
+    if (f >= 0.4 && fitWatched(*this)) kalayout::cover(0, 0, 2 * usedW(), 2 * h);
+}
 
 // Adds a to two neighbouring device pixels, each byte saturating at 255.
 static inline void addSaturated(uint32_t* two, uint64_t a) {

@@ -74,6 +74,8 @@ struct Canvas {
     uint32_t get(int x, int y) const;
 
 private:
+    // Paints canvas columns X0..X1-1 and rows Y0..Y1-1 (already clipped, colour not transparent).
+    void paint(int X0, int Y0, int X1, int Y1, uint32_t c);
     // Clips a logical rectangle to canvas columns/rows; false when empty.
     bool clipRect(int x, int y, int fw, int fh, int& X0, int& Y0, int& X1, int& Y1) const;
 };

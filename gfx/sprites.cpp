@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/fitcheck.h"
+
 namespace gfx {
 
 namespace {
@@ -62,7 +64,12 @@ Sprite makeSprite(std::initializer_list<const char*> rows) {
     return makeSprite(std::vector<const char*>(rows));
 }
 
+namespace {
+const std::string kNoLabel;
+}  // namespace
+
 void blit(Canvas& c, const Sprite& s, int x, int y, bool flip, int scale) {
+    fitItem(c, x, y, scale * s.w, scale * s.h, "symbol", kNoLabel);
     for (int i = 0; i < s.h; ++i)
         for (int j = 0; j < s.w; ++j) {
             uint32_t p = source(s, i, j, flip);
@@ -74,6 +81,7 @@ void blit(Canvas& c, const Sprite& s, int x, int y, bool flip, int scale) {
 
 void blitAlpha(Canvas& c, const Sprite& s, int x, int y, int alpha) {
     if (alpha <= 0) return;
+    if (alpha >= 255) fitItem(c, x, y, s.w, s.h, "symbol", kNoLabel);
     for (int i = 0; i < s.h; ++i)
         for (int j = 0; j < s.w; ++j) {
             uint32_t p = source(s, i, j, false);

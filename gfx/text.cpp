@@ -1,6 +1,7 @@
 // The pixel font's drawing and measuring, the choice of path, and wrapping.
 #include "gfx/text.h"
 
+#include "gfx/fitcheck.h"
 #include "gfx/font.h"
 #include "gfx/textpango.h"
 
@@ -32,6 +33,13 @@ int pixelWidth(const std::string& s, int scale) {
     int sum = 0, n = 0;
     for (size_t pos = 0; pos < s.size(); ++n) sum += glyphFor(nextCp(s, pos)).advance;
     return scale * (sum + n - 1);
+}
+
+// For the fit checker: the text as an item of itemW logical pixels, then
+// the start of collecting its ink.
+void reportText(const Canvas& canvas, int x, int y, const std::string& s, int itemW, int scale) {
+    fitItem(canvas, x, y, itemW, 8 * scale, "text", s);
+    inkBegin(s);
 }
 
 bool isCombining(uint32_t cp) {
@@ -116,15 +124,19 @@ int textWidth(const std::string& s, int scale) {
 
 void text(Canvas& canvas, int x, int y, const std::string& s, uint32_t colour, int scale) {
     if (s.empty()) return;
+    if (gFitCheck) reportText(canvas, x, y, s, textWidth(s, scale), scale);
     if (usePixelFont(s))
         pixelText(canvas, x, y, s, colour, scale);
     else
         pangoText(canvas, x, y, s, colour, scale);
+    inkEnd();
 }
 
 void textShadow(Canvas& canvas, int x, int y, const std::string& s, uint32_t colour, uint32_t shadowColour,
                 int scale) {
     if (s.empty()) return;
+    // Shadow and text are one text for the fit checker.
+    if (gFitCheck) reportText(canvas, x, y, s, textWidth(s, scale) + scale, scale);
     if (usePixelFont(s)) {
         pixelText(canvas, x + scale, y + scale, s, shadowColour, scale);
         pixelText(canvas, x, y, s, colour, scale);
@@ -132,6 +144,7 @@ void textShadow(Canvas& canvas, int x, int y, const std::string& s, uint32_t col
         pangoTextFine(canvas, 2 * x + scale, 2 * y + scale, s, shadowColour, scale);
         pangoTextFine(canvas, 2 * x, 2 * y, s, colour, scale);
     }
+    inkEnd();
 }
 
 void textCentered(Canvas& canvas, int x, int y, const std::string& s, uint32_t colour, int scale) {

@@ -1,0 +1,176 @@
+// The layout-fit checker in the shell: what the widgets report, the frame
+// loop's paging, and a whole run of the program with the check on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/shell.h"
+#include "app/ui.h"
+#include "core/game.h"
+#include "gfx/canvas.h"
+#include "gfx/fitcheck.h"
+#include "gfx/kalayoutcheck.h"
+#include "gfx/sprites.h"
+#include "gfx/text.h"
+#include "store/store.h"
+#include "support/child.h"
+#include "support/tempdir.h"
+
+namespace {
+
+using app::ui::kInk;
+
+class FitWidgets : public ::testing::Test {
+protected:
+    std::vector<std::string> out;
+    gfx::Canvas c;
+    app::App a{0};
+
+    void SetUp() override {
+        gfx::fitEnable();
+        kalayout::Config cfg{1280, 480, 2, 4, 6, 4, [this](const std::string& m) { out.push_back(m); }};
+        kalayout::enable(cfg);
+        gfx::gFitScreen = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        app::ui::origin(c, 0);
+        app::ui::originY(c, 0);
+        gfx::fitReset(c);
+    }
+    void TearDown() override {
+        gfx::gFitCheck = false;
+        gfx::gInk = false;
+        gfx::gFitScreen.clear();
+        kalayout::enable(kalayout::Config{});
+    }
+};
+
+TEST_F(FitWidgets, OpaquePanelHidesTheTextBelowATranslucentOneDoesNot) {
+    for (uint32_t fill : {0xfffff7e8u, 0xa06a4596u}) {
+        out.clear();
+        gfx::gFitScreen = std::to_string(fill);
+        c.clear(0);
+        gfx::fitReset(c);
+        gfx::text(c, 20, 20, "below", kInk);
+        app::ui::panel(c, 10, 10, 100, 40, fill);
+        gfx::text(c, 20, 20, "above", kInk);
+        EXPECT_EQ(out.size(), (fill >> 24) == 0xff ? 0u : 1u) << std::hex << fill;
+    }
+}
+
+TEST_F(FitWidgets, ButtonsAndPanelsAreCards) {
+    // A picture wider than either button, put at a button's top-left corner.
+    const gfx::Sprite bar = gfx::makeSprite({"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"});
+    app::ui::panel(c, 0, 0, 200, 100, 0xfffff7e8);
+    app::ui::button(a, c, 10, 10, 40, 14, "OK");
+    gfx::blit(c, bar, 12, 12);
+    app::ui::sellAmounts(a, c, 100, 190, 60, 30);
+    gfx::blit(c, bar, 180, 62);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NE(out[0].find("rahmen 10,10 40x14"), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find("x13"), std::string::npos) << out[1];  // a sell button's card
+    // The button's own label is shortened to fit it.
+    out.clear();
+    gfx::gFitScreen += "_label";
+    gfx::fitReset(c);
+    app::ui::button(a, c, 10, 10, 40, 14, "a label much wider than forty pixels");
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(FitWidgets, MarqueeStandsStillShortenedToItsSlot) {
+    const std::string text = "a long line that scrolls in its narrow slot";
+    const std::string shown = app::ui::fitText(text, 60);
+    ASSERT_NE(shown, text);
+    app::ui::panel(c, 0, 0, 100, 40, 0xfffff7e8);
+    app::ui::marquee(c, 20, 80, 10, text, 0xfffff7e8);
+    EXPECT_TRUE(out.empty());  // fits the panel
+    // Something drawn over it names the shortened text, placed centred in the slot.
+    gfx::text(c, 20 + (60 - gfx::textWidth(shown)) / 2, 10, "X", kInk);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NE(out[0].find("ueberlappt \"" + shown + "\""), std::string::npos) << out[0];
+}
+
+class Named : public app::Screen {
+public:
+    explicit Named(const char* n) : n_(n) {}
+    void update(app::App&, double) override {}
+    void draw(app::App&, gfx::Canvas&) override {}
+    const char* name() const override { return n_; }
+
+private:
+    const char* n_;
+};
+
+TEST(FitPaging, EverySixthFramePagesExceptInTheRoom) {
+    for (const char* name : {"licenses", "room"}) {
+        app::App a(0);
+        a.screens.push_back(std::make_unique<Named>(name));
+        int frames = 0;
+        std::vector<int> paged;
+        for (int f = 1; f <= 18; ++f) {
+            a.beginFrame();
+            app::fitPaging(a, frames);
+            EXPECT_EQ(gfx::gFitScreen, name);
+            if (a.hit(app::Key::Right)) paged.push_back(f);
+        }
+        EXPECT_EQ(frames, 18);
+        EXPECT_EQ(paged, std::string(name) == "room" ? std::vector<int>{} : std::vector<int>({6, 12, 18})) << name;
+    }
+    // No screen: nothing counts.
+    app::App empty(0);
+    int frames = 0;
+    app::fitPaging(empty, frames);
+    EXPECT_EQ(frames, 0);
+    gfx::gFitScreen.clear();
+}
+
+// A grave whose name is twelve of the widest letters a name may hold: in
+// the graveyard it reaches into the age column.
+TEST(FitProgram, RunReportsFindingsOnStandardError) {
+    using namespace testsupport;
+    const std::string dir = makeTempDir("fitrun");
+    const std::string data = dir + "/data/kaTuftlet";
+    std::filesystem::create_directories(data);
+    const std::string wide = "ÆÆÆÆÆÆÆÆÆÆÆÆ";
+    store::initIn(data);
+    core::Grave g;
+    g.name = wide;
+    g.born = 1700000000;
+    g.died = g.born + 5 * 86400;
+    g.cause = 5;
+    store::game().grave.push_back(g);
+    store::saveGame();
+    store::initIn(makeTempDir("store-after"));
+
+    ChildSpec spec;
+    spec.args = {KT_EXE};
+    spec.env = {{"XDG_DATA_HOME", dir + "/data"}, {"HOME", dir},
+                {"SDL_VIDEODRIVER", "dummy"},     {"SDL_AUDIODRIVER", "dummy"},
+                {"KATUFTLET_MUTE", "1"},          {"KATUFTLET_LANG", "en"},
+                {"KATUFTLET_FITCHECK", "1"},      {"KATUFTLET_SCREEN", "graveyard"},
+                {"KATUFTLET_SHOT", dir + "/shot.bmp"}, {"KATUFTLET_SHOT_AT", "1"}};
+    spec.cwd = dir;
+    spec.timeout = 60;
+    ChildResult r = runChild(spec);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+
+    static const std::regex item(
+        R"(FITCHECK \S+ (text|symbol) ".*" ragt \d+ hinaus: stueck -?\d+,-?\d+ \d+x\d+ rahmen -?\d+,-?\d+ \d+x\d+)");
+    static const std::regex overlap(
+        R"(FITCHECK \S+ text ".*" ueberlappt ".*" \(\d+ Pixel beruehrt\): tinte -?\d+,-?\d+ \d+x\d+ gegen -?\d+,-?\d+ \d+x\d+)");
+    std::istringstream lines(r.err);
+    std::string line;
+    int touching = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_TRUE(std::regex_match(line, item) || std::regex_match(line, overlap)) << line;
+        if (line.find("FITCHECK graveyard text") == 0 && line.find("ueberlappt \"" + wide + "\"") != std::string::npos)
+            ++touching;
+    }
+    // About 60 frames drew the same overlap; it is printed once.
+    EXPECT_EQ(touching, 1) << r.err;
+}
+
+}  // namespace
