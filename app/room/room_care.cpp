@@ -10,6 +10,7 @@
 #include "core/garden.h"
 #include "core/house.h"
 #include "core/plants_farm.h"
+#include "core/quests.h"
 #include "gfx/canvas.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
@@ -71,13 +72,6 @@ bool plantNeedsWater(const core::Game& game, int64_t now) {
     return false;
 }
 
-int questsWaiting(const core::Game& game) {
-    int n = 0;
-    for (const core::Quest& q : game.quest)
-        if (!q.done && core::countOf(game.inv, q.item) >= q.count) ++n;
-    return n;
-}
-
 bool warns(Warn w, const core::Game& game, const core::Pet& pet, int64_t now) {
     switch (w) {
         case Warn::Never: return false;
@@ -87,7 +81,7 @@ bool warns(Warn w, const core::Game& game, const core::Pet& pet, int64_t now) {
             return pet.poops > 0 || pet.hygiene < 25 || plantNeedsWater(game, now) || pet.sick;
         case Warn::Lonely: return pet.love < 25;
         case Warn::LightOn: return pet.asleep && pet.lightOn;
-        case Warn::Quests: return questsWaiting(game) > 0;
+        case Warn::Quests: return core::questsReady(game) > 0;
         case Warn::Droppings: return pet.poops > 0;
         case Warn::Dirty: return pet.hygiene < 25;
         case Warn::Sick: return pet.sick;
