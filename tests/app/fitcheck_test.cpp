@@ -169,8 +169,8 @@ TEST(FitProgram, RunReportsFindingsOnStandardError) {
         if (line.find("FITCHECK graveyard text") == 0 && line.find("ueberlappt \"" + wide + "\"") != std::string::npos)
             ++touching;
     }
-    // About 60 frames drew the same overlap; it is printed once.
-    EXPECT_EQ(touching, 1) << r.err;
+    // The graveyard cuts a name that would run into the age column.
+    EXPECT_EQ(touching, 0) << r.err;
 }
 
 }  // namespace
