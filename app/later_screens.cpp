@@ -32,8 +32,5 @@ private:
 
 ScreenPtr makeGames() { return std::make_unique<LaterScreen>("games"); }
 ScreenPtr makeShop() { return std::make_unique<LaterScreen>("shop"); }
-ScreenPtr makeStatus() { return std::make_unique<LaterScreen>("status"); }
-ScreenPtr makeDress() { return std::make_unique<LaterScreen>("dress"); }
-ScreenPtr makeQuests() { return std::make_unique<LaterScreen>("quests"); }
 
 }  // namespace app

@@ -22,9 +22,14 @@ ScreenPtr makeCrashNotice(const std::string& report);
 // Screens the room opens (empty stand-ins until those screens are built).
 ScreenPtr makeGames();
 ScreenPtr makeShop();
+// The pet's records: needs and particulars, daily quests, the wardrobe, the
+// running effects, the skills board and the album of looks seen.
 ScreenPtr makeStatus();
 ScreenPtr makeDress();
 ScreenPtr makeQuests();
+ScreenPtr makeEffects();
+ScreenPtr makeProfessions();
+ScreenPtr makeAlbum();
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);

@@ -100,10 +100,22 @@ void pushScreens(App& app, const std::string& v) {
         put(makeRoom());
     } else if (v == "name") {
         put(makeName());
+    } else if (v == "quests") {
+        put(makeQuests());
+    } else if (v == "status") {
+        put(makeStatus());
+    } else if (v == "professions") {
+        put(makeProfessions());
+    } else if (v == "effects") {
+        put(makeEffects());
+    } else if (v == "dress") {
+        put(makeDress());
     } else if (v == "langpick") {
         put(makeLangPick());
     } else if (v == "graveyard") {
         put(makeGraveyard());
+    } else if (v == "album") {
+        put(makeAlbum());
     } else if (v == "settings") {
         put(makeSettings());
     } else if (v == "about") {

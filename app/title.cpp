@@ -193,8 +193,7 @@ void drawMenu(App& app, gfx::Canvas& c) {
     if (ui::button(app, c, 110, 72, 100, 16, i18n::T(hasPet ? "menu.continue" : "menu.play"), true, true))
         startGame(app);
     if (ui::button(app, c, 110, 92, 100, 16, i18n::T("menu.graveyard"))) app.push(makeGraveyard());
-    // The album screen joins its button when it exists.
-    ui::button(app, c, 110, 112, 100, 16, i18n::T("menu.album"));
+    if (ui::button(app, c, 110, 112, 100, 16, i18n::T("menu.album"))) app.push(makeAlbum());
     if (ui::button(app, c, 110, 132, 100, 16, i18n::T("menu.settings"))) app.push(makeSettings());
     const int wa = std::max(gfx::textWidth(i18n::T("menu.about"), 1) + 6, 48);
     const int wq = std::max(gfx::textWidth(i18n::T("menu.quit"), 1) + 6, 48);

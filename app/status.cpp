@@ -1,0 +1,205 @@
+// The pet's record card: its needs as hearts with the juices that slow them,
+// its particulars, the family's generation and what ails it right now.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/records.h"
+#include "app/screens.h"
+#include "app/texts.h"
+#include "app/ui.h"
+#include "core/game.h"
+#include "core/timed.h"
+#include "gfx/canvas.h"
+#include "gfx/pet.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint32_t kGold = 0xfff7d154;
+constexpr uint32_t kGreyText = 0xff6b6474;
+
+// Need rows in juice-kind order.
+struct NeedRow {
+    const char* key;
+    double core::Pet::*value;
+};
+constexpr NeedRow kNeeds[7] = {
+    {"need.satiety", &core::Pet::satiety}, {"need.thirst", &core::Pet::hydration}, {"need.fun", &core::Pet::fun},
+    {"need.love", &core::Pet::love},       {"need.energy", &core::Pet::energy},    {"need.hygiene", &core::Pet::hygiene},
+    {"need.health", &core::Pet::health},
+};
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string s;
+    for (const std::string& p : parts) s += (s.empty() ? "" : ", ") + p;
+    return s;
+}
+
+// Writes label-value rows down the particulars card. A label that does not
+// fit beside its value goes on a line of its own while every row still to
+// come keeps room above the buttons; after that it is shortened instead.
+struct RowWriter {
+    gfx::Canvas& c;
+    int y;
+    int left;
+
+    // Returns the y of the value's line.
+    int row(const std::string& label, const std::string& value) {
+        const std::string v = ui::fitText(value, 136);
+        const int vw = gfx::textWidth(v);
+        const int room = 132 - vw;
+        std::string l = label;
+        int valueY = y;
+        if (gfx::textWidth(label) <= room) {
+        } else if (y + 11 * (left + 1) <= 136) {
+            l = ui::fitText(label, 136);
+            valueY = y + 11;
+        } else {
+            l = ui::fitText(label, room);
+        }
+        --left;
+        gfx::text(c, 170, y, l, kGreyText);
+        gfx::text(c, 306 - vw, valueY, v, ui::kInk);
+        y = valueY + 11;
+        return valueY;
+    }
+};
+
+std::string localClock(int64_t t) {
+    const int64_t local = t + tzOffsetAt(t);
+    const int64_t sec = ((local % 86400) + 86400) % 86400;
+    return fmt("%02d:%02d", static_cast<int>(sec / 3600), static_cast<int>(sec / 60 % 60));
+}
+
+class Status : public Screen {
+public:
+    ~Status() override = default;
+    void update(App&, double) override {}
+
+    void draw(App& app, gfx::Canvas& c) override {
+        ui::backdrop(c, app.t);
+        if (ui::header(app, c, i18n::T("status.title"))) {
+            app.pop(1);
+            return;
+        }
+        const core::Game& game = store::game();
+        if (game.generation > 0) {
+            const std::string gen = fmt(i18n::T("status.generation"), game.generation);
+            gfx::text(c, 278 - gfx::textWidth(gen), 4, gen, kGold);
+        }
+        if (!game.hasPet) return;
+        const core::Pet& pet = game.pet;
+        const int64_t now = app.now();
+        const std::string juiceNotes = drawNeeds(c, game, now);
+        drawParticulars(c, pet);
+        if (drawButtons(app, c, game, now)) return;
+        drawTitlePet(c, pet, app.t);
+        drawBottomLine(c, conditionNotes(pet, juiceNotes, now));
+    }
+
+    const char* name() const override { return "status"; }
+
+private:
+    // The needs card; returns the notes of the juices that run.
+    static std::string drawNeeds(gfx::Canvas& c, const core::Game& game, int64_t now) {
+        ui::panel(c, 8, 22, 150, 128, 0xfffff7e8);
+        std::vector<std::string> notes;
+        for (int i = 0; i < 7; ++i) {
+            const int y = 39 + 17 * i;
+            gfx::text(c, 14, y - 12, i18n::T(kNeeds[i].key), ui::kInk);
+            ui::hearts(c, 106, y - 10, game.pet.*kNeeds[i].value);
+            const int64_t left = core::juiceLeft(game, i, now);
+            if (left > 0) {
+                drawJuiceBottle(c, i, 98, y);
+                notes.push_back(fmt(i18n::T("juice.note"), i18n::T(kNeeds[i].key), timeLeftText(left).c_str()));
+            }
+        }
+        return joined(notes);
+    }
+
+    static void drawParticulars(gfx::Canvas& c, const core::Pet& pet) {
+        ui::panel(c, 164, 22, 148, 131, 0xfffff7e8);
+        const bool hatched = pet.stage != core::Stage::Egg;
+        RowWriter w{c, 24, !hatched ? 6 : (pet.favorite.empty() ? 8 : 9)};
+        const std::string gender = i18n::T(("gender." + std::string(core::genderId(pet.look.gender))).c_str());
+        const int genderY = w.row(i18n::T("status.gender"), gender);
+        gfx::drawGenderIcon(c, 295 - gfx::textWidth(gender), genderY, pet.look.gender);
+        if (hatched) {
+            std::string kind = i18n::T(("species." + std::string(core::speciesId(pet.look.species))).c_str());
+            if (pet.look.colour == 4) kind = std::string(i18n::T("rarity.rare")) + " " + kind;
+            w.row(i18n::T("status.species"), kind);
+            w.row(i18n::T("status.trait"),
+                  i18n::T(("trait." + std::string(core::traitId(static_cast<int>(pet.trait)))).c_str()));
+            if (!pet.favorite.empty()) w.row(i18n::T("status.favorite"), i18n::T(("item." + pet.favorite).c_str()));
+        }
+        w.row(i18n::T("status.stage"), stageText(static_cast<int>(pet.stage), pet.form));
+        w.row(i18n::T("status.age"), ageText(core::ageDays(pet)));
+        w.row(i18n::T("status.weight"), fmt(i18n::T("status.weight_fmt"), static_cast<int>(std::lround(pet.weight))));
+        w.row(i18n::T("status.mistakes"), std::to_string(pet.mistakes));
+        w.row(i18n::T("status.score"), std::to_string(std::lround(pet.score)));
+    }
+
+    static bool effectsRun(const core::Game& game, int64_t now) {
+        if (game.pet.garlicUntil > now) return true;
+        for (int i = 0; i < 7; ++i)
+            if (core::juiceLeft(game, i, now) > 0) return true;
+        return false;
+    }
+
+    // The skills and effects buttons; true when one opened its screen.
+    static bool drawButtons(App& app, gfx::Canvas& c, const core::Game& game, int64_t now) {
+        const int pw = gfx::textWidth(i18n::T("prof.title")) + 6;
+        const int ew = gfx::textWidth(i18n::T("status.effects")) + 6;
+        const int w = std::clamp(pw + std::max(0, 132 - pw - ew) / 2, 40, 92);
+        if (ui::button(app, c, 170, 136, w, 14, i18n::T("prof.title"), true, true)) {
+            consumeClick(app);
+            app.push(makeProfessions());
+            return true;
+        }
+        if (ui::button(app, c, 174 + w, 136, 132 - w, 14, i18n::T("status.effects"), true, effectsRun(game, now))) {
+            consumeClick(app);
+            app.push(makeEffects());
+            return true;
+        }
+        return false;
+    }
+
+    static std::vector<std::string> conditionNotes(const core::Pet& pet, const std::string& juiceNotes,
+                                                   int64_t now) {
+        std::vector<std::string> notes;
+        if (!juiceNotes.empty()) notes.push_back(juiceNotes);
+        const std::string condition = std::string(i18n::T("status.condition")) + ": ";
+        if (pet.sick) notes.push_back(condition + i18n::T("status.sick"));
+        if (pet.weight > core::heavyWeight(pet.stage)) notes.push_back(condition + i18n::T("status.heavy"));
+        if (pet.sitterUntil > now)
+            notes.push_back(std::string(i18n::T("status.sitter")) + " " + localClock(pet.sitterUntil));
+        return notes;
+    }
+
+    static void drawTitlePet(gfx::Canvas& c, const core::Pet& pet, double t) {
+        if (pet.stage == core::Stage::Egg) return;
+        const gfx::Mood mood = pet.asleep ? gfx::Mood::Asleep : pet.sick ? gfx::Mood::Sick : gfx::Mood::Happy;
+        gfx::drawTuftlet(c, 300, 16, petPose(pet, static_cast<int>(core::Stage::Baby), static_cast<int>(mood), t));
+    }
+
+    static void drawBottomLine(gfx::Canvas& c, const std::vector<std::string>& notes) {
+        if (!notes.empty()) {
+            ui::marquee(c, 8, 312, 157, joined(notes), kGold);
+            return;
+        }
+        const std::vector<std::string> lines = gfx::wrap(i18n::T("status.tip"), 300);
+        if (!lines.empty()) gfx::textShadow(c, 10, 155, lines[0], 0xfffff7e8, ui::kInk);
+        if (lines.size() >= 2) gfx::textShadow(c, 10, 165, lines[1], 0xfffff7e8, ui::kInk);
+    }
+};
+
+}  // namespace
+
+ScreenPtr makeStatus() { return std::make_unique<Status>(); }
+
+}  // namespace app
