@@ -9,13 +9,17 @@
 #include "app/screens.h"
 #include "app/switches.h"
 #include "app/texts.h"
+#include "app/ui.h"
 #include "app/video.h"
+#include "core/clothes.h"
+#include "gfx/text.h"
 #include "core/family.h"
 #include "core/game.h"
 #include "core/quests.h"
 #include "frame_driver.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "support/tempdir.h"
 
 using namespace app;
 using frontdrv::Driver;
@@ -34,7 +38,11 @@ struct RecordsTest : ::testing::Test {
     core::Game& g = store::game();
     int64_t now = 0;
 
+    std::string dir;
+
     void SetUp() override {
+        dir = testsupport::makeTempDir("records");
+        store::initIn(dir);
         i18n::setLanguage("en");
         g = core::Game{};
         now = d.app.now();
@@ -65,6 +73,22 @@ struct RecordsTest : ::testing::Test {
         g.pet.weight = 25;
         g.pet.favorite = "carrot";
         g.pet.look.gender = 1;
+    }
+    // The game as the save file holds it; the live record stays as it is.
+    core::Game saved() const {
+        const core::Game live = store::game();
+        store::initIn(dir);
+        const core::Game disk = store::game();
+        store::game() = live;
+        return disk;
+    }
+    void rightClick(int x, int y) {
+        d.frame([&](App& a) {
+            a.mouseX = x;
+            a.mouseY = y;
+            a.back = true;
+            a.keys.push_back(Key::Back);
+        });
     }
     void hover(int x, int y) {
         d.frame([&](App& a) {
@@ -112,6 +136,338 @@ TEST_F(RecordsTest, Sheets) {
     g.gardenXp = 1000000;
     open(makeProfessions());
     sheet("professions.bmp");
+}
+
+
+// ---- Status -------------------------------------------------------------
+
+TEST_F(RecordsTest, StatusWithoutAPetShowsOnlyTheTitleAndGeneration) {
+    g.generation = 3;
+    open(makeStatus());
+    const std::string gen = "Generation 3";
+    EXPECT_TRUE(showsText(d.canvas, 278 - gfx::textWidth(gen), 4, gen, kGold));
+    EXPECT_FALSE(showsText(d.canvas, 170, 24, "Gender", 0xff6b6474));
+    EXPECT_FALSE(showsText(d.canvas, 14, 27, "Food", kInk));
+}
+
+TEST_F(RecordsTest, StatusOfAnEggHasSixParticularsAndNoTitlePet) {
+    g.pet = core::newEgg("Ei", now, 5);
+    g.pet.lastTick = now;
+    g.hasPet = true;
+    open(makeStatus());
+    const char* rows[] = {"Gender", "Stage", "Age", "Weight", "Care mistakes", "Score"};
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(showsText(d.canvas, 170, 24 + 11 * i, rows[i], 0xff6b6474)) << rows[i];
+    EXPECT_TRUE(frontdrv::inkIn(d.canvas, 285, 0, 316, 16, kInk).empty());  // no pet in the title band
+}
+
+TEST_F(RecordsTest, StatusNamesTheRareColourAndTheConditions) {
+    adult();
+    g.pet.look.species = 2;
+    g.pet.look.colour = 4;
+    g.pet.sick = true;
+    open(makeStatus());
+    const std::string kind = "Rare! Kitten";
+    EXPECT_TRUE(showsText(d.canvas, 306 - gfx::textWidth(kind), 35, kind, kInk));
+    EXPECT_TRUE(showsText(d.canvas, 170, 57, "Loves to eat", 0xff6b6474));
+    EXPECT_FALSE(frontdrv::inkIn(d.canvas, 8, 157, 312, 168, kGold).empty());  // the note line
+    EXPECT_FALSE(frontdrv::inkIn(d.canvas, 285, 0, 316, 17, kInk).empty());    // the title-bar pet
+}
+
+TEST_F(RecordsTest, TimeLeftIsWholeHoursRoundedUp) {
+    EXPECT_EQ(timeLeftText(61 * 60), "0 d 2 h");
+    EXPECT_EQ(timeLeftText(3600), "0 d 1 h");
+    EXPECT_EQ(timeLeftText(9 * 60), "0 d 1 h");
+    EXPECT_EQ(timeLeftText(2 * 86400), "2 d 0 h");
+}
+
+TEST_F(RecordsTest, StatusEffectsButtonIsGoldOnlyForGarlicOrJuice) {
+    adult();
+    const int pw = gfx::textWidth("Skills") + 6, ew = gfx::textWidth("Effects") + 6;
+    const int w = std::clamp(pw + std::max(0, 132 - pw - ew) / 2, 40, 92);
+    open(makeStatus());
+    const uint32_t plain = d.canvas.get(174 + w + 3, 140);
+    g.pet.sitterUntil = now + 3600;
+    g.singleUntil = now + 3600;
+    d.frame();
+    EXPECT_EQ(d.canvas.get(174 + w + 3, 140), plain);
+    EXPECT_FALSE(frontdrv::inkIn(d.canvas, 8, 157, 312, 168, kGold).empty());  // "Babysitter until ..."
+    g.pet.garlicUntil = now + 3600;
+    d.frame();
+    EXPECT_NE(d.canvas.get(174 + w + 3, 140), plain);
+    g.pet.garlicUntil = 0;
+    g.pet.buff[4] = now + 100;
+    d.frame();
+    EXPECT_NE(d.canvas.get(174 + w + 3, 140), plain);
+}
+
+TEST_F(RecordsTest, StatusButtonsOpenSkillsAndEffects) {
+    adult();
+    const int pw = gfx::textWidth("Skills") + 6, ew = gfx::textWidth("Effects") + 6;
+    const int w = std::clamp(pw + std::max(0, 132 - pw - ew) / 2, 40, 92);
+    open(makeStatus());
+    d.click(175, 142);
+    EXPECT_EQ(d.top(), "professions");
+    d.key(Key::Back);
+    EXPECT_EQ(d.top(), "status");
+    d.click(174 + w + 5, 142);
+    EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", "status", "effects"}));
+}
+
+// ---- Effects ------------------------------------------------------------
+
+TEST_F(RecordsTest, EffectsWithoutAPetListOnlySingleTimeAndMoles) {
+    g.pet.buff[0] = now + 5000;
+    g.pet.garlicUntil = now + 5000;
+    g.singleUntil = now + 500;
+    g.mineWork = now - 600;
+    open(makeEffects());
+    EXPECT_TRUE(showsText(d.canvas, 32, 40, "Storeroom diggers", kInk));
+    EXPECT_TRUE(showsText(d.canvas, 32, 77, "Single time", kInk));
+    EXPECT_FALSE(showsText(d.canvas, 32, 114, "Juice: Food", kInk));
+    // Nine minutes left: red; the moles' card has no End button.
+    const std::string t = "0 d 1 h";
+    EXPECT_TRUE(showsText(d.canvas, 312 - 4 - gfx::textWidth(t), 77, t, 0xff9b2a35));
+    EXPECT_TRUE(frontdrv::inkIn(d.canvas, 256, 50, 308, 63, kInk).size() < 5);
+}
+
+TEST_F(RecordsTest, EffectsEndAsksFirstAndTheQuestionLastsThreeSeconds) {
+    adult();
+    g.pet.buff[2] = now + 7200;
+    open(makeEffects());
+    EXPECT_TRUE(showsText(d.canvas, 32, 40, "Juice: Fun", kInk));
+    const uint32_t plain = d.canvas.get(259, 58);
+    d.click(280, 56);
+    d.frame();
+    EXPECT_NE(d.canvas.get(259, 58), plain);  // "Sure?" in gold
+    d.wait(3.1);
+    d.click(280, 56);  // too late: asks again
+    EXPECT_EQ(g.pet.buff[2], now + 7200);
+    d.click(280, 56);
+    EXPECT_EQ(g.pet.buff[2], now);
+    EXPECT_EQ(saved().pet.buff[2], now);
+    EXPECT_EQ(d.app.toast, "Juice: Fun ended.");
+    EXPECT_EQ(frontdrv::count(Sfx::Back), 1);
+    d.frame();
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 84, "Nothing is active right now.", 0xff6b6474));
+}
+
+TEST_F(RecordsTest, EffectsRightClickEndsAtOnceOrLeavesLikeEscape) {
+    adult();
+    g.singleUntil = now + 90000;
+    g.pet.sitterUntil = now + 40000;
+    g.pet.garlicUntil = now + 600;  // ten minutes: violet
+    open(makeEffects());
+    const std::string t = "0 d 1 h";
+    EXPECT_TRUE(showsText(d.canvas, 312 - 4 - gfx::textWidth(t), 114, t, 0xff6a4596));
+    rightClick(100, 45);  // the single time comes first by time left
+    EXPECT_EQ(g.singleUntil, now);
+    EXPECT_EQ(d.top(), "effects");
+    rightClick(100, 45);  // now the sitter's card: it cannot be ended
+    EXPECT_EQ(g.pet.sitterUntil, now + 40000);
+    EXPECT_EQ(d.top(), "title");
+}
+
+TEST_F(RecordsTest, EffectsSortByTimeOrByName) {
+    adult();
+    g.pet.buff[0] = now + 3600;
+    g.singleUntil = now + 7200;
+    open(makeEffects());
+    EXPECT_TRUE(showsText(d.canvas, 32, 40, "Single time", kInk));
+    d.click(260, 25);
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 32, 40, "Juice: Food", kInk));
+    EXPECT_EQ(frontdrv::count(Sfx::Tick), 1);
+}
+
+// ---- Quests ------------------------------------------------------------
+
+TEST_F(RecordsTest, QuestsEmptyListShowsTheTallyAndAllDone) {
+    g.questAt = now;
+    open(makeQuests());
+    EXPECT_TRUE(showsText(d.canvas, 8 + 46, 165, "0/0", kInk));
+    const std::string all = "All done! New tasks in 24 h.";
+    EXPECT_TRUE(frontdrv::inkIn(d.canvas, 200 - gfx::textWidth(all) / 2, 165, 200 + gfx::textWidth(all) / 2, 176,
+                                kCream)
+                    .size() > 20);
+    EXPECT_TRUE(frontdrv::inkIn(d.canvas, 8, 162, 48, 176, kInk).size() < 40);  // no page buttons
+}
+
+TEST_F(RecordsTest, QuestsPageThroughSevenCards) {
+    g.questAt = now;
+    for (int i = 0; i < 7; ++i) g.quest.push_back({core::QuestKind::Gather, "carrot", i + 1, 10 * (i + 1), false});
+    g.inv["carrot"] = 5000;
+    open(makeQuests());
+    EXPECT_TRUE(showsText(d.canvas, 8 + 34, 27 + 22, "999/1", 0xff3e8a48));
+    d.key(Key::Right);
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 8 + 34, 22 + 3, "7x Carrot", kInk));
+    EXPECT_FALSE(showsText(d.canvas, 163 + 34, 22 + 3, "1x Carrot", kInk));
+    d.key(Key::Right);  // stays on the last page
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 8 + 34, 22 + 3, "7x Carrot", kInk));
+    d.click(38, 168);  // ">" wraps to the first page
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 8 + 34, 22 + 3, "1x Carrot", kInk));
+}
+
+TEST_F(RecordsTest, QuestsHandInPaysAndTheLastOneEarnsTheGoldChest) {
+    g.questAt = now;
+    g.quest = {{core::QuestKind::Gather, "carrot", 2, 30, false}, {core::QuestKind::Gather, "apple", 1, 50, false}};
+    g.inv["carrot"] = 3;
+    open(makeQuests());
+    d.click(8 + 149 - 30, 22 + 30);  // the hand-in button of the ready carrot card
+    EXPECT_EQ(g.coins, 30);
+    EXPECT_EQ(core::countOf(g.inv, "carrot"), 1);
+    EXPECT_EQ(d.app.toast, "+30 coins!");
+    EXPECT_EQ(frontdrv::count(Sfx::Coin), 1);
+    EXPECT_TRUE(frontdrv::heard().back() == (frontdrv::Cue{Sfx::Pickup, 1.2, 0.08}));
+    EXPECT_EQ(saved().coins, 30);
+    d.frame();
+    d.click(8 + 149 - 30, 22 + 30);  // the open apple card now comes first, but is not ready
+    EXPECT_EQ(g.coins, 30);
+    g.inv["apple"] = 1;
+    d.frame();
+    d.click(8 + 149 - 30, 22 + 30);
+    EXPECT_EQ(g.coins, 80);
+    EXPECT_EQ(d.app.toast, "All ten done! A gold chest is waiting on the porch.");
+    EXPECT_EQ(g.goldchest, 1);
+}
+
+// ---- Wardrobe ------------------------------------------------------------
+
+TEST_F(RecordsTest, WardrobeOpensOnTheFirstSlotWithPieces) {
+    adult();
+    open(makeDress());
+    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Top", kCream));
+    g.wardrobe["scarf@2"] = 1;
+    open(makeDress());
+    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Neck", kCream));
+}
+
+TEST_F(RecordsTest, WardrobeListsPlainThenWoolColoursWithCounts) {
+    adult();
+    g.wardrobe = {{"scarf@1", 1}, {"scarf", 1}, {"scarf@4", 3}};
+    open(makeDress());
+    EXPECT_TRUE(showsText(d.canvas, 140, 58 + 7, "Scarf", kInk));
+    EXPECT_TRUE(showsText(d.canvas, 240, 58 + 2, "Scarf", kInk));
+    EXPECT_TRUE(showsText(d.canvas, 240, 58 + 12, "white", 0xff6a4596));
+    EXPECT_TRUE(showsText(d.canvas, 140, 83 + 12, "honey x3", 0xff6a4596));
+}
+
+TEST_F(RecordsTest, WardrobePutOnSwapsSavesAndHops) {
+    adult();
+    g.wardrobe = {{"scarf", 1}, {"scarf@1", 1}};
+    g.pet.wear[1] = "scarf@3";
+    open(makeDress());
+    EXPECT_TRUE(showsText(d.canvas, 140, 58 + 7, "Take off", kInk));
+    d.click(250, 70);  // the plain scarf
+    EXPECT_EQ(g.pet.wear[1], "scarf");
+    EXPECT_EQ(core::countOf(g.wardrobe, "scarf@3"), 1);
+    EXPECT_EQ(core::countOf(g.wardrobe, "scarf"), 0);
+    EXPECT_EQ(saved().pet.wear[1], "scarf");
+    EXPECT_EQ(frontdrv::count(Sfx::Hello), 1);
+    EXPECT_EQ(frontdrv::heard().back().sfx, Sfx::Giggle);
+    EXPECT_EQ(frontdrv::heard().back().delay, 0.15);
+    d.frame();
+    d.click(150, 70);  // take off
+    EXPECT_TRUE(g.pet.wear[1].empty());
+    EXPECT_EQ(frontdrv::count(Sfx::Tick), 1);
+}
+
+TEST_F(RecordsTest, WardrobePagesBadgesAndSlotKeys) {
+    adult();
+    int n = 0, heads = 0;
+    const core::ClothDef* rows = core::clothTable(&n);
+    for (int r = 0; r < n; ++r)
+        if (rows[r].slot == core::Slot::Head) g.wardrobe[rows[r].id] = 2, ++heads;
+    g.wardrobe["hat_wool@1"] = 1;
+    g.wardrobe["hat_wool@2"] = 1;
+    ASSERT_GE(heads + 2, 9);  // two pages
+    open(makeDress());
+    EXPECT_TRUE(showsText(d.canvas, 113 + 28 - std::max(10, gfx::textWidth("9+") + 4) + 2, 18, "9+", kCream));
+    d.click(280, 168);  // "<" from the first page goes to the last
+    d.frame();
+    EXPECT_FALSE(showsText(d.canvas, 116, 46, "Neck", kCream));
+    d.key(Key::Left);
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Glasses", kCream));
+    d.key(Key::Right);
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Head", kCream));
+}
+
+// ---- Album ---------------------------------------------------------------
+
+TEST_F(RecordsTest, AlbumCountsOnlyItsCellsAndNamesWhatIsPointedAt) {
+    open(makeAlbum());
+    const std::string none = "0 of 25 found";
+    EXPECT_TRUE(showsText(d.canvas, 160 - gfx::textWidth(none) / 2, 167, none, kCream));
+    g.album = {"kitten:4", "kitten:7", "wolf:1"};
+    hover(22 + 57 * 4 + 5, 18 + 28 * 2 + 5);
+    const std::string rare = "Rare! Kitten";
+    EXPECT_TRUE(showsText(d.canvas, 160 - gfx::textWidth(rare) / 2, 167, rare, kCream));
+    hover(22 + 57 * 3 + 5, 18 + 28 * 2 + 5);
+    EXPECT_TRUE(showsText(d.canvas, 160 - gfx::textWidth("???") / 2, 167, "???", kCream));
+    hover(-1, -1);
+    const std::string one = "1 of 25 found";
+    EXPECT_TRUE(showsText(d.canvas, 160 - gfx::textWidth(one) / 2, 167, one, kCream));
+}
+
+TEST_F(RecordsTest, TitleCollectionButtonOpensTheAlbum) {
+    d.app.screens.clear();
+    d.app.screens.push_back(makeTitle());
+    d.frame();
+    d.click(160, 120);
+    EXPECT_EQ(d.top(), "album");
+}
+
+// ---- Skills --------------------------------------------------------------
+
+TEST_F(RecordsTest, SkillsShowLevelsBarsAndStayWithinTheirScroll) {
+    g.gardenXp = 1000000;
+    g.auctionXp = 0;
+    open(makeProfessions());
+    EXPECT_TRUE(showsText(d.canvas, 154, 32, "Master!", 0xff6b6474));
+    EXPECT_EQ(d.canvas.get(146, 35), kGold);  // a full bar
+    EXPECT_TRUE(showsText(d.canvas, 154, 61, "20 more to level 2", 0xff6b6474));
+    EXPECT_EQ(d.canvas.get(39, 64), kInk);  // an empty bar
+    for (int i = 0; i < 3; ++i) d.key(Key::Down);
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 38, 22, "Cooking", kInk));
+    d.frame([](App& a) { a.wheel = 5; });
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 38, 22, "Gardening", kInk));
+    d.click(304, 154);  // "v"
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 38, 22, "Cooking", kInk));
+    EXPECT_TRUE(showsText(d.canvas, 38, 138, "Auctioneer", kInk));
+    d.click(304, 25);  // "^"
+    d.frame();
+    EXPECT_TRUE(showsText(d.canvas, 38, 22, "Gardening", kInk));
+}
+
+TEST_F(RecordsTest, SkillsTipNamesThePlaceOfTheCardPointedAt) {
+    open(makeProfessions());
+    const auto tipAt = [&](const std::string& s) {
+        const std::string t = ui::fitText(s, 300);
+        return showsText(d.canvas, 160 - gfx::textWidth(t) / 2, 166, t, kCream);
+    };
+    hover(100, 30);
+    EXPECT_TRUE(tipAt("Water beds, harvest, pick bushes"));
+    hover(100, 47);  // between the first two cards
+    EXPECT_TRUE(tipAt("Point at a skill: where to practise it"));
+}
+
+// ---- Screen switch --------------------------------------------------------
+
+TEST_F(RecordsTest, ScreenSwitchWordsOfTheRecordScreens) {
+    for (const char* word : {"quests", "status", "professions", "effects", "dress", "album"}) {
+        SCOPED_TRACE(word);
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        sw::pushScreens(d.app, word);
+        EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", word}));
+    }
 }
 
 }  // namespace
