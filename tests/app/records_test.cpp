@@ -59,8 +59,17 @@ struct RecordsTest : ::testing::Test {
         d.app.screens.push_back(std::move(s));
         d.frame();
     }
+    // The picture in English and, as name_de, in German.
     void sheet(const char* name) {
-        if (const char* dir = std::getenv("KT_SHEETS")) writeCanvasBmp(d.canvas, std::string(dir) + "/" + name);
+        const char* out = std::getenv("KT_SHEETS");
+        if (!out) return;
+        const std::string base = std::string(out) + "/" + name;
+        writeCanvasBmp(d.canvas, base + ".bmp");
+        i18n::setLanguage("de");
+        d.frame();
+        writeCanvasBmp(d.canvas, base + "_de.bmp");
+        i18n::setLanguage("en");
+        d.frame();
     }
     // A hatched adult bunny, awake and well, born ten days ago.
     void adult() {
@@ -106,15 +115,11 @@ TEST_F(RecordsTest, Sheets) {
     g.pet.garlicUntil = now + 3000;
     g.pet.sick = true;
     open(makeStatus());
-    sheet("status.bmp");
-    i18n::setLanguage("de");
-    d.frame();
-    sheet("status_de.bmp");
-    i18n::setLanguage("en");
+    sheet("status");
     g.singleUntil = now + 86400 * 2;
     g.mineWork = now - 3600;
     open(makeEffects());
-    sheet("effects.bmp");
+    sheet("effects");
     g.questAt = now;
     g.quest = {{core::QuestKind::Gather, "carrot", 3, 40, false},
                {core::QuestKind::Cook, "carrot_soup", 1, 90, false},
@@ -122,20 +127,29 @@ TEST_F(RecordsTest, Sheets) {
     g.inv["carrot"] = 5;
     g.coins = 1234;
     open(makeQuests());
-    sheet("quests.bmp");
+    sheet("quests");
     g.wardrobe = {{"scarf", 1}, {"scarf@1", 1}, {"scarf@3", 3}, {"hat_wool", 2}, {"raincoat", 1}};
     g.pet.wear[0] = "crown";
     open(makeDress());
-    sheet("dress.bmp");
+    sheet("dress");
     hover(170, 70);
-    sheet("dress_hover.bmp");
+    sheet("dress_hover");
     g.album = {"bunny:0", "kitten:4", "dragon:2"};
     open(makeAlbum());
-    sheet("album.bmp");
+    sheet("album");
     g.cookXp = 500;
     g.gardenXp = 1000000;
     open(makeProfessions());
-    sheet("professions.bmp");
+    sheet("professions");
+    d.key(Key::Down);
+    sheet("professions_end");
+    d.canvas.w = 640;
+    open(makeQuests());
+    sheet("quests_wide");
+    g.pet.buff[0] = now + 30000;
+    g.pet.buff[5] = now + 300;
+    open(makeEffects());
+    sheet("effects_wide");
 }
 
 
