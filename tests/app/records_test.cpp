@@ -12,6 +12,8 @@
 #include "app/ui.h"
 #include "app/video.h"
 #include "core/clothes.h"
+#include "gfx/fitcheck.h"
+#include "gfx/kalayoutcheck.h"
 #include "gfx/text.h"
 #include "core/family.h"
 #include "core/game.h"
@@ -482,6 +484,50 @@ TEST_F(RecordsTest, ScreenSwitchWordsOfTheRecordScreens) {
         sw::pushScreens(d.app, word);
         EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", word}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With the layout checker on, nothing of the record screens sticks out of
+// its card or runs into a neighbour, in English or German.
+TEST_F(RecordsTest, TextsStayInTheirCardsInEnglishAndGerman) {
+    std::vector<std::string> out;
+    gfx::fitEnable();
+    kalayout::enable(kalayout::Config{1280, 480, 2, 4, 6, 4, [&out](const std::string& m) { out.push_back(m); }});
+    adult();
+    g.generation = 12;
+    g.pet.buff[1] = now + 61 * 60;
+    g.pet.buff[6] = now + 170000;
+    g.pet.garlicUntil = now + 3000;
+    g.pet.sitterUntil = now + 30000;
+    g.pet.sick = true;
+    g.pet.weight = 99;
+    g.singleUntil = now + 86400;
+    g.mineWork = now - 3600;
+    g.questAt = now;
+    g.quest = {{core::QuestKind::Gather, "sunflower_seeds", 12, 400, false},
+               {core::QuestKind::Cook, "carrot_soup", 1, 90, false},
+               {core::QuestKind::Produce, "hen_egg", 5, 25, true}};
+    g.inv["sunflower_seeds"] = 50;
+    g.coins = 123456;
+    g.wardrobe = {{"scarf", 1}, {"scarf@1", 1}, {"scarf@3", 3}, {"raincoat", 12}};
+    g.pet.wear[1] = "scarf@2";
+    g.cookXp = 500;
+    for (const char* lang : {"en", "de"}) {
+        i18n::setLanguage(lang);
+        for (ScreenPtr (*make)() : {makeStatus, makeEffects, makeQuests, makeDress, makeAlbum, makeProfessions}) {
+            open(make());
+            gfx::gFitScreen = d.top() + "/" + lang;
+            gfx::fitReset(d.canvas);
+            d.frame();
+        }
+    }
+    gfx::gFitCheck = false;
+    gfx::gInk = false;
+    kalayout::enable(kalayout::Config{});
+    for (const std::string& m : out) ADD_FAILURE() << m;
 }
 
 }  // namespace
