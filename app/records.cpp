@@ -40,6 +40,4 @@ gfx::TuftletPose petPose(const core::Pet& pet, int stage, int mood, double clock
     return p;
 }
 
-void consumeClick(App& app) { app.pressed = app.clicked = false; }
-
 }  // namespace app

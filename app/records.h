@@ -20,6 +20,6 @@ std::string timeLeftText(int64_t secondsLeft);
 // rest, no trumpet.
 gfx::TuftletPose petPose(const core::Pet& pet, int stage, int mood, double clock);
 // The consumed click: no later widget of the frame sees it.
-void consumeClick(App& app);
+inline void consumeClick(App& app) { app.pressed = app.clicked = false; }
 
 }  // namespace app
