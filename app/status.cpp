@@ -1,5 +1,6 @@
 // The pet's record card: its needs as hearts with the juices that slow them,
 // its particulars, the family's generation and what ails it right now.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,12 +56,10 @@ struct RowWriter {
         const int room = 132 - vw;
         std::string l = label;
         int valueY = y;
-        if (gfx::textWidth(label) <= room) {
-        } else if (y + 11 * (left + 1) <= 136) {
-            l = ui::fitText(label, 136);
-            valueY = y + 11;
-        } else {
-            l = ui::fitText(label, room);
+        if (gfx::textWidth(label) > room) {
+            const bool lineAbove = y + 11 * (left + 1) <= 136;
+            l = ui::fitText(label, lineAbove ? 136 : room);
+            if (lineAbove) valueY = y + 11;
         }
         --left;
         gfx::text(c, 170, y, l, kGreyText);

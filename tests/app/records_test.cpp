@@ -189,6 +189,18 @@ TEST_F(RecordsTest, StatusNamesTheRareColourAndTheConditions) {
     EXPECT_FALSE(frontdrv::inkIn(d.canvas, 285, 0, 316, 17, kInk).empty());    // the title-bar pet
 }
 
+TEST_F(RecordsTest, StatusLabelTooLongBesideItsValueMovesAbove) {
+    adult();
+    g.pet.favorite = "sunflower_seeds";
+    i18n::setLanguage("de");
+    open(makeStatus());
+    const std::string value = "Sonnenblumenkerne", label = "Isst am liebsten";
+    ASSERT_GT(gfx::textWidth(label), 132 - gfx::textWidth(value));
+    EXPECT_TRUE(showsText(d.canvas, 170, 57, label, 0xff6b6474));
+    EXPECT_TRUE(showsText(d.canvas, 306 - gfx::textWidth(value), 68, value, kInk));
+    EXPECT_TRUE(showsText(d.canvas, 170, 79, "Stufe", 0xff6b6474));  // the rows below move down
+}
+
 TEST_F(RecordsTest, TimeLeftIsWholeHoursRoundedUp) {
     EXPECT_EQ(timeLeftText(61 * 60), "0 d 2 h");
     EXPECT_EQ(timeLeftText(3600), "0 d 1 h");
@@ -227,6 +239,17 @@ TEST_F(RecordsTest, StatusButtonsOpenSkillsAndEffects) {
     EXPECT_EQ(d.top(), "status");
     d.click(174 + w + 5, 142);
     EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", "status", "effects"}));
+}
+
+TEST(JuiceBottle, ColourOfItsKindClampedToTheSevenJuices) {
+    gfx::Canvas c;
+    for (auto [kind, colour] : {std::pair{1, 0xff60a8e8u}, {-3, 0xfff0a040u}, {9, 0xffe05050u}}) {
+        c.clear(0xffffffff);
+        drawJuiceBottle(c, kind, 50, 50);
+        EXPECT_EQ(c.get(50, 47), colour) << kind;
+        EXPECT_EQ(c.get(50, 38), 0xff9a5d3au) << kind;  // the cap
+        EXPECT_EQ(c.get(48, 44), 0xfffff7e8u) << kind;  // the highlight
+    }
 }
 
 // ---- Effects ------------------------------------------------------------
