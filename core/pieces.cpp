@@ -192,14 +192,15 @@ void packPlaced(Game& game, const std::string& room, std::size_t index, int64_t 
     storeIdentity(game, p);
 }
 
-bool takePlaced(Game& game, const std::string& id, Placed& out) {
-    if (!takeItem(game.decor, id)) return false;
-    out = Placed{};
-    out.id = id;
-    out.x = kTakenX;
-    out.y = kTakenY;
-    const bool colourFromName = restoreName(game, out);
-    if (!colourFromName && !restoreLevel(game, out) && id == "rabbit") rollRabbitColour(game, out);
+bool takePlaced(Game& game, const std::string& id, Placed* out) {
+    if (!out || !takeItem(game.decor, id)) return false;
+    Placed p;
+    p.id = id;
+    p.x = kTakenX;
+    p.y = kTakenY;
+    const bool colourFromName = restoreName(game, p);
+    if (!colourFromName && !restoreLevel(game, p) && id == "rabbit") rollRabbitColour(game, p);
+    *out = std::move(p);
     trimPetNames(game);
     return true;
 }

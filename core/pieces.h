@@ -24,8 +24,8 @@ int sellPlaced(Game& game, const std::string& room, std::size_t index);
 // what it held (feed, pet food, a ready product, a paid feed) into the items.
 void packPlaced(Game& game, const std::string& room, std::size_t index, int64_t now);
 // Takes one piece of the id out of the decor inventory, carrying the name and
-// level of a packed piece; false when none is held.
-bool takePlaced(Game& game, const std::string& id, Placed& out);
+// level of a packed piece; false, and no change, when none is held or out is null.
+bool takePlaced(Game& game, const std::string& id, Placed* out);
 // Raises a fridge, freezer or trough one level for its price in coins.
 bool upgradePlaced(Game& game, const std::string& room, std::size_t index);
 // Removes a withered care plant; false for anything else.

@@ -40,7 +40,7 @@ core::Game packed(const core::Placed& p, int64_t now = 1000) {
 
 core::Placed takeOut(core::Game& g, const std::string& id) {
     core::Placed out;
-    EXPECT_TRUE(core::takePlaced(g, id, out)) << id;
+    EXPECT_TRUE(core::takePlaced(g, id, &out)) << id;
     return out;
 }
 
@@ -172,8 +172,12 @@ TEST(PackPieces, LevelsComeBackHighestFirst) {
     EXPECT_EQ(first.y, 100);
     EXPECT_EQ(takeOut(g, "fridge").level, 1);
     EXPECT_EQ(takeOut(g, "fridge").level, 0);
-    core::Placed none;
-    EXPECT_FALSE(core::takePlaced(g, "fridge", none));
+    core::Placed none = piece("stove");
+    EXPECT_FALSE(core::takePlaced(g, "fridge", &none));
+    EXPECT_EQ(none, piece("stove"));
+    g.decor["fridge"] = 1;
+    EXPECT_FALSE(core::takePlaced(g, "fridge", nullptr));
+    EXPECT_EQ(core::countOf(g.decor, "fridge"), 1);
 }
 
 TEST(PackPieces, NamesComeBackNewestFirst) {
