@@ -27,6 +27,8 @@ constexpr int kTopWoolColour = 4;
 
 int capCoins(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, kCoinCap)); }
 
+// The room's list when it holds `index`; a room the house lacks gets an empty
+// entry either way.
 std::vector<Placed>* pieceList(Game& game, const std::string& room, std::size_t index) {
     std::vector<Placed>& pieces = game.house[room];
     return index < pieces.size() ? &pieces : nullptr;
