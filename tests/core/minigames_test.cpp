@@ -284,7 +284,9 @@ TEST(MiniGameRules, CatchKindsAndSwapPairs) {
         }
     for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b)
-            if (a != b) EXPECT_GT(seen[a][b], 0) << a << b;
+            if (a != b) {
+                EXPECT_GT(seen[a][b], 0) << a << b;
+            }
     EXPECT_DOUBLE_EQ(core::shellSwapTime(1), 0.45);
     EXPECT_NEAR(core::shellSwapTime(5), 0.21, 1e-12);
 }
