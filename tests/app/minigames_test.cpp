@@ -422,3 +422,44 @@ TEST_F(GamesTest, MemoryTwelveTries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GamesTest, TopBarCoversTheMarginsOfAWideView) {
+    hatchPet();
+    for (const char* id : {"wheel", "shell", "dice", "catch", "jump", "memory"}) {
+        SCOPED_TRACE(id);
+        d.canvas.w = 640;
+        openGame(id);
+        d.frame({}, 0.2);
+        const uint32_t bar = d.canvas.get(0, 8);
+        EXPECT_EQ(d.canvas.get(-150, 8), bar);
+        EXPECT_EQ(d.canvas.get(470, 8), bar);
+        EXPECT_GT(bar & 0xff, (bar >> 8) & 0xff);  // purple: more blue than green
+        if (std::string(id) == "wheel") sheet("games_wheel_wide.bmp");
+    }
+}
+
+TEST_F(GamesTest, CountdownShowsReadyThenGo) {
+    struct Case {
+        double t;
+        const char* text;
+    } cases[] = {{0.5, "Ready?"}, {1.2, "Go!"}, {1.7, nullptr}};
+    for (const Case& c : cases) {
+        gfx::Canvas canvas;
+        canvas.clear(0xff000000);
+        EXPECT_EQ(countdown(canvas, c.t), c.text != nullptr) << c.t;
+        if (!c.text) {
+            EXPECT_EQ(canvas.get(160, 70), 0xff000000u);
+            continue;
+        }
+        EXPECT_EQ(canvas.get(112, 62), kCream) << c.t;
+        const int w = gfx::textWidth(c.text, 2);
+        bool ink = false;
+        for (int x = 160 - w / 2; x < 160 + w / 2 && !ink; ++x)
+            for (int y = 64; y < 86 && !ink; ++y) ink = canvas.get(x, y) == kInk;
+        EXPECT_TRUE(ink) << c.t;
+    }
+}
+
+}  // namespace
