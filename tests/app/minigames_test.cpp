@@ -463,3 +463,44 @@ TEST_F(GamesTest, CountdownShowsReadyThenGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GamesTest, LuckGamesLeftAfterTheFirstMoveShowTheResult) {
+    // Dice: Back right after the first roll; the rival has rolled nothing.
+    openGame("dice");
+    for (double s = 0; s < 1.7; s += 0.1) d.frame({}, 0.1);
+    d.key(Key::Space);
+    for (double s = 0; s < 0.9; s += 0.1) d.frame({}, 0.1);
+    EXPECT_EQ(frontdrv::count(Sfx::Bump), 1);
+    d.key(Key::Back);
+    ASSERT_EQ(d.top(), "result");
+    d.frame();
+    EXPECT_EQ(g.coins, 20);
+    EXPECT_EQ(core::countOf(g.inv, "candy"), 1);
+
+    // Wheel: Back after the first landing keeps what was won.
+    g = core::Game{};
+    openGame("wheel");
+    d.key(Key::Space);
+    d.frame({}, 3.3);
+    d.key(Key::Back);
+    ASSERT_EQ(d.top(), "result");
+    d.frame();
+    EXPECT_EQ(g.played.count("wheel"), 1u);
+    EXPECT_GT(gameCooldownLeft(d.app, "wheel"), 14000);
+}
+
+TEST_F(GamesTest, ShellFirstRoundHasFourSwaps) {
+    openGame("shell");
+    EXPECT_EQ(frontdrv::count(Sfx::Tick), 1);  // the first showing
+    frontdrv::heard().clear();
+    // Showing 1.4 s, then four swaps of 0.45 s: three new pairs tick.
+    for (double s = 0; s < 1.4 + 4 * 0.45 + 0.2; s += 1.0 / 60) d.frame({}, 1.0 / 60);
+    EXPECT_EQ(frontdrv::count(Sfx::Tick), 3);
+    // The cups now wait for a guess.
+    d.click(160, 95);
+    EXPECT_EQ(frontdrv::count(Sfx::Correct) + frontdrv::count(Sfx::Denied), 1);
+}
+
+}  // namespace
