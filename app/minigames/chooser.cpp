@@ -1,5 +1,6 @@
 // The games chooser: eighteen cards on three pages, each with a moving
 // preview, its best score and a play button that shows the cooldown.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -1,5 +1,6 @@
 // Dice: the pet and a rival take turns rolling one die, three each; the
 // higher total wins.
+#include <algorithm>
 #include <cmath>
 
 #include "app/minigames/minigames.h"

@@ -1,6 +1,7 @@
 // What every mini-game shares: the catalogue's factories, the clocked
 // rules read through the App, the generator, top bar, countdown, prize
 // roll, the luck games' lock and the pet's pose.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 

@@ -1,5 +1,6 @@
 // The shell game: a carrot under one of three cups, shuffled by pairwise
 // swaps that get faster every round; five rounds, a wrong cup ends it.
+#include <algorithm>
 #include <cmath>
 
 #include "app/minigames/minigames.h"

@@ -1,5 +1,6 @@
 // The lucky wheel: three spins of an eight-slice wheel; where it stops
 // decides a food, a piece of clothing, a recipe, coins or nothing.
+#include <algorithm>
 #include <cmath>
 
 #include "app/minigames/minigames.h"
