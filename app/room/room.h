@@ -299,12 +299,18 @@ public:
     void notes(double x, double y, int n);
     void drawParticles(gfx::Canvas& canvas);
 
+    // ---- the trick engine (room_tricks.cpp) ----
+    bool runTrick(core::Pet& pet, double dt, size_t index);
+    double randomTone();
+    void forcedTrickStart(core::Pet& pet);
+    void drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle);
+
     // ---- pet behaviour and ambience: least forms in room_life.cpp ----
+    // One frame of the scene of the running trick; false when it is over.
+    bool trickScene(core::Pet& pet, double dt, const core::Placed& piece, size_t index);
     void startSurprise(Trick trick, size_t index);
     bool runSurprise(core::Pet& pet, double dt);
-    void forcedTrickStart(core::Pet& pet);
     void forcedSurprise(core::Pet& pet);
-    bool runTrick(core::Pet& pet, double dt, size_t i);
     void petCareTick(App& app, core::Pet& pet, double dt);
     void pottyWalk(App& app, double dt);
     void trackTick(const core::Pet& pet, double dt);
@@ -314,7 +320,6 @@ public:
     void drawDrift(gfx::Canvas& canvas, double t, int dayOfYear, const core::Weather& weather,
                    double daylight);
     void drawFireflies(gfx::Canvas& canvas, double t, int dayOfYear, double strength);
-    void drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle);
 
     // ---- household life: least forms in room_life.cpp ----
     size_t syncCritters(const core::Game& game);

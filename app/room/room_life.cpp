@@ -46,10 +46,18 @@ bool Room::runSurprise(core::Pet&, double dt) {
     return actTime < 2.0;
 }
 
-void Room::forcedTrickStart(core::Pet&) { trickSwitchRead = true; }
 void Room::forcedSurprise(core::Pet&) { forcedSurpriseDone = true; }
 
-bool Room::runTrick(core::Pet&, double, size_t) { return false; }
+// Until the trick families bring their scenes, every trick is a short happy
+// bounce beside its piece.
+bool Room::trickScene(core::Pet&, double, const core::Placed&, size_t) {
+    trickHop = 3 * std::fabs(std::sin(5 * trickTime));
+    if (trickTimer <= 0) {
+        trickTimer = 0.8;
+        burst(PartKind::Sparkle, 2, petX, 118, 14, 8);
+    }
+    return trickTime < 2.5;
+}
 
 void Room::petCareTick(App&, core::Pet&, double) {}
 
@@ -132,10 +140,6 @@ void Room::weatherTick(App& app, core::Pet&, double dt) {
 void Room::drawBirds(gfx::Canvas&, double, int, bool) {}
 void Room::drawDrift(gfx::Canvas&, double, int, const core::Weather&, double) {}
 void Room::drawFireflies(gfx::Canvas&, double, int, double) {}
-
-void Room::drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double) {
-    gfx::drawTuftlet(canvas, x, y, pose);
-}
 
 // ---- animals and balls ----
 
