@@ -307,7 +307,7 @@ void Room::voiceWish(const core::Pet& pet, uint32_t k) {
     if (n == 0) return;
     const std::string key = std::string("wish.") + wishes[k % n];
     app->say(fmt(i18n::T(key.c_str()), pet.name.c_str()), 3.0);
-    sound::play(Sfx::Babble, pitch(pet), 0);
+    sfx(Sfx::Babble, pitch(pet), 0);
 }
 
 void Room::startActivity(Act a, size_t index) {
@@ -411,13 +411,13 @@ bool Room::arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, do
                 actTimer = 0.8;
                 burst(PartKind::Sparkle, 1, pieceX, piece.y - 30, 12, 6);
             }
-            if (actTime > 2.6 && actTime - dt <= 2.6) sound::play(Sfx::Sneeze, pitch(pet), 0);
+            if (actTime > 2.6 && actTime - dt <= 2.6) sfx(Sfx::Sneeze, pitch(pet), 0);
             if (actTime > 3.2) endActivity();
             break;
         case Act::Tv:
             if (actTime < 1.5 * dt) {
                 creditPlay(false);
-                sound::play(Sfx::Giggle, pitch(pet), 0.4);
+                sfx(Sfx::Giggle, pitch(pet), 0.4);
             }
             if (actTimer <= 0) {
                 actTimer = 1.6;
@@ -497,7 +497,7 @@ void Room::setUpTrick(core::Pet& pet, Trick chosen, size_t index) {
     const bool wet = sky == core::Sky::Rain || sky == core::Sky::Thunder;
     if (sandbox || outdoor()) {
         core::getDirty(pet, sandbox ? 10 : wet ? 8 : 3);
-        store::saveGame();
+        storeGame();
     }
 }
 
@@ -512,8 +512,8 @@ void Room::playgroundMishap(const core::Pet& pet, Trick ended) {
         const double x = petX + (facingLeft ? -6 : 6);
         const double y = 150 - gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
         for (int i = 0; i < 8; ++i) addParticle({x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
-        sound::play(Sfx::Sneeze, pitch(pet), 0.3);
-        sound::play(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
+        sfx(Sfx::Sneeze, pitch(pet), 0.3);
+        sfx(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
         if (reaction == 0) {
             reaction = 6;
             reactionT = 1;
@@ -549,7 +549,7 @@ void Room::stopTrick() {
 void Room::creditPlay(bool active) {
     core::Pet& pet = store::game().pet;
     const double before = pet.lastRoomPlay;
-    if (core::playInRoom(pet, active) == core::Outcome::Done && pet.lastRoomPlay != before) store::saveGame();
+    if (core::playInRoom(pet, active) == core::Outcome::Done && pet.lastRoomPlay != before) storeGame();
 }
 
 bool Room::hobbyOk(core::Stage stage, const std::string& id) {
