@@ -150,7 +150,7 @@ void Room::drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, 
             const int sy = static_cast<int>(std::lround(cy - si * dx + co * dy));
             if (sx < x0 || sx > x1 || sy < y0 || sy > y1) continue;
             const uint32_t p = s.get(sx, sy);
-            if ((p >> 24) != 0) canvas.put(tx, ty, p);
+            if ((p >> 24) != 0) canvas.pset(tx, ty, p);
         }
 }
 
