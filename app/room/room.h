@@ -268,6 +268,7 @@ public:
     bool updateActivity(core::Pet& pet, double dt);
     bool chooseActivity(core::Pet& pet);
     void voiceWish(const core::Pet& pet, uint32_t k);
+    void furnitureActivity(const core::Pet& pet, size_t index);  // a tapped seat, TV, window or plant
     bool arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, double pieceX);
     bool trickFrame(core::Pet& pet, double dt);
     void endActivity();

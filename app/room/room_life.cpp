@@ -320,6 +320,7 @@ bool Room::clickDecor(App& app, core::Pet&) {
         if (k < crits.size()) crits[k].wobble = 1;
         objectSound(p.id);
         consumeTap(app);
+        furnitureActivity(game.pet, k);
         return true;
     }
     return false;

@@ -221,6 +221,34 @@ TEST_F(RoomActivity, AStartStopsTheTrickAndThePottySurprise) {
     EXPECT_EQ(room.kicksLeft, 3);
 }
 
+TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
+    struct Case {
+        const char* id;
+        int state;
+        bool asleep;
+        Act act;
+    };
+    const Case cases[] = {
+        {"plant", 0, false, Act::Sniff}, {"sofa", 0, false, Act::Play}, {"tv", 0, false, Act::Tv},
+        {"tv", 1, false, Act::None},     {"bookshelf", 0, false, Act::Look}, {"plant", 0, true, Act::None},
+    };
+    for (const Case& c : cases) {
+        Room r;
+        r.app = &app;
+        pieces() = {piece(c.id, 60, 150, c.state)};
+        r.syncCritters(game());
+        pet().asleep = c.asleep;
+        const core::DecorDef* def = core::findDecor(c.id);
+        ASSERT_NE(def, nullptr) << c.id;
+        app.mouseX = 60;
+        app.mouseY = 150 - def->height / 2;
+        app.pressed = app.clicked = true;
+        r.dispatchTap(app, game(), pet());
+        app.beginFrame();
+        EXPECT_EQ(r.act, c.act) << c.id << " " << c.state << c.asleep;
+    }
+}
+
 // ---- running ----
 
 TEST_F(RoomActivity, WalksBesideTheToyPlaysOneTrickAndMovesOn) {
