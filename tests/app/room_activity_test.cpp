@@ -567,6 +567,27 @@ TEST_F(RoomActivity, TheIdlePetGoesToPlayByItself) {
     EXPECT_GT(room.petX, 200);
 }
 
+TEST_F(RoomActivity, OddRoomsNeverTripThePet) {
+    using S = core::Stage;
+    for (S stage : {S::Egg, S::Baby, S::Child, S::Teen, S::Adult, S::Senior, S::Dead}) {
+        Room r;
+        pet().stage = stage;
+        pet().fun = 20;
+        pieces() = {piece("zzz_unknown", -50, 150), piece("ball", 400, 150), piece("blocks", 160, 60),
+                    piece("cat", 5, 148),          piece("tv", 318, 146),   piece("swing", 160, 150),
+                    piece("bed_double", 90, 150, 0)};
+        for (int i = 0; i < 1200; ++i) {
+            if (i == 400) pieces().erase(pieces().begin() + 3);  // pieces come and go under the pet
+            if (i == 700) pieces().clear();
+            r.update(app, 0.05);
+            ASSERT_GE(r.petX, -20) << static_cast<int>(stage);
+            ASSERT_LE(r.petX, 340) << static_cast<int>(stage);
+            ASSERT_LE(r.particles.size(), Room::kMaxParticles);
+        }
+        EXPECT_EQ(r.act, Act::None);
+    }
+}
+
 // The pet at its activities and asleep in bed, for a look by eye.
 TEST_F(RoomActivity, Sheets) {
     const char* dir = std::getenv("KT_SHEETS");
