@@ -266,7 +266,7 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Prizes:
         case F::Hanging:
         case F::ForestTree: return drawTreeSpotTree(c, id, x, y, flip, look);
-        case F::Beds:
+        case F::Beds: return drawBeds(c, id, x, y, flip, look);
         case F::Critters:
             return drawStandIn(c, f, id, x, y, flip, look);
     }
