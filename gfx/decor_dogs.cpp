@@ -61,7 +61,9 @@ struct Dog {
     double local(int px) const { return static_cast<double>(px - x) * dir; }
     bool inBody(double lx, double py) const {
         const double v = (py - by) / (bh + 0.45);
-        return std::pow(std::fabs(lx / bw), p) + v * v <= 1;
+        const double u = std::fabs(lx / bw);
+        if (u > 1) return false;
+        return (p == 3 ? u * u * u : std::pow(u, p)) + v * v <= 1;
     }
     bool inChest(double lx, double py) const {
         const double u = (lx - (bw - 3)) / 3.5, v = (py - chestY) / bh;
@@ -205,9 +207,25 @@ uint32_t smallCoat(const Dog& d, double lx, double py) {
 }
 
 void drawBody(Canvas& c, const Dog& d) {
-    auto mask = [&](int px, int py) {
+    // Nothing of the dog lies outside this frame; testing it first spares the
+    // shape tests over most of the box.
+    const double minLX = -d.bw - 7, maxLX = std::max({d.mx + d.mrx, d.hx + d.hrx, d.bw + 1}) + 1;
+    const double minRow = std::min(d.hy - d.hry, d.by - d.bh - 8) - 1;
+    auto inside = [&](int px, int py) {
         const double lx = d.local(px), y = py;
+        if (lx < minLX || lx > maxLX || y < minRow) return false;
         return d.inTrunk(lx, y) || d.inHead(lx, y) || d.segAt(lx, y) != nullptr;
+    };
+    // The outline rule looks at every pixel's four neighbours, so the mask is
+    // worked out once per pixel of the box (one pixel of margin all round).
+    constexpr int kW = 47, kH = 33;
+    bool grid[kH][kW];
+    const int gx = d.x - 23, gy = d.y - 31;
+    for (int r = 0; r < kH; ++r)
+        for (int k = 0; k < kW; ++k) grid[r][k] = inside(gx + k, gy + r);
+    auto mask = [&](int px, int py) {
+        const int k = px - gx, r = py - gy;
+        return k >= 0 && k < kW && r >= 0 && r < kH && grid[r][k];
     };
     auto colour = [&](int px, int py) {
         const double lx = d.local(px);
@@ -231,7 +249,12 @@ void drawPointedEar(Canvas& c, const Dog& d, double ec, double H, double W, doub
         if (std::fabs(lx - ec) < 0.8 && py > eb - H + 1.5) return mal ? 0xFFE8B8B8 : d.pal.c3;
         return mal ? d.pal.c2 : d.pal.nose;
     };
-    shape(c, d.x - 22, d.y - 34, d.x + 22, d.y, mask, colour);
+    // The ear's own rows and columns; the mask is empty elsewhere.
+    const int cx = d.x + d.dir * static_cast<int>(std::lround(ec));
+    const int half = static_cast<int>(std::ceil(W)) + 2;
+    const int top = std::max(d.y - 34, static_cast<int>(std::floor(eb - H)) - 1);
+    const int bottom = std::min(d.y, static_cast<int>(std::ceil(eb)) + 1);
+    shape(c, std::max(d.x - 22, cx - half), top, std::min(d.x + 22, cx + half), bottom, mask, colour);
 }
 
 void drawEars(Canvas& c, const Dog& d) {
@@ -255,7 +278,9 @@ void drawEars(Canvas& c, const Dog& d) {
                 const double u = (d.local(px) - ecx) / 1.5, v = (py - ecy) / 3;
                 return u * u + v * v <= 1;
             };
-            shape(c, d.x - 22, d.y - 30, d.x + 22, d.y, mask, [&](int, int) { return d.pal.c2; });
+            const int cx = d.x + d.dir * static_cast<int>(std::lround(ecx)), cy = static_cast<int>(std::lround(ecy));
+            shape(c, std::max(d.x - 22, cx - 4), std::max(d.y - 30, cy - 5), std::min(d.x + 22, cx + 4),
+                  std::min(d.y, cy + 5), mask, [&](int, int) { return d.pal.c2; });
             return;
         }
     }
