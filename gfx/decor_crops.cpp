@@ -563,7 +563,7 @@ void brassica(Plant& p, int st, Crop k) {
         p.dot(-1, -11 + s, kCream);
         p.line(0, -11 + s, 1, -10, 0xFF9CD8A0);
     } else if (k == Crop::Broccoli) {
-        p.run(0, -9 + s, -8 + s, kLight);
+        p.run(0, ripe ? -10 : -9, ripe ? -9 : -8, kLight);
         for (const auto& d : {std::pair{-2, -10}, std::pair{0, -12}, std::pair{2, -10}}) {
             p.oell(d.first, d.second + s, 1, 1, 0xFF2E7A3A);
             p.dot(d.first, d.second + s, 0xFF6CB45A);
