@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/decor.h"
+#include "gfx/decor_families.h"
 
 namespace gfx {
 
@@ -264,10 +265,10 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Lights:
         case F::Prizes:
         case F::Hanging:
-        case F::ForestTree:
-        case F::Beds:
-        case F::Critters:
             return drawStandIn(c, f, id, x, y, flip, look);
+        case F::ForestTree: return drawTreeSpotTree(c, id, x, y, flip, look);
+        case F::Beds: return drawBeds(c, id, x, y, flip, look);
+        case F::Critters: return drawCritters(c, id, x, y, flip, look);
     }
 }
 

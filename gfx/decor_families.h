@@ -1,0 +1,15 @@
+// The drawings of the decor families, each called from the one switch in
+// decor.cpp with the piece's id, anchor, flip and look.
+#pragma once
+#include <string_view>
+
+#include "gfx/canvas.h"
+#include "gfx/decor.h"
+
+namespace gfx {
+
+void drawTreeSpotTree(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawBeds(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawCritters(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+
+}  // namespace gfx
