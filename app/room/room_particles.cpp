@@ -150,9 +150,11 @@ bool Room::addParticle(const Particle& p) {
 
 void Room::burst(PartKind kind, int count, double x, double y, double spread, double rise) {
     // A fixed function of the room clock and the index: two equal bursts in
-    // one frame look alike.
+    // one frame look alike. The index steps by a fraction, not by one: whole
+    // steps vanish in the large whole factors below and every particle of a
+    // burst would sit on the same spot.
     for (int i = 0; i < count; ++i) {
-        const double f = i + t;
+        const double f = i * 0.6180339887 + t;
         const double g = frac(7919 * f);
         const double h = frac(104729 * f);
         const double life = 1.2 + h;

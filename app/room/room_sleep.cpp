@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "gfx/beds.h"
 #include "store/store.h"
 
 namespace app {
@@ -48,8 +49,7 @@ const core::Placed* Room::sleepPlaced() const {
 
 int Room::sleepSpotX(const core::Placed& piece) {
     // The pet takes the pillow end of a bed; the double bed keeps room for a second sleeper.
-    if (piece.id == "bed_double") return piece.flip ? piece.x + 13 : piece.x - 13;
-    if (piece.id == "bed") return piece.flip ? piece.x + 4 : piece.x - 4;
+    if (piece.id == "bed" || piece.id == "bed_double") return gfx::bedSpotX(piece.id, piece.x, piece.flip, 0);
     return piece.x;
 }
 

@@ -77,6 +77,7 @@ TEST_F(RoomParticles, BurstsFollowTheClockAndIndex) {
     }
     EXPECT_GE(minVx, -15);
     EXPECT_LE(maxVx, 15);
+    EXPECT_GT(maxVx - minVx, 10);  // the burst fans out, not one speck on one path
     // Another moment gives another fan.
     room.t = 12.71;
     room.burst(PartKind::Star, 1, 100, 80, 0, 10);
