@@ -420,6 +420,7 @@ public:
     int editPage = 0;
     std::vector<std::string> shelfFoods;
     std::vector<std::string> shelfDryFoods;
+    core::Inventory shelfInv;  // the inventory the two lists above were built from
     int lootState = 0;
     bool lootGold = false;
     double lootTimer = 0;
@@ -711,6 +712,11 @@ public:
 
     // Placed pieces (room_pieces.cpp).
     void drawPlaced(gfx::Canvas& canvas, const core::Placed& piece, size_t i, const gfx::RoomLook& frameLook);
+    bool pointsAt(const core::Placed& piece, int widenUp) const;
+    void showStoredFoods(const core::Placed& piece, gfx::RoomLook& look);
+    void drawBedPiece(gfx::Canvas& canvas, const core::Placed& piece, gfx::RoomLook& look);
+    void drawTreeSpot(gfx::Canvas& canvas, const core::Placed& piece, size_t i, gfx::RoomLook& look);
+    void drawBushPiece(gfx::Canvas& canvas, const core::Placed& piece, size_t i, gfx::RoomLook& look);
     void drawEmitters(gfx::Canvas& canvas, const core::Game& game, double clock, double s);
     void drawPullStrings(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet);
     void drawTipped(gfx::Canvas& canvas, const core::Placed& piece, gfx::RoomLook& look);
