@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/decor.h"
+#include "gfx/decor_families.h"
 
 namespace gfx {
 
@@ -243,6 +244,7 @@ void drawStandIn(Canvas& c, DecorFamily f, std::string_view id, int x, int y, bo
 // drawing replaces its stand-in line here.
 void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
     switch (f) {
+        case F::Gym: return drawGym(c, id, x, y, flip, look);
         case F::Christmas:
         case F::Stations:
         case F::WallPieces:
@@ -252,7 +254,6 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Furniture:
         case F::Orchard:
         case F::Aquarium:
-        case F::Gym:
         case F::Kitchen:
         case F::Garden:
         case F::Hobby:
