@@ -245,6 +245,7 @@ void drawStandIn(Canvas& c, DecorFamily f, std::string_view id, int x, int y, bo
 void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
     switch (f) {
         case F::Gym: return drawGym(c, id, x, y, flip, look);
+        case F::Kitchen: return drawKitchen(c, id, x, y, flip, look);
         case F::Christmas:
         case F::Stations:
         case F::WallPieces:
@@ -254,7 +255,6 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Furniture:
         case F::Orchard:
         case F::Aquarium:
-        case F::Kitchen:
         case F::Garden:
         case F::Hobby:
         case F::Seats:
