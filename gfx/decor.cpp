@@ -249,6 +249,7 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Garden: return drawGarden(c, id, x, y, flip, look);
         case F::Hobby: return drawHobby(c, id, x, y, flip, look);
         case F::Seats: return drawSeats(c, id, x, y, flip, look);
+        case F::Bathroom: return drawBathroom(c, id, x, y, flip, look);
         case F::Christmas:
         case F::Stations:
         case F::WallPieces:
@@ -258,7 +259,6 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Furniture:
         case F::Orchard:
         case F::Aquarium:
-        case F::Bathroom:
         case F::Playground:
         case F::Lift:
         case F::Toys:
