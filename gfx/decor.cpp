@@ -254,6 +254,7 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Lift: return drawLift(c, id, x, y, flip, look);
         case F::Toys: return drawToys(c, id, x, y, flip, look);
         case F::Lights: return drawLights(c, id, x, y, flip, look);
+        case F::Prizes: return drawPrizes(c, id, x, y, flip, look);
         case F::Christmas:
         case F::Stations:
         case F::WallPieces:
@@ -263,7 +264,6 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Furniture:
         case F::Orchard:
         case F::Aquarium:
-        case F::Prizes:
         case F::Hanging:
         case F::ForestTree:
         case F::Beds:
