@@ -255,6 +255,7 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Toys: return drawToys(c, id, x, y, flip, look);
         case F::Lights: return drawLights(c, id, x, y, flip, look);
         case F::Prizes: return drawPrizes(c, id, x, y, flip, look);
+        case F::Hanging: return drawHanging(c, id, x, y, flip, look);
         case F::Christmas:
         case F::Stations:
         case F::WallPieces:
@@ -264,7 +265,6 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Furniture:
         case F::Orchard:
         case F::Aquarium:
-        case F::Hanging:
         case F::ForestTree:
         case F::Beds:
         case F::Critters:
