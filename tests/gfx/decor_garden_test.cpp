@@ -74,6 +74,20 @@ TEST(GardenArt, TulipColoursRepeatAfterFive) {
     EXPECT_EQ(c.get(160 - 9, 120 - 8 - 2), 0xFFD8433Cu);
 }
 
+TEST(GardenArt, ThirstyAndWitheredPlantsTurnYellowThenBrownButKeepTheirPots) {
+    for (const char* id : {"flowers", "sunflowers", "rosebush", "flowerpot", "hangingbasket"}) {
+        gfx::RoomLook fine, due, dead;
+        due.care = 1, dead.care = 2;
+        const gfx::Canvas a = art::drawn(id, 160, 120, fine), b = art::drawn(id, 160, 120, due),
+                          c = art::drawn(id, 160, 120, dead);
+        EXPECT_GT(art::diffCount(a, b), 3) << id;
+        EXPECT_GT(art::diffCount(b, c), 3) << id;
+    }
+    gfx::RoomLook dead;
+    dead.care = 2;
+    EXPECT_EQ(art::drawn("flowerpot", 160, 120, dead).get(158, 116), 0xFFC8643Cu);  // terracotta stays
+}
+
 TEST(GardenArt, OddLooksDoNotCrash) { art::drawOddLooks(kIds); }
 
 TEST(GardenArt, Sheet) {
