@@ -30,7 +30,6 @@ private:
 
 }  // namespace
 
-ScreenPtr makeGames() { return std::make_unique<LaterScreen>("games"); }
 ScreenPtr makeShop() { return std::make_unique<LaterScreen>("shop"); }
 
 }  // namespace app
