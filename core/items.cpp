@@ -250,9 +250,6 @@ int unpricedValue(const ItemDef& it) {
 
 }  // namespace
 
-// Stand-in until the crafting rules are linked in: nothing is crafted.
-__attribute__((weak)) int craftFloor(std::string_view) { return 0; }
-
 const ItemDef* itemTable(int* count) {
     if (count) *count = static_cast<int>(std::size(kItems));
     return kItems;

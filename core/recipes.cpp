@@ -1,6 +1,14 @@
-// The cooking catalogue and its lookups.
+// The three recipe catalogues, their lookups and the crafted sale floor.
 #include "core/recipes.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "core/clothes.h"
+#include "core/items.h"
 #include "core/skill.h"
 
 namespace core {
@@ -119,6 +127,139 @@ std::vector<Recipe> buildRecipes() {
     };
 }
 
+// The loom's rows before the wool-colour variants are added; each makes one piece.
+std::vector<Recipe> tailorBase() {
+    return {
+        {"scarf", 1, {{"angora_wool", 2}}, 1},
+        {"hat_wool", 2, {{"angora_wool", 2}}, 1},
+        {"slippers", 3, {{"angora_wool", 3}}, 1},
+        {"nightcap", 4, {{"angora_wool", 2}, {"blueberry", 1}}, 1},
+        {"sweater", 5, {{"angora_wool", 4}}, 1},
+        {"pants", 6, {{"angora_wool", 4}}, 1},
+        {"pajama", 7, {{"angora_wool", 4}, {"blueberry", 1}}, 1},
+        {"boots_winter", 8, {{"angora_wool", 5}}, 1},
+        {"dress", 9, {{"angora_wool", 4}, {"rose", 2}}, 1},
+        {"jacket", 10, {{"angora_wool", 6}}, 1},
+        {"bandana", 12, {{"angora_wool", 2}, {"rose", 1}}, 1},
+        {"shorts", 14, {{"angora_wool", 3}}, 1},
+        {"scarf_rainbow", 15, {{"angora_wool", 3}, {"rose", 1}, {"blueberry", 1}, {"sunflower_seeds", 1}}, 1},
+        {"bowtie", 16, {{"angora_wool", 1}, {"blueberry", 1}}, 1},
+        {"skirt", 18, {{"angora_wool", 3}, {"rose", 1}}, 1},
+        {"tshirt", 20, {{"angora_wool", 3}}, 1},
+        {"hat_sun", 22, {{"angora_wool", 2}, {"sunflower_seeds", 1}}, 1},
+        {"sweater_star", 25, {{"angora_wool", 5}, {"sunflower_seeds", 2}}, 1},
+        {"bow", 28, {{"angora_wool", 1}, {"rose", 1}}, 1},
+        {"shoes", 30, {{"angora_wool", 3}}, 1},
+        {"hat_party", 35, {{"angora_wool", 2}, {"rose", 1}, {"blueberry", 1}}, 1},
+        {"wreath", 40, {{"rose", 2}, {"sunflower_seeds", 1}, {"angora_wool", 1}}, 1},
+        {"hat_rain", 45, {{"angora_wool", 3}, {"blueberry", 1}}, 1},
+        {"boots_rain", 50, {{"angora_wool", 4}, {"blueberry", 1}}, 1},
+        {"raincoat", 60, {{"angora_wool", 6}, {"blueberry", 2}}, 1},
+        {"shoes_glitter", 70, {{"angora_wool", 3}, {"sunflower_seeds", 2}, {"rose", 1}}, 1},
+        {"cape_star", 85, {{"angora_wool", 8}, {"sunflower_seeds", 2}, {"blueberry", 2}}, 1},
+        {"crown", 99, {{"angora_wool", 6}, {"sunflower_seeds", 3}, {"rose", 2}}, 1},
+    };
+}
+
+// Only a piece of plain wool alone can be woven in another wool colour.
+bool plainWoolOnly(const Recipe& r) {
+    return r.ingredients.size() == 1 && std::string_view(r.ingredients[0].first) == woolItem(0);
+}
+
+// The variant ids must outlive every row that points at them; a deque never
+// moves its elements when it grows.
+const char* keptName(std::string name) {
+    static std::deque<std::string> names;
+    names.push_back(std::move(name));
+    return names.back().c_str();
+}
+
+std::vector<Recipe> buildTailor() {
+    std::vector<Recipe> all;
+    for (const Recipe& base : tailorBase()) {
+        all.push_back(base);
+        if (!plainWoolOnly(base)) continue;
+        for (int d = 1; d <= 4; ++d) {
+            const char* id = keptName(std::string(base.product) + "@" + std::to_string(d));
+            all.push_back({id, base.level, {{woolItem(d), base.ingredients[0].second}}, base.count});
+        }
+    }
+    return all;
+}
+
+std::vector<Recipe> buildCarpentry() {
+    return {
+        {"fence", 1, {{"log_spruce", 2}}, 1},
+        {"blocks", 2, {{"log_birch", 2}}, 1},
+        {"stool", 3, {{"log_birch", 2}}, 1},
+        {"picture", 3, {{"log_maple", 2}}, 1},
+        {"paperlamp", 4, {{"log_birch", 3}}, 1},
+        {"shelf", 5, {{"log_spruce", 2}, {"log_birch", 1}}, 1},
+        {"rings", 6, {{"log_maple", 2}, {"log_birch", 1}}, 1},
+        {"garden_bed", 7, {{"log_spruce", 3}}, 1},
+        {"side_table", 8, {{"log_maple", 2}, {"log_birch", 1}}, 1},
+        {"toybox", 9, {{"log_oak", 2}, {"log_birch", 2}}, 1},
+        {"chair", 10, {{"log_oak", 2}, {"log_birch", 1}}, 1},
+        {"table", 11, {{"log_oak", 3}, {"log_maple", 2}}, 1},
+        {"counter", 13, {{"log_oak", 3}, {"log_spruce", 2}}, 1},
+        {"raised_bed", 15, {{"log_spruce", 3}, {"log_oak", 2}}, 1},
+        {"coffee_table", 16, {{"log_oak", 3}, {"log_birch", 2}}, 1},
+        {"easel", 17, {{"log_maple", 4}, {"log_birch", 3}}, 1},
+        {"rockinghorse", 20, {{"log_maple", 3}, {"log_oak", 3}, {"angora_wool", 1}}, 1},
+        {"sofa", 22, {{"log_spruce", 3}, {"log_birch", 2}, {"angora_wool", 3}}, 1},
+        {"scarecrow", 25, {{"log_spruce", 2}, {"angora_wool", 2}}, 1},
+        {"chair_padded", 27, {{"log_maple", 2}, {"log_oak", 1}, {"angora_wool", 2}}, 1},
+        {"basket", 30, {{"log_birch", 4}}, 1},
+        {"dining_table", 33, {{"log_oak", 4}, {"log_maple", 3}}, 1},
+        {"sandbox", 35, {{"log_spruce", 6}, {"log_oak", 3}}, 1},
+        {"bookshelf", 40, {{"log_oak", 5}, {"log_maple", 5}}, 1},
+        {"seesaw", 45, {{"log_oak", 6}, {"log_birch", 4}}, 1},
+        {"rocking_chair", 48, {{"log_maple", 4}, {"log_birch", 3}, {"angora_wool", 1}}, 1},
+        {"armchair", 50, {{"log_oak", 4}, {"log_maple", 3}, {"angora_wool", 3}}, 1},
+        {"wardrobe", 55, {{"log_oak", 8}, {"log_maple", 7}}, 1},
+        {"sofa_cozy", 58, {{"log_oak", 6}, {"log_maple", 4}, {"angora_wool", 4}}, 1},
+        {"swing", 60, {{"log_oak", 6}, {"log_spruce", 6}, {"angora_wool", 3}}, 1},
+        {"slide", 65, {{"log_spruce", 10}, {"log_oak", 9}}, 1},
+        {"bed", 70, {{"log_oak", 10}, {"log_maple", 8}, {"angora_wool", 4}}, 1},
+        {"sofa_big", 75, {{"log_oak", 8}, {"log_spruce", 6}, {"angora_wool", 6}}, 1},
+        {"well", 80, {{"log_spruce", 8}, {"log_oak", 8}}, 1},
+        {"vitrine", 85, {{"log_maple", 6}, {"log_birch", 6}, {"log_oak", 4}}, 1},
+        {"loom", 90, {{"log_maple", 14}, {"log_birch", 12}, {"log_oak", 10}}, 1},
+        {"bed_double", 99, {{"log_oak", 14}, {"log_maple", 12}, {"log_birch", 10}, {"angora_wool", 6}}, 1},
+    };
+}
+
+const Recipe* firstMaking(const std::vector<Recipe>& table, std::string_view id) {
+    for (const Recipe& r : table)
+        if (id == r.product) return &r;
+    return nullptr;
+}
+
+const Recipe* anyRecipeFor(std::string_view id) {
+    if (const Recipe* r = findRecipe(id)) return r;
+    if (const Recipe* r = findTailorRecipe(id)) return r;
+    return firstMaking(carpentryRecipes(), id);
+}
+
+int64_t ingredientsWorth(const Recipe& r) {
+    int64_t s = 0;
+    for (const auto& [item, units] : r.ingredients) s += int64_t{itemSellValue(item)} * units;
+    return s;
+}
+
+// One unit sells for its share of the ingredients plus a markup, and always
+// for more than that share.
+int floorFor(const Recipe& r) {
+    const int64_t n = r.count;
+    if (n <= 0) return 0;
+    if (r.ingredients.empty()) return 1;
+    const int64_t s = ingredientsWorth(r);
+    const int64_t markup = s / 5 < n ? n : s < 80 ? s / 5 : 15;
+    int64_t result = (s + markup) / n;
+    if (result * n <= s) result = s / n + 1;
+    return static_cast<int>(std::min<int64_t>(result, INT32_MAX));
+}
+
 }  // namespace
 
 const std::vector<Recipe>& recipes() {
@@ -126,14 +267,46 @@ const std::vector<Recipe>& recipes() {
     return kRecipes;
 }
 
-const Recipe* findRecipe(std::string_view id) {
-    for (const Recipe& r : recipes())
-        if (id == r.product) return &r;
-    return nullptr;
-}
+const Recipe* findRecipe(std::string_view id) { return firstMaking(recipes(), id); }
 
 bool recipeKnown(const Game& game, const Recipe& recipe) {
     return skillLevel(game.cookXp) >= recipe.level || game.recipe.count(recipe.product) > 0;
+}
+
+const std::vector<Recipe>& tailorRecipes() {
+    static const std::vector<Recipe> kAll = buildTailor();
+    return kAll;
+}
+
+const Recipe* findTailorRecipe(std::string_view id) { return firstMaking(tailorRecipes(), id); }
+
+const std::vector<Recipe>& carpentryRecipes() {
+    static const std::vector<Recipe> kWood = buildCarpentry();
+    return kWood;
+}
+
+bool tailorKnown(const Game& game, const Recipe& recipe) { return skillLevel(game.tailorXp) >= recipe.level; }
+
+bool carpentryKnown(const Game& game, const Recipe& recipe) {
+    return skillLevel(game.carpentryXp) >= recipe.level;
+}
+
+bool hasIngredients(const Game& game, const Recipe& recipe) {
+    for (const auto& [item, units] : recipe.ingredients)
+        if (countOf(game.inv, item) < units) return false;
+    return true;
+}
+
+int craftFloor(std::string_view id) {
+    static std::map<std::string, int, std::less<>> cache;
+    if (const auto it = cache.find(id); it != cache.end()) return it->second;
+    // A dish used as an ingredient asks for its own floor through the item's
+    // sale value; the placeholder ends any loop there instead of recursing.
+    cache.emplace(std::string(id), 0);
+    const Recipe* r = anyRecipeFor(id);
+    const int floor = r ? floorFor(*r) : 0;
+    cache.insert_or_assign(std::string(id), floor);
+    return floor;
 }
 
 }  // namespace core

@@ -80,7 +80,7 @@ TEST(Items, SellValues) {
     struct Case { const char* id; int value; };
     const Case cases[] = {
         {"apple", 2}, {"water", 1}, {"hen_egg", 2}, {"log_oak", 3}, {"angora_wool_black", 3}, {"truffle", 10},
-        {"hay", 1},   {"grain", 1}, {"carrot", 2},  {"royal_banquet", 20}, {"potato", 1}, {"nothing", 0},
+        {"hay", 1},   {"grain", 1}, {"carrot", 2},  {"royal_banquet", 54}, {"potato", 1}, {"nothing", 0},
         {"sitter", 12},
     };
     for (const Case& c : cases) EXPECT_EQ(core::itemSellValue(c.id), c.value) << c.id;
