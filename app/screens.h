@@ -25,6 +25,9 @@ ScreenPtr makeShop();
 ScreenPtr makeStatus();
 ScreenPtr makeDress();
 ScreenPtr makeQuests();
+// The food stores, opened from the piece at `piece` of `room` ("" and -1:
+// the general view).
+ScreenPtr makePantry(const std::string& room, int piece);
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);

@@ -100,6 +100,10 @@ void pushScreens(App& app, const std::string& v) {
         put(makeRoom());
     } else if (v == "name") {
         put(makeName());
+    } else if (v == "shop") {
+        put(makeShop());
+    } else if (v == "pantry") {
+        put(makePantry("", -1));
     } else if (v == "langpick") {
         put(makeLangPick());
     } else if (v == "graveyard") {
