@@ -28,6 +28,8 @@ ScreenPtr makeQuests();
 // The food stores, opened from the piece at `piece` of `room` ("" and -1:
 // the general view).
 ScreenPtr makePantry(const std::string& room, int piece);
+// The octopus merchant's trading post in the street.
+ScreenPtr makeMerchant();
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);

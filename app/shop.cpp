@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/screens.h"
-#include "app/switches.h"
 #include "app/texts.h"
 #include "app/trade_ui.h"
 #include "app/ui.h"
@@ -165,12 +164,6 @@ void addSellCards(const core::Game& game, std::vector<ShopCard>& out) {
 constexpr int kBarTabs[6] = {kTabCare, kTabDecor, kTabPets, kTabGarden, kTabClothes, kTabSell};
 constexpr const char* kBarKeys[6] = {"shop.tab_care",   "shop.tab_decor",   "shop.tab_pets",
                                      "shop.tab_garden", "shop.tab_clothes", "shop.tab_sell"};
-
-int tabFromEnvironment() {
-    if (!sw::isSet("KATUFTLET_TAB")) return 0;
-    const int64_t v = sw::leadingInt64(sw::value("KATUFTLET_TAB"));
-    return v < 0 ? 0 : static_cast<int>(std::min<int64_t>(v, 1000000));
-}
 
 void consumeClick(App& app) { app.pressed = app.clicked = false; }
 
@@ -415,6 +408,6 @@ std::vector<int> shopTabWidths(const std::vector<std::string>& labels) {
     return widths;
 }
 
-ScreenPtr makeShop() { return std::make_unique<Shop>(tabFromEnvironment()); }
+ScreenPtr makeShop() { return std::make_unique<Shop>(firstTab()); }
 
 }  // namespace app

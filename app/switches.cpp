@@ -102,6 +102,8 @@ void pushScreens(App& app, const std::string& v) {
         put(makeName());
     } else if (v == "shop") {
         put(makeShop());
+    } else if (v == "merchant") {
+        put(makeMerchant());
     } else if (v == "pantry") {
         put(makePantry("", -1));
     } else if (v == "langpick") {

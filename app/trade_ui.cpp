@@ -2,10 +2,12 @@
 // screens.
 #include "app/trade_ui.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "app/switches.h"
 #include "app/ui.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
@@ -24,6 +26,13 @@ void centredShadow(gfx::Canvas& c, int cx, int y, const std::string& line, uint3
     gfx::textShadow(c, cx - gfx::textWidth(line, 1) / 2, y, line, colour, ui::kInk, 1);
 }
 }  // namespace
+
+int firstTab() {
+    if (!sw::isSet("KATUFTLET_TAB")) return 0;
+    const int64_t v = sw::leadingInt64(sw::value("KATUFTLET_TAB"));
+    // Kept within int; any value this large already shows no lit tab.
+    return v < 0 ? 0 : static_cast<int>(std::min<int64_t>(v, 1000000));
+}
 
 void footerInfo(gfx::Canvas& c, const std::string& text, int x0, int x1, uint32_t colour) {
     const std::vector<std::string> lines = gfx::wrap(text, x1 - x0, 1);

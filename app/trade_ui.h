@@ -12,6 +12,11 @@ namespace app {
 
 class App;
 
+// The first tab of a trading screen from KATUFTLET_TAB: unset, unreadable
+// or negative gives 0; there is no upper bound (a tab beyond the bar shows
+// the screen's default list with no tab lit).
+int firstTab();
+
 // One or two centred shadowed lines at the bottom between x0 and x1; a
 // longer text scrolls on one line.
 void footerInfo(gfx::Canvas& c, const std::string& text, int x0, int x1, uint32_t colour);

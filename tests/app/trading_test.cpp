@@ -18,6 +18,7 @@
 #include "core/delivery.h"
 #include "core/game.h"
 #include "core/items.h"
+#include "core/merchant.h"
 #include "core/pantry.h"
 #include "core/pieces.h"
 #include "core/shelves.h"
@@ -529,6 +530,107 @@ TEST_F(PantryTest, AnEmptyPantrySaysSo) {
                           0xff6b6474));
     d.key(Key::Back);
     EXPECT_EQ(d.top(), "room");
+}
+
+std::string fitTextFor(const std::string& id) { return ui::fitText(ui::oneLineName(i18n::T(("item." + id).c_str())), 149 - 38); }
+
+// ---- Merchant -------------------------------------------------------------
+
+struct MerchantTest : ShopScreenTest {
+    void openMerchant(int tab) {
+        ::setenv("KATUFTLET_TAB", std::to_string(tab).c_str(), 1);
+        d.app.screens.clear();
+        d.app.screens.push_back(makeRoom());
+        d.app.screens.push_back(makeMerchant());
+        d.frame();
+    }
+    // Fills the twenty slots of a house without fridges.
+    void fillStorage() {
+        int n = 0;
+        const core::ItemDef* rows = core::itemTable(&n);
+        for (int i = 0, filled = 0; i < n && filled < 20; ++i)
+            if (core::isFoodItem(rows[i].id)) {
+                g().inv[rows[i].id] = 100;
+                ++filled;
+            }
+        ASSERT_EQ(core::storageFree(g()), 0);
+    }
+    void clickAll(int x, int y) {
+        const std::string all = i18n::T("shop.sell_all");
+        d.click(x + 149 - 4 - (gfx::textWidth(all) + 8) / 2, y + 26 + 6);
+    }
+};
+
+TEST_F(MerchantTest, AnEmptySellListExplainsAndTheFooterShowsTheBonus) {
+    openMerchant(0);
+    sheet("merchant_empty.bmp");
+    const std::string empty = i18n::T("merchant.empty");
+    EXPECT_TRUE(showsText(d.canvas, 160 - gfx::textWidth(empty) / 2, 90, empty, 0xff6b6474));
+    EXPECT_FALSE(inkIn(d.canvas, 0, 160, 320, 178, kCream).empty());
+    EXPECT_TRUE(showsText(d.canvas, 258 - gfx::textWidth("Level 1"), 22, "Level 1", 0xff6a4596));
+}
+
+TEST_F(MerchantTest, SellingPaysTheLevelPriceAndSaves) {
+    g().inv["carrot"] = 3;
+    openMerchant(0);
+    sheet("merchant_sell.bmp");
+    clickAll(8, 35);
+    const int price = core::merchantPrice("carrot", 1);
+    EXPECT_EQ(g().coins, 3 * price);
+    EXPECT_EQ(g().merchantXp, 3 * price);
+    EXPECT_EQ(frontdrv::count(Sfx::Coin), 1);
+    EXPECT_EQ(d.app.toast, fmt(i18n::T("shop.sold"), "Carrot", 3 * price));
+    EXPECT_EQ(saved().coins, 3 * price);
+}
+
+TEST_F(MerchantTest, ASaleReachingANewLevelCheersInstead) {
+    g().inv["carrot"] = 1;
+    g().merchantXp = 899;
+    openMerchant(0);
+    clickAll(8, 35);
+    EXPECT_EQ(core::merchantLevel(g()), 10);
+    EXPECT_EQ(d.app.toast, fmt(i18n::T("merchant.levelup"), 10));
+    EXPECT_EQ(frontdrv::count(Sfx::Win), 1);
+    d.frame();
+    sheet("merchant_top.bmp");
+    EXPECT_EQ(d.canvas.get(263 + 51, 26), 0xfff7d154u);  // full gold bar
+}
+
+TEST_F(MerchantTest, TabTwoShowsTheOffersWithNoTabLitUntilOneIsChosen) {
+    openMerchant(2);
+    const std::string trap = fitTextFor("rat_trap");
+    EXPECT_TRUE(showsText(d.canvas, 8 + 34, 37 + 3, trap, kInk));
+    EXPECT_TRUE(inkIn(d.canvas, 0, 19, 170, 33, 0xfffce07a).empty());
+    d.click(84 + 39, 19 + 7);
+    d.frame([](App& a) { a.mouseX = a.mouseY = -1; });
+    sheet("merchant_tab.bmp");
+    EXPECT_FALSE(inkIn(d.canvas, 84, 19, 162, 33, 0xfffce07a).empty());
+}
+
+TEST_F(MerchantTest, BuyingAnOfferChecksTheStorageOnlyForFood) {
+    g().coins = 1000;
+    fillStorage();
+    const std::vector<std::string> offers = core::merchantOffers(g(), d.app.now(), d.app.tzOffset());
+    std::string food;
+    for (const std::string& id : offers)
+        if (food.empty() && core::isFoodItem(id)) food = id;
+    ASSERT_FALSE(food.empty());
+    const int index = static_cast<int>(std::find(offers.begin(), offers.end(), food) - offers.begin());
+    openMerchant(1);
+    sheet("merchant_offers.bmp");
+    // The rat trap is the first card and needs no storage.
+    d.click(8 + 149 - 50 + 22, 37 + 18 + 6);
+    EXPECT_EQ(core::countOf(g().decor, "rat_trap"), 1);
+    EXPECT_EQ(g().coins, 960);
+    EXPECT_EQ(frontdrv::count(Sfx::Buy), 1);
+    EXPECT_EQ(saved().coins, 960);
+
+    for (int p = 0; p < index / 6; ++p) d.key(Key::Right);
+    const int k = index % 6;
+    d.click(8 + (k % 2) * 155 + 149 - 50 + 22, 37 + (k / 2) * 37 + 18 + 6);
+    EXPECT_EQ(g().coins, 960);
+    EXPECT_EQ(frontdrv::count(Sfx::Buzz), 1);
+    EXPECT_EQ(d.app.toast, i18n::T("pantry.full"));
 }
 
 }  // namespace
