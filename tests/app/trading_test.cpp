@@ -633,4 +633,34 @@ TEST_F(MerchantTest, BuyingAnOfferChecksTheStorageOnlyForFood) {
     EXPECT_EQ(d.app.toast, i18n::T("pantry.full"));
 }
 
+// Pictures in German, whose texts run longest, for a look (KT_SHEETS).
+TEST_F(MerchantTest, SheetsInGerman) {
+    if (!std::getenv("KT_SHEETS")) GTEST_SKIP() << "KT_SHEETS not set";
+    i18n::setLanguage("de");
+    g().coins = 5000;
+    g().inv["carrot"] = 1234;
+    g().inv["sitter"] = 1;
+    g().hasPet = true;
+    g().pet.stage = core::Stage::Child;
+    g().decor["tv"] = 2;
+    g().spoil["apple"] = 3;
+    for (int tab : {0, 1, 3, 4, 5}) {
+        open(tab);
+        sheet(("de_shop_" + std::to_string(tab) + ".bmp").c_str());
+    }
+    openMerchant(0);
+    sheet("de_merchant_0.bmp");
+    openMerchant(1);
+    sheet("de_merchant_1.bmp");
+    core::Placed fridge;
+    fridge.id = "fridge";
+    fridge.level = 10;
+    g().house["kitchen"].push_back(fridge);
+    d.app.screens.clear();
+    d.app.screens.push_back(makePantry("kitchen", 0));
+    d.frame();
+    sheet("de_pantry.bmp");
+    i18n::setLanguage("en");
+}
+
 }  // namespace
