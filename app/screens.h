@@ -19,7 +19,7 @@ ScreenPtr makeGraveyard();
 // The notice for a pet that died or ran away (cause 4).
 ScreenPtr makeDeath(const std::string& name, int cause, int stage, int form, double ageDays, int score);
 ScreenPtr makeCrashNotice(const std::string& report);
-// Screens the room opens (empty stand-ins until those screens are built).
+// Screens the room opens (some still empty stand-ins in later_screens.cpp).
 ScreenPtr makeGames();
 ScreenPtr makeShop();
 ScreenPtr makeStatus();
