@@ -30,7 +30,6 @@ private:
 
 }  // namespace
 
-ScreenPtr makeGames() { return std::make_unique<LaterScreen>("games"); }
 ScreenPtr makeStatus() { return std::make_unique<LaterScreen>("status"); }
 ScreenPtr makeDress() { return std::make_unique<LaterScreen>("dress"); }
 ScreenPtr makeQuests() { return std::make_unique<LaterScreen>("quests"); }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/menus.h"
+#include "app/minigames/minigames.h"
 #include "app/screens.h"
 #include "platform/log.h"
 
@@ -92,6 +93,23 @@ bool parseMove(const std::string& v, int& x, int& y, int& w, int& h) {
     return std::sscanf(v.c_str(), "%d,%d,%d,%d", &x, &y, &w, &h) == 4;
 }
 
+namespace {
+// The rewards the result screen shows for the screen switch.
+Reward testReward(bool wheel) {
+    Reward r;
+    r.game = wheel ? "wheel" : "whack";
+    r.score = wheel ? 3 : 70;
+    r.coins = wheel ? 100 : 28;
+    r.items = wheel ? std::vector<std::string>{"apple", "cake"} : std::vector<std::string>{"cake"};
+    r.decor = {"tv"};
+    if (wheel) {
+        r.clothes = {"crown"};
+        r.recipes = {"cherry_pie"};
+    }
+    return r;
+}
+}  // namespace
+
 void pushScreens(App& app, const std::string& v) {
     // In the order of the switch's word table; screens join it as they are
     // built, and other words leave the title on top.
@@ -106,8 +124,14 @@ void pushScreens(App& app, const std::string& v) {
         put(makeMerchant());
     } else if (v == "pantry") {
         put(makePantry("", -1));
+    } else if (v == "games") {
+        put(makeGames());
     } else if (v == "langpick") {
         put(makeLangPick());
+    } else if (core::isMiniGame(v)) {
+        put(makeMiniGame(v));
+    } else if (v == "result" || v == "result_wheel") {
+        put(makeResult(testReward(v == "result_wheel")));
     } else if (v == "graveyard") {
         put(makeGraveyard());
     } else if (v == "settings") {

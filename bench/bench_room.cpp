@@ -85,6 +85,8 @@ void roomFrame(benchmark::State& state) {
         app::ui::originY(c, 0);
         room.draw(a, c);
     }
+    // The pet stays idle: its choices of what to do are events, not steady frames.
+    room.idleTimer = 1e9;
     // Only the frame itself is counted, not the benchmark's own bookkeeping.
     long allocs = 0;
     long frames = 0;

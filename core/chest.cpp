@@ -7,6 +7,7 @@
 #include "core/clothes.h"
 #include "core/decor.h"
 #include "core/rng.h"
+#include "core/timemath.h"
 
 namespace core {
 
@@ -26,17 +27,6 @@ constexpr double kLuck = 0.75;
 
 const char* const kFood[] = {"apple", "bread", "fish", "cake", "candy", "water", "milk", "juice"};
 constexpr int kFoodCount = static_cast<int>(sizeof kFood / sizeof kFood[0]);
-
-int64_t floorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if (a % b != 0 && (a < 0) != (b < 0)) --q;
-    return q;
-}
-
-// Sums on times wrap instead of overflowing on an absurd clock.
-int64_t wrapAdd(int64_t a, int64_t b) {
-    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
 
 int64_t localDay(int64_t now, int tz) { return floorDiv(wrapAdd(now, tz), kDay); }
 

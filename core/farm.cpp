@@ -10,6 +10,7 @@
 #include "core/decor.h"
 #include "core/livestock.h"
 #include "core/rng.h"
+#include "core/timemath.h"
 
 namespace core {
 
@@ -19,7 +20,6 @@ constexpr uint64_t kGolden = 0x9e3779b97f4a7c15ULL;
 constexpr int kKinds = 9;
 constexpr int64_t kFoxSecond = 7200;  // 02:00 UTC
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int64_t wholeMinute(int64_t t) { return floorDiv(t, 60) * 60; }
 
 // Row number of each piece in the livestock table, -1 for other pieces.

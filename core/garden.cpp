@@ -12,6 +12,7 @@
 #include "core/plants.h"
 #include "core/rng.h"
 #include "core/skill.h"
+#include "core/timemath.h"
 #include "core/weather.h"
 
 namespace core {
@@ -57,11 +58,6 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kBeaverHour = 10800;  // 03:00 UTC
 constexpr int64_t kRainMoist = 14400;   // rain keeps a bed wet four more hours
 constexpr int kBeaverPercent = 14;
-
-int64_t floorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 int gardenLevel(const Game& game) { return skillLevel(game.gardenXp); }
 

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/plants_farm.h"
 #include "core/rng.h"
+#include "core/timemath.h"
 
 namespace core {
 
@@ -20,8 +21,6 @@ constexpr int kPoopPercent = 6;
 constexpr size_t kMaxPoops = 3;
 constexpr int kPoopLeft = 24;
 constexpr int kPoopSpan = 272;  // x from 24 to 295
-
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 int64_t hungryFrom(const Game& game, const Placed& pet) {
     return std::max(game.petCareAt + kFedPerPortion, pet.time1);

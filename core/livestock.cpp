@@ -8,6 +8,7 @@
 #include "core/decor.h"
 #include "core/game.h"
 #include "core/pantry.h"
+#include "core/pieces.h"
 
 namespace core {
 
@@ -67,7 +68,7 @@ void addCoins(Game& game, int64_t coins) {
 // Removes the piece at `index` and credits its value; returns the coins.
 int64_t sellPiece(Game& game, std::vector<Placed>& pieces, std::size_t index) {
     const Placed& p = pieces[index];
-    const int64_t value = int64_t{decorSellValue(p.id)} + upgradeSpent(p) / 2;
+    const int64_t value = placedSellValue(p);
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index));
     addCoins(game, value);
     return value;

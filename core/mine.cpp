@@ -10,6 +10,7 @@
 #include "core/items.h"
 #include "core/quests.h"
 #include "core/rng.h"
+#include "core/timemath.h"
 
 namespace core {
 
@@ -21,12 +22,6 @@ constexpr int kAllFed = 7;
 constexpr int kDigDays = 14;
 constexpr int kCabinetX[] = {70, 130, 190};
 constexpr int kCabinetY = 126;
-
-int64_t floorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if (a % b != 0 && (a < 0) != (b < 0)) --q;
-    return q;
-}
 
 bool fed(const Game& game, int i) { return (game.moleFed >> i & 1) != 0; }
 

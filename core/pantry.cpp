@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/rng.h"
+#include "core/timemath.h"
 
 namespace core {
 
@@ -63,8 +64,6 @@ std::unordered_set<std::string_view> foodIds() {
 }
 
 int64_t slotsFor(int64_t units) { return units > 0 ? (units + kSlotUnits - 1) / kSlotUnits : 0; }
-
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // What a piece of the upgrade table holds at its level, kept within its levels.
 int atLevel(const UpgradeDef& row, int base, int level) {

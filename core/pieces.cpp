@@ -27,6 +27,8 @@ constexpr int kTopWoolColour = 4;
 
 int capCoins(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, kCoinCap)); }
 
+// The room's list when it holds `index`; a room the house lacks gets an empty
+// entry either way.
 std::vector<Placed>* pieceList(Game& game, const std::string& room, std::size_t index) {
     std::vector<Placed>& pieces = game.house[room];
     return index < pieces.size() ? &pieces : nullptr;
@@ -141,14 +143,16 @@ int halfSpentAt(const std::string& id, int level) {
 }
 
 // Stored levels that the sale leaves without a piece go with the sold pieces,
-// the lowest first.
+// the lowest first. Levels already without a piece before the sale are not
+// paid for again: a sale carries at most one level per piece sold.
 int64_t soldLevelsGain(const Game& game, const std::string& id, int64_t sold) {
     const auto it = game.plevel.find(id);
     if (it == game.plevel.end() || it->second.empty()) return 0;
     std::vector<int> levels = it->second;
     std::sort(levels.begin(), levels.end());
     const int64_t stored = static_cast<int64_t>(levels.size());
-    const int64_t carried = std::min(std::max<int64_t>(0, stored + sold - ownedDecor(game, id)), stored);
+    const int64_t orphaned = std::max<int64_t>(0, stored + sold - ownedDecor(game, id));
+    const int64_t carried = std::min({orphaned, stored, sold});
     int64_t gain = 0;
     for (int64_t i = 0; i < carried; ++i) gain += halfSpentAt(id, levels[static_cast<std::size_t>(i)]);
     return gain;

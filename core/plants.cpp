@@ -8,6 +8,7 @@
 #include "core/items.h"
 #include "core/rng.h"
 #include "core/skill.h"
+#include "core/timemath.h"
 #include "core/weather.h"
 
 namespace core {
@@ -45,11 +46,6 @@ constexpr int64_t kCareGrace = 172800;  // dead two days after it fell due
 constexpr int64_t kCareEarly = 64800;   // care is taken only when due within 18 hours
 constexpr int kCanFull = 10;
 constexpr int kRestockCoins = 40;
-
-int64_t floorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 bool dead(const Placed& p) { return p.random >= 1; }
 

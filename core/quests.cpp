@@ -16,6 +16,7 @@
 #include "core/plants.h"
 #include "core/recipes.h"
 #include "core/rng.h"
+#include "core/timemath.h"
 
 namespace core {
 
@@ -35,17 +36,6 @@ constexpr uint64_t kLootSequence = 137;   // increment 275
 const char* const kFruit[] = {"apple", "pear",   "cherry", "plum",   "peach", "apricot",
                               "orange", "lemon", "banana", "grape", "kiwi"};
 constexpr int kFruitCount = static_cast<int>(sizeof kFruit / sizeof kFruit[0]);
-
-int64_t floorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if (a % b != 0 && (a < 0) != (b < 0)) --q;
-    return q;
-}
-
-// Sums and products on times wrap instead of overflowing on an absurd clock.
-int64_t wrapAdd(int64_t a, int64_t b) {
-    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
 
 int64_t wrapMul(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));

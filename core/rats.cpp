@@ -8,6 +8,7 @@
 #include "core/pantry.h"
 #include "core/pet.h"
 #include "core/rng.h"
+#include "core/timemath.h"
 
 namespace core {
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int64_t kDay = 86400;
 constexpr const char* kRoll = "rats.roll";
-
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // The rooms of the house where rats may be tonight, in id order.
 std::vector<std::string> ratRoomsOf(const Game& game) {

@@ -8,6 +8,7 @@
 
 #include "core/clothes.h"
 #include "core/family.h"
+#include "core/pieces.h"
 #include "core/save_text.h"
 
 namespace core {
@@ -17,15 +18,6 @@ namespace {
 constexpr int64_t kCoinCap = 2000000000;
 
 const char* bit(bool b) { return b ? "1" : "0"; }
-
-// Pieces of a decor id the player holds unplaced: the decor count and own
-// decor lots at auction, summed without overflow.
-int64_t ownedDecorCount(const Game& game, const std::string& id) {
-    int64_t n = countOf(game.decor, id);
-    for (const AuctionLot& lot : game.auctionLot)
-        if (lot.type == 1 && lot.item == id) n += lot.count;
-    return std::max<int64_t>(n, 0);
-}
 
 // ---- writing ------------------------------------------------------------
 
@@ -98,7 +90,7 @@ void putIfPositive(std::string& out, std::string_view key, int64_t v) {
 
 void writeStoredNames(std::string& out, const Game& game) {
     for (const auto& [id, names] : game.pname) {
-        const size_t n = static_cast<size_t>(std::min<int64_t>(ownedDecorCount(game, id), names.size()));
+        const size_t n = static_cast<size_t>(std::min<int64_t>(int64_t{ownedDecor(game, id)}, names.size()));
         std::string s;
         for (size_t i = 0; i < n; ++i) {
             if (i) s += '|';
@@ -112,7 +104,7 @@ void writeStoredLevels(std::string& out, const Game& game) {
     for (const auto& [id, levels] : game.plevel) {
         std::vector<int> sorted = levels;
         std::sort(sorted.begin(), sorted.end());
-        const size_t k = static_cast<size_t>(std::min<int64_t>(sorted.size(), ownedDecorCount(game, id)));
+        const size_t k = static_cast<size_t>(std::min<int64_t>(sorted.size(), int64_t{ownedDecor(game, id)}));
         if (k == 0) continue;
         put(out, "plevel.", id, joined(std::vector<int>(sorted.end() - static_cast<long>(k), sorted.end()), '|'));
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/rng.h"
+#include "core/timemath.h"
 
 namespace core {
 
@@ -16,19 +17,6 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kBlock = 10800;  // weather blocks of 3 hours, from local midnight
 constexpr double kTwoPi = 6.2831853;
 constexpr uint64_t kGolden = 0x9e3779b97f4a7c15ULL;
-
-int64_t floorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-
-int64_t floorMod(int64_t a, int64_t b) { return a - floorDiv(a, b) * b; }
-
-// Offsets are added wrapping, so an absurd time cannot overflow.
-int64_t wrapAdd(int64_t a, int64_t b) {
-    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
 
 void civil(long days, int* year, int* month, int* day) {
     const long z = days + 719468;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/decor.h"
+#include "gfx/decor_families.h"
 
 namespace gfx {
 
@@ -243,6 +244,18 @@ void drawStandIn(Canvas& c, DecorFamily f, std::string_view id, int x, int y, bo
 // drawing replaces its stand-in line here.
 void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
     switch (f) {
+        case F::Gym: return drawGym(c, id, x, y, flip, look);
+        case F::Kitchen: return drawKitchen(c, id, x, y, flip, look);
+        case F::Garden: return drawGarden(c, id, x, y, flip, look);
+        case F::Hobby: return drawHobby(c, id, x, y, flip, look);
+        case F::Seats: return drawSeats(c, id, x, y, flip, look);
+        case F::Bathroom: return drawBathroom(c, id, x, y, flip, look);
+        case F::Playground: return drawPlayground(c, id, x, y, flip, look);
+        case F::Lift: return drawLift(c, id, x, y, flip, look);
+        case F::Toys: return drawToys(c, id, x, y, flip, look);
+        case F::Lights: return drawLights(c, id, x, y, flip, look);
+        case F::Prizes: return drawPrizes(c, id, x, y, flip, look);
+        case F::Hanging: return drawHanging(c, id, x, y, flip, look);
         case F::Christmas:
         case F::Stations:
         case F::WallPieces:
@@ -252,22 +265,10 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Furniture:
         case F::Orchard:
         case F::Aquarium:
-        case F::Gym:
-        case F::Kitchen:
-        case F::Garden:
-        case F::Hobby:
-        case F::Seats:
-        case F::Bathroom:
-        case F::Playground:
-        case F::Lift:
-        case F::Toys:
-        case F::Lights:
-        case F::Prizes:
-        case F::Hanging:
-        case F::ForestTree:
-        case F::Beds:
-        case F::Critters:
             return drawStandIn(c, f, id, x, y, flip, look);
+        case F::ForestTree: return drawTreeSpotTree(c, id, x, y, flip, look);
+        case F::Beds: return drawBeds(c, id, x, y, flip, look);
+        case F::Critters: return drawCritters(c, id, x, y, flip, look);
     }
 }
 

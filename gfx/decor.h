@@ -90,6 +90,28 @@ int iconScale(int w, int h, int maxW, int maxH);
 // few of its pixels are opaque.
 uint32_t iconBlockColour(const Canvas& picture, int x, int y, int s);
 
+// What the Room hands over while the pet trains on a gym piece.
+struct GymHold {
+    double t = 0;       // phase 0..1 of the current repetition
+    int x = 0;          // the pet's horizontal centre as drawn
+    int y = 0;          // the pet's ground line as drawn
+    int arms = 0;       // height of the arms above y
+    int half = 0;       // half the pet's drawn width
+    int dir = 1;        // +1 facing right, -1 facing left
+    uint32_t paw = 0;   // fur colour of arms and paws
+};
+// The parts of a gym piece the pet holds, with its arms, drawn over the pet.
+void drawGymFront(Canvas& canvas, std::string_view id, int x, int y, bool flip, const GymHold& hold);
+// Where the rowing machine's seat is, so the Room can sit the pet on it.
+int rowerSeatX(int x, bool flip, double phase);
+
+// Front layers drawn over what stands inside a piece, and the rocking-horse seat.
+void drawLiftDoors(Canvas& canvas, int x, int y, double open);
+void drawLiftNumber(Canvas& canvas, int cx, int y, int n, uint32_t colour, int scale);
+void showerFront(Canvas& canvas, int x, int y, bool flip, const RoomLook& look);
+void vitrineFront(Canvas& canvas, int x, int y, const RoomLook& look);
+void rockingHorseSeat(int x, int y, bool flip, double angle, double* sx, double* sy);
+
 // Drawing primitives. Every shape gets the one-pixel outline kOutline.
 void box(Canvas& canvas, int x, int y, int w, int h, uint32_t fill, uint32_t shade);
 void rug(Canvas& canvas, int cx, int y, int rx, int ry, uint32_t edge, uint32_t field, uint32_t centre);

@@ -50,8 +50,8 @@ Room::Room() {
     talkTimer = std::getenv("KATUFTLET_TALK") ? 2.0 : 600.0;
     liftSwitch = std::getenv("KATUFTLET_LIFT");
     if (const char* mishap = std::getenv("KATUFTLET_MISHAP")) mishapTest = mishap;
-    // Room for the usual dust, bursts and drops, so a frame seldom grows the list.
-    particles.reserve(128);
+    // The particle list never grows past its cap, so frames never allocate for it.
+    particles.reserve(kMaxParticles);
 }
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }

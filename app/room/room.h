@@ -256,20 +256,32 @@ public:
     bool updateGrab(App& app, core::Pet& pet, double dt);
     bool clickDecor(App& app, core::Pet& pet);
 
-    // ---- pet behaviour and ambience: least forms in room_life.cpp ----
+    // ---- activities: choosing and running (room_activity.cpp) ----
+    // The tricks a piece offers a pet of a stage, each as often as its weight.
+    struct TrickList {
+        Trick items[32] = {};
+        int n = 0;
+        void add(Trick trick, int times);
+    };
+    static void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickList& out);
     void startActivity(Act act, size_t index);
-    void startSurprise(Trick trick, size_t index);
     bool updateActivity(core::Pet& pet, double dt);
     bool chooseActivity(core::Pet& pet);
+    void voiceWish(const core::Pet& pet, uint32_t k);
+    void furnitureActivity(const core::Pet& pet, size_t index);  // a tapped seat, TV, window or plant
+    bool arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, double pieceX);
+    bool trickFrame(core::Pet& pet, double dt);
+    void endActivity();
+    Trick chooseTrick(const core::Pet& pet, const core::Placed& piece);
+    void setUpTrick(core::Pet& pet, Trick chosen, size_t index);
+    void playgroundMishap(const core::Pet& pet, Trick ended);
     void stopTrick();
-    void forcedTrickStart(core::Pet& pet);
-    void forcedSurprise(core::Pet& pet);
+    void creditPlay(bool active);
     static bool hobbyOk(core::Stage stage, const std::string& id);
-    bool runTrick(core::Pet& pet, double dt, size_t i);
-    void petCareTick(App& app, core::Pet& pet, double dt);
-    void pottyWalk(App& app, double dt);
     double moveTo(double x, double dt, double speed);
-    void trackTick(const core::Pet& pet, double dt);
+    static double arc(double f);
+
+    // ---- sleeping places (room_sleep.cpp) ----
     std::string sleepId() const;
     std::string basketRoom() const;
     const core::Placed* sleepPlaced() const;
@@ -277,15 +289,38 @@ public:
     int sleepGround() const;
     bool inBed(const core::Pet& pet) const;
     bool sleepingNow(const core::Pet& pet) const;
+    static int sleepSpotX(const core::Placed& piece);  // where the pet lies on it
+
+    // ---- particles (room_particles.cpp) ----
+    // Appends unless the list is full; the list is reserved for that many, so
+    // the frame never grows it.
+    static constexpr size_t kMaxParticles = 512;
+    bool addParticle(const Particle& p);
+    void burst(PartKind kind, int count, double x, double y, double spread, double rise);
+    void notes(double x, double y, int n);
+    void drawParticles(gfx::Canvas& canvas);
+
+    // ---- the trick engine (room_tricks.cpp) ----
+    bool runTrick(core::Pet& pet, double dt, size_t index);
+    double randomTone();
+    void forcedTrickStart(core::Pet& pet);
+    void drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle);
+
+    // ---- pet behaviour and ambience: least forms in room_life.cpp ----
+    // One frame of the scene of the running trick; false when it is over.
+    bool trickScene(core::Pet& pet, double dt, const core::Placed& piece, size_t index);
+    void startSurprise(Trick trick, size_t index);
+    bool runSurprise(core::Pet& pet, double dt);
+    void forcedSurprise(core::Pet& pet);
+    void petCareTick(App& app, core::Pet& pet, double dt);
+    void pottyWalk(App& app, double dt);
+    void trackTick(const core::Pet& pet, double dt);
     core::Weather weatherNow(App& app);
     void weatherTick(App& app, core::Pet& pet, double dt);
-    void burst(PartKind kind, int n, double x, double y, double spread, double speed);
-    void drawParticles(gfx::Canvas& canvas);
     void drawBirds(gfx::Canvas& canvas, double t, int secondOfDay, bool badWeather);
     void drawDrift(gfx::Canvas& canvas, double t, int dayOfYear, const core::Weather& weather,
                    double daylight);
     void drawFireflies(gfx::Canvas& canvas, double t, int dayOfYear, double strength);
-    void drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle);
 
     // ---- household life: least forms in room_life.cpp ----
     size_t syncCritters(const core::Game& game);
@@ -385,6 +420,7 @@ public:
     int editPage = 0;
     std::vector<std::string> shelfFoods;
     std::vector<std::string> shelfDryFoods;
+    core::Inventory shelfInv;  // the inventory the two lists above were built from
     int lootState = 0;
     bool lootGold = false;
     double lootTimer = 0;
@@ -676,6 +712,11 @@ public:
 
     // Placed pieces (room_pieces.cpp).
     void drawPlaced(gfx::Canvas& canvas, const core::Placed& piece, size_t i, const gfx::RoomLook& frameLook);
+    bool pointsAt(const core::Placed& piece, int widenUp) const;
+    void showStoredFoods(const core::Placed& piece, gfx::RoomLook& look);
+    void drawBedPiece(gfx::Canvas& canvas, const core::Placed& piece, gfx::RoomLook& look);
+    void drawTreeSpot(gfx::Canvas& canvas, const core::Placed& piece, size_t i, gfx::RoomLook& look);
+    void drawBushPiece(gfx::Canvas& canvas, const core::Placed& piece, size_t i, gfx::RoomLook& look);
     void drawEmitters(gfx::Canvas& canvas, const core::Game& game, double clock, double s);
     void drawPullStrings(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet);
     void drawTipped(gfx::Canvas& canvas, const core::Placed& piece, gfx::RoomLook& look);

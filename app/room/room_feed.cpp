@@ -193,7 +193,7 @@ void Room::feedItem(App& app, core::Pet& pet, const core::ItemDef& item) {
         for (int k = 0; k < 5; ++k) {
             const double g = frac(7919 * (k + t));
             const double h = frac(104729 * (k + t));
-            particles.push_back({petX + 10 * side + 6 * (g - 0.5), 132 + 6 * (h - 0.5), 30 * (g - 0.5),
+            addParticle({petX + 10 * side + 6 * (g - 0.5), 132 + 6 * (h - 0.5), 30 * (g - 0.5),
                                  -18 - 20 * h, 1.2 + h, 1.2 + h, PartKind::Droplet});
         }
         app.say(i18n::T("msg.gulp"), 1.4);
@@ -209,7 +209,7 @@ void Room::feedItem(App& app, core::Pet& pet, const core::ItemDef& item) {
     for (int k = 0; k < 6; ++k) {
         const double g = frac(7919 * (k + t));
         const double h = frac(104729 * (k + t));
-        particles.push_back({petX + 12 * side + 10 * (g - 0.5), 136 + 6 * (h - 0.5), 30 * (g - 0.5), -30 - 20 * h,
+        addParticle({petX + 12 * side + 10 * (g - 0.5), 136 + 6 * (h - 0.5), 30 * (g - 0.5), -30 - 20 * h,
                              1.2 + h, 1.2 + h, PartKind::Crumb});
     }
     const bool tummy = o == core::Outcome::Tummy;

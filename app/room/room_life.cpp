@@ -21,38 +21,12 @@
 
 namespace app {
 
-namespace {
-
-bool placedAnywhere(const core::Game& game, const std::string& id) {
-    for (const auto& [room, pieces] : game.house)
-        for (const core::Placed& p : pieces)
-            if (p.id == id) return true;
-    return false;
-}
-
-double frac(double v) { return v - std::floor(v); }
-
-}  // namespace
-
 int mineFront(int days) {
     // The rubble front moves right as the moles dig, one step per day.
     return 20 + 20 * std::clamp(days, 0, 13);
 }
 
 // ---- activities and tricks ----
-
-void Room::startActivity(Act a, size_t index) {
-    const auto& pieces = store::game().room();
-    if (index >= pieces.size() || store::game().petRoom != store::game().here) return;
-    if (pieces[index].y <= 125 && core::isToy(pieces[index].id)) return;
-    stopTrick();
-    act = a;
-    actPiece = index;
-    actPieceId = pieces[index].id;
-    actArrived = false;
-    actTime = 0;
-    actWalk = 0;
-}
 
 void Room::startSurprise(Trick which, size_t index) {
     stopTrick();
@@ -65,64 +39,25 @@ void Room::startSurprise(Trick which, size_t index) {
     actTime = 0;
 }
 
-bool Room::updateActivity(core::Pet&, double dt) {
-    if (act == Act::None) return false;
-    if (act == Act::Surprise) {
-        actTime += dt;
-        walking = false;
-        if (actTime >= 2.0) {
-            stopTrick();
-            act = Act::None;
-        }
-        return true;
-    }
-    const auto& pieces = store::game().room();
-    if (actPiece >= pieces.size() || pieces[actPiece].id != actPieceId) {
-        act = Act::None;
-        return false;
-    }
-    const double x = actPiece < crits.size() && crits[actPiece].ready ? crits[actPiece].x : pieces[actPiece].x;
-    const double goal = std::clamp(x + (x >= petX ? -14.0 : 14.0), 14.0, 306.0);
-    if (!actArrived) {
-        actWalk += dt;
-        moveTo(goal, dt, 20);
-        if (std::fabs(petX - goal) <= 1) actArrived = true;
-        if (actWalk > 30) act = Act::None;
-        return true;
-    }
-    walking = false;
+// A surprise lasts two seconds until the surprises bring their own scenes.
+bool Room::runSurprise(core::Pet&, double dt) {
     actTime += dt;
-    if (actTime >= 3.0) act = Act::None;
-    return true;
+    walking = false;
+    return actTime < 2.0;
 }
 
-bool Room::chooseActivity(core::Pet&) { return false; }
-
-void Room::stopTrick() {
-    trick = Trick::None;
-    trickTime = trickTimer = trickFromX = trickToX = rideX = bagSpin = punchReach = 0;
-    trickHop = trickSquash = trickSink = trickTilt = 0;
-    trickDir = 1;
-    trickPhase = trickDepth = trickFind = trickBeat = 0;
-    trickPose = 1;
-    trumpetPuff = gymStroke = 0;
-    partnerOnSeesaw = false;
-    partnerSeesawHop = 0;
-    for (Crit& c : crits) {
-        if (c.z > 0 && c.held) c.vz = 0;
-        c.held = false;
-        c.inTrick = false;
-    }
-}
-
-void Room::forcedTrickStart(core::Pet&) { trickSwitchRead = true; }
 void Room::forcedSurprise(core::Pet&) { forcedSurpriseDone = true; }
 
-bool Room::hobbyOk(core::Stage stage, const std::string&) {
-    return stage != core::Stage::Egg && stage != core::Stage::Dead;
+// Until the trick families bring their scenes, every trick is a short happy
+// bounce beside its piece.
+bool Room::trickScene(core::Pet&, double, const core::Placed&, size_t) {
+    trickHop = 3 * std::fabs(std::sin(5 * trickTime));
+    if (trickTimer <= 0) {
+        trickTimer = 0.8;
+        burst(PartKind::Sparkle, 2, petX, 118, 14, 8);
+    }
+    return trickTime < 2.5;
 }
-
-bool Room::runTrick(core::Pet&, double, size_t) { return false; }
 
 void Room::petCareTick(App&, core::Pet&, double) {}
 
@@ -163,70 +98,12 @@ void Room::pottyWalk(App& app, double dt) {
     }
 }
 
-double Room::moveTo(double x, double dt, double speed) {
-    const double d = x - petX;
-    walking = std::fabs(d) > 0.5;
-    if (d != 0) facingLeft = d < 0;
-    const double step = speed * dt;
-    petX = std::fabs(d) <= step ? x : petX + (d > 0 ? step : -step);
-    return petX;
-}
-
 void Room::trackTick(const core::Pet&, double) {
     const std::string& here = store::game().here;
     if (tracksRoom != here) {
         tracks.clear();
         tracksRoom = here;
     }
-}
-
-// ---- sleeping places ----
-
-std::string Room::sleepId() const {
-    const core::Game& game = store::game();
-    const bool big = game.hasPet && game.pet.stage > core::Stage::Child;
-    if (big) {
-        if (game.partner.movedIn != 0 && placedAnywhere(game, "bed_double")) return "bed_double";
-        if (placedAnywhere(game, "bed")) return "bed";
-        if (placedAnywhere(game, "bed_double")) return "bed_double";
-        return "basket";
-    }
-    if (placedAnywhere(game, "basket")) return "basket";
-    if (placedAnywhere(game, "bed")) return "bed";
-    return "bed_double";
-}
-
-std::string Room::basketRoom() const {
-    const std::string id = sleepId();
-    for (const auto& [room, pieces] : store::game().house)
-        for (const core::Placed& p : pieces)
-            if (p.id == id) return room;
-    return {};
-}
-
-const core::Placed* Room::sleepPlaced() const {
-    const int i = findRoom(sleepId().c_str());
-    return i < 0 ? nullptr : &store::game().room()[static_cast<size_t>(i)];
-}
-
-int Room::basketX() const {
-    const core::Placed* p = sleepPlaced();
-    return p ? p->x : -1;
-}
-
-int Room::sleepGround() const {
-    const core::Placed* p = sleepPlaced();
-    return p ? p->y - 6 : 140;
-}
-
-bool Room::inBed(const core::Pet& pet) const {
-    const int x = basketX();
-    return pet.asleep && x >= 0 && std::fabs(petX - x) <= 1;
-}
-
-bool Room::sleepingNow(const core::Pet& pet) const {
-    if (!pet.asleep) return false;
-    return basketRoom() != store::game().here || inBed(pet);
 }
 
 // ---- weather and ambience ----
@@ -260,44 +137,9 @@ void Room::weatherTick(App& app, core::Pet&, double dt) {
     outdoorTemp = core::outdoorTemp(n, tz, store::game().seed);
 }
 
-void Room::burst(PartKind kind, int n, double x, double y, double spread, double speed) {
-    for (int k = 0; k < n; ++k) {
-        const double g = frac(7919.0 * (k + t));
-        const double h = frac(104729.0 * (k + t));
-        Particle p;
-        p.x = x + spread * (g - 0.5);
-        p.y = y + 6 * (h - 0.5);
-        p.vx = 30 * (g - 0.5);
-        p.vy = -(speed + 20 * h);
-        p.life = p.maxLife = 1.2 + h;
-        p.kind = kind;
-        particles.push_back(p);
-    }
-}
-
-void Room::drawParticles(gfx::Canvas& canvas) {
-    static constexpr uint32_t kColour[17] = {
-        0xffe0506e, 0xff7ab8e8, 0xfff7d154, 0xff8a5a2b, 0xfffff7e8, 0xfff7d154, 0xfff0c040, 0xffb07a40,
-        0xffb0a8a0, 0xff5aa0e0, 0xff9ad8f0, 0xff2b1d33, 0xfff0e0a0, 0xffd8433c, 0xfffff7e8, 0xff8cc060,
-        0xff6a4a2a,
-    };
-    for (const Particle& p : particles) {
-        const int k = static_cast<int>(p.kind);
-        if (k < 0 || k > 16) continue;
-        const double a = std::min(1.0, 1.5 * p.life / std::max(p.maxLife, 1e-6));
-        const uint32_t alpha = static_cast<uint32_t>(a * 255) << 24;
-        canvas.pset(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
-                    (kColour[k] & 0x00ffffff) | alpha);
-    }
-}
-
 void Room::drawBirds(gfx::Canvas&, double, int, bool) {}
 void Room::drawDrift(gfx::Canvas&, double, int, const core::Weather&, double) {}
 void Room::drawFireflies(gfx::Canvas&, double, int, double) {}
-
-void Room::drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double) {
-    gfx::drawTuftlet(canvas, x, y, pose);
-}
 
 // ---- animals and balls ----
 
@@ -478,6 +320,7 @@ bool Room::clickDecor(App& app, core::Pet&) {
         if (k < crits.size()) crits[k].wobble = 1;
         objectSound(p.id);
         consumeTap(app);
+        furnitureActivity(game.pet, k);
         return true;
     }
     return false;

@@ -8,12 +8,17 @@
 #include "app/room/room_paint.h"
 #include "app/ui.h"
 #include "core/decor.h"
+#include "core/garden.h"
+#include "core/pantry.h"
 #include "core/plants_farm.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
+#include "gfx/growing.h"
 #include "gfx/icons.h"
 #include "gfx/pet.h"
 #include "gfx/sprites.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
 #include "store/store.h"
 
 namespace app {
@@ -36,8 +41,6 @@ double tipDegrees(const std::string& id) {
     return 0;
 }
 
-// Feed portions a trough holds.
-int troughPortions(const core::Placed& p) { return 24 + 12 * std::clamp(p.level, 0, 10); }
 
 void blinkingHint(gfx::Canvas& c, gfx::Icon icon, int x, int top, double clock) {
     if (std::fmod(clock, 1.2) >= 0.85) return;
@@ -51,6 +54,37 @@ void spoilBadge(gfx::Canvas& c, int x, int top, double clock) {
     c.ellipse(x, cy, 5, 5, 0xffd8433c);
     c.fill(x - 1, cy - 4, 2, 5, kCream);
     c.fill(x - 1, cy + 2, 2, 2, kCream);
+}
+
+// A growth bar under a bed, tree spot or bush: an outlined strip and its fill.
+void growthBar(gfx::Canvas& c, int x, int y, int half, double progress, uint32_t colour) {
+    c.fill(x - half, y + 1, 2 * half, 3, kInk);
+    c.fill(x - half + 1, y + 2, static_cast<int>((2 * half - 2) * std::clamp(progress, 0.0, 1.0)), 1, colour);
+}
+
+// The small cream name tag over a bed, tree spot or bush, kept on screen.
+void nameTag(gfx::Canvas& c, int x, int top, const std::string& text) {
+    const int w = gfx::textWidth(text, 1) + 8;
+    int left = x - w / 2;
+    left = left <= 1 ? 2 : std::min(left, 318 - w);
+    ui::panel(c, left, top, w, 12, kCream);
+    gfx::text(c, left + 4, top + 1, text, kInk, 1);
+}
+
+std::string percent(double progress) { return std::to_string(static_cast<int>(100 * progress)) + "%"; }
+
+// How many storage pieces of the shown kinds stand before `piece` in the house,
+// weighted by the foods each shows: rooms in the house's order, pieces in theirs.
+int foodsBefore(const core::Game& game, const core::Placed& piece, bool shelves) {
+    int n = 0;
+    for (const auto& [room, pieces] : game.house)
+        for (const core::Placed& p : pieces) {
+            if (&p == &piece) return n;
+            if (shelves && p.id == "pantry_shelf") n += 6;
+            if (!shelves && p.id == "fridge") n += 6;
+            if (!shelves && p.id == "freezer") n += 3;
+        }
+    return n;
 }
 
 void lights5(gfx::Canvas& c, int x, int y, int rx, int ry, const uint32_t* colours, uint32_t one, double k1,
@@ -168,7 +202,7 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
     look.level = p.level;
     look.state = p.state;
     look.text = p.text;
-    if (p.id == "trough") look.capacity = troughPortions(p);
+    if (p.id == "trough") look.capacity = core::troughCap(p);
 
     if (tipDegrees(p.id) > 0 && look.progress > 0.01) {
         drawTipped(c, p, look);
@@ -179,6 +213,10 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
     int lift = 0;
     if (p.id == "ball" && crit)
         lift = static_cast<int>(std::lround(crit->z + (crit->phase > 0 ? 5 * std::sin(2 * kPi * crit->phase) : 0)));
+    if (core::isGardenBed(p.id)) return drawBedPiece(c, p, look);
+    if (p.id == "tree_spot") return drawTreeSpot(c, p, i, look);
+    if (core::findBush(p.id)) return drawBushPiece(c, p, i, look);
+    if (p.id == "pantry_shelf" || p.id == "fridge" || p.id == "freezer") showStoredFoods(p, look);
     look.care = core::careState(p, now);
     gfx::drawDecor(c, p.id, p.x, p.y - lift, p.flip, look);
 
@@ -188,6 +226,90 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
     if (look.care == 1)
         blinkingHint(c, p.id == "aquarium" ? gfx::Icon::FishFood : gfx::Icon::WateringCan, p.x, r.y, look.clock);
     if ((p.id == "fridge" || p.id == "freezer") && !game.spoil.empty()) spoilBadge(c, p.x, r.y, look.clock);
+}
+
+// The pointer over a piece's rectangle widened upward, while no panel or edit
+// mode takes the pointer.
+bool Room::pointsAt(const core::Placed& p, int widenUp) const {
+    if (!ptrIn || editMode || feedOpen || seedsOpen) return false;
+    const Rect r = placedRect(p);
+    const int x = ptrX + ui::viewOx() - ui::curOx();
+    const int y = ptrY + ui::viewOy() - ui::curOy();
+    return x >= r.x && x < r.x + r.w && y >= r.y - widenUp && y < r.y + r.h;
+}
+
+// Consecutive storage pieces show consecutive slices of the stored foods. The
+// lists are rebuilt only when the inventory changed, not every frame.
+void Room::showStoredFoods(const core::Placed& p, gfx::RoomLook& look) {
+    const core::Game& game = store::game();
+    if (game.inv != shelfInv) {
+        shelfInv = game.inv;
+        shelfFoods = core::storedFoods(game);
+        shelfDryFoods = core::storedDryFoods(game);
+    }
+    const bool shelf = p.id == "pantry_shelf";
+    look.foods = shelf ? &shelfDryFoods : &shelfFoods;
+    look.foodFirst = foodsBefore(game, p, shelf);
+}
+
+void Room::drawBedPiece(gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
+    const int st = core::plotState(p, now);
+    const double progress = core::plotProgress(p);
+    look.progress = st == 1 ? 1.0 : 0.0;  // moist soil shows darker
+    gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
+    if (st == 0) return;
+    gfx::drawCrop(c, p.text, p.x, p.id == "raised_bed" ? p.y - 6 : p.y, progress, st == 2, look.clock);
+    if (st == 1 || st == 2) growthBar(c, p.x, p.y, 16, progress, st == 2 ? 0xfff7d154 : 0xff6cbf5a);
+    if (st == 2 && std::fmod(look.clock, 1.2) < 0.85)
+        gfx::blit(c, gfx::icon(gfx::Icon::WateringCan), p.x - 6,
+                  p.y - 34 + static_cast<int>(1.5 * std::sin(3 * look.clock)));
+    if (!pointsAt(p, 20)) return;
+    const core::CropDef* crop = core::findCrop(p.text);
+    const std::string name = crop ? i18n::T(("item." + std::string(crop->product)).c_str()) : std::string();
+    const std::string what = st == 3   ? name + " - " + i18n::T("garden.ripe")
+                             : st == 2 ? name + " - " + i18n::T("garden.dry")
+                                       : name + " " + percent(progress);
+    nameTag(c, p.x, p.y - 40, what);
+}
+
+void Room::drawTreeSpot(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::RoomLook& look) {
+    const double progress = core::treeProgress(p);
+    look.progress = progress;
+    look.woodKind = -1;
+    int kinds = 0;
+    const core::WoodDef* woods = core::woodTable(&kinds);
+    for (int k = 0; k < kinds; ++k)
+        if (p.text == woods[k].id) look.woodKind = k;
+    gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
+    const bool planted = !p.text.empty();
+    if (planted && !core::treeGrown(p)) growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
+    if (!pointsAt(p, 0) && !(pokeIdx == static_cast<int>(i) && pokeT > t)) return;
+    const std::string tree = i18n::T(("forest." + p.text).c_str());
+    const std::string what = !planted              ? std::string(i18n::T("decor.tree_spot"))
+                             : core::treeGrown(p) ? tree + " - " + i18n::T("forest.ready")
+                                                  : tree + " " + percent(progress);
+    const core::DecorDef* def = core::findDecor(p.id);
+    const int h = !planted ? 14 : static_cast<int>((0.75 * progress + 0.25) * (def ? def->height : 0));
+    nameTag(c, p.x, std::max(16, p.y - h - 16), what);
+}
+
+void Room::drawBushPiece(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::RoomLook& look) {
+    const double progress = core::bushProgress(p);
+    look.progress = progress;
+    gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
+    const core::DecorDef* def = core::findDecor(p.id);
+    const int h = def ? def->height : 0;
+    const bool ripe = core::bushRipe(p);
+    if (ripe) {
+        const core::BushDef* bush = core::findBush(p.id);
+        gfx::blit(c, gfx::icon(gfx::itemIcon(bush->fruit)), p.x - 6,
+                  p.y - h - 12 + static_cast<int>(1.5 * std::sin(3 * look.clock)));
+    } else {
+        growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
+    }
+    if (!pointsAt(p, 0) && !(pokeIdx == static_cast<int>(i) && pokeT > t)) return;
+    const std::string name = i18n::T(("decor." + p.id).c_str());
+    nameTag(c, p.x, std::max(16, p.y - h - 26), ripe ? name + " - " + i18n::T("garden.ripe") : name + " " + percent(progress));
 }
 
 void Room::drawEmitters(gfx::Canvas& c, const core::Game& game, double clock, double s) {

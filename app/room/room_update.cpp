@@ -122,7 +122,7 @@ void Room::updateFelling(double dt) {
         for (int i = 0; i < 3; ++i) {
             const double g = std::fmod(7919.0 * (i + t), 1.0);
             const double h = std::fmod(104729.0 * (i + t), 1.0);
-            particles.push_back({x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
+            addParticle({x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
                                  1.2 + h, PartKind::Crumb});
         }
     }
@@ -252,7 +252,7 @@ void Room::walkingDust(const core::Game& game, const core::Pet& pet, double dt) 
     if (dustT > 0) return;
     dustT = 0.34;
     const double s = facingLeft ? 1 : -1;
-    particles.push_back({petX + s * 5, 145, 5 * s, -3, 0.4, 0.4, PartKind::Puff});
+    addParticle({petX + s * 5, 145, 5 * s, -3, 0.4, 0.4, PartKind::Puff});
 }
 
 void Room::moveParticles(double dt) {
@@ -344,7 +344,7 @@ void Room::cryingTears(const core::Pet& pet, double dt) {
         int w = 0, h = 0;
         gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
         const double s = std::fmod(t, 0.7) < 0.35 ? -1 : 1;
-        particles.push_back({petX + 0.25 * w * s, 146 - 0.55 * h - jumpY, 18 * s, -14, 0.9, 0.9, PartKind::Drop});
+        addParticle({petX + 0.25 * w * s, 146 - 0.55 * h - jumpY, 18 * s, -14, 0.9, 0.9, PartKind::Drop});
     }
     if (cryT <= 0) {
         cryT = 3.2;
@@ -423,9 +423,10 @@ void Room::sleepWalk(core::Game& game, core::Pet& pet, double dt) {
             game.petRoom = bedRoom;
             walking = false;
             // Its lying spot in the bed's room; the view stays here.
+            const std::string id = sleepId();
             for (const core::Placed& p : game.house[bedRoom])
-                if (p.id == sleepId()) {
-                    petX = targetX = p.x;
+                if (p.id == id) {
+                    petX = targetX = sleepSpotX(p);
                     break;
                 }
             store::saveGame();
@@ -440,7 +441,7 @@ void Room::sleepWalk(core::Game& game, core::Pet& pet, double dt) {
     if (game.here == game.petRoom && sleepingNow(pet) && bedRoom == game.here && std::fmod(t, 0.9) < dt) {
         const int n = zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
-        particles.push_back({petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
+        addParticle({petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
     }
 }
 

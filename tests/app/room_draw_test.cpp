@@ -700,3 +700,75 @@ TEST_F(RoomDraw, SheetOfABusyRoomAtNight) {
 }
 
 }  // namespace
+
+// ---- garden, orchard and storage pieces ----
+
+namespace {
+
+core::Placed sownBed(const char* crop, double progress, double goal, int64_t moistUntil, int x) {
+    core::Placed b = piece("garden_bed", x, 150);
+    b.text = crop;
+    b.progress = progress;
+    b.goal = goal;
+    b.time1 = moistUntil;
+    return b;
+}
+
+}  // namespace
+
+TEST_F(RoomDraw, BedsShowTheirCropBarAndTheCanWhenDry) {
+    game().here = "garden";
+    const int64_t wet = kNoon + 3600, dry = kNoon - 60;
+    pieces() = {sownBed("carrot", 30, 60, wet, 60), sownBed("tomato", 30, 60, dry, 160),
+                sownBed("pumpkin", 90, 90, dry, 260)};
+    a.t = 0.1;  // the blinking can is shown
+    frame();
+    // Growing beds have their bar (outline with a green or yellow fill); the ripe one has none.
+    EXPECT_EQ(canvas.get(60 - 16, 151), app::ui::kInk);
+    EXPECT_EQ(canvas.get(60 - 15, 152), 0xff6cbf5au);
+    EXPECT_EQ(canvas.get(160 - 15, 152), 0xfff7d154u);
+    EXPECT_NE(canvas.get(260 - 16, 151), app::ui::kInk);
+    // Only the dry bed calls for the can.
+    auto inkIn = [&](int x0, int y0) {
+        int n = 0;
+        for (int y = y0; y < y0 + 12; ++y)
+            for (int x = x0; x < x0 + 12; ++x) n += canvas.get(x, y) == app::ui::kInk;
+        return n;
+    };
+    EXPECT_GT(inkIn(160 - 6, 150 - 34), 8);
+    EXPECT_EQ(inkIn(60 - 6, 150 - 34), 0);
+
+    // Hovering the ripe bed names its crop.
+    a.mouseX = 260;
+    a.mouseY = 140;
+    frame();
+    EXPECT_EQ(canvas.get(260 - 2, 150 - 40 + 6) != canvas.get(260 - 2, 150 - 52), true);
+    const char* dir = std::getenv("KT_SHEETS");
+    if (dir) {
+        EXPECT_TRUE(app::writeCanvasBmp(canvas, std::string(*dir ? dir : ".") + "/room_garden.bmp"));
+    }
+}
+
+TEST_F(RoomDraw, SheetOfTheOrchardAndTheKitchen) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the room pictures";
+    game().here = "orchard";
+    core::Placed ripe = piece("tree_apple", 70, 150), growing = piece("bush_raspberry", 170, 150);
+    ripe.goal = 100;
+    ripe.progress = 100;
+    growing.goal = 100;
+    growing.progress = 40;
+    core::Placed spot = piece("tree_spot", 260, 150);
+    spot.text = "oak";
+    spot.goal = 100;
+    spot.progress = 50;
+    pieces() = {ripe, growing, spot};
+    frame();
+    EXPECT_TRUE(app::writeCanvasBmp(canvas, std::string(*dir ? dir : ".") + "/room_orchard.bmp"));
+    game().here = "kitchen";
+    game().inv = {{"apple", 5}, {"bread", 3}, {"milk", 2}, {"rice", 4}, {"flour", 2}};
+    pieces() = {piece("fridge", 60, 150), piece("freezer", 120, 150), piece("pantry_shelf", 200, 60),
+                piece("stove", 260, 150)};
+    frame();
+    EXPECT_TRUE(app::writeCanvasBmp(canvas, std::string(*dir ? dir : ".") + "/room_kitchen.bmp"));
+}

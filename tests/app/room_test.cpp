@@ -364,11 +364,12 @@ TEST_F(RoomTest, TheSleeperIsFoundInItsBed) {
         core::Stage stage;
         bool partner;
         const char* found;  // room where the sleeper is found
+        int x;              // where it lies there
     };
     const Case cases[] = {
-        {core::Stage::Baby, false, "bedroom"},     // the basket, though a bed stands too
-        {core::Stage::Teen, false, "kitchen"},     // the single bed
-        {core::Stage::Teen, true, "playroom"},     // with a partner: the double bed
+        {core::Stage::Baby, false, "bedroom", 70},   // the basket, though a bed stands too
+        {core::Stage::Teen, false, "kitchen", 86},   // the single bed, at its pillow
+        {core::Stage::Teen, true, "playroom", 97},   // with a partner: the double bed
     };
     for (const Case& c : cases) {
         SetUp();
@@ -384,8 +385,7 @@ TEST_F(RoomTest, TheSleeperIsFoundInItsBed) {
             r.housekeeping(app, pet());
         }
         EXPECT_EQ(game().petRoom, c.found);
-        const int x = game().house[c.found][0].x;
-        EXPECT_EQ(r.petX, x);
+        EXPECT_EQ(r.petX, c.x);
     }
 }
 

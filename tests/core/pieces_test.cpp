@@ -81,6 +81,13 @@ TEST(SellPieces, StoredLevelsGoWithTheLastPieces) {
     g.auctionLot.push_back({"fridge", 0, 5});  // an item lot does not count
     EXPECT_EQ(core::decorSellGain(g, "fridge", 2), 2 * each + 50);
     EXPECT_EQ(core::decorSellGain(g, "nope", 2), 0);
+
+    // More levels stored than pieces held: selling one pays for one level, none for none.
+    core::Game stale;
+    stale.decor["fridge"] = 1;
+    stale.plevel["fridge"] = {1, 2, 5};
+    EXPECT_EQ(core::decorSellGain(stale, "fridge", 1), each + 50);
+    EXPECT_EQ(core::decorSellGain(stale, "fridge", 0), 0);
 }
 
 TEST(SellPieces, Clothes) {

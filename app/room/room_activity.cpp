@@ -1,0 +1,601 @@
+// The pet's own will in the room: what it chooses to do when idle, walking up
+// to a piece, watching, looking, sniffing or playing one trick there, and the
+// small shared steps of its behaviour (walking, the jump curve, play credit).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/room/room.h"
+#include "core/decor.h"
+#include "core/house.h"
+#include "core/housepets.h"
+#include "core/pet.h"
+#include "core/shelves.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+using T = Room::Trick;
+
+// Up on a shelf: small pieces there are out of reach unless carried.
+bool onShelf(const core::Placed& p, size_t i, int carried) {
+    return core::fitsShelf(p.id) && p.y <= 125 && static_cast<int>(i) != carried;
+}
+
+bool isLookPiece(const std::string& id) {
+    return id == "aquarium" || id == "window" || id == "bookshelf" || id == "mirror" || id == "vitrine";
+}
+
+bool frail(core::Stage s) { return s == core::Stage::Baby || s == core::Stage::Senior; }
+
+bool grown(core::Stage s) { return s == core::Stage::Teen || s == core::Stage::Adult; }
+
+void ballTricks(core::Stage s, bool hoop, Room::TrickList& out) {
+    if (hoop) out.add(T::Shoot, 3);
+    out.add(T::Kick, 2);
+    switch (s) {
+        case core::Stage::Baby:
+            out.add(T::Spin, 1);
+            break;
+        case core::Stage::Child:
+        case core::Stage::Teen:
+        case core::Stage::Adult:
+            out.add(T::Dribble, 2);
+            out.add(T::Juggle, 2);
+            if (s != core::Stage::Child) out.add(T::Toss, 2);
+            out.add(T::Binky, 1);
+            out.add(T::Spin, 1);
+            break;
+        case core::Stage::Senior:
+            out.add(T::Dribble, 2);
+            out.add(T::Spin, 1);
+            break;
+        default:
+            break;
+    }
+}
+
+// A playground piece's own tricks, before the ending every one of them shares.
+void playgroundOwn(std::string_view id, core::Stage s, Room::TrickList& out) {
+    const bool baby = s == core::Stage::Baby;
+    if (id == "swing") out.add(T::Swing, 4);
+    else if (id == "sandbox") {
+        out.add(T::Dig, 2);
+        out.add(T::Castle, 3);
+    } else if (id == "slide") out.add(T::Slide, 4);
+    else if (id == "seesaw") out.add(T::Seesaw, 4);
+    else if (id == "rockinghorse") out.add(T::Rock, 4);
+    else if (id == "blocks" || id == "rings") out.add(T::Tower, 4);
+    else if (id == "duck_toy") {
+        out.add(T::Pullduck, 3);
+        if (!baby) out.add(T::Pushduck, 3);
+        out.add(T::Ducktalk, 2);
+    } else if (id == "spintop") out.add(T::Spintop, 5);
+    else if (id == "dollhouse") out.add(T::House, 6);
+    else if (id == "doll") {
+        if (!baby) out.add(T::Dolldance, 3);
+        out.add(T::Dollrock, 3);
+    } else if (id == "vanity") out.add(T::Vanity, 6);
+    else if (id == "ballpit") out.add(T::Pit, 4);
+    else if (id == "trampoline") out.add(T::Bounce, 4);
+}
+
+void playgroundEnding(core::Stage s, Room::TrickList& out) {
+    if (s == core::Stage::Child || grown(s)) {
+        out.add(T::Binky, 1);
+        out.add(T::Dance, 1);
+    } else if (s == core::Stage::Senior) {
+        out.add(T::Dance, 1);
+    }
+}
+
+void gymTricks(std::string_view id, Room::TrickList& out) {
+    static constexpr struct { const char* id; T trick; } kGym[] = {
+        {"kettlebell", T::Kettle}, {"benchpress", T::Bench}, {"pecdeck", T::Pecdeck}, {"treadmill", T::Treadmill},
+        {"punchbag", T::Punch},    {"pullupbar", T::Pullup}, {"rower", T::Row},
+    };
+    for (const auto& g : kGym)
+        if (id == g.id) out.add(g.trick, 1);
+}
+
+void hobbyTricks(std::string_view id, core::Stage s, Room::TrickList& out) {
+    if (id == "bike") out.add(T::Ride, 5);
+    else if (id == "console") out.add(T::Gaming, 5);
+    else if (id == "easel") out.add(T::Paint, 5);
+    else if (id == "keyboard") out.add(T::Piano, 5);
+    else if (id == "trumpet") out.add(T::Trumpet, 8);
+    if (s != core::Stage::Baby) out.add(T::Dance, 1);
+}
+
+void toyboxTricks(core::Stage s, Room::TrickList& out) {
+    out.add(T::Rummage, 2);
+    out.add(T::Treasure, 2);
+    out.add(T::Music, 2);
+    if (!frail(s)) {
+        out.add(T::Lid, 2);
+        out.add(T::Hide, 2);
+    }
+}
+
+void animalOwn(std::string_view id, core::Stage s, Room::TrickList& out) {
+    const bool baby = s == core::Stage::Baby;
+    if (id == "cat") {
+        if (!baby) out.add(T::Tag, 2);
+        out.add(T::Pounce, 2);
+        out.add(T::Duet, 2);
+        out.add(T::Copycat, 2);
+    } else if (core::isDog(id)) {
+        if (!baby) out.add(T::Tag, 2);
+        out.add(T::Lick, 2);
+        out.add(T::Duet, 2);
+    } else if (id == "fox") {
+        if (!baby) out.add(T::Tag, 2);
+        out.add(T::Pounce, 2);
+        out.add(T::Copycat, 2);
+    } else if (id == "redpanda") {
+        out.add(T::Dance, 2);
+        out.add(T::Copycat, 2);
+        out.add(T::Pounce, 2);
+        if (!baby) out.add(T::Tag, 2);
+    } else if (id == "bunny") {
+        out.add(T::Copycat, 2);
+        if (s == core::Stage::Child || grown(s)) {
+            out.add(T::Leapfrog, 2);
+            out.add(T::Tag, 2);
+            out.add(T::Binky, 2);
+        } else if (s == core::Stage::Senior) {
+            out.add(T::Tag, 2);
+        }
+    } else if (id == "hamster") {
+        out.add(T::Rider, 2);
+        if (!frail(s)) out.add(T::Leapfrog, 2);
+        out.add(T::Nap, 2);
+    } else if (id == "budgie") {
+        out.add(T::Circle, 2);
+        out.add(T::Rider, 2);
+        out.add(T::Duet, 2);
+    } else if (id == "turtle") {
+        if (!frail(s)) out.add(T::Leapfrog, 2);
+        out.add(T::Nap, 2);
+    } else if (id == "hedgehog") {
+        out.add(T::Prickle, 2);
+        if (!frail(s)) out.add(T::Leapfrog, 2);
+        out.add(T::Nap, 2);
+    }
+}
+
+void otherTricks(std::string_view id, core::Stage s, Room::TrickList& out) {
+    out.add(T::Nuzzle, 1);
+    out.add(T::Spin, 1);
+    out.add(T::Flop, 1);
+    if (!frail(s)) out.add(T::Binky, 1);
+    if (s != core::Stage::Baby) out.add(T::Dance, 1);
+    const bool pony = core::isPony(id);
+    if (s == core::Stage::Baby) {
+        if (pony) out.add(T::Mount, 3);
+        else if (core::isDog(id) || id == "cat" || id == "fox" || id == "redpanda" || id == "turtle")
+            out.add(T::Mount, 1);
+    } else if (s == core::Stage::Child && pony) {
+        out.add(T::Mount, 3);
+    }
+    animalOwn(id, s, out);
+}
+
+bool playgroundTrick(T trick) {
+    const int v = static_cast<int>(trick);
+    return v >= static_cast<int>(T::Swing) && v <= static_cast<int>(T::Bounce);
+}
+
+}  // namespace
+
+void Room::TrickList::add(Trick trick, int times) {
+    for (int k = 0; k < times && n < static_cast<int>(std::size(items)); ++k) items[n++] = trick;
+}
+
+void Room::trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickList& out) {
+    out.n = 0;
+    if (id == "ball") ballTricks(stage, hoop, out);
+    else if (core::isSeat(id)) out.add(T::Sit, 1);
+    else if (core::isTable(id)) out.add(T::Picnic, 1);
+    else if (core::isPlayground(id)) {
+        playgroundOwn(id, stage, out);
+        playgroundEnding(stage, out);
+    } else if (core::isGym(id)) gymTricks(id, out);
+    else if (core::isHobby(id)) hobbyTricks(id, stage, out);
+    else if (id == "toybox") toyboxTricks(stage, out);
+    else otherTricks(id, stage, out);
+}
+
+// ---- choosing ----
+
+bool Room::chooseActivity(core::Pet& pet) {
+    const core::Game& game = store::game();
+    if (pet.stage == core::Stage::Egg || pet.asleep || editMode || game.here != game.petRoom) return false;
+    const bool mayPlay = !pet.sick && pet.energy >= 15;
+    const auto& pieces = game.room();
+
+    // The two lists are walked twice, once to count and once to pick, so the
+    // choice needs no storage.
+    auto walk = [&](auto&& add) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const core::Placed& p = pieces[i];
+            if (onShelf(p, i, carried)) continue;
+            const core::DecorDef* def = core::findDecor(p.id);
+            if (mayPlay) {
+                if (p.id == "ball" && ballFree(i)) {
+                    add(true, Act::Ball, i, 1);
+                    continue;
+                }
+                if (core::isHobby(p.id)) {
+                    if (hobbyOk(pet.stage, p.id)) add(true, Act::Play, i, pet.stage == core::Stage::Teen ? 4 : 1);
+                    continue;
+                }
+                if (p.id == "toybox" || core::isPlayground(p.id)) {
+                    add(true, Act::Play, i, 1);
+                    continue;
+                }
+                if (def && def->mount == core::kAnimal) {
+                    add(true, Act::Animal, i, 1);
+                    continue;
+                }
+                if (p.id == "tv" && p.state == 0) {
+                    add(true, Act::Tv, i, pet.stage == core::Stage::Teen ? 3 : 1);
+                    continue;
+                }
+            }
+            if (core::isSeat(p.id)) {
+                add(false, Act::Play, i, pet.energy < 40 ? 4 : 1);
+                continue;
+            }
+            if (mayPlay && core::isTable(p.id)) {
+                add(true, Act::Play, i, 1);
+                continue;
+            }
+            if (isLookPiece(p.id)) add(false, Act::Look, i, 1);
+            else if (p.id == "plant") add(false, Act::Sniff, i, 1);
+        }
+    };
+    size_t playCount = 0, visitCount = 0;
+    walk([&](bool play, Act, size_t, int times) { (play ? playCount : visitCount) += static_cast<size_t>(times); });
+
+    const double r = std::fmod(0.6180339 * t * 7, 1.0);
+    const auto k = static_cast<uint32_t>(std::fmod(977 * t, 1000.0));
+    const bool takePlay = playCount > 0 && (pet.fun < 50 || r < 0.35);
+    const bool takeVisit = !takePlay && visitCount > 0 && r < 0.6;
+    if (takePlay || takeVisit) {
+        size_t left = k % (takePlay ? playCount : visitCount);
+        Act chosen = Act::None;
+        size_t index = 0;
+        walk([&](bool play, Act a, size_t i, int times) {
+            if (play != takePlay || chosen != Act::None) return;
+            if (left < static_cast<size_t>(times)) {
+                chosen = a;
+                index = i;
+            } else {
+                left -= static_cast<size_t>(times);
+            }
+        });
+        startActivity(chosen, index);
+        return true;
+    }
+    if (pet.stage == core::Stage::Teen && app && t >= wishAt) voiceWish(pet, k);
+    return false;
+}
+
+// A teen without an activity names something it misses, now and then.
+void Room::voiceWish(const core::Pet& pet, uint32_t k) {
+    const core::Game& game = store::game();
+    wishAt = t + 300 + std::fmod(37 * t, 300.0);
+    const char* wishes[7];
+    uint32_t n = 0;
+    for (const char* id : {"bike", "console", "easel", "keyboard", "tv"})
+        if (findRoom(id) < 0) wishes[n++] = id;
+    bool gym = false;
+    for (const core::Placed& p : game.room()) gym = gym || core::isGym(p.id);
+    if (!gym) wishes[n++] = "gym";
+    bool toilet = false;
+    for (const auto& [room, pieces] : game.house)
+        for (const core::Placed& p : pieces) toilet = toilet || p.id == "toilet";
+    if (!toilet) wishes[n++] = "toilet";
+    if (n == 0) return;
+    const std::string key = std::string("wish.") + wishes[k % n];
+    app->say(fmt(i18n::T(key.c_str()), pet.name.c_str()), 3.0);
+    sfx(Sfx::Babble, pitch(pet), 0);
+}
+
+void Room::startActivity(Act a, size_t index) {
+    const core::Game& game = store::game();
+    const auto& pieces = game.room();
+    if (index >= pieces.size() || game.here != game.petRoom) return;
+    const core::Placed& p = pieces[index];
+    if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, carried)) return;
+    if (a == Act::Animal && core::petHungry(game, p, app ? app->now() : now)) return;
+    if (trick != Trick::None) stopTrick();
+    if (pottyState == 2) pottyState = 0;
+    act = a;
+    actPiece = index;
+    actPieceId = p.id;
+    actArrived = false;
+    actWalk = 0;
+    kicksLeft = 3;
+    actTime = 0;
+    actTimer = 0;
+}
+
+// A tap on a seat, a switched-on TV, something to look at or a plant sends
+// the pet there.
+void Room::furnitureActivity(const core::Pet& pet, size_t index) {
+    const auto& pieces = store::game().room();
+    if (index >= pieces.size() || !core::hatchedAlive(pet) || pet.asleep) return;
+    const core::Placed& p = pieces[index];
+    if (core::isSeat(p.id)) startActivity(Act::Play, index);
+    else if (p.id == "tv" && p.state == 0 && canPlay(pet)) startActivity(Act::Tv, index);
+    else if (isLookPiece(p.id)) startActivity(Act::Look, index);
+    else if (p.id == "plant") startActivity(Act::Sniff, index);
+}
+
+// ---- running ----
+
+bool Room::updateActivity(core::Pet& pet, double dt) {
+    if (act == Act::None) return false;
+    if (act == Act::Surprise) {
+        if (pet.asleep || !app || !runSurprise(pet, dt)) {
+            stopTrick();
+            act = Act::None;
+            idleTimer = 1.5;
+        }
+        targetX = petX;
+        return true;
+    }
+    const core::Game& game = store::game();
+    const auto& pieces = game.room();
+    if (actPiece >= pieces.size() || pieces[actPiece].id != actPieceId || actPiece >= crits.size() || pet.asleep) {
+        act = Act::None;
+        return false;
+    }
+    const core::Placed& piece = pieces[actPiece];
+    const Crit& crit = crits[actPiece];
+    const bool live = act == Act::Ball || act == Act::Animal;
+    const double pieceX = live ? crit.x : piece.x;
+    if (actArrived) return arrivedFrame(pet, dt, piece, pieceX);
+
+    actWalk += dt;
+    if (actWalk > 30) {
+        act = Act::None;
+        return false;
+    }
+    const core::DecorDef* def = core::findDecor(piece.id);
+    const double halfW = def ? def->width * 0.5 : 8.0;
+    const double side = pieceX > petX ? -1 : 1;
+    double goal;
+    if (act == Act::Ball) goal = pieceX + 9 * side;
+    else if (act == Act::Animal) goal = pieceX + 15 * side;
+    else if (act == Act::Look && def && def->mount == core::kWall) goal = pieceX;
+    else goal = pieceX + (halfW + 7) * side;
+    goal = std::clamp(goal, 12.0, 308.0);
+    const double speed = live ? 24 : 15;
+    if (std::fabs(petX - goal) < 1.5) {
+        if (act == Act::Ball && std::fabs(crit.vx) > 25) {
+            moveTo(goal, dt, 24);  // the ball still rolls: keep after it
+            return true;
+        }
+        actArrived = true;
+        walking = false;
+        actTime = actTimer = 0;
+        facingLeft = petX > pieceX;
+        return true;
+    }
+    moveTo(goal, dt, speed);
+    return true;
+}
+
+void Room::endActivity() {
+    act = Act::None;
+    idleTimer = 1.5 + std::fmod(31 * t, 2.5);
+}
+
+bool Room::arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, double pieceX) {
+    walking = false;
+    actTime += dt;
+    actTimer -= dt;
+    facingLeft = petX > pieceX;
+    switch (act) {
+        case Act::Ball:
+        case Act::Play:
+        case Act::Animal:
+            return trickFrame(pet, dt);
+        case Act::Look:
+            if (piece.id == "aquarium" && actTimer <= 0) {
+                actTimer = 0.7;
+                addParticle({pieceX - 8 + std::fmod(37 * t, 16.0), piece.y - 12.0, 0, -10, 1.6, 1.6, PartKind::Bubble});
+            }
+            if (actTime > 3.5) endActivity();
+            break;
+        case Act::Sniff:
+            if (actTimer <= 0 && actTime < 2.5) {
+                actTimer = 0.8;
+                burst(PartKind::Sparkle, 1, pieceX, piece.y - 30, 12, 6);
+            }
+            if (actTime > 2.6 && actTime - dt <= 2.6) sfx(Sfx::Sneeze, pitch(pet), 0);
+            if (actTime > 3.2) endActivity();
+            break;
+        case Act::Tv:
+            if (actTime < 1.5 * dt) {
+                creditPlay(false);
+                sfx(Sfx::Giggle, pitch(pet), 0.4);
+            }
+            if (actTimer <= 0) {
+                actTimer = 1.6;
+                burst(PartKind::Sparkle, 2, pieceX, piece.y - 20, 18, 4);
+            }
+            if (actTime > 6) endActivity();
+            break;
+        default:
+            endActivity();
+            break;
+    }
+    targetX = petX;
+    return true;
+}
+
+// One trick per visit: chosen and set up on arrival, then run until it ends.
+bool Room::trickFrame(core::Pet& pet, double dt) {
+    if (trick == Trick::None) {
+        const core::Placed& piece = store::game().room()[actPiece];
+        setUpTrick(pet, chooseTrick(pet, piece), actPiece);
+        // The set-up may have saved; the piece list itself is unchanged.
+    }
+    if (runTrick(pet, dt, actPiece)) {
+        targetX = petX;
+        return true;
+    }
+    const Trick ended = trick;
+    stopTrick();
+    endActivity();
+    if ((pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child) && playgroundTrick(ended))
+        playgroundMishap(pet, ended);
+    targetX = petX;
+    return true;
+}
+
+Room::Trick Room::chooseTrick(const core::Pet& pet, const core::Placed& piece) {
+    if (forcedTrick != Trick::None) return forcedTrick;
+    const bool hoop = findRoom("hoop") >= 0;
+    if (piece.id == "ball" && shootNext) {
+        shootNext = false;
+        if (hoop) return Trick::Shoot;
+    }
+    TrickList list;
+    trickCandidates(piece.id, pet.stage, hoop, list);
+    if (list.n == 0) return Trick::Spin;
+    // Not the same trick twice in a row with one piece, unless it is all there is.
+    const auto last = lastTrick.find(piece.id);
+    if (last != lastTrick.end()) {
+        TrickList rest;
+        for (int i = 0; i < list.n; ++i)
+            if (list.items[i] != last->second) rest.add(list.items[i], 1);
+        if (rest.n > 0) list = rest;
+    }
+    const double u = rngUniform();
+    const Trick pick = list.items[static_cast<int>(u * list.n) % list.n];
+    lastTrick[piece.id] = pick;
+    return pick;
+}
+
+void Room::setUpTrick(core::Pet& pet, Trick chosen, size_t index) {
+    const core::Placed& piece = store::game().room()[index];
+    trick = chosen;
+    trickTime = trickTimer = trickHop = trickSquash = trickSink = 0;
+    trickPhase = trickDepth = trickFind = trickBeat = 0;
+    trickPose = 1;
+    kicksLeft = 3;
+    trickFromX = petX;
+    trickToX = index < crits.size() ? crits[index].x : petX;
+    const core::DecorDef* def = core::findDecor(piece.id);
+    const bool floorPiece = !def || def->mount == core::kFloor;
+    const double refX = piece.id == "ball" || !floorPiece ? trickToX : piece.x;
+    trickDir = refX >= petX ? 1 : -1;
+    const bool sandbox = piece.id == "sandbox";
+    if (!core::isSeat(piece.id)) creditPlay(core::isPlayground(piece.id));
+    // Play outdoors leaves the pet a little dirty, more in the rain.
+    const auto sky = static_cast<core::Sky>(weatherKind);
+    const bool wet = sky == core::Sky::Rain || sky == core::Sky::Thunder;
+    if (sandbox || outdoor()) {
+        core::getDirty(pet, sandbox ? 10 : wet ? 8 : 3);
+        storeGame();
+    }
+}
+
+void Room::playgroundMishap(const core::Pet& pet, Trick ended) {
+    bool happens = mishapTest == "play";
+    if (!happens && t >= mishapAt) happens = rngUniform() <= 0.08;
+    if (!happens) return;
+    mishapTest.clear();
+    mishapAt = t + 1200;
+    if (ended == Trick::Dig || ended == Trick::Castle || ended == Trick::Pit) {
+        const double dir = facingLeft ? 1 : -1;  // toward the pet
+        const double x = petX + (facingLeft ? -6 : 6);
+        const double y = 150 - gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
+        for (int i = 0; i < 8; ++i) addParticle({x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
+        sfx(Sfx::Sneeze, pitch(pet), 0.3);
+        sfx(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
+        if (reaction == 0) {
+            reaction = 6;
+            reactionT = 1;
+        }
+        logline("INFO", "mishap: sand in the face");
+        return;
+    }
+    startSurprise(Trick::Trip, 0);
+    logline("INFO", "mishap: tumbles after the playground");
+}
+
+// ---- shared steps ----
+
+void Room::stopTrick() {
+    const auto& pieces = store::game().room();
+    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i)
+        if (core::isHobby(pieces[i].id)) crits[i].angle = 0;
+    for (Crit& c : crits) {
+        if (c.z > 0 && c.held) c.vz = 0;  // let a held piece drop
+        c.held = false;
+        c.inTrick = false;
+    }
+    trick = Trick::None;
+    trickTilt = 0;
+    if (partnerOnSeesaw) {
+        partnerOnSeesaw = false;
+        partnerSeesawHop = 0;
+    }
+    trickSink = trickHop = trickSquash = 0;
+    trickDepth = trickFind = 0;
+}
+
+void Room::creditPlay(bool active) {
+    core::Pet& pet = store::game().pet;
+    const double before = pet.lastRoomPlay;
+    if (core::playInRoom(pet, active) == core::Outcome::Done && pet.lastRoomPlay != before) storeGame();
+}
+
+bool Room::hobbyOk(core::Stage stage, const std::string& id) {
+    using S = core::Stage;
+    if (stage == S::Egg || stage == S::Dead) return false;
+    if (id == "trumpet") return true;
+    if (stage == S::Baby) return false;
+    const bool grownUp = stage == S::Teen || stage == S::Adult;
+    if (id == "bike") return grownUp;
+    if (id == "console") return grownUp || stage == S::Senior;
+    if (core::isGym(id))
+        return grownUp || (stage == S::Senior && (id == "treadmill" || id == "rower" || id == "pecdeck"));
+    return true;  // child and older
+}
+
+double Room::moveTo(double x, double dt, double speed) {
+    const core::Game& game = store::game();
+    if (game.here == "mine_vault" && game.here == game.petRoom && !core::vaultFree(game)) {
+        // The goal may not lie in the rubble the moles have not cleared yet.
+        const int limit = game.mine > 13 ? 8 : mineFront(game.mine) + 8;
+        x = std::max(x, static_cast<double>(limit));
+    }
+    const double d = x - petX;
+    walking = std::fabs(d) > 0.5;
+    if (walking) {
+        facingLeft = x < petX;
+        petX += std::clamp(d, -speed * dt, speed * dt);
+    }
+    return petX;
+}
+
+double Room::arc(double f) {
+    if (f < 0) return 0;
+    return std::sin(3.14159265 * std::min(f, 1.0));
+}
+
+}  // namespace app

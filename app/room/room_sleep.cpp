@@ -1,0 +1,79 @@
+// Where the pet sleeps: a basket while small, a bed when grown, the double
+// bed beside a partner; which room holds it and where on it the pet lies.
+#include <cmath>
+
+#include "app/room/room.h"
+#include "gfx/beds.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+bool placedAnywhere(const core::Game& game, const char* id) {
+    for (const auto& [room, pieces] : game.house)
+        for (const core::Placed& p : pieces)
+            if (p.id == id) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string Room::sleepId() const {
+    const core::Game& game = store::game();
+    const bool big = game.hasPet && game.pet.stage >= core::Stage::Teen;
+    if (big) {
+        if (game.partner.movedIn != 0 && placedAnywhere(game, "bed_double")) return "bed_double";
+        if (placedAnywhere(game, "bed")) return "bed";
+        if (placedAnywhere(game, "bed_double")) return "bed_double";
+        return "basket";
+    }
+    if (placedAnywhere(game, "basket")) return "basket";
+    if (placedAnywhere(game, "bed")) return "bed";
+    return "bed_double";
+}
+
+std::string Room::basketRoom() const {
+    const std::string id = sleepId();
+    // The house map is ordered by room id, so the first hit is the lowest id.
+    for (const auto& [room, pieces] : store::game().house)
+        for (const core::Placed& p : pieces)
+            if (p.id == id) return room;
+    return {};
+}
+
+const core::Placed* Room::sleepPlaced() const {
+    const int i = findRoom(sleepId().c_str());
+    return i < 0 ? nullptr : &store::game().room()[static_cast<size_t>(i)];
+}
+
+int Room::sleepSpotX(const core::Placed& piece) {
+    // The pet takes the pillow end of a bed; the double bed keeps room for a second sleeper.
+    if (piece.id == "bed" || piece.id == "bed_double") return gfx::bedSpotX(piece.id, piece.x, piece.flip, 0);
+    return piece.x;
+}
+
+int Room::basketX() const {
+    const core::Placed* p = sleepPlaced();
+    return p ? sleepSpotX(*p) : -1;
+}
+
+int Room::sleepGround() const {
+    const core::Placed* p = sleepPlaced();
+    return p ? p->y - 6 : 140;
+}
+
+bool Room::inBed(const core::Pet& pet) const {
+    if (!pet.asleep) return false;
+    const int x = basketX();
+    return x >= 0 && std::abs(static_cast<int>(petX) - x) <= 1;
+}
+
+bool Room::sleepingNow(const core::Pet& pet) const {
+    if (!pet.asleep) return false;
+    const int x = basketX();
+    if (x < 0) return true;
+    return std::abs(static_cast<int>(petX) - x) <= 1;
+}
+
+}  // namespace app

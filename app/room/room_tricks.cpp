@@ -1,0 +1,157 @@
+// The trick engine: one frame of the trick the pet plays at a piece, the
+// notes it sings, the test switch that forces a trick, and the pet drawn
+// turned for tricks that tilt it.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/room/room.h"
+#include "core/decor.h"
+#include "gfx/canvas.h"
+#include "gfx/pet.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using T = Room::Trick;
+
+// Surprises share the enumeration but are played by their own scenes.
+bool isSurprise(int v) { return (v >= 34 && v <= 42) || (v >= 55 && v <= 58); }
+
+constexpr const char* kHobby[12] = {"bike",     "console",  "easel",    "keyboard",  "kettlebell", "benchpress",
+                                    "pecdeck",  "treadmill", "punchbag", "pullupbar", "rower",      "trumpet"};
+constexpr const char* kPlay[9] = {"swing", "sandbox", "sandbox", "slide", "seesaw", "rockinghorse", "blocks",
+                                  "ballpit", "trampoline"};
+
+// The piece a forced trick is played with when the switch names none.
+const char* defaultPiece(T trick) {
+    const int v = static_cast<int>(trick);
+    switch (trick) {
+        case T::Mount: return "dog";
+        case T::Shoot: return "ball";
+        case T::Pullduck: case T::Pushduck: case T::Ducktalk: return "duck_toy";
+        case T::Spintop: return "spintop";
+        case T::House: return "dollhouse";
+        case T::Dolldance: case T::Dollrock: return "doll";
+        case T::Vanity: return "vanity";
+        case T::Sit: return "sofa";
+        case T::Picnic: return "dining_table";
+        default: break;
+    }
+    if (v >= 43 && v <= 54) return kHobby[v - 43];
+    if (v < 5) return "ball";
+    if (v < 10) return "toybox";
+    if (v < 25) return "cat";
+    return kPlay[v - 25];  // 25 to 33
+}
+
+T trickByName(const std::string& name) {
+    for (int v = 1; v < Room::kTrickCount; ++v)
+        if (!(v >= 34 && v <= 42) && name == Room::trickName(static_cast<T>(v))) return static_cast<T>(v);
+    return T::None;
+}
+
+}  // namespace
+
+bool Room::runTrick(core::Pet& pet, double dt, size_t index) {
+    trickTime += dt;
+    trickTimer -= dt;
+    trickSquash *= std::exp(-6 * dt);
+    const int v = static_cast<int>(trick);
+    if (v <= 0 || v >= kTrickCount || isSurprise(v)) return false;
+    const auto& pieces = store::game().room();
+    if (index >= pieces.size()) return false;
+    return trickScene(pet, dt, pieces[index], index);
+}
+
+double Room::randomTone() {
+    static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
+    return kTones[rngNext() % 6];
+}
+
+void Room::forcedTrickStart(core::Pet& pet) {
+    if (trickSwitchRead || pet.stage == core::Stage::Egg) return;
+    trickSwitchRead = true;
+    const char* value = std::getenv("KATUFTLET_TRICK");
+    if (!value) return;
+    const std::string text = value;
+    const size_t colon = text.find(':');
+    const T found = trickByName(text.substr(0, colon));
+    if (found == T::None) return;
+    if (isSurprise(static_cast<int>(found))) {
+        // A forced surprise plays once; kept as the forced trick it would end
+        // every later activity before it began.
+        startSurprise(found, 0);
+        return;
+    }
+    forcedTrick = found;
+    core::Game& game = store::game();
+    std::string id = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    if (id.empty()) {
+        id = defaultPiece(found);
+        if (found == T::Shoot && findRoom("hoop") < 0) {
+            core::Placed hoop;
+            hoop.id = "hoop";
+            hoop.x = petX >= 210 ? 290 : static_cast<int>(std::max(30.0, petX + 80));
+            hoop.y = 150;
+            game.house[game.here].push_back(hoop);
+        }
+    }
+    int index = findRoom(id.c_str());
+    if (index < 0 && core::findDecor(id)) {
+        core::Placed p;
+        p.id = id;
+        p.x = petX >= 260 ? 300 : static_cast<int>(std::max(20.0, petX + 40));
+        p.y = 150;
+        auto& pieces = game.house[game.here];
+        pieces.push_back(p);
+        index = static_cast<int>(pieces.size()) - 1;
+    }
+    syncCritters(game);
+    if (index < 0) return;
+    const auto i = static_cast<size_t>(index);
+    const core::Placed& piece = game.room()[i];
+    petX = targetX = std::clamp(piece.x + (piece.x > 160 ? -30.0 : 30.0), 12.0, 308.0);
+    const core::DecorDef* def = core::findDecor(piece.id);
+    const bool animal = def && def->mount == core::kAnimal;
+    if (animal && i < crits.size()) crits[i].x = crits[i].tx = piece.x;
+    startActivity(piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i);
+}
+
+void Room::drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle) {
+    gfx::Canvas& s = scratchCanvas();
+    gfx::TuftletPose flat = pose;
+    flat.noShadow = true;
+    gfx::drawTuftlet(s, 160, 120, flat);
+    int x0 = 210, x1 = 109, y0 = 122, y1 = 59;
+    for (int r = 60; r <= 121; ++r)
+        for (int c = 110; c <= 209; ++c)
+            if ((s.get(c, r) >> 24) != 0) {
+                x0 = std::min(x0, c);
+                x1 = std::max(x1, c);
+                y0 = std::min(y0, r);
+                y1 = std::max(y1, r);
+            }
+    if (x0 > x1) return;
+    const double cx = 0.5 * (x0 + x1), cy = 0.5 * (y0 + y1);
+    const double hh = 0.5 * (y1 - y0), hw = 0.5 * (x1 - x0);
+    const int r = static_cast<int>(std::max(hh, hw)) + 3;
+    const double co = std::cos(angle), si = std::sin(angle);
+    // The turned picture still rests on the ground line.
+    const double yc = y - (std::fabs(co) * hh + std::fabs(si) * hw);
+    for (int ty = static_cast<int>(yc) - r; ty <= static_cast<int>(yc) + r; ++ty)
+        for (int tx = x - r; tx <= x + r; ++tx) {
+            const double dx = tx - x, dy = ty - yc;
+            const int sx = static_cast<int>(std::lround(cx + co * dx + si * dy));
+            const int sy = static_cast<int>(std::lround(cy - si * dx + co * dy));
+            if (sx < x0 || sx > x1 || sy < y0 || sy > y1) continue;
+            const uint32_t p = s.get(sx, sy);
+            if ((p >> 24) != 0) canvas.pset(tx, ty, p);
+        }
+}
+
+}  // namespace app

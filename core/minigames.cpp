@@ -1,0 +1,233 @@
+// The mini-games' rules: catalogue, cooldown, daily bonus, write-back and
+// the scoring of each game.
+#include "core/minigames.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/clothes.h"
+#include "core/decor.h"
+#include "core/items.h"
+#include "core/pet.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kMiniGames[kMiniGameCount] = {
+    "catch", "jump", "memory", "shell", "fishing", "whack", "balloon", "stack", "echo",
+    "dig",   "tidy", "hop",    "wheel", "slide",   "cans",  "maze",    "dice",  "gold",
+};
+
+constexpr int64_t kCoinCap = 2000000000;
+
+int addCoins(int coins, int64_t more) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{coins} + more, 0, kCoinCap));
+}
+
+void recordPlay(Game& g, const Reward& r, int64_t now) { g.played[r.game] = now; }
+
+bool payDayBonus(Game& g, int64_t now, int offset) {
+    const int64_t today = localDay(now, offset);
+    if (today == g.gameBonusDay) return false;
+    if (gamesPlayedToday(g, now, offset) != kMiniGameCount) return false;
+    g.coins = addCoins(g.coins, kGameDayBonus);
+    g.gameBonusDay = today;
+    return true;
+}
+
+void addWinnings(Game& g, const Reward& r) {
+    for (const std::string& id : r.items) addItem(g.inv, id, 1);
+    for (const std::string& id : r.decor) addItem(g.decor, id, 1);
+    for (const std::string& id : r.clothes) addItem(g.wardrobe, id, 1);
+    for (const std::string& id : r.recipes) g.recipe.insert(id);
+}
+
+bool recordBest(Game& g, const Reward& r) {
+    int& best = g.best[r.game];  // a first play creates the entry with 0
+    if (r.score <= best) return false;
+    best = r.score;
+    return r.score > 0;
+}
+
+int wonThings(const Reward& r) {
+    return static_cast<int>(r.items.size() + r.clothes.size() + r.recipes.size());
+}
+
+Reward named(const char* game) {
+    Reward r;
+    r.game = game;
+    return r;
+}
+
+}  // namespace
+
+const char* const* miniGameTable(int* n) {
+    if (n) *n = kMiniGameCount;
+    return kMiniGames;
+}
+
+bool isMiniGame(std::string_view id) {
+    return std::find(std::begin(kMiniGames), std::end(kMiniGames), id) != std::end(kMiniGames);
+}
+
+bool isLuckGame(std::string_view id) { return id == "shell" || id == "wheel" || id == "dice"; }
+
+int64_t localDay(int64_t t, int offset) {
+    const int64_t s = t + offset;
+    return s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
+}
+
+int64_t gameCooldownLeft(const Game& game, const std::string& id, int64_t now) {
+    const auto it = game.played.find(id);
+    if (it == game.played.end() || it->second <= 0) return 0;
+    // In 64 bits wide enough for any saved value; a clock set back shows at most four hours.
+    const int64_t left = std::clamp<int64_t>(it->second, 0, INT64_MAX / 4) + kGameCooldown - now;
+    return std::clamp<int64_t>(left, 0, kGameCooldown);
+}
+
+int gamesPlayedToday(const Game& game, int64_t now, int offset) {
+    const int64_t today = localDay(now, offset);
+    int n = 0;
+    for (const char* id : kMiniGames) {
+        const auto it = game.played.find(id);
+        if (it != game.played.end() && it->second > 0 && localDay(it->second, offset) == today) ++n;
+    }
+    return n;
+}
+
+bool petJoins(const Game& game) { return game.hasPet && canPlay(game.pet); }
+
+Applied applyReward(Game& g, const Reward& r, int64_t now, int offset) {
+    Applied a;
+    recordPlay(g, r, now);
+    g.coins = addCoins(g.coins, r.coins);
+    a.dayBonus = payDayBonus(g, now, offset);
+    addWinnings(g, r);
+    a.newBest = recordBest(g, r);
+    if (petJoins(g)) {
+        playedGame(g.pet, r.luck);
+        a.petPlayed = true;
+    }
+    return a;
+}
+
+void addPrizes(Reward& r, double decorPick, double decorRoll, double clothPick, double clothRoll) {
+    std::string decor = rollDecorPrize(r.luck, decorRoll, decorPick);
+    if (!decor.empty()) r.decor.push_back(decor);
+    std::string cloth = rollClothPrize(r.luck, clothRoll, clothPick);
+    if (!cloth.empty()) r.clothes.push_back(cloth);
+}
+
+// ---- Lucky wheel --------------------------------------------------------
+
+Reward wheelReward(const Reward& won) {
+    Reward r = won;
+    r.game = "wheel";
+    r.decor.clear();
+    const int things = wonThings(won);
+    r.score = 10 * things + won.coins / 10;
+    r.luck = std::min(1.0, (things + (won.coins > 0 ? 1 : 0)) / 3.0);
+    return r;
+}
+
+double wheelSpinTarget(double pos, double u) {
+    double o = 1 - u - (pos - std::floor(pos));
+    while (o < 0) o += 1;
+    return pos + 3 + o;
+}
+
+// ---- Shell game ---------------------------------------------------------
+
+Reward shellReward(int right) {
+    Reward r = named("shell");
+    r.score = 10 * right;
+    r.coins = 5 * right;
+    if (right >= 2) r.items.push_back("apple");
+    if (right >= 4) r.items.push_back("fish");
+    r.luck = right / 5.0;
+    return r;
+}
+
+void shellSwapPair(double u1, double u2, int& a, int& b) {
+    a = std::clamp(static_cast<int>(u1 * 3), 0, 2);
+    b = (a + 1 + std::clamp(static_cast<int>(u2 * 2), 0, 1)) % 3;
+}
+
+double shellSwapTime(int round) { return std::max(0.2, 0.45 - 0.06 * (round - 1)); }
+
+// ---- Dice -------------------------------------------------------------------
+
+Reward diceReward(const int dice[6]) {
+    const int you = dice[0] + dice[1] + dice[2];
+    const int rival = dice[3] + dice[4] + dice[5];
+    Reward r = named("dice");
+    if (you > rival) {
+        r.score = 10 * you + 100;
+        r.coins = 20;
+        r.items.push_back("candy");
+        r.luck = 0.8;
+    } else if (you == rival) {
+        r.score = 10 * you + 40;
+        r.coins = 10;
+        r.luck = 0.5;
+    } else {
+        r.score = 10 * you;
+        r.coins = 4;
+        r.luck = 0.2;
+    }
+    return r;
+}
+
+int diceSlot(int rolls) { return 3 * (rolls % 2) + rolls / 2; }
+
+// ---- Catch ------------------------------------------------------------------
+
+std::string catchKind(double u, double p) {
+    const double r = 0.12 + 0.004 * p;
+    if (u < r) return "rock";
+    if (u < r + 0.30) return "coin";
+    if (u < r + 0.58) return "apple";
+    if (u < r + 0.72) return "bread";
+    if (u < r + 0.80) return "fish";
+    if (u < r + 0.86) return "milk";
+    return "candy";
+}
+
+Reward catchReward(int points, const std::vector<std::string>& caught, int coinsCaught) {
+    Reward r = named("catch");
+    r.score = points;
+    const size_t kept = std::min<size_t>(8, caught.size());
+    r.items.assign(caught.begin(), caught.begin() + static_cast<long>(kept));
+    r.coins = 2 * static_cast<int>(caught.size() - kept) + 2 * coinsCaught;
+    r.luck = std::min(1.0, points / 250.0);
+    return r;
+}
+
+// ---- Jump -------------------------------------------------------------------
+
+Reward jumpReward(double dist, int coinsTaken) {
+    Reward r = named("jump");
+    const int m = static_cast<int>(dist / 10);
+    r.score = 5 * coinsTaken + m;
+    r.coins = 2 * coinsTaken + m / 12;
+    if (dist > 1500) r.items.push_back("apple");
+    if (dist > 3000) r.items.push_back("soap");
+    if (dist > 5000) r.items.push_back("cake");
+    r.luck = std::min(1.0, dist / 4000);
+    return r;
+}
+
+// ---- Memory -----------------------------------------------------------------
+
+Reward memoryReward(const std::vector<std::string>& won, int triesLeft) {
+    Reward r = named("memory");
+    const int pairs = static_cast<int>(won.size());
+    r.items = won;
+    r.score = 10 * pairs + 5 * triesLeft;
+    r.coins = 2 * triesLeft;
+    r.luck = pairs / 6.0;
+    return r;
+}
+
+}  // namespace core

@@ -1,0 +1,89 @@
+// The mini-games' rules: the catalogue of game ids, the four-hour cooldown,
+// the daily count and bonus, the write-back of a play's reward and each
+// game's scoring. Times and the UTC offset come in as arguments.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game.h"
+
+namespace core {
+
+constexpr int kMiniGameCount = 18;
+constexpr int64_t kGameCooldown = 14400;  // four hours
+constexpr int kGameDayBonus = 100;
+
+// What one play hands to the result screen; each entry of the lists is one
+// unit (an id may stand more than once).
+struct Reward {
+    std::string game;
+    int score = 0;
+    int coins = 0;
+    std::vector<std::string> items;
+    std::vector<std::string> decor;
+    std::vector<std::string> clothes;
+    std::vector<std::string> recipes;
+    double luck = 0;  // 0..1: prize odds and the pet's fun
+    bool operator==(const Reward&) const = default;
+};
+
+// The eighteen game ids in catalogue order.
+const char* const* miniGameTable(int* n);
+bool isMiniGame(std::string_view id);
+bool isLuckGame(std::string_view id);
+
+// The local day number of a Unix time.
+int64_t localDay(int64_t t, int offset);
+// Seconds until the game may be played again, 0..14400.
+int64_t gameCooldownLeft(const Game& game, const std::string& id, int64_t now);
+// How many catalogue games were last played on the local day of now.
+int gamesPlayedToday(const Game& game, int64_t now, int offset);
+
+struct Applied {
+    bool newBest = false;   // a best score above 0 was set
+    bool dayBonus = false;  // the daily bonus was paid
+    bool petPlayed = false; // the pet took its share of the play
+};
+// Writes a finished play into the game: last-played time, coins, the daily
+// bonus, items, decor, clothes, recipes, best score and the pet's share.
+Applied applyReward(Game& game, const Reward& reward, int64_t now, int offset);
+// Whether the pet joins a game: a hatched, live, awake, healthy pet with
+// energy left.
+bool petJoins(const Game& game);
+
+// Adds at most one decor and one clothing prize for the reward's luck; the
+// picks and rolls come from the caller's generator in the order pick, roll.
+void addPrizes(Reward& reward, double decorPick, double decorRoll, double clothPick, double clothRoll);
+
+// ---- The single games' rules ------------------------------------------
+
+// Lucky wheel: score and luck of what the visit has won.
+Reward wheelReward(const Reward& won);
+// Where a spin ends so that position u stands under the pointer.
+double wheelSpinTarget(double pos, double u);
+
+// Shell game: the result of `right` correct guesses.
+Reward shellReward(int right);
+// The two different slots of a swap from two uniform numbers.
+void shellSwapPair(double u1, double u2, int& a, int& b);
+// Seconds one swap takes in a round.
+double shellSwapTime(int round);
+
+// Dice: dice 0-2 the player's, 3-5 the rival's; 0 = not rolled.
+Reward diceReward(const int dice[6]);
+// The die a roll fills: the rolls alternate player, rival, player, ...
+int diceSlot(int rolls);
+
+// Catch: the kind of a falling thing from u at play time p.
+std::string catchKind(double u, double p);
+Reward catchReward(int points, const std::vector<std::string>& caught, int coinsCaught);
+
+// Jump: the run of dist px with coins collected.
+Reward jumpReward(double dist, int coinsTaken);
+
+// Memory: the pairs found in order and the tries left.
+Reward memoryReward(const std::vector<std::string>& won, int triesLeft);
+
+}  // namespace core

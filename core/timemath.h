@@ -1,0 +1,20 @@
+// Whole-number time arithmetic the house rules share: days and hours counted
+// with floor division (also before 1970), and sums that wrap instead of
+// overflowing on an absurd clock.
+#pragma once
+#include <cstdint>
+
+namespace core {
+
+inline int64_t floorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+inline int64_t floorMod(int64_t a, int64_t b) { return a - floorDiv(a, b) * b; }
+
+inline int64_t wrapAdd(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+
+}  // namespace core

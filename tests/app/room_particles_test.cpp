@@ -1,0 +1,191 @@
+// The room's particles: bursts and notes, their fading, falling and cap, and
+// the look of each kind probed at its pixels.
+#include <gtest/gtest.h>
+
+#include "room_fixture.h"
+
+#include <set>
+#include <vector>
+
+#include "app/room/room.h"
+#include "gfx/canvas.h"
+#include "store/store.h"
+
+using app::Particle;
+using app::PartKind;
+using app::Room;
+
+namespace {
+
+struct RoomParticles : ::testing::Test {
+    app::App app{1'780'000'000};
+    Room room;
+    gfx::Canvas canvas;
+
+    void SetUp() override {
+        roomfix::startGame();
+        canvas.clear(0xff000000);
+    }
+
+    // Draws one particle alone on a black canvas.
+    void drawAlone(const Particle& p) {
+        canvas.clear(0xff000000);
+        room.particles = {p};
+        room.drawParticles(canvas);
+    }
+    // What pset of that colour gives on black.
+    uint32_t onBlack(uint32_t colour) {
+        gfx::Canvas ref;
+        ref.clear(0xff000000);
+        ref.pset(0, 0, colour);
+        return ref.get(0, 0);
+    }
+};
+
+TEST_F(RoomParticles, FullForAThirdThenFadingToNothing) {
+    const uint32_t kBlue = 0x9ad8f0;
+    struct Case {
+        double life;
+        int alpha;
+    };
+    // Born with 1.5 s: full until 1.0 s is left, 127 with 0.5 s left.
+    for (const Case c : {Case{1.5, 255}, Case{1.0, 255}, Case{0.5, 127}, Case{0.25, 63}}) {
+        drawAlone({100, 100, 0, 0, c.life, 1.5, PartKind::Droplet});
+        EXPECT_EQ(canvas.get(100, 100), onBlack(static_cast<uint32_t>(c.alpha) << 24 | kBlue)) << c.life;
+    }
+    room.particles = {{100, 100, 0, 0, 0.05, 1.5, PartKind::Droplet}};
+    room.moveParticles(0.1);
+    EXPECT_TRUE(room.particles.empty());
+}
+
+TEST_F(RoomParticles, BurstsFollowTheClockAndIndex) {
+    room.t = 12.34;
+    room.burst(PartKind::Star, 6, 100, 80, 0, 10);
+    ASSERT_EQ(room.particles.size(), 6u);
+    double minVx = 99, maxVx = -99;
+    for (const Particle& p : room.particles) {
+        EXPECT_EQ(p.x, 100);  // no spread: one vertical line
+        EXPECT_GE(p.y, 77);
+        EXPECT_LE(p.y, 83);
+        EXPECT_LE(p.vy, -10);
+        EXPECT_GE(p.vy, -30);
+        EXPECT_GE(p.life, 1.2);
+        EXPECT_LT(p.life, 2.2);
+        EXPECT_EQ(p.life, p.maxLife);
+        minVx = std::min(minVx, p.vx);
+        maxVx = std::max(maxVx, p.vx);
+    }
+    EXPECT_GE(minVx, -15);
+    EXPECT_LE(maxVx, 15);
+    EXPECT_GT(maxVx - minVx, 10);  // the burst fans out, not one speck on one path
+    // Another moment gives another fan.
+    room.t = 12.71;
+    room.burst(PartKind::Star, 1, 100, 80, 0, 10);
+    EXPECT_NE(room.particles.back().vx, room.particles.front().vx);
+
+    // A second burst in the same frame repeats the first exactly.
+    room.particles.clear();
+    room.burst(PartKind::Heart, 3, 50, 60, 20, 5);
+    room.burst(PartKind::Heart, 3, 50, 60, 20, 5);
+    ASSERT_EQ(room.particles.size(), 6u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(room.particles[i].x, room.particles[i + 3].x);
+        EXPECT_EQ(room.particles[i].vy, room.particles[i + 3].vy);
+        EXPECT_EQ(room.particles[i].life, room.particles[i + 3].life);
+    }
+}
+
+TEST_F(RoomParticles, NotesRiseFromNearTheirPoint) {
+    for (int i = 0; i < 20; ++i) room.notes(100, 60, 1);
+    ASSERT_EQ(room.particles.size(), 20u);
+    for (const Particle& p : room.particles) {
+        EXPECT_EQ(p.kind, PartKind::Note);
+        EXPECT_GE(p.x, 96);
+        EXPECT_LT(p.x, 104);
+        EXPECT_GE(p.vx, -8);
+        EXPECT_LT(p.vx, 8);
+        EXPECT_EQ(p.vy, -18);
+        EXPECT_EQ(p.maxLife, 1.4);
+    }
+}
+
+TEST_F(RoomParticles, FallingKindsComeBackOthersDriftOn) {
+    room.particles = {{100, 100, 0, -100, 5, 5, PartKind::Confetti}, {100, 100, 0, -100, 5, 5, PartKind::Star}};
+    double top = 100;
+    for (int i = 0; i < 180; ++i) {
+        room.moveParticles(1.0 / 60);
+        top = std::min(top, room.particles[0].y);
+    }
+    EXPECT_LT(top, 75);                        // rose about 31 px
+    EXPECT_GT(room.particles[0].y, top + 20);  // and fell back
+    EXPECT_GT(room.particles[0].vy, 0);
+    EXPECT_DOUBLE_EQ(room.particles[1].vy, -100);
+    EXPECT_NEAR(room.particles[1].y, -200, 1e-6);
+}
+
+TEST_F(RoomParticles, UnknownKindsLiveAndDieUnseen) {
+    drawAlone({100, 100, 10, 0, 1, 1, static_cast<PartKind>(17)});
+    for (int y = 90; y < 110; ++y)
+        for (int x = 90; x < 110; ++x) ASSERT_EQ(canvas.get(x, y), 0xff000000u);
+    room.moveParticles(0.5);
+    EXPECT_DOUBLE_EQ(room.particles[0].x, 105);
+    room.moveParticles(0.6);
+    EXPECT_TRUE(room.particles.empty());
+}
+
+TEST_F(RoomParticles, TheListIsCappedAndNeverGrows) {
+    const size_t capacity = room.particles.capacity();
+    EXPECT_GE(capacity, Room::kMaxParticles);
+    for (int i = 0; i < 60; ++i) room.burst(PartKind::Sparkle, 12, 100, 100, 30, 10);
+    EXPECT_EQ(room.particles.size(), Room::kMaxParticles);
+    EXPECT_FALSE(room.addParticle({0, 0, 0, 0, 1, 1, PartKind::Heart}));
+    EXPECT_EQ(room.particles.capacity(), capacity);
+    // Once they have died there is room again.
+    room.moveParticles(3);
+    EXPECT_TRUE(room.particles.empty());
+    EXPECT_TRUE(room.addParticle({0, 0, 0, 0, 1, 1, PartKind::Heart}));
+}
+
+TEST_F(RoomParticles, LeavingTheRoomLeavesThemBehind) {
+    room.app = &app;
+    room.burst(PartKind::Puff, 8, 100, 100, 20, 5);
+    room.goTo(app, "kitchen", 0);
+    EXPECT_TRUE(room.particles.empty());
+}
+
+TEST_F(RoomParticles, EachKindAtItsPixels) {
+    struct Probe {
+        int dx, dy;
+        uint32_t colour;
+    };
+    struct Case {
+        PartKind kind;
+        double maxLife;
+        std::vector<Probe> probes;
+    };
+    const uint32_t ink = 0xff3a5f9e, cream = 0xfffff7e8;
+    const Case cases[] = {
+        {PartKind::Crumb, 1, {{0, 0, 0xff9a5d3a}}},
+        {PartKind::Sparkle, 1, {{0, 0, 0xfff7d154}, {1, 0, cream}, {0, -1, cream}, {1, 1, 0xff000000}}},
+        {PartKind::SmallZ, 1, {{0, 0, cream}, {3, 0, cream}, {2, 1, cream}, {1, 2, cream}, {3, 3, cream}, {-1, 0, ink},
+                               {4, 0, ink}, {0, 4, ink}}},
+        {PartKind::BigZ, 1, {{5, 0, cream}, {4, 1, cream}, {1, 4, cream}, {0, 5, cream}, {5, 5, cream}, {0, 6, ink}}},
+        {PartKind::Drop, 1, {{0, 0, 0xff9ad8f0}, {0, 1, 0xff5aa0e0}}},
+        {PartKind::Note, 1, {{0, 3, ink}, {1, 4, ink}, {1, 0, ink}, {2, 0, ink}, {2, 1, ink}, {0, 0, 0xff000000}}},
+        {PartKind::Sand, 1, {{0, 0, 0xffe8c878}}},
+        // 977 x 1 = 977, 977 mod 5 = 2: yellow; the clod's 977 is odd: dark.
+        {PartKind::Confetti, 1, {{0, 0, 0xfff7d154}, {1, 1, 0xfff7d154}}},
+        {PartKind::Clod, 1, {{0, 0, 0xff9a7650}, {1, 1, 0xff5e3e24}}},
+        // 7 x 0.25 = 1.75: the light bar; 13 x 0.25 = 3.25: a knot. 7 x 0.2 = 1.4: the dark bar.
+        {PartKind::Splinter, 0.25, {{-4, -1, 0xff2b1d33}, {0, 0, 0xffc99a2e}, {2, 0, 0xffd9a066}, {4, 1, 0xff2b1d33}}},
+        {PartKind::Splinter, 0.2, {{-3, 0, 0xff9a5d3a}, {0, 0, 0xff9a5d3a}, {4, 0, 0xff2b1d33}}},
+    };
+    for (const Case& c : cases) {
+        drawAlone({100.7, 100.9, 0, 0, c.maxLife, c.maxLife, c.kind});  // cut toward zero
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(canvas.get(100 + p.dx, 100 + p.dy), p.colour)
+                << static_cast<int>(c.kind) << " at " << p.dx << "," << p.dy;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Where the pet sleeps: the piece it chooses by age and partner, the room and
+// spot of that piece, and whether the sleeper lies in it now.
+#include <gtest/gtest.h>
+
+#include "room_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "app/room/room.h"
+#include "store/store.h"
+
+using app::Room;
+
+namespace {
+
+core::Placed piece(const char* id, int x, int y, bool flip = false) {
+    core::Placed p;
+    p.id = id;
+    p.x = x;
+    p.y = y;
+    p.flip = flip;
+    return p;
+}
+
+struct RoomSleep : ::testing::Test {
+    app::App app{1'780'000'000};
+    Room room;
+
+    void SetUp() override {
+        roomfix::startGame();
+        store::game().house.clear();
+    }
+    core::Game& game() { return store::game(); }
+    core::Pet& pet() { return store::game().pet; }
+};
+
+TEST_F(RoomSleep, ThePieceFollowsAgeAndPartner) {
+    struct Case {
+        core::Stage stage;
+        bool singleBed;
+        bool partner;
+        const char* id;
+    };
+    const Case cases[] = {
+        {core::Stage::Baby, false, false, "basket"},
+        {core::Stage::Child, false, false, "basket"},
+        {core::Stage::Teen, false, false, "bed_double"},  // no single bed
+        {core::Stage::Teen, true, false, "bed"},
+        {core::Stage::Adult, true, true, "bed_double"},   // beside the partner
+        {core::Stage::Senior, true, false, "bed"},
+    };
+    for (const Case& c : cases) {
+        game().house.clear();
+        game().house["bedroom"] = {piece("basket", 60, 148)};
+        game().house["kitchen"] = {piece("bed_double", 200, 148)};
+        if (c.singleBed) game().house["attic_left"] = {piece("bed", 100, 148)};
+        pet().stage = c.stage;
+        game().partner.movedIn = c.partner ? 1'700'000'000 : 0;
+        EXPECT_EQ(room.sleepId(), c.id) << static_cast<int>(c.stage) << c.singleBed << c.partner;
+    }
+}
+
+TEST_F(RoomSleep, FirstRoomByIdHoldsThePiece) {
+    game().house["kitchen"] = {piece("basket", 60, 148)};
+    game().house["bedroom"] = {piece("lamp", 20, 148), piece("basket", 90, 150)};
+    EXPECT_EQ(room.basketRoom(), "bedroom");
+    game().here = "kitchen";
+    EXPECT_EQ(room.basketX(), 60);
+    EXPECT_EQ(room.sleepGround(), 142);
+    game().here = "bedroom";
+    ASSERT_NE(room.sleepPlaced(), nullptr);
+    EXPECT_EQ(room.sleepPlaced()->x, 90);
+    EXPECT_EQ(room.sleepGround(), 144);
+}
+
+TEST_F(RoomSleep, WithoutAnySleepingPiece) {
+    for (core::Stage s : {core::Stage::Child, core::Stage::Adult}) {
+        pet().stage = s;
+        EXPECT_EQ(room.sleepId(), s == core::Stage::Adult ? "basket" : "bed_double");
+        EXPECT_EQ(room.basketRoom(), "");
+        EXPECT_EQ(room.basketX(), -1);
+        EXPECT_EQ(room.sleepGround(), 140);
+        EXPECT_EQ(room.sleepPlaced(), nullptr);
+        pet().asleep = true;
+        for (double x : {20.0, 160.0, 300.0}) {
+            room.petX = x;
+            EXPECT_TRUE(room.sleepingNow(pet()));
+            EXPECT_FALSE(room.inBed(pet()));
+        }
+        pet().asleep = false;
+        EXPECT_FALSE(room.sleepingNow(pet()));
+    }
+}
+
+TEST_F(RoomSleep, TheSpotOnEachPiece) {
+    struct Case {
+        const char* id;
+        bool flip;
+        int x;
+    };
+    const Case cases[] = {
+        {"basket", false, 150}, {"basket", true, 150},      {"bed", false, 146},
+        {"bed", true, 154},     {"bed_double", false, 137}, {"bed_double", true, 163},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Room::sleepSpotX(piece(c.id, 150, 148, c.flip)), c.x) << c.id << c.flip;
+}
+
+TEST_F(RoomSleep, LyingInItMeansWithinAPixelOfTheSpot) {
+    pet().stage = core::Stage::Adult;
+    game().house["living"] = {piece("bed_double", 200, 148, true)};  // spot 213
+    pet().asleep = true;
+    struct Case {
+        double x;
+        bool lying;
+    };
+    for (const Case c : {Case{213, true}, Case{212.2, true}, Case{214.9, true}, Case{211.5, false}, Case{215, false}}) {
+        room.petX = c.x;
+        EXPECT_EQ(room.inBed(pet()), c.lying) << c.x;
+        EXPECT_EQ(room.sleepingNow(pet()), c.lying) << c.x;
+    }
+    // The bed stands elsewhere: asleep counts as sleeping wherever it is.
+    game().house.erase("living");
+    game().house["bedroom"] = {piece("bed_double", 200, 148)};
+    room.petX = 40;
+    EXPECT_FALSE(room.inBed(pet()));
+    EXPECT_TRUE(room.sleepingNow(pet()));
+}
+
+TEST_F(RoomSleep, AGrownPetInItsBasketWishesForABedOncePerScreen) {
+    pet().stage = core::Stage::Teen;
+    pet().asleep = true;
+    game().house["living"] = {piece("basket", 100, 148)};
+    room.petX = 100;
+    int said = 0;
+    for (int i = 0; i < 300; ++i) {
+        room.update(app, 0.05);
+        if (!app.toast.empty()) {
+            EXPECT_EQ(app.toast, "Pip is too big for the basket and wants a bed.") << app.toast;
+            ++said;
+            app.toast.clear();
+        }
+    }
+    EXPECT_EQ(said, 1);
+}
+
+TEST_F(RoomSleep, TheSleeperWalksToItsBedAndSnoozes) {
+    pet().stage = core::Stage::Adult;
+    game().house["living"] = {piece("bed", 250, 148)};
+    pet().asleep = true;
+    room.petX = 100;
+    for (int i = 0; i < 200 && !room.inBed(pet()); ++i) room.update(app, 0.1);
+    EXPECT_TRUE(room.inBed(pet()));
+    EXPECT_EQ(static_cast<int>(room.petX), 246);
+    room.particles.clear();
+    for (int i = 0; i < 30; ++i) room.update(app, 0.1);
+    bool z = false;
+    for (const app::Particle& p : room.particles)
+        z = z || p.kind == app::PartKind::SmallZ || p.kind == app::PartKind::BigZ;
+    EXPECT_TRUE(z);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The trick engine: which values it plays, the sung tones, the test switch
+// that forces a trick, and the pet drawn turned.
+#include <gtest/gtest.h>
+
+#include "room_fixture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/room/room.h"
+#include "gfx/canvas.h"
+#include "gfx/pet.h"
+#include "store/store.h"
+
+using app::Room;
+using Act = app::Room::Act;
+using T = app::Room::Trick;
+
+namespace {
+
+core::Placed piece(const char* id, int x, int y) {
+    core::Placed p;
+    p.id = id;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+struct RoomTricks : ::testing::Test {
+    app::App app{1'780'000'000};
+    Room room;
+
+    void SetUp() override {
+        roomfix::startGame();
+        store::game().house["living"] = {};
+        room.app = &app;
+    }
+    void TearDown() override { unsetenv("KATUFTLET_TRICK"); }
+    core::Game& game() { return store::game(); }
+    core::Pet& pet() { return store::game().pet; }
+    std::vector<core::Placed>& pieces() { return game().house[game().here]; }
+
+    void force(const char* value) {
+        setenv("KATUFTLET_TRICK", value, 1);
+        room.forcedTrickStart(pet());
+    }
+};
+
+TEST_F(RoomTricks, SurprisesAndUnknownValuesAreNotPlayedHere) {
+    pieces() = {piece("blocks", 100, 150)};
+    room.syncCritters(game());
+    for (int v : {0, 34, 38, 42, 55, 58, 71, 200}) {
+        room.trick = static_cast<T>(v);
+        EXPECT_FALSE(room.runTrick(pet(), 0.1, 0)) << v;
+    }
+    room.trick = T::Tower;
+    room.trickTime = 0;
+    room.trickTimer = 1;
+    room.trickSquash = 1;
+    EXPECT_TRUE(room.runTrick(pet(), 0.1, 0));
+    EXPECT_DOUBLE_EQ(room.trickTime, 0.1);
+    EXPECT_DOUBLE_EQ(room.trickTimer, 0.9);
+    EXPECT_NEAR(room.trickSquash, std::exp(-0.6), 1e-12);
+    EXPECT_FALSE(room.runTrick(pet(), 0.1, 5));  // no such piece
+}
+
+TEST_F(RoomTricks, TonesAreTheSixSungSteps) {
+    const std::set<double> tones = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
+    std::set<double> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(room.randomTone());
+    EXPECT_EQ(seen, tones);
+}
+
+TEST_F(RoomTricks, TheSwitchIsReadOnceAndNeverForAnEgg) {
+    pet().stage = core::Stage::Egg;
+    force("spin");
+    EXPECT_FALSE(room.trickSwitchRead);
+    pet().stage = core::Stage::Child;
+    room.forcedTrickStart(pet());
+    EXPECT_TRUE(room.trickSwitchRead);
+    EXPECT_EQ(room.forcedTrick, T::Spin);
+    room.forcedTrick = T::None;
+    room.forcedTrickStart(pet());
+    EXPECT_EQ(room.forcedTrick, T::None);
+}
+
+TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
+    struct Case {
+        const char* value;
+        T trick;
+        const char* id;  // the piece played with
+        Act act;
+    };
+    const Case cases[] = {
+        {"spin", T::Spin, "cat", Act::Animal},        {"kick", T::Kick, "ball", Act::Ball},
+        {"lid", T::Lid, "toybox", Act::Play},         {"castle", T::Castle, "sandbox", Act::Play},
+        {"bounce", T::Bounce, "trampoline", Act::Play}, {"row", T::Row, "rower", Act::Play},
+        {"trumpet", T::Trumpet, "trumpet", Act::Play}, {"sit", T::Sit, "sofa", Act::Play},
+        {"picnic", T::Picnic, "dining_table", Act::Play}, {"mount", T::Mount, "dog", Act::Animal},
+        {"dollrock", T::Dollrock, "doll", Act::Play}, {"tower:rings", T::Tower, "rings", Act::Play},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Room r;
+        r.app = &app;
+        setenv("KATUFTLET_TRICK", c.value, 1);
+        r.petX = 160;
+        r.forcedTrickStart(pet());
+        EXPECT_EQ(r.forcedTrick, c.trick) << c.value;
+        ASSERT_EQ(pieces().size(), 1u) << c.value;
+        EXPECT_EQ(pieces()[0].id, c.id);
+        EXPECT_EQ(pieces()[0].x, 200);  // 40 px right of the pet
+        EXPECT_EQ(pieces()[0].y, 150);
+        EXPECT_EQ(r.petX, 170);  // 30 px toward the middle
+        EXPECT_EQ(r.act, c.act) << c.value;
+        EXPECT_EQ(r.crits.size(), 1u);
+    }
+}
+
+TEST_F(RoomTricks, ShootAddsAHoopWhenThereIsNone) {
+    room.petX = 220;
+    force("shoot");
+    ASSERT_EQ(pieces().size(), 2u);
+    EXPECT_EQ(pieces()[0].id, "hoop");
+    EXPECT_EQ(pieces()[0].x, 290);
+    EXPECT_EQ(pieces()[1].id, "ball");
+    EXPECT_EQ(pieces()[1].x, 260);
+    EXPECT_EQ(room.act, Act::Ball);
+    EXPECT_EQ(room.chooseTrick(pet(), pieces()[1]), T::Shoot);
+}
+
+TEST_F(RoomTricks, ExistingPiecesAreUsedWhereTheyStand) {
+    pieces() = {piece("swing", 60, 150)};
+    force("swing");
+    EXPECT_EQ(pieces().size(), 1u);
+    EXPECT_EQ(room.petX, 90);
+    EXPECT_EQ(room.act, Act::Play);
+    EXPECT_EQ(room.actPiece, 0u);
+}
+
+TEST_F(RoomTricks, SwitchValuesThatStartNothing) {
+    for (const char* value : {"sing", "potty", "nosuchtrick", "spin:nosuchpiece", ""}) {
+        Room r;
+        setenv("KATUFTLET_TRICK", value, 1);
+        r.forcedTrickStart(pet());
+        EXPECT_EQ(r.act, Act::None) << value;
+        EXPECT_TRUE(pieces().empty()) << value;
+    }
+    // A forced surprise starts at once and is not kept for later activities.
+    force("roll");
+    EXPECT_EQ(room.act, Act::Surprise);
+    EXPECT_EQ(room.trick, T::Roll);
+    EXPECT_EQ(room.forcedTrick, T::None);
+}
+
+// The opaque pixels of a canvas region.
+std::set<std::pair<int, int>> inkOf(const gfx::Canvas& c) {
+    std::set<std::pair<int, int>> s;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (c.get(x, y) != 0xff000000u) s.insert({x, y});
+    return s;
+}
+
+TEST_F(RoomTricks, TurnedByNothingThePetKeepsItsShapeAndGround) {
+    gfx::TuftletPose pose{};
+    pose.stage = 4;
+    pose.mood = 1;
+    pose.noShadow = true;
+    gfx::Canvas plain, turned;
+    plain.clear(0xff000000);
+    turned.clear(0xff000000);
+    gfx::drawTuftlet(plain, 100, 146, pose);
+    pose.noShadow = false;  // the turned drawing drops the shadow itself
+    room.drawTurned(turned, pose, 100, 146, 0.0);
+    const auto a = inkOf(plain), b = inkOf(turned);
+    ASSERT_FALSE(a.empty());
+    // The same silhouette, at most a pixel apart.
+    bool match = false;
+    for (int dy = -1; dy <= 1 && !match; ++dy)
+        for (int dx = -1; dx <= 1 && !match; ++dx) {
+            std::set<std::pair<int, int>> shifted;
+            for (auto [x, y] : a) shifted.insert({x + dx, y + dy});
+            match = shifted == b;
+        }
+    EXPECT_TRUE(match);
+
+    // Turned a quarter, it lies wider than tall and still rests on the ground.
+    turned.clear(0xff000000);
+    room.drawTurned(turned, pose, 100, 146, 1.5707963);
+    int x0 = 999, x1 = -1, y0 = 999, y1 = -1;
+    for (auto [x, y] : inkOf(turned)) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    EXPECT_GT(x1 - x0, y1 - y0);
+    EXPECT_NEAR(y1, 146, 1) << x0 << " " << x1 << " " << y0 << " " << y1;
+}
+
+}  // namespace
