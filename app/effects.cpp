@@ -12,7 +12,7 @@
 #include "core/game.h"
 #include "core/house.h"
 #include "core/mine.h"
-#include "core/timed.h"
+#include "core/merchant.h"
 #include "gfx/animals.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"

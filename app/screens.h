@@ -19,7 +19,7 @@ ScreenPtr makeGraveyard();
 // The notice for a pet that died or ran away (cause 4).
 ScreenPtr makeDeath(const std::string& name, int cause, int stage, int form, double ageDays, int score);
 ScreenPtr makeCrashNotice(const std::string& report);
-// Screens the room opens (empty stand-ins until those screens are built).
+// Screens the room opens.
 ScreenPtr makeGames();
 ScreenPtr makeShop();
 // The pet's records: needs and particulars, daily quests, the wardrobe, the
@@ -30,6 +30,11 @@ ScreenPtr makeQuests();
 ScreenPtr makeEffects();
 ScreenPtr makeProfessions();
 ScreenPtr makeAlbum();
+// The food stores, opened from the piece at `piece` of `room` ("" and -1:
+// the general view).
+ScreenPtr makePantry(const std::string& room, int piece);
+// The octopus merchant's trading post in the street.
+ScreenPtr makeMerchant();
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);

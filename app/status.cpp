@@ -10,7 +10,7 @@
 #include "app/texts.h"
 #include "app/ui.h"
 #include "core/game.h"
-#include "core/timed.h"
+#include "core/merchant.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "gfx/text.h"

@@ -122,6 +122,12 @@ void pushScreens(App& app, const std::string& v) {
         put(makeQuests());
     } else if (v == "status") {
         put(makeStatus());
+    } else if (v == "shop") {
+        put(makeShop());
+    } else if (v == "merchant") {
+        put(makeMerchant());
+    } else if (v == "pantry") {
+        put(makePantry("", -1));
     } else if (v == "games") {
         put(makeGames());
     } else if (v == "professions") {

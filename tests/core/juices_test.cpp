@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/timed.h"
+#include "core/merchant.h"
 
 namespace {
 
