@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/decor.h"
+#include "gfx/decor_families.h"
 
 namespace gfx {
 
@@ -243,15 +244,15 @@ void drawStandIn(Canvas& c, DecorFamily f, std::string_view id, int x, int y, bo
 // drawing replaces its stand-in line here.
 void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
     switch (f) {
-        case F::Christmas:
-        case F::Stations:
-        case F::WallPieces:
-        case F::Lamps:
-        case F::Climate:
-        case F::RugsPlantToys:
-        case F::Furniture:
-        case F::Orchard:
-        case F::Aquarium:
+        case F::Christmas: return drawXmas(c, id, x, y, flip, look);
+        case F::Stations: return drawStations(c, id, x, y, flip, look);
+        case F::WallPieces: return drawWallPieces(c, id, x, y, flip, look);
+        case F::Lamps: return drawLamps(c, id, x, y, flip, look);
+        case F::Climate: return drawClimate(c, id, x, y, flip, look);
+        case F::RugsPlantToys: return drawRugsPlantToys(c, id, x, y, flip, look);
+        case F::Furniture: return drawFurniture(c, id, x, y, flip, look);
+        case F::Orchard: return drawOrchard(c, id, x, y, flip, look);
+        case F::Aquarium: return drawAquarium(c, id, x, y, flip, look);
         case F::Gym:
         case F::Kitchen:
         case F::Garden:
