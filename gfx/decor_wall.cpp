@@ -144,11 +144,22 @@ void curtains(Canvas& c, int x, int y) {
     }
 }
 
+// The sky behind the glass; strengths are pinned to 0..1 because the sky's
+// particle counts grow with them.
+SkyLook glassSky(const RoomLook& look) {
+    SkyLook s = skyOf(look);
+    auto unit = [](double v) { return v == v ? std::clamp(v, 0.0, 1.0) : 0.0; };
+    s.weatherBlend = unit(s.weatherBlend);
+    s.lightning = unit(s.lightning);
+    s.rainbow = unit(s.rainbow);
+    return s;
+}
+
 void window(Canvas& c, int x, int y, const RoomLook& look) {
     c.hline(x - 43, x + 43, y - 1, kDarkWood);
     c.fill(x - 34, y + 3, 68, 52, kOutline);
     c.fill(x - 33, y + 4, 66, 50, kWood);
-    const SkyLook s = skyOf(look);
+    const SkyLook s = glassSky(look);
     sky(c, x + kGlassX, y + kGlassY, kGlassW, kGlassH, s, look.clock);
     drawPrecip(c, x + kGlassX, y + kGlassY, kGlassW, kGlassH, s, look.clock);
     raindrops(c, x, y, look);
