@@ -86,7 +86,10 @@ void fan(Canvas& c, int x, int y, const RoomLook& look) {
         c.vline(x + i, y - 28 + k, y - 18 - k, 0xA0A8A2B0);
     }
     if (!runs) return;
-    for (int k = 0; k < 3; ++k) c.pset(x + 9 + trunc(std::fmod(30 * look.clock + 5 * k, 14.0)), y - 26 + 3 * k, 0xB4FFF7E8);
+    for (int k = 0; k < 3; ++k) {
+        const int dx = trunc(std::fmod(30 * look.clock + 5 * k, 14.0));
+        c.pset(x + 9 + dx, y - 26 + 3 * k, 0xB4FFF7E8);
+    }
 }
 
 // Four tapering blades, each a fan of pixels; a bump only speeds them up.

@@ -99,8 +99,14 @@ void bushSupport(Canvas& c, const BushStyle& s, int x, int xs, int y) {
 }
 
 void bushLeaves(Canvas& c, const BushStyle& s, int xs, int y) {
-    for (int i = 0; i < s.n; ++i) c.ellipse(xs + s.clumps[i].dx, y + s.clumps[i].dy, s.clumps[i].r + 1, s.clumps[i].r, kOutline);
-    for (int i = 0; i < s.n; ++i) c.ellipse(xs + s.clumps[i].dx, y + s.clumps[i].dy, s.clumps[i].r, s.clumps[i].r - 1, s.leaf);
+    for (int i = 0; i < s.n; ++i) {
+        const Blob& b = s.clumps[i];
+        c.ellipse(xs + b.dx, y + b.dy, b.r + 1, b.r, kOutline);
+    }
+    for (int i = 0; i < s.n; ++i) {
+        const Blob& b = s.clumps[i];
+        c.ellipse(xs + b.dx, y + b.dy, b.r, b.r - 1, s.leaf);
+    }
     for (int i = 0; i < s.n; ++i) {
         const Blob& b = s.clumps[i];
         c.ellipse(xs + b.dx + 2, y + b.dy + 2, std::max(1, b.r - 3), std::max(1, b.r - 4), s.dark);
@@ -214,8 +220,14 @@ void trunk(Canvas& c, const TreeStyle& s, int x, int y) {
 }
 
 void crown(Canvas& c, const TreeStyle& s, int x, int y, int sway) {
-    for (int i = 0; i < s.n; ++i) c.ellipse(x + s.clumps[i].dx + sway, y + s.clumps[i].dy, s.clumps[i].r + 1, s.clumps[i].r, kOutline);
-    for (int i = 0; i < s.n; ++i) c.ellipse(x + s.clumps[i].dx + sway, y + s.clumps[i].dy, s.clumps[i].r, s.clumps[i].r - 1, s.leaf);
+    for (int i = 0; i < s.n; ++i) {
+        const Blob& b = s.clumps[i];
+        c.ellipse(x + b.dx + sway, y + b.dy, b.r + 1, b.r, kOutline);
+    }
+    for (int i = 0; i < s.n; ++i) {
+        const Blob& b = s.clumps[i];
+        c.ellipse(x + b.dx + sway, y + b.dy, b.r, b.r - 1, s.leaf);
+    }
     for (int i = 0; i < s.n; ++i) {
         const Blob& b = s.clumps[i];
         c.ellipse(x + b.dx + sway - b.r / 4, y + b.dy - b.r / 4, b.r / 3, b.r / 3, s.light);

@@ -97,9 +97,11 @@ TEST(OrchardDecor, BananasGrowGreenThenTurnYellow) {
 TEST(OrchardDecor, Sheet) {
     std::vector<Cell> cells;
     for (const std::string& id : kBushes) cells.push_back({id, ripe(1), false, id.substr(5)});
-    for (double p : {0.3, 0.6}) cells.push_back({"bush_currant", ripe(p), false, "currant " + std::to_string(p).substr(0, 3)});
+    for (double p : {0.3, 0.6})
+        cells.push_back({"bush_currant", ripe(p), false, "currant " + std::to_string(p).substr(0, 3)});
     for (const std::string& id : kTrees) cells.push_back({id, ripe(1), false, id.substr(5)});
-    for (double p : {0.2, 0.5, 0.8}) cells.push_back({"tree_cherry", ripe(p), false, "cherry " + std::to_string(p).substr(0, 3)});
+    for (double p : {0.2, 0.5, 0.8})
+        cells.push_back({"tree_cherry", ripe(p), false, "cherry " + std::to_string(p).substr(0, 3)});
     writeSheet(cells, "decor_orchard");
     SUCCEED();
 }

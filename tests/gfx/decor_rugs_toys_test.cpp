@@ -65,7 +65,8 @@ TEST(RugToyDecor, HoopAndToyBoxMirror) {
     EXPECT_EQ(hoop.get(x - 9, y - 20), 0xFF8A98B0u);
     EXPECT_EQ(hoopL.get(x + 9, y - 20), 0xFF8A98B0u);
     EXPECT_FALSE(same(drawn("toybox", x, y, look), drawn("toybox", x, y, look, true)));
-    for (const char* id : {"rug", "plant", "ball"}) EXPECT_TRUE(same(drawn(id, x, y, look), drawn(id, x, y, look, true))) << id;
+    for (const char* id : {"rug", "plant", "ball"})
+        EXPECT_TRUE(same(drawn(id, x, y, look), drawn(id, x, y, look, true))) << id;
 }
 
 TEST(RugToyDecor, PlantLeavesShiverWhenBumped) {
