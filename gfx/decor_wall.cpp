@@ -145,9 +145,10 @@ void curtains(Canvas& c, int x, int y) {
 }
 
 // The sky behind the glass; strengths are pinned to 0..1 because the sky's
-// particle counts grow with them.
+// particle counts grow with them, and the time of day into one day.
 SkyLook glassSky(const RoomLook& look) {
     SkyLook s = skyOf(look);
+    s.daySec = (s.daySec % 86400 + 86400) % 86400;
     auto unit = [](double v) { return v == v ? std::clamp(v, 0.0, 1.0) : 0.0; };
     s.weatherBlend = unit(s.weatherBlend);
     s.lightning = unit(s.lightning);
@@ -160,8 +161,9 @@ void window(Canvas& c, int x, int y, const RoomLook& look) {
     c.fill(x - 34, y + 3, 68, 52, kOutline);
     c.fill(x - 33, y + 4, 66, 50, kWood);
     const SkyLook s = glassSky(look);
-    sky(c, x + kGlassX, y + kGlassY, kGlassW, kGlassH, s, look.clock);
-    drawPrecip(c, x + kGlassX, y + kGlassY, kGlassW, kGlassH, s, look.clock);
+    const double t = art::pinned(look.clock);
+    sky(c, x + kGlassX, y + kGlassY, kGlassW, kGlassH, s, t);
+    drawPrecip(c, x + kGlassX, y + kGlassY, kGlassW, kGlassH, s, t);
     raindrops(c, x, y, look);
     frost(c, x, y, look.outdoorTemp);
     c.fill(x - 1, y + 6, 2, 46, kWood);
