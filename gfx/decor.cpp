@@ -1,7 +1,6 @@
 // The decor drawing entry: the chain of ids that picks each piece's drawing,
 // the care recolouring, the wobble shift and the glints of glossy pieces.
-// Families whose own drawing is not there yet draw a stand-in of the piece's
-// footprint; drawFamily is the one place where a family takes over.
+// drawFamily is the one switch from a family to its own drawing.
 #include "gfx/decor.h"
 
 #include <algorithm>
@@ -82,168 +81,20 @@ const ChainRow* chainRow(std::string_view id) {
 
 // ---- stand-ins: a piece of the right size and place until its family draws it ----
 
-uint32_t idHash(std::string_view id) {
-    uint32_t h = 2166136261u;
-    for (unsigned char ch : id) h = (h ^ ch) * 16777619u;
-    return h;
-}
-
-uint32_t familyColour(DecorFamily f) {
-    static constexpr uint32_t kColours[] = {
-        0xFFD8433C,  // Christmas
-        0xFFB07A4A,  // Stations
-        0xFF5AA0E0,  // WallPieces (the inside of the frame)
-        0xFFF7D154,  // Lamps
-        0xFF8E96A6,  // Climate
-        0xFF5AA0E0,  // RugsPlantToys
-        0xFFB07A4A,  // Furniture
-        0xFF6CBF5A,  // Orchard
-        0xFF5AA0E0,  // Aquarium
-        0xFF6B6474,  // Gym
-        0xFFC8CCD8,  // Kitchen
-        0xFF8A6A48,  // Garden
-        0xFF9A6AD0,  // Hobby
-        0xFFCC6E4A,  // Seats
-        0xFFBDE6FA,  // Bathroom
-        0xFFE8665C,  // Playground
-        0xFF7A8296,  // Lift
-        0xFFF4A6B8,  // Toys
-        0xFFC8DCFF,  // Lights
-        0xFFF7D154,  // Prizes
-        0xFF6CBF5A,  // Hanging
-        0xFF6CBF5A,  // ForestTree
-        0xFF7A9CD8,  // Beds
-        0xFFA89080,  // Critters
-    };
-    return kColours[static_cast<int>(f)];
-}
-
-// The family colour, a little lighter or darker per id so neighbours differ.
-uint32_t pieceColour(DecorFamily f, std::string_view id) {
-    const double k = static_cast<double>(idHash(id) % 5) / 10.0;
-    return idHash(id) & 8 ? mixC2(familyColour(f), 0xFFFFFFFF, k * 0.5) : mixC2(familyColour(f), 0xFF000000, k * 0.4);
-}
-
-bool isGreenPiece(DecorFamily f, std::string_view id) {
-    if (f == F::Orchard || f == F::ForestTree) return true;
-    static constexpr const char* kGreen[] = {"plant", "flowers", "tulips", "daisies", "lavender", "sunflowers",
-                                             "rosebush", "flowerpot", "hangingbasket", "cactus", "tree"};
-    for (const char* g : kGreen)
-        if (id == g) return true;
-    return false;
-}
-
-void standInPlant(Canvas& c, std::string_view id, int x, int top, int w, int h, bool hangs) {
-    const bool tall = h >= 50;
-    const int potH = tall ? 0 : std::max(4, h / 4);
-    const int leafBottom = hangs ? top + h - 2 : top + h - potH;
-    if (tall) {
-        c.fill(x - 3, top + h / 2, 6, h / 2, kOutline);
-        c.fill(x - 2, top + h / 2, 4, h / 2 - 1, 0xFF9A5D3A);
-    } else if (!hangs) {
-        box(c, x - std::max(3, w / 4), top + h - potH, 2 * std::max(3, w / 4), potH, 0xFFF08A3C, 0xFFC8643C);
-    } else {
-        c.vline(x, top, top + h / 3, kOutline);
-        box(c, x - w / 3, top + h / 3, 2 * (w / 3), std::max(4, h / 4), 0xFFF08A3C, 0xFFC8643C);
-    }
-    const int rx = std::max(2, w / 2 - 1);
-    const int ry = std::max(2, (tall ? h * 3 / 5 : leafBottom - top) / 2);
-    const int cy = tall ? top + ry : leafBottom - ry;
-    const uint32_t leaf = (idHash(id) & 1) ? 0xFF6CBF5A : 0xFF4FA85A;
-    c.ellipse(x, cy, rx, ry, kOutline);
-    c.ellipse(x, cy, rx - 1, ry - 1, leaf);
-    c.ellipse(x + rx / 3, cy + ry / 3, std::max(1, rx / 2), std::max(1, ry / 2), 0xFF3E8A48);
-    c.hline(x - rx / 2, x, cy - ry + 1, 0x5AFFF7E8);
-}
-
-void standInWindow(Canvas& c, int x, int y, const RoomLook& look) {
-    box(c, x - 37, y, 74, 58, 0xFFF7E8D0, 0xFFD9C8A8);
-    const SkyLook s = skyOf(look);
-    sky(c, x - 31, y + 6, 62, 46, s, look.clock);
-    drawPrecip(c, x - 31, y + 6, 62, 46, s, look.clock);
-    c.vline(x, y + 6, y + 51, 0xFFF7E8D0);
-    c.hline(x - 31, x + 30, y + 29, 0xFFF7E8D0);
-}
-
-void standInAnimal(Canvas& c, std::string_view id, int x, int y, bool flip, int w, int h, double clock) {
-    static constexpr uint32_t kFur[] = {0xFFA89080, 0xFFD9A066, 0xFFF7F0E0, 0xFF6B5A50, 0xFFE0B070, 0xFFB0B0B8};
-    const uint32_t fur = kFur[idHash(id) % 6];
-    const int s = flip ? -1 : 1;
-    const int bodyRx = std::max(3, w / 2 - 4), bodyRy = std::max(2, h / 4);
-    const int bodyY = y - 3 - bodyRy;
-    const int bob = static_cast<int>(std::lround(std::sin(clock * 2) * 0.6));
-    // Legs, then body, head and ear, each outlined by a one pixel larger copy.
-    for (int k : {-bodyRx / 2, bodyRx / 2}) {
-        c.fill(x + k - 1, bodyY, 3, y - bodyY, kOutline);
-        c.vline(x + k, bodyY, y - 2, fur);
-    }
-    c.ellipse(x, bodyY, bodyRx + 1, bodyRy + 1, kOutline);
-    c.ellipse(x, bodyY, bodyRx, bodyRy, fur);
-    const int headR = std::max(2, h / 5);
-    const int hx = x + s * bodyRx, hy = bodyY - bodyRy - headR / 2 + bob;
-    c.ellipse(hx, hy - headR, 2, headR, kOutline);
-    c.ellipse(hx, hy, headR + 1, headR + 1, kOutline);
-    c.ellipse(hx, hy, headR, headR, fur);
-    c.pset(hx + s * (headR / 2), hy - 1, kOutline);
-    c.hline(x - bodyRx / 2, x + bodyRx / 2, bodyY - bodyRy + 1, 0x5AFFF7E8);
-}
-
-void standInHanging(Canvas& c, DecorFamily f, std::string_view id, int x, int y, int w, int h, const RoomLook& look) {
-    const int cord = std::max(2, h / 3);
-    c.vline(x, y, y + cord, kOutline);
-    uint32_t colour = pieceColour(f, id);
-    if (f == F::Lamps && !look.lightsOn) colour = mixC2(colour, 0xFFA8A2B0, 0.6);
-    const int top = y + cord, bottom = y + h - 1, hw = std::max(2, w / 2 - 1);
-    auto mask = [&](int px, int py) {
-        if (py < top || py > bottom) return false;
-        const double k = static_cast<double>(py - top) / std::max(bottom - top, 1);
-        return std::abs(px - x) <= 2 + k * (hw - 2);
-    };
-    shape(c, x - hw - 1, top, x + hw + 1, bottom, mask, [&](int px, int) {
-        return px < x - hw / 3 ? mixC2(colour, 0xFFFFFFFF, 0.3) : colour;
-    });
-}
-
-void drawStandIn(Canvas& c, DecorFamily f, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
-    const core::DecorDef* row = core::findDecor(id);
-    if (f == F::Critters || (row && row->mount == core::kAnimal)) {
-        standInAnimal(c, id, x, y, flip, row ? row->width : 16, row ? row->height : 12, look.clock);
-        return;
-    }
-    const int w = row ? row->width : 30, h = row ? row->height : 40;
-    const int mount = row ? row->mount : core::kFloor;
-    if (id == "window") return standInWindow(c, x, y, look);
-    if (f == F::Christmas && (id == "xmas_tree" || id == "xmas_tree_deco")) {
-        c.fill(x - 3, y - 12, 6, 12, kOutline);
-        c.fill(x - 2, y - 12, 4, 11, 0xFF9A5D3A);
-        firTiers(c, x, y - h, id == "xmas_tree" ? 82 : 100, id == "xmas_tree" ? 64 : 72);
-        return;
-    }
-    if (f == F::ForestTree) return standInPlant(c, id, x, y - 60, 40, 60, false);
-    if (isGreenPiece(f, id)) return standInPlant(c, id, x, mount == core::kWall ? y : y - h, w, h, mount == core::kWall);
-    const uint32_t colour = pieceColour(f, id);
-    const uint32_t shade = mixC2(colour, 0xFF2B1D33, 0.3);
-    switch (mount) {
-        case core::kRug:
-            rug(c, x, y, w / 2, std::max(1, h / 2 - 1), shade, colour, mixC2(colour, 0xFFFFF7E8, 0.5));
-            return;
-        case core::kCeiling:
-            return standInHanging(c, f, id, x, y, w, h, look);
-        case core::kWall:
-            box(c, x - w / 2, y, w, h, 0xFFD9A066, 0xFFB07A4A);
-            if (w > 6 && h > 6) c.fill(x - w / 2 + 3, y + 3, w - 7, h - 6, colour);
-            return;
-        default:
-            box(c, x - w / 2, y - h, w, h, colour, shade);
-            if (h >= 14 && w >= 14) c.fill(x - w / 2 + 3, y - h + 4, w - 8, 2, mixC2(colour, 0xFFFFFFFF, 0.35));
-            return;
-    }
-}
 
 // The one switch from a family to its drawing. A family that gets its own
 // drawing replaces its stand-in line here.
 void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
     switch (f) {
+        case F::Christmas: return drawXmas(c, id, x, y, flip, look);
+        case F::Stations: return drawStations(c, id, x, y, flip, look);
+        case F::WallPieces: return drawWallPieces(c, id, x, y, flip, look);
+        case F::Lamps: return drawLamps(c, id, x, y, flip, look);
+        case F::Climate: return drawClimate(c, id, x, y, flip, look);
+        case F::RugsPlantToys: return drawRugsPlantToys(c, id, x, y, flip, look);
+        case F::Furniture: return drawFurniture(c, id, x, y, flip, look);
+        case F::Orchard: return drawOrchard(c, id, x, y, flip, look);
+        case F::Aquarium: return drawAquarium(c, id, x, y, flip, look);
         case F::Gym: return drawGym(c, id, x, y, flip, look);
         case F::Kitchen: return drawKitchen(c, id, x, y, flip, look);
         case F::Garden: return drawGarden(c, id, x, y, flip, look);
@@ -256,16 +107,6 @@ void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, boo
         case F::Lights: return drawLights(c, id, x, y, flip, look);
         case F::Prizes: return drawPrizes(c, id, x, y, flip, look);
         case F::Hanging: return drawHanging(c, id, x, y, flip, look);
-        case F::Christmas:
-        case F::Stations:
-        case F::WallPieces:
-        case F::Lamps:
-        case F::Climate:
-        case F::RugsPlantToys:
-        case F::Furniture:
-        case F::Orchard:
-        case F::Aquarium:
-            return drawStandIn(c, f, id, x, y, flip, look);
         case F::ForestTree: return drawTreeSpotTree(c, id, x, y, flip, look);
         case F::Beds: return drawBeds(c, id, x, y, flip, look);
         case F::Critters: return drawCritters(c, id, x, y, flip, look);

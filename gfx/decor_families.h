@@ -23,5 +23,14 @@ void drawToys(Canvas& c, std::string_view id, int x, int y, bool flip, const Roo
 void drawLights(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
 void drawPrizes(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
 void drawHanging(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawXmas(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawStations(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawWallPieces(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawLamps(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawClimate(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawRugsPlantToys(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawFurniture(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawOrchard(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
+void drawAquarium(Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look);
 
 }  // namespace gfx
