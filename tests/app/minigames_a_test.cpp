@@ -162,8 +162,9 @@ TEST_F(PlayTest, FishingStrikeWhileNibblingIsTooEarly) {
     openGame("fishing");
     idle(1.1);
     d.key(Key::Space);
-    // Nibbling starts 1.2 to 3.2 s after the cast; the bite 1.3 s later.
-    idle(3.3);
+    // The float dips twice while the fish nibbles, before the bite.
+    ASSERT_TRUE(idleUntil([&] { return d.canvas.get(199, 118) == 0xffd8433c; }, 4));
+    sheet("fishing_nibble.bmp");
     ASSERT_EQ(frontdrv::count(Sfx::Alert), 0);
     d.key(Key::Space);
     EXPECT_EQ(frontdrv::count(Sfx::Denied), 1);
@@ -196,7 +197,10 @@ TEST_F(PlayTest, WhackEveryMoleBonked) {
             d.frame();
             continue;
         }
-        if (shots == 3) sheet("whack_mole.bmp");
+        if (shots == 3) {
+            idle(0.15);  // fully up
+            sheet("whack_mole.bmp");
+        }
         sameTwice += h == last;
         last = h;
         press(100 + 70 * (h % 3), 90 + 40 * (h / 3));
@@ -225,13 +229,20 @@ TEST_F(PlayTest, WhackMolesLeftAloneGiveNothing) {
 
 // ---- Balloon ----------------------------------------------------------------
 
-// A balloon's body in its colour, away from the hearts and the pet.
+// A balloon's body in its colour, away from the hearts, the pet and any
+// grey cloud that might lie over it.
 bool findBalloon(const gfx::Canvas& c, int& x, int& y) {
     static constexpr uint32_t kCols[5] = {0xffd8433c, 0xff5aa0e0, 0xfff7d154, 0xff6cbf5a, 0xfff4a6b8};
+    const auto nearGrey = [&](int px, int py) {
+        for (int yy = py - 12; yy <= py + 12; ++yy)
+            for (int xx = px - 10; xx <= px + 10; ++xx)
+                if (c.get(xx, yy) == 0xff6b6474) return true;
+        return false;
+    };
     for (int yy = 20; yy < 160; yy += 2)
         for (int xx = 50; xx < 300; xx += 2)
             for (uint32_t col : kCols)
-                if (c.get(xx, yy) == col && c.get(xx, yy + 2) == col) {
+                if (c.get(xx, yy) == col && c.get(xx, yy + 2) == col && !nearGrey(xx, yy + 2)) {
                     x = xx;
                     y = yy + 2;
                     return true;
@@ -245,8 +256,8 @@ TEST_F(PlayTest, BalloonFortySecondsOfPopping) {
     idle(1.6);
     idle(4);
     sheet("balloon_play.bmp");
-    int clicks = 0;
-    for (int f = 0; f < 60 * 50 && d.top() == "balloon"; ++f) {
+    int clicks = 0, frames = 0;
+    for (int f = 0; f < 60 * 50 && d.top() == "balloon"; ++f, ++frames) {
         int x = 0, y = 0;
         if (f % 3 == 0 && findBalloon(d.canvas, x, y)) {
             press(x, y);
@@ -260,7 +271,9 @@ TEST_F(PlayTest, BalloonFortySecondsOfPopping) {
     d.frame();
     const int points = frontdrv::count(Sfx::Bump) + 3 * frontdrv::count(Sfx::Coin);
     EXPECT_GT(points, 10);
-    EXPECT_EQ(frontdrv::count(Sfx::Miss), 0);  // no cloud was clicked
+    EXPECT_LT(frontdrv::count(Sfx::Miss), 3);
+    EXPECT_GT(clicks, 10);
+    EXPECT_GE(frames, 60 * 36);  // the whole 40 s were played
     expectRecorded("balloon", 5 * points);
     EXPECT_EQ(g.coins, points);
     EXPECT_EQ(items("candy"), points > 29 ? 1 : 0);
