@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/clothes.h"
 #include "core/decor.h"
@@ -227,6 +228,152 @@ Reward memoryReward(const std::vector<std::string>& won, int triesLeft) {
     r.score = 10 * pairs + 5 * triesLeft;
     r.coins = 2 * triesLeft;
     r.luck = pairs / 6.0;
+    return r;
+}
+
+// ---- Fishing ----------------------------------------------------------------
+
+std::string fishingCatch(double u) {
+    if (u < 0.6) return "fish";
+    if (u < 0.85) return "coins";
+    return "boot";
+}
+
+Reward fishingReward(int points, int fishCaught, int coinsCaught) {
+    Reward r = named("fishing");
+    r.score = points;
+    const int kept = std::min(4, fishCaught);
+    r.items.assign(static_cast<size_t>(std::max(0, kept)), "fish");
+    r.coins = 4 * (fishCaught - kept) + coinsCaught;
+    r.luck = std::min(1.0, points / 70.0);
+    return r;
+}
+
+// ---- Whack ------------------------------------------------------------------
+
+int whackHole(Pcg32& g, int lastHole) {
+    int h = static_cast<int>(pcgUnit(g) * 6);
+    while (h == lastHole) h = static_cast<int>(pcgUnit(g) * 6);
+    return h;
+}
+
+double whackUpTime(int count) { return 0.9 - 0.35 * count / 15.0; }
+
+Reward whackReward(int points) {
+    Reward r = named("whack");
+    r.score = 5 * points;
+    r.coins = 2 * points;
+    if (points > 9) r.items.push_back("cake");
+    r.luck = std::min(1.0, points / 18.0);
+    return r;
+}
+
+// ---- Balloon ----------------------------------------------------------------
+
+int balloonKind(double u) {
+    if (u < 0.08) return 2;
+    if (u < 0.22) return 3;
+    return 1;
+}
+
+int balloonSecondsShown(double p) { return std::max(0, static_cast<int>(std::ceil(40 - p))); }
+
+Reward balloonReward(int points) {
+    Reward r = named("balloon");
+    r.score = 5 * points;
+    r.coins = points;
+    if (points > 29) r.items.push_back("candy");
+    if (points > 44) r.items.push_back("cake");
+    r.luck = std::min(1.0, points / 45.0);
+    return r;
+}
+
+// ---- Stack ------------------------------------------------------------------
+
+StackDrop stackDrop(double x0, double w0, double moverX) {
+    StackDrop d;
+    const double overlap = std::min(x0 + w0, moverX + w0) - std::max(x0, moverX);
+    if (overlap <= 1) {
+        d.kind = StackDrop::Miss;
+        d.bitX = moverX;
+        d.bitW = w0;
+        return d;
+    }
+    if (std::fabs(moverX - x0) <= 2.5) {
+        d.kind = StackDrop::Perfect;
+        d.x = x0;
+        d.w = w0;
+        return d;
+    }
+    d.kind = StackDrop::Cut;
+    d.x = std::max(x0, moverX);
+    d.w = overlap;
+    if (moverX < x0) {
+        d.bitX = moverX;
+        d.bitW = x0 - moverX;
+    } else {
+        d.bitX = x0 + w0;
+        d.bitW = moverX - x0;
+    }
+    return d;
+}
+
+double stackSpeed(int layers) { return 70 + 6.0 * layers; }
+
+Reward stackReward(int pancakes, int perfects) {
+    Reward r = named("stack");
+    r.score = 10 * pancakes + 5 * perfects;
+    r.coins = pancakes + perfects;
+    if (pancakes > 14) r.items.push_back("bread");
+    if (pancakes > 24) r.items.push_back("cake");
+    r.luck = std::min(1.0, pancakes / 25.0);
+    return r;
+}
+
+// ---- Echo -------------------------------------------------------------------
+
+double echoInterval(size_t melodyLength) { return std::max(0.32, 0.62 - 0.02 * static_cast<double>(melodyLength)); }
+
+Reward echoReward(int rounds) {
+    Reward r = named("echo");
+    r.score = 10 * rounds;
+    r.coins = 3 * rounds;
+    if (rounds > 5) r.items.push_back("juice");
+    if (rounds > 9) r.items.push_back("cocoa");
+    r.luck = std::min(1.0, rounds / 12.0);
+    return r;
+}
+
+// ---- Dig --------------------------------------------------------------------
+
+std::vector<int> digTreasures(Pcg32& g) {
+    std::vector<int> t;
+    while (t.size() < 3) {
+        const int i = static_cast<int>(pcgUnit(g) * kDigTiles);
+        if (std::find(t.begin(), t.end(), i) == t.end()) t.push_back(i);
+    }
+    return t;
+}
+
+int digHint(int tile, const std::vector<int>& treasures, const std::vector<int>& tiles) {
+    if (std::find(treasures.begin(), treasures.end(), tile) != treasures.end()) return 0;
+    int nearest = 99;
+    for (int tr : treasures) {
+        if (tiles[static_cast<size_t>(tr)] == 0) continue;  // already found
+        const int d = std::abs(tr / kDigCols - tile / kDigCols) + std::abs(tr % kDigCols - tile % kDigCols);
+        nearest = std::min(nearest, d);
+    }
+    return nearest <= 3 ? nearest : 4;
+}
+
+Reward digReward(int found, int shovels) {
+    Reward r = named("dig");
+    const bool all = found >= 3;
+    r.score = 30 * found + 5 * shovels;
+    r.coins = 7 * found + (all ? 2 * shovels : 0);
+    if (found >= 2) r.items.push_back("seed_rose");
+    if (all) r.items.push_back("cake");
+    r.luck = std::min(1.0, (found + (all ? 0.125 * shovels : 0)) / 3.5);
     return r;
 }
 

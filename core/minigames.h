@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/rng.h"
 
 namespace core {
 
@@ -85,5 +86,48 @@ Reward jumpReward(double dist, int coinsTaken);
 
 // Memory: the pairs found in order and the tries left.
 Reward memoryReward(const std::vector<std::string>& won, int triesLeft);
+
+// ---- Fishing, whack, balloon, stack, echo, dig ------------------------------
+
+// Fishing: what a strike on the bite brings up from u: "fish", "coins" or "boot".
+std::string fishingCatch(double u);
+Reward fishingReward(int points, int fishCaught, int coinsCaught);
+
+// Whack: sixteen moles; the next hole is never the last one.
+constexpr int kWhackMoles = 16;
+int whackHole(Pcg32& g, int lastHole);
+// How long a mole stays up when `count` moles came before it.
+double whackUpTime(int count);
+Reward whackReward(int points);
+
+// Balloon: the kind of a floater from u (1 balloon, 2 gold, 3 storm cloud).
+int balloonKind(double u);
+// The whole seconds shown of the 40 s of play at play time p.
+int balloonSecondsShown(double p);
+Reward balloonReward(int points);
+
+// Stack: a pancake dropped at moverX onto the top layer (x0, w0).
+struct StackDrop {
+    enum Kind { Miss, Perfect, Cut } kind = Miss;
+    double x = 0, w = 0;        // the new top layer (perfect or cut)
+    double bitX = 0, bitW = 0;  // the piece that falls away (cut or miss)
+};
+StackDrop stackDrop(double x0, double w0, double moverX);
+// Px per second the pancake slides over a stack of n layers, plate included.
+double stackSpeed(int layers);
+Reward stackReward(int pancakes, int perfects);
+
+// Echo: seconds between the sung tones of a melody of that length.
+double echoInterval(size_t melodyLength);
+Reward echoReward(int rounds);
+
+// Dig: a beach of 8 x 4 tiles hiding three treasures.
+constexpr int kDigCols = 8;
+constexpr int kDigTiles = 32;
+std::vector<int> digTreasures(Pcg32& g);
+// A dug tile's state: 0 treasure; 1-3 steps to the nearest hidden treasure;
+// 4 none within three. tiles holds -1 (not dug) or the states dug so far.
+int digHint(int tile, const std::vector<int>& treasures, const std::vector<int>& tiles);
+Reward digReward(int found, int shovels);
 
 }  // namespace core

@@ -59,8 +59,14 @@ ScreenPtr makeMiniGame(const std::string& id) {
     if (id == "shell") return makeShell();
     if (id == "wheel") return makeWheel();
     if (id == "dice") return makeDice();
+    if (id == "fishing") return makeFishing();
+    if (id == "whack") return makeWhack();
+    if (id == "balloon") return makeBalloon();
+    if (id == "stack") return makeStack();
+    if (id == "echo") return makeEcho();
+    if (id == "dig") return makeDig();
     if (core::isMiniGame(id)) return std::make_unique<Resting>(id);
-    return std::make_unique<Resting>("whack");
+    return makeWhack();
 }
 
 int64_t gameCooldownLeft(const App& app, const std::string& id) {

@@ -31,6 +31,12 @@ ScreenPtr makeMemory();
 ScreenPtr makeShell();
 ScreenPtr makeWheel();
 ScreenPtr makeDice();
+ScreenPtr makeFishing();
+ScreenPtr makeWhack();
+ScreenPtr makeBalloon();
+ScreenPtr makeStack();
+ScreenPtr makeEcho();
+ScreenPtr makeDig();
 
 ScreenPtr makeResult(const Reward& reward);
 
