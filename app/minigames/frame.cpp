@@ -59,6 +59,7 @@ ScreenPtr makeMiniGame(const std::string& id) {
     if (id == "shell") return makeShell();
     if (id == "wheel") return makeWheel();
     if (id == "dice") return makeDice();
+    if (id == "tidy") return makeTidy();
     if (core::isMiniGame(id)) return std::make_unique<Resting>(id);
     return std::make_unique<Resting>("whack");
 }

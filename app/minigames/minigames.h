@@ -31,6 +31,7 @@ ScreenPtr makeMemory();
 ScreenPtr makeShell();
 ScreenPtr makeWheel();
 ScreenPtr makeDice();
+ScreenPtr makeTidy();
 
 ScreenPtr makeResult(const Reward& reward);
 

@@ -1,0 +1,156 @@
+// Scripted plays of the tidy, hop, slide, cans, maze and gold games through
+// the App, from the countdown to the reward saved, and the pictures that
+// matter on the way. With KT_SHEETS set, pictures are written there.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include "app/minigames/minigames.h"
+#include "app/screens.h"
+#include "app/video.h"
+#include "core/game.h"
+#include "core/items.h"
+#include "core/pet.h"
+#include "frame_driver.h"
+#include "i18n/i18n.h"
+#include "store/store.h"
+
+using namespace app;
+using frontdrv::Driver;
+using sound::Sfx;
+
+namespace {
+
+struct GamesB : ::testing::Test {
+    Driver d;
+    core::Game& g = store::game();
+
+    void SetUp() override {
+        i18n::setLanguage("en");
+        g = core::Game{};
+        frontdrv::catchSounds();
+    }
+    void TearDown() override {
+        frontdrv::releaseSounds();
+        g = core::Game{};
+    }
+    int64_t now() const { return d.app.now(); }
+    void openGame(const std::string& id) {
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        d.app.screens.push_back(makeGames());
+        d.app.screens.push_back(makeMiniGame(id));
+        d.app.mouseX = d.app.mouseY = -1;
+        d.frame();
+    }
+    void sheet(const char* name) {
+        if (const char* dir = std::getenv("KT_SHEETS")) writeCanvasBmp(d.canvas, std::string(dir) + "/" + name);
+    }
+    void hatchPet() {
+        g.pet = core::newEgg("Mimi", now(), 3);
+        g.hasPet = true;
+        g.pet.stage = core::Stage::Child;
+        g.pet.born = now();
+        g.pet.lastTick = now();
+        g.pet.energy = 90;
+    }
+    // Frames of dt until the result screen is on top (or the time runs out).
+    bool runToResult(double seconds, const std::function<void(App&)>& input = {}, double dt = 1.0 / 30) {
+        for (double s = 0; s < seconds; s += dt) {
+            d.frame(input, dt);
+            if (d.top() == "result") return true;
+        }
+        return false;
+    }
+    void press(int x, int y) {
+        d.frame([&](App& a) {
+            a.mouseX = x;
+            a.mouseY = y;
+            a.pressed = true;
+            a.down = true;
+        });
+    }
+    // The play was recorded with its reward: the result replaced the game.
+    void expectRecorded(const char* id, int score, int coins) {
+        d.frame();
+        EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", "games", "result"}));
+        EXPECT_EQ(g.played[id], now());
+        EXPECT_EQ(g.best[id], score);
+        EXPECT_EQ(g.coins, coins);
+    }
+    int heardAt(Sfx s, double pitch) const {
+        int n = 0;
+        for (const frontdrv::Cue& c : frontdrv::heard()) n += c.sfx == s && std::fabs(c.pitch - pitch) < 1e-9;
+        return n;
+    }
+};
+
+// ---- Tidy ---------------------------------------------------------------------
+
+// Laundry shows pink, green or pale blue in the middle of the drop line
+// (untinted: no landing flash at the time).
+bool laundryFalling(const gfx::Canvas& c) {
+    for (int y = 14; y < 90; ++y) {
+        const uint32_t p = c.get(160, y);
+        if (p == 0xfff4a6b8 || p == 0xff6cbf5a || p == 0xff9ad8f0) return true;
+    }
+    return false;
+}
+
+TEST_F(GamesB, TidySortsEveryThingRightUntilTheTimeIsUp) {
+    hatchPet();
+    openGame("tidy");
+    sheet("tidy_countdown.bmp");
+    d.wait(1.6);
+    d.frame();  // the first thing appears at the drop point
+    sheet("tidy_first.bmp");
+    int thrown = 0;
+    for (double s = 0; s < 47 && d.top() == "tidy"; s += 0.8) {
+        d.key(laundryFalling(d.canvas) ? Key::Right : Key::Left);
+        ++thrown;
+        if (thrown == 3) {
+            d.frame({}, 0.2);
+            sheet("tidy_throw.bmp");
+            d.frame({}, 0.25);
+            sheet("tidy_landed.bmp");
+            d.frame({}, 0.35);
+            continue;
+        }
+        d.frame({}, 0.45);  // the throw lands
+        d.frame({}, 0.35);  // the next thing drops, the flash is over
+    }
+    ASSERT_TRUE(runToResult(3));
+    const int points = frontdrv::count(Sfx::Point);
+    EXPECT_EQ(frontdrv::count(Sfx::Miss), 0);
+    EXPECT_GE(points, 40);
+    expectRecorded("tidy", 5 * points, points);
+    EXPECT_EQ(core::countOf(g.inv, "soap"), 1);
+    EXPECT_EQ(core::countOf(g.inv, "cake"), 1);
+}
+
+TEST_F(GamesB, TidyDropsCostLivesAndEndThePlay) {
+    openGame("tidy");
+    d.wait(1.7);
+    // Left and right in one frame throw to the basket.
+    d.frame([](App& a) { a.keys = {Key::Left, Key::Right}; });
+    EXPECT_EQ(heardAt(Sfx::Tick, 1.2), 1);
+    d.key(Key::Left);  // ignored while the throw is in the air
+    EXPECT_EQ(heardAt(Sfx::Tick, 1.0), 0);
+    d.wait(0.5);
+    const int first = frontdrv::count(Sfx::Point);
+    // Then nothing: things fall to the floor, each costs a life.
+    for (double s = 0; s < 20 && frontdrv::count(Sfx::Miss) < 3; s += 1.0 / 30) {
+        const int misses = frontdrv::count(Sfx::Miss);
+        d.frame({}, 1.0 / 30);
+        if (frontdrv::count(Sfx::Miss) > misses && misses == 1) sheet("tidy_drop.bmp");
+    }
+    EXPECT_EQ(frontdrv::count(Sfx::Miss), 3);
+    d.wait(0.9);
+    EXPECT_EQ(d.top(), "tidy");  // the scene stays for a second
+    ASSERT_TRUE(runToResult(0.5));
+    expectRecorded("tidy", 5 * first, first);
+}
+
+}  // namespace
