@@ -60,6 +60,7 @@ ScreenPtr makeMiniGame(const std::string& id) {
     if (id == "wheel") return makeWheel();
     if (id == "dice") return makeDice();
     if (id == "tidy") return makeTidy();
+    if (id == "hop") return makeHop();
     if (core::isMiniGame(id)) return std::make_unique<Resting>(id);
     return std::make_unique<Resting>("whack");
 }

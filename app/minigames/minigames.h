@@ -32,6 +32,7 @@ ScreenPtr makeShell();
 ScreenPtr makeWheel();
 ScreenPtr makeDice();
 ScreenPtr makeTidy();
+ScreenPtr makeHop();
 
 ScreenPtr makeResult(const Reward& reward);
 

@@ -153,4 +153,63 @@ TEST_F(GamesB, TidyDropsCostLivesAndEndThePlay) {
     expectRecorded("tidy", 5 * first, first);
 }
 
+// ---- Hop ----------------------------------------------------------------------
+
+// The arrow's tip on row 116: green, red, or 0 when hidden.
+uint32_t hopArrow(const gfx::Canvas& c) {
+    for (int x = 0; x < 320; ++x) {
+        const uint32_t p = c.get(x, 116);
+        if ((p == 0xff6cbf5a || p == 0xffd8433c) && c.get(x - 1, 116) == 0xff2b1d33 && c.get(x + 1, 116) == 0xff2b1d33)
+            return p;
+    }
+    return 0;
+}
+
+TEST_F(GamesB, HopJumpsWhenTheArrowIsGreen) {
+    hatchPet();
+    openGame("hop");
+    sheet("hop_countdown.bmp");
+    EXPECT_EQ(hopArrow(d.canvas), 0u);  // hidden during the countdown
+    d.wait(1.6);
+    d.frame();
+    sheet("hop_start.bmp");
+    bool sawRed = false, sawGreen = false;
+    const bool done = runToResult(200, [&](App& a) {
+        const uint32_t arrow = hopArrow(d.canvas);
+        sawRed = sawRed || arrow == 0xffd8433c;
+        sawGreen = sawGreen || arrow == 0xff6cbf5a;
+        if (arrow == 0xff6cbf5a) a.keys.push_back(Key::Space);
+        if (frontdrv::count(Sfx::Bump) == 4 && arrow) sheet("hop_play.bmp");
+    }, 1.0 / 60);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(sawRed && sawGreen);
+    const int reached = heardAt(Sfx::Bump, 1.4);
+    const int splashes = frontdrv::count(Sfx::Splash);
+    EXPECT_TRUE(reached == 30 || splashes == 3) << reached << " " << splashes;
+    EXPECT_GE(frontdrv::count(Sfx::Jump), reached);
+    expectRecorded("hop", 10 * reached, reached);
+    EXPECT_EQ(core::countOf(g.inv, "juice"), reached >= 15 ? 1 : 0);
+}
+
+TEST_F(GamesB, HopMissedJumpSplashesButMovesOn) {
+    openGame("hop");
+    d.wait(1.6);
+    for (int i = 0; i < 2000 && hopArrow(d.canvas) != 0xffd8433c; ++i) d.frame({}, 1.0 / 120);
+    ASSERT_EQ(hopArrow(d.canvas), 0xffd8433cu);
+    d.key(Key::Space);
+    sheet("hop_splash.bmp");
+    EXPECT_EQ(frontdrv::count(Sfx::Jump), 1);
+    EXPECT_EQ(frontdrv::count(Sfx::Splash), 1);
+    EXPECT_EQ(heardAt(Sfx::Bump, 1.4), 0);
+    EXPECT_EQ(hopArrow(d.canvas), 0u);  // hidden while the splash shows
+    d.key(Key::Space);                   // too soon after a jump
+    EXPECT_EQ(frontdrv::count(Sfx::Jump), 1);
+    d.wait(0.4);
+    d.key(Key::Up);  // jumping while the splash ring shows is allowed
+    EXPECT_EQ(frontdrv::count(Sfx::Jump), 2);
+    d.key(Key::Back);
+    EXPECT_EQ(d.top(), "games");
+    EXPECT_EQ(g.played.count("hop"), 0u);
+}
+
 }  // namespace
