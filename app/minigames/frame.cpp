@@ -61,6 +61,7 @@ ScreenPtr makeMiniGame(const std::string& id) {
     if (id == "dice") return makeDice();
     if (id == "tidy") return makeTidy();
     if (id == "hop") return makeHop();
+    if (id == "slide") return makeSlide();
     if (core::isMiniGame(id)) return std::make_unique<Resting>(id);
     return std::make_unique<Resting>("whack");
 }

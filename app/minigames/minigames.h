@@ -33,6 +33,7 @@ ScreenPtr makeWheel();
 ScreenPtr makeDice();
 ScreenPtr makeTidy();
 ScreenPtr makeHop();
+ScreenPtr makeSlide();
 
 ScreenPtr makeResult(const Reward& reward);
 

@@ -3,7 +3,12 @@
 // matter on the way. With KT_SHEETS set, pictures are written there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
+#include <map>
+#include <set>
 #include <cstdlib>
 #include <functional>
 
@@ -210,6 +215,106 @@ TEST_F(GamesB, HopMissedJumpSplashesButMovesOn) {
     d.key(Key::Back);
     EXPECT_EQ(d.top(), "games");
     EXPECT_EQ(g.played.count("hop"), 0u);
+}
+
+// ---- Slide --------------------------------------------------------------------
+
+// The board as the numbers on the pieces show it; 8 for the gap.
+std::array<int, 9> readSlide(const gfx::Canvas& c) {
+    std::array<int, 9> board{};
+    for (int cell = 0; cell < 9; ++cell) {
+        const int x = 100 + 40 * (cell % 3), y = 22 + 40 * (cell / 3);
+        int best = 8, bestMiss = 6;  // a cell matching no number well is the gap
+        for (int p = 0; p < 8; ++p) {
+            gfx::Canvas ref;
+            ref.clear(0);
+            gfx::textShadow(ref, x + 3, y + 2, std::to_string(p + 1), 0xfffff7e8, 0xff2b1d33, 1);
+            int miss = 0;
+            for (int j = y + 2; j < y + 13; ++j)
+                for (int i = x + 3; i < x + 10; ++i)
+                    miss += (ref.get(i, j) == 0xfffff7e8) != (c.get(i, j) == 0xfffff7e8);
+            if (miss < bestMiss) best = p, bestMiss = miss;
+        }
+        board[static_cast<size_t>(cell)] = best;
+    }
+    return board;
+}
+
+// The shortest run of keys that solves the board.
+std::vector<Key> solveSlide(const std::array<int, 9>& start) {
+    using Board = std::array<int, 9>;
+    const Board goal{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    std::map<Board, std::pair<Board, Key>> from;
+    std::deque<Board> todo{start};
+    from[start] = {start, Key::Back};
+    while (!todo.empty() && !from.count(goal)) {
+        const Board b = todo.front();
+        todo.pop_front();
+        const int g = static_cast<int>(std::find(b.begin(), b.end(), 8) - b.begin());
+        const std::pair<int, Key> ways[4] = {{g % 3 != 2 ? g + 1 : -1, Key::Left},
+                                             {g % 3 != 0 ? g - 1 : -1, Key::Right},
+                                             {g <= 5 ? g + 3 : -1, Key::Up},
+                                             {g >= 3 ? g - 3 : -1, Key::Down}};
+        for (const auto& [cell, key] : ways) {
+            if (cell < 0) continue;
+            Board n = b;
+            std::swap(n[static_cast<size_t>(g)], n[static_cast<size_t>(cell)]);
+            if (from.emplace(n, std::make_pair(b, key)).second) todo.push_back(n);
+        }
+    }
+    std::vector<Key> keys;
+    for (Board b = goal; b != start; b = from[b].first) keys.push_back(from[b].second);
+    std::reverse(keys.begin(), keys.end());
+    return keys;
+}
+
+TEST_F(GamesB, SlideSolvedByKeys) {
+    hatchPet();
+    openGame("slide");
+    sheet("slide_countdown.bmp");
+    d.wait(1.7);
+    const std::array<int, 9> board = readSlide(d.canvas);
+    EXPECT_EQ(std::set<int>(board.begin(), board.end()).size(), 9u);
+    EXPECT_NE(board, (std::array<int, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    // A key with no piece on its side does nothing.
+    const int gap = static_cast<int>(std::find(board.begin(), board.end(), 8) - board.begin());
+    if (gap % 3 == 2) d.key(Key::Left);
+    if (gap >= 6) d.key(Key::Up);
+    EXPECT_EQ(frontdrv::count(Sfx::Tick), 0);
+    const std::vector<Key> keys = solveSlide(board);
+    for (size_t i = 0; i < keys.size() && frontdrv::count(Sfx::Win) == 0; ++i) {
+        d.key(keys[i]);
+        if (i == 0) sheet("slide_moving.bmp");
+        d.frame({}, 0.1);
+        if (i == 2) sheet("slide_play.bmp");
+    }
+    EXPECT_EQ(frontdrv::count(Sfx::Win), 1);
+    d.frame({}, 0.5);
+    sheet("slide_solved.bmp");
+    d.wait(1.0);
+    EXPECT_EQ(d.top(), "slide");  // 1.8 s of the whole picture
+    ASSERT_TRUE(runToResult(0.5));
+    d.frame();
+    const int left = (g.best["slide"] - 100) / 2;
+    EXPECT_GT(left, 100);
+    expectRecorded("slide", 100 + 2 * left, 18 + left / 6);
+    EXPECT_EQ(core::countOf(g.inv, "juice"), 1);
+    EXPECT_EQ(core::countOf(g.inv, "cake"), 1);
+}
+
+TEST_F(GamesB, SlideTimeUpCountsPiecesInPlace) {
+    openGame("slide");
+    d.wait(1.7);
+    d.click(100 + 40 + 20, 22 + 40 + 20);  // the middle piece, when it touches the gap
+    const int moved = frontdrv::count(Sfx::Tick);
+    d.wait(118);
+    const std::array<int, 9> board = readSlide(d.canvas);
+    int inPlace = 0;
+    for (int c = 0; c < 8; ++c) inPlace += board[static_cast<size_t>(c)] == c;
+    ASSERT_TRUE(runToResult(3));
+    EXPECT_LE(moved, 1);
+    expectRecorded("slide", 10 * inPlace, 2 * inPlace);
+    EXPECT_TRUE(g.inv.empty());
 }
 
 }  // namespace
