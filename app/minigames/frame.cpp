@@ -62,6 +62,7 @@ ScreenPtr makeMiniGame(const std::string& id) {
     if (id == "tidy") return makeTidy();
     if (id == "hop") return makeHop();
     if (id == "slide") return makeSlide();
+    if (id == "cans") return makeCans();
     if (core::isMiniGame(id)) return std::make_unique<Resting>(id);
     return std::make_unique<Resting>("whack");
 }

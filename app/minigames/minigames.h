@@ -34,6 +34,7 @@ ScreenPtr makeDice();
 ScreenPtr makeTidy();
 ScreenPtr makeHop();
 ScreenPtr makeSlide();
+ScreenPtr makeCans();
 
 ScreenPtr makeResult(const Reward& reward);
 

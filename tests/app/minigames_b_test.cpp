@@ -317,4 +317,96 @@ TEST_F(GamesB, SlideTimeUpCountsPiecesInPlace) {
     EXPECT_TRUE(g.inv.empty());
 }
 
+// ---- Cans ---------------------------------------------------------------------
+
+// The crosshair's centre: where its 17-px line and its column cross.
+bool crosshair(const gfx::Canvas& c, int& ax, int& ay) {
+    constexpr uint32_t red = 0xffd8433c;
+    auto line = [&](int x0, int y0, int dx, int dy) {
+        for (int k = 0; k < 17; ++k)
+            if (c.get(x0 + k * dx, y0 + k * dy) != red) return false;
+        return c.get(x0 - dx, y0 - dy) != red && c.get(x0 + 17 * dx, y0 + 17 * dy) != red;
+    };
+    for (int y = 60; y < 130; ++y)
+        for (int x = 200; x < 300; ++x)
+            if (line(x - 8, y, 1, 0) && line(x, y - 8, 0, 1)) {
+                ax = x;
+                ay = y;
+                return true;
+            }
+    return false;
+}
+
+// Whether a can stands at its place: its cream label shows (the crosshair,
+// red like some cans, may cover one corner of it).
+bool canStands(const gfx::Canvas& c, int x, int y) {
+    return c.get(x - 3, y - 9) == 0xfffff7e8 || c.get(x + 2, y - 6) == 0xfffff7e8;
+}
+
+TEST_F(GamesB, CansThrownWhereTheCrosshairMeetsACan) {
+    hatchPet();
+    openGame("cans");
+    sheet("cans_countdown.bmp");
+    d.wait(1.7);
+    const int places[6][2] = {{236, 112}, {250, 112}, {264, 112}, {243, 97}, {257, 97}, {250, 82}};
+    int throws = 0, landed = 0;
+    double sinceLanding = 1;
+    bool checkedBalls = false;
+    const bool done = runToResult(400, [&](App& a) {
+        // Cans knocked off stay near their places for a moment: wait for them.
+        sinceLanding += 1.0 / 60;
+        if (frontdrv::count(Sfx::Point) + frontdrv::count(Sfx::Bump) > landed) {
+            landed = frontdrv::count(Sfx::Point) + frontdrv::count(Sfx::Bump);
+            sinceLanding = 0;
+        }
+        if (sinceLanding < 0.8) return;
+        if (frontdrv::count(Sfx::Win) == 1 && !checkedBalls) {
+            checkedBalls = true;
+            EXPECT_TRUE(frontdrv::showsText(d.canvas, 4, 2, fmt("Balls: %d", 10 - throws), 0xfffff7e8));
+            sheet("cans_cleared.bmp");
+        }
+        int ax = 0, ay = 0;
+        if (!crosshair(d.canvas, ax, ay)) return;
+        for (const auto& p : places)
+            if (canStands(d.canvas, p[0], p[1]) && std::abs(ax - p[0]) <= 4 && std::abs(ay - (p[1] - 7)) <= 6) {
+                a.keys.push_back(Key::Space);
+                ++throws;
+                return;
+            }
+    }, 1.0 / 60);
+    ASSERT_TRUE(done);
+    d.frame();
+    EXPECT_TRUE(checkedBalls);
+    EXPECT_EQ(frontdrv::count(Sfx::Jump), throws);
+    EXPECT_EQ(heardAt(Sfx::Bump, 0.7), 0);  // every aimed ball hit
+    const int cleared = frontdrv::count(Sfx::Win) - 1;  // the result screen's win aside
+    EXPECT_EQ(throws, 8 + 2 * cleared);
+    const int points = g.coins;
+    EXPECT_GE(points, 9 * cleared);
+    expectRecorded("cans", 10 * points, points);
+    EXPECT_EQ(core::countOf(g.inv, "popcorn"), 1);
+}
+
+TEST_F(GamesB, CansMissesCostBallsAndTheLastBallLandsFirst) {
+    openGame("cans");
+    d.wait(1.7);
+    sheet("cans_aim.bmp");
+    for (int i = 0; i < 8; ++i) {
+        int ax = 0, ay = 0;
+        // Throw while the crosshair is right of every can: a miss.
+        for (int k = 0; k < 600 && !(crosshair(d.canvas, ax, ay) && ax >= 273); ++k) d.frame({}, 1.0 / 60);
+        d.key(Key::Space);
+        d.key(Key::Space);  // ignored: a ball is in the air
+        if (i == 0) {
+            d.frame({}, 0.2);
+            sheet("cans_flight.bmp");
+        }
+        d.wait(0.5);
+    }
+    EXPECT_EQ(frontdrv::count(Sfx::Jump), 8);
+    EXPECT_EQ(heardAt(Sfx::Bump, 0.7), 8);
+    ASSERT_TRUE(runToResult(2));
+    expectRecorded("cans", 0, 0);
+}
+
 }  // namespace
