@@ -63,6 +63,7 @@ ScreenPtr makeMiniGame(const std::string& id) {
     if (id == "hop") return makeHop();
     if (id == "slide") return makeSlide();
     if (id == "cans") return makeCans();
+    if (id == "maze") return makeMaze();
     if (core::isMiniGame(id)) return std::make_unique<Resting>(id);
     return std::make_unique<Resting>("whack");
 }

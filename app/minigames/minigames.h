@@ -35,6 +35,7 @@ ScreenPtr makeTidy();
 ScreenPtr makeHop();
 ScreenPtr makeSlide();
 ScreenPtr makeCans();
+ScreenPtr makeMaze();
 
 ScreenPtr makeResult(const Reward& reward);
 

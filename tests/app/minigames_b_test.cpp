@@ -17,6 +17,7 @@
 #include "app/video.h"
 #include "core/game.h"
 #include "core/items.h"
+#include "core/minigames.h"
 #include "core/pet.h"
 #include "frame_driver.h"
 #include "i18n/i18n.h"
@@ -407,6 +408,128 @@ TEST_F(GamesB, CansMissesCostBallsAndTheLastBallLandsFirst) {
     EXPECT_EQ(heardAt(Sfx::Bump, 0.7), 8);
     ASSERT_TRUE(runToResult(2));
     expectRecorded("cans", 0, 0);
+}
+
+// ---- Maze ---------------------------------------------------------------------
+
+// The maze as its hedges show it.
+std::array<uint8_t, core::kMazeCells> readMaze(const gfx::Canvas& c) {
+    std::array<uint8_t, core::kMazeCells> cells{};
+    for (int r = 0; r < core::kMazeRows; ++r)
+        for (int col = 0; col < core::kMazeCols; ++col) {
+            const int x = 41 + 18 * col, y = 22 + 18 * r;
+            uint8_t walls = 0;
+            if (c.get(x + 19, y + 10) == 0xff3e7e40) walls |= 1;
+            if (c.get(x + 10, y + 19) == 0xff3e7e40) walls |= 2;
+            cells[static_cast<size_t>(r * core::kMazeCols + col)] = walls;
+        }
+    return cells;
+}
+
+// The runner's cell: where its face colour shows at a cell centre.
+std::pair<int, int> runnerAt(const gfx::Canvas& c) {
+    for (int r = 0; r < core::kMazeRows; ++r)
+        for (int col = 0; col < core::kMazeCols; ++col)
+            if (c.get(52 + 18 * col, 33 + 18 * r - 3) == 0xfff7e3c4) return {col, r};
+    return {-1, -1};
+}
+
+void pressAndRelease(Driver& d, int x, int y) {
+    d.frame([&](App& a) {
+        a.mouseX = x;
+        a.mouseY = y;
+        a.pressed = a.clicked = true;
+    });
+    d.frame([](App& a) { a.mouseX = a.mouseY = -1; });
+}
+
+TEST_F(GamesB, MazeSolvedByClickingPathsOfThreeRuns) {
+    hatchPet();
+    openGame("maze");
+    sheet("maze_countdown.bmp");
+    d.wait(1.7);
+    int mazes = 0;
+    while (d.top() == "maze" && mazes < 40) {
+        const auto cells = readMaze(d.canvas);
+        std::vector<int> path = core::mazePath(cells.data(), 0, 0, 12, 6);
+        ASSERT_FALSE(path.empty());
+        int c = 0, r = 0;
+        size_t i = 0;
+        while (i < path.size() && d.top() == "maze") {
+            // The farthest cell along the path reached with three straight runs.
+            size_t j = i;
+            int runs = 1;
+            while (j + 1 < path.size() && (path[j + 1] == path[j] || ++runs <= 3)) ++j;
+            int tc = c, tr = r;
+            for (size_t k = i; k <= j; ++k) {
+                tc += (path[k] == 0) - (path[k] == 2);
+                tr += (path[k] == 1) - (path[k] == 3);
+            }
+            pressAndRelease(d, 52 + 18 * tc, 33 + 18 * tr);
+            if (mazes == 0 && i == 0) sheet("maze_target.bmp");
+            for (double s = 0; s < 0.0834 * static_cast<double>(j - i + 1) + 0.1; s += 1.0 / 60) d.frame({}, 1.0 / 60);
+            if (d.top() == "maze" && (tc != 12 || tr != 6)) {
+                EXPECT_EQ(runnerAt(d.canvas), std::make_pair(tc, tr));
+                if (runnerAt(d.canvas) != std::make_pair(tc, tr)) return;
+            }
+            c = tc;
+            r = tr;
+            i = j + 1;
+        }
+        if (d.top() != "maze") break;
+        if (frontdrv::count(Sfx::Goal) == mazes) break;  // the time ran out on the way
+        EXPECT_EQ(frontdrv::count(Sfx::Goal), ++mazes);
+        if (mazes == 1) sheet("maze_goal.bmp");
+        d.wait(0.7);
+    }
+    ASSERT_TRUE(d.top() == "result" || runToResult(4));
+    expectRecorded("maze", 25 * mazes, 6 * mazes);
+    EXPECT_GE(mazes, 5);
+    EXPECT_EQ(core::countOf(g.inv, "carrot"), 1);
+    EXPECT_EQ(core::countOf(g.inv, "cake"), 1);
+}
+
+TEST_F(GamesB, MazeRefusesLongPathsAndFollowsKeysAndPresses) {
+    openGame("maze");
+    d.wait(1.7);
+    const auto cells = readMaze(d.canvas);
+    // A cell whose way from the start has four straight runs or more.
+    int far = -1;
+    for (int k = core::kMazeCells - 1; k >= 0 && far < 0; --k)
+        if (core::mazeRuns(core::mazePath(cells.data(), 0, 0, k % 13, k / 13)) > 3) far = k;
+    ASSERT_GE(far, 0);
+    const int fx = 52 + 18 * (far % 13), fy = 33 + 18 * (far / 13);
+    pressAndRelease(d, fx, fy);
+    EXPECT_EQ(frontdrv::count(Sfx::Denied), 1);
+    EXPECT_EQ(d.canvas.get(fx, fy), 0xffd8433cu);
+    sheet("maze_denied.bmp");
+    d.frame([&](App& a) {  // dragging over the refused cell does not retry
+        a.mouseX = fx;
+        a.mouseY = fy;
+        a.down = true;
+    });
+    EXPECT_EQ(frontdrv::count(Sfx::Denied), 1);
+    pressAndRelease(d, fx, fy);  // a new press does
+    EXPECT_EQ(frontdrv::count(Sfx::Denied), 2);
+    EXPECT_EQ(runnerAt(d.canvas), std::make_pair(0, 0));
+
+    // A key towards the outer wall does nothing; a press right of or below the
+    // runner sends it that way, gliding to the next bend, fork or dead end.
+    d.key(Key::Up);
+    d.key(Key::Left);
+    d.wait(0.3);
+    EXPECT_EQ(runnerAt(d.canvas), std::make_pair(0, 0));
+    const bool right = core::mazeOpen(cells.data(), 0, 0, 0);
+    pressAndRelease(d, right ? 300 : 52, right ? 40 : 170);
+    d.wait(2);
+    const auto [c, r] = runnerAt(d.canvas);
+    EXPECT_TRUE(right ? (r == 0 && c > 0) : (c == 0 && r > 0)) << c << " " << r;
+    int ways = 0;
+    for (int k = 0; k < 4; ++k) ways += core::mazeOpen(cells.data(), c, r, k);
+    const int ahead = right ? 0 : 1;
+    EXPECT_TRUE(ways != 2 || !core::mazeOpen(cells.data(), c, r, ahead));  // not in a straight corridor
+    d.key(Key::Back);
+    EXPECT_EQ(d.top(), "games");
 }
 
 }  // namespace
