@@ -64,6 +64,7 @@ ScreenPtr makeMiniGame(const std::string& id) {
     if (id == "slide") return makeSlide();
     if (id == "cans") return makeCans();
     if (id == "maze") return makeMaze();
+    if (id == "gold") return makeGold();
     if (core::isMiniGame(id)) return std::make_unique<Resting>(id);
     return std::make_unique<Resting>("whack");
 }

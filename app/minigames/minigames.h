@@ -36,6 +36,7 @@ ScreenPtr makeHop();
 ScreenPtr makeSlide();
 ScreenPtr makeCans();
 ScreenPtr makeMaze();
+ScreenPtr makeGold();
 
 ScreenPtr makeResult(const Reward& reward);
 

@@ -532,4 +532,85 @@ TEST_F(GamesB, MazeRefusesLongPathsAndFollowsKeysAndPresses) {
     EXPECT_EQ(d.top(), "games");
 }
 
+// ---- Gold ---------------------------------------------------------------------
+
+int goldX(int i) { return 25 + 30 * (i % 9); }
+int goldY(int i) { return 24 + 30 * (i / 9); }
+
+// The arrow on a dug tile, read from its light head dots; false for none.
+bool readArrow(const gfx::Canvas& c, int i, int& sx, int& sy) {
+    const int cx = goldX(i) + 14, cy = goldY(i) + 14;
+    for (int ax = -1; ax <= 1; ++ax)
+        for (int ay = -1; ay <= 1; ++ay) {
+            if (ax == 0 && ay == 0) continue;
+            const bool diagonal = ax != 0 && ay != 0;
+            const int tx = cx + (diagonal ? 4 : 6) * ax, ty = cy + (diagonal ? 4 : 6) * ay;
+            bool all = true;
+            for (int j = 1; j <= 4 && all; ++j) {
+                const int x1 = diagonal ? tx - j * ax : tx - j * ax + j * ay;
+                const int y1 = diagonal ? ty : ty - j * ay + j * ax;
+                const int x2 = diagonal ? tx : tx - j * ax - j * ay;
+                const int y2 = diagonal ? ty - j * ay : ty - j * ay - j * ax;
+                all = c.get(x1, y1) == 0xfffff0b8 && c.get(x2, y2) == 0xfffff0b8;
+            }
+            if (all) {
+                sx = ax;
+                sy = ay;
+                return true;
+            }
+        }
+    return false;
+}
+
+TEST_F(GamesB, GoldFollowsTheArrows) {
+    hatchPet();
+    openGame("gold");
+    sheet("gold_countdown.bmp");
+    d.wait(1.7);
+    int bonus = 0, finds = 0, digs = 0;
+    for (int m = 0; m < 5; ++m) {
+        std::vector<int> maybe;
+        for (int i = 0; i < 36; ++i) maybe.push_back(i);
+        for (int shovel = 5; shovel >= 1; --shovel) {
+            ASSERT_FALSE(maybe.empty());
+            const int pick = maybe[maybe.size() / 2];
+            ++digs;
+            d.click(goldX(pick) + 14, goldY(pick) + 14);
+            d.click(goldX(pick) + 14, goldY(pick) + 14);  // a dug tile costs nothing
+            if (frontdrv::count(Sfx::Coin) > finds) {
+                ++finds;
+                bonus += shovel - 1;
+                if (finds == 1) sheet("gold_found.bmp");
+                break;
+            }
+            int sx = 0, sy = 0;
+            ASSERT_TRUE(readArrow(d.canvas, pick, sx, sy)) << pick;
+            std::erase_if(maybe, [&](int i) {
+                int ex = 0, ey = 0;
+                core::goldArrow(pick, i, ex, ey);
+                return i == pick || ex != sx || ey != sy;
+            });
+            if (m == 0 && shovel == 4) sheet("gold_arrows.bmp");
+        }
+        if (frontdrv::count(Sfx::BadNews) == 1 && m + 1 - finds == 1) sheet("gold_lost.bmp");
+        d.click(160, 90);  // clicks during the pause dig nothing
+        d.wait(1.5);
+    }
+    EXPECT_EQ(heardAt(Sfx::Bump, 0.8) + finds, digs);
+    ASSERT_TRUE(runToResult(2));
+    expectRecorded("gold", 40 * finds + 5 * bonus, 4 * finds + bonus);
+    EXPECT_GE(finds, 2);
+}
+
+TEST_F(GamesB, GoldSeamsAndBackCostNothing) {
+    openGame("gold");
+    d.wait(1.7);
+    d.click(25 + 29, 40);  // the seam between the first two tiles
+    EXPECT_EQ(frontdrv::count(Sfx::Bump) + frontdrv::count(Sfx::Coin), 0);
+    EXPECT_TRUE(frontdrv::showsText(d.canvas, 316 - gfx::textWidth("Shovels: 5", 1), 2, "Shovels: 5", 0xfffff7e8));
+    d.key(Key::Back);
+    EXPECT_EQ(d.top(), "games");
+    EXPECT_EQ(g.played.count("gold"), 0u);
+}
+
 }  // namespace
