@@ -303,6 +303,24 @@ TEST_F(GamesB, SlideSolvedByKeys) {
     EXPECT_EQ(core::countOf(g.inv, "cake"), 1);
 }
 
+// Cells 0-7 that look like their own part of the picture: the thumbnail
+// holds every third picture pixel; the frame and the number are left out.
+int slideLooksInPlace(const gfx::Canvas& c) {
+    int n = 0;
+    for (int cell = 0; cell < 8; ++cell) {
+        const int x0 = 40 * (cell % 3), y0 = 40 * (cell / 3);
+        bool same = true;
+        for (int j = 0; j < 40 && same; ++j)
+            for (int i = 0; i < 40 && same; ++i) {
+                const int dx = 3 * i - x0, dy = 3 * j - y0;
+                if (dx < 3 || dx > 36 || dy < 3 || dy > 36 || (dx < 14 && dy < 14)) continue;
+                same = c.get(100 + 3 * i, 22 + 3 * j) == c.get(250 + i, 28 + j);
+            }
+        n += same;
+    }
+    return n;
+}
+
 TEST_F(GamesB, SlideTimeUpCountsPiecesInPlace) {
     openGame("slide");
     d.wait(1.7);
@@ -310,8 +328,11 @@ TEST_F(GamesB, SlideTimeUpCountsPiecesInPlace) {
     const int moved = frontdrv::count(Sfx::Tick);
     d.wait(118);
     const std::array<int, 9> board = readSlide(d.canvas);
-    int inPlace = 0;
-    for (int c = 0; c < 8; ++c) inPlace += board[static_cast<size_t>(c)] == c;
+    int numbered = 0;
+    for (int c = 0; c < 8; ++c) numbered += board[static_cast<size_t>(c)] == c;
+    // Pieces with identical pictures count wherever they stand.
+    const int inPlace = slideLooksInPlace(d.canvas);
+    EXPECT_GE(inPlace, numbered);
     ASSERT_TRUE(runToResult(3));
     EXPECT_LE(moved, 1);
     expectRecorded("slide", 10 * inPlace, 2 * inPlace);
@@ -445,6 +466,7 @@ void pressAndRelease(Driver& d, int x, int y) {
 
 TEST_F(GamesB, MazeSolvedByClickingPathsOfThreeRuns) {
     hatchPet();
+    const double start = d.app.t;
     openGame("maze");
     sheet("maze_countdown.bmp");
     d.wait(1.7);
@@ -468,7 +490,8 @@ TEST_F(GamesB, MazeSolvedByClickingPathsOfThreeRuns) {
             pressAndRelease(d, 52 + 18 * tc, 33 + 18 * tr);
             if (mazes == 0 && i == 0) sheet("maze_target.bmp");
             for (double s = 0; s < 0.0834 * static_cast<double>(j - i + 1) + 0.1; s += 1.0 / 60) d.frame({}, 1.0 / 60);
-            if (d.top() == "maze" && (tc != 12 || tr != 6)) {
+            const bool timeUp = d.app.t - start >= 1.6 + 75;  // a walk then stops where it is
+            if (!timeUp && d.top() == "maze" && (tc != 12 || tr != 6)) {
                 EXPECT_EQ(runnerAt(d.canvas), std::make_pair(tc, tr));
                 if (runnerAt(d.canvas) != std::make_pair(tc, tr)) return;
             }
