@@ -213,9 +213,14 @@ TEST_F(GamesB, HopMissedJumpSplashesButMovesOn) {
     d.wait(0.4);
     d.key(Key::Up);  // jumping while the splash ring shows is allowed
     EXPECT_EQ(frontdrv::count(Sfx::Jump), 2);
-    d.key(Key::Back);
-    EXPECT_EQ(d.top(), "games");
-    EXPECT_EQ(g.played.count("hop"), 0u);
+    // Riding a drifting pad to the pond's edge splashes too.
+    d.wait(60);
+    EXPECT_GE(frontdrv::count(Sfx::Splash), 3);
+    EXPECT_EQ(frontdrv::count(Sfx::Jump), 2);
+    d.wait(1.3);
+    ASSERT_TRUE(runToResult(1));  // three lives lost
+    d.frame();
+    EXPECT_EQ(g.played.count("hop"), 1u);
 }
 
 // ---- Slide --------------------------------------------------------------------
@@ -634,6 +639,32 @@ TEST_F(GamesB, GoldSeamsAndBackCostNothing) {
     d.key(Key::Back);
     EXPECT_EQ(d.top(), "games");
     EXPECT_EQ(g.played.count("gold"), 0u);
+}
+
+// ---- All six --------------------------------------------------------------------
+
+TEST_F(GamesB, WideViewsFillTheMarginsAndBackLeavesWithoutCooldown) {
+    hatchPet();
+    for (const char* id : {"tidy", "hop", "slide", "cans", "maze", "gold"}) {
+        SCOPED_TRACE(id);
+        frontdrv::heard().clear();
+        d.canvas.w = 640;
+        openGame(id);
+        EXPECT_STREQ(d.app.top()->name(), id);
+        d.wait(2);
+        if (std::string(id) == "cans") sheet("cans_wide.bmp");
+        const uint32_t bar = d.canvas.get(0, 8);
+        EXPECT_EQ(d.canvas.get(-150, 8), bar);
+        EXPECT_EQ(d.canvas.get(470, 8), bar);
+        EXPECT_GT(bar & 0xff, (bar >> 8) & 0xff);  // purple
+        // The margins carry the scene's edge, not the cleared canvas.
+        EXPECT_EQ(d.canvas.get(-150, 170), d.canvas.get(-1, 170));
+        EXPECT_EQ(d.canvas.get(470, 170), d.canvas.get(320, 170));
+        d.key(Key::Back);
+        EXPECT_EQ(d.top(), "games");
+        EXPECT_EQ(frontdrv::count(Sfx::Back), 1);
+        EXPECT_TRUE(g.played.empty());
+    }
 }
 
 }  // namespace
