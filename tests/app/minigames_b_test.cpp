@@ -636,6 +636,18 @@ TEST_F(GamesB, GoldSeamsAndBackCostNothing) {
     d.click(25 + 29, 40);  // the seam between the first two tiles
     EXPECT_EQ(frontdrv::count(Sfx::Bump) + frontdrv::count(Sfx::Coin), 0);
     EXPECT_TRUE(frontdrv::showsText(d.canvas, 316 - gfx::textWidth("Shovels: 5", 1), 2, "Shovels: 5", 0xfffff7e8));
+    // Five tiles of the top row; unless the gold lay there, the meadow is
+    // lost and the nugget shows half buried in its turf for the pause.
+    for (int i = 0; i < 5 && frontdrv::count(Sfx::Coin) == 0; ++i) d.click(goldX(i) + 14, goldY(i) + 14);
+    if (frontdrv::count(Sfx::Coin) == 0) {
+        EXPECT_EQ(heardAt(Sfx::BadNews, 1.2), 1);
+        sheet("gold_lost.bmp");
+        int nuggets = 0;
+        for (int i = 5; i < 36; ++i) nuggets += d.canvas.get(goldX(i) + 18, goldY(i) + 15) == 0xffe8b820;
+        EXPECT_EQ(nuggets, 1);
+        d.wait(1.5);
+        EXPECT_TRUE(frontdrv::showsText(d.canvas, 4, 2, "Gold: 0 - Meadow 2/5", 0xfffff7e8));
+    }
     d.key(Key::Back);
     EXPECT_EQ(d.top(), "games");
     EXPECT_EQ(g.played.count("gold"), 0u);
