@@ -93,6 +93,11 @@ struct GamesB : ::testing::Test {
     }
 };
 
+// The right-hand text of the top bar.
+bool hudRight(const gfx::Canvas& c, const std::string& text) {
+    return frontdrv::showsText(c, 316 - gfx::textWidth(text, 1), 2, text, 0xfffff7e8);
+}
+
 // ---- Tidy ---------------------------------------------------------------------
 
 // Laundry shows pink, green or pale blue in the middle of the drop line
@@ -109,6 +114,7 @@ TEST_F(GamesB, TidySortsEveryThingRightUntilTheTimeIsUp) {
     hatchPet();
     openGame("tidy");
     sheet("tidy_countdown.bmp");
+    EXPECT_TRUE(hudRight(d.canvas, "Time: 45"));
     d.wait(1.6);
     d.frame();  // the first thing appears at the drop point
     sheet("tidy_first.bmp");
@@ -278,6 +284,7 @@ TEST_F(GamesB, SlideSolvedByKeys) {
     hatchPet();
     openGame("slide");
     sheet("slide_countdown.bmp");
+    EXPECT_TRUE(hudRight(d.canvas, "Time: 120"));
     d.wait(1.7);
     const std::array<int, 9> board = readSlide(d.canvas);
     EXPECT_EQ(std::set<int>(board.begin(), board.end()).size(), 9u);
