@@ -315,7 +315,7 @@ TEST_F(GamesB, SlideSolvedByKeys) {
     EXPECT_EQ(core::countOf(g.inv, "cake"), 1);
 }
 
-// Cells 0-7 that look like their own part of the picture: the thumbnail
+// Cells 0-7 that look like their own square of the picture: the thumbnail
 // holds every third picture pixel; the frame and the number are left out.
 int slideLooksInPlace(const gfx::Canvas& c) {
     int n = 0;
