@@ -33,7 +33,7 @@ constexpr const char* kSlotKeys[core::kSlotCount] = {
 // The piece whose outline stands for an empty slot.
 constexpr const char* kGhost[core::kSlotCount] = {"hat_wool", "scarf", "tshirt", "jacket",
                                                   "pants",    "shoes", "sunglasses"};
-constexpr uint32_t kCream = 0xfffff7e8;
+constexpr uint32_t kCream = ui::kLight;
 constexpr uint32_t kPink = 0xffffd3dc;
 constexpr uint32_t kRed = 0xffd8433c;
 constexpr int kPerPage = 8;

@@ -377,4 +377,238 @@ Reward digReward(int found, int shovels) {
     return r;
 }
 
+// ---- Tidy ---------------------------------------------------------------------
+
+Reward tidyReward(int sorted) {
+    Reward r = named("tidy");
+    r.score = 5 * sorted;
+    r.coins = sorted;
+    if (sorted >= 25) r.items.push_back("soap");
+    if (sorted >= 40) r.items.push_back("cake");
+    r.luck = std::min(1.0, sorted / 40.0);
+    return r;
+}
+
+// ---- Hop ----------------------------------------------------------------------
+
+Reward hopReward(int reached) {
+    Reward r = named("hop");
+    r.score = 10 * reached;
+    r.coins = reached;
+    if (reached >= 15) r.items.push_back("juice");
+    if (reached >= 30) r.items.push_back("cake");
+    r.luck = std::min(1.0, reached / 30.0);
+    return r;
+}
+
+int hopPadCount(int n) { return std::max(3, 5 - n / 10); }
+
+double hopRowSpeed(int n, double u) {
+    double v = 0;
+    if (n <= 3) {
+        v = 8 + 4 * u;
+    } else {
+        const double b = 1.1 * n < 30 ? 14 + 1.1 * n : 44;
+        v = 10 * u + b;
+    }
+    return n % 2 == 1 ? -v : v;
+}
+
+double hopRescueX(const std::vector<double>& pads) {
+    if (pads.empty()) return 160;
+    double best = pads.front();
+    for (double x : pads)
+        if (x > 20 && x < 300 && std::fabs(x - 160) < std::fabs(best - 160)) best = x;
+    return std::clamp(best, 20.0, 300.0);
+}
+
+// ---- Slide --------------------------------------------------------------------
+
+Reward slideReward(bool solved, int solvedLeft, int inPlace) {
+    Reward r = named("slide");
+    if (solved) {
+        r.score = 100 + 2 * solvedLeft;
+        r.coins = 18 + solvedLeft / 6;
+        r.items.push_back("juice");
+        if (solvedLeft >= 60) r.items.push_back("cake");
+        r.luck = std::min(1.0, 0.6 + solvedLeft / 150.0);
+    } else {
+        r.score = 10 * inPlace;
+        r.coins = 2 * inPlace;
+        r.luck = inPlace / 16.0;
+    }
+    return r;
+}
+
+int slideNeighbours(int g, int out[4]) {
+    int n = 0;
+    if (g % 3 != 0) out[n++] = g - 1;
+    if (g % 3 != 2) out[n++] = g + 1;
+    if (g >= 3) out[n++] = g - 3;
+    if (g <= 5) out[n++] = g + 3;
+    return n;
+}
+
+void slideShuffle(int board[9], Pcg32& rng) {
+    int gap = 8;
+    for (int c = 0; c < 9; ++c)
+        if (board[c] == 8) gap = c;
+    int before = -1;
+    for (int move = 0; move < 70; ++move) {
+        int all[4];
+        const int n = slideNeighbours(gap, all);
+        int ways[4];
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            if (all[i] != before) ways[k++] = all[i];
+        const int from = ways[std::min(k - 1, static_cast<int>(pcgUnit(rng) * k))];
+        board[gap] = board[from];
+        board[from] = 8;
+        before = gap;
+        gap = from;
+    }
+    bool solved = true;
+    for (int c = 0; c < 9; ++c) solved = solved && board[c] == c;
+    // The puzzle never starts solved: one move away from it instead.
+    if (solved) std::swap(board[7], board[8]);
+}
+
+// ---- Cans ---------------------------------------------------------------------
+
+Reward cansReward(int points) {
+    Reward r = named("cans");
+    r.score = 10 * points;
+    r.coins = points;
+    if (points >= 12) r.items.push_back("popcorn");
+    if (points >= 22) r.items.push_back("cake");
+    r.luck = std::min(1.0, points / 24.0);
+    return r;
+}
+
+// ---- Maze ---------------------------------------------------------------------
+
+Reward mazeReward(int solved) {
+    Reward r = named("maze");
+    r.score = 25 * solved;
+    r.coins = 6 * solved;
+    if (solved >= 2) r.items.push_back("carrot");
+    if (solved >= 5) r.items.push_back("cake");
+    r.luck = std::min(1.0, solved / 5.0);
+    return r;
+}
+
+namespace {
+
+constexpr int kMazeDx[4] = {1, 0, -1, 0};
+constexpr int kMazeDy[4] = {0, 1, 0, -1};
+
+// Unvisited neighbours of cell g in the order right, down, left, up.
+int unvisitedAround(int g, const bool visited[kMazeCells], int out[4]) {
+    const int c = g % kMazeCols, r = g / kMazeCols;
+    int n = 0;
+    if (c < kMazeCols - 1 && !visited[g + 1]) out[n++] = g + 1;
+    if (r < kMazeRows - 1 && !visited[g + kMazeCols]) out[n++] = g + kMazeCols;
+    if (c > 0 && !visited[g - 1]) out[n++] = g - 1;
+    if (r > 0 && !visited[g - kMazeCols]) out[n++] = g - kMazeCols;
+    return n;
+}
+
+void openWall(uint8_t cells[kMazeCells], int g, int to) {
+    if (to == g + 1) cells[g] &= ~1u;
+    else if (to == g + kMazeCols) cells[g] &= ~2u;
+    else if (to == g - 1) cells[to] &= ~1u;
+    else cells[to] &= ~2u;
+}
+
+}  // namespace
+
+void carveMaze(uint8_t cells[kMazeCells], Pcg32& rng) {
+    bool visited[kMazeCells] = {};
+    int stack[kMazeCells];
+    int top = 0;
+    for (int i = 0; i < kMazeCells; ++i) cells[i] = 3;
+    stack[top++] = 0;
+    visited[0] = true;
+    while (top > 0) {
+        const int g = stack[top - 1];
+        int next[4];
+        const int n = unvisitedAround(g, visited, next);
+        if (n == 0) {
+            --top;
+            continue;
+        }
+        const int to = next[std::min(n - 1, static_cast<int>(pcgUnit(rng) * n))];
+        openWall(cells, g, to);
+        visited[to] = true;
+        stack[top++] = to;
+    }
+}
+
+bool mazeOpen(const uint8_t cells[kMazeCells], int c, int r, int d) {
+    if (c < 0 || c >= kMazeCols || r < 0 || r >= kMazeRows) return false;
+    const int g = r * kMazeCols + c;
+    switch (d) {
+    case 0: return c < kMazeCols - 1 && !(cells[g] & 1);
+    case 1: return r < kMazeRows - 1 && !(cells[g] & 2);
+    case 2: return c > 0 && !(cells[g - 1] & 1);
+    case 3: return r > 0 && !(cells[g - kMazeCols] & 2);
+    default: return false;
+    }
+}
+
+std::vector<int> mazePath(const uint8_t cells[kMazeCells], int fromC, int fromR, int toC, int toR) {
+    std::vector<int> path;
+    const int from = fromR * kMazeCols + fromC, to = toR * kMazeCols + toC;
+    if (from == to) return path;
+    int cameBy[kMazeCells];
+    std::fill(std::begin(cameBy), std::end(cameBy), -1);
+    int queue[kMazeCells];
+    int head = 0, tail = 0;
+    queue[tail++] = from;
+    cameBy[from] = 4;  // the start
+    while (head < tail && cameBy[to] < 0) {
+        const int g = queue[head++];
+        for (int d = 0; d < 4; ++d) {
+            if (!mazeOpen(cells, g % kMazeCols, g / kMazeCols, d)) continue;
+            const int n = g + kMazeDx[d] + kMazeCols * kMazeDy[d];
+            if (cameBy[n] >= 0) continue;
+            cameBy[n] = d;
+            queue[tail++] = n;
+        }
+    }
+    if (cameBy[to] < 0) return path;
+    for (int g = to; g != from;) {
+        const int d = cameBy[g];
+        path.push_back(d);
+        g -= kMazeDx[d] + kMazeCols * kMazeDy[d];
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+int mazeRuns(const std::vector<int>& path) {
+    if (path.empty()) return 0;
+    int runs = 1;
+    for (size_t i = 1; i < path.size(); ++i) runs += path[i] != path[i - 1];
+    return runs;
+}
+
+// ---- Gold ---------------------------------------------------------------------
+
+Reward goldReward(int found, int bonus) {
+    Reward r = named("gold");
+    r.score = 40 * found + 5 * bonus;
+    r.coins = 4 * found + bonus;
+    if (found >= 3) r.items.push_back("candy");
+    if (found >= 5) r.items.push_back("cake");
+    r.luck = std::min(1.0, (found + bonus / 10.0) / 5.0);
+    return r;
+}
+
+void goldArrow(int tile, int gold, int& sx, int& sy) {
+    const int dc = gold % 9 - tile % 9, dr = gold / 9 - tile / 9;
+    sx = (dc > 0) - (dc < 0);
+    sy = (dr > 0) - (dr < 0);
+}
+
 }  // namespace core

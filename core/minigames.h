@@ -130,4 +130,55 @@ std::vector<int> digTreasures(Pcg32& g);
 int digHint(int tile, const std::vector<int>& treasures, const std::vector<int>& tiles);
 Reward digReward(int found, int shovels);
 
+// ---- Tidy, hop, slide, cans, maze and gold ------------------------------------
+
+// Tidy: things sorted right.
+Reward tidyReward(int sorted);
+
+// Hop: pads reached.
+Reward hopReward(int reached);
+// Pads in row n (n >= 1): 5, then 4 from row 10, 3 from row 20.
+int hopPadCount(int n);
+// The drift of row n from a uniform number: px per second, odd rows left.
+double hopRowSpeed(int n, double u);
+// The pad a fallen pet is put back on: the one nearest the centre among
+// those inside 20 < x < 300 (the first pad when none is), clamped to 20..300;
+// 160 for a row without pads.
+double hopRescueX(const std::vector<double>& pads);
+
+// Slide: a solved board with whole seconds left, or the pieces in place
+// when time ran out.
+Reward slideReward(bool solved, int solvedLeft, int inPlace);
+// The cells next to cell g of the 3 x 3 board, in the order left, right, up,
+// down; returns how many were written.
+int slideNeighbours(int g, int out[4]);
+// 70 random gap moves that never undo the move before, from a solved board;
+// a board that ends solved has the gap and piece 7 swapped.
+void slideShuffle(int board[9], Pcg32& rng);
+
+// Cans: points (a can is one, a cleared shelf three more).
+Reward cansReward(int points);
+
+// Maze: 13 x 7 cells, bit 0 a wall on the right, bit 1 a wall below.
+constexpr int kMazeCols = 13;
+constexpr int kMazeRows = 7;
+constexpr int kMazeCells = kMazeCols * kMazeRows;
+Reward mazeReward(int solved);
+// A perfect maze carved depth-first from cell 0 with the generator.
+void carveMaze(uint8_t cells[kMazeCells], Pcg32& rng);
+// Whether the way from cell (c, r) in direction d (0 right, 1 down, 2 left,
+// 3 up) is open.
+bool mazeOpen(const uint8_t cells[kMazeCells], int c, int r, int d);
+// The directions of the way between two cells (breadth-first, neighbours
+// right, down, left, up); empty when they are the same cell.
+std::vector<int> mazePath(const uint8_t cells[kMazeCells], int fromC, int fromR, int toC, int toR);
+// Straight runs of a path: 1 + the number of turns; 0 for an empty path.
+int mazeRuns(const std::vector<int>& path);
+
+// Gold: nuggets found and the shovels left over after each find.
+Reward goldReward(int found, int bonus);
+// The arrow on a dug tile of the 9 x 4 meadow: the signs of the gold's
+// column and row minus the tile's.
+void goldArrow(int tile, int gold, int& sx, int& sy);
+
 }  // namespace core

@@ -21,7 +21,7 @@ namespace {
 
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 constexpr uint32_t kLight = 0xfffff7e8;
 constexpr double kPlayTime = 40;
 enum Kind { Plain = 1, Gold = 2, Storm = 3 };

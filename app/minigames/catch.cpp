@@ -6,6 +6,7 @@
 
 #include "app/minigames/minigames.h"
 #include "app/screens.h"
+#include "app/ui.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
 #include "gfx/sprites.h"

@@ -18,8 +18,8 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kInk = 0xff2b1d33;
-constexpr uint32_t kCream = 0xfffff7e8;
+using ui::kInk;
+constexpr uint32_t kCream = ui::kLight;
 constexpr uint32_t kRed = 0xffd8433c;
 constexpr uint32_t kBlue = 0xff5aa0e0;
 constexpr uint32_t kYellow = 0xfff7d154;

@@ -5,6 +5,7 @@
 
 #include "app/minigames/minigames.h"
 #include "app/screens.h"
+#include "app/ui.h"
 #include "gfx/canvas.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
@@ -17,8 +18,8 @@ namespace {
 
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
-constexpr uint32_t kCream = 0xfffff7e8;
+using ui::kInk;
+constexpr uint32_t kCream = ui::kLight;
 constexpr uint32_t kShade = 0xffd7d2dc;
 constexpr uint32_t kRed = 0xffd8433c;
 

@@ -21,7 +21,7 @@ namespace {
 
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 constexpr int kRounds = 15;
 enum State { Adding = 0, Listening = 1, Playing = 2, Right = 3, Over = 4 };
 

@@ -18,28 +18,9 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kCream = 0xfffff7e8;
-constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kCream = ui::kLight;
+using ui::kInk;
 
-// A game that is not on the table yet: its title and Back.
-class Resting : public Screen {
-public:
-    explicit Resting(std::string id) : id(std::move(id)) {}
-    void update(App& app, double) override {
-        if (!app.hit(Key::Back)) return;
-        playSfx(sound::Sfx::Back, 1, 0);
-        app.pop(1);
-    }
-    void draw(App& app, gfx::Canvas& c) override {
-        ui::backdrop(c, app.t);
-        c.freezeSides(true);
-        hud(c, i18n::T(("game." + id).c_str()), "");
-    }
-    const char* name() const override { return id.c_str(); }
-
-private:
-    std::string id;
-};
 
 }  // namespace
 
@@ -65,7 +46,12 @@ ScreenPtr makeMiniGame(const std::string& id) {
     if (id == "stack") return makeStack();
     if (id == "echo") return makeEcho();
     if (id == "dig") return makeDig();
-    if (core::isMiniGame(id)) return std::make_unique<Resting>(id);
+    if (id == "tidy") return makeTidy();
+    if (id == "hop") return makeHop();
+    if (id == "slide") return makeSlide();
+    if (id == "cans") return makeCans();
+    if (id == "maze") return makeMaze();
+    if (id == "gold") return makeGold();
     return makeWhack();
 }
 

@@ -37,6 +37,12 @@ ScreenPtr makeBalloon();
 ScreenPtr makeStack();
 ScreenPtr makeEcho();
 ScreenPtr makeDig();
+ScreenPtr makeTidy();
+ScreenPtr makeHop();
+ScreenPtr makeSlide();
+ScreenPtr makeCans();
+ScreenPtr makeMaze();
+ScreenPtr makeGold();
 
 ScreenPtr makeResult(const Reward& reward);
 

@@ -25,8 +25,8 @@ namespace {
 
 using sound::Sfx;
 
-constexpr uint32_t kCream = 0xfffff7e8;
-constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kCream = ui::kLight;
+using ui::kInk;
 constexpr uint32_t kViolet = 0xff6a4596;
 constexpr uint32_t kGold = 0xfff7d154;
 constexpr uint32_t kPink = 0xffffd3dc;

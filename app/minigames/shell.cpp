@@ -18,7 +18,7 @@ namespace {
 
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 constexpr int kRounds = 5;
 
 enum Phase { Showing = 0, Shuffling = 1, Picking = 2, Revealing = 3 };

@@ -21,7 +21,7 @@ namespace {
 
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 constexpr int kTower = 25;
 
 class Stack : public Screen {

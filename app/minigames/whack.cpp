@@ -21,7 +21,7 @@ namespace {
 
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 
 int holeX(int h) { return 100 + 70 * (h % 3); }
 int holeY(int h) { return 100 + 40 * (h / 3); }

@@ -25,7 +25,7 @@ namespace {
 using core::WheelPrize;
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
+using ui::kInk;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kSpinTime = 3.2;
 constexpr int kSpins = 3;
