@@ -165,6 +165,7 @@ void Room::sowChoice(App& a, const std::string& item, bool spot) {
 void Room::openSeedsForCheck(App& a) {
     const std::string mode = seedsSwitch;
     seedsSwitch = nullptr;
+    if (mode.empty()) return;  // a switch is set only with a value
     core::Game& game = store::game();
     const std::vector<core::Placed>& pieces = game.room();
     size_t bed = pieces.size();
