@@ -366,6 +366,37 @@ public:
     void tapMole(App& app, int i);
     void drawMoles(App& app, gfx::Canvas& canvas);
 
+    // ---- garden, forest, sowing panel, watering can and farm taps ----
+    // (room_garden.cpp, room_forest.cpp, room_seeds.cpp, room_can.cpp, room_farm.cpp)
+    core::Placed* pieceHere(size_t i);  // piece i of the room shown, null past the end
+    void levelUp(App& app, const char* key, int level);
+    void openSeeds(size_t i);
+    void harvestBedHere(App& app, size_t i, bool petHere);
+    void waterBedHere(App& app, size_t i, int plotState, bool petHere);
+    // The furniture tap's care pieces, tree spots, beds and bushes; false for others.
+    bool plantTap(App& app, core::Pet& pet, size_t i);
+    void clickTreeSpot(App& app, core::Pet& pet, size_t i);
+    void fellTree(core::Pet& pet, core::Placed& spot, int woodRow);
+    void pasteTree(gfx::Canvas& canvas, int kind, int notch, int side, double degrees, int x, int y, int reach,
+                   int below);
+    void drawAxe(gfx::Canvas& canvas);
+    void drawBeaverBody(gfx::Canvas& canvas, int x, int y, bool faceLeft, double t, int pose);
+    void liveBeaverTest(core::Game& game);
+    void startBeaver(core::Game& game);
+    void rememberGrownTrees(const core::Game& game);
+    void beaverSounds(double dt);
+    std::vector<std::string> seedChoices(const core::Game& game, bool spot) const;
+    void seedsMessage(gfx::Canvas& canvas, const core::Game& game, bool spot);
+    void sowChoice(App& app, const std::string& item, bool spot);
+    void closeSeeds(App& app);
+    bool deadConfirm(App& app, size_t i, core::Placed& piece);
+    bool waterCarePlant(App& app, size_t i, core::Placed& plant);
+    bool feedAquarium(App& app, size_t i, core::Placed& tank);
+    int canTarget(const App& app);
+    void collectHerd(App& app, size_t i);
+    void handFeed(App& app, size_t i);
+    std::string deadWhere;  // room and id of deadPiece, so a moved list is not confirmed
+
     // ---- fields ----
     App* app = nullptr;
     int toiletUsesSeen = -1;

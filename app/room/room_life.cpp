@@ -235,23 +235,13 @@ Rect Room::tagRect(const core::Game& game, size_t i) const {
 }
 
 void Room::drawAnimalTag(App&, gfx::Canvas&, const core::Game&) {}
-void Room::farmClick(App&, size_t) {}
 void Room::drawAnimalCard(App&, gfx::Canvas&) {}
 
 // ---- garden, forest, farm and care taps ----
 
-int Room::ripeAt(App&) { return -1; }
-void Room::clickBed(App&, core::Pet&, size_t) {}
-void Room::clickBush(App&, core::Pet&, size_t) {}
-void Room::drawSeeds(App&, gfx::Canvas&) {}
-void Room::openSeedsForCheck(App&) {}
-bool Room::careClick(App&, size_t) { return false; }
-bool Room::clickWithCan(App&) { return false; }
 bool Room::clickDrop(App&) { return false; }
 bool Room::clickRats(App&) { return false; }
 void Room::drawRats(gfx::Canvas&, double) {}
-void Room::drawFelling(gfx::Canvas&) {}
-void Room::drawBeaver(gfx::Canvas&) {}
 
 // ---- visitors, family, porch ----
 
@@ -307,7 +297,7 @@ void Room::drawMoles(App&, gfx::Canvas&) {}
 
 bool Room::updateGrab(App&, core::Pet&, double) { return false; }
 
-bool Room::clickDecor(App& app, core::Pet&) {
+bool Room::clickDecor(App& app, core::Pet& pet) {
     const core::Game& game = store::game();
     const auto& pieces = game.room();
     // The front-most piece under the pointer answers with its material's sound.
@@ -317,6 +307,10 @@ bool Room::clickDecor(App& app, core::Pet&) {
         if (!def || def->mount == core::kAnimal) continue;
         const int top = def->mount == core::kWall || def->mount == core::kCeiling ? p.y : p.y - def->height;
         if (!ui::inside(app, p.x - def->width / 2, top, def->width, def->height)) continue;
+        if (plantTap(app, pet, k)) {
+            consumeTap(app);
+            return true;
+        }
         if (k < crits.size()) crits[k].wobble = 1;
         objectSound(p.id);
         consumeTap(app);

@@ -71,6 +71,16 @@ void nameTag(gfx::Canvas& c, int x, int top, const std::string& text) {
     gfx::text(c, left + 4, top + 1, text, kInk, 1);
 }
 
+// A worm poking out of a picked fruit tree, wriggling with the room clock.
+void drawWorm(gfx::Canvas& c, int x, int y, int h, double t) {
+    const int top = y - (2 * h) / 3;
+    for (int k = 0; k < 6; ++k) {
+        const int d = k >= 2 ? static_cast<int>(std::lround(1.2 * std::sin(9 * t + 0.9 * k))) : 0;
+        c.fill(x + std::max(k, 3), top - k + d, 2, 2, k == 5 ? 0xffc85a78 : 0xfff0a0b8);
+    }
+    c.pset(x + 6, top - 6, kInk);
+}
+
 std::string percent(double progress) { return std::to_string(static_cast<int>(100 * progress)) + "%"; }
 
 // How many storage pieces of the shown kinds stand before `piece` in the house,
@@ -283,7 +293,7 @@ void Room::drawTreeSpot(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::Ro
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
     const bool planted = !p.text.empty();
     if (planted && !core::treeGrown(p)) growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
-    if (!pointsAt(p, 0) && !(pokeIdx == static_cast<int>(i) && pokeT > t)) return;
+    if (fellActive || (!pointsAt(p, 0) && !(pokeIdx == static_cast<int>(i) && pokeT > t))) return;
     const std::string tree = i18n::T(("forest." + p.text).c_str());
     const std::string what = !planted              ? std::string(i18n::T("decor.tree_spot"))
                              : core::treeGrown(p) ? tree + " - " + i18n::T("forest.ready")
@@ -300,6 +310,7 @@ void Room::drawBushPiece(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::R
     const core::DecorDef* def = core::findDecor(p.id);
     const int h = def ? def->height : 0;
     const bool ripe = core::bushRipe(p);
+    if (wormPiece == static_cast<int>(i) && t < wormUntil) drawWorm(c, p.x, p.y, h, t);
     if (ripe) {
         const core::BushDef* bush = core::findBush(p.id);
         gfx::blit(c, gfx::icon(gfx::itemIcon(bush->fruit)), p.x - 6,

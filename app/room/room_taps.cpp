@@ -6,6 +6,7 @@
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/garden.h"
+#include "core/livestock.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
@@ -56,7 +57,7 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
     if (!feedOpen && !editMode && clickFamily(app, pet)) return true;
     if (tapSceneryDoor(app)) return true;
     if (app.clicked && tapCryingPet(app, pet)) return true;
-    if (canInHand && app.clicked && clickWithCan(app)) return true;
+    if (canInHand && clickWithCan(app)) return true;
     syncCritters(game);
     if (app.clicked && tapAnimalTag(app, game)) return true;
     if (app.clicked && clickDrop(app)) return true;
@@ -215,7 +216,8 @@ bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
         tagIndex = static_cast<int>(i);
         tagUntil = std::max(t + 3.5, tagUntil);
         critterSound(p.id);
-        if (canPlay(pet)) startActivity(Act::Animal, i);
+        if (core::isLivestock(p.id)) farmClick(app, i);
+        else if (canPlay(pet)) startActivity(Act::Animal, i);
         return true;
     }
     return false;

@@ -564,32 +564,4 @@ void Room::henThiefNews(App& a, core::Game& game) {
     store::saveGame();
 }
 
-void Room::beaverTick(App& a, core::Game& game, double dt) {
-    const bool forest = game.here == "forest" || game.here == "forest_deep";
-    if (!forest) {
-        grownTrees.clear();
-        beaverRoom = game.here;
-        beaverRunning = false;
-        return;
-    }
-    beaverRoom = game.here;
-    if (beaverRunning) {
-        beaverTime += dt;
-        const double s0 = std::max((beaverX - 12 - beaverStartX) / 55.0, 0.5);
-        if (beaverTime > 1 && beaverTime >= s0 && beaverTime <= s0 + 3.2 && std::fmod(beaverTime, 0.25) < dt) {
-            burst(PartKind::Splinter, 2, beaverX - 4, beaverY - 6, 8, 18);
-            sound::play(Sfx::Tick, 1.8);
-        }
-    }
-    if (game.beaverTaken > 0) {
-        const int n = game.beaverTaken;
-        if (n == 1) a.say(i18n::T("forest.beaver1"), 4.5);
-        else a.say(fmt(i18n::T("forest.beaverN"), n), 4.5);
-        sound::play(Sfx::BadNews, 1);
-        logline("INFO", fmt("beaver took %d tree(s) while away", n));
-        game.beaverTaken = 0;
-        store::saveGame();
-    }
-}
-
 }  // namespace app

@@ -1,0 +1,220 @@
+// The watering can and the taps on pieces that need care: filling the can
+// at a well or sink, watering care plants and beds, feeding the aquarium's
+// fish, and clearing a withered plant or buying new fish with a second tap.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/room/room.h"
+#include "app/room/room_paint.h"
+#include "app/ui.h"
+#include "core/garden.h"
+#include "core/pieces.h"
+#include "core/plants.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+constexpr int kCanFull = 10;
+constexpr int kFishPrice = 40;
+
+bool tips(const std::string& id) {
+    return id == "plant" || id == "vase" || id == "trophy" || id == "picture" || id == "poster" || id == "mirror";
+}
+
+// What the can reaches: care plants, the water sources and sown beds.
+bool canCandidate(const core::Placed& p) {
+    return core::isCarePlant(p.id) || p.id == "well" || p.id == "sink" ||
+           (core::isGardenBed(p.id) && !p.text.empty());
+}
+
+int pointerX(const App& a) { return a.mouseX + ui::viewOx() - ui::curOx(); }
+int pointerY(const App& a) { return a.mouseY + ui::viewOy() - ui::curOy(); }
+
+}  // namespace
+
+bool Room::careClick(App& a, size_t i) {
+    core::Game& game = store::game();
+    core::Placed* piece = pieceHere(i);
+    if (!piece) return false;
+    syncCritters(game);
+    Crit* crit = i < crits.size() ? &crits[i] : nullptr;
+    if (piece->id == "well" || piece->id == "sink") {
+        if (crit) crit->wobble = 1.2;
+        sfx(Sfx::Splash, piece->id == "well" ? 0.8 : 1.3);
+        if (!core::hasCan(game)) {
+            a.say(i18n::T("can.none"), 2.4);
+            return true;
+        }
+        core::fillCan(game);
+        canInHand = true;
+        a.say(fmt(i18n::T("can.filled"), game.canWater, kCanFull), 1.8);
+        storeGame();
+        return true;
+    }
+    if (!core::needsCare(piece->id)) return false;
+    const int state = core::careState(*piece, a.now());
+    if (state == 2) return deadConfirm(a, i, *piece);
+    if (core::isCarePlant(piece->id)) {
+        if (!canInHand && state != 1) return false;
+        return waterCarePlant(a, i, *piece);
+    }
+    if (state != 1) return false;
+    return feedAquarium(a, i, *piece);
+}
+
+// A dead plant or aquarium: the first tap says what a second tap within 4 s
+// will do; the second does it.
+bool Room::deadConfirm(App& a, size_t i, core::Placed& piece) {
+    core::Game& game = store::game();
+    const bool aquarium = piece.id == "aquarium";
+    const std::string where = game.here + "/" + piece.id;
+    if (deadPiece != static_cast<int>(i) || deadWhere != where || t >= deadUntil) {
+        deadPiece = static_cast<int>(i);
+        deadWhere = where;
+        deadUntil = t + 4;
+        if (aquarium) {
+            sfx(Sfx::Tick, 0.8);
+            a.say(fmt(i18n::T("fish.empty"), kFishPrice), 3.0);
+        } else {
+            sfx(Sfx::Tick, 0.7);
+            a.say(i18n::T("plant.dead"), 2.6);
+        }
+        return true;
+    }
+    if (!aquarium) {
+        if (!core::clearDeadPlant(game, game.here, i)) return true;
+        deadPiece = -1;
+        // The list lost a piece: the live states are made again for it.
+        crits.clear();
+        critIds.clear();
+        sfx(Sfx::Sweep);
+        a.say(i18n::T("plant.cleared"), 1.6);
+        logline("INFO", "dead plant cleared");
+        storeGame();
+        return true;
+    }
+    if (!core::restockAquarium(game, piece, a.now())) {
+        sfx(Sfx::Denied);
+        a.say(fmt(i18n::T("fish.nocoins"), kFishPrice), 2.2);
+        return true;
+    }
+    deadPiece = -1;
+    if (i < crits.size()) crits[i].wobble = 1.5;
+    sfx(Sfx::Splash, 1.2);
+    sfx(Sfx::Coin, 1.0, 0.2);
+    burst(PartKind::Bubble, 6, piece.x, piece.y - 20, 24, 12);
+    a.say(i18n::T("fish.restocked"), 2.2);
+    logline("INFO", "aquarium restocked");
+    storeGame();
+    return true;
+}
+
+bool Room::waterCarePlant(App& a, size_t i, core::Placed& plant) {
+    core::Game& game = store::game();
+    switch (core::waterPlant(game, plant, a.now())) {
+        case 0: {
+            if (i < crits.size()) crits[i].wobble = 1;
+            sfx(Sfx::Splash, 1.5);
+            burst(PartKind::Bubble, 4, plant.x, placedRect(plant).y + 2, 10, 6);
+            a.say(fmt(i18n::T("can.watered"), game.canWater, kCanFull), 1.6);
+            storeGame();
+            return true;
+        }
+        case 1:
+            sfx(Sfx::Denied);
+            a.say(i18n::T("can.none"), 2.4);
+            return true;
+        case 2:
+            sfx(Sfx::Denied);
+            a.say(i18n::T("can.empty"), 2.4);
+            return true;
+        case 3:
+            sfx(Sfx::Tick, 1.4);
+            a.say(i18n::T("can.moist"), 1.4);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Room::feedAquarium(App& a, size_t i, core::Placed& tank) {
+    switch (core::feedFish(store::game(), tank, a.now())) {
+        case 0:
+            if (i < crits.size()) crits[i].wobble = 1;
+            sfx(Sfx::Bump, 1.4);
+            burst(PartKind::Crumb, 5, tank.x, tank.y - 38, 16, 6);
+            a.say(i18n::T("fish.fed"), 1.8);
+            storeGame();
+            return true;
+        case 2:
+            sfx(Sfx::Denied);
+            a.say(i18n::T("fish.nofood"), 2.4);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// ---- the can in hand ----
+
+bool Room::clickWithCan(App& a) {
+    if (a.hit(Key::Back)) {
+        canInHand = false;
+        std::erase(a.keys, Key::Back);
+        sfx(Sfx::Back);
+        return true;
+    }
+    if (!a.clicked) return false;
+    const int x = pointerX(a), y = pointerY(a);
+    if (y < 14 || y >= barY) return false;
+    if (doorAt(x, y, false) != 0) return false;
+    const int hit = canTarget(a);
+    consumeTap(a);
+    if (hit < 0) {
+        canInHand = false;
+        sfx(Sfx::Back);
+        return true;
+    }
+    const size_t i = static_cast<size_t>(hit);
+    core::Placed& p = *pieceHere(i);
+    if (tips(p.id) && p.state == 1) {
+        p.state = 0;
+        sfx(Sfx::Bump, 1.2);
+        storeGame();
+    } else if (core::isGardenBed(p.id)) {
+        clickBed(a, store::game().pet, i);
+    } else {
+        careClick(a, i);
+    }
+    return true;
+}
+
+// The front-most candidate under the pointer, first by its own box widened
+// by 2 px at the sides and below, then also reaching above it; -1 for none.
+int Room::canTarget(const App& a) {
+    const core::Game& game = store::game();
+    syncCritters(game);
+    const std::vector<core::Placed>& pieces = game.room();
+    std::vector<size_t> order;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (canCandidate(pieces[i])) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) { return pieces[l].y > pieces[r].y; });
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i : order) {
+            const Rect r = placedRect(pieces[i]);
+            const int up = pass == 0 ? 0 : core::isGardenBed(pieces[i].id) ? 26 : 16;
+            if (ui::inside(a, r.x - 2, r.y - up, r.w + 4, r.h + 2 + up)) return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace app

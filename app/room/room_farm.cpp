@@ -1,0 +1,100 @@
+// A tap on a farm animal: a ready product is collected from every animal of
+// its kind that has the same product ready, any other tap feeds the animal by
+// hand from the item inventory.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/room/room.h"
+#include "core/farm.h"
+#include "core/livestock.h"
+#include "core/pantry.h"
+#include "gfx/icons.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+// How high above an animal's feet its product rises from.
+int iconRise(const std::string& id) { return id == "cow" || id == "goat" || id == "billy_goat" ? 40 : 30; }
+
+std::string productFor(const core::Placed& p) {
+    const core::LivestockDef* row = core::findLivestock(p.id);
+    return row ? core::productOf(p, *row) : std::string();
+}
+
+}  // namespace
+
+void Room::farmClick(App& a, size_t i) {
+    const core::Placed* p = pieceHere(i);
+    if (!p) return;
+    if (core::animalReady(*p)) collectHerd(a, i);
+    else handFeed(a, i);
+}
+
+void Room::collectHerd(App& a, size_t i) {
+    core::Game& game = store::game();
+    const std::string room = game.here;
+    const std::string kind = pieceHere(i)->id;
+    const std::string product = productFor(*pieceHere(i));
+    if (core::storageFreeFor(game, product) < 1) {
+        sfx(Sfx::Buzz);
+        a.say(i18n::T("pantry.full"), 3.0);
+        return;
+    }
+    const int64_t at = a.now();
+    int total = 0;
+    std::string last;
+    // Collecting runs the farm day, which may change the list: look it up at
+    // every step.
+    for (size_t k = 0;; ++k) {
+        auto it = game.house.find(room);
+        if (it == game.house.end() || k >= it->second.size()) break;
+        core::Placed& q = it->second[k];
+        if (q.id != kind || !core::animalReady(q) || productFor(q) != product) continue;
+        if (total > 0 && core::storageFreeFor(game, last) < 1) break;
+        const int y = q.y;
+        const core::FarmResult r = core::collectAnimal(game, q, at);
+        if (r.code != 0) continue;
+        total += r.count;
+        last = r.item;
+        if (k >= crits.size()) continue;
+        const double x = crits[k].x;
+        flyIcons.push_back({gfx::itemIcon(last), x, static_cast<double>(y - iconRise(kind)), 1.1});
+        burst(PartKind::Star, 4, x, y - 20, 12, 16);
+    }
+    // The farm day may already have laid it on the floor: nothing to report.
+    if (total == 0) return;
+    sfx(Sfx::Pickup);
+    sfx(Sfx::Coin, 1.0, 0.1);
+    a.say(fmt(i18n::T("farm.collect"), total, i18n::T(("item." + last).c_str())), 1.8);
+    storeGame();
+}
+
+void Room::handFeed(App& a, size_t i) {
+    core::Game& game = store::game();
+    const core::Placed& p = *pieceHere(i);
+    const std::string name = !p.name.empty() ? p.name : std::string(i18n::T(("decor." + p.id).c_str()));
+    const double x = i < crits.size() ? crits[i].x : p.x;
+    const int y = p.y;
+    const core::FarmResult r = core::feedAnimal(game, game.here, i, a.now());
+    if (r.code == 0) {
+        sfx(Sfx::Munch, 0.8);
+        burst(PartKind::Crumb, 6, x, y - 4, 12, 12);
+        a.say(fmt(i18n::T("farm.fed"), name.c_str()), 1.6);
+        storeGame();
+    } else if (r.code == 2) {
+        burst(PartKind::Heart, 2, x, y - 18, 10, 12);
+        a.say(fmt(i18n::T("farm.full"), name.c_str()), 1.6);
+    } else {
+        sfx(Sfx::Denied);
+        a.say(i18n::T("farm.nofeed"), 2.2);
+    }
+}
+
+}  // namespace app

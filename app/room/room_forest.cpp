@@ -1,0 +1,262 @@
+// The two forest scenes: a tree felled by the player (with the pet swinging
+// the axe) and the beaver that gnaws a tree down and drags it away, plus the
+// frame step that notices the beaver's night work.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/room/room.h"
+#include "core/plants.h"
+#include "gfx/canvas.h"
+#include "gfx/growing.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kStrikes[5] = {0.35, 0.8, 1.25, 1.75, 2.2};
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr int kFootX = 70, kFootY = 110;  // where a tree stands on the private canvas
+
+bool forestRoom(const std::string& id) { return id == "forest" || id == "forest_deep"; }
+
+// Seconds since the last axe strike, 99 before the first.
+double sinceStrike(double t) {
+    double last = -1;
+    for (double s : kStrikes)
+        if (s <= t) last = s;
+    return last < 0 ? 99 : t - last;
+}
+
+double fellTilt(double t, int dir) {
+    const double c = sinceStrike(t);
+    if (c < 0.4 && t < 2.35) return -dir * (1 - c / 0.4) * (t > 1.35 ? 3 : 2) * std::sin(75 * c);
+    if (t <= 2.35) return 0;
+    const double f = std::clamp((t - 2.35) / 0.8, 0.0, 1.0);
+    return 88 * f * f;
+}
+
+// How far the axe has come down: 0 raised behind, 1 at the trunk.
+double axeSwing(double t) {
+    if (t > kStrikes[4]) return 1;
+    for (double s : kStrikes) {
+        if (t >= s - 0.38 && t <= s) return std::clamp(1 - (s - t) / 0.38, 0.0, 1.0);
+        if (t > s && t <= s + 0.07) return 1;
+    }
+    return 0;
+}
+
+bool liveBeaverSwitch() {
+    static const bool live = [] {
+        const char* v = std::getenv("KATUFTLET_BEAVER");
+        return v && std::strcmp(v, "live") == 0;
+    }();
+    return live;
+}
+
+}  // namespace
+
+// Draws a full-grown tree on the private canvas, then turns it about its foot
+// by `degrees` (positive falls to the right) onto the scene at (x, y), for the
+// offsets of the given box around the foot.
+void Room::pasteTree(gfx::Canvas& c, int kind, int notch, int side, double degrees, int x, int y, int reach,
+                     int below) {
+    gfx::Canvas& s = scratchCanvas();
+    gfx::drawForestTree(s, kind, kFootX, kFootY, 1.0, notch, side);
+    const double a = degrees * kPi / 180;
+    const double ca = std::cos(a), sa = std::sin(a);
+    for (int dy = -reach; dy <= below; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int sx = kFootX + static_cast<int>(std::lround(dx * ca + dy * sa));
+            const int sy = kFootY + static_cast<int>(std::lround(-dx * sa + dy * ca));
+            if (sx < 0 || sx > 319 || sy < 0 || sy > 179) continue;
+            const uint32_t v = s.get(sx, sy);
+            if ((v >> 24) != 0) c.pset(x + dx, y + dy, v);
+        }
+    }
+}
+
+// ---- the felling ----
+
+void Room::drawFelling(gfx::Canvas& c) {
+    if (!fellActive) return;
+    const double t = fellTime;
+    if ((t - 3.5) / 0.4 > 0.6) return;
+    const int notch = t < 0.35 ? 0 : t < 1.35 ? 1 : 2;
+    pasteTree(c, fellWood, notch, fellDir, fellTilt(t, fellDir) * fellDir, fellX, fellY, 78, 4);
+    drawAxe(c);
+}
+
+void Room::drawAxe(gfx::Canvas& c) {
+    const core::Game& game = store::game();
+    const core::Pet& pet = game.pet;
+    const int stage = static_cast<int>(pet.stage);
+    if (!fellByPet || fellTime >= 2.35 || game.petRoom != game.here || pet.asleep || stage < 3 || stage > 5) return;
+    const int F = 146 - gfx::tuftletBodyTop(stage, pet.look.vary) / 2;
+    const int G = static_cast<int>(std::lround(petX)) + 5 * fellDir;
+    const double C = axeSwing(fellTime);
+    // From raised behind the pet down to the trunk's base in front of it.
+    const double target = std::atan2(-(139.0 - F), std::abs(fellX - 3 * fellDir - G));
+    const double a = 2.6 + (target - 2.6) * C * C;
+    const int hx = G + fellDir * static_cast<int>(std::lround(15 * std::cos(a)));
+    const int hy = F - static_cast<int>(std::lround(15 * std::sin(a)));
+    c.line(G, F, hx, hy, kInk);
+    c.line(G, F + 1, hx, hy + 1, 0xff9a5d3a);
+    c.fill(hx - 3, hy - 4, 7, 8, kInk);
+    c.fill(hx - 2, hy - 3, 5, 6, 0xffa8a2b0);
+    c.vline(hx + 2 * fellDir, hy - 3, hy + 2, 0xfffff7e8);
+}
+
+// ---- the beaver ----
+
+void Room::drawBeaver(gfx::Canvas& c) {
+    leftX = c.ox;
+    if (!beaverRunning) return;
+    const double o = beaverTime;
+    const double v = beaverX - 12 - beaverStartX;
+    const double W = std::max(0.5, v / 55);
+    if (o < W) {
+        pasteTree(c, beaverWood, 0, 1, 0, beaverX, beaverY, 80, 6);
+        const int x = static_cast<int>(std::lround(beaverStartX + v * std::min(o / W, 1.0)));
+        drawBeaverBody(c, x, beaverY, false, o, 0);
+    } else if (o < W + 3.2) {
+        const double M = (o - W) / 3.2;
+        const double shake = std::sin(40 * o) * (M > 0.7 ? 1.5 : 0.6);
+        pasteTree(c, beaverWood, M < 0.5 ? 1 : 2, 1, shake, beaverX, beaverY, 80, 6);
+        drawBeaverBody(c, beaverX - 12, beaverY, false, o, 1);
+    } else if (o < W + 4.1) {
+        const double f = (o - W - 3.2) / 0.9;
+        pasteTree(c, beaverWood, 2, 1, 88 * f * f, beaverX, beaverY, 80, 6);
+        drawBeaverBody(c, beaverX - static_cast<int>(8 * f) - 12, beaverY, false, o, 2);
+    } else {
+        const int g = beaverX - static_cast<int>(32 * (o - W - 4.1));
+        pasteTree(c, beaverWood, 2, 1, 88, g, beaverY, 80, 6);
+        drawBeaverBody(c, g - 12, beaverY, true, o, 3);
+        if (g + 90 < -(c.ox + c.sideL)) beaverRunning = false;
+    }
+}
+
+// Poses: 0 walking, 1 gnawing, 2 backing off, 3 dragging.
+void Room::drawBeaverBody(gfx::Canvas& c, int x, int y, bool faceLeft, double t, int pose) {
+    const int s = faceLeft ? -1 : 1;
+    // A box of width w whose near edge lies `off` px ahead of x, mirrored.
+    auto box = [&](int off, int top, int w, int h, uint32_t colour) {
+        c.fill(faceLeft ? x - off - w + 1 : x + off, top, w, h, colour);
+    };
+    const int tx = x - 11 * s;
+    c.ellipse(tx, y - 2, 5, 2, kInk);
+    c.ellipse(tx, y - 2, 4, 1, 0xff4a3a30);
+    c.pset(tx - 2, y - 2, 0xff5e3a20);
+    c.pset(tx + 1, y - 2, 0xff5e3a20);
+    const int step = pose == 0 || pose == 3 ? static_cast<int>(std::lround(std::sin(12 * t))) : 0;
+    box(-4, y - 3 - step, 2, 3, kInk);
+    box(3, y - 3 + step, 2, 3, kInk);
+    c.ellipse(x, y - 6, 8, 5, kInk);
+    c.ellipse(x, y - 6, 7, 4, 0xff8a5a34);
+    c.hline(faceLeft ? x - 3 : x - 4, faceLeft ? x + 4 : x + 3, y - 9, 0xffb07a4c);
+    const int hx = x + 8 * s;
+    const int hy = y - 8 + (pose == 1 ? static_cast<int>(std::lround(std::sin(18 * t))) : 0);
+    c.ellipse(hx, hy, 4, 4, kInk);
+    c.ellipse(hx, hy, 3, 3, 0xff8a5a34);
+    c.pset(hx - 2 * s, hy - 4, kInk);      // ear
+    c.pset(hx + s, hy - 1, kInk);          // eye
+    c.pset(hx + 4 * s, hy, kInk);          // nose
+    c.pset(hx + 3 * s, hy + 2, 0xfff08a3c);  // teeth
+    c.pset(hx + 2 * s, hy + 2, 0xfff08a3c);
+}
+
+// The beaver's part of the frame in the forest rooms: the live test, a
+// scene when a tree vanished while the player looked, its gnawing sounds,
+// and the news of trees taken while away.
+void Room::beaverTick(App& a, core::Game& game, double dt) {
+    if (!forestRoom(game.here)) {
+        grownTrees.clear();
+        beaverRoom = game.here;
+        beaverRunning = false;
+        return;
+    }
+    liveBeaverTest(game);
+    if (game.beaverTaken > 0 && beaverRoom == game.here && !beaverRunning) startBeaver(game);
+    rememberGrownTrees(game);
+    beaverRoom = game.here;
+    if (beaverRunning) beaverSounds(dt);
+    if (game.beaverTaken <= 0) return;
+    const int n = game.beaverTaken;
+    if (n == 1) a.say(i18n::T("forest.beaver1"), 4.5);
+    else a.say(fmt(i18n::T("forest.beaverN"), n), 4.5);
+    sfx(Sfx::BadNews);
+    logline("INFO", fmt("beaver took %d tree(s) while away", n));
+    game.beaverTaken = 0;
+    storeGame();
+}
+
+void Room::liveBeaverTest(core::Game& game) {
+    if (beaverTestDone || t <= 2 || !liveBeaverSwitch()) return;
+    auto it = game.house.find(game.here);
+    if (it == game.house.end()) return;
+    for (core::Placed& p : it->second) {
+        if (p.id != "tree_spot" || !core::treeGrown(p)) continue;
+        beaverTestDone = true;
+        p.text.clear();
+        p.state = 2;
+        p.time2 = 0;
+        p.progress = p.goal = 0;
+        game.beaverTaken += 1;
+        return;
+    }
+}
+
+void Room::startBeaver(core::Game& game) {
+    const std::vector<core::Placed>& pieces = game.room();
+    for (const auto& [index, wood] : grownTrees) {
+        if (index >= pieces.size()) continue;
+        const core::Placed& p = pieces[index];
+        if (p.id != "tree_spot" || p.state != 2 || !p.text.empty()) continue;
+        beaverRunning = true;
+        beaverX = p.x;
+        beaverY = p.y;
+        beaverWood = wood;
+        beaverTime = 0;
+        beaverStartX = -24 - leftX;
+        logline("INFO", "beaver fells a tree while the player watches");
+        game.beaverTaken = 0;
+        storeGame();
+        return;
+    }
+}
+
+void Room::rememberGrownTrees(const core::Game& game) {
+    grownTrees.clear();
+    const std::vector<core::Placed>& pieces = game.room();
+    const core::WoodDef* table = core::woodTable(nullptr);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const core::Placed& p = pieces[i];
+        if (p.id != "tree_spot" || !core::treeGrown(p)) continue;
+        const core::WoodDef* row = core::findWood(p.text);
+        grownTrees.emplace_back(i, row ? static_cast<int>(row - table) : 0);
+    }
+}
+
+// Chips fly while it gnaws, and the trunk thuds once as it lands.
+void Room::beaverSounds(double dt) {
+    const double prev = beaverTime;
+    beaverTime += dt;
+    const double s0 = std::max((beaverX - 12 - beaverStartX) / 55.0, 0.5);
+    if (beaverTime > 1 && beaverTime >= s0 && beaverTime <= s0 + 3.2 && std::fmod(beaverTime, 0.25) < dt) {
+        burst(PartKind::Splinter, 2, beaverX - 4, beaverY - 6, 8, 18);
+        sfx(Sfx::Tick, 1.8);
+    }
+    const double landed = s0 + 3.2 + 0.9 * 0.9;
+    if (prev <= landed && beaverTime > landed) sfx(Sfx::Bump, 0.6);
+}
+
+}  // namespace app

@@ -1,0 +1,289 @@
+// Taps on what grows: garden beds, berry bushes, fruit trees and forest tree
+// spots. The garden rules decide; the room answers with sounds, toasts,
+// particles and the pet coming over to look, and saves after every change.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/room/room.h"
+#include "app/ui.h"
+#include "core/decor.h"
+#include "core/garden.h"
+#include "core/pantry.h"
+#include "core/plants.h"
+#include "core/skill.h"
+#include "gfx/icons.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+// The pet can come over: it is in the room shown, hatched and awake.
+bool petHere(const core::Game& game) {
+    return game.petRoom == game.here && game.pet.stage != core::Stage::Egg && !game.pet.asleep;
+}
+
+// "ripe in 12 min" up to 59 minutes, then started hours.
+std::string waitText(const std::string& name, int minutes) {
+    if (minutes < 60) return fmt(i18n::T("plant.wait_m"), name.c_str(), minutes);
+    return fmt(i18n::T("plant.wait_h"), name.c_str(), (minutes + 59) / 60);
+}
+
+std::string itemName(const std::string& item) { return i18n::T(("item." + item).c_str()); }
+
+std::string cropName(const core::Placed& bed) {
+    const core::CropDef* crop = core::findCrop(bed.text);
+    return crop ? itemName(crop->product) : std::string();
+}
+
+}  // namespace
+
+core::Placed* Room::pieceHere(size_t i) {
+    core::Game& game = store::game();
+    auto it = game.house.find(game.here);
+    if (it == game.house.end() || i >= it->second.size()) return nullptr;
+    return &it->second[i];
+}
+
+void Room::levelUp(App& a, const char* key, int level) {
+    sfx(Sfx::Win);
+    a.say(fmt(i18n::T(key), level), 3.0);
+    burst(PartKind::Star, 8, 160, 44, 120, 20);
+}
+
+void Room::openSeeds(size_t i) {
+    seedsOpen = true;
+    seedsChoice.clear();
+    seedsBed = i;
+    seedsPage = 0;
+}
+
+// ---- beds ----
+
+void Room::clickBed(App& a, core::Pet&, size_t i) {
+    core::Game& game = store::game();
+    const int64_t at = a.now();
+    core::tickGarden(game, at, 0, false);
+    core::Placed* bed = pieceHere(i);
+    if (!bed || !core::isGardenBed(bed->id)) return;
+    const int state = core::plotState(*bed, at);
+    const bool here = petHere(game);
+    if (state == 0) {
+        openSeeds(i);
+        sfx(Sfx::Click);
+        consumeTap(a);
+    } else if (state == 3) {
+        harvestBedHere(a, i, here);
+    } else {
+        waterBedHere(a, i, state, here);
+    }
+}
+
+void Room::harvestBedHere(App& a, size_t i, bool here) {
+    core::Game& game = store::game();
+    core::Placed& bed = *pieceHere(i);
+    const core::CropDef* crop = core::findCrop(bed.text);
+    const std::string product = crop ? crop->product : "";
+    if (core::storageFreeFor(game, product) < 1) {
+        sfx(Sfx::Buzz);
+        a.say(i18n::T("pantry.full"), 3.0);
+        return;
+    }
+    const core::GardenResult r = core::harvestBed(game, bed, a.now());
+    if (r.failed) {
+        sfx(Sfx::BadNews);
+        a.say(i18n::T("garden.spoiled"), 2.0);
+        burst(PartKind::Puff, 5, bed.x, bed.y - 6, 30, 8);
+    } else {
+        sfx(Sfx::Pickup);
+        sfx(Sfx::Coin, 1.3, 0.12);
+        a.say(fmt(i18n::T("garden.harvest"), r.count, itemName(product).c_str()), 2.0);
+        burst(PartKind::Star, 5, bed.x, bed.y - 10, 30, 22);
+    }
+    if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
+    if (here) startActivity(Act::Look, i);
+    storeGame();
+}
+
+// A growing bed: a moist one only tells its waiting time unless the can is
+// in hand; a dry one is watered from the can straight away.
+void Room::waterBedHere(App& a, size_t i, int state, bool here) {
+    core::Game& game = store::game();
+    core::Placed& bed = *pieceHere(i);
+    const std::string name = cropName(bed);
+    if (state == 1 && !canInHand) {
+        sfx(Sfx::Tick, 1.3);
+        a.say(waitText(name, core::plotMinutesLeft(bed)), 2.0);
+        return;
+    }
+    core::GardenResult r;
+    switch (core::waterBedFromCan(game, bed, a.now(), &r)) {
+        case 0:
+            sfx(Sfx::Sprinkle);
+            for (int k = 0; k < 8; ++k)
+                addParticle({bed.x - 16 + 4.5 * k, bed.y - 22.0, 0, 30, 0.5, 0.5, PartKind::Droplet});
+            a.say(fmt(i18n::T("can.watered"), game.canWater, 10) + " " + waitText(name, core::plotMinutesLeft(bed)),
+                  2.2);
+            if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
+            if (state == 2 && here) startActivity(Act::Look, i);
+            storeGame();
+            break;
+        case 1:
+            sfx(Sfx::Denied);
+            a.say(i18n::T("can.none"), 2.4);
+            break;
+        case 2:
+            sfx(Sfx::Denied);
+            a.say(i18n::T("can.empty"), 2.4);
+            break;
+        case 3:
+            sfx(Sfx::Tick, 1.4);
+            a.say(i18n::T("can.moist"), 1.4);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- bushes and fruit trees ----
+
+void Room::clickBush(App& a, core::Pet&, size_t i) {
+    core::Game& game = store::game();
+    syncCritters(game);
+    if (i < crits.size()) crits[i].wobble = 1;
+    pokeIdx = static_cast<int>(i);
+    pokeT = t + 3;
+    core::Placed* plant = pieceHere(i);
+    const core::BushDef* row = plant ? core::findBush(plant->id) : nullptr;
+    if (!row) return;
+    if (core::bushRipe(*plant) && core::storageFreeFor(game, row->fruit) < 1) {
+        sfx(Sfx::Buzz);
+        a.say(i18n::T("pantry.full"), 3.0);
+        return;
+    }
+    const bool here = petHere(game);
+    const core::GardenResult r = core::harvestBush(game, *plant, a.now());
+    const std::string name = i18n::T(("decor." + plant->id).c_str());
+    if (r.code != 0) {
+        sfx(Sfx::Tick, 1.3);
+        const int m = static_cast<int>(std::ceil(plant->goal - plant->progress));
+        a.say(waitText(name, std::max(m, 1)), 2.4);
+        return;
+    }
+    if (r.worms) {
+        sfx(Sfx::BadNews);
+        a.say(fmt(i18n::T("garden.worm"), name.c_str()), 3.0);
+        wormPiece = static_cast<int>(i);
+        wormUntil = t + 2.5;
+        logline("INFO", fmt("worm in %s, harvest lost", plant->id.c_str()));
+    } else {
+        sfx(Sfx::Pickup);
+        sfx(Sfx::Coin, 1.3, 0.12);
+        a.say(fmt(i18n::T("garden.harvest"), r.count, itemName(row->fruit).c_str()), 2.0);
+        for (int j = 0; j < std::min(r.count, 4); ++j)
+            flyIcons.push_back({gfx::itemIcon(row->fruit), plant->x - 12.0 + 8 * j,
+                                plant->y - 30.0 - 6 * (j % 2), 1.1});
+        burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
+    }
+    if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
+    if (!r.worms && here) startActivity(Act::Look, i);
+    storeGame();
+}
+
+// ---- ripe plants under the pointer ----
+
+int Room::ripeAt(App& a) {
+    const core::Game& game = store::game();
+    const std::vector<core::Placed>& pieces = game.room();
+    const int64_t at = a.now();
+    std::vector<size_t> order;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const core::Placed& p = pieces[i];
+        const bool bed = core::isGardenBed(p.id);
+        if ((bed && core::plotState(p, at) == 3) || (!bed && core::isBush(p.id) && core::bushRipe(p)))
+            order.push_back(i);
+    }
+    // Front-most first; equal rows keep the room's order.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t l, size_t r) { return pieces[l].y > pieces[r].y; });
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i : order) {
+            const core::Placed& p = pieces[i];
+            const core::DecorDef* def = core::findDecor(p.id);
+            if (!def) continue;
+            const int e = pass == 0 ? 0 : core::isGardenBed(p.id) ? 24 : 16;
+            if (ui::inside(a, p.x - def->width / 2, p.y - def->height - e, def->width, def->height + e))
+                return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// ---- the furniture tap's plants ----
+
+bool Room::plantTap(App& a, core::Pet& pet, size_t i) {
+    if (careClick(a, i)) return true;
+    const core::Placed* p = pieceHere(i);
+    if (!p) return false;
+    if (p->id == "tree_spot") clickTreeSpot(a, pet, i);
+    else if (core::isGardenBed(p->id)) clickBed(a, pet, i);
+    else if (core::isBush(p->id)) clickBush(a, pet, i);
+    else return false;
+    return true;
+}
+
+void Room::clickTreeSpot(App& a, core::Pet& pet, size_t i) {
+    pokeIdx = static_cast<int>(i);
+    pokeT = t + 3;
+    if (fellActive) return;
+    core::Placed* spot = pieceHere(i);
+    if (!spot) return;
+    if (spot->text.empty()) {
+        openSeeds(i);
+        sfx(Sfx::Click);
+        consumeTap(a);
+        return;
+    }
+    const core::WoodDef* wood = core::findWood(spot->text);
+    if (!core::treeGrown(*spot) || !wood) {
+        sfx(Sfx::Tick, 1.3);
+        const int m = static_cast<int>(std::ceil(spot->goal - spot->progress));
+        a.say(waitText(i18n::T(("forest." + spot->text).c_str()), std::max(m, 1)), 2.4);
+        return;
+    }
+    fellTree(pet, *spot, static_cast<int>(wood - core::woodTable(nullptr)));
+}
+
+// The logs go into the inventory at once; the felling that follows is only
+// a show, so leaving the room early loses nothing.
+void Room::fellTree(core::Pet& pet, core::Placed& spot, int woodRow) {
+    core::Game& game = store::game();
+    const int stage = static_cast<int>(pet.stage);
+    fellByPet = game.petRoom == game.here && !pet.asleep && stage >= 3 && stage <= 5 && !pet.sick;
+    fellDir = fellByPet ? (spot.x > petX ? 1 : -1) : (spot.x <= 159 ? 1 : -1);
+    fellActive = true;
+    fellWood = woodRow;
+    fellX = spot.x;
+    fellY = spot.y;
+    fellLog = core::woodTable(nullptr)[woodRow].log;
+    fellTime = 0;
+    pokeT = 0;
+    const std::string tree = spot.text;
+    fellLogs = core::chopTree(game, spot);
+    storeGame();
+    logline("INFO", "tree felled: " + tree + ", " + std::to_string(fellLogs) + " logs");
+    if (!fellByPet) return;
+    stopTrick();
+    act = Act::None;
+    facingLeft = fellDir < 0;
+    petX = targetX = spot.x - 14 * fellDir;
+}
+
+}  // namespace app

@@ -1,0 +1,151 @@
+// A Room on a headless screen stack for the garden, forest, can and farm
+// taps: a teen called Bo standing still at the left edge of the garden, the
+// game clock at noon, and the room's sounds and saves caught.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/room/room.h"
+#include "app/screens.h"
+#include "app/shell.h"
+#include "app/ui.h"
+#include "app/video.h"
+#include "core/game.h"
+#include "gfx/canvas.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace gardenfix {
+
+struct Heard {
+    int effect;
+    double pitch, delay;
+};
+inline std::vector<Heard>& heardList() {
+    static std::vector<Heard> h;
+    return h;
+}
+inline int& saves() {
+    static int n = 0;
+    return n;
+}
+inline void listen(int effect, double pitch, double delay) { heardList().push_back({effect, pitch, delay}); }
+inline void saved(bool settings) {
+    if (!settings) ++saves();
+}
+inline void quiet(sound::Sfx) {}
+
+constexpr int64_t kNoon = 1781524800;  // 2026-06-15 12:00 UTC
+
+inline core::Placed piece(const char* id, int x, int y) {
+    core::Placed p;
+    p.id = id;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+struct GardenRoom : ::testing::Test {
+    app::App app{kNoon};
+    gfx::Canvas canvas;
+    app::Room* room = nullptr;
+
+    void SetUp() override {
+        app.screens.clear();
+        app.pending.clear();
+        app.pops = 0;
+        setenv("TZ", "UTC", 1);
+        tzset();
+        i18n::setLanguage("en");
+        app.timeScale = 0;  // the game clock stands at noon
+        core::Game& g = store::game();
+        g = core::Game{};
+        g.hasPet = true;
+        g.pet = core::Pet{};
+        g.pet.name = "Bo";
+        g.pet.stage = core::Stage::Teen;
+        g.pet.born = kNoon - 5 * 86400;
+        g.pet.ageSec = 5 * 86400;
+        g.pet.satiety = g.pet.hydration = g.pet.fun = g.pet.love = g.pet.energy = 80;
+        g.here = g.petRoom = "garden";
+        g.house["garden"];
+        heardList().clear();
+        saves() = 0;
+        app::Room::careEcho = {listen, saved};
+        app::ui::setSoundSink(quiet);
+        canvas.w = 320;
+        app::ui::setView(0);
+        app.push(app::makeRoom());
+        app.commit();
+        room = static_cast<app::Room*>(app.top());
+        frame();
+        holdPet(20);
+    }
+    void TearDown() override {
+        app::Room::careEcho = {};
+        app::ui::setSoundSink(nullptr);
+    }
+
+    core::Game& game() { return store::game(); }
+    std::vector<core::Placed>& pieces() { return store::game().house[store::game().here]; }
+    size_t put(const core::Placed& p) {
+        pieces().push_back(p);
+        return pieces().size() - 1;
+    }
+    // The pet stands at x and decides nothing by itself for a long while.
+    void holdPet(double x) {
+        room->petX = room->targetX = x;
+        room->idleTimer = 1e9;
+    }
+
+    void frame(double dt = 1.0 / 60) {
+        app.t += dt;
+        app::updateAndDraw(app, canvas, dt, nullptr);
+        app.commit();
+        app.beginFrame();
+    }
+    void wait(double seconds) {
+        for (double s = 0; s < seconds; s += 0.1) frame(0.1);
+    }
+    void click(int x, int y) {
+        app.mouseX = x;
+        app.mouseY = y;
+        app.pressed = false;
+        app.clicked = true;
+        frame();
+        app.mouseX = app.mouseY = -1;
+    }
+    void key(app::Key k) {
+        app.keys.push_back(k);
+        frame();
+    }
+    void clearLog() {
+        heardList().clear();
+        saves() = 0;
+        app.toast.clear();
+    }
+    std::string topName() const { return app.top() ? app.top()->name() : ""; }
+    bool heard(sound::Sfx e, double pitch = 1.0, double delay = 0.0) const {
+        for (const Heard& h : heardList())
+            if (h.effect == static_cast<int>(e) && std::abs(h.pitch - pitch) < 1e-9 && std::abs(h.delay - delay) < 1e-9)
+                return true;
+        return false;
+    }
+    bool heardAny(sound::Sfx e) const {
+        for (const Heard& h : heardList())
+            if (h.effect == static_cast<int>(e)) return true;
+        return false;
+    }
+    void sheet(const char* file) {
+        const char* dir = std::getenv("KT_SHEETS");
+        if (dir && *dir) app::writeCanvasBmp(canvas, std::string(dir) + "/" + file);
+    }
+};
+
+}  // namespace gardenfix
