@@ -165,6 +165,7 @@ TEST(FitProgram, RunReportsFindingsOnStandardError) {
     std::string line;
     int touching = 0;
     while (std::getline(lines, line)) {
+        if (line.rfind("FITCHECK", 0) != 0) continue;  // a sanitizer's own report may follow
         EXPECT_TRUE(std::regex_match(line, item) || std::regex_match(line, overlap)) << line;
         if (line.find("FITCHECK graveyard text") == 0 && line.find("ueberlappt \"" + wide + "\"") != std::string::npos)
             ++touching;

@@ -188,7 +188,8 @@ TEST_F(ShopListTest, OwnedCountsTakePlacedPiecesColourVariantsAndWornClothesIn) 
     tv0.id = "tv";
     g.house["living"].push_back(tv0);
     g.house["kitchen"].push_back(tv0);
-    const ShopCard* tv = cardOf(shopCards(g, 1), "tv");
+    const std::vector<ShopCard> furniture = shopCards(g, 1);
+    const ShopCard* tv = cardOf(furniture, "tv");
     ASSERT_NE(tv, nullptr);
     EXPECT_EQ(tv->count, 4);
 
