@@ -16,6 +16,7 @@
 #include "core/items.h"
 #include "core/pet.h"
 #include "frame_driver.h"
+#include "minigames_fixture.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
 
@@ -29,38 +30,8 @@ namespace {
 
 constexpr uint32_t kCream = 0xfffff7e8;
 
-struct PlayTest : ::testing::Test {
-    Driver d;
-    core::Game& g = store::game();
-
-    void SetUp() override {
-        i18n::setLanguage("en");
-        g = core::Game{};
-        frontdrv::catchSounds();
-    }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        g = core::Game{};
-    }
-    int64_t now() const { return d.app.now(); }
-    void openGame(const std::string& id) {
-        d.app.screens.clear();
-        d.app.screens.push_back(makeTitle());
-        d.app.screens.push_back(makeGames());
-        d.app.screens.push_back(makeMiniGame(id));
-        d.frame([](App& a) { a.mouseX = a.mouseY = -1; });
-    }
-    void sheet(const char* name) {
-        if (const char* dir = std::getenv("KT_SHEETS")) writeCanvasBmp(d.canvas, std::string(dir) + "/" + name);
-    }
-    void hatchPet() {
-        g.pet = core::newEgg("Mimi", now(), 3);
-        g.hasPet = true;
-        g.pet.stage = core::Stage::Child;
-        g.pet.born = now();
-        g.pet.lastTick = now();
-        g.pet.energy = 90;
-    }
+struct PlayTest : MiniGameFixture {
+    void openGame(const std::string& id) { MiniGameFixture::openGame(id, true); }
     // The left button goes down at (x, y) this frame.
     void press(int x, int y, double dt = 1.0 / 60) {
         d.frame(

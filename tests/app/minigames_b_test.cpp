@@ -20,6 +20,7 @@
 #include "core/minigames.h"
 #include "core/pet.h"
 #include "frame_driver.h"
+#include "minigames_fixture.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
 
@@ -29,47 +30,8 @@ using sound::Sfx;
 
 namespace {
 
-struct GamesB : ::testing::Test {
-    Driver d;
-    core::Game& g = store::game();
-
-    void SetUp() override {
-        i18n::setLanguage("en");
-        g = core::Game{};
-        frontdrv::catchSounds();
-    }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        g = core::Game{};
-    }
-    int64_t now() const { return d.app.now(); }
-    void openGame(const std::string& id) {
-        d.app.screens.clear();
-        d.app.screens.push_back(makeTitle());
-        d.app.screens.push_back(makeGames());
-        d.app.screens.push_back(makeMiniGame(id));
-        d.app.mouseX = d.app.mouseY = -1;
-        d.frame();
-    }
-    void sheet(const char* name) {
-        if (const char* dir = std::getenv("KT_SHEETS")) writeCanvasBmp(d.canvas, std::string(dir) + "/" + name);
-    }
-    void hatchPet() {
-        g.pet = core::newEgg("Mimi", now(), 3);
-        g.hasPet = true;
-        g.pet.stage = core::Stage::Child;
-        g.pet.born = now();
-        g.pet.lastTick = now();
-        g.pet.energy = 90;
-    }
-    // Frames of dt until the result screen is on top (or the time runs out).
-    bool runToResult(double seconds, const std::function<void(App&)>& input = {}, double dt = 1.0 / 30) {
-        for (double s = 0; s < seconds; s += dt) {
-            d.frame(input, dt);
-            if (d.top() == "result") return true;
-        }
-        return false;
-    }
+struct GamesB : MiniGameFixture {
+    void openGame(const std::string& id) { MiniGameFixture::openGame(id, true); }
     void press(int x, int y) {
         d.frame([&](App& a) {
             a.mouseX = x;

@@ -13,6 +13,7 @@
 #include "core/items.h"
 #include "core/pet.h"
 #include "frame_driver.h"
+#include "minigames_fixture.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
 
@@ -57,52 +58,12 @@ bool inkedCentred(const gfx::Canvas& c, int cx, int y, const std::string& s, uin
     return inked(c, cx - gfx::textWidth(s, 1) / 2, y, s, colour);
 }
 
-struct GamesTest : ::testing::Test {
-    Driver d;
-    core::Game& g = store::game();
-
-    void SetUp() override {
-        i18n::setLanguage("en");
-        g = core::Game{};
-        frontdrv::catchSounds();
-    }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        g = core::Game{};
-    }
-    int64_t now() const { return d.app.now(); }
-    // Title, chooser and the game on top, as the chooser leaves them.
-    void openGame(const std::string& id) {
-        d.app.screens.clear();
-        d.app.screens.push_back(makeTitle());
-        d.app.screens.push_back(makeGames());
-        d.app.screens.push_back(makeMiniGame(id));
-        d.frame();
-    }
+struct GamesTest : MiniGameFixture {
     void openChooser() {
         d.app.screens.clear();
         d.app.screens.push_back(makeTitle());
         d.app.screens.push_back(makeGames());
         d.frame();
-    }
-    void sheet(const char* name) {
-        if (const char* dir = std::getenv("KT_SHEETS")) writeCanvasBmp(d.canvas, std::string(dir) + "/" + name);
-    }
-    void hatchPet() {
-        g.pet = core::newEgg("Mimi", now(), 3);
-        g.hasPet = true;
-        g.pet.stage = core::Stage::Child;
-        g.pet.born = now();
-        g.pet.lastTick = now();
-        g.pet.energy = 90;
-    }
-    // Frames until the result screen is on top (or the time runs out).
-    bool runToResult(double seconds, const std::function<void(App&)>& input = {}) {
-        for (double s = 0; s < seconds; s += 1.0 / 30) {
-            d.frame(input, 1.0 / 30);
-            if (d.top() == "result") return true;
-        }
-        return false;
     }
     void pointAt(int x, int y) {
         d.app.mouseX = x;
