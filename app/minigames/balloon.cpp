@@ -118,17 +118,11 @@ void Balloon::popAt(const App& app) {
 void Balloon::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::balloonReward(points);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::balloonReward(points));
 }
 
 void Balloon::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     for (Pop& p : pops) p.life -= dt;
     std::erase_if(pops, [](const Pop& p) { return p.life <= 0; });

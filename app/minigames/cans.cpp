@@ -166,17 +166,11 @@ void Cans::fly(double dt) {
 void Cans::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::cansReward(score);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::cansReward(score));
 }
 
 void Cans::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     flash = std::max(0.0, flash - dt);
     fallAll(dt);

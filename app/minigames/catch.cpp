@@ -109,17 +109,11 @@ void Catch::fall(double dt) {
 void Catch::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::catchReward(points, caught, coinsCaught);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::catchReward(points, caught, coinsCaught));
 }
 
 void Catch::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     if (t < 1.6) return;
     const double p = t - 1.6;

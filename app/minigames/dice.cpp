@@ -90,9 +90,7 @@ void Dice::settle() {
 void Dice::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::diceReward(dice);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::diceReward(dice));
 }
 
 void Dice::update(App& app, double dt) {

@@ -75,17 +75,11 @@ void Dig::digTile(int i) {
 void Dig::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::digReward(found, shovels);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::digReward(found, shovels));
 }
 
 void Dig::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     flash = std::max(0.0, flash - dt);
     t += dt;
     if (t < 1.6) return;

@@ -100,17 +100,11 @@ void Echo::answer(int k) {
 void Echo::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::echoReward(rounds);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::echoReward(rounds));
 }
 
 void Echo::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     for (double& l : lights) l = std::max(0.0, l - dt);
     if (t < 1.6) return;

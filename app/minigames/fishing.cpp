@@ -135,17 +135,11 @@ void Fishing::wait() {
 void Fishing::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::fishingReward(points, static_cast<int>(fish.size()), coinsCaught);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::fishingReward(points, static_cast<int>(fish.size()), coinsCaught));
 }
 
 void Fishing::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     stateTime += dt;
     messageTime = std::max(0.0, messageTime - dt);

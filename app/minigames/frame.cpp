@@ -93,6 +93,18 @@ void rollPrize(Reward& reward) {
     core::addPrizes(reward, p1, r1, p2, r2);
 }
 
+void showResult(App& app, Reward reward) {
+    rollPrize(reward);
+    app.replace(makeResult(reward));
+}
+
+bool closedByBack(App& app) {
+    if (!app.hit(Key::Back)) return false;
+    playSfx(sound::Sfx::Back, 1, 0);
+    app.pop(1);
+    return true;
+}
+
 void lockLuck(App& app, const std::string& id) {
     store::game().played[id] = app.now();
     store::saveGame();

@@ -95,17 +95,11 @@ void Gold::dig(App& app) {
 void Gold::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::goldReward(found, bonus);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::goldReward(found, bonus));
 }
 
 void Gold::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     flash = std::max(0.0, flash - dt);
     t += dt;
     if (t < 1.6) return;

@@ -134,17 +134,11 @@ void Hop::jump() {
 void Hop::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::hopReward(reached);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::hopReward(reached));
 }
 
 void Hop::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     flash = std::max(0.0, flash - dt);
     t += dt;
     if (t < 1.6) return;

@@ -108,17 +108,11 @@ void Jump::moveThings(double dt) {
 void Jump::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::jumpReward(dist, coinsTaken);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::jumpReward(dist, coinsTaken));
 }
 
 void Jump::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     if (t < 1.6) return;
     if (crash > 0) {

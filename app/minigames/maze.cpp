@@ -196,17 +196,11 @@ void Maze::walk(const App& app, double dt) {
 void Maze::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::mazeReward(solved);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::mazeReward(solved));
 }
 
 void Maze::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     deniedTimer = std::max(0.0, deniedTimer - dt);
     goalTimer = std::max(0.0, goalTimer - dt);

@@ -110,17 +110,11 @@ void Memory::pick(App& app) {
 void Memory::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::memoryReward(won, triesLeft);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::memoryReward(won, triesLeft));
 }
 
 void Memory::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     turnCards(dt);
     if (checkIn > 0) {

@@ -55,6 +55,10 @@ void hud(gfx::Canvas& c, const std::string& left, const std::string& right);
 bool countdown(gfx::Canvas& c, double t);
 // At most one decor and one clothing prize, from a fresh generator.
 void rollPrize(Reward& reward);
+// The game's end: the prizes rolled, then the result screen in its place.
+void showResult(App& app, Reward reward);
+// Back pressed: the Back sound and the game closes; true when it did.
+bool closedByBack(App& app);
 // Starts the game's cooldown now and saves.
 void lockLuck(App& app, const std::string& id);
 bool petJoinsGame();

@@ -133,9 +133,7 @@ void Shell::reveal(App& app) {
 void Shell::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::shellReward(right);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::shellReward(right));
 }
 
 void Shell::update(App& app, double dt) {

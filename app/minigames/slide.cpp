@@ -120,17 +120,11 @@ void Slide::move(int from, int g, double left) {
 void Slide::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::slideReward(solved, solvedLeft, inPlace());
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::slideReward(solved, solvedLeft, inPlace()));
 }
 
 void Slide::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     moveTimer = std::max(0.0, moveTimer - dt);
     t += dt;
     if (t < 1.6) return;

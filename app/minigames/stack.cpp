@@ -110,17 +110,11 @@ void Stack::drop() {
 void Stack::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::stackReward(n() - 1, perfects);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::stackReward(n() - 1, perfects));
 }
 
 void Stack::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     flash = std::max(0.0, flash - dt);
     t += dt;
     fallBits(dt);

@@ -136,17 +136,11 @@ void Tidy::drop(double p, double dt) {
 void Tidy::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::tidyReward(score);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::tidyReward(score));
 }
 
 void Tidy::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     flash = std::max(0.0, flash - dt);
     if (t < 1.6) return;

@@ -87,17 +87,11 @@ void Whack::duck() {
 void Whack::finish(App& app) {
     if (finished) return;
     finished = true;
-    Reward r = core::whackReward(points);
-    rollPrize(r);
-    app.replace(makeResult(r));
+    showResult(app, core::whackReward(points));
 }
 
 void Whack::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
-        app.pop(1);
-        return;
-    }
+    if (closedByBack(app)) return;
     t += dt;
     for (Pop& p : pops) p.life -= dt;
     std::erase_if(pops, [](const Pop& p) { return p.life <= 0; });
