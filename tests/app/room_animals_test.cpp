@@ -13,6 +13,7 @@
 #include "app/room/room.h"
 #include "app/video.h"
 #include "core/decor.h"
+#include "core/house.h"
 #include "gfx/animals.h"
 #include "gfx/canvas.h"
 #include "sound/sound.h"
@@ -348,6 +349,244 @@ TEST_F(RoomAnimals, YoungFarmAnimalIsDrawnYoung) {
     for (int y = 0; y < 180; ++y)
         for (int x = 0; x < 320; ++x) differ += young.get(x, y) != ref.get(x, y);
     EXPECT_EQ(differ, 0);
+}
+
+// ---- house pets' own life ----
+
+TEST_F(RoomAnimals, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
+    furnish({piece("cat", 100), piece("dog", 200), piece("hamster", 250)});
+    step();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(crit(i).decide, 8 - 0.1) << i;
+        EXPECT_LE(crit(i).decide, 38) << i;
+    }
+    // The same clock gives the same decisions.
+    Room other;
+    other.app = &app;
+    other.syncCritters(game());
+    other.t = 1.0 / 30;
+    other.updateCritters(pet(), 1.0 / 30);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(other.crits[i].decide, crit(i).decide);
+}
+
+TEST_F(RoomAnimals, NapChanceAndLengthByHourAndKind) {
+    // r = 0 forces a nap whenever the chance is above 0.
+    setenv("KATUFTLET_PETLIFE", "nap", 1);
+    furnish({piece("cat", 100), piece("hamster", 200)});
+    room.daySecond = 22 * 3600;
+    room.t = 1.2;
+    step();
+    EXPECT_EQ(crit(0).life, 1);
+    EXPECT_GE(crit(0).stateTime, 70);
+    EXPECT_LT(crit(0).stateTime, 105);
+    EXPECT_EQ(crit(1).life, 1);
+    EXPECT_GE(crit(1).stateTime, 20);
+    EXPECT_LT(crit(1).stateTime, 55);
+    // Outdoors in the rain nobody naps.
+    game().here = game().petRoom = "garden";
+    room.weatherKind = static_cast<int>(core::Sky::Rain);
+    furnish({piece("cat", 100)});
+    room.t = 1.2;
+    step();
+    EXPECT_EQ(crit(0).life, 0);
+}
+
+TEST_F(RoomAnimals, NapSpotPrefersSunThenFireThenRug) {
+    setenv("KATUFTLET_PETLIFE", "nap", 1);
+    room.daySecond = 12 * 3600;
+    room.roomTemp = 22;
+    auto napSpot = [&](std::vector<core::Placed> list) {
+        room.crits.clear();
+        furnish(std::move(list));
+        room.t = 1.2;
+        step();
+        return crit(0).tx;
+    };
+    room.beams = {Room::Beam{100, 160, 40, 10, 5, 1}};
+    EXPECT_DOUBLE_EQ(napSpot({piece("cat", 40), piece("fireplace", 250), piece("rug", 200, 150)}), 130 + 4 - 7);
+    room.beams.clear();
+    EXPECT_DOUBLE_EQ(napSpot({piece("cat", 40), piece("fireplace", 250), piece("rug", 200, 150)}), 200 - 7);
+    room.roomTemp = 18;
+    EXPECT_DOUBLE_EQ(napSpot({piece("cat", 40), piece("fireplace", 250), piece("rug", 200, 150)}), 228 - 7);
+    EXPECT_DOUBLE_EQ(napSpot({piece("cat", 290), piece("fireplace", 250)}), 272 - 7);
+}
+
+TEST_F(RoomAnimals, NappingPetWakesOnAHop) {
+    furnish({piece("cat", 100)});
+    crit(0).life = 2;
+    crit(0).stateTime = 50;
+    crit(0).decide = 5;
+    step();
+    EXPECT_EQ(crit(0).life, 2);
+    crit(0).hop = 1.2;  // tapped
+    step();
+    EXPECT_EQ(crit(0).life, 0);
+    EXPECT_GE(crit(0).decide, 30);
+}
+
+TEST_F(RoomAnimals, OtherSwitchValueSendsCatsToAFreeWindow) {
+    setenv("KATUFTLET_PETLIFE", "1", 1);
+    furnish({piece("window", 200, 40), piece("cat", 40)});
+    room.daySecond = 12 * 3600;
+    room.t = 1.2;
+    step();
+    EXPECT_EQ(crit(1).life, 6);
+    EXPECT_DOUBLE_EQ(crit(1).tx, 192);
+    run(20);
+    EXPECT_EQ(crit(1).life, 7);
+    EXPECT_FALSE(crit(1).faceLeft);
+}
+
+TEST_F(RoomAnimals, DogFetchesTheBallForThePet) {
+    setenv("KATUFTLET_PETLIFE", "fetch", 1);
+    pet().energy = 80;
+    room.petX = 250;
+    furnish({piece("dog", 60), piece("ball", 140, 150)});
+    room.t = 1.0;
+    run(0.5);
+    ASSERT_EQ(room.fetchDog, 0);
+    EXPECT_EQ(room.fetchBall, 1);
+    for (int k = 0; k < 600 && room.fetchDog >= 0; ++k) step();
+    EXPECT_EQ(room.fetchDog, -1);
+    EXPECT_NEAR(crit(0).x, 235, 1);
+    EXPECT_NEAR(crit(1).x, crit(0).x + 9, 1e-9);
+    EXPECT_FALSE(crit(1).held);
+    EXPECT_EQ(room.act, Act::Ball);
+    EXPECT_EQ(room.actPiece, 1u);
+    EXPECT_GE(count(Sfx::Woof), 1);
+}
+
+TEST_F(RoomAnimals, FetchGivesUpAfterFourteenSeconds) {
+    furnish({piece("dog", 60), piece("ball", 300, 150)});
+    room.fetchDog = 0;
+    room.fetchBall = 1;
+    crit(0).life = 9;
+    crit(0).stateTime = 14;
+    crit(1).held = true;
+    room.petX = 10000;  // never reached
+    run(14.2);
+    EXPECT_EQ(room.fetchDog, -1);
+    EXPECT_FALSE(crit(1).held);
+    EXPECT_EQ(crit(0).life, 0);
+}
+
+TEST_F(RoomAnimals, DoorBellSendsGroundFloorDogsToTheDoor) {
+    furnish({piece("dog", 100), piece("shepherd", 120), piece("dog_choc", 140), piece("cat", 160),
+             piece("hamster", 180)});
+    crit(3).life = 2;
+    crit(4).life = 0;
+    room.ringBell(0);
+    EXPECT_EQ(count(Sfx::DoorBell), 1);
+    EXPECT_DOUBLE_EQ(crit(0).tx, 298);
+    EXPECT_DOUBLE_EQ(crit(1).tx, 289);
+    EXPECT_DOUBLE_EQ(crit(2).tx, 280);
+    EXPECT_DOUBLE_EQ(crit(3).hop, 0.4);
+    EXPECT_EQ(crit(4).hop, 0);
+    heard().clear();
+    run(10);
+    EXPECT_NEAR(crit(0).x, 298, 1);
+    EXPECT_EQ(count(Sfx::Woof), 6);  // each dog calls on arrival and again 1.6 s later
+    EXPECT_EQ(crit(3).life, 0);      // the nap is over
+}
+
+TEST_F(RoomAnimals, DoorBellUpstairsOrOutdoorsOnlyRings) {
+    for (const char* room_ : {"upstairs", "garden"}) {
+        game().here = game().petRoom = room_;
+        furnish({piece("dog", 100)});
+        heard().clear();
+        room.ringBell(0.4);
+        ASSERT_EQ(heard().size(), 1u) << room_;
+        EXPECT_DOUBLE_EQ(heard()[0].delay, 0.4);
+        EXPECT_EQ(crit(0).life, 0) << room_;
+    }
+}
+
+// ---- balls ----
+
+TEST_F(RoomAnimals, KickedBallRollsAboutSixtyNinePixelsAndIsSavedOnce) {
+    furnish({piece("ball", 100, 150)});
+    crit(0).vx = 100;
+    run(10, 1.0 / 240);
+    EXPECT_NEAR(crit(0).x, 100 + 97 / 1.4, 0.5);
+    EXPECT_EQ(pieces()[0].x, static_cast<int>(std::lround(crit(0).x)));
+    EXPECT_EQ(saves(), 1);
+}
+
+TEST_F(RoomAnimals, DroppedBallBouncesTwiceThenStays) {
+    furnish({piece("ball", 100, 150)});
+    crit(0).z = 20;
+    std::vector<double> ups;
+    double last = 0;
+    for (int k = 0; k < 3000; ++k) {
+        step(1.0 / 2000);
+        if (crit(0).vz > 0 && last <= 0) ups.push_back(crit(0).vz);
+        last = crit(0).vz;
+    }
+    ASSERT_EQ(ups.size(), 2u);
+    EXPECT_NEAR(ups[0], 72, 1.5);
+    EXPECT_NEAR(ups[1], 36, 1.5);
+    EXPECT_EQ(crit(0).z, 0);
+    EXPECT_EQ(count(Sfx::Bump), 2);
+}
+
+TEST_F(RoomAnimals, BallReboundsFromTheRightWall) {
+    furnish({piece("ball", 305, 150)});
+    crit(0).x = 309.95;
+    crit(0).vx = 80;
+    step(1.0 / 1000);
+    EXPECT_EQ(crit(0).x, 310);
+    EXPECT_NEAR(crit(0).vx, -56, 0.2);
+}
+
+TEST_F(RoomAnimals, AimedBallBonksTheCat) {
+    furnish({piece("cat", 150), piece("ball", 100, 150)});
+    crit(0).decide = 100;
+    crit(0).wait = 100;
+    crit(1).x = 145.5;
+    crit(1).z = 8;
+    crit(1).vx = 60;
+    crit(1).aimAt = 0;
+    step(1.0 / 1000);
+    EXPECT_DOUBLE_EQ(crit(0).freeze, 4.5);
+    EXPECT_NEAR(crit(1).vx, -0.35 * 60, 0.1);
+    EXPECT_EQ(crit(1).aimAt, -1);
+    EXPECT_EQ(app.toast, "Bonk! The ball hit Cat.");
+    EXPECT_EQ(room.reaction, 6);
+    EXPECT_EQ(count(Sfx::Boing), 1);
+}
+
+TEST_F(RoomAnimals, BallSentTowardTheToiletLandsInIt) {
+    furnish({piece("toilet", 200), piece("ball", 180, 150)});
+    crit(1).x = 188;  // 10 px from the bowl at 198
+    crit(1).z = 5;
+    crit(1).toToilet = true;
+    run(0.3);
+    EXPECT_EQ(pieces()[1].state, 1);
+    EXPECT_EQ(pieces()[1].x, 198);
+    EXPECT_FALSE(room.ballFree(1));
+    EXPECT_EQ(count(Sfx::Splash), 1);
+    EXPECT_EQ(app.toast, "Splash! The ball landed in the toilet.");
+    EXPECT_GE(saves(), 1);
+    // Without the flag it lands beside the bowl.
+    furnish({piece("toilet", 200), piece("ball", 180, 150)});
+    crit(1).x = 188;
+    crit(1).z = 5;
+    run(0.3);
+    EXPECT_EQ(pieces()[1].state, 0);
+    EXPECT_EQ(pieces()[1].x, 188);
+}
+
+TEST_F(RoomAnimals, FishedOutBallFliesTowardTheMiddle) {
+    for (const int tx : {250, 100}) {
+        furnish({piece("toilet", tx), piece("ball", tx - 2, 150)});
+        pieces()[1].state = 1;
+        EXPECT_FALSE(room.ballFree(1));
+        EXPECT_TRUE(room.fishBallOut(pieces()[0]));
+        EXPECT_EQ(pieces()[1].state, 0);
+        EXPECT_EQ(crit(1).vx, tx > 160 ? -70 : 70);
+        EXPECT_EQ(crit(1).vz, 210);
+        EXPECT_FALSE(room.fishBallOut(pieces()[0]));  // nothing left in it
+    }
 }
 
 }  // namespace
