@@ -491,7 +491,8 @@ void Room::drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, 
         const int shift = (r >= 117 && kick) ? 1 : 0;
         for (int col = 120; col <= 199; ++col) {
             const uint32_t px = s.get(col, r);
-            if ((px >> 24) != 0) canvas.pset(x + col - 160 + shift, dy, px);
+            // Only the body turns over; its soft ground shadow stays behind.
+            if ((px >> 24) == 0xff) canvas.pset(x + col - 160 + shift, dy, px);
         }
     }
     const int feet = p.y - 1 - (119 - top);

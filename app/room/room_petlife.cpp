@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/room/room.h"
 #include "core/decor.h"
@@ -44,8 +46,7 @@ void Room::ownLife(size_t i, Crit& c, const std::string& id, double dt, double s
     }
     bool forced = false;
     if (petLifeSwitch && t > 1.0) {
-        const std::string v = petLifeSwitch;
-        forced = t < 1.5 || (v == "fetch" && t < 60 && fetchDog < 0 && act == Act::None);
+        forced = t < 1.5 || (std::strcmp(petLifeSwitch, "fetch") == 0 && t < 60 && fetchDog < 0 && act == Act::None);
     }
     if (forced) {
         c.decide = 0;
@@ -92,7 +93,7 @@ bool Room::lifeDecide(size_t i, Crit& c, const std::string& id) {
     else p = id == "cat" || id == "turtle" ? 0.55 : core::isDog(id) ? 0.4 : 0.3;
     const auto sky = static_cast<core::Sky>(weatherKind);
     if (outdoor() && (sky == core::Sky::Rain || sky == core::Sky::Thunder || sky == core::Sky::Snow)) p = 0;
-    const std::string forcedAs = petLifeSwitch ? petLifeSwitch : "";
+    const std::string_view forcedAs = petLifeSwitch ? petLifeSwitch : "";
     double r = lifeHash(lifeKey(t, i, 3908));
     if (petLifeSwitch) r = forcedAs == "nap" ? 0 : p + 0.01;
     if (r < p) {

@@ -12,6 +12,7 @@
 
 #include "app/room/room.h"
 #include "app/video.h"
+#include "app/ui.h"
 #include "core/decor.h"
 #include "core/house.h"
 #include "gfx/animals.h"
@@ -587,6 +588,47 @@ TEST_F(RoomAnimals, FishedOutBallFliesTowardTheMiddle) {
         EXPECT_EQ(crit(1).vz, 210);
         EXPECT_FALSE(room.fishBallOut(pieces()[0]));  // nothing left in it
     }
+}
+
+TEST_F(RoomAnimals, Sheets) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the pictures";
+    const std::string folder = *dir ? dir : ".";
+    setenv("KATUFTLET_WEATHER", "clear", 1);
+    gfx::Canvas canvas;
+    canvas.w = 320;
+    canvas.h = 180;
+    app::ui::setView(0);
+    app.clockOffset = 1782043200 - 1'780'000'000;  // noon
+    auto shoot = [&](const std::string& name) {
+        canvas.clear(0xff000000);
+        app::ui::origin(canvas, 0);
+        app::ui::originY(canvas, 0);
+        room.draw(app, canvas);
+        EXPECT_TRUE(app::writeCanvasBmp(canvas, folder + "/" + name + ".bmp"));
+    };
+    game().petCareAt = 1;
+    furnish({piece("cat", 50), piece("dog", 100), piece("hamster", 140), piece("pet_bowl", 200, 150),
+             piece("ball", 260, 150), piece("rug", 230, 150)});
+    room.petX = 290;
+    crit(0).freeze = 3;
+    crit(1).walking = true;
+    crit(1).phase = 0.3;
+    crit(2).life = 3;
+    room.t = 0.2;
+    shoot("room_animals_house");
+    game().petCareAt = 0;
+    game().here = game().petRoom = "field";
+    furnish({piece("cow", 60), piece("goat", 120), piece("pig", 180), piece("pony_blonde", 250)});
+    pieces()[1].state = static_cast<int>(app.now() / 60) - 100;
+    pieces()[0].goal = 10;
+    pieces()[0].progress = 10;
+    crit(2).walking = true;
+    crit(2).phase = 0.05;
+    pet().asleep = true;
+    room.petX = 300;
+    room.t = 0.5;
+    shoot("room_animals_field");
 }
 
 }  // namespace
