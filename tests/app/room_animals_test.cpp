@@ -108,6 +108,18 @@ TEST_F(RoomAnimals, LoneAnimalHeadsToThePetWhenItDecides) {
     EXPECT_NEAR(crit(0).x, 60 + 5.0 / 30, 1e-9);  // the cow's slow pace
 }
 
+TEST_F(RoomAnimals, AroundAnEggAnimalsKeepTheirTarget) {
+    game().here = game().petRoom = "field";
+    pet().stage = core::Stage::Egg;
+    furnish({piece("pig", 60)});
+    crit(0).pause = 0.01;
+    crit(0).tx = 60;
+    crit(0).wait = 100;
+    run(5);
+    EXPECT_EQ(crit(0).wait > 90, true);
+    EXPECT_EQ(crit(0).x, 60);
+}
+
 TEST_F(RoomAnimals, SpeedsByKind) {
     const struct {
         const char* id;
@@ -353,6 +365,15 @@ TEST_F(RoomAnimals, YoungFarmAnimalIsDrawnYoung) {
 }
 
 // ---- house pets' own life ----
+
+TEST_F(RoomAnimals, LifeHashSamples) {
+    const struct {
+        int n;
+        double v;
+    } kCases[] = {{0, 0.0}, {3, 0.9903106689453125}, {977, 0.0216064453125}, {123456, 0.92218017578125},
+                  {-5, 0.147430419921875}};
+    for (const auto& c : kCases) EXPECT_EQ(Room::lifeHash(c.n), c.v) << c.n;
+}
 
 TEST_F(RoomAnimals, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
     furnish({piece("cat", 100), piece("dog", 200), piece("hamster", 250)});
