@@ -17,6 +17,8 @@
 #include "core/house.h"
 #include "gfx/animals.h"
 #include "gfx/canvas.h"
+#include "gfx/icons.h"
+#include "gfx/sprites.h"
 #include "sound/sound.h"
 #include "store/store.h"
 
@@ -339,6 +341,44 @@ TEST_F(RoomAnimals, KnockedOutAnimalLiesOnItsBackWithStars) {
     EXPECT_EQ(inkBetween(canvas, 0, 320, 140, 180), 0);  // nothing below its ground line
     EXPECT_GT(inkBetween(canvas, 130, 190, 100, 140), standing / 2);
     EXPECT_EQ(pixelsOf(canvas, 0xfff7d154), 3);
+}
+
+TEST_F(RoomAnimals, ReadyCowShowsItsProductAboveIt) {
+    game().here = game().petRoom = "field";
+    furnish({piece("cow", 160, 140)});
+    pieces()[0].goal = 10;
+    pieces()[0].progress = 10;
+    room.t = 0;
+    gfx::Canvas canvas, ref;
+    for (gfx::Canvas* c : {&canvas, &ref}) {
+        c->w = 320;
+        c->h = 180;
+        c->clear(0);
+    }
+    room.drawCritterAt(canvas, 0);
+    gfx::blit(ref, gfx::icon(gfx::itemIcon("milk")), 154, 100);
+    int shown = 0, opaque = 0;
+    for (int y = 100; y < 112; ++y)
+        for (int x = 150; x < 170; ++x)
+            if ((ref.get(x, y) >> 24) == 0xff) {
+                ++opaque;
+                shown += canvas.get(x, y) == ref.get(x, y);
+            }
+    EXPECT_GT(opaque, 20);
+    EXPECT_EQ(shown, opaque);
+}
+
+TEST_F(RoomAnimals, GreetingInAnotherRoomStartsNoPlay) {
+    game().petRoom = "kitchen";
+    furnish({piece("cat", 100)});
+    crit(0).wait = -1;
+    crit(0).tx = 100;
+    crit(0).decide = 100;
+    crit(0).pause = 100;
+    step();
+    EXPECT_DOUBLE_EQ(crit(0).hop, 1.5);
+    EXPECT_EQ(room.act, Act::None);
+    EXPECT_EQ(room.reaction, 0);
 }
 
 TEST_F(RoomAnimals, YoungFarmAnimalIsDrawnYoung) {
