@@ -46,6 +46,15 @@ struct RoomAnimals : ::testing::Test {
 
     void SetUp() override {
         roomfix::startGame();
+        // A fresh game: a save left by an earlier test in this process must
+        // not put the pet to sleep or fill the house.
+        core::Game& g = store::game();
+        g = core::Game{};
+        g.hasPet = true;
+        g.pet.name = "Pip";
+        g.pet.stage = core::Stage::Child;
+        g.pet.look.vary = 1;
+        g.here = g.petRoom = "living";
         heard().clear();
         saves() = 0;
         Room::careEcho.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
