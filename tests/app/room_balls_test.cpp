@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "core/decor.h"
 
 using app::Room;
 using Act = app::Room::Act;
@@ -104,6 +105,21 @@ TEST_F(RoomBalls, FishedOutBallFliesTowardTheMiddle) {
         EXPECT_EQ(crit(1).vz, 210);
         EXPECT_FALSE(room.fishBallOut(pieces()[0]));  // nothing left in it
     }
+}
+
+TEST_F(RoomBalls, TappingTheToiletFishesTheBallOut) {
+    furnish({piece("toilet", 100), piece("ball", 98, 150)});
+    pieces()[1].state = 1;
+    const core::DecorDef* def = core::findDecor("toilet");
+    ASSERT_NE(def, nullptr);
+    app.mouseX = 100;
+    app.mouseY = 146 - def->height / 2;
+    app.pressed = app.clicked = true;
+    room.dispatchTap(app, game(), pet());
+    EXPECT_EQ(pieces()[1].state, 0);
+    EXPECT_FALSE(app.clicked);
+    EXPECT_EQ(count(Sfx::Splash), 1);
+    EXPECT_EQ(saves(), 1);
 }
 
 }  // namespace
