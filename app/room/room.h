@@ -322,6 +322,42 @@ public:
                    double daylight);
     void drawFireflies(gfx::Canvas& canvas, double t, int dayOfYear, double strength);
 
+    // ---- room animals, house pets' own life, balls and the door bell
+    // (room_animals.cpp, room_petlife.cpp, room_balls.cpp) ----
+    static double lifeHash(int n);  // a repeatable number in [0, 1)
+    static double critterSpeed(std::string_view id);
+    static std::string critName(const core::Placed& piece);
+    bool critGrabbed(size_t i) const;
+    void checkFetch(const std::vector<core::Placed>& pieces);
+    void critterStep(core::Game& game, const core::Pet& pet, size_t i, double dt);
+    bool garlicScare(const core::Game& game, const core::Pet& pet, size_t i);
+    void nearSleeper(const core::Game& game, const core::Pet& pet, size_t i, double dt);
+    void toBowl(size_t i, double dt, double speed);
+    int companionOf(size_t i) const;
+    void wanderDecide(size_t i);
+    void wander(const core::Pet& pet, size_t i, double dt, double speed);
+    void kickBall(size_t i);
+    void greetCompanion(size_t i);
+    void greetPet(const core::Pet& pet, size_t i);
+    int critPose(const core::Pet& pet, size_t i) const;
+    void drawSleepZ(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
+    void drawCritterHints(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
+    void drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant);
+    void ownLife(size_t i, Crit& c, const std::string& id, double dt, double speed);
+    void lifeRest(size_t i, Crit& c);
+    bool lifeWalk(Crit& c, double speed, double dt);
+    bool lifeDecide(size_t i, Crit& c, const std::string& id);  // false: nothing of its own
+    void startNap(size_t i, Crit& c, const std::string& id, bool nocturnal, bool night);
+    void lifeState(size_t i, Crit& c, const std::string& id, double dt, double speed);
+    void fetchStep(size_t i, Crit& c, const std::string& id, double dt, double speed);
+    void ringBell(double delay);
+    void moveBall(size_t i, bool ball, double dt);
+    bool landBall(size_t i, bool ball);
+    void bonk(size_t ball, size_t animal);
+    void intoToilet(size_t ball, const core::Placed& toilet, double bowlX);
+    const char* petLifeSwitch = nullptr;
+    bool petLifeSwitchRead = false;
+
     // ---- household life: least forms in room_life.cpp ----
     size_t syncCritters(const core::Game& game);
     void updateCritters(core::Pet& pet, double dt);

@@ -143,90 +143,6 @@ void Room::drawFireflies(gfx::Canvas&, double, int, double) {}
 
 // ---- animals and balls ----
 
-size_t Room::syncCritters(const core::Game& game) {
-    const auto& pieces = game.room();
-    // Rebuilt when the ids change, not only the count: a swapped piece must
-    // not inherit another piece's live state.
-    bool same = crits.size() == pieces.size() && critIds.size() == pieces.size();
-    for (size_t i = 0; same && i < pieces.size(); ++i) same = critIds[i] == pieces[i].id;
-    if (same) return pieces.size();
-    crits.assign(pieces.size(), Crit{});
-    critIds.resize(pieces.size());
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        crits[i].x = crits[i].tx = pieces[i].x;
-        crits[i].pause = 6 + 7 * static_cast<double>(i % 4);
-        crits[i].ready = true;
-        critIds[i] = pieces[i].id;
-    }
-    return pieces.size();
-}
-
-void Room::updateCritters(core::Pet&, double dt) {
-    for (Crit& c : crits) {
-        c.wobble = std::max(0.0, c.wobble - dt);
-        c.hop = std::max(0.0, c.hop - dt);
-    }
-}
-
-void Room::updateBalls(double dt) {
-    const auto& pieces = store::game().room();
-    for (size_t i = 0; i < crits.size() && i < pieces.size(); ++i) {
-        if (pieces[i].id != "ball" || static_cast<int>(i) == carried) continue;
-        Crit& c = crits[i];
-        if (c.held || (c.z <= 0 && c.vz == 0 && c.vx == 0)) continue;
-        c.vz -= 520 * dt;
-        c.z = std::max(0.0, c.z + c.vz * dt);
-        c.x = std::clamp(c.x + c.vx * dt, 8.0, 312.0);
-        if (c.z <= 0) {
-            c.vz = 0;
-            c.vx *= std::max(0.0, 1 - 3 * dt);
-            if (std::fabs(c.vx) < 2) c.vx = 0;
-        }
-    }
-}
-
-bool Room::ballFree(size_t i) const {
-    const auto& pieces = store::game().room();
-    if (i >= pieces.size() || pieces[i].id != "ball" || pieces[i].state == 1) return false;
-    return pieces[i].y > 125 || static_cast<int>(i) == carried;
-}
-
-bool Room::fishBallOut(const core::Placed&) { return false; }
-
-void Room::critterSound(const std::string& id) {
-    using sound::Sfx;
-    Sfx voice = Sfx::Squeak;
-    if (id == "cat") voice = Sfx::Meow;
-    else if (core::isDog(id)) voice = Sfx::Woof;
-    else if (core::isPony(id)) voice = Sfx::Neigh;
-    else if (id == "chicken" || id == "rooster") voice = Sfx::Cluck;
-    else if (id == "cow") voice = Sfx::Moo;
-    else if (id == "pig") voice = Sfx::Oink;
-    else if (id == "goat" || id == "billy_goat") voice = Sfx::Bleat;
-    sound::play(voice, 1.0, 0);
-}
-
-void Room::drawCritterAt(gfx::Canvas& canvas, size_t i) {
-    const auto& pieces = store::game().room();
-    if (i >= pieces.size()) return;
-    const core::Placed& p = pieces[i];
-    gfx::RoomLook look;
-    look.clock = t;
-    look.daySec = daySecond;
-    double x = p.x;
-    double z = 0;
-    bool flip = p.flip;
-    if (i < crits.size()) {
-        x = crits[i].x;
-        z = crits[i].z;
-        flip = crits[i].faceLeft;
-        look.wobble = crits[i].wobble;
-        look.phase = crits[i].angle;
-    }
-    gfx::drawDecor(canvas, p.id, static_cast<int>(std::lround(x)), p.y - static_cast<int>(std::lround(z)), flip,
-                   look);
-}
-
 Rect Room::tagRect(const core::Game& game, size_t i) const {
     const auto& pieces = game.room();
     if (i >= pieces.size()) return {};
@@ -312,6 +228,10 @@ bool Room::clickDecor(App& app, core::Pet& pet) {
             return true;
         }
         if (k < crits.size()) crits[k].wobble = 1;
+        if (p.id == "toilet" && fishBallOut(p)) {
+            consumeTap(app);
+            return true;
+        }
         objectSound(p.id);
         consumeTap(app);
         furnitureActivity(game.pet, k);

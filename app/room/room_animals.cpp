@@ -1,0 +1,516 @@
+// The animals placed in a room: their live state kept in step with the
+// pieces, the walking rules they share (wandering, following, greeting, the
+// bowl, the pet's bed, garlic breath), their voices and their drawing.
+// Animals draw no random numbers: every choice is a formula of the room
+// clock and the piece index, so the same room behaves the same way.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "app/room/room.h"
+#include "core/decor.h"
+#include "core/housepets.h"
+#include "core/livestock.h"
+#include "core/pet.h"
+#include "gfx/animals.h"
+#include "gfx/canvas.h"
+#include "gfx/icons.h"
+#include "gfx/sprites.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+// The remainder that keeps the sign of a, as the animals' formulas expect.
+double frac(double a) { return std::fmod(a, 1.0); }
+
+bool animalId(std::string_view id) {
+    const core::DecorDef* def = core::findDecor(id);
+    return def && def->mount == core::kAnimal;
+}
+
+bool bigAnimal(std::string_view id) {
+    return id == "cow" || id == "goat" || id == "billy_goat" || core::isPony(id);
+}
+
+// Animals that run after a free ball.
+bool chasesBalls(std::string_view id) {
+    return core::isDog(id) || id == "cat" || id == "fox" || id == "redpanda" || id == "bunny" || id == "hamster" ||
+           id == "hedgehog";
+}
+
+bool hatched(const core::Pet& pet) { return pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead; }
+
+void stand(Room::Crit& c) { c.walking = false; }
+
+// One walking step toward x at speed; true when it is there.
+bool stepToward(Room::Crit& c, double x, double speed, double dt) {
+    if (std::fabs(c.x - x) < 1) return true;
+    c.walking = true;
+    c.faceLeft = x < c.x;
+    c.x += std::clamp(x - c.x, -speed * dt, speed * dt);
+    c.phase = frac(c.phase + speed * dt / 10);
+    return false;
+}
+
+constexpr uint32_t kZCream = 0xfff7e8;
+constexpr uint32_t kZInk = 0x3a5f9e;
+
+// A letter Z with its top-left at (x, y), w wide and h high, outlined.
+void letterZ(gfx::Canvas& c, int x, int y, int w, int h, double opacity) {
+    if (opacity <= 0) return;
+    const uint32_t a = static_cast<uint32_t>(std::lround(255 * std::min(1.0, opacity))) << 24;
+    auto shape = [&](int ox, int oy, uint32_t colour) {
+        c.hline(ox, ox + w - 1, oy, colour);
+        for (int j = 1; j < h - 1; ++j) {
+            const int dx = (w - 1) - static_cast<int>(std::lround((w - 1) * j / static_cast<double>(h - 1)));
+            c.pset(ox + dx, oy + j, colour);
+        }
+        c.hline(ox, ox + w - 1, oy + h - 1, colour);
+    };
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if ((dx == 0) != (dy == 0)) shape(x + dx, y + dy, a | kZInk);
+    shape(x, y, a | kZCream);
+}
+
+// A rising Z at phase L of its life, centred across cx with its foot at y.
+void floatingZ(gfx::Canvas& c, double cx, double y, double L) {
+    const int s = static_cast<int>(2.6 * L);
+    const int w = s + 4, h = s + 3;
+    letterZ(c, static_cast<int>(std::lround(cx)) - w / 2, static_cast<int>(std::lround(y)) - h, w, h,
+            1.6 * std::sin(3.14159 * L));
+}
+
+}  // namespace
+
+double Room::lifeHash(int n) {
+    uint32_t u = static_cast<uint32_t>(n) * 0x9e3779b1u;
+    u ^= u >> 15;
+    u *= 0x85ebca77u;
+    u ^= u >> 13;
+    return static_cast<double>(u & 0xffff) / 65536.0;
+}
+
+double Room::critterSpeed(std::string_view id) {
+    if (id == "turtle" || id == "cow") return 5;
+    if (id == "hamster" || id == "chicken" || id == "rooster" || id == "rabbit") return 18;
+    if (id == "pig" || id == "goat" || id == "billy_goat") return 9;
+    return 12;
+}
+
+std::string Room::critName(const core::Placed& piece) {
+    if (!piece.name.empty()) return piece.name;
+    return i18n::T(("decor." + piece.id).c_str());
+}
+
+bool Room::critGrabbed(size_t i) const {
+    return grabMoved && (grabKind == 2 || grabKind == 3) && grabIdx == i;
+}
+
+size_t Room::syncCritters(const core::Game& game) {
+    const auto& pieces = game.room();
+    // Rebuilt when the ids change, not only the count: a swapped piece must
+    // not inherit another piece's live state.
+    bool same = crits.size() == pieces.size() && critIds.size() == pieces.size();
+    for (size_t i = 0; same && i < pieces.size(); ++i) same = critIds[i] == pieces[i].id;
+    if (same) return pieces.size();
+    crits.assign(pieces.size(), Crit{});
+    critIds.resize(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        crits[i].x = crits[i].tx = pieces[i].x;
+        crits[i].pause = 6 + 7 * static_cast<double>(i % 4);
+        crits[i].ready = true;
+        critIds[i] = pieces[i].id;
+    }
+    return pieces.size();
+}
+
+// ---- the frame ----
+
+void Room::updateCritters(core::Pet& pet, double dt) {
+    core::Game& game = store::game();
+    if (app) now = app->now();
+    syncCritters(game);
+    auto it = game.house.find(game.here);
+    if (it == game.house.end()) return;
+    std::vector<core::Placed>& pieces = it->second;
+    // The saved house keeps where the animals wandered.
+    if (!editMode)
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (animalId(pieces[i].id)) pieces[i].x = static_cast<int>(std::lround(crits[i].x));
+    checkFetch(pieces);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (animalId(pieces[i].id)) critterStep(game, pet, i, dt);
+}
+
+void Room::checkFetch(const std::vector<core::Placed>& pieces) {
+    if (fetchDog < 0) return;
+    const bool ok = static_cast<size_t>(fetchDog) < crits.size() && fetchBall >= 0 &&
+                    static_cast<size_t>(fetchBall) < pieces.size() && pieces[static_cast<size_t>(fetchBall)].id == "ball" &&
+                    (crits[static_cast<size_t>(fetchDog)].life == 8 || crits[static_cast<size_t>(fetchDog)].life == 9);
+    if (ok) return;
+    if (fetchBall >= 0 && static_cast<size_t>(fetchBall) < crits.size()) crits[static_cast<size_t>(fetchBall)].held = false;
+    fetchDog = fetchBall = -1;
+}
+
+void Room::critterStep(core::Game& game, const core::Pet& pet, size_t i, double dt) {
+    Crit& c = crits[i];
+    const core::Placed& p = game.room()[i];
+    const std::string& id = p.id;
+    c.hop = std::max(0.0, c.hop - dt);
+    if (c.freeze > 0) {
+        stand(c);
+        c.tx = c.x;
+        c.freeze -= dt;
+        if (c.freeze <= 0) {
+            c.hop = 0.8;
+            critterSound(id);
+        }
+        return;
+    }
+    if (c.z > 0 || critGrabbed(i) || c.held) {
+        stand(c);
+        c.life = 0;
+        return;
+    }
+    c.scareCool = std::max(0.0, c.scareCool - dt);
+    if (garlicScare(game, pet, i)) return;
+    if (pet.asleep) {
+        nearSleeper(game, pet, i, dt);
+        return;
+    }
+    if (editMode) return stand(c);
+    if (cardIndex == static_cast<int>(i) || (tagIndex == static_cast<int>(i) && t < tagUntil)) {
+        stand(c);
+        c.tx = c.x;
+        return;
+    }
+    const double speed = critterSpeed(id);
+    if (core::petHungry(game, p, now)) {
+        toBowl(i, dt, speed);
+        return;
+    }
+    if (core::isLivestock(id)) wander(pet, i, dt, speed);
+    else ownLife(i, c, id, dt, speed);
+}
+
+bool Room::garlicScare(const core::Game& game, const core::Pet& pet, size_t i) {
+    Crit& c = crits[i];
+    const core::Placed& p = game.room()[i];
+    if (game.petRoom != game.here || core::isLivestock(p.id) || now >= pet.garlicUntil || !hatched(pet) ||
+        c.scareCool > 0 || std::fabs(c.x - petX) >= 34)
+        return false;
+    c.buddy = -1;
+    c.scareCool = 14;
+    const double r = frac(static_cast<double>(now % 97) + 0.61 * static_cast<double>(i) + 0.37 * c.x);
+    if (r < 0.5) {
+        stand(c);
+        c.tx = c.x;
+        c.freeze = 7.5;
+        addParticle({c.x, p.y - 14.0, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+    } else {
+        c.walking = true;
+        c.hop = 0.5;
+        c.tx = c.x >= petX ? 304 : 16;
+    }
+    critterSound(p.id);
+    return true;
+}
+
+void Room::nearSleeper(const core::Game& game, const core::Pet& pet, size_t i, double dt) {
+    Crit& c = crits[i];
+    const core::Placed& p = game.room()[i];
+    const int basket = basketX();
+    if (editMode || game.petRoom != game.here || !inBed(pet) || basket < 0 || core::isLivestock(p.id))
+        return stand(c);
+    c.life = 0;
+    const double side = i % 2 == 0 ? -1 : 1;
+    const double spot = std::clamp(basket + side * (20 + 9 * static_cast<double>(i % 3)), 12.0, 308.0);
+    if (std::fabs(c.x - spot) < 1) return stand(c);
+    // Slow, sleepy steps beside the bed.
+    c.walking = true;
+    c.faceLeft = spot < c.x;
+    c.x += std::clamp(spot - c.x, -10 * dt, 10 * dt);
+    c.phase = frac(c.phase + dt);
+}
+
+void Room::toBowl(size_t i, double dt, double speed) {
+    Crit& c = crits[i];
+    const auto& pieces = store::game().room();
+    c.pause = std::max(6.0, c.pause);
+    c.life = 0;
+    c.buddy = -1;
+    c.wait = 1.0;
+    if (std::fmod(3.7 * static_cast<double>(i) + t, 14) < dt) critterSound(pieces[i].id);
+    const int bowl = findRoom("pet_bowl");
+    if (bowl < 0) return stand(c);
+    const double bx = pieces[static_cast<size_t>(bowl)].x;
+    const double spot = std::clamp(bx + (i % 2 == 0 ? -11 : 11), 12.0, 308.0);
+    if (stepToward(c, spot, speed, dt)) {
+        stand(c);
+        c.faceLeft = bx < c.x;
+    }
+}
+
+// ---- the wander rules ----
+
+int Room::companionOf(size_t i) const {
+    const auto& pieces = store::game().room();
+    const size_t n = pieces.size();
+    if (n < 2) return -1;
+    for (size_t k = 1; k < n; ++k) {
+        const size_t j = (i + k) % n;
+        if (animalId(pieces[j].id)) return static_cast<int>(j);
+    }
+    return -1;
+}
+
+void Room::wanderDecide(size_t i) {
+    Crit& c = crits[i];
+    const auto& pieces = store::game().room();
+    const double fi = static_cast<double>(i);
+    c.pause = std::fmod(13 * t + 7 * fi, 14) + 18;
+    const double r = frac(0.731 * t + 0.37 * fi);
+    int ball = -1;
+    for (size_t k = 0; k < pieces.size(); ++k)
+        if (pieces[k].id == "ball") {
+            if (ballFree(k)) ball = static_cast<int>(k);
+            break;
+        }
+    const int companion = companionOf(i);
+    c.buddy = -1;
+    c.followTime = 0;
+    if (ball >= 0 && chasesBalls(pieces[i].id) && r < 0.4) {
+        c.wait = -2;
+        c.buddy = ball;
+    } else if (companion >= 0 && r < 0.6) {
+        c.wait = -3;
+        c.buddy = companion;
+    } else {
+        c.wait = -1;
+        c.tx = std::clamp(petX <= c.x ? petX + 14 : petX - 14, 12.0, 308.0);
+    }
+}
+
+void Room::wander(const core::Pet& pet, size_t i, double dt, double speed) {
+    Crit& c = crits[i];
+    c.pause -= dt;
+    if (c.pause <= 0 && pet.stage != core::Stage::Egg) wanderDecide(i);
+    const bool following = (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < crits.size();
+    double target = c.tx;
+    if (following) {
+        c.followTime += dt;
+        const double bx = crits[static_cast<size_t>(c.buddy)].x;
+        const double o = c.wait == -2 ? 8 : 13;
+        target = std::clamp(bx <= c.x ? bx + o : bx - o, 12.0, 308.0);
+        if (c.followTime > 12) {
+            c.buddy = -1;
+            c.wait = 1.0;
+            c.tx = target = c.x;
+        }
+    }
+    if (!stepToward(c, target, speed, dt)) return;
+    c.walking = false;
+    const bool valid = c.buddy >= 0 && static_cast<size_t>(c.buddy) < crits.size();
+    double linger = -1;
+    if (c.wait == -2 && valid) {
+        kickBall(i);
+        linger = 2;
+    } else if (c.wait == -3 && valid) {
+        greetCompanion(i);
+        linger = 3;
+    } else if (c.wait < 0) {
+        greetPet(pet, i);
+        linger = 3;
+    }
+    c.wait = (linger > 0 ? linger : c.wait) - dt;
+    if (c.wait > 0) return;
+    c.tx = std::fmod(571 * t + 97 * static_cast<double>(i), 280) + 20;
+    c.wait = std::fmod(17 * t + static_cast<double>(i), 4) + 1.5;
+}
+
+void Room::kickBall(size_t i) {
+    Crit& c = crits[i];
+    Crit& b = crits[static_cast<size_t>(c.buddy)];
+    const double away = b.x < c.x ? -1 : 1;
+    b.hop = 0.5;
+    b.vx = (std::fmod(53 * t, 30) + 40) * away;
+    c.hop = 0.8;
+    c.faceLeft = b.x < c.x;
+    critterSound(store::game().room()[i].id);
+    sfx(Sfx::Bump, 1.6, 0.05);
+    c.buddy = -1;
+}
+
+void Room::greetCompanion(size_t i) {
+    const auto& pieces = store::game().room();
+    Crit& c = crits[i];
+    const size_t j = static_cast<size_t>(c.buddy);
+    Crit& o = crits[j];
+    c.hop = o.hop = 1.2;
+    c.faceLeft = o.x < c.x;
+    o.faceLeft = c.x < o.x;
+    o.tx = o.x;
+    o.wait = std::max(2.5, o.wait);
+    critterSound(pieces[i].id);
+    if (j < pieces.size()) critterSound(pieces[j].id);
+    burst(PartKind::Heart, 2, (c.x + o.x) / 2, pieces[i].y - 16.0, 10, 16);
+    c.buddy = -1;
+}
+
+void Room::greetPet(const core::Pet& pet, size_t i) {
+    Crit& c = crits[i];
+    const core::Game& game = store::game();
+    c.hop = 1.5;
+    c.faceLeft = petX < c.x;
+    critterSound(game.room()[i].id);
+    // Only a pet in this room can answer the greeting.
+    if (game.petRoom != game.here || reaction != 0 || !hatched(pet)) return;
+    if (act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
+        startActivity(Act::Animal, i);
+        return;
+    }
+    reaction = 7;
+    reactionT = 0.8;
+    sfx(Sfx::Giggle, pitch(pet), 0.2);
+    burst(PartKind::Heart, 3, (c.x + petX) / 2, 126, 16, 20);
+    creditPlay(false);
+}
+
+// ---- voices ----
+
+void Room::critterSound(const std::string& id) {
+    static constexpr struct {
+        const char* id;
+        Sfx sound;
+        double pitch;
+    } kVoices[] = {
+        {"chicken", Sfx::Cluck, 1},      {"rooster", Sfx::Crow, 1},       {"cow", Sfx::Moo, 1},
+        {"pig", Sfx::Oink, 1},           {"pony_blonde", Sfx::Neigh, 1},  {"pony_black", Sfx::Neigh, 0.88},
+        {"goat", Sfx::Bleat, 1},         {"billy_goat", Sfx::Bleat, 0.72}, {"rabbit", Sfx::FootThump, 1},
+        {"bunny", Sfx::FootThump, 1.5},  {"cat", Sfx::Meow, 1},           {"dog", Sfx::Woof, 1},
+        {"dog_choc", Sfx::Woof, 1},      {"shepherd", Sfx::Woof, 0.8},    {"shepherd_silver", Sfx::Woof, 0.8},
+        {"fox", Sfx::Yip, 1},            {"budgie", Sfx::Tweet, 1},       {"turtle", Sfx::Bump, 0.6},
+        {"hedgehog", Sfx::Snuffle, 1},   {"hamster", Sfx::Chitter, 1},    {"redpanda", Sfx::Chitter, 0.7},
+    };
+    const double p = 0.94 + 0.12 * frac(7.31 * t);
+    for (const auto& v : kVoices)
+        if (id == v.id) return sfx(v.sound, v.pitch * p, 0.0);
+    if (id.rfind("malamute", 0) == 0) return sfx(Sfx::Woof, 0.7 * p, 0.0);
+    sfx(Sfx::Squeak, 1.7 * p, 0.0);
+}
+
+// ---- drawing ----
+
+int Room::critPose(const core::Pet& pet, size_t i) const {
+    const Crit& c = crits[i];
+    if (critGrabbed(i)) return gfx::kHopping;
+    if (c.held && trick == Trick::Nap && trickTime < 3.2) return gfx::kAsleep;
+    if (c.life == 2 || (pet.asleep && !c.walking)) return gfx::kAsleep;
+    if (c.hop > 0) return gfx::kHopping;
+    return c.walking ? gfx::kWalking : gfx::kResting;
+}
+
+void Room::drawCritterAt(gfx::Canvas& canvas, size_t i) {
+    const core::Game& game = store::game();
+    const auto& pieces = game.room();
+    if (i >= pieces.size() || i >= crits.size()) return;
+    const core::Placed& p = pieces[i];
+    const Crit& c = crits[i];
+    const bool livestock = core::isLivestock(p.id);
+    const bool young = livestock && core::animalYoung(p, now);
+    const int variant = (p.id == "rabbit" ? p.level : 0) + (young ? 100 : 0);
+    if (c.freeze > 0) return drawKnockedOut(canvas, p, i, variant);
+    const int pose = critPose(game.pet, i);
+    const bool trembles = c.life == 3 && !c.walking && frac(14 * t) < 0.5;
+    const int x = static_cast<int>(std::lround(c.x)) + (trembles ? 1 : 0);
+    gfx::drawCritter(canvas, p.id, x, p.y - static_cast<int>(std::lround(c.z)), c.faceLeft, t, c.phase, pose, variant);
+    if (livestock && pose == gfx::kAsleep) drawSleepZ(canvas, p, i, young);
+    drawCritterHints(canvas, p, i, young);
+}
+
+void Room::drawSleepZ(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
+    const Crit& c = crits[i];
+    const double front = c.faceLeft ? -1 : 1;
+    const double ahead = bigAnimal(p.id) ? 12 : 6;
+    const double above = young ? 12 : bigAnimal(p.id) ? 22 : 14;
+    for (int k = 0; k < 3; ++k) {
+        const double L = frac(k / 3.0 + 0.42 * t + 0.37 * static_cast<double>(i));
+        const double cx = c.x + front * (ahead + 13 * L + 1.5 * std::sin(6.3 * L));
+        floatingZ(canvas, cx, p.y - above - 22 * L, L);
+    }
+}
+
+void Room::drawCritterHints(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
+    const core::Game& game = store::game();
+    const Crit& c = crits[i];
+    const int bob = static_cast<int>(1.5 * std::sin(3 * t));
+    const bool blinkOn = std::fmod(t, 1.4) < 0.9;
+    if (core::isHousePet(p.id) && core::petHungry(game, p, now) && blinkOn)
+        gfx::blitTinted(canvas, gfx::icon(gfx::Icon::PetFood), static_cast<int>(c.x) - 6, p.y - 30 + bob, 0xffd7d2dc);
+    const core::LivestockDef* row = core::findLivestock(p.id);
+    if (!row) return;
+    if (c.walking && game.here.rfind("barn_", 0) != 0 && frac(2 * c.phase) < 0.25) {
+        const int sx = static_cast<int>(c.x) + (c.faceLeft ? 6 : -6);
+        canvas.pset(sx, p.y - 1 - static_cast<int>(12 * frac(2 * c.phase)), 0xfff4dc8c);
+    }
+    const int h = young ? 24 : bigAnimal(p.id) ? 40 : 30;
+    const int ix = static_cast<int>(std::lround(c.x)) - 6, iy = p.y - h + bob;
+    if (core::animalReady(p)) {
+        const std::string product = core::productOf(p, *row);
+        if (!product.empty()) gfx::blit(canvas, gfx::icon(gfx::itemIcon(product)), ix, iy);
+    } else if (core::animalHungry(p, now) && blinkOn && row->feeds[0] && *row->feeds[0]) {
+        gfx::blitTinted(canvas, gfx::icon(gfx::itemIcon(row->feeds[0])), ix, iy, 0xffd7d2dc);
+    }
+}
+
+// Lying on its back: the standing picture turned upside down, legs kicking.
+void Room::drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant) {
+    const Crit& c = crits[i];
+    gfx::Canvas& s = scratchCanvas();
+    gfx::drawCritter(s, p.id, 160, 120, c.faceLeft, t, 0, gfx::kResting, variant);
+    int top = -1;
+    for (int r = 60; r <= 119 && top < 0; ++r)
+        for (int col = 120; col <= 199; ++col)
+            if ((s.get(col, r) >> 24) != 0) {
+                top = r;
+                break;
+            }
+    if (top < 0) return;
+    const int x = static_cast<int>(std::lround(c.x));
+    const bool kick = frac(6 * t) < 0.5;
+    for (int r = top; r <= 119; ++r) {
+        const int dy = p.y - 1 - (r - top);
+        const int shift = (r >= 117 && kick) ? 1 : 0;
+        for (int col = 120; col <= 199; ++col) {
+            const uint32_t px = s.get(col, r);
+            // Only the body turns over; its soft ground shadow stays behind.
+            if ((px >> 24) == 0xff) canvas.pset(x + col - 160 + shift, dy, px);
+        }
+    }
+    const int feet = p.y - 1 - (119 - top);
+    for (int k = 0; k < 3; ++k) {
+        const double a = 2.094 * k + 5 * t;
+        const int sx = x + static_cast<int>(std::lround(7 * std::cos(a)));
+        const int sy = feet - 3 + static_cast<int>(std::lround(2 * std::sin(a)));
+        canvas.pset(sx, sy, 0xfff7d154);
+        canvas.pset(sx - 1, sy, 0x8cf7d154);
+        canvas.pset(sx + 1, sy, 0x8cf7d154);
+        canvas.pset(sx, sy - 1, 0x8cf7d154);
+        canvas.pset(sx, sy + 1, 0x8cf7d154);
+    }
+    const double front = c.faceLeft ? -1 : 1;
+    for (int k = 0; k < 3; ++k) {
+        const double L = frac(k / 3.0 + 0.55 * t + 0.37 * static_cast<double>(i));
+        floatingZ(canvas, x + front * (4 + 13 * L + 1.5 * std::sin(6.3 * L)), feet - 6 - 20 * L, L);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,243 @@
+// Balls as physical toys (flight, bounces, rolling, walls, bonks on animal
+// heads, the toilet), the easing of every piece's live values, animals that
+// land after being lifted, and the door bell that calls the dogs.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/room/room.h"
+#include "core/decor.h"
+#include "core/house.h"
+#include "core/livestock.h"
+#include "core/shelves.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+constexpr double kGravity = 520;
+constexpr double kWallLeft = 10, kWallRight = 310;
+
+bool animalId(const std::string& id) {
+    const core::DecorDef* def = core::findDecor(id);
+    return def && def->mount == core::kAnimal;
+}
+
+double bowlX(const core::Placed& toilet) { return toilet.flip ? toilet.x + 2 : toilet.x - 2; }
+
+void putDown(Room::Crit& c, const core::Placed& p) {
+    c.x = p.x;
+    c.vx = c.z = c.vz = 0;
+}
+
+}  // namespace
+
+bool Room::ballFree(size_t i) const {
+    const auto& pieces = store::game().room();
+    if (i >= pieces.size() || pieces[i].id != "ball" || pieces[i].state != 0) return false;
+    // Up on a shelf it is out of reach, unless the player carries it.
+    if (core::fitsShelf("ball") && pieces[i].y <= 125) return static_cast<int>(i) == carried;
+    return true;
+}
+
+void Room::updateBalls(double dt) {
+    core::Game& game = store::game();
+    syncCritters(game);
+    auto it = game.house.find(game.here);
+    if (it == game.house.end()) return;
+    std::vector<core::Placed>& pieces = it->second;
+    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+        Crit& c = crits[i];
+        const core::Placed& p = pieces[i];
+        const double target = p.state != 0 ? 1 : 0;
+        if (c.onBlend < 0) c.onBlend = target;
+        else c.onBlend += std::clamp(target - c.onBlend, -1.2 * dt, 1.2 * dt);
+        c.wobble = std::max(0.0, c.wobble - dt);
+        if (core::isPlayground(p.id) && p.id != "blocks" && p.id != "rings" && !c.held) c.angle *= std::exp(-2 * dt);
+        if (p.id == "ball") {
+            c.hop = std::max(0.0, c.hop - dt);
+            if (editMode || p.state == 1) putDown(c, p);
+            else moveBall(i, true, dt);
+        } else if (animalId(p.id)) {
+            if (editMode) putDown(c, p);
+            else moveBall(i, false, dt);
+        }
+    }
+}
+
+void Room::moveBall(size_t i, bool ball, double dt) {
+    Crit& c = crits[i];
+    if (critGrabbed(i) || c.held) return;
+    auto& pieces = store::game().house[store::game().here];
+    if (ball && c.aimAt >= 0) {
+        const size_t a = static_cast<size_t>(c.aimAt);
+        if (a < crits.size() && a < pieces.size() && animalId(pieces[a].id)) {
+            if (std::fabs(c.x - crits[a].x) < 7 && c.z < 12) bonk(i, a);
+            else if (std::fabs(c.vx) < 25) c.aimAt = -1;
+        } else {
+            c.aimAt = -1;
+        }
+    }
+    if (c.z > 0 || c.vz != 0) {
+        c.vz -= kGravity * dt;
+        const double z = c.z + c.vz * dt;
+        if (z > 0) c.z = z;
+        else if (landBall(i, ball)) return;
+    }
+    if (!ball || c.vx == 0) return;
+    c.x += c.vx * dt;
+    c.angle = std::fmod(c.angle + c.vx * dt / 5.6, 6.28318);
+    c.vx *= std::exp((c.z <= 0 ? -1.4 : -0.3) * dt);
+    if (c.x < kWallLeft) {
+        c.x = kWallLeft;
+        c.vx = 0.7 * std::fabs(c.vx);
+        sfx(Sfx::Bump, 1.9, 0.0);
+    } else if (c.x > kWallRight) {
+        c.x = kWallRight;
+        c.vx = -0.7 * std::fabs(c.vx);
+        sfx(Sfx::Bump, 1.9, 0.0);
+    }
+    pieces[i].x = static_cast<int>(std::lround(c.x));
+    if (std::fabs(c.vx) < 3 && c.z <= 0) {
+        c.vx = 0;
+        storeGame();
+    }
+}
+
+// Touchdown at z 0; true when the ball is gone into a toilet.
+bool Room::landBall(size_t i, bool ball) {
+    Crit& c = crits[i];
+    auto& pieces = store::game().house[store::game().here];
+    c.z = 0;
+    if (ball) {
+        if (c.toToilet) {
+            c.toToilet = false;
+            for (const core::Placed& p : pieces)
+                if (p.id == "toilet" && std::fabs(bowlX(p) - c.x) <= 14) {
+                    intoToilet(i, p, bowlX(p));
+                    return true;
+                }
+        }
+        if (c.vz < -70) {
+            c.vz = -0.5 * c.vz;
+            sfx(Sfx::Bump, 1.8, 0.0);
+            return false;
+        }
+        c.vz = 0;
+        // A ball dropped without sideways speed still keeps where it landed.
+        pieces[i].x = static_cast<int>(std::lround(c.x));
+    } else {
+        if (c.vz < -40) {
+            critterSound(pieces[i].id);
+            c.hop = 0.8;
+        }
+        c.vz = 0;
+    }
+    if (c.vx == 0) storeGame();
+    return false;
+}
+
+void Room::bonk(size_t b, size_t a) {
+    const core::Game& game = store::game();
+    const core::Placed& animal = game.room()[a];
+    Crit& hit = crits[a];
+    hit.walking = false;
+    hit.tx = hit.x;
+    hit.hop = 0;
+    hit.buddy = -1;
+    hit.freeze = 4.5;
+    Crit& ball = crits[b];
+    ball.vz = 110;
+    ball.vx = -0.35 * ball.vx;
+    ball.z = std::max(1.0, ball.z);
+    ball.aimAt = -1;
+    sfx(Sfx::Boing, 1.2, 0.0);
+    sfx(Sfx::WoodKnock, 1.4, 0.05);
+    critterSound(animal.id);
+    burst(PartKind::Star, 6, hit.x, animal.y - 14.0, 12, 18);
+    if (app) app->say(fmt(i18n::T("ball.bonk"), critName(animal).c_str()), 2.6);
+    if (reaction == 0) {
+        reaction = 6;
+        reactionT = 0.7;
+    }
+    sfx(Sfx::Squeak, pitch(game.pet), 0.25);
+}
+
+void Room::intoToilet(size_t b, const core::Placed& toilet, double bowl) {
+    core::Game& game = store::game();
+    core::Placed& piece = game.house[game.here][b];
+    Crit& c = crits[b];
+    piece.state = 1;
+    piece.x = static_cast<int>(std::lround(bowl));
+    c.vx = c.z = c.vz = 0;
+    c.x = bowl;
+    for (int k = 0; k < 9; ++k)
+        addParticle({bowl, toilet.y - 14.0, (k - 4) * 9.0, (k % 3) * 18.0 + 40, 0.7, 0.7, PartKind::Droplet});
+    sfx(Sfx::Splash, 1.1, 0.0);
+    sfx(Sfx::Giggle, pitch(game.pet), 0.35);
+    if (reaction == 0) {
+        reaction = 7;
+        reactionT = 0.8;
+    }
+    if (app) app->say(i18n::T("ball.toilet"), 3.0);
+    logline("INFO", "ball landed in the toilet");
+    storeGame();
+}
+
+bool Room::fishBallOut(const core::Placed& toilet) {
+    core::Game& game = store::game();
+    syncCritters(game);
+    auto it = game.house.find(game.here);
+    if (it == game.house.end()) return false;
+    std::vector<core::Placed>& pieces = it->second;
+    const double bowl = bowlX(toilet);
+    const int toiletY = toilet.y;  // the toilet lives in the same list
+    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+        core::Placed& p = pieces[i];
+        if (p.id != "ball" || p.state != 1 || std::fabs(p.x - bowl) > 3) continue;
+        Crit& c = crits[i];
+        p.state = 0;
+        c.vx = bowl > 159 ? -70 : 70;
+        c.z = 12;
+        c.vz = 210;
+        c.x = p.x;
+        for (int k = 0; k < 10; ++k)
+            addParticle({c.x, toiletY - 14.0, (k - 5) * 11.0, (k % 4) * 16.0 + 60, 0.8, 0.8, PartKind::Droplet});
+        sfx(Sfx::Splash, 1.3, 0.0);
+        sfx(Sfx::Bump, 1.7, 0.2);
+        logline("INFO", "ball fished out of the toilet");
+        storeGame();
+        return true;
+    }
+    return false;
+}
+
+void Room::ringBell(double delay) {
+    sfx(Sfx::DoorBell, 1.0, delay);
+    const core::Game& game = store::game();
+    if (editMode || game.pet.asleep || outdoor() || core::roomLevel(game.here) != 0) return;
+    syncCritters(game);
+    const auto& pieces = game.room();
+    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+        const std::string& id = pieces[i].id;
+        if (!animalId(id) || core::isLivestock(id)) continue;
+        Crit& c = crits[i];
+        if (c.held || c.freeze > 0 || critGrabbed(i) || c.z > 0 || c.life == 3) continue;
+        if (core::isDog(id)) {
+            c.life = 4;
+            c.buddy = -1;
+            c.wait = 1.0;
+            c.tx = 298 - 9 * static_cast<double>(i % 3);
+        } else if (c.life == 2 || c.life == 7) {
+            c.hop = 0.4;
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,97 @@
+// The room with animals: a scripted frame of the animals and balls, and the
+// sounds and saves they make.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "app/room/room.h"
+#include "room_fixture.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace roomanimals {
+
+using app::Room;
+using sound::Sfx;
+
+inline core::Placed piece(const char* id, int x, int y = 146) {
+    core::Placed p;
+    p.id = id;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+struct Cue {
+    int sfx;
+    double pitch;
+    double delay;
+};
+
+inline std::vector<Cue>& heard() {
+    static std::vector<Cue> h;
+    return h;
+}
+inline int& saves() {
+    static int n = 0;
+    return n;
+}
+
+struct RoomAnimals : ::testing::Test {
+    app::App app{1'780'000'000};
+    Room room;
+
+    void SetUp() override {
+        roomfix::startGame();
+        // A fresh game: a save left by an earlier test in this process must
+        // not put the pet to sleep or fill the house.
+        core::Game& g = store::game();
+        g = core::Game{};
+        g.hasPet = true;
+        g.pet.name = "Pip";
+        g.pet.stage = core::Stage::Child;
+        g.pet.look.vary = 1;
+        g.here = g.petRoom = "living";
+        heard().clear();
+        saves() = 0;
+        Room::careEcho.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
+        Room::careEcho.saved = [](bool) { ++saves(); };
+        room.app = &app;
+        app.timeScale = 0;
+    }
+    void TearDown() override {
+        Room::careEcho = {};
+        unsetenv("KATUFTLET_PETLIFE");
+    }
+
+    core::Game& game() { return store::game(); }
+    core::Pet& pet() { return store::game().pet; }
+    std::vector<core::Placed>& pieces() { return game().house[game().here]; }
+    void furnish(std::vector<core::Placed> list) {
+        pieces() = std::move(list);
+        room.syncCritters(game());
+    }
+    Room::Crit& crit(size_t i) { return room.crits[i]; }
+    int count(Sfx s) const {
+        return static_cast<int>(std::count_if(heard().begin(), heard().end(),
+                                              [&](const Cue& c) { return c.sfx == static_cast<int>(s); }));
+    }
+    // One frame of the animal passes, with the room clock moving on.
+    void step(double dt = 1.0 / 30) {
+        room.t += dt;
+        room.updateCritters(pet(), dt);
+        room.updateBalls(dt);
+    }
+    void run(double seconds, double dt = 1.0 / 30) {
+        for (double s = 0; s < seconds; s += dt) step(dt);
+    }
+    int particlesOf(app::PartKind k) const {
+        return static_cast<int>(std::count_if(room.particles.begin(), room.particles.end(),
+                                              [&](const app::Particle& p) { return p.kind == k; }));
+    }
+};
+
+}  // namespace roomanimals
