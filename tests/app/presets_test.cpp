@@ -636,3 +636,17 @@ TEST(PresetsProgram, RoomOpensOnTheGrownPet) {
     const std::string log = testsupport::readAll(grown + "/data/kaTuftlet/kaTuftlet.log");
     EXPECT_NE(log.find("[INFO] exit"), std::string::npos);
 }
+
+TEST(Presets, EmptyValuesCountAsUnsetExceptTheName) {
+    setenv("KATUFTLET_PET", "", 1);
+    setenv("KATUFTLET_NAME", "", 1);
+    setenv("KATUFTLET_FOX", "3", 1);
+    const Values v = app::sw::readPresetValues();
+    unsetenv("KATUFTLET_PET");
+    unsetenv("KATUFTLET_NAME");
+    unsetenv("KATUFTLET_FOX");
+    EXPECT_EQ(v.count("PET"), 0u);
+    ASSERT_EQ(v.count("NAME"), 1u);
+    EXPECT_EQ(v.at("NAME"), "");
+    EXPECT_EQ(v.at("FOX"), "3");
+}
