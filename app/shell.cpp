@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "app/input.h"
 #include "app/screens.h"
+#include "app/presets.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "app/video.h"
@@ -497,6 +498,7 @@ int runGame(int argc, char** argv) {
     loadFonts();
     App app;
     sw::applyClock(app);
+    sw::applyPresets(app);
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "0");
     SDL_SetHint("SDL_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR", "0");
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/menus.h"
+#include "app/presets.h"
 #include "app/minigames/minigames.h"
 #include "app/screens.h"
 #include "platform/log.h"
@@ -127,7 +128,11 @@ void pushScreens(App& app, const std::string& v) {
     } else if (v == "merchant") {
         put(makeMerchant());
     } else if (v == "pantry") {
-        put(makePantry("", -1));
+        // The fridge preset picks the kitchen fridge or freezer to open on.
+        if (fridgeTestIdx >= 0)
+            put(makePantry("kitchen", fridgeTestIdx));
+        else
+            put(makePantry("", -1));
     } else if (v == "games") {
         put(makeGames());
     } else if (v == "professions") {

@@ -1,0 +1,53 @@
+// The start-up presets: test switches that put the game record into a
+// prepared state (a grown pet, furnished rooms, a planted garden, a stocked
+// farm ...) before the window opens. Most of them write the save at once.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/app.h"
+#include "core/game.h"
+
+namespace app::sw {
+
+// The kitchen fridge or freezer the pantry screen switch opens on; -1 = none.
+extern int fridgeTestIdx;
+
+// The preset switches that are set, by their word after "KATUFTLET_"
+// ("PET", "ROOM", ...). NAME is kept even with an empty value.
+using Values = std::map<std::string, std::string>;
+Values readPresetValues();
+
+// Every preset switch name (without the prefix), in the order they apply.
+const char* const* presetNames(int* count);
+
+struct PresetRun {
+    core::Game& game;
+    const Values& values;
+    int64_t gameNow = 0;  // game clock (scaled and shifted)
+    int tz = 0;           // UTC offset of the game clock
+    int64_t wallNow = 0;  // real Unix time
+    std::function<void()> save = [] {};
+    int fridgeIdx = -1;  // set by the fridge preset
+};
+
+// Applies every set preset in its fixed order; each saves through run.save
+// when it has run, except those that only change the game in memory.
+void applyPresets(PresetRun& run);
+// The real start-up: environment, store::game(), the App's clock, the save.
+void applyPresets(App& app);
+
+// Lays or keeps the pet and ages it to the stage the value names.
+void applyPetSwitch(core::Game& game, const std::string& value, const std::optional<std::string>& name,
+                    int64_t now, int tz);
+void applyPetSwitch(App& app, const std::string& value);
+
+void addTestLot(core::Game& game, const std::string& item, int type, int count, int64_t start, int64_t end,
+                int startPrice, int finalPrice, uint32_t seed);
+// Appends the piece at x/146 unless one with that id already stands there.
+void placeMissing(core::Game& game, const std::string& room, const std::string& id, int x);
+
+}  // namespace app::sw
