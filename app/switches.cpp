@@ -128,6 +128,14 @@ void pushScreens(App& app, const std::string& v) {
         put(makeMerchant());
     } else if (v == "pantry") {
         put(makePantry("", -1));
+    } else if (v == "kitchen") {
+        put(makeRoom());
+        put(makeKitchen());
+    } else if (v == "loom") {
+        put(makeRoom());
+        put(makeLoom());
+    } else if (v == "workbench") {
+        put(makeWorkbench());
     } else if (v == "games") {
         put(makeGames());
     } else if (v == "professions") {

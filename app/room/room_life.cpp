@@ -314,6 +314,7 @@ bool Room::clickDecor(App& app, core::Pet& pet) {
         if (k < crits.size()) crits[k].wobble = 1;
         objectSound(p.id);
         consumeTap(app);
+        if (p.id == "stove" || p.id == "loom" || p.id == "workbench") app.push(p.id == "stove" ? makeKitchen() : p.id == "loom" ? makeLoom() : makeWorkbench());
         furnitureActivity(game.pet, k);
         return true;
     }
