@@ -92,6 +92,7 @@ private:
     core::CraftResult result;
     core::Recipe current;
     std::vector<Puff> steam;
+    bool backUsed = false;  // Back abandoned the run this frame; the title bar must not close the screen on it
 
     const char* key(const char* suffix) const;
     double unit() { return core::pcgUnit(rng); }
@@ -195,6 +196,7 @@ void Kitchen::choose(App& app, const core::Recipe& r) {
 
 void Kitchen::update(App& app, double dt) {
     clock += dt;
+    backUsed = false;
     if (state == 0) {
         if (app.hit(Key::Left)) page = std::max(0, page - 1);
         if (app.hit(Key::Right)) page += 1;
@@ -233,6 +235,7 @@ void Kitchen::updateGame(App& app, double dt) {
     if (app.hit(Key::Back)) {
         presses = 3;
         misses = 3;
+        backUsed = true;
         finishRun(app);
         return;
     }
@@ -326,7 +329,7 @@ void Kitchen::drawLevel(gfx::Canvas& c, const core::Game& game, int y) {
 
 void Kitchen::draw(App& app, gfx::Canvas& c) {
     ui::backdrop(c, app.t);
-    if (state != 1 && ui::header(app, c, T(key("title")))) {
+    if (state != 1 && ui::header(app, c, T(key("title"))) && !backUsed) {
         app.pop(1);
         return;
     }
