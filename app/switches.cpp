@@ -126,6 +126,8 @@ void pushScreens(App& app, const std::string& v) {
         put(makeShop());
     } else if (v == "merchant") {
         put(makeMerchant());
+    } else if (v == "juicebar") {
+        put(makeJuiceBar());
     } else if (v == "pantry") {
         put(makePantry("", -1));
     } else if (v == "kitchen") {

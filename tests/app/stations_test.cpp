@@ -117,6 +117,16 @@ struct StationsTest : ::testing::Test {
             }
         return lo < 0 ? -1 : ((lo + hi + 1) / 2.0 - 50) / 220;
     }
+    // Three presses in the middle of the zone; the marker at level 1 to 10
+    // crosses in sweep seconds.
+    void perfectRun(double sweep) {
+        double pos = 0, dir = 1;
+        for (int i = 0; i < 3; ++i) {
+            pressAfter(reach(pos, dir, zoneCentre()) * sweep);
+            d.frame({}, 0.71);
+            d.frame({}, 0);
+        }
+    }
     // One frame of the given length with the space bar pressed in it.
     void pressAfter(double dt) {
         d.frame([](App& a) { a.keys.push_back(Key::Space); }, dt);
@@ -139,6 +149,11 @@ TEST_F(StationsTest, Sheets) {
     sheet("kitchen_game");
     d.key(Key::Back);
     sheet("kitchen_burnt");
+    d.key(Key::Enter);
+    give(r);
+    clickFirstCard();
+    perfectRun(core::cookSweep(6));
+    sheet("kitchen_done");
     g.tailorXp = 900;
     g.inv["angora_wool"] = 4;
     open(makeLoom());
@@ -151,6 +166,11 @@ TEST_F(StationsTest, Sheets) {
     sheet("loom_game");
     d.key(Key::Back);
     sheet("loom_tangled");
+    d.key(Key::Enter);
+    give(first(core::tailorRecipes()));
+    clickFirstCard();
+    perfectRun(core::cookSweep(10));
+    sheet("loom_done");
     g.carpentryXp = 900;
     open(makeWorkbench());
     sheet("workbench_list");
@@ -160,6 +180,11 @@ TEST_F(StationsTest, Sheets) {
     sheet("workbench_game");
     d.key(Key::Back);
     sheet("workbench_broken");
+    d.key(Key::Enter);
+    give(first(core::carpentryRecipes()));
+    clickFirstCard();
+    perfectRun(core::cookSweep(10));
+    sheet("workbench_done");
     d.canvas.w = 640;
     open(makeKitchen());
     sheet("kitchen_wide");
