@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/room/room.h"
 #include "app/screens.h"
 #include "app/switches.h"
 #include "app/ui.h"
@@ -16,6 +17,9 @@
 #include "core/recipes.h"
 #include "core/skill.h"
 #include "frame_driver.h"
+#include "room_fixture.h"
+#include "gfx/fitcheck.h"
+#include "gfx/kalayoutcheck.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
 #include "support/tempdir.h"
@@ -331,6 +335,74 @@ TEST_F(StationsTest, ScreenSwitchPutsTheStationsOnTheStack) {
         d.app.screens.push_back(makeTitle());
         sw::pushScreens(d.app, word);
         EXPECT_EQ(d.stack(), want) << word;
+    }
+}
+
+// With the layout checker on, no text of a station's list, game or outcome
+// runs out of its card or into a neighbour, in English or German.
+TEST_F(StationsTest, TextsStayInTheirCardsInEnglishAndGerman) {
+    std::vector<std::string> out;
+    gfx::fitEnable();
+    kalayout::enable(kalayout::Config{1280, 480, 2, 4, 6, 4, [&out](const std::string& m) { out.push_back(m); }});
+    g.cookXp = g.tailorXp = g.carpentryXp = 900;
+    for (const auto& rows : {core::recipes(), core::tailorRecipes(), core::carpentryRecipes()})
+        for (const core::Recipe& r : rows)
+            for (const auto& [item, units] : r.ingredients) g.inv[item] = 150;
+    for (const char* lang : {"en", "de"}) {
+        i18n::setLanguage(lang);
+        for (ScreenPtr (*make)() : {makeKitchen, makeLoom, makeWorkbench, makeJuiceBar}) {
+            open(make());
+            for (int page = 0; page < 18; ++page) {
+                gfx::gFitScreen = d.top() + "/" + lang + "/" + std::to_string(page);
+                gfx::fitReset(d.canvas);
+                d.frame();
+                d.key(Key::Right);
+            }
+            if (d.top() == "juicebar") continue;
+            give(first(d.top() == "kitchen" ? core::recipes()
+                                             : d.top() == "loom" ? core::tailorRecipes() : core::carpentryRecipes()));
+            for (int page = 0; page < 18; ++page) d.key(Key::Left);
+            clickFirstCard();
+            gfx::gFitScreen = d.top() + "/" + lang + "/game";
+            gfx::fitReset(d.canvas);
+            d.frame();
+            perfectRun(core::cookSweep(10));
+            gfx::gFitScreen = d.top() + "/" + lang + "/done";
+            gfx::fitReset(d.canvas);
+            d.frame();
+        }
+    }
+    gfx::gFitCheck = false;
+    gfx::gInk = false;
+    kalayout::enable(kalayout::Config{});
+    for (const std::string& m : out) ADD_FAILURE() << m;
+}
+
+}  // namespace
+
+
+namespace {
+
+// A tap on a station standing in the room opens its screen.
+TEST(StationTaps, TheRoomOpensTheStationTapped) {
+    for (const char* id : {"stove", "loom", "workbench"}) {
+        roomfix::startGame();
+        App app{1'780'000'000};
+        Room room;
+        core::Game& game = store::game();
+        core::Placed p;
+        p.id = id;
+        p.x = 60;
+        p.y = 140;
+        game.house["living"] = {p};
+        game.here = "living";
+        room.syncCritters(game);
+        app.mouseX = 60;
+        app.mouseY = 130;
+        app.pressed = app.clicked = true;
+        EXPECT_TRUE(room.dispatchTap(app, game, game.pet));
+        ASSERT_EQ(app.pending.size(), 1u) << id;
+        EXPECT_STREQ(app.pending[0]->name(), std::string(id) == "stove" ? "kitchen" : id);
     }
 }
 
