@@ -14,6 +14,7 @@
 #include "core/crafting.h"
 #include "core/game.h"
 #include "core/items.h"
+#include "core/pantry.h"
 #include "core/recipes.h"
 #include "core/skill.h"
 #include "frame_driver.h"
@@ -324,6 +325,38 @@ TEST_F(StationsTest, MissingIngredientsBuzzAndTakeNothing) {
     EXPECT_EQ(d.app.toast, i18n::T("kitchen.missing"));
     EXPECT_TRUE(d.app.top()->ownsSides());
     EXPECT_EQ(core::countOf(g.inv, r.ingredients[0].first), r.ingredients[0].second - 1);
+}
+
+TEST_F(StationsTest, AFullPantryRefusesTheDishAndTakesNothing) {
+    const core::Recipe& r = first(core::recipes());
+    for (const auto& [item, units] : r.ingredients) g.inv[item] = 150;
+    for (const core::Recipe& other : core::recipes()) {
+        if (core::storageFree(g) <= 0) break;
+        if (other.product != std::string(r.product)) g.inv[other.product] += 1;
+    }
+    ASSERT_FALSE(core::roomForDish(g, r));
+    ASSERT_TRUE(core::hasIngredients(g, r));
+    open(makeKitchen());
+    clickFirstCard();
+    EXPECT_EQ(frontdrv::count(Sfx::Buzz), 1);
+    EXPECT_EQ(d.app.toast, i18n::T("pantry.full"));
+    EXPECT_TRUE(d.app.top()->ownsSides());
+    for (const auto& [item, units] : r.ingredients) EXPECT_EQ(core::countOf(g.inv, item), 150);
+}
+
+TEST_F(StationsTest, ACardShortOfSomethingListsItButShowsNoHand) {
+    const core::Recipe& r = first(core::recipes());
+    give(r);
+    g.inv[r.ingredients[0].first] -= 1;
+    open(makeKitchen());
+    const ui::Grid gr = grid();
+    hover(gr.x + 40, gr.y + 10);
+    EXPECT_EQ(d.app.hover, 0);
+    std::string list;
+    for (const auto& [item, need] : r.ingredients)
+        list += (list.empty() ? "" : ", ") + std::to_string(need) + "x " + i18n::T(("item." + std::string(item)).c_str());
+    const int right = gr.x + gr.cols * gr.cellW + (gr.cols - 1) * gr.gapX;
+    EXPECT_TRUE(showsText(d.canvas, (gr.x + 44 + right) / 2 - gfx::textWidth(list) / 2, 165, list, kCream));
 }
 
 TEST_F(StationsTest, ScreenSwitchPutsTheStationsOnTheStack) {
