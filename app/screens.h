@@ -35,6 +35,12 @@ ScreenPtr makeAlbum();
 ScreenPtr makePantry(const std::string& room, int piece);
 // The octopus merchant's trading post in the street.
 ScreenPtr makeMerchant();
+// The turtle's juice bar in the street.
+ScreenPtr makeJuiceBar();
+// The crafting stations: the stove, the loom and the workbench.
+ScreenPtr makeKitchen();
+ScreenPtr makeLoom();
+ScreenPtr makeWorkbench();
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);

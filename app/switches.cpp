@@ -127,12 +127,22 @@ void pushScreens(App& app, const std::string& v) {
         put(makeShop());
     } else if (v == "merchant") {
         put(makeMerchant());
+    } else if (v == "juicebar") {
+        put(makeJuiceBar());
     } else if (v == "pantry") {
         // The fridge preset picks the kitchen fridge or freezer to open on.
         if (fridgeTestIdx >= 0)
             put(makePantry("kitchen", fridgeTestIdx));
         else
             put(makePantry("", -1));
+    } else if (v == "kitchen") {
+        put(makeRoom());
+        put(makeKitchen());
+    } else if (v == "loom") {
+        put(makeRoom());
+        put(makeLoom());
+    } else if (v == "workbench") {
+        put(makeWorkbench());
     } else if (v == "games") {
         put(makeGames());
     } else if (v == "professions") {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/room/room.h"
+#include "app/screens.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/house.h"
@@ -234,6 +235,8 @@ bool Room::clickDecor(App& app, core::Pet& pet) {
         }
         objectSound(p.id);
         consumeTap(app);
+        if (p.id == "stove" || p.id == "loom" || p.id == "workbench")
+            app.push(p.id == "stove" ? makeKitchen() : p.id == "loom" ? makeLoom() : makeWorkbench());
         furnitureActivity(game.pet, k);
         return true;
     }
