@@ -13,6 +13,7 @@
 #include "core/merchant.h"
 #include "core/pet.h"
 #include "frame_driver.h"
+#include "screen_fixture.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
 #include "support/tempdir.h"
@@ -29,41 +30,19 @@ constexpr uint32_t kRed = 0xff9b2a35;
 constexpr uint32_t kInk = 0xff2b1d33;
 constexpr uint32_t kGrey = 0xff6b6474;
 
-struct JuiceBarTest : ::testing::Test {
-    Driver d;
-    core::Game& g = store::game();
-    std::string dir;
-    int64_t now = 0;
-
+struct JuiceBarTest : ScreenFixture {
     void SetUp() override {
-        dir = testsupport::makeTempDir("juicebar");
-        store::initIn(dir);
-        i18n::setLanguage("en");
-        g = core::Game{};
-        now = d.app.now();
-        frontdrv::catchSounds();
+        ScreenFixture::SetUp();
         unsetenv("KATUFTLET_TAB");
     }
     void TearDown() override {
-        frontdrv::releaseSounds();
         unsetenv("KATUFTLET_TAB");
-        g = core::Game{};
+        ScreenFixture::TearDown();
     }
     void open() {
         d.app.screens.clear();
         d.app.screens.push_back(makeTitle());
         d.app.screens.push_back(makeJuiceBar());
-        d.frame();
-    }
-    void sheet(const char* name) {
-        const char* out = std::getenv("KT_SHEETS");
-        if (!out) return;
-        const std::string base = std::string(out) + "/" + name;
-        writeCanvasBmp(d.canvas, base + ".bmp");
-        i18n::setLanguage("de");
-        d.frame();
-        writeCanvasBmp(d.canvas, base + "_de.bmp");
-        i18n::setLanguage("en");
         d.frame();
     }
     void adult() {
@@ -73,13 +52,6 @@ struct JuiceBarTest : ::testing::Test {
         g.pet.born = now - 10 * 86400;
         g.pet.ageSec = 10 * 86400;
         g.pet.lastTick = now;
-    }
-    core::Game saved() const {
-        const core::Game live = store::game();
-        store::initIn(dir);
-        const core::Game disk = store::game();
-        store::game() = live;
-        return disk;
     }
     // Top-left of juice card k.
     std::pair<int, int> card(int k) const {

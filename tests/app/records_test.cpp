@@ -19,6 +19,7 @@
 #include "core/game.h"
 #include "core/quests.h"
 #include "frame_driver.h"
+#include "screen_fixture.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
 #include "support/tempdir.h"
@@ -35,44 +36,7 @@ constexpr uint32_t kInk = 0xff2b1d33;
 constexpr uint32_t kCream = 0xfffff7e8;
 constexpr uint32_t kGold = 0xfff7d154;
 
-struct RecordsTest : ::testing::Test {
-    Driver d;
-    core::Game& g = store::game();
-    int64_t now = 0;
-
-    std::string dir;
-
-    void SetUp() override {
-        dir = testsupport::makeTempDir("records");
-        store::initIn(dir);
-        i18n::setLanguage("en");
-        g = core::Game{};
-        now = d.app.now();
-        frontdrv::catchSounds();
-    }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        i18n::setLanguage("en");
-        g = core::Game{};
-    }
-    void open(ScreenPtr s) {
-        d.app.screens.clear();
-        d.app.screens.push_back(makeTitle());
-        d.app.screens.push_back(std::move(s));
-        d.frame();
-    }
-    // The picture in English and, as name_de, in German.
-    void sheet(const char* name) {
-        const char* out = std::getenv("KT_SHEETS");
-        if (!out) return;
-        const std::string base = std::string(out) + "/" + name;
-        writeCanvasBmp(d.canvas, base + ".bmp");
-        i18n::setLanguage("de");
-        d.frame();
-        writeCanvasBmp(d.canvas, base + "_de.bmp");
-        i18n::setLanguage("en");
-        d.frame();
-    }
+struct RecordsTest : ScreenFixture {
     // A hatched adult bunny, awake and well, born ten days ago.
     void adult() {
         g.pet = core::newEgg("Mimi", now - 10 * 86400, 3);
@@ -85,26 +49,12 @@ struct RecordsTest : ::testing::Test {
         g.pet.favorite = "carrot";
         g.pet.look.gender = 1;
     }
-    // The game as the save file holds it; the live record stays as it is.
-    core::Game saved() const {
-        const core::Game live = store::game();
-        store::initIn(dir);
-        const core::Game disk = store::game();
-        store::game() = live;
-        return disk;
-    }
     void rightClick(int x, int y) {
         d.frame([&](App& a) {
             a.mouseX = x;
             a.mouseY = y;
             a.back = true;
             a.keys.push_back(Key::Back);
-        });
-    }
-    void hover(int x, int y) {
-        d.frame([&](App& a) {
-            a.mouseX = x;
-            a.mouseY = y;
         });
     }
 };

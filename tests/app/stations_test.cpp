@@ -18,6 +18,7 @@
 #include "core/recipes.h"
 #include "core/skill.h"
 #include "frame_driver.h"
+#include "screen_fixture.h"
 #include "room_fixture.h"
 #include "gfx/fitcheck.h"
 #include "gfx/kalayoutcheck.h"
@@ -37,53 +38,7 @@ constexpr uint32_t kInk = 0xff2b1d33;
 constexpr uint32_t kCream = 0xfffff7e8;
 constexpr uint32_t kGold = 0xfff7d154;
 
-struct StationsTest : ::testing::Test {
-    Driver d;
-    core::Game& g = store::game();
-    std::string dir;
-
-    void SetUp() override {
-        dir = testsupport::makeTempDir("stations");
-        store::initIn(dir);
-        i18n::setLanguage("en");
-        g = core::Game{};
-        frontdrv::catchSounds();
-    }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        i18n::setLanguage("en");
-        g = core::Game{};
-    }
-    void open(ScreenPtr s) {
-        d.app.screens.clear();
-        d.app.screens.push_back(makeTitle());
-        d.app.screens.push_back(std::move(s));
-        d.frame();
-    }
-    void sheet(const char* name) {
-        const char* out = std::getenv("KT_SHEETS");
-        if (!out) return;
-        const std::string base = std::string(out) + "/" + name;
-        writeCanvasBmp(d.canvas, base + ".bmp");
-        i18n::setLanguage("de");
-        d.frame({}, 0);
-        writeCanvasBmp(d.canvas, base + "_de.bmp");
-        i18n::setLanguage("en");
-        d.frame({}, 0);
-    }
-    core::Game saved() const {
-        const core::Game live = store::game();
-        store::initIn(dir);
-        const core::Game disk = store::game();
-        store::game() = live;
-        return disk;
-    }
-    void hover(int x, int y) {
-        d.frame([&](App& a) {
-            a.mouseX = x;
-            a.mouseY = y;
-        });
-    }
+struct StationsTest : ScreenFixture {
     // The first card of the list (lowest level, catalogue order) and its grid.
     static const core::Recipe& first(const std::vector<core::Recipe>& rows) {
         return *std::min_element(rows.begin(), rows.end(),
