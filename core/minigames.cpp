@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "core/clothes.h"
 #include "core/decor.h"
@@ -58,6 +59,23 @@ int wonThings(const Reward& r) {
 Reward named(const char* game) {
     Reward r;
     r.game = game;
+    return r;
+}
+
+// A reward counted from one number: score and coins per point, a prize at
+// each threshold reached, and full luck at the given count.
+struct Tier {
+    int atLeast;
+    const char* item;
+};
+Reward countedReward(const char* id, int n, int scorePer, int coinsPer, std::initializer_list<Tier> tiers,
+                     double fullLuck) {
+    Reward r = named(id);
+    r.score = scorePer * n;
+    r.coins = coinsPer * n;
+    for (const Tier& t : tiers)
+        if (n >= t.atLeast) r.items.push_back(t.item);
+    r.luck = std::min(1.0, n / fullLuck);
     return r;
 }
 
@@ -379,27 +397,11 @@ Reward digReward(int found, int shovels) {
 
 // ---- Tidy ---------------------------------------------------------------------
 
-Reward tidyReward(int sorted) {
-    Reward r = named("tidy");
-    r.score = 5 * sorted;
-    r.coins = sorted;
-    if (sorted >= 25) r.items.push_back("soap");
-    if (sorted >= 40) r.items.push_back("cake");
-    r.luck = std::min(1.0, sorted / 40.0);
-    return r;
-}
+Reward tidyReward(int sorted) { return countedReward("tidy", sorted, 5, 1, {{25, "soap"}, {40, "cake"}}, 40.0); }
 
 // ---- Hop ----------------------------------------------------------------------
 
-Reward hopReward(int reached) {
-    Reward r = named("hop");
-    r.score = 10 * reached;
-    r.coins = reached;
-    if (reached >= 15) r.items.push_back("juice");
-    if (reached >= 30) r.items.push_back("cake");
-    r.luck = std::min(1.0, reached / 30.0);
-    return r;
-}
+Reward hopReward(int reached) { return countedReward("hop", reached, 10, 1, {{15, "juice"}, {30, "cake"}}, 30.0); }
 
 int hopPadCount(int n) { return std::max(3, 5 - n / 10); }
 
@@ -475,27 +477,11 @@ void slideShuffle(int board[9], Pcg32& rng) {
 
 // ---- Cans ---------------------------------------------------------------------
 
-Reward cansReward(int points) {
-    Reward r = named("cans");
-    r.score = 10 * points;
-    r.coins = points;
-    if (points >= 12) r.items.push_back("popcorn");
-    if (points >= 22) r.items.push_back("cake");
-    r.luck = std::min(1.0, points / 24.0);
-    return r;
-}
+Reward cansReward(int points) { return countedReward("cans", points, 10, 1, {{12, "popcorn"}, {22, "cake"}}, 24.0); }
 
 // ---- Maze ---------------------------------------------------------------------
 
-Reward mazeReward(int solved) {
-    Reward r = named("maze");
-    r.score = 25 * solved;
-    r.coins = 6 * solved;
-    if (solved >= 2) r.items.push_back("carrot");
-    if (solved >= 5) r.items.push_back("cake");
-    r.luck = std::min(1.0, solved / 5.0);
-    return r;
-}
+Reward mazeReward(int solved) { return countedReward("maze", solved, 25, 6, {{2, "carrot"}, {5, "cake"}}, 5.0); }
 
 namespace {
 

@@ -98,9 +98,14 @@ void showResult(App& app, Reward reward) {
     app.replace(makeResult(reward));
 }
 
-bool closedByBack(App& app) {
+bool backPressed(App& app) {
     if (!app.hit(Key::Back)) return false;
     playSfx(sound::Sfx::Back, 1, 0);
+    return true;
+}
+
+bool closedByBack(App& app) {
+    if (!backPressed(app)) return false;
     app.pop(1);
     return true;
 }

@@ -57,6 +57,8 @@ bool countdown(gfx::Canvas& c, double t);
 void rollPrize(Reward& reward);
 // The game's end: the prizes rolled, then the result screen in its place.
 void showResult(App& app, Reward reward);
+// Back pressed: the Back sound; true when it was.
+bool backPressed(App& app);
 // Back pressed: the Back sound and the game closes; true when it did.
 bool closedByBack(App& app);
 // Starts the game's cooldown now and saves.

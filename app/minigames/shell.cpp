@@ -137,8 +137,8 @@ void Shell::finish(App& app) {
 }
 
 void Shell::update(App& app, double dt) {
-    if (app.hit(Key::Back)) {
-        playSfx(Sfx::Back, 1, 0);
+    // Once the luck is locked in, leaving still shows what was won.
+    if (backPressed(app)) {
         if (locked)
             finish(app);
         else

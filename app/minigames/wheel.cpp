@@ -149,8 +149,8 @@ void Wheel::finish(App& app) {
 }
 
 void Wheel::update(App& app, double dt) {
-    if (app.hit(Key::Back) && !spinning) {
-        playSfx(Sfx::Back, 1, 0);
+    // Once the luck is locked in, leaving still shows what was won.
+    if (!spinning && backPressed(app)) {
         if (locked)
             finish(app);
         else
