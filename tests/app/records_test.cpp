@@ -113,7 +113,7 @@ TEST_F(RecordsTest, StatusWithoutAPetShowsOnlyTheTitleAndGeneration) {
     const std::string gen = "Generation 3";
     EXPECT_TRUE(showsText(d.canvas, 278 - gfx::textWidth(gen), 4, gen, kGold));
     EXPECT_FALSE(showsText(d.canvas, 170, 24, "Gender", 0xff6b6474));
-    EXPECT_FALSE(showsText(d.canvas, 14, 27, "Food", kInk));
+    EXPECT_FALSE(showsText(d.canvas, 14, 27, "Fullness", kInk));
 }
 
 TEST_F(RecordsTest, StatusOfAnEggHasSixParticularsAndNoTitlePet) {
