@@ -95,7 +95,7 @@ TEST_F(JuiceBarTest, BuyingAJuiceRunsItForTwoDaysAndSaves) {
     bool cheers = false;
     for (const frontdrv::Cue& c : frontdrv::heard()) cheers |= c == frontdrv::Cue{Sfx::Success, 1.2, 0.15};
     EXPECT_TRUE(cheers);
-    EXPECT_EQ(d.app.toast, "Cheers! Drink lasts longer now.");
+    EXPECT_EQ(d.app.toast, "Cheers! Hydration lasts longer now.");
     const auto [x, y] = card(1);
     EXPECT_EQ(d.canvas.get(x + 3, y + 3), 0xffe8f4d8u);
     EXPECT_TRUE(showsText(d.canvas, x + 24, y + 14, "works for 2 d 0 h", kGreen));

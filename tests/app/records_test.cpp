@@ -212,7 +212,7 @@ TEST_F(RecordsTest, EffectsWithoutAPetListOnlySingleTimeAndMoles) {
     open(makeEffects());
     EXPECT_TRUE(showsText(d.canvas, 32, 40, "Storeroom diggers", kInk));
     EXPECT_TRUE(showsText(d.canvas, 32, 77, "Single time", kInk));
-    EXPECT_FALSE(showsText(d.canvas, 32, 114, "Juice: Food", kInk));
+    EXPECT_FALSE(showsText(d.canvas, 32, 114, "Juice: Fullness", kInk));
     // Nine minutes left: red; the moles' card has no End button.
     const std::string t = "0 d 1 h";
     EXPECT_TRUE(showsText(d.canvas, 312 - 4 - gfx::textWidth(t), 77, t, 0xff9b2a35));
@@ -223,7 +223,7 @@ TEST_F(RecordsTest, EffectsEndAsksFirstAndTheQuestionLastsThreeSeconds) {
     adult();
     g.pet.buff[2] = now + 7200;
     open(makeEffects());
-    EXPECT_TRUE(showsText(d.canvas, 32, 40, "Juice: Fun", kInk));
+    EXPECT_TRUE(showsText(d.canvas, 32, 40, "Juice: Mood", kInk));
     const uint32_t plain = d.canvas.get(259, 58);
     d.click(280, 56);
     d.frame();
@@ -234,7 +234,7 @@ TEST_F(RecordsTest, EffectsEndAsksFirstAndTheQuestionLastsThreeSeconds) {
     d.click(280, 56);
     EXPECT_EQ(g.pet.buff[2], now);
     EXPECT_EQ(saved().pet.buff[2], now);
-    EXPECT_EQ(d.app.toast, "Juice: Fun ended.");
+    EXPECT_EQ(d.app.toast, "Juice: Mood ended.");
     EXPECT_EQ(frontdrv::count(Sfx::Back), 1);
     d.frame();
     EXPECT_TRUE(showsCentred(d.canvas, 160, 84, "Nothing is active right now.", 0xff6b6474));
@@ -264,7 +264,7 @@ TEST_F(RecordsTest, EffectsSortByTimeOrByName) {
     EXPECT_TRUE(showsText(d.canvas, 32, 40, "Single time", kInk));
     d.click(260, 25);
     d.frame();
-    EXPECT_TRUE(showsText(d.canvas, 32, 40, "Juice: Food", kInk));
+    EXPECT_TRUE(showsText(d.canvas, 32, 40, "Juice: Fullness", kInk));
     EXPECT_EQ(frontdrv::count(Sfx::Tick), 1);
 }
 
