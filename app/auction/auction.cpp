@@ -24,9 +24,6 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kRed = 0xffd8433c;
-constexpr uint32_t kPurple = 0xff6a4596;
-constexpr uint32_t kGrey = 0xff6b6474;
 constexpr int kRows = 3;
 constexpr int kCardH = 34;
 
@@ -50,7 +47,7 @@ void drawCardFrame(gfx::Canvas& c, const ui::Grid& g, double t) {
     for (int x = g.x; x < right; x += 6) c.pset(x, 147, 0xffd8cce8);
     if (std::fmod(t, 1.2) < 0.8) {
         c.fill(right - 6, 37, 4, 4, ui::kInk);
-        c.fill(right - 5, 38, 2, 2, kRed);
+        c.fill(right - 5, 38, 2, 2, kAuctionBlink);
     }
 }
 
@@ -179,7 +176,7 @@ void Auction::drawTabs(App& app, gfx::Canvas& c, const core::Game& game) {
 
     const int level = core::auctionLevel(game);
     const std::string text = ui::fitText(fmt(i18n::T("merchant.level"), level), 56);
-    gfx::text(c, 258 - gfx::textWidth(text, 1), 22, text, kPurple, 1);
+    gfx::text(c, 258 - gfx::textWidth(text, 1), 22, text, kAuctionPurple, 1);
     c.fill(262, 23, 54, 8, ui::kInk);
     double p = 1;
     if (level < 99)
@@ -199,7 +196,7 @@ void Auction::drawGrid(App& app, gfx::Canvas& c, core::Game& game, int64_t now) 
     page = std::clamp(page, 0, pages - 1);
     if (cards.empty()) {
         const char* key = tab == 0 ? "auction.empty_buy" : tab == 1 ? "shop.sell_empty" : "auction.empty_mine";
-        gfx::textCentered(c, 160, 84, ui::fitText(i18n::T(key), 296), kGrey, 1);
+        gfx::textCentered(c, 160, 84, ui::fitText(i18n::T(key), 296), kAuctionGrey, 1);
     }
     std::string hint;
     for (int i = 0; i < perPage && i + page * perPage < count; ++i) {
@@ -224,7 +221,7 @@ void Auction::drawFooter(App& app, gfx::Canvas& c, const core::Game& game, int64
         footer = fmt(i18n::T("auction.fee"), core::auctionFeePercent(core::auctionLevel(game)));
         const std::string ticker = tickerText(game, now);
         if (!ticker.empty()) {
-            if (std::fmod(app.t, 1.0) < 0.7) c.fill(fx, 168, 3, 3, kRed);
+            if (std::fmod(app.t, 1.0) < 0.7) c.fill(fx, 168, 3, 3, kAuctionBlink);
             footer += "  " + ticker;
             fx += 5;
         }

@@ -14,6 +14,14 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
+// The inks the auction's cards and panels share.
+constexpr uint32_t kAuctionGreen = 0xff3e8a48;
+constexpr uint32_t kAuctionRed = 0xff9b2a35;
+constexpr uint32_t kAuctionBlink = 0xffd8433c;
+constexpr uint32_t kAuctionGrey = 0xff6b6474;
+constexpr uint32_t kAuctionPurple = 0xff6a4596;
+constexpr uint32_t kAuctionCream = 0xfffff7e8;
+
 // "m:ss" below an hour, "h:mm:ss" from one; "0:00" for nothing left.
 std::string clockText(int64_t seconds);
 std::string bidsText(int n);

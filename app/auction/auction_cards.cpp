@@ -22,13 +22,9 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kCard = 0xfffff7e8;
+constexpr uint32_t kCard = kAuctionCream;
 constexpr uint32_t kHover = 0xffffd3dc;
 constexpr uint32_t kGold = 0xfffff6c8;
-constexpr uint32_t kGreen = 0xff3e8a48;
-constexpr uint32_t kRedInk = 0xff9b2a35;
-constexpr uint32_t kGrey = 0xff6b6474;
-constexpr uint32_t kPurple = 0xff6a4596;
 constexpr long kOwnKey = 1L << 40;  // own lots never meet a market lot id
 
 // What one card shows this frame.
@@ -36,7 +32,7 @@ struct Look {
     int price = 0;
     std::string status;
     uint32_t priceInk = ui::kInk;
-    uint32_t statusInk = kGrey;
+    uint32_t statusInk = kAuctionGrey;
     int64_t secondsLeft = -1;  // -1 = no clock
     bool button = false;
     uint32_t back = kCard;     // background when not hovered
@@ -45,7 +41,7 @@ struct Look {
 // The running status of a bid: leading in green, outbid in red.
 void bidStatus(Look& l, bool leading) {
     l.status = i18n::T(leading ? "auction.leading" : "auction.outbid");
-    l.statusInk = leading ? kGreen : kRedInk;
+    l.statusInk = leading ? kAuctionGreen : kAuctionRed;
 }
 
 }  // namespace
@@ -127,11 +123,11 @@ void Auction::drawCard(App& app, gfx::Canvas& c, core::Game& game, const Card& c
             l.status = i18n::T("auction.soldout");
         } else if (core::marketLeading(game, lot, now)) {
             bidStatus(l, true);
-            l.priceInk = kGreen;
+            l.priceInk = kAuctionGreen;
             l.back = 0xffe4f6e0;
         } else if (b) {
             bidStatus(l, false);
-            l.priceInk = kRedInk;
+            l.priceInk = kAuctionRed;
             l.back = 0xfffbe6e6;
         } else {
             l.status = st.bids < 1 ? i18n::T("auction.nobids") : bidsText(st.bids);
@@ -140,7 +136,7 @@ void Auction::drawCard(App& app, gfx::Canvas& c, core::Game& game, const Card& c
     } else if (card.kind == 1) {
         l.price = core::auctionValue(card.item, card.type);
         l.status = fmt(i18n::T("shop.owned"), card.count);
-        l.statusInk = kPurple;
+        l.statusInk = kAuctionPurple;
         if (hovered) hint = i18n::T("auction.hint_sell");
     } else if (card.kind == 2) {
         const core::AuctionLot& lot = game.auctionLot[static_cast<size_t>(card.index)];
@@ -157,12 +153,12 @@ void Auction::drawCard(App& app, gfx::Canvas& c, core::Game& game, const Card& c
         } else if (lot.finalPrice < 1) {
             l.price = st.price;
             l.status = i18n::T("auction.ended_unsold");
-            l.statusInk = kRedInk;
+            l.statusInk = kAuctionRed;
             l.button = true;
         } else {
             l.price = core::auctionNet(lot.finalPrice, core::auctionLevel(game));
             l.status = i18n::T("auction.ended_won_own");
-            l.priceInk = l.statusInk = kGreen;
+            l.priceInk = l.statusInk = kAuctionGreen;
             l.back = kGold;
             l.button = true;
         }
@@ -185,7 +181,7 @@ void Auction::drawCard(App& app, gfx::Canvas& c, core::Game& game, const Card& c
         } else {
             const bool won = b.lotFinal < b.amount;
             l.status = i18n::T(won ? "auction.ended_won" : "auction.ended_lost");
-            l.statusInk = won ? kGreen : kRedInk;
+            l.statusInk = won ? kAuctionGreen : kAuctionRed;
             if (won) l.back = kGold;
             l.button = true;
         }
@@ -211,7 +207,7 @@ void Auction::drawCard(App& app, gfx::Canvas& c, core::Game& game, const Card& c
         const std::string clock = clockText(l.secondsLeft);
         const bool urgent = l.secondsLeft < 60;
         if (!urgent || std::fmod(app.t, 0.6) < 0.4)
-            gfx::text(c, x + cardW - 4 - gfx::textWidth(clock, 1), y + 13, clock, urgent ? 0xffd8433c : kPurple, 1);
+            gfx::text(c, x + cardW - 4 - gfx::textWidth(clock, 1), y + 13, clock, urgent ? kAuctionBlink : kAuctionPurple, 1);
     }
     gfx::text(c, x + 34, y + 23, ui::fitText(l.status, cardW - 38), l.statusInk, 1);
 

@@ -21,11 +21,6 @@ namespace app {
 
 namespace {
 
-constexpr uint32_t kGreen = 0xff3e8a48;
-constexpr uint32_t kRedInk = 0xff9b2a35;
-constexpr uint32_t kGrey = 0xff6b6474;
-constexpr uint32_t kPurple = 0xff6a4596;
-constexpr uint32_t kCream = 0xfffff7e8;
 
 void consume(App& app) { app.pressed = app.clicked = false; }
 
@@ -54,7 +49,7 @@ bool noRoomFor(App& app, const core::Game& game, const std::string& item, int ty
 bool Auction::panelFrame(App& app, gfx::Canvas& c, const std::string& title, int* px, int* py) {
     ui::panel(c, 34, 20, 252, 148, 0xfff7e3c4);
     c.fill(36, 22, 248, 13, 0xff9a6ad0);
-    gfx::textShadow(c, 40, 24, ui::fitText(title, 220), kCream, ui::kInk, 1);
+    gfx::textShadow(c, 40, 24, ui::fitText(title, 220), kAuctionCream, ui::kInk, 1);
     if (ui::button(app, c, 268, 22, 15, 13, "X")) {
         panel = 0;
         consume(app);
@@ -66,26 +61,26 @@ bool Auction::panelFrame(App& app, gfx::Canvas& c, const std::string& title, int
 
 void Auction::goodsBox(App& app, gfx::Canvas& c, const std::string& item, int type, int px, int py) {
     c.fill(px + 6, py + 20, 40, 40, ui::kInk);
-    c.fill(px + 7, py + 21, 38, 38, kCream);
+    c.fill(px + 7, py + 21, 38, 38, kAuctionCream);
     drawWare(c, item, type, px + 26, py + 40, 36, 2, app.t);
 }
 
 void Auction::historyBox(gfx::Canvas& c, int x, int y, const std::vector<core::BidEvent>& events, int ownBid) {
     c.fill(x, y, 240, 37, ui::kInk);
-    c.fill(x + 1, y + 1, 238, 35, kCream);
+    c.fill(x + 1, y + 1, 238, 35, kAuctionCream);
     int ly = y + 2;
     int lines = 0;
     if (ownBid > 0) {
-        line(c, x + 4, ly, i18n::T("auction.you"), 180, kGreen);
-        rightAmount(c, x, ly, ownBid, kGreen);
+        line(c, x + 4, ly, i18n::T("auction.you"), 180, kAuctionGreen);
+        rightAmount(c, x, ly, ownBid, kAuctionGreen);
         ly += 11;
         ++lines;
     } else if (events.empty()) {
-        line(c, x + 4, y + 2, i18n::T("auction.nobids"), 232, kGrey);
+        line(c, x + 4, y + 2, i18n::T("auction.nobids"), 232, kAuctionGrey);
         return;
     }
     for (auto it = events.rbegin(); it != events.rend() && lines < 3; ++it, ++lines, ly += 11) {
-        const uint32_t ink = it == events.rbegin() ? ui::kInk : kGrey;
+        const uint32_t ink = it == events.rbegin() ? ui::kInk : kAuctionGrey;
         line(c, x + 4, ly, core::auctionBidderName(static_cast<uint32_t>(it->bidder)), 180, ink);
         rightAmount(c, x, ly, it->amount, ink);
     }
@@ -100,7 +95,7 @@ void Auction::drawMarketPanel(App& app, gfx::Canvas& c, core::Game& game, int64_
     const core::AuctionBid* b = core::auctionBidOn(game, lot.id);
     const int price = core::marketPrice(game, lot, now);
 
-    line(c, px + 52, py + 20, fmt(i18n::T("auction.seller"), sellerName(lot).c_str()), 194, kPurple);
+    line(c, px + 52, py + 20, fmt(i18n::T("auction.seller"), sellerName(lot).c_str()), 194, kAuctionPurple);
     gfx::blit(c, gfx::icon(gfx::Icon::Coin), px + 52, py + 32);
     const std::string priceText = ui::amount(price);
     const int pw = gfx::textWidth(priceText, 1);
@@ -108,14 +103,14 @@ void Auction::drawMarketPanel(App& app, gfx::Canvas& c, core::Game& game, int64_
     const bool leading = core::marketLeading(game, lot, now);
     if (b && !b->bought)
         line(c, px + 70 + pw, py + 31, i18n::T(leading ? "auction.leading" : "auction.outbid"), 164 - pw,
-             leading ? kGreen : kRedInk);
-    line(c, px + 52, py + 42, bidsText(st.bids) + "  " + fmt(i18n::T("auction.watchers"), st.watchers), 194, kGrey);
+             leading ? kAuctionGreen : kAuctionRed);
+    line(c, px + 52, py + 42, bidsText(st.bids) + "  " + fmt(i18n::T("auction.watchers"), st.watchers), 194, kAuctionGrey);
     const int64_t s = lot.end - now;
     if (s < 1)
-        line(c, px + 52, py + 53, i18n::T("auction.over"), 194, kRedInk);
+        line(c, px + 52, py + 53, i18n::T("auction.over"), 194, kAuctionRed);
     else
         line(c, px + 52, py + 53, fmt(i18n::T("auction.ends"), clockText(s).c_str()), 194,
-             s < 60 && std::fmod(app.t, 0.6) < 0.3 ? 0xffd8433c : ui::kInk);
+             s < 60 && std::fmod(app.t, 0.6) < 0.3 ? kAuctionBlink : ui::kInk);
     historyBox(c, px + 6, py + 66, core::marketBids(lot, now), b && !b->bought ? b->amount : 0);
 
     const int next = core::marketNextBid(game, lot, now);
@@ -156,7 +151,7 @@ void Auction::drawMarketPanel(App& app, gfx::Canvas& c, core::Game& game, int64_
         }
     }
     const std::string hint = i18n::T(hintOk ? "auction.hint_bid" : "auction.nocoins");
-    if (running && !hint.empty()) gfx::textCentered(c, px + 126, py + 131, ui::fitText(hint, 240), kGrey, 1);
+    if (running && !hint.empty()) gfx::textCentered(c, px + 126, py + 131, ui::fitText(hint, 240), kAuctionGrey, 1);
 }
 
 void Auction::choiceRow(App& app, gfx::Canvas& c, int x, int y, const std::string* labels, const bool* enabled,
@@ -181,7 +176,7 @@ void Auction::drawSellPanel(App& app, gfx::Canvas& c, core::Game& game, int64_t 
     const std::string of = "/ " + ui::amount(stock);
     const int ow = gfx::textWidth(of, 1);
     line(c, px + 52, py + 17, i18n::T("auction.qty"), 190 - ow, ui::kInk);
-    gfx::text(c, px + 246 - ow, py + 17, of, kPurple, 1);
+    gfx::text(c, px + 246 - ow, py + 17, of, kAuctionPurple, 1);
     line(c, px + 52, py + 43, i18n::T("auction.dur"), 194, ui::kInk);
     line(c, px + 52, py + 69, i18n::T("auction.start"), 194, ui::kInk);
 
@@ -219,11 +214,11 @@ void Auction::drawSellPanel(App& app, gfx::Canvas& c, core::Game& game, int64_t 
              fmt(i18n::T("auction.chance"), core::auctionSaleChance(startChoice, durationChoice)),
          240, ui::kInk);
     gfx::blit(c, gfx::icon(gfx::Icon::Coin), px + 6, py + 107);
-    line(c, px + 16, py + 106, fmt(i18n::T("auction.expect"), expectLow, expectHigh), 230, kGreen);
+    line(c, px + 16, py + 106, fmt(i18n::T("auction.expect"), expectLow, expectHigh), 230, kAuctionGreen);
     line(c, px + 6, py + 117,
          fmt(i18n::T("auction.fee"), core::auctionFeePercent(level)) + "   " +
              fmt(i18n::T("auction.slots"), lots, slots),
-         240, kGrey);
+         240, kAuctionGrey);
 
     const bool free = lots < slots;
     const std::string label = free ? i18n::T("auction.list") : fmt(i18n::T("auction.full"), slots);
@@ -258,13 +253,13 @@ void Auction::drawLotPanel(App& app, gfx::Canvas& c, core::Game& game, int64_t n
     const core::LotState st = core::lotState(lot, now);
 
     gfx::blit(c, gfx::icon(gfx::Icon::Coin), px + 52, py + 21);
-    gfx::text(c, px + 62, py + 20, ui::amount(st.price), st.bids > 0 ? kGreen : ui::kInk, 1);
-    line(c, px + 52, py + 31, bidsText(st.bids) + "  " + fmt(i18n::T("auction.watchers"), st.watchers), 194, kGrey);
-    line(c, px + 52, py + 42, fmt(i18n::T("auction.open"), lot.startPrice), 194, kGrey);
+    gfx::text(c, px + 62, py + 20, ui::amount(st.price), st.bids > 0 ? kAuctionGreen : ui::kInk, 1);
+    line(c, px + 52, py + 31, bidsText(st.bids) + "  " + fmt(i18n::T("auction.watchers"), st.watchers), 194, kAuctionGrey);
+    line(c, px + 52, py + 42, fmt(i18n::T("auction.open"), lot.startPrice), 194, kAuctionGrey);
     if (st.ended && lot.finalPrice > 0)
-        line(c, px + 52, py + 53, i18n::T("auction.ended_won_own"), 194, kGreen);
+        line(c, px + 52, py + 53, i18n::T("auction.ended_won_own"), 194, kAuctionGreen);
     else if (st.ended)
-        line(c, px + 52, py + 53, i18n::T("auction.ended_unsold"), 194, kRedInk);
+        line(c, px + 52, py + 53, i18n::T("auction.ended_unsold"), 194, kAuctionRed);
     else
         line(c, px + 52, py + 53, fmt(i18n::T("auction.ends"), clockText(lot.end - now).c_str()), 194, ui::kInk);
     historyBox(c, px + 6, py + 66, core::lotBids(lot, now), 0);
@@ -288,7 +283,7 @@ void Auction::drawLotPanel(App& app, gfx::Canvas& c, core::Game& game, int64_t n
         }
     } else {
         const std::string hint = i18n::T(st.bids < 1 ? "auction.nobids" : "auction.hint_wait");
-        gfx::textCentered(c, px + 126, py + 116, ui::fitText(hint, 240), kGrey, 1);
+        gfx::textCentered(c, px + 126, py + 116, ui::fitText(hint, 240), kAuctionGrey, 1);
     }
 }
 

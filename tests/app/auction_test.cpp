@@ -204,6 +204,33 @@ TEST_F(AuctionScreen, BidBeOutbidRaiseAndWin) {
     EXPECT_TRUE(g.auctionBid.empty());
 }
 
+// The desk shows a notice while something waits to be collected; a tap opens the house.
+TEST_F(AuctionScreen, TheDeskBlinksWithNewsAndOpensTheAuction) {
+    g.hasPet = true;
+    g.pet.name = "Pip";
+    g.pet.stage = core::Stage::Child;
+    g.here = g.petRoom = "living";
+    core::Placed desk;
+    desk.id = "computer_desk";
+    desk.x = 236;
+    desk.y = 146;
+    g.house["living"] = {desk};
+    const auto noticeSeen = [&] {
+        bool seen = false;
+        for (int i = 0; i < 12; ++i) {
+            d.frame({}, 0.1);
+            seen = seen || d.canvas.get(236 + 12, 146 - 50) == 0xFFF7D154u;
+        }
+        return seen;
+    };
+    open(makeRoom());
+    EXPECT_FALSE(noticeSeen());
+    g.auctionLot = {core::AuctionLot{"cake", 0, 1, now - 600, now - 1, 2, 3, 5}};
+    EXPECT_TRUE(noticeSeen());
+    d.click(236, 120);
+    EXPECT_EQ(d.top(), "auction");
+}
+
 // From the title with mouse alone: play, walk through the door to the desk,
 // tap it, list, let time pass, collect.
 TEST(AuctionEndToEnd, FromTheTitleThroughTheDoorToTheDesk) {
