@@ -264,19 +264,69 @@ TEST(AuctionEndToEnd, FromTheTitleThroughTheDoorToTheDesk) {
     d.click(tabCentre(g, 1), 26);
     const ui::Grid grid = ui::grid(d.canvas, 37, 3, 34, 3, 150, 2, 4);
     d.click(grid.x + 40, grid.y + 17);  // the cake
+    d.click(34 + 52 + 31, 20 + 80 + 6);  // start price: low
     d.click(160, 20 + 129 + 8);        // list it
     ASSERT_EQ(g.auctionLot.size(), 1u);
     const core::AuctionLot lot = g.auctionLot[0];
+
+    ASSERT_GT(lot.finalPrice, 0) << "the low start sells nearly always";
+
+    // The first bids come in: the card counts them.
+    d.app.clockOffset += core::lotBids(lot, lot.end).front().time - d.app.now();
+    d.wait(0.2);
+    const int bids = core::lotState(lot, d.app.now()).bids;
+    EXPECT_TRUE(showsText(d.canvas, grid.x + 34, grid.y + 23, bidsText(bids), 0xff6b6474));
 
     d.app.clockOffset += lot.end - d.app.now();
     d.wait(0.5);
     const int coins = g.coins;
     d.click(grid.x + 40, grid.y + 17);
     EXPECT_TRUE(g.auctionLot.empty());
-    if (lot.finalPrice > 0)
-        EXPECT_EQ(g.coins, coins + core::auctionNet(lot.finalPrice, 1));
-    else
-        EXPECT_EQ(g.inv["cake"], 2);
+    EXPECT_EQ(g.coins, coins + core::auctionNet(lot.finalPrice, 1));
+
+    // The market: bid, be outbid by a simulated bidder, raise after the last one and win.
+    g.coins = 100000;
+    d.click(tabCentre(g, 0), 26);
+    std::vector<core::MarketLot> lots = core::auctionMarket(g, d.app.now());
+    std::stable_sort(lots.begin(), lots.end(), [](const auto& a, const auto& b) { return a.end < b.end; });
+    // The first lot whose simulated bidders will still go past the player's bid.
+    size_t k = 0;
+    int next = 0;
+    std::vector<core::BidEvent> all;
+    std::vector<core::BidEvent>::const_iterator over;
+    for (; k < lots.size(); ++k) {
+        next = core::marketNextBid(g, lots[k], d.app.now());
+        all = core::marketBids(lots[k], lots[k].end);
+        over = std::find_if(all.begin(), all.end(),
+                            [&](const core::BidEvent& e) { return e.time > d.app.now() && e.amount >= next; });
+        if (over != all.end()) break;
+    }
+    ASSERT_LT(k, lots.size());
+    const core::MarketLot m = lots[k];
+    const int kx = grid.x + static_cast<int>(k % grid.cols) * (grid.cellW + grid.gapX) + 40;
+    const int ky = grid.y + static_cast<int>(k / grid.cols) * (grid.cellH + grid.gapY) + 17;
+    d.click(kx, ky);
+    d.click(AuctionScreen::kBidX, AuctionScreen::kBidY);
+    ASSERT_NE(core::auctionBidOn(g, m.id), nullptr);
+    EXPECT_EQ(core::auctionBidOn(g, m.id)->amount, next);
+    d.key(Key::Back);
+    d.app.clockOffset += over->time - d.app.now();
+    d.frame();
+    EXPECT_FALSE(core::marketLeading(g, m, d.app.now()));
+    // The bid waits on the Mine tab; its card opens the lot again.
+    d.app.clockOffset += all.back().time - d.app.now();
+    d.frame();
+    d.click(tabCentre(g, 2), 26);
+    EXPECT_TRUE(showsText(d.canvas, grid.x + 34, grid.y + 23, i18n::T("auction.outbid"), 0xff9b2a35));
+    d.click(grid.x + 40, grid.y + 17);
+    d.click(AuctionScreen::kBidX, AuctionScreen::kBidY);
+    EXPECT_TRUE(core::marketLeading(g, m, d.app.now()));
+    d.key(Key::Back);
+    d.app.clockOffset += m.end - d.app.now();
+    d.frame();
+    d.click(grid.x + 40, grid.y + 17);
+    EXPECT_EQ(d.app.toast, fmt(i18n::T("auction.won"), wareName(m.item, m.type).c_str()));
+    EXPECT_TRUE(g.auctionBid.empty());
     d.key(Key::Back);
     EXPECT_EQ(d.top(), "room");
     frontdrv::releaseSounds();
