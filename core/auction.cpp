@@ -175,13 +175,20 @@ int auctionNet(int price, int level) {
 int auctionStock(const Game& game, const std::string& id, int type) { return countOf(stockOf(game, type), id); }
 
 std::vector<std::pair<std::string, int>> auctionSellable(const Game& game) {
-    std::vector<std::pair<std::string, int>> out;
+    // Each value is worked out once: the sort would otherwise ask for it many times.
+    struct Entry {
+        const std::string* id;
+        int type;
+        int value;
+    };
+    std::vector<Entry> found;
     for (int type = 0; type < 3; ++type)
         for (const auto& [id, n] : stockOf(game, type))
-            if (n >= 1 && auctionable(id, type)) out.emplace_back(id, type);
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        return auctionValue(a.first, a.second) > auctionValue(b.first, b.second);
-    });
+            if (n >= 1 && auctionable(id, type)) found.push_back({&id, type, auctionValue(id, type)});
+    std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; });
+    std::vector<std::pair<std::string, int>> out;
+    out.reserve(found.size());
+    for (const Entry& e : found) out.emplace_back(*e.id, e.type);
     return out;
 }
 
