@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/switches.h"
+#include "core/auction.h"
 #include "core/chest.h"
 #include "core/clothes.h"
 #include "core/decor.h"
@@ -191,8 +192,9 @@ void applyAuction(Game& g, int64_t now) {
     addTestLot(g, "apple_pie", 0, 3, now - 1800, now + 1500, 20, 64, 12345);
     addTestLot(g, "scarf", 2, 1, now - 7300, now - 100, 20, 41, 222);
     addTestLot(g, "lamp", 1, 1, now - 7300, now - 60, 30, 0, 333);
-    // The bid on a market lot waits for the auction house's market rules;
-    // the closed bid below needs none.
+    const core::MarketLot lot = core::auctionMarket(g, now)[3];
+    g.auctionBid.push_back(core::AuctionBid{lot.id, lot.item, lot.type, lot.count, lot.end, lot.finalPrice,
+                                            core::marketPrice(g, lot, now) + 1, false});
     g.auctionBid.push_back(core::AuctionBid{77, "chandelier", 1, 1, now - 30, 200, 230, false});
     g.coins = std::max(g.coins, 2000);
     g.auctionXp = std::max(g.auctionXp, 400);

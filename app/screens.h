@@ -37,6 +37,8 @@ ScreenPtr makePantry(const std::string& room, int piece);
 ScreenPtr makeMerchant();
 // The turtle's juice bar in the street.
 ScreenPtr makeJuiceBar();
+// The auction house, opened from the computer desk.
+ScreenPtr makeAuction();
 // The crafting stations: the stove, the loom and the workbench.
 ScreenPtr makeKitchen();
 ScreenPtr makeLoom();

@@ -129,6 +129,8 @@ void pushScreens(App& app, const std::string& v) {
         put(makeMerchant());
     } else if (v == "juicebar") {
         put(makeJuiceBar());
+    } else if (v == "auction") {
+        put(makeAuction());
     } else if (v == "pantry") {
         // The fridge preset picks the kitchen fridge or freezer to open on.
         if (fridgeTestIdx >= 0)

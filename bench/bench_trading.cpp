@@ -1,11 +1,13 @@
 // What the shop and merchant screens ask of the rules every frame: the shop's
 // card list of a tab, and the merchant's sell list and day's offers, for a
-// player who holds every item and piece of clothing.
+// player who holds every item and piece of clothing; and what the auction
+// screen asks: the twelve market lots with their bids, and the goods to sell.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/trade_ui.h"
+#include "core/auction.h"
 #include "core/clothes.h"
 #include "core/decor.h"
 #include "core/game.h"
@@ -53,5 +55,19 @@ void MerchantOffers(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(core::merchantOffers(g, kNoon, 3600));
 }
 BENCHMARK(MerchantOffers);
+
+void AuctionMarketWithBids(benchmark::State& state) {
+    const core::Game g = richPlayer();
+    for (auto _ : state)
+        for (const core::MarketLot& lot : core::auctionMarket(g, kNoon))
+            benchmark::DoNotOptimize(core::marketBids(lot, kNoon));
+}
+BENCHMARK(AuctionMarketWithBids);
+
+void AuctionSellable(benchmark::State& state) {
+    const core::Game g = richPlayer();
+    for (auto _ : state) benchmark::DoNotOptimize(core::auctionSellable(g));
+}
+BENCHMARK(AuctionSellable);
 
 }  // namespace

@@ -11,7 +11,7 @@ exe="$(cd "$(dirname "$0")/.." && pwd)/$build/kaTuftlet"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 
-words="title name room kitchen loom workbench shop merchant juicebar pantry quests status games
+words="title name room kitchen loom workbench shop merchant juicebar auction pantry quests status games
 professions effects dress langpick result result_wheel graveyard album settings about licenses death
 catch jump memory shell wheel dice fishing whack balloon stack echo dig tidy hop slide cans maze gold"
 

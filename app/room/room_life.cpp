@@ -237,6 +237,8 @@ bool Room::clickDecor(App& app, core::Pet& pet) {
         consumeTap(app);
         if (p.id == "stove" || p.id == "loom" || p.id == "workbench")
             app.push(p.id == "stove" ? makeKitchen() : p.id == "loom" ? makeLoom() : makeWorkbench());
+        else if (p.id == "computer_desk")
+            app.push(makeAuction());
         furnitureActivity(game.pet, k);
         return true;
     }

@@ -7,6 +7,7 @@
 #include "app/room/room.h"
 #include "app/room/room_paint.h"
 #include "app/ui.h"
+#include "core/auction.h"
 #include "core/decor.h"
 #include "core/garden.h"
 #include "core/pantry.h"
@@ -227,13 +228,14 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
     if (p.id == "tree_spot") return drawTreeSpot(c, p, i, look);
     if (core::findBush(p.id)) return drawBushPiece(c, p, i, look);
     if (p.id == "pantry_shelf" || p.id == "fridge" || p.id == "freezer") showStoredFoods(p, look);
-    look.care = core::careState(p, now);
+    const core::Game& game = store::game();
+    // The desk's care flag is the auction's news: something waits to be collected.
+    look.care = p.id == "computer_desk" ? core::auctionNews(game, now) : core::careState(p, now);
     gfx::drawDecor(c, p.id, p.x, p.y - lift, p.flip, look);
 
-    const core::Game& game = store::game();
     if (p.id == "toilet") drawToiletBall(c, game, p, look);
     const Rect r = placedRect(p);
-    if (look.care == 1)
+    if (look.care == 1 && p.id != "computer_desk")
         blinkingHint(c, p.id == "aquarium" ? gfx::Icon::FishFood : gfx::Icon::WateringCan, p.x, r.y, look.clock);
     if ((p.id == "fridge" || p.id == "freezer") && !game.spoil.empty()) spoilBadge(c, p.x, r.y, look.clock);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/switches.h"
+#include "core/auction.h"
 #include "core/chest.h"
 #include "core/clothes.h"
 #include "core/decor.h"
@@ -218,7 +219,10 @@ TEST(PossessionPresets, AuctionOnlyOnce) {
     ASSERT_EQ(g.auctionLot.size(), 3u);
     EXPECT_EQ(g.auctionLot[0], (core::AuctionLot{"apple_pie", 0, 3, kNow - 1800, kNow + 1500, 20, 64, 12345}));
     EXPECT_EQ(g.auctionLot[2].finalPrice, 0);
-    ASSERT_FALSE(g.auctionBid.empty());
+    ASSERT_EQ(g.auctionBid.size(), 2u);
+    const core::MarketLot fourth = core::auctionMarket(g, kNow)[3];
+    EXPECT_EQ(g.auctionBid[0], (core::AuctionBid{fourth.id, fourth.item, fourth.type, fourth.count, fourth.end,
+                                                 fourth.finalPrice, core::marketState(fourth, kNow).price + 1, false}));
     EXPECT_EQ(g.auctionBid.back().item, "chandelier");
     EXPECT_EQ(g.auctionBid.back().amount, 230);
     EXPECT_GE(g.coins, 2000);
