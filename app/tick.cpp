@@ -1,6 +1,7 @@
 // The tick driver: brings the simulation up to the game clock every frame and
 // turns what changed into sounds, toasts, saves and the death screen.
 #include <string>
+#include <vector>
 
 #include "app/screens.h"
 #include "core/decor.h"
@@ -45,17 +46,50 @@ void countDroppings(core::Game& g) {
     g.pet.roomPetPoops = dropsIn(g.petPoop, g.petRoom);
 }
 
+// What the whole house holds for the pet, kept until the ids of the house
+// change: counting asks the catalogue about every piece, every frame.
+struct HouseSummary {
+    std::vector<std::string> ids;  // every piece's id, rooms in map order
+    int companions = 0;
+    int toys = 0;
+    bool toilet = false;
+};
+
+HouseSummary g_house;
+
+bool sameIds(const core::Game& g, const std::vector<std::string>& ids) {
+    std::size_t k = 0;
+    for (const auto& [room, pieces] : g.house)
+        for (const core::Placed& piece : pieces) {
+            if (k >= ids.size() || ids[k] != piece.id) return false;
+            ++k;
+        }
+    return k == ids.size();
+}
+
+const HouseSummary& houseSummary(const core::Game& g) {
+    if (sameIds(g, g_house.ids)) return g_house;
+    HouseSummary& s = g_house;
+    s.ids.clear();
+    s.companions = s.toys = 0;
+    s.toilet = false;
+    for (const auto& [room, pieces] : g.house) {
+        s.companions += core::companionsIn(pieces);
+        s.toys += core::toysIn(pieces);
+        for (const core::Placed& piece : pieces) {
+            if (piece.id == "toilet") s.toilet = true;
+            s.ids.push_back(piece.id);
+        }
+    }
+    return s;
+}
+
 void fillSurroundings(core::Game& g) {
     core::Pet& p = g.pet;
-    p.companions = 0;
-    p.toys = 0;
-    p.hasToilet = false;
-    for (const auto& [room, pieces] : g.house) {
-        p.companions += core::companionsIn(pieces);
-        p.toys += core::toysIn(pieces);
-        for (const core::Placed& piece : pieces)
-            if (piece.id == "toilet") p.hasToilet = true;
-    }
+    const HouseSummary& house = houseSummary(g);
+    p.companions = house.companions;
+    p.toys = house.toys;
+    p.hasToilet = house.toilet;
     const core::RoomDef* row = core::findRoom(g.petRoom);
     p.outdoors = row && row->outdoor;
     p.worldSeed = g.seed;

@@ -56,12 +56,12 @@ int dirtSpots(const Game& game, const std::string& room) {
 }
 
 // Step 3: product goals and farm clocks; returns the room's first minute to run.
-int64_t prepareClocks(std::vector<Placed>& pieces, const std::vector<int>& rows, int64_t now) {
+int64_t prepareClocks(std::vector<Placed>& pieces, int64_t now) {
     int64_t start = now;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (rows[i] < 0) continue;
-        Placed& p = pieces[i];
-        if (p.goal <= 0) p.goal = rowAt(rows[i]).productMinutes;
+    for (Placed& p : pieces) {
+        const LivestockDef* row = findLivestock(p.id);
+        if (!row) continue;
+        if (p.goal <= 0) p.goal = row->productMinutes;
         p.time2 = (p.time2 >= 1 && p.time2 <= now) ? wholeMinute(p.time2) : now;
         start = std::min(start, p.time2);
     }
@@ -249,8 +249,10 @@ void stepFox(Game& game, const std::string& room, std::vector<Placed>& pieces, s
 }
 
 int tickRoom(Game& game, const std::string& room, std::vector<Placed>& pieces, int64_t now) {
+    // Most frames fall within a minute already run: no lists are built then.
+    const int64_t start = prepareClocks(pieces, now);
+    if (start >= now) return 0;
     std::vector<int> rows = rowsOf(pieces);
-    const int64_t start = prepareClocks(pieces, rows, now);
     int births = 0;
     std::vector<std::size_t> troughs = troughsOf(pieces);
     for (int64_t t = start; t < now; t += 60) {

@@ -1,5 +1,6 @@
 // Garden beds and crops, and the growth catch-up of every plant in the house.
 #include "core/garden.h"
+#include "core/idindex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,10 +164,12 @@ public:
         constexpr int64_t kMaxMinutes = int64_t{1} << 20;  // two years
         if (tz % 60 != 0 || from > to || to / 60 - from / 60 >= kMaxMinutes) return;
         base_ = floorDiv(from, 60);
-        known_.assign(static_cast<size_t>(floorDiv(to, 60) - base_ + 1), 0);
+        minutes_ = floorDiv(to, 60) - base_ + 1;
     }
 
     bool wet(int64_t t) {
+        // Made on the first question: most frames grow no bed at all.
+        if (known_.empty() && minutes_ > 0) known_.assign(static_cast<size_t>(minutes_), 0);
         const int64_t i = floorDiv(t, 60) - base_;
         if (i < 0 || i >= static_cast<int64_t>(known_.size())) return ask(t);
         int8_t& k = known_[static_cast<size_t>(i)];
@@ -183,6 +186,7 @@ private:
     uint64_t seed_;
     int tz_;
     int64_t base_ = 0;
+    int64_t minutes_ = 0;
     std::vector<int8_t> known_;
 };
 
@@ -242,9 +246,8 @@ const CropDef* cropTable(int* count) {
 }
 
 const CropDef* findCrop(std::string_view id) {
-    for (const CropDef& c : kCrops)
-        if (id == c.id) return &c;
-    return nullptr;
+    static const IdIndex<CropDef> index(kCrops, [](const CropDef& c) { return c.id; });
+    return index.find(id);
 }
 
 const CropDef* cropForSeed(std::string_view seedItem) {
