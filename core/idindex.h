@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +15,10 @@ template <class Row>
 class IdIndex {
 public:
     // The first row of an id wins, as a scan from the top would find it.
-    template <std::size_t N, class IdOf>
-    IdIndex(const Row (&rows)[N], IdOf idOf) {
+    template <class Rows, class IdOf>
+    IdIndex(const Rows& rows, IdOf idOf) {
         std::size_t size = 16;
-        while (size < 4 * N) size *= 2;
+        while (size < 4 * std::size(rows)) size *= 2;
         slots_.resize(size);
         mask_ = size - 1;
         for (const Row& r : rows) {
