@@ -108,6 +108,9 @@ int64_t settleTreeClocks(std::vector<Placed>& pieces, int64_t minute) {
 }
 
 void beaverNight(Game& game, const std::string& room, std::vector<Placed>& pieces, int64_t night) {
+    // Nothing to take: no need to ask the night's chance.
+    if (std::none_of(pieces.begin(), pieces.end(), [](const Placed& p) { return isTree(p) && p.progress >= p.goal; }))
+        return;
     const uint64_t h = ruleHash(game.seed, static_cast<uint64_t>(floorDiv(night, kDay)), "beaver:" + room);
     if (!ruleChance(h, kBeaverPercent)) return;
     std::vector<Placed*> grown;
@@ -126,8 +129,13 @@ void growTrees(Game& game, const std::string& room, std::vector<Placed>& pieces,
     const int64_t earliest = settleTreeClocks(pieces, minute);
     for (int64_t night = (floorDiv(earliest - kBeaverHour, kDay) + 1) * kDay + kBeaverHour; night <= minute;
          night += kDay) {
+        bool trees = false;
         for (Placed& p : pieces)
-            if (isTree(p)) growTreeTo(p, night);
+            if (isTree(p)) {
+                growTreeTo(p, night);
+                trees = true;
+            }
+        if (!trees) break;  // the beaver took the last one: no night changes anything now
         beaverNight(game, room, pieces, night);
     }
     for (Placed& p : pieces)
@@ -191,10 +199,19 @@ private:
 };
 
 void growBedInWeather(Placed& bed, int64_t from, int64_t minutes, RainMemo& rain) {
-    for (int64_t i = 0; i < minutes; ++i) {
+    int64_t i = 0;
+    for (; i < minutes && !(bed.progress == bed.goal); ++i) {
         const int64_t t = from + 60 * i;
         if (rain.wet(t)) bed.time1 = std::max(bed.time1, t + kRainMoist);
         if (bed.time1 >= t + 60) bed.progress = std::min(bed.goal, bed.progress + 1);
+    }
+    // Ripe, only the moisture clock moves on, and the last rain of the span sets it.
+    for (int64_t j = minutes - 1; j >= i; --j) {
+        const int64_t t = from + 60 * j;
+        if (rain.wet(t)) {
+            bed.time1 = std::max(bed.time1, t + kRainMoist);
+            break;
+        }
     }
 }
 
