@@ -592,6 +592,8 @@ int runGame(int argc, char** argv) {
     gfx::Canvas* canvas = new gfx::Canvas();
     if (aids.fitCheck) gfx::fitEnable();
     lp.start = lp.prev = lp.lastAutosave = lp.lastInput = monoSeconds();
+    // A catch-up over years gives way to a quit request between its slices.
+    setCatchUpStop([] { return g_terminate != 0; });
     while (lp.running) frame(app, lp, v, *canvas, aids);
     shutdown(lp, v, canvas);
     return 0;

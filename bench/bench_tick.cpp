@@ -38,6 +38,8 @@ core::Game savedGame() {
     core::Game g;
     g.seed = 0x5eed;
     core::giveStarterKit(g);
+    g.ratAt = g.pantryAt = kSaved;  // a game that has run before: the daily clocks go
+    g.inv["bread"] = 12;
     g.pet = core::newEgg("Mimi", kSaved - 3 * 86400, 9);
     g.pet.sitterUntil = kSaved + 30 * 86400;  // looked after, so it lives through the absence
     core::advance(g.pet, kSaved, 0);
@@ -71,6 +73,8 @@ void firstFrameAfter(benchmark::State& state) {
     state.SetLabel(std::to_string(state.range(0)) + " days away");
 }
 BENCHMARK(firstFrameAfter)->Arg(1)->Arg(10)->Arg(365)->Unit(benchmark::kMillisecond);
+// The farthest the game clock can be set ahead (100,000,000,000 s, about 3,170 years).
+BENCHMARK(firstFrameAfter)->Arg(1157407)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Every piece of the catalogue in turn, spread over the rooms in turn.
 void placePieces(core::Game& g, int count) {
