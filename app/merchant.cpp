@@ -12,6 +12,7 @@
 #include "app/ui.h"
 #include "core/game.h"
 #include "core/merchant.h"
+#include "core/minigames.h"
 #include "core/pantry.h"
 #include "core/skill.h"
 #include "gfx/canvas.h"
@@ -55,6 +56,32 @@ int xpBarWidth(const core::Game& game, int level) {
     return static_cast<int>(f * 52);
 }
 
+// The goods shown change only with the inventory and level (selling) or the
+// day (buying); building the sell list of a full inventory takes milliseconds.
+struct GoodsCache {
+    int tab = -1;
+    core::Inventory inv, wardrobe;
+    int level = -1;
+    int64_t day = 0;
+    uint64_t seed = 0;
+    std::vector<std::string> list;
+
+    const std::vector<std::string>& goods(int tab, const core::Game& game, int level, int64_t now, int tz) {
+        const bool same = tab == this->tab && seed == game.seed &&
+                          (tab == 0 ? level == this->level && inv == game.inv && wardrobe == game.wardrobe
+                                    : day == core::localDay(now, tz));
+        if (same) return list;
+        this->tab = tab;
+        seed = game.seed;
+        this->level = level;
+        inv = game.inv;
+        wardrobe = game.wardrobe;
+        day = core::localDay(now, tz);
+        list = tab == 0 ? core::merchantSellable(game) : core::merchantOffers(game, now, tz);
+        return list;
+    }
+};
+
 class Merchant : public Screen {
 public:
     explicit Merchant(int firstTab) : tab(firstTab) {}
@@ -70,6 +97,7 @@ public:
 private:
     int tab = 0;
     int page = 0;
+    GoodsCache cache;
 
     void drawTop(App& app, gfx::Canvas& c, int level);
     void drawCard(App& app, gfx::Canvas& c, const std::string& id, int x, int y, const ui::Grid& g, int level,
@@ -170,8 +198,8 @@ void Merchant::draw(App& app, gfx::Canvas& c) {
     drawTop(app, c, level);
     ui::wideBackdrop(c);
 
-    const std::vector<std::string> list = tab == 0 ? core::merchantSellable(store::game())
-                                                   : core::merchantOffers(store::game(), app.now(), app.tzOffset());
+    // A sale below changes the inventory, but the list is rebuilt only next frame.
+    const std::vector<std::string>& list = cache.goods(tab, store::game(), level, app.now(), app.tzOffset());
     if (tab == 0 && list.empty()) gfx::textCentered(c, 160, 90, i18n::T("merchant.empty"), kGrey, 1);
     const ui::Grid g = tab == 0 ? ui::grid(c, 35, 3, 39, 2, 150, 2, 4) : ui::grid(c, 37, 3, 34, 3, 150, 2, 4);
     const int perPage = g.cols * g.rows;

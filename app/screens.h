@@ -46,6 +46,10 @@ ScreenPtr makeWorkbench();
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);
+// Asked between the slices of a long catch-up; true ends it there (the world
+// then stands at that slice's end and the next tick goes on from it).
+using CatchUpStop = bool (*)();
+void setCatchUpStop(CatchUpStop stop);
 
 // The sounds of the tick driver and the front screens go through here: to
 // sound::play unless a test listens.

@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/input.h"
+#include "app/pacing.h"
 #include "app/screens.h"
 #include "app/presets.h"
 #include "app/switches.h"
@@ -151,9 +152,40 @@ void logRenderDrivers() {
     logline("INFO", "render drivers: " + names);
 }
 
+int renderDriverIndex(const char* name) {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+// A GL driver that rasterises on the CPU costs far more than SDL's own
+// software renderer blitting into the window's framebuffer.
+void avoidSoftwareGl(Video& v) {
+    v.glRenderer = glRendererName(v.renderer);
+    if (!softwareRasterizer(v.glRenderer)) return;
+    const int sw = renderDriverIndex("software");
+    if (sw < 0) return;
+    // Without the hint SDL would back the window surface with GL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_DestroyRenderer(v.renderer);
+    v.renderer = SDL_CreateRenderer(v.window, sw, 0);
+    if (v.renderer) logline("INFO", "GL renderer " + v.glRenderer + " rasterises in software: presenting through the software renderer");
+}
+
+void logRenderer(const Video& v) {
+    SDL_RendererInfo info;
+    std::string name = "?";
+    if (SDL_GetRendererInfo(v.renderer, &info) == 0 && info.name) name = info.name;
+    logline("INFO", "renderer: " + name + (v.vsync ? " (vsync)" : "") +
+                        (v.glRenderer.empty() ? "" : ", GL renderer: " + v.glRenderer));
+}
+
 bool createRenderer(Video& v) {
     logRenderDrivers();
     v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (v.renderer) avoidSoftwareGl(v);
     if (!v.renderer) v.renderer = SDL_CreateRenderer(v.window, -1, 0);
     if (!v.renderer) {
         logline("WARN", std::string("SDL_CreateRenderer: ") + SDL_GetError());
@@ -165,9 +197,11 @@ bool createRenderer(Video& v) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(v.renderer, &info) == 0) {
-        v.targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        // On the CPU a straight scaled copy is cheaper than an upscale pass.
+        v.targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
         v.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
+    logRenderer(v);
     return true;
 }
 
@@ -185,6 +219,7 @@ void reportGraphics(Video& v) {
     kacrash::record_graphics({
         std::string("Video driver: ") + (drv ? drv : "?"),
         "Renderer: " + ren + (accel ? " (accelerated)" : " (software)"),
+        "GL renderer: " + (v.glRenderer.empty() ? std::string("none") : v.glRenderer),
         "Display: " + std::to_string(mode.w) + "x" + std::to_string(mode.h) + " @ " +
             std::to_string(mode.refresh_rate) + " Hz",
         "Window: " + std::to_string(v.ask.w) + "x" + std::to_string(v.ask.h),
@@ -248,7 +283,8 @@ struct Loop {
     bool sfxStarted = false;
     int sfxIdx = 0;
     double sfxNext = 1.0;
-    double lastFrameEnd = 0;
+    double lastShown = -1e9;  // clock at the last present (or hidden frame)
+    double lastInput = 0;     // clock at the last key, pointer or wheel event
     // Fit-check mode.
     double fitPrev = 0;
     int fitFrames = 0;
@@ -260,10 +296,21 @@ void applyFullscreen(App& app, Video& v) {
     store::saveSettings();
 }
 
+// Events that count as the player being there (for the idle frame rate).
+bool isInput(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL: case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION: case SDL_FINGERUP: return true;
+        default: return false;
+    }
+}
+
 void readEvents(App& app, Loop& lp, Video& v, const Layout& l, double now) {
     SDL_Event e;
     core::Settings& s = store::settings();
     while (SDL_PollEvent(&e)) {
+        if (isInput(e)) lp.lastInput = now;
         EventEffects fx;
         handleEvent(app, e, l, lp.geom, s.fullscreen, s.maximized, now, fx);
         if (fx.quit) lp.running = false;
@@ -400,20 +447,40 @@ void serveShot(Loop& lp, const gfx::Canvas& canvas, const Aids& aids, double t) 
     lp.running = false;
 }
 
-// Without vsync, or while nothing is shown, sleep instead of spinning a core.
-void pace(Loop& lp, Video& v) {
-    if (gfx::gFitCheck) return;  // fitLimit paces this mode
-    Uint32 flags = SDL_GetWindowFlags(v.window);
-    bool hidden = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (v.vsync && !hidden) {
-        lp.lastFrameEnd = monoSeconds();
-        return;
+// Waits as the pacing asks: by the clock while shown, and while hidden on
+// the event queue as well, so that being shown again wakes the loop.
+void waitFor(double seconds, bool hidden) {
+    if (seconds <= 0) return;
+    if (hidden)
+        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
+    else
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+struct WindowState {
+    bool hidden = false;
+    bool focused = true;
+};
+
+WindowState windowState(const Video& v) {
+    const Uint32 flags = SDL_GetWindowFlags(v.window);
+    return {(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0, (flags & SDL_WINDOW_INPUT_FOCUS) != 0};
+}
+
+// The screen's update, drawing, fade, stack changes and the upload.
+void drawFrame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Layout& l, double dt) {
+    app.hover = 0;
+    if (gfx::gFitCheck) fitPaging(app, lp.fitFrames);
+    drawTop(app, lp, canvas, dt);
+    blendFade(lp, canvas, dt);
+    commitStack(app, lp, canvas);
+    bool wantHand = app.hover != 0;
+    if (wantHand != lp.handShown) {
+        SDL_SetCursor(wantHand ? lp.hand : lp.arrow);
+        lp.handShown = wantHand;
     }
-    const double period = hidden ? 1.0 / 10 : 1.0 / 60;
-    double now = monoSeconds();
-    double wait = lp.lastFrameEnd + period - now;
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(std::min(wait, period)));
-    lp.lastFrameEnd = monoSeconds();
+    if (i18n::effectiveLanguage() != gfx::textLanguage()) gfx::setTextLanguage(i18n::effectiveLanguage());
+    present(v, canvas, l);
 }
 
 void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) {
@@ -434,21 +501,16 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
     if (app.toggleFullscreen) applyFullscreen(app, v);
     tickPet(app);
     setTextInput(app, lp);
-    app.hover = 0;
-    if (gfx::gFitCheck) fitPaging(app, lp.fitFrames);
-    drawTop(app, lp, canvas, dt);
-    blendFade(lp, canvas, dt);
-    commitStack(app, lp, canvas);
+    const WindowState ws = windowState(v);
+    // Hidden, nothing is drawn, uploaded or presented: life and autosave only.
+    if (!ws.hidden) drawFrame(app, lp, v, canvas, l, dt);
     if (app.screens.empty() || app.quit) lp.running = false;
-    bool wantHand = app.hover != 0;
-    if (wantHand != lp.handShown) {
-        SDL_SetCursor(wantHand ? lp.hand : lp.arrow);
-        lp.handShown = wantHand;
-    }
-    if (i18n::effectiveLanguage() != gfx::textLanguage()) gfx::setTextLanguage(i18n::effectiveLanguage());
-    present(v, canvas, l);
-    serveOutShot(lp, v, aids, app.t);
-    SDL_RenderPresent(v.renderer);
+    if (!ws.hidden) serveOutShot(lp, v, aids, app.t);
+    const PaceStep step = pace({monoSeconds(), lp.lastShown, ws.focused, ws.hidden, now - lp.lastInput});
+    // Fit-check mode keeps its own steady rate.
+    if (!gfx::gFitCheck) waitFor(step.wait, ws.hidden);
+    lp.lastShown = monoSeconds();
+    if (step.draw) SDL_RenderPresent(v.renderer);
     serveMove(lp, v, aids, now, app.t);
     serveSfxDemo(lp, aids, app.t);
     serveCrash(aids, app.t);
@@ -462,7 +524,6 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
         lp.lastAutosave = now;
     }
     lp.prev = now;
-    pace(lp, v);
 }
 
 void shutdown(Loop& lp, Video& v, gfx::Canvas*& canvas) {
@@ -530,7 +591,9 @@ int runGame(int argc, char** argv) {
     Aids aids = readAids();
     gfx::Canvas* canvas = new gfx::Canvas();
     if (aids.fitCheck) gfx::fitEnable();
-    lp.start = lp.prev = lp.lastAutosave = lp.lastFrameEnd = monoSeconds();
+    lp.start = lp.prev = lp.lastAutosave = lp.lastInput = monoSeconds();
+    // A catch-up over years gives way to a quit request between its slices.
+    setCatchUpStop([] { return g_terminate != 0; });
     while (lp.running) frame(app, lp, v, *canvas, aids);
     shutdown(lp, v, canvas);
     return 0;

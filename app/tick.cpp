@@ -1,6 +1,9 @@
 // The tick driver: brings the simulation up to the game clock every frame and
 // turns what changed into sounds, toasts, saves and the death screen.
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/screens.h"
 #include "core/decor.h"
@@ -27,6 +30,7 @@ namespace {
 using sound::Sfx;
 
 SfxSink g_sfxSink = nullptr;
+CatchUpStop g_stop = nullptr;
 
 // What the pet was like before this frame's tick.
 struct Before {
@@ -45,17 +49,50 @@ void countDroppings(core::Game& g) {
     g.pet.roomPetPoops = dropsIn(g.petPoop, g.petRoom);
 }
 
+// What the whole house holds for the pet, kept until the ids of the house
+// change: counting asks the catalogue about every piece, every frame.
+struct HouseSummary {
+    std::vector<std::string> ids;  // every piece's id, rooms in map order
+    int companions = 0;
+    int toys = 0;
+    bool toilet = false;
+};
+
+HouseSummary g_house;
+
+bool sameIds(const core::Game& g, const std::vector<std::string>& ids) {
+    std::size_t k = 0;
+    for (const auto& [room, pieces] : g.house)
+        for (const core::Placed& piece : pieces) {
+            if (k >= ids.size() || ids[k] != piece.id) return false;
+            ++k;
+        }
+    return k == ids.size();
+}
+
+const HouseSummary& houseSummary(const core::Game& g) {
+    if (sameIds(g, g_house.ids)) return g_house;
+    HouseSummary& s = g_house;
+    s.ids.clear();
+    s.companions = s.toys = 0;
+    s.toilet = false;
+    for (const auto& [room, pieces] : g.house) {
+        s.companions += core::companionsIn(pieces);
+        s.toys += core::toysIn(pieces);
+        for (const core::Placed& piece : pieces) {
+            if (piece.id == "toilet") s.toilet = true;
+            s.ids.push_back(piece.id);
+        }
+    }
+    return s;
+}
+
 void fillSurroundings(core::Game& g) {
     core::Pet& p = g.pet;
-    p.companions = 0;
-    p.toys = 0;
-    p.hasToilet = false;
-    for (const auto& [room, pieces] : g.house) {
-        p.companions += core::companionsIn(pieces);
-        p.toys += core::toysIn(pieces);
-        for (const core::Placed& piece : pieces)
-            if (piece.id == "toilet") p.hasToilet = true;
-    }
+    const HouseSummary& house = houseSummary(g);
+    p.companions = house.companions;
+    p.toys = house.toys;
+    p.hasToilet = house.toilet;
     const core::RoomDef* row = core::findRoom(g.petRoom);
     p.outdoors = row && row->outdoor;
     p.worldSeed = g.seed;
@@ -68,18 +105,34 @@ void fillSurroundings(core::Game& g) {
 // pet lives through the days the program was closed in step with the house;
 // then each of the world's clocks catches up from the time it stored. The
 // time is read afresh for every rule, as the game clock may have moved on.
-int advanceWorld(App& app, core::Game& g) {
-    int born = core::catchUpRats(g, app.now(), tzOffsetAt, true);
+int advanceWorld(App& app, core::Game& g, int64_t until) {
+    const auto now = [&] { return std::min(app.now(), until); };
+    int born = core::catchUpRats(g, now(), tzOffsetAt, true);
     countDroppings(g);
-    core::advance(g.pet, app.now(), tzOffsetAt);
-    core::tickGarden(g, app.now(), tzOffsetAt(app.now()), true);
-    core::tickCare(g, app.now(), tzOffsetAt(app.now()), true);
-    core::tickPantry(g, app.now());
-    core::clampParcels(g, app.now());
-    core::tickRats(g, app.now());
-    core::tickPets(g, app.now());
-    born += core::tickFarm(g, app.now());
+    core::advance(g.pet, now(), tzOffsetAt);
+    core::tickGarden(g, now(), tzOffsetAt(now()), true);
+    core::tickCare(g, now(), tzOffsetAt(now()), true);
+    core::tickPantry(g, now());
+    core::clampParcels(g, now());
+    core::tickRats(g, now());
+    core::tickPets(g, now());
+    born += core::tickFarm(g, now());
     return born;
+}
+
+// A long absence (or a clock that jumped by years) is lived through in
+// slices of a month, so that a quit request is honoured between two; the
+// world comes out the same whatever the slices.
+constexpr int64_t kSlice = 30 * 86400;
+
+int catchUp(App& app, core::Game& g) {
+    int born = 0;
+    const int64_t end = app.now();
+    for (int64_t t = g.pet.lastTick + kSlice; g.pet.lastTick > 0 && t < end; t += kSlice) {
+        born += advanceWorld(app, g, t);
+        if (g_stop && g_stop()) return born;
+    }
+    return born + advanceWorld(app, g, INT64_MAX);
 }
 
 void reportBirthInBarn(App& app) {
@@ -152,6 +205,8 @@ void reportNeeds(App& app, const core::Game& g, const Before& before) {
 
 void setSfxSink(SfxSink sink) { g_sfxSink = sink; }
 
+void setCatchUpStop(CatchUpStop stop) { g_stop = stop; }
+
 void playSfx(Sfx effect, double pitch, double delay) {
     if (g_sfxSink)
         g_sfxSink(effect, pitch, delay);
@@ -164,7 +219,7 @@ void tickPet(App& app) {
     if (!g.hasPet) return;  // nothing of the world moves without a pet
     const Before before{g.pet.stage, core::needsAttention(g.pet), g.pet.crying};
     fillSurroundings(g);
-    const int born = advanceWorld(app, g);
+    const int born = catchUp(app, g);
     if (born > 0) reportBirthInBarn(app);
     // Seen before this hatch? Asked before the hatch is counted, which puts
     // the look into the album.

@@ -2,8 +2,10 @@
 // smooth scaling to the window, bars filled from the picture's edges.
 #include "app/video.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/ui.h"
 #include "platform/log.h"
@@ -19,6 +21,24 @@ Layout layoutFrame(Video& v, bool ownsHeight) {
     ui::setView((l.cw - 320) / 2);
     ui::setViewY(l.viewY);
     return l;
+}
+
+std::string glRendererName(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (!r || SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    // The renderer made its context current; GL_RENDERER is 0x1F01.
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+bool softwareRasterizer(std::string_view glRenderer) {
+    std::string low(glRenderer);
+    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (low.find(name) != std::string::npos) return true;
+    return false;
 }
 
 bool makeStreamingTexture(Video& v) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
 #include "app/input.h"
 #include "app/window.h"
@@ -21,12 +22,18 @@ struct Video {
     bool targets = false;     // renderer supports render targets
     bool upscaleOff = false;  // a target failed once: straight copies only
     bool vsync = false;
+    std::string glRenderer;  // the GL driver's own name; empty when not GL
     WindowAsk ask;
     bool sizeSwitch = false;
     int insetL = -1, insetR = -1;  // KATUFTLET_INSETS, read once; -1 = none
     bool offsetMeasured = false;
     int frameDx = 0, frameDy = 0;
 };
+
+// GL_RENDERER of a renderer that draws through OpenGL; empty otherwise.
+std::string glRendererName(SDL_Renderer* r);
+// True for the Mesa rasterisers that run on the CPU (llvmpipe, softpipe, swrast).
+bool softwareRasterizer(std::string_view glRenderer);
 
 // Canvas layout of this frame from the renderer's output and window sizes.
 Layout layoutFrame(Video& v, bool ownsHeight);

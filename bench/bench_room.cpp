@@ -3,32 +3,15 @@
 // allocations a steady frame makes (it should make none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <ctime>
-#include <new>
 
+#include "alloc_count.h"
 #include "app/room/room.h"
 #include "app/ui.h"
 #include "core/house.h"
 #include "gfx/canvas.h"
 #include "store/store.h"
-
-namespace {
-
-std::atomic<long> g_allocs{0};
-
-}  // namespace
-
-// Every allocation is counted; the pair is plain malloc and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -94,7 +77,7 @@ void roomFrame(benchmark::State& state) {
     long allocs = 0;
     long frames = 0;
     for (auto _ : state) {
-        const long before = g_allocs.load(std::memory_order_relaxed);
+        const long before = benchalloc::count();
         a.t += 1.0 / 60;
         room.update(a, 1.0 / 60);
         c.clear(0xfff7e3c4);
@@ -102,7 +85,7 @@ void roomFrame(benchmark::State& state) {
         app::ui::originY(c, 0);
         room.draw(a, c);
         benchmark::DoNotOptimize(c.px.data());
-        allocs += g_allocs.load(std::memory_order_relaxed) - before;
+        allocs += benchalloc::count() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] =

@@ -1,7 +1,13 @@
 // The first frame after an absence: the tick driver brings the pet, the garden,
 // the care plants, the pantry, the rats, the house pets and a stocked farm
 // up to now. Each iteration restores the game as it was saved and ticks once.
+// Also the steady tick of a frame in a house with many placed pieces, with
+// the heap allocations it makes (it should make none).
 #include <benchmark/benchmark.h>
+
+#include "alloc_count.h"
+#include "core/decor.h"
+#include "core/house.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +38,8 @@ core::Game savedGame() {
     core::Game g;
     g.seed = 0x5eed;
     core::giveStarterKit(g);
+    g.ratAt = g.pantryAt = kSaved;  // a game that has run before: the daily clocks go
+    g.inv["bread"] = 12;
     g.pet = core::newEgg("Mimi", kSaved - 3 * 86400, 9);
     g.pet.sitterUntil = kSaved + 30 * 86400;  // looked after, so it lives through the absence
     core::advance(g.pet, kSaved, 0);
@@ -64,6 +72,44 @@ void firstFrameAfter(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(state.range(0)) + " days away");
 }
-BENCHMARK(firstFrameAfter)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrameAfter)->Arg(1)->Arg(10)->Arg(365)->Unit(benchmark::kMillisecond);
+// The farthest the game clock can be set ahead (100,000,000,000 s, about 3,170 years).
+BENCHMARK(firstFrameAfter)->Arg(1157407)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// Every piece of the catalogue in turn, spread over the rooms in turn.
+void placePieces(core::Game& g, int count) {
+    int rooms = 0, kinds = 0;
+    const core::RoomDef* room = core::roomTable(&rooms);
+    const core::DecorDef* decor = core::decorTable(&kinds);
+    for (int i = 0; i < count; ++i) {
+        core::Placed p = piece(decor[i % kinds].id, 20 + (i * 37) % 280, kSaved);
+        g.house[room[i % rooms].id].push_back(p);
+    }
+}
+
+void steadyTick(benchmark::State& state) {
+    const std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/kt-bench-tick";
+    std::filesystem::create_directories(dir);
+    store::initIn(dir);
+    core::Game g = savedGame();
+    g.house.clear();
+    placePieces(g, static_cast<int>(state.range(0)));
+    store::game() = g;
+    app::App app(kSaved);
+    app.timeScale = 0;
+    // Settle the house's clocks first: that is the catch-up, not the steady frame.
+    for (int i = 0; i < 3; ++i) app::tickPet(app);
+    long frame = 0, allocs = 0, ticks = 0;
+    for (auto _ : state) {
+        app.clockOffset = ++frame / 60;  // 60 frames a second
+        const long before = benchalloc::count();
+        app::tickPet(app);
+        allocs += benchalloc::count() - before;
+        ++ticks;
+    }
+    state.counters["allocs_per_tick"] = ticks ? static_cast<double>(allocs) / static_cast<double>(ticks) : 0.0;
+    state.SetLabel(std::to_string(state.range(0)) + " pieces");
+}
+BENCHMARK(steadyTick)->Arg(80)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,17 @@
 // What the shop and merchant screens ask of the rules every frame: the shop's
 // card list of a tab, and the merchant's sell list and day's offers, for a
-// player who holds every item and piece of clothing; and what the auction
-// screen asks: the twelve market lots with their bids, and the goods to sell.
+// player who holds every item and piece of clothing; what the auction screen
+// asks: the twelve market lots with their bids, and the goods to sell; and
+// whole frames of the merchant and shop screens for that player.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "app/app.h"
+#include "app/screens.h"
+#include "app/shell.h"
 #include "app/trade_ui.h"
 #include "core/auction.h"
 #include "core/clothes.h"
@@ -13,6 +19,9 @@
 #include "core/game.h"
 #include "core/items.h"
 #include "core/merchant.h"
+#include "gfx/canvas.h"
+#include "i18n/i18n.h"
+#include "store/store.h"
 
 namespace {
 
@@ -69,5 +78,31 @@ void AuctionSellable(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(core::auctionSellable(g));
 }
 BENCHMARK(AuctionSellable);
+
+// A screen's frame (update and draw) with the rich player's record.
+void screenFrames(benchmark::State& state, app::ScreenPtr (*make)()) {
+    const std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/kt-bench-trading";
+    std::filesystem::create_directories(dir);
+    store::initIn(dir);
+    i18n::setLanguage("en");
+    store::game() = richPlayer();
+    app::App a(kNoon);
+    a.timeScale = 0;
+    a.screens.push_back(make());
+    gfx::Canvas c;
+    std::vector<uint32_t> fade;
+    for (auto _ : state) {
+        a.t += 1.0 / 60;
+        a.beginFrame();
+        app::updateAndDraw(a, c, 1.0 / 60, &fade);
+        benchmark::DoNotOptimize(c.px.data());
+    }
+}
+
+void MerchantScreenFrame(benchmark::State& state) { screenFrames(state, app::makeMerchant); }
+BENCHMARK(MerchantScreenFrame)->Unit(benchmark::kMillisecond);
+
+void ShopScreenFrame(benchmark::State& state) { screenFrames(state, app::makeShop); }
+BENCHMARK(ShopScreenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The decor catalogue and the predicates that sort piece ids into kinds.
 #include "core/decor.h"
+#include "core/idindex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -253,9 +254,8 @@ const DecorDef* decorTable(int* count) {
 }
 
 const DecorDef* findDecor(std::string_view id) {
-    for (const DecorDef& d : kDecor)
-        if (id == d.id) return &d;
-    return nullptr;
+    static const IdIndex<DecorDef> index(kDecor, [](const DecorDef& d) { return d.id; });
+    return index.find(id);
 }
 
 bool isPony(std::string_view id) { return oneOf(id, {"pony_blonde", "pony_black"}); }

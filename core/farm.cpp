@@ -56,12 +56,12 @@ int dirtSpots(const Game& game, const std::string& room) {
 }
 
 // Step 3: product goals and farm clocks; returns the room's first minute to run.
-int64_t prepareClocks(std::vector<Placed>& pieces, const std::vector<int>& rows, int64_t now) {
+int64_t prepareClocks(std::vector<Placed>& pieces, int64_t now) {
     int64_t start = now;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (rows[i] < 0) continue;
-        Placed& p = pieces[i];
-        if (p.goal <= 0) p.goal = rowAt(rows[i]).productMinutes;
+    for (Placed& p : pieces) {
+        const LivestockDef* row = findLivestock(p.id);
+        if (!row) continue;
+        if (p.goal <= 0) p.goal = row->productMinutes;
         p.time2 = (p.time2 >= 1 && p.time2 <= now) ? wholeMinute(p.time2) : now;
         start = std::min(start, p.time2);
     }
@@ -116,14 +116,17 @@ std::vector<std::size_t> troughsOf(const std::vector<Placed>& pieces) {
     return out;
 }
 
+bool holdsFeedOf(const Placed& trough, const LivestockDef& row) {
+    if (trough.state < 1 || trough.text.empty()) return false;
+    return std::any_of(std::begin(row.feeds), std::end(row.feeds), [&](const char* f) { return trough.text == f; });
+}
+
 // A hungry animal eats one unit from the first trough holding one of its feeds.
 void eatFromTrough(std::vector<Placed>& pieces, const std::vector<std::size_t>& troughs, Placed& animal,
                    const LivestockDef& row, int64_t t) {
     for (std::size_t k : troughs) {
         Placed& trough = pieces[k];
-        if (trough.state < 1 || trough.text.empty()) continue;
-        if (std::none_of(std::begin(row.feeds), std::end(row.feeds), [&](const char* f) { return trough.text == f; }))
-            continue;
+        if (!holdsFeedOf(trough, row)) continue;
         if (--trough.state <= 0) {
             trough.state = 0;
             trough.text.clear();
@@ -248,12 +251,73 @@ void stepFox(Game& game, const std::string& room, std::vector<Placed>& pieces, s
     }
 }
 
+// A quiet room changes nothing but its clocks from minute to minute: every
+// animal is grown and hungry with nothing in the troughs for it, none lays
+// (not ready, or the floor is full) and none is about to give birth.
+bool quietMinute(const Game& game, const std::string& room, const std::vector<Placed>& pieces,
+                 const std::vector<int>& rows, const std::vector<std::size_t>& troughs, int64_t t) {
+    const auto drops = game.drop.find(room);
+    const bool floorFull = drops != game.drop.end() && drops->second.size() >= static_cast<std::size_t>(kMaxDrops);
+    const bool egg = hasDrop(game, room, "hen_egg");
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (rows[i] < 0) continue;
+        const Placed& p = pieces[i];
+        const LivestockDef& row = rowAt(rows[i]);
+        if (row.breedMinutes > 0 && p.random >= row.breedMinutes) return false;
+        if (p.time2 > t) continue;  // its clock starts later (see quietUntil)
+        if (!animalHungry(p, t) || animalYoung(p, t) || p.state > t / 60) return false;
+        if (animalReady(p) && !floorFull) return false;
+        if (rows[i] == kChicken && !egg && p.random != 0) return false;
+        for (std::size_t k : troughs)
+            if (holdsFeedOf(pieces[k], row)) return false;
+    }
+    return true;
+}
+
+// The fox takes nothing from a flock of two or fewer, nor a named hen.
+bool foxIdle(const std::vector<Placed>& pieces, const std::vector<int>& rows) {
+    int hens = 0;
+    bool unnamed = false;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (rows[i] == kChicken) {
+            ++hens;
+            unnamed = unnamed || pieces[i].name.empty();
+        }
+    return hens <= 2 || !unnamed;
+}
+
+int64_t wholeHourFrom(int64_t t) { return floorDiv(t + 3599, 3600) * 3600; }
+
+// The first minute from t on that must run step by step: a quiet room skips
+// to the next minute that may bring dirt (whole hours from dirtAt on, while
+// there is room for it) or the fox (02:00 UTC, while it can take a hen).
+int64_t quietUntil(const Game& game, const std::string& room, const std::vector<Placed>& pieces,
+                   const std::vector<int>& rows, const std::vector<std::size_t>& troughs, int64_t t, int64_t now) {
+    if (!quietMinute(game, room, pieces, rows, troughs, t)) return t;
+    const int64_t dirt =
+        dirtSpots(game, room) >= kMaxBarnDirt ? now : std::max(wholeHourFrom(t), wholeHourFrom(game.dirtAt));
+    const int64_t fox = foxIdle(pieces, rows) ? now : floorDiv(t - kFoxSecond + 86399, 86400) * 86400 + kFoxSecond;
+    int64_t joins = now;  // an animal whose clock starts later steps from then on
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (rows[i] >= 0 && pieces[i].time2 > t) joins = std::min(joins, pieces[i].time2);
+    return std::min({now, dirt, fox, joins});
+}
+
 int tickRoom(Game& game, const std::string& room, std::vector<Placed>& pieces, int64_t now) {
+    // Most frames fall within a minute already run: no lists are built then.
+    const int64_t start = prepareClocks(pieces, now);
+    if (start >= now) return 0;
     std::vector<int> rows = rowsOf(pieces);
-    const int64_t start = prepareClocks(pieces, rows, now);
     int births = 0;
     std::vector<std::size_t> troughs = troughsOf(pieces);
     for (int64_t t = start; t < now; t += 60) {
+        // A long absence leaves the barns quiet soon; their minutes need not be run one by one.
+        if (const int64_t next = quietUntil(game, room, pieces, rows, troughs, t, now); next > t) {
+            for (std::size_t i = 0; i < pieces.size(); ++i)
+                if (rows[i] >= 0 && pieces[i].time2 <= t) pieces[i].time2 = next;
+            t = next - 60;
+            continue;
+        }
         stepDirt(game, room, pieces, rows, t);
         const double f = barnDirtFactor(dirtSpots(game, room));
         MinuteCounts counts = countMinute(game, room, pieces, rows, t);

@@ -1,5 +1,6 @@
 // Garden beds and crops, and the growth catch-up of every plant in the house.
 #include "core/garden.h"
+#include "core/idindex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +108,9 @@ int64_t settleTreeClocks(std::vector<Placed>& pieces, int64_t minute) {
 }
 
 void beaverNight(Game& game, const std::string& room, std::vector<Placed>& pieces, int64_t night) {
+    // Nothing to take: no need to ask the night's chance.
+    if (std::none_of(pieces.begin(), pieces.end(), [](const Placed& p) { return isTree(p) && p.progress >= p.goal; }))
+        return;
     const uint64_t h = ruleHash(game.seed, static_cast<uint64_t>(floorDiv(night, kDay)), "beaver:" + room);
     if (!ruleChance(h, kBeaverPercent)) return;
     std::vector<Placed*> grown;
@@ -125,8 +129,13 @@ void growTrees(Game& game, const std::string& room, std::vector<Placed>& pieces,
     const int64_t earliest = settleTreeClocks(pieces, minute);
     for (int64_t night = (floorDiv(earliest - kBeaverHour, kDay) + 1) * kDay + kBeaverHour; night <= minute;
          night += kDay) {
+        bool trees = false;
         for (Placed& p : pieces)
-            if (isTree(p)) growTreeTo(p, night);
+            if (isTree(p)) {
+                growTreeTo(p, night);
+                trees = true;
+            }
+        if (!trees) break;  // the beaver took the last one: no night changes anything now
         beaverNight(game, room, pieces, night);
     }
     for (Placed& p : pieces)
@@ -163,10 +172,12 @@ public:
         constexpr int64_t kMaxMinutes = int64_t{1} << 20;  // two years
         if (tz % 60 != 0 || from > to || to / 60 - from / 60 >= kMaxMinutes) return;
         base_ = floorDiv(from, 60);
-        known_.assign(static_cast<size_t>(floorDiv(to, 60) - base_ + 1), 0);
+        minutes_ = floorDiv(to, 60) - base_ + 1;
     }
 
     bool wet(int64_t t) {
+        // Made on the first question: most frames grow no bed at all.
+        if (known_.empty() && minutes_ > 0) known_.assign(static_cast<size_t>(minutes_), 0);
         const int64_t i = floorDiv(t, 60) - base_;
         if (i < 0 || i >= static_cast<int64_t>(known_.size())) return ask(t);
         int8_t& k = known_[static_cast<size_t>(i)];
@@ -183,14 +194,24 @@ private:
     uint64_t seed_;
     int tz_;
     int64_t base_ = 0;
+    int64_t minutes_ = 0;
     std::vector<int8_t> known_;
 };
 
 void growBedInWeather(Placed& bed, int64_t from, int64_t minutes, RainMemo& rain) {
-    for (int64_t i = 0; i < minutes; ++i) {
+    int64_t i = 0;
+    for (; i < minutes && !(bed.progress == bed.goal); ++i) {
         const int64_t t = from + 60 * i;
         if (rain.wet(t)) bed.time1 = std::max(bed.time1, t + kRainMoist);
         if (bed.time1 >= t + 60) bed.progress = std::min(bed.goal, bed.progress + 1);
+    }
+    // Ripe, only the moisture clock moves on, and the last rain of the span sets it.
+    for (int64_t j = minutes - 1; j >= i; --j) {
+        const int64_t t = from + 60 * j;
+        if (rain.wet(t)) {
+            bed.time1 = std::max(bed.time1, t + kRainMoist);
+            break;
+        }
     }
 }
 
@@ -242,9 +263,8 @@ const CropDef* cropTable(int* count) {
 }
 
 const CropDef* findCrop(std::string_view id) {
-    for (const CropDef& c : kCrops)
-        if (id == c.id) return &c;
-    return nullptr;
+    static const IdIndex<CropDef> index(kCrops, [](const CropDef& c) { return c.id; });
+    return index.find(id);
 }
 
 const CropDef* cropForSeed(std::string_view seedItem) {

@@ -1,6 +1,7 @@
 // The house frame: the room catalogue, questions asked of a room id, and the
 // stops of the lift.
 #include "core/house.h"
+#include "core/idindex.h"
 
 #include <algorithm>
 #include <iterator>
@@ -78,9 +79,8 @@ const RoomDef* roomTable(int* count) {
 }
 
 const RoomDef* findRoom(std::string_view id) {
-    for (const RoomDef& r : kRooms)
-        if (id == r.id) return &r;
-    return nullptr;
+    static const IdIndex<RoomDef> index(kRooms, [](const RoomDef& r) { return r.id; });
+    return index.find(id);
 }
 
 int roomLevel(std::string_view id) {

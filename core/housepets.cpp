@@ -85,6 +85,17 @@ void runHour(Game& game, std::vector<RoomPets>& rooms, int64_t h) {
     }
 }
 
+// Every house pet hungry with its bowls empty: no later hour changes anything.
+bool allHungry(const std::vector<RoomPets>& rooms, int64_t h) {
+    for (const RoomPets& r : rooms) {
+        for (size_t b : r.bowls)
+            if ((*r.pieces)[b].state > 0) return false;
+        for (size_t k : r.pets)
+            if (h < (*r.pieces)[k].time1) return false;
+    }
+    return true;
+}
+
 void dropEmptyPoopLists(Game& game) {
     std::erase_if(game.petPoop, [](const auto& entry) { return entry.second.empty(); });
 }
@@ -122,7 +133,10 @@ void tickPets(Game& game, int64_t now) {
     const int64_t firstHour = (floorDiv(game.petTickAt, kHour) + 1) * kHour;
     if (firstHour <= a) {  // most ticks fall between whole hours
         std::vector<RoomPets> rooms = findRoomPets(game);
-        for (int64_t h = firstHour; h <= a && !rooms.empty(); h += kHour) runHour(game, rooms, h);
+        for (int64_t h = firstHour; h <= a && !rooms.empty(); h += kHour) {
+            runHour(game, rooms, h);
+            if (allHungry(rooms, h + kHour)) break;
+        }
         if (!rooms.empty()) dropEmptyPoopLists(game);
     }
     game.petTickAt = a;

@@ -1,5 +1,6 @@
 // The item catalogue, its lookups, inventories and sale values.
 #include "core/items.h"
+#include "core/idindex.h"
 
 #include <algorithm>
 #include <climits>
@@ -256,9 +257,8 @@ const ItemDef* itemTable(int* count) {
 }
 
 const ItemDef* findItem(std::string_view id) {
-    for (const ItemDef& it : kItems)
-        if (id == it.id) return &it;
-    return nullptr;
+    static const IdIndex<ItemDef> index(kItems, [](const ItemDef& it) { return it.id; });
+    return index.find(id);
 }
 
 int countOf(const Inventory& inv, const std::string& id) {

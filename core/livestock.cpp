@@ -1,5 +1,6 @@
 // The livestock table and the rules of animals, herds and troughs.
 #include "core/livestock.h"
+#include "core/idindex.h"
 
 #include <algorithm>
 #include <iterator>
@@ -98,9 +99,8 @@ const LivestockDef* livestockTable(int* count) {
 }
 
 const LivestockDef* findLivestock(std::string_view id) {
-    for (const LivestockDef& l : kLivestock)
-        if (id == l.id) return &l;
-    return nullptr;
+    static const IdIndex<LivestockDef> index(kLivestock, [](const LivestockDef& l) { return l.id; });
+    return index.find(id);
 }
 
 bool isLivestock(std::string_view id) { return findLivestock(id) != nullptr; }

@@ -1,5 +1,6 @@
 // Forest trees, berry bushes and fruit trees, care plants and the aquarium.
 #include "core/plants.h"
+#include "core/idindex.h"
 
 #include <algorithm>
 #include <iterator>
@@ -146,9 +147,8 @@ const BushDef* bushTable(int* count) {
 }
 
 const BushDef* findBush(std::string_view id) {
-    for (const BushDef& b : kBushes)
-        if (id == b.id) return &b;
-    return nullptr;
+    static const IdIndex<BushDef> index(kBushes, [](const BushDef& b) { return b.id; });
+    return index.find(id);
 }
 
 bool isBush(std::string_view id) { return findBush(id) != nullptr; }

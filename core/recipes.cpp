@@ -1,5 +1,6 @@
 // The three recipe catalogues, their lookups and the crafted sale floor.
 #include "core/recipes.h"
+#include "core/idindex.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -229,16 +230,17 @@ std::vector<Recipe> buildCarpentry() {
     };
 }
 
-const Recipe* firstMaking(const std::vector<Recipe>& table, std::string_view id) {
-    for (const Recipe& r : table)
-        if (id == r.product) return &r;
-    return nullptr;
+const char* productOf(const Recipe& r) { return r.product; }
+
+const Recipe* findCarpentry(std::string_view id) {
+    static const IdIndex<Recipe> index(carpentryRecipes(), productOf);
+    return index.find(id);
 }
 
 const Recipe* anyRecipeFor(std::string_view id) {
     if (const Recipe* r = findRecipe(id)) return r;
     if (const Recipe* r = findTailorRecipe(id)) return r;
-    return firstMaking(carpentryRecipes(), id);
+    return findCarpentry(id);
 }
 
 int64_t ingredientsWorth(const Recipe& r) {
@@ -267,7 +269,10 @@ const std::vector<Recipe>& recipes() {
     return kRecipes;
 }
 
-const Recipe* findRecipe(std::string_view id) { return firstMaking(recipes(), id); }
+const Recipe* findRecipe(std::string_view id) {
+    static const IdIndex<Recipe> index(recipes(), productOf);
+    return index.find(id);
+}
 
 bool recipeKnown(const Game& game, const Recipe& recipe) {
     return skillLevel(game.cookXp) >= recipe.level || game.recipe.count(recipe.product) > 0;
@@ -278,7 +283,10 @@ const std::vector<Recipe>& tailorRecipes() {
     return kAll;
 }
 
-const Recipe* findTailorRecipe(std::string_view id) { return firstMaking(tailorRecipes(), id); }
+const Recipe* findTailorRecipe(std::string_view id) {
+    static const IdIndex<Recipe> index(tailorRecipes(), productOf);
+    return index.find(id);
+}
 
 const std::vector<Recipe>& carpentryRecipes() {
     static const std::vector<Recipe> kWood = buildCarpentry();

@@ -46,7 +46,14 @@ void blendWords(uint32_t* p, size_t n, uint32_t c) {
 Canvas::Canvas() : px(static_cast<size_t>(kStoreW) * kStoreH, 0xFF000000u) {}
 
 void Canvas::clear(uint32_t colour) {
-    setWords(px.data(), px.size(), colour);
+    // Only the part in use is shown and uploaded; the rest of the store is left as it is.
+    const int cols = std::min(2 * usedW(), kStoreW);
+    const int rows = std::clamp(2 * h, 0, kStoreH);
+    if (cols >= kStoreW) {
+        setWords(px.data(), static_cast<size_t>(rows) * kStoreW, colour);
+        return;
+    }
+    for (int y = 0; y < rows && cols > 0; ++y) setWords(px.data() + static_cast<size_t>(y) * kStoreW, cols, colour);
 }
 
 uint32_t Canvas::get(int x, int y) const {

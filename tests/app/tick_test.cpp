@@ -6,6 +6,7 @@
 #include "core/family.h"
 #include "core/game.h"
 #include "core/garden.h"
+#include "core/save.h"
 #include "frame_driver.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
@@ -240,4 +241,81 @@ TEST_F(TickTest, TheHouseLivesAlongWithThePetAndABirthInTheBarnIsCheered) {
     tickPet(app);
     EXPECT_NEAR(g.house["garden"][0].progress - grown, 60, 1e-9);
     EXPECT_EQ(frontdrv::count(Sfx::Celebrate), 1);
+}
+
+// A lived-in house: a flock with a rooster, a fed herd with a trough, a
+// sown bed, a dog with its bowl, food in the pantry and the rats' and
+// pantry's clocks running, all left at kT0. The pet is an egg never laid:
+// it keeps the world running and never hatches, grows old or dies, since a
+// death would stop the world in one run and not in the other.
+struct CatchUpTest : TickTest {
+    void SetUp() override {
+        TickTest::SetUp();
+        eggLaidAgo(0);
+        g.pet.laid = 0;
+        g.seed = 0x5eed;
+        auto& hens = g.house["barn_hens"];
+        for (int i = 0; i < 6; ++i) hens.push_back(animal(i == 0 ? "rooster" : "chicken", 40 + 40 * i, 3 * 3600));
+        auto& cows = g.house["barn_cows"];
+        for (int i = 0; i < 3; ++i) cows.push_back(animal("cow", 60 + 60 * i, 3 * 3600));
+        core::Placed trough = animal("trough", 290, 0);
+        trough.state = 30;
+        trough.text = "hay";
+        cows.push_back(trough);
+        g.house["living"] = {animal("dog", 100, 5 * 3600), animal("pet_bowl", 140, 0)};
+        g.house["living"][1].state = 4;
+        core::Placed bed;
+        bed.id = "garden_bed";
+        g.house["garden"] = {bed};
+        g.inv["seed_carrot"] = 1;
+        g.inv["bread"] = 12;
+        g.inv["carrot"] = 30;
+        core::plantSeed(g, g.house["garden"][0], "seed_carrot", kT0);
+        at(0);
+        tickPet(app);  // the world's clocks start here
+    }
+    core::Placed animal(const char* id, int x, int64_t fedFor) {
+        core::Placed p;
+        p.id = id;
+        p.x = x;
+        p.y = 150;
+        p.time1 = kT0 + fedFor;
+        p.time2 = kT0;
+        return p;
+    }
+    // The record after reaching `end` in steps of `step` seconds.
+    std::string steppedTo(int64_t end, int64_t step) {
+        for (int64_t t = step; t < end; t += step) {
+            at(t);
+            tickPet(app);
+        }
+        at(end);
+        tickPet(app);
+        return core::encodeGame(g);
+    }
+};
+
+TEST_F(CatchUpTest, AYearAwayComesOutTheSameInOneStepAndInMany) {
+    const core::Game start = g;
+    const std::string once = steppedTo(365 * 86400LL, 365 * 86400LL);
+    for (int64_t step : {6 * 3600LL, 86400LL * 7, 86400LL * 100}) {
+        SCOPED_TRACE(step);
+        g = start;
+        EXPECT_EQ(steppedTo(365 * 86400LL, step), once);
+    }
+}
+
+bool stopAlways() { return true; }
+
+TEST_F(CatchUpTest, AQuitRequestEndsALongCatchUpBetweenSlicesAndTheRestFollowsLater) {
+    const core::Game start = g;
+    const int64_t span = 12 * 365 * 86400LL;  // a clock twelve years ahead
+    const std::string once = steppedTo(span, span);
+    g = start;
+    setCatchUpStop(stopAlways);
+    at(span);
+    tickPet(app);
+    setCatchUpStop(nullptr);
+    EXPECT_EQ(g.pet.lastTick, kT0 + 30 * 86400);  // one month lived, then it gave way
+    EXPECT_EQ(steppedTo(span, span), once);
 }
