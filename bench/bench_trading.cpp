@@ -1,6 +1,6 @@
 // What the shop and merchant screens ask of the rules every frame: the shop's
 // card list of a tab, and the merchant's sell list and day's offers, for a
-// player who holds every item and piece of clothing.
+// player who holds every item and piece of clothing; and a turtle sale.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -53,5 +53,16 @@ void MerchantOffers(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(core::merchantOffers(g, kNoon, 3600));
 }
 BENCHMARK(MerchantOffers);
+
+// "Sell all" of a full stack to the turtle: one step, whatever the count.
+void TurtleSellsAFullStack(benchmark::State& state) {
+    core::Game g;
+    for (auto _ : state) {
+        g.inv["carrot"] = core::kItemCap;
+        g.coins = 0;
+        benchmark::DoNotOptimize(core::turtleSell(g, "carrot", core::kItemCap));
+    }
+}
+BENCHMARK(TurtleSellsAFullStack);
 
 }  // namespace
