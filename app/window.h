@@ -29,6 +29,10 @@ struct Layout {
 // insetsL/insetsR < 0 means no insets switch.
 Layout frameLayout(int outW, int outH, int windowW, bool ownsHeight, int insetsL = -1, int insetsR = -1);
 
+// The largest integer upscaling factor; no texture is larger than this
+// many times the store anyway.
+constexpr int kMaxFactor = 16;
+
 struct PresentPlan {
     Rect src;         // in device pixels of the streaming texture
     Rect target;      // in output pixels
