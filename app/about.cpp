@@ -85,11 +85,16 @@ class CrashNotice : public Screen {
 public:
     explicit CrashNotice(std::string r) : report(std::move(r)) {}
     ~CrashNotice() override = default;
-    void update(App&, double) override {}
+    // Back closes the notice without an answer: the report stays and the
+    // notice comes back at the next start.
+    void update(App& app, double) override {
+        if (app.hit(Key::Back)) app.pop(1);
+    }
 
     void draw(App& app, gfx::Canvas& c) override {
         ui::backdrop(c, app.t);
-        const std::vector<std::string> lines = gfx::wrap(T("crash.text"), 240, 1);
+        std::vector<std::string> lines = gfx::wrap(T("crash.text"), 240, 1);
+        ui::keepLines(lines, kMaxLines, 240);
         const int h = 11 * static_cast<int>(lines.size()) + 56;
         const int y = 180 - h > 5 ? (180 - h) / 2 : 2;
         ui::panel(c, 30, y, 260, h, 0xfffff7e8);
@@ -111,6 +116,8 @@ public:
     const char* name() const override { return "crash"; }
 
 private:
+    // As many as leave the card and its buttons on the 180 rows.
+    static constexpr size_t kMaxLines = 10;
     [[maybe_unused]] std::string report;  // kept with the notice, not shown
 };
 

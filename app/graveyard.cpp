@@ -143,13 +143,17 @@ private:
         c.fill(4, y - 3, 312, 17, 0xa06a4596);
         gfx::blit(c, gfx::icon(gfx::Icon::Gravestone), 8, y - 1);
         if (byScore) gfx::text(c, 22, y, std::to_string(index + 1), 0xfff7d154);
-        // Each column is cut to the room before the next, so a long name, a
-        // long age or a long translated cause never runs into its neighbour.
+        // A name stays whole: a long one moves the age and the cause to
+        // the right instead, and only the cause is cut to the room left
+        // before the score, so no column runs into its neighbour.
         const std::string score = std::to_string(g.score);
+        const std::string age = fmt(i18n::T("grave.days"), daysLived(g));
         const int scoreLeft = 314 - gfx::textWidth(score);
-        gfx::text(c, 34, y, ui::fitText(g.name, 120 - 34 - 3), 0xfffff7e8);
-        gfx::text(c, 120, y, ui::fitText(fmt(i18n::T("grave.days"), daysLived(g)), 170 - 120 - 3), 0xffffd3dc);
-        gfx::text(c, 170, y, ui::fitText(causeText(g.cause), scoreLeft - 170 - 4), 0xffd7d2dc);
+        const int ageX = std::max(120, 34 + gfx::textWidth(g.name) + 4);
+        const int causeX = std::max(170, ageX + gfx::textWidth(age) + 4);
+        gfx::text(c, 34, y, g.name, 0xfffff7e8);
+        gfx::text(c, ageX, y, age, 0xffffd3dc);
+        gfx::text(c, causeX, y, ui::fitText(causeText(g.cause), scoreLeft - causeX - 4), 0xffd7d2dc);
         textRight(c, 314, y, score, 0xfff7d154);
     }
 

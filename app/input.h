@@ -12,7 +12,7 @@
 
 namespace app {
 
-// Window bookkeeping the events feed (stored geometry, Part of the loop).
+// Window bookkeeping the events feed: the stored geometry the loop keeps.
 struct Geometry {
     bool sizeChanged = false;
     int lastW = 0, lastH = 0;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 #include "app/switches.h"
@@ -138,19 +137,11 @@ void setPetExtras(core::Pet& pet, const std::string& v) {
 
 // ---- possessions and the porch ----
 
-void applyChest(Game& g, const std::string& v, int64_t now, int tz) {
-    const bool wantBroken = v == "broken";
-    for (uint64_t s = 1; s <= 999; ++s) {
-        core::ChestState rolled;
-        core::chestNewDay(rolled, now, tz, s);
-        core::ChestState opened = rolled;
-        core::ChestLoot loot = core::chestOpen(opened, s, false);
-        if (loot.broken == wantBroken && (wantBroken || !loot.decor.empty())) {
-            g.seed = s;
-            g.chest = rolled;
-            break;
-        }
-    }
+// Today's chest as the game's own seed rolls it: the world seed is left
+// alone, since every other roll of the world hashes it too.
+void applyChest(Game& g, int64_t now, int tz) {
+    g.chest = core::ChestState{};
+    core::chestNewDay(g.chest, now, tz, g.seed);
     g.chest.at = now - 1;
     g.chest.x = 70;
     g.chest.y = 140;
@@ -182,8 +173,8 @@ void applyAlbum(Game& g, const std::string& v) {
         }
 }
 
-void applyParcel(Game& g, int64_t wallNow) {
-    g.parcel.push_back(core::Parcel{wallNow + 3, {{"apple", 3}}, {{"swing", 1}}, 170});
+void applyParcel(Game& g, int64_t now) {
+    g.parcel.push_back(core::Parcel{now + 3, {{"apple", 3}}, {{"swing", 1}}, 170});
 }
 
 void applyAuction(Game& g, int64_t now) {
@@ -711,32 +702,32 @@ void applyPresets(PresetRun& run) {
         if (has(v, "NAME")) name = get(v, "NAME");
         applyPetSwitch(g, s, name, run.gameNow, run.tz);
     });
-    step("CHEST", [&](const std::string& s) { applyChest(g, s, run.gameNow, run.tz); });
+    step("CHEST", [&](const std::string&) { applyChest(g, run.gameNow, run.tz); });
     step("DECOR", [&](const std::string& s) { applyDecor(g, s); });
-    step("GARDEN", [&](const std::string& s) { applyGarden(g, s, v, run.wallNow); });
+    step("GARDEN", [&](const std::string& s) { applyGarden(g, s, v, run.gameNow); });
     step("GOLDCHEST", [&](const std::string&) { core::goldChestGrant(g); });
     step("KIND", [&](const std::string& s) { applyKind(g, s); });
     step("ALBUM", [&](const std::string& s) { applyAlbum(g, s); });
     step("PLACE", [&](const std::string& s) { applyPlace(g, s, v); });
-    step("PARCEL", [&](const std::string&) { applyParcel(g, run.wallNow); });
+    step("PARCEL", [&](const std::string&) { applyParcel(g, run.gameNow); });
     step("AUCTION", [&](const std::string&) { applyAuction(g, run.gameNow); });
     step("NEWSTUFF", [&](const std::string&) { applyNewStuff(g); });
     step("SHELF", [&](const std::string&) { applyShelf(g); });
     step("FRIDGE", [&](const std::string& s) { applyFridge(g, s, run.fridgeIdx); });
     step("STOCK", [&](const std::string& s) { applyStock(g, s); });
-    step("MINE", [&](const std::string& s) { applyMine(g, s, run.wallNow); });
+    step("MINE", [&](const std::string& s) { applyMine(g, s, run.gameNow); });
     step("FOX", [&](const std::string& s) { g.foxTaken = num(s, 1, kIntMax); });
     if (get(v, "BEAVER") != "live") step("BEAVER", [&](const std::string& s) { applyBeaver(g, s); });
     step("DIRT", [&](const std::string& s) { applyDirt(g, s); });
     step("BASKET", [&](const std::string& s) { applyBasket(g, s); });
-    step("EFFECTS", [&](const std::string&) { applyEffects(g, run.wallNow); });
-    step("JUICE", [&](const std::string&) { applyJuice(g, run.wallNow); });
+    step("EFFECTS", [&](const std::string&) { applyEffects(g, run.gameNow); });
+    step("JUICE", [&](const std::string&) { applyJuice(g, run.gameNow); });
     step("RATS", [&](const std::string& s) { applyRats(g, s); });
-    step("SPOIL", [&](const std::string& s) { applySpoil(g, s, run.wallNow); });
-    step("FARM", [&](const std::string& s) { applyFarm(g, s, run.wallNow); });
-    step("CARE", [&](const std::string& s) { applyCare(g, s, run.wallNow); });
+    step("SPOIL", [&](const std::string& s) { applySpoil(g, s, run.gameNow); });
+    step("FARM", [&](const std::string& s) { applyFarm(g, s, run.gameNow); });
+    step("CARE", [&](const std::string& s) { applyCare(g, s, run.gameNow); });
     if (g.hasPet) {  // these three do nothing, and save nothing, without a pet
-        step("FAMILY", [&](const std::string& s) { applyFamily(g, s, v, run.wallNow); });
+        step("FAMILY", [&](const std::string& s) { applyFamily(g, s, v, run.gameNow); });
         step("WEAR", [&](const std::string& s) { applyWear(g, s); });
         step("ASLEEP", [&](const std::string&) { applyAsleep(g); });
     }
@@ -752,7 +743,6 @@ void applyPresets(App& app) {
     PresetRun run{store::game(), values};
     run.gameNow = app.now();
     run.tz = app.tzOffset();
-    run.wallNow = static_cast<int64_t>(std::time(nullptr));
     run.save = [] { store::saveGame(); };
     applyPresets(run);
     if (run.fridgeIdx >= 0 && fridgeTestIdx < 0) fridgeTestIdx = run.fridgeIdx;

@@ -29,7 +29,6 @@ struct PresetRun {
     const Values& values;
     int64_t gameNow = 0;  // game clock (scaled and shifted)
     int tz = 0;           // UTC offset of the game clock
-    int64_t wallNow = 0;  // real Unix time
     std::function<void()> save = [] {};
     int fridgeIdx = -1;  // set by the fridge preset
 };

@@ -232,7 +232,9 @@ void putFirstScreens(App& app) {
     if (sw::isSet("KATUFTLET_SCREEN")) sw::pushScreens(app, sw::value("KATUFTLET_SCREEN"));
     std::string report;
     if (kacrash::pending(&report)) app.screens.push_back(makeCrashNotice(report));
-    if (store::hadTamperedSave()) app.say(i18n::T("msg.tampered"), 6.0);
+    // Only a file that really moved aside may be called set aside.
+    if (store::keptDamagedSave()) app.say(i18n::T("msg.save_kept"), 6.0);
+    else if (store::hadTamperedSave()) app.say(i18n::T("msg.tampered"), 6.0);
 }
 
 // The per-frame test aids, read from the environment once: it does not
@@ -270,6 +272,7 @@ Aids readAids() {
 struct Loop {
     double start = 0, prev = 0, lastAutosave = 0;
     bool running = true;
+    bool failed = false;  // ends with exit code 1
     double fadeTime = 0;
     std::vector<uint32_t> fadeStart;
     bool textOn = false;
@@ -316,7 +319,10 @@ void readEvents(App& app, Loop& lp, Video& v, const Layout& l, double now) {
         if (fx.quit) lp.running = false;
         if (fx.saveSettings) store::saveSettings();
         if (fx.saveGame) store::saveGame();
-        if (fx.resetTextures) resetTextures(v);
+        if (fx.resetTextures && !resetTextures(v)) {
+            lp.running = false;
+            lp.failed = true;
+        }
     }
 }
 
@@ -596,7 +602,7 @@ int runGame(int argc, char** argv) {
     setCatchUpStop([] { return g_terminate != 0; });
     while (lp.running) frame(app, lp, v, *canvas, aids);
     shutdown(lp, v, canvas);
-    return 0;
+    return lp.failed ? 1 : 0;
 }
 
 }  // namespace app

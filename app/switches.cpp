@@ -156,8 +156,12 @@ void pushScreens(App& app, const std::string& v) {
     } else if (v == "langpick") {
         put(makeLangPick());
     } else if (core::isMiniGame(v)) {
+        // Over the chooser, as in play: the result closes itself and the
+        // chooser together, and must leave the title standing.
+        put(makeGames());
         put(makeMiniGame(v));
     } else if (v == "result" || v == "result_wheel") {
+        put(makeGames());
         put(makeResult(testReward(v == "result_wheel")));
     } else if (v == "graveyard") {
         put(makeGraveyard());

@@ -307,6 +307,17 @@ std::string fitText(const std::string& text, int maxWidth) {
     return "..";
 }
 
+void keepLines(std::vector<std::string>& lines, size_t n, int maxWidth) {
+    if (lines.size() <= n || n == 0) {
+        if (n == 0) lines.clear();
+        return;
+    }
+    // The first word that no longer fits forces the "..".
+    const std::string last = lines[n - 1] + " " + lines[n];
+    lines.resize(n);
+    lines.back() = fitText(last, maxWidth);
+}
+
 std::string oneLineName(std::string name) {
     if (i18n::effectiveLanguage() != "de") return name;
     std::string out;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/icons.h"
 
@@ -52,6 +53,9 @@ void hearts(gfx::Canvas& c, int x, int y, double value);
 void coins(gfx::Canvas& c, int x, int y, int amount, uint32_t colour);
 // The text, shortened with ".." to maxWidth when wider.
 std::string fitText(const std::string& text, int maxWidth);
+// Wrapped lines cut to at most n, the last one ending in ".." when more
+// followed, so a long translation cannot push a panel's buttons away.
+void keepLines(std::vector<std::string>& lines, size_t n, int maxWidth);
 // German compound names without their break hyphens; others unchanged.
 std::string oneLineName(std::string name);
 // A short text for a large number: 999, 1,2k, 12M.

@@ -47,13 +47,16 @@ bool makeStreamingTexture(Video& v) {
     return v.texture != nullptr;
 }
 
-void resetTextures(Video& v) {
+bool resetTextures(Video& v) {
     if (v.texture) SDL_DestroyTexture(v.texture);
     v.texture = nullptr;
-    makeStreamingTexture(v);
     if (v.upscale) SDL_DestroyTexture(v.upscale);
     v.upscale = nullptr;
     v.upscaleFactor = 0;
+    if (makeStreamingTexture(v)) return true;
+    // Without it nothing could be shown again: a black window is no way on.
+    logline("WARN", std::string("SDL_CreateTexture after a device reset: ") + SDL_GetError());
+    return false;
 }
 
 void destroyVideo(Video& v) {

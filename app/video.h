@@ -39,7 +39,9 @@ bool softwareRasterizer(std::string_view glRenderer);
 Layout layoutFrame(Video& v, bool ownsHeight);
 void present(Video& v, const gfx::Canvas& c, const Layout& l);
 bool makeStreamingTexture(Video& v);
-void resetTextures(Video& v);
+// After a device reset; false (with a WARN) when the canvas texture cannot
+// be made again, and the program then ends as it does at start.
+bool resetTextures(Video& v);
 void destroyVideo(Video& v);
 
 // Window frame offset, measured once after the window has settled.

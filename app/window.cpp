@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace app {
 
@@ -75,22 +76,35 @@ Layout frameLayout(int outW, int outH, int windowW, bool ownsHeight, int insetsL
     return l;
 }
 
+namespace {
+
+// Sums over window coordinates are made in 64 bits and only then brought
+// back to int, so a window placed or sized at the limits cannot wrap round.
+int toInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+Rect bar(int64_t x, int64_t y, int64_t w, int64_t h) {
+    return (w > 0 && h > 0) ? Rect{toInt(x), toInt(y), toInt(w), toInt(h)} : Rect{};
+}
+
+}  // namespace
+
 PresentPlan presentPlan(const Layout& l) {
     PresentPlan p;
     const int used = l.cw + l.sideL + l.sideR;
     p.src = {0, 0, 2 * used, 2 * l.ch};
-    double per = static_cast<double>(l.dest.w) / l.cw;
-    p.target.x = l.dest.x - static_cast<int>(std::lround(l.sideL * per));
-    p.target.y = l.dest.y;
-    p.target.w = static_cast<int>(std::lround(used * per));
-    p.target.h = l.dest.h;
-    p.factor = std::max(1, static_cast<int>(std::ceil(static_cast<double>(p.target.w) / p.src.w)));
-    p.straight = p.target.w == p.src.w * p.factor && p.target.h == 2 * l.ch * p.factor;
-    auto bar = [](int x, int y, int w, int h) { return (w > 0 && h > 0) ? Rect{x, y, w, h} : Rect{}; };
-    p.barL = bar(0, p.target.y, p.target.x, p.target.h);
-    p.barR = bar(p.target.x + p.target.w, p.target.y, l.outW - (p.target.x + p.target.w), p.target.h);
-    p.barT = bar(0, 0, l.outW, p.target.y);
-    p.barB = bar(0, p.target.y + p.target.h, l.outW, l.outH - (p.target.y + p.target.h));
+    const double per = static_cast<double>(l.dest.w) / std::max(l.cw, 1);
+    const int64_t x = int64_t{l.dest.x} - std::llround(l.sideL * per);
+    const int64_t y = l.dest.y;
+    const int64_t w = std::llround(used * per);
+    const int64_t h = l.dest.h;
+    p.target = {toInt(x), toInt(y), toInt(w), toInt(h)};
+    const int64_t factor = static_cast<int64_t>(std::ceil(static_cast<double>(w) / std::max(p.src.w, 1)));
+    p.factor = static_cast<int>(std::clamp<int64_t>(factor, 1, kMaxFactor));
+    p.straight = w == int64_t{p.src.w} * p.factor && h == int64_t{p.src.h} * p.factor;
+    p.barL = bar(0, y, x, h);
+    p.barR = bar(x + w, y, int64_t{l.outW} - (x + w), h);
+    p.barT = bar(0, 0, l.outW, y);
+    p.barB = bar(0, y + h, l.outW, int64_t{l.outH} - (y + h));
     return p;
 }
 

@@ -29,6 +29,10 @@ struct Layout {
 // insetsL/insetsR < 0 means no insets switch.
 Layout frameLayout(int outW, int outH, int windowW, bool ownsHeight, int insetsL = -1, int insetsR = -1);
 
+// The largest integer upscaling factor: the factor times the store's size
+// must stay an int (a texture that large is refused anyway).
+constexpr int kMaxFactor = 65536;
+
 struct PresentPlan {
     Rect src;         // in device pixels of the streaming texture
     Rect target;      // in output pixels

@@ -1,8 +1,8 @@
 // What the shop and merchant screens ask of the rules every frame: the shop's
 // card list of a tab, and the merchant's sell list and day's offers, for a
 // player who holds every item and piece of clothing; what the auction screen
-// asks: the twelve market lots with their bids, and the goods to sell; and
-// whole frames of the merchant and shop screens for that player.
+// asks: the twelve market lots with their bids, and the goods to sell; whole
+// frames of the merchant and shop screens for that player; and a turtle sale.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -104,5 +104,16 @@ BENCHMARK(MerchantScreenFrame)->Unit(benchmark::kMillisecond);
 
 void ShopScreenFrame(benchmark::State& state) { screenFrames(state, app::makeShop); }
 BENCHMARK(ShopScreenFrame)->Unit(benchmark::kMillisecond);
+
+// "Sell all" of a full stack to the turtle: one step, whatever the count.
+void TurtleSellsAFullStack(benchmark::State& state) {
+    core::Game g;
+    for (auto _ : state) {
+        g.inv["carrot"] = core::kItemCap;
+        g.coins = 0;
+        benchmark::DoNotOptimize(core::turtleSell(g, "carrot", core::kItemCap));
+    }
+}
+BENCHMARK(TurtleSellsAFullStack);
 
 }  // namespace

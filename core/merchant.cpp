@@ -264,8 +264,11 @@ int turtlePrice(const std::string& id) {
 SaleResult turtleSell(Game& game, const std::string& id, int count) {
     const int price = turtlePrice(id);
     if (price <= 0) return {};
-    int taken = 0;
-    while (taken < count && takeItem(game.inv, id)) ++taken;
+    // One subtraction for the whole stack, however large; the entry stays at 0.
+    const auto it = game.inv.find(id);
+    const int have = it == game.inv.end() ? 0 : std::max(it->second, 0);
+    const int taken = std::clamp(count, 0, have);
+    if (taken > 0) it->second -= taken;
     const int64_t gain = int64_t{taken} * price;
     // Capped like the merchant's sale, so the coins cannot overflow.
     game.coins = static_cast<int>(std::min(int64_t{game.coins} + gain, kCoinCap));

@@ -223,6 +223,23 @@ void writePet(std::string& out, const Pet& p) {
 
 // ---- reading ------------------------------------------------------------
 
+// A stage outside the table must not bury a living pet: it is read as the
+// nearest living stage, so only a saved death (stage 6) is a death.
+bool stageInTable(int64_t raw) { return raw >= 0 && raw <= static_cast<int>(Stage::Dead); }
+
+Stage readStage(std::string_view v) {
+    const int64_t raw = toLong(v);
+    if (stageInTable(raw)) return static_cast<Stage>(raw);
+    return static_cast<Stage>(toIntIn(v, 0, static_cast<int>(Stage::Senior)));
+}
+
+void noteStage(std::string_view v, std::vector<std::string>& notes) {
+    const int64_t raw = toLong(v);
+    if (stageInTable(raw)) return;
+    notes.push_back("pet.stage " + std::to_string(raw) + " is out of range - read as " +
+                    std::to_string(static_cast<int>(readStage(v))));
+}
+
 int nonNeg(std::string_view v) { return toIntIn(v, 0, INT_MAX); }
 int64_t nonNegLong(std::string_view v) { return std::max<int64_t>(toLong(v), 0); }
 int itemCount(std::string_view v) { return toIntIn(v, -kItemCap, kItemCap); }
@@ -501,7 +518,7 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("hasPet", g.hasPet = toBool(v)),
         // The pet block.
         KT_FIELD("pet.name", g.pet.name = std::string(v)),
-        KT_FIELD("pet.stage", g.pet.stage = static_cast<Stage>(toIntIn(v, 0, 6))),
+        KT_FIELD("pet.stage", g.pet.stage = readStage(v)),
         KT_FIELD("pet.form", g.pet.form = toIntIn(v, 0, 2)),
         KT_FIELD("pet.look",
                  const auto f = split(v, '|');
@@ -695,11 +712,14 @@ std::string encodeGame(const Game& g) {
     return out;
 }
 
-bool decodeGame(std::string_view text, Game* out) {
+bool decodeGame(std::string_view text, Game* out, std::vector<std::string>* notes) {
     Game g;
     g.saveVersion = 0;
     g.pet.look.gender = -1;
-    const bool any = forEachLine(text, [&g](std::string_view key, std::string_view v) { readLine(g, key, v); });
+    const bool any = forEachLine(text, [&](std::string_view key, std::string_view v) {
+        readLine(g, key, v);
+        if (notes && key == "pet.stage") noteStage(v, *notes);
+    });
     if (!any) return false;
     migrate(g);
     if (out) *out = std::move(g);

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game.h"
 
@@ -12,8 +13,9 @@ constexpr int kSaveVersion = 47;
 // The whole record as save text, keys in their fixed order.
 std::string encodeGame(const Game& game);
 // Reads save text into a fresh record, migrates it and replaces *out with it;
-// false (and *out untouched) when the text holds no line with "=".
-bool decodeGame(std::string_view text, Game* out);
+// false (and *out untouched) when the text holds no line with "=". Values
+// that had to be read as something else are described in *notes.
+bool decodeGame(std::string_view text, Game* out, std::vector<std::string>* notes = nullptr);
 
 // Brings a decoded record of any older version up to the current one; the
 // steps that repair current saves too run on every load.

@@ -4,13 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "kacrash/kacrash.h"
 #include "kacrash/kacrash_detail.h"
+#include "platform/fs.h"
 
 namespace kacrash {
 
@@ -43,14 +44,49 @@ void fall_back_to_mailto(const std::string& report) {
     detail::log("WARN", "Crash report: no way to attach files - opened mailto and the folder");
 }
 
-void mail_worker(std::string report, std::vector<std::string> files, std::string crashLog) {
-    std::string body = kFirstLine + report;
-    if (!crashLog.empty()) body += kCrashLogTitle + crashLog;
-    if (detail::compose_with_attachments(or_empty(detail::app().contact), detail::subject(), body, files)) {
-        detail::log("INFO", "Crash report: mail composed with " + std::to_string(files.size()) + " attachments");
+// What one send works on: the report text, the files to attach (the sent
+// copies first), the crash-log text, and the files that stand for the
+// report until a mail program has taken it.
+struct Outgoing {
+    std::string report;
+    std::vector<std::string> files;
+    std::string crashLog;
+    std::vector<std::string> originals;
+    std::vector<std::string> copies;
+};
+
+void mail_worker(Outgoing out) {
+    std::string body = kFirstLine + out.report;
+    if (!out.crashLog.empty()) body += kCrashLogTitle + out.crashLog;
+    if (detail::compose_with_attachments(or_empty(detail::app().contact), detail::subject(), body, out.files)) {
+        detail::log("INFO", "Crash report: mail composed with " + std::to_string(out.files.size()) + " attachments");
+        // Handed over: only now may the notice stop coming back.
+        for (const auto& path : out.originals) detail::file_remove(path);
         return;
     }
-    fall_back_to_mailto(report);
+    // Nothing took the mail: the report stays where it is, so the notice
+    // comes back at the next start, and the folder opened here shows it.
+    for (const auto& path : out.copies) detail::file_remove(path);
+    fall_back_to_mailto(out.report);
+}
+
+// A file the reporter writes: never through a link, only a file of ours.
+int open_for_writing(const std::string& path) {
+    bool foreign = false;
+    const int fd = platform::fs::openOwned(path, platform::fs::Open::Truncate, &foreign);
+    if (foreign) detail::log("WARN", "Crash report: " + path + " is not a file of ours - not followed");
+    return fd;
+}
+
+bool write_all(int fd, const char* data, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, data, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        data += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
 }
 
 }  // namespace
@@ -76,25 +112,46 @@ bool file_rename(const std::string& from, const std::string& to) {
 void file_remove(const std::string& path) { std::remove(path.c_str()); }
 
 bool file_copy(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) return false;
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << in.rdbuf();  // an empty source sets failbit: counts as failure
-    return static_cast<bool>(out);
+    const int in = platform::fs::openNoFollow(from);
+    if (in < 0) return false;
+    const int out = open_for_writing(to);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    std::size_t copied = 0;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!write_all(out, buf, static_cast<std::size_t>(n))) {
+            ok = false;
+            break;
+        }
+        copied += static_cast<std::size_t>(n);
+    }
+    ::close(in);
+    if (::close(out) != 0) ok = false;
+    return ok && copied > 0;  // an empty source counts as a failure
 }
 
 bool file_read(const std::string& path, std::string* out, std::size_t limit) {
-    FILE* f = std::fopen(path.c_str(), "rbe");
-    if (!f) return false;
+    const int fd = platform::fs::openNoFollow(path);
+    if (fd < 0) return false;
     out->clear();
     char buf[4096];
     while (out->size() < limit) {
-        std::size_t n = std::fread(buf, 1, sizeof buf, f);
-        if (n == 0) break;
-        out->append(buf, n);
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        out->append(buf, static_cast<std::size_t>(n));
     }
-    std::fclose(f);
+    ::close(fd);
     return true;
 }
 
@@ -140,7 +197,20 @@ std::string url_encode(const std::string& text) {
     return out;
 }
 
-std::string folder_uri(const std::string& folder) { return "file://" + folder; }
+std::string folder_uri(const std::string& folder) {
+    // Each name between the slashes is escaped, so blanks, "%" and any
+    // non-ASCII byte reach the opener as the folder they name.
+    std::string uri = "file://";
+    std::size_t from = 0;
+    while (from <= folder.size()) {
+        std::size_t slash = folder.find('/', from);
+        if (slash == std::string::npos) slash = folder.size();
+        uri += url_encode(folder.substr(from, slash - from));
+        if (slash < folder.size()) uri += '/';
+        from = slash + 1;
+    }
+    return uri;
+}
 
 void open_uri(const std::string& uri) {
     if (g_app.openUri) {
@@ -202,21 +272,23 @@ void discard() {
 }
 
 void send(const std::string& extraAttachment) {
-    std::string report;
-    detail::file_read(report_path(), &report, kReportLimit);
-    std::vector<std::string> files;
+    Outgoing out;
+    detail::file_read(report_path(), &out.report, kReportLimit);
+    // The mail carries copies under the sent names; the report itself stays
+    // until a mail program has taken the mail.
     for (const std::string& path : {report_path(), crash_log_path()}) {
         if (!detail::file_exists(path)) continue;
         std::string sent = detail::sent_name(path);
-        if (detail::file_rename(path, sent)) files.push_back(sent);
+        out.originals.push_back(path);
+        if (detail::file_copy(path, sent)) out.files.push_back(sent);
+        out.copies.push_back(sent);
     }
-    if (!extraAttachment.empty() && detail::file_exists(extraAttachment)) files.push_back(extraAttachment);
-    std::string crashLog;
+    if (!extraAttachment.empty() && detail::file_exists(extraAttachment)) out.files.push_back(extraAttachment);
     // Judged by the file's own name, so a folder name cannot pick another file.
-    for (const auto& f : files)
+    for (const auto& f : out.files)
         if (f.substr(f.rfind('/') + 1).find("crash_log") != std::string::npos)
-            detail::file_read(f, &crashLog, kCrashLogLimit);
-    std::thread(mail_worker, std::move(report), std::move(files), std::move(crashLog)).detach();
+            detail::file_read(f, &out.crashLog, kCrashLogLimit);
+    std::thread(mail_worker, std::move(out)).detach();
 }
 
 }  // namespace kacrash

@@ -32,9 +32,29 @@ char g_name[128];
 char g_version[64];
 char g_build[32];
 char g_package[512];
-char g_report[1024];
-char g_crash_log[1024];
-char g_log[1024];
+// A path the handler reads. Its buffer is sized from the path when the path
+// is set at start-up, so a long data folder is never cut; the handler only
+// reads it.
+class PathText {
+public:
+    const char* c_str() const { return text_; }
+    bool empty() const { return text_[0] == '\0'; }
+    void set(const std::string& path) {
+        char* fresh = new char[path.size() + 1];
+        std::memcpy(fresh, path.c_str(), path.size() + 1);
+        char* old = text_;
+        text_ = fresh;
+        if (old != kNone) delete[] old;
+    }
+
+private:
+    static inline char kNone[1] = "";
+    char* text_ = kNone;
+};
+
+PathText g_report;
+PathText g_crash_log;
+PathText g_log;
 int64_t g_started;
 char g_ctx[3][2][2048];
 std::atomic<int> g_ctx_live[3];
@@ -101,17 +121,31 @@ void put_env_line(int fd, const char* label, const char* var) {
     put(fd, "\n");
 }
 
+// In the data folder an earlier report of ours is replaced, but never
+// through a link, and nothing but a plain file of ours is cut.
+int open_own_report(const char* path) {
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 int open_report() {
-    if (!g_report_shared) return ::open(g_report, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const char* path = g_report.c_str();
+    if (!g_report_shared) return open_own_report(path);
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(g_report, flags, 0600);
+    int fd = ::open(path, flags, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
     // A stale report of ours (or a link we made) may be replaced; anything
     // else stays and we write no report.
     struct stat st{};
-    if (::lstat(g_report, &st) != 0 || st.st_uid != ::geteuid()) return -1;
-    if (::unlink(g_report) != 0) return -1;
-    return ::open(g_report, flags, 0600);
+    if (::lstat(path, &st) != 0 || st.st_uid != ::geteuid()) return -1;
+    if (::unlink(path) != 0) return -1;
+    return ::open(path, flags, 0600);
 }
 
 void end_as_signal_would(int sig) {
@@ -228,10 +262,10 @@ void write_report(int fd, int sig) {
         put(fd, text);
     }
     put(fd, "\nLog (last lines before the crash):\n");
-    read_log_tail(g_log, g_tail, sizeof g_tail);
+    read_log_tail(g_log.c_str(), g_tail, sizeof g_tail);
     put(fd, g_tail);
     put(fd, "\nLog file:\n  ");
-    put(fd, g_log[0] ? g_log : "(unknown)");
+    put(fd, g_log.empty() ? "(unknown)" : g_log.c_str());
     put(fd, "\n=== end of report ===\n");
 }
 
@@ -245,7 +279,7 @@ bool move_file(const std::string& from, const std::string& to) {
         file_remove(to);
         return false;
     }
-    int fd = ::open(to.c_str(), O_WRONLY | O_CLOEXEC);
+    int fd = ::open(to.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     bool synced = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     if (!synced) return false;
@@ -263,9 +297,9 @@ void install(const App& app) {
     copy_text(g_build, sizeof g_build, app.build);
     bool shared = false;
     std::string folder = early_folder(&shared);
-    std::snprintf(g_report, sizeof g_report, "%s/%s_crash.txt", folder.c_str(), g_name);
+    g_report.set(folder + "/" + g_name + "_crash.txt");
     g_report_shared = shared ? 1 : 0;
-    g_crash_log[0] = '\0';
+    g_crash_log.set("");
     void* warm[1];
     backtrace(warm, 1);  // loads the unwinder now, not inside the handler
     g_started = static_cast<int64_t>(time(nullptr));
@@ -279,27 +313,27 @@ void install(const App& app) {
     }
 }
 
-void set_log_file(const std::string& path) { copy_text(g_log, sizeof g_log, path.c_str()); }
+void set_log_file(const std::string& path) { g_log.set(path); }
 
 void set_report_dir(const std::string& dir) {
-    const std::string before = g_report;
-    std::snprintf(g_report, sizeof g_report, "%s/crash_report.txt", dir.c_str());
-    std::snprintf(g_crash_log, sizeof g_crash_log, "%s/crash_log.txt", dir.c_str());
+    const std::string before = g_report.c_str();
+    g_report.set(dir + "/crash_report.txt");
+    g_crash_log.set(dir + "/crash_log.txt");
     g_report_shared = 0;
-    if (before.empty() || before == g_report) return;
+    if (before.empty() || before == g_report.c_str()) return;
     // Adopt only a plain file of our own: in a shared folder anybody could
     // have put a link or a file of theirs at that name.
     struct stat st{};
     if (::lstat(before.c_str(), &st) != 0) return;
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
-    detail::move_file(before, g_report);
+    detail::move_file(before, g_report.c_str());
 }
 
-std::string report_path() { return g_report; }
+std::string report_path() { return g_report.c_str(); }
 
 std::string crash_log_path() {
-    if (g_crash_log[0]) return g_crash_log;
-    std::string r = g_report;
+    if (!g_crash_log.empty()) return g_crash_log.c_str();
+    std::string r = g_report.c_str();
     std::size_t slash = r.rfind('/');
     return (slash == std::string::npos ? std::string(".") : r.substr(0, slash)) + "/crash_log.txt";
 }

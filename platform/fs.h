@@ -9,9 +9,30 @@ namespace platform::fs {
 bool ensureDir(const std::string& path);
 bool isDir(const std::string& path);
 bool isFile(const std::string& path);
+// Something stands at the path; a link counts, wherever it points.
+bool exists(const std::string& path);
+// A regular file of this user, not a link.
+bool isOwnFile(const std::string& path);
 std::vector<std::string> listDir(const std::string& folder);
 bool readFile(const std::string& path, std::string* out);
+// How openOwned treats what stands at the path.
+enum class Open {
+    Keep,      // an existing file keeps its bytes; opened for reading too (the lock)
+    Truncate,  // an existing file is emptied (the log, a plain write)
+    Fresh,     // a temporary file: whatever stands there is removed, then made anew
+};
+// Opens a file the game writes: never through a link, and
+// only a regular file of this user. Returns the descriptor or -1. *foreign
+// tells that a link or something not ours stood at the path: refused, or
+// for a fresh file removed (a folder is refused even then).
+int openOwned(const std::string& path, Open how, bool* foreign = nullptr);
+// Opens for reading without following a link; -1 on failure.
+int openNoFollow(const std::string& path);
+// Replaces the file's bytes (through openOwned).
 bool writeFile(const std::string& path, const std::string& data);
+// Writes a temporary file afresh and syncs it; on failure nothing of ours
+// is left at the path.
+bool writeFresh(const std::string& path, const std::string& data, bool* foreign = nullptr);
 bool replaceAtomic(const std::string& from, const std::string& to);
 bool syncFile(const std::string& path);
 // Syncs a folder, so that a rename inside it survives a power loss.

@@ -32,6 +32,16 @@ bool isFile(const std::string& path) {
     return stdfs::is_regular_file(path, ec);
 }
 
+bool exists(const std::string& path) {
+    struct stat st{};
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
+
+bool isOwnFile(const std::string& path) {
+    struct stat st{};
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 std::vector<std::string> listDir(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -66,21 +76,80 @@ bool readFile(const std::string& path, std::string* out) {
     return ok;
 }
 
-bool writeFile(const std::string& path, const std::string& data) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+namespace {
+
+bool ownRegular(int fd) {
+    struct stat st{};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+bool writeAll(int fd, const std::string& data) {
     size_t done = 0;
-    bool ok = true;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-            break;
+            return false;
         }
         done += static_cast<size_t>(n);
     }
+    return true;
+}
+
+// Errors that mean something other than our file stands at the name.
+bool standsInTheWay(int err) { return err == ELOOP || err == EEXIST || err == EISDIR || err == ENXIO; }
+
+}  // namespace
+
+int openOwned(const std::string& path, Open how, bool* foreign) {
+    if (foreign) *foreign = false;
+    auto refuse = [foreign] {
+        if (foreign) *foreign = true;
+        return -1;
+    };
+    if (path.empty()) return -1;
+    // The lock reads the holder's pid back; a FIFO must not block us.
+    int flags = (how == Open::Keep ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    if (how == Open::Fresh) {
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) == 0) {
+            const bool ours = S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+            if (!ours && foreign) *foreign = true;
+            if (S_ISDIR(st.st_mode) || ::unlink(path.c_str()) != 0) return refuse();
+        }
+        flags |= O_EXCL;
+    }
+    const int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) return standsInTheWay(errno) ? refuse() : -1;
+    // Checked before anything is cut, so a foreign file keeps its bytes.
+    if (!ownRegular(fd)) {
+        ::close(fd);
+        return refuse();
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (how == Open::Truncate && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int openNoFollow(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }
+
+bool writeFile(const std::string& path, const std::string& data) {
+    const int fd = openOwned(path, Open::Truncate);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, data);
     if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+bool writeFresh(const std::string& path, const std::string& data, bool* foreign) {
+    const int fd = openOwned(path, Open::Fresh, foreign);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) ::unlink(path.c_str());
     return ok;
 }
 
@@ -89,7 +158,7 @@ bool replaceAtomic(const std::string& from, const std::string& to) {
 }
 
 bool syncFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = openNoFollow(path);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;
     ::close(fd);

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <unistd.h>
+
+#include "platform/fs.h"
 
 namespace {
 
@@ -20,27 +23,43 @@ std::string& pathRef() {
 }
 FILE* g_file = nullptr;
 
+std::string stamp() {
+    char text[32] = "00:00:00";
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
 }  // namespace
 
 void loginit(const std::string& path) {
     std::lock_guard<std::mutex> lock(mu());
     pathRef() = path;
     if (g_file) std::fclose(g_file);
-    g_file = std::fopen(path.c_str(), "we");
+    g_file = nullptr;
+    bool foreign = false;
+    const int fd = platform::fs::openOwned(path, platform::fs::Open::Truncate, &foreign);
+    if (fd >= 0) {
+        g_file = ::fdopen(fd, "w");
+        if (!g_file) ::close(fd);
+    } else if (foreign) {
+        // Not through logline: its lock is held here.
+        std::fprintf(stdout, "%s [WARN] log: %s is not a file of ours - logging to standard output only\n",
+                     stamp().c_str(), path.c_str());
+        std::fflush(stdout);
+    }
 }
 
 const std::string& logpath() { return pathRef(); }
 
 void logline(const char* level, const std::string& text) {
     std::lock_guard<std::mutex> lock(mu());
-    char stamp[32] = "00:00:00";
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%H:%M:%S", &local);
-    std::fprintf(stdout, "%s [%s] %s\n", stamp, level, text.c_str());
+    const std::string at = stamp();
+    std::fprintf(stdout, "%s [%s] %s\n", at.c_str(), level, text.c_str());
     std::fflush(stdout);
     if (g_file) {
-        std::fprintf(g_file, "%s [%s] %s\n", stamp, level, text.c_str());
+        std::fprintf(g_file, "%s [%s] %s\n", at.c_str(), level, text.c_str());
         std::fflush(g_file);
     }
 }

@@ -29,8 +29,7 @@ void copyLegacy(const std::string& dir) {
         // stands in place of the real file.
         std::string target = dir + "/" + name;
         std::string tmp = target + ".neu";
-        if (platform::fs::writeFile(tmp, data) && platform::fs::syncFile(tmp) &&
-            platform::fs::replaceAtomic(tmp, target)) {
+        if (platform::fs::writeFresh(tmp, data) && platform::fs::replaceAtomic(tmp, target)) {
             platform::fs::syncDir(dir);
         } else {
             platform::fs::removeFile(tmp);

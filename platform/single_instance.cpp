@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/fs.h"
+#include "platform/log.h"
 
 namespace platform {
 
@@ -29,9 +30,13 @@ int leadingNumber(const char* s) {
 SingleInstance::SingleInstance(const std::string& lockPath) : path(lockPath) {
     size_t sep = path.find_last_of("/\\");
     if (sep != std::string::npos && sep > 0) fs::ensureDir(path.substr(0, sep));
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    bool foreign = false;
+    fd = fs::openOwned(path, fs::Open::Keep, &foreign);
     if (fd < 0) {
-        acquired = true;  // no lock file possible: run without one
+        // A link or a foreign file is never followed; like a lock file that
+        // cannot be made at all, the game then runs without one.
+        if (foreign) logline("WARN", "lock: " + path + " is not a file of ours - running without a lock");
+        acquired = true;
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <set>
+#include <vector>
 
 #include "core/save.h"
 #include "platform/fs.h"
@@ -19,6 +20,7 @@ namespace {
 core::Game g_game;
 core::Settings g_settings;
 bool g_tampered = false;
+bool g_kept = false;               // a damaged or foreign file stays where it was
 std::set<std::string> g_readOnly;  // damaged files that could not be moved aside
 std::string g_folder;              // empty: the data folder
 
@@ -38,13 +40,25 @@ bool moveAside(const std::string& path, const std::string& suffix) {
     return true;
 }
 
+// The file stays as it is and is not written during this run.
+void keep(const std::string& path) {
+    g_readOnly.insert(path);
+    g_kept = true;
+}
+
 std::string readSealed(const std::string& path) {
-    if (!platform::fs::isFile(path)) return {};
+    if (!platform::fs::exists(path)) return {};
+    // A folder, a link or another user's file is nothing we may replace.
+    if (!platform::fs::isOwnFile(path)) {
+        logline("WARN", "store: " + path + " is not a file of ours - left untouched, not saving it this session");
+        keep(path);
+        return {};
+    }
     std::string bytes;
     if (!platform::fs::readFile(path, &bytes) || bytes.empty()) {
         logline("WARN", "store: " + path + " exists but could not be read");
         if (!moveAside(path, ".unlesbar")) {
-            g_readOnly.insert(path);
+            keep(path);
             logline("WARN", "store: " + path + " could not be moved aside either - not saving this session");
         }
         return {};
@@ -53,7 +67,7 @@ std::string readSealed(const std::string& path) {
     if (platform::saveDecrypt(bytes, &text) != 0) {
         g_tampered = true;
         logline("WARN", "store: " + path + " failed the seal check");
-        if (!moveAside(path, ".manipuliert")) g_readOnly.insert(path);
+        if (!moveAside(path, ".manipuliert")) keep(path);
         return {};
     }
     return text;
@@ -64,9 +78,11 @@ std::string readSealed(const std::string& path) {
 void writeSealed(const std::string& path, const std::string& text) {
     if (g_readOnly.contains(path)) return;
     const std::string tmp = path + ".neu";
-    const bool ok = platform::fs::writeFile(tmp, platform::saveEncrypt(text)) && platform::fs::syncFile(tmp) &&
-                    platform::fs::replaceAtomic(tmp, path);
-    if (!ok) {
+    bool foreign = false;
+    const bool written = platform::fs::writeFresh(tmp, platform::saveEncrypt(text), &foreign);
+    if (foreign) logline("WARN", "store: " + tmp + " was not a file of ours - not followed");
+    if (!written || !platform::fs::replaceAtomic(tmp, path)) {
+        if (written) platform::fs::removeFile(tmp);
         logline("WARN", "store: could not write " + path);
         return;
     }
@@ -75,7 +91,9 @@ void writeSealed(const std::string& path, const std::string& text) {
 
 void loadGame() {
     const std::string text = readSealed(gamePath());
-    if (!text.empty() && core::decodeGame(text, &g_game)) {
+    std::vector<std::string> notes;
+    if (!text.empty() && core::decodeGame(text, &g_game, &notes)) {
+        for (const std::string& note : notes) logline("WARN", "store: " + note);
         logline("INFO", "store: save loaded (version " + std::to_string(g_game.saveVersion) + ", pet " +
                             (g_game.hasPet ? "yes" : "no") + ", graves " + std::to_string(g_game.grave.size()) + ")");
         return;
@@ -100,6 +118,7 @@ void init() {
 void initIn(const std::string& dir) {
     g_folder = dir;
     g_tampered = false;
+    g_kept = false;
     g_readOnly.clear();
     init();
 }
@@ -107,6 +126,7 @@ void initIn(const std::string& dir) {
 core::Game& game() { return g_game; }
 core::Settings& settings() { return g_settings; }
 bool hadTamperedSave() { return g_tampered; }
+bool keptDamagedSave() { return g_kept; }
 
 void saveGame() { writeSealed(gamePath(), core::encodeGame(g_game)); }
 void saveSettings() { writeSealed(settingsPath(), core::encodeSettings(g_settings)); }

@@ -14,6 +14,9 @@ core::Game& game();
 core::Settings& settings();
 // A file failed its seal check during this run.
 bool hadTamperedSave();
+// A damaged file could not be moved aside, or something other than a file of
+// ours stands at a save's name: it stays untouched and is not written.
+bool keptDamagedSave();
 // Encode, seal, write to a temporary file, sync, rename over the real file.
 void saveGame();
 void saveSettings();

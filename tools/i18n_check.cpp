@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr size_t kKeyCount = 1378;
+constexpr size_t kKeyCount = 1379;
 constexpr size_t kFamilyCount = 76;
 const std::set<std::string> kProductKeys = {"crash.title", "games.egg", "games.hint", "msg.already_running",
                                             "name.title"};

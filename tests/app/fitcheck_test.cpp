@@ -170,7 +170,7 @@ TEST(FitProgram, RunReportsFindingsOnStandardError) {
         if (line.find("FITCHECK graveyard text") == 0 && line.find("ueberlappt \"" + wide + "\"") != std::string::npos)
             ++touching;
     }
-    // The graveyard cuts a name that would run into the age column.
+    // The graveyard moves the columns after a long name, so none touches it.
     EXPECT_EQ(touching, 0) << r.err;
 }
 

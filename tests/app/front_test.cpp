@@ -3,6 +3,7 @@
 // With KT_SHEETS set, each screen's picture is written there for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/screens.h"
@@ -323,6 +324,16 @@ TEST_F(FrontTest, GraveyardListsLatestFirstOrByScoreWithRanks) {
     EXPECT_TRUE(showsText(d.canvas, 34, 54, "Ann", kCream));  // equal scores: older first
     EXPECT_TRUE(showsText(d.canvas, 34, 73, "Cid", kCream));
     EXPECT_TRUE(showsText(d.canvas, 22, 73, "3", 0xfff7d154));
+}
+
+// The widest name a pet may have is shown whole; the columns after it make room.
+TEST_F(FrontTest, GraveyardShowsLongNamesWhole) {
+    const std::string wide = "ÆÆÆÆÆÆÆÆÆÆÆÆ";
+    g.grave = {grave(wide.c_str(), 50)};
+    open(makeGraveyard());
+    EXPECT_TRUE(showsText(d.canvas, 34, 35, wide, kCream));
+    const int ageX = std::max(120, 34 + gfx::textWidth(wide) + 4);
+    EXPECT_TRUE(showsText(d.canvas, ageX, 35, "3 days", 0xffffd3dc));
 }
 
 TEST_F(FrontTest, GraveyardPagesStopAtTheLastFullPage) {

@@ -469,11 +469,17 @@ std::string pendingReport() {
     return dir;
 }
 
-TEST_F(MenuTest, CrashNoticeGrowsWithItsTextAndKeysDoNotCloseIt) {
+TEST_F(MenuTest, CrashNoticeGrowsWithItsTextAndBackAloneClosesIt) {
+    const std::string dir = pendingReport();
     ScreenPtr s = makeCrashNotice("report");
-    for (Key k : {Key::Back, Key::Enter, Key::Space}) key(*s, k);
+    for (Key k : {Key::Enter, Key::Space}) key(*s, k);
     EXPECT_EQ(app.pops, 0);
     EXPECT_TRUE(app.pending.empty());
+    // Back leaves without an answer: the report waits for the next start.
+    key(*s, Key::Back);
+    EXPECT_EQ(app.pops, 1);
+    EXPECT_TRUE(kacrash::pending(nullptr));
+    app.pops = 0;
     const int n = static_cast<int>(gfx::wrap(i18n::T("crash.text"), 240, 1).size());
     const int h = 11 * n + 56, y = (180 - h) / 2;
     EXPECT_EQ(c.get(160, y + 4), kPaper);  // inside the card, above the title
@@ -525,14 +531,17 @@ TEST_F(MenuTest, CrashNoticeSendHandsTheReportToTheReporter) {
         ScreenPtr s = makeCrashNotice("report");
         frame(*s);
         click(*s, 220, (180 - h) / 2 + h - 16);
-        const bool ok = app.pops == 1 && !kacrash::pending(nullptr) && !testsupport::platformFileExists(dir + "/crash_report.txt");
+        const bool ok = app.pops == 1;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the mail worker finish
         _exit(ok ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_FALSE(testsupport::platformFileExists(dir + "/crash_report.txt"));
+    // No mail program took it: the report stays, so the notice comes back.
+    EXPECT_TRUE(testsupport::platformFileExists(dir + "/crash_report.txt"));
+    EXPECT_TRUE(testsupport::platformFileExists(dir + "/crash_log.txt"));
+    EXPECT_FALSE(testsupport::platformFileExists(dir + "/crash_report-sent.txt"));
 }
 
 // ---- Sheets --------------------------------------------------------------

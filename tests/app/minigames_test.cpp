@@ -148,6 +148,26 @@ TEST_F(GamesTest, ScreenSwitchOpensGamesAndResults) {
     EXPECT_STREQ(makeMiniGame("nonsense")->name(), "whack");
 }
 
+// A game or result opened by the switch closes back to the chooser and
+// leaves the title underneath, so the program does not end.
+TEST_F(GamesTest, ScreenSwitchKeepsTheTitleUnderGamesAndResults) {
+    for (const char* word : {"wheel", "memory"}) {
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        sw::pushScreens(d.app, word);
+        EXPECT_EQ(d.stack(), (std::vector<std::string>{"title", "games", word}));
+    }
+    for (Key close : {Key::Enter, Key::Back}) {
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        sw::pushScreens(d.app, "result");
+        d.frame();
+        d.key(close);
+        EXPECT_EQ(d.stack(), std::vector<std::string>{"title"});
+        EXPECT_FALSE(d.app.quit);
+    }
+}
+
 // ---- Result screen ----------------------------------------------------------
 
 TEST_F(GamesTest, ResultAppliesOnceAndContinuesBackToTheRoomLevel) {

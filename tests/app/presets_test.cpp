@@ -32,8 +32,7 @@ using app::sw::Values;
 
 namespace {
 
-constexpr int64_t kNow = 1781000000;  // game clock
-constexpr int64_t kWall = 1781003600;  // wall clock, an hour later
+constexpr int64_t kNow = 1781000000;  // game clock; the wall clock plays no part
 
 // A fresh player's game, as the store makes it.
 core::Game starter() {
@@ -52,7 +51,6 @@ Ran runPresets(core::Game& g, const Values& v) {
     PresetRun run{g, v};
     run.gameNow = kNow;
     run.tz = 3600;
-    run.wallNow = kWall;
     Ran r;
     run.save = [&r] { ++r.saves; };
     app::sw::applyPresets(run);
@@ -193,19 +191,18 @@ TEST(PossessionPresets, ChestParcelAndGoldChest) {
         EXPECT_EQ(g.chest.at, kNow - 1);
         EXPECT_EQ(g.chest.x, 70);
         EXPECT_EQ(g.chest.y, 140);
-        // The chosen seed really gives the wished chest.
-        core::ChestState open = g.chest;
-        core::ChestLoot loot = core::chestOpen(open, g.seed, false);
-        EXPECT_EQ(loot.broken, std::string(wish) == "broken");
-        if (!loot.broken) {
-            EXPECT_FALSE(loot.decor.empty());
-        }
+        // Today's chest of the game's own seed, which stays as it was.
+        EXPECT_EQ(g.seed, 99u);
+        core::ChestState today;
+        core::chestNewDay(today, kNow, 3600, 99);
+        EXPECT_EQ(g.chest.day, today.day);
+        EXPECT_TRUE(core::chestVisible(g.chest, kNow));
     }
     core::Game g = starter();
     const int gold = g.goldchest;
     runPresets(g, {{"PARCEL", "1"}, {"GOLDCHEST", "1"}});
     ASSERT_EQ(g.parcel.size(), 1u);
-    EXPECT_EQ(g.parcel[0].arriveAt, kWall + 3);
+    EXPECT_EQ(g.parcel[0].arriveAt, kNow + 3);
     EXPECT_EQ(g.parcel[0].items.at("apple"), 3);
     EXPECT_EQ(g.parcel[0].decor.at("swing"), 1);
     EXPECT_EQ(g.parcel[0].x, 170);
@@ -259,14 +256,14 @@ TEST(PossessionPresets, EffectsAndJuice) {
     core::Game g = starter();
     runPresets(g, {{"EFFECTS", "1"}});
     const int64_t ahead[] = {172200, 154200, 136200, 118200, 100200, 82200, 64200};
-    for (int i = 0; i < core::kBuffCount; ++i) EXPECT_EQ(g.pet.buff[i], kWall + ahead[i]);
-    EXPECT_EQ(g.pet.garlicUntil, kWall + 3600);
-    EXPECT_EQ(g.pet.sitterUntil, kWall + 28800);
-    EXPECT_EQ(g.singleUntil, kWall + 172800);
+    for (int i = 0; i < core::kBuffCount; ++i) EXPECT_EQ(g.pet.buff[i], kNow + ahead[i]);
+    EXPECT_EQ(g.pet.garlicUntil, kNow + 3600);
+    EXPECT_EQ(g.pet.sitterUntil, kNow + 28800);
+    EXPECT_EQ(g.singleUntil, kNow + 172800);
     const int apples = core::countOf(g.inv, "apple");
     runPresets(g, {{"JUICE", "1"}});
-    EXPECT_EQ(g.pet.buff[core::BuffEnergy], kWall + 172800);
-    EXPECT_EQ(g.pet.buff[core::BuffFun], kWall + 18000);
+    EXPECT_EQ(g.pet.buff[core::BuffEnergy], kNow + 172800);
+    EXPECT_EQ(g.pet.buff[core::BuffFun], kNow + 18000);
     EXPECT_EQ(core::countOf(g.inv, "apple"), apples + 6);
     EXPECT_GE(g.coins, 200);
 }
@@ -282,14 +279,14 @@ TEST(PossessionPresets, FamilyWearAndSleepNeedAPet) {
     runPresets(g, {{"PET", "adult"}, {"FAMILY", "partner"}});
     EXPECT_TRUE(g.partner.present);
     EXPECT_EQ(g.partner.dates, 3);
-    EXPECT_EQ(g.partner.movedIn, kWall - 60);
-    EXPECT_EQ(g.partner.lastDate, kWall - 600);
+    EXPECT_EQ(g.partner.movedIn, kNow - 60);
+    EXPECT_EQ(g.partner.lastDate, kNow - 600);
 
     runPresets(g, {{"FAMILY", "egg"}, {"ROOM", "bedroom"}});
     EXPECT_TRUE(g.nest.present);
     EXPECT_EQ(g.nest.room, "bedroom");
     EXPECT_EQ(g.nest.x, 84);
-    EXPECT_EQ(g.nest.laid, kWall);
+    EXPECT_EQ(g.nest.laid, kNow);
     EXPECT_EQ(g.nest.parents, g.pet.name + " & " + g.partner.name);
     EXPECT_EQ(g.partner.lastDate, -1);
 
@@ -303,7 +300,7 @@ TEST(PossessionPresets, FamilyWearAndSleepNeedAPet) {
     EXPECT_EQ(g.family[family].look, g.pet.look);
     EXPECT_EQ(g.family[family + 1].name, "Papa");
     EXPECT_EQ(g.family[family + 1].cause, 7);
-    EXPECT_EQ(g.family[family + 1].born, kWall - 1728000);
+    EXPECT_EQ(g.family[family + 1].born, kNow - 1728000);
 
     runPresets(g, {{"WEAR", "winter"}});
     EXPECT_EQ(g.pet.wear[static_cast<int>(core::Slot::Head)], "hat_wool");
@@ -367,9 +364,9 @@ TEST(HousePresets, GardenMixedAndTheStartCrop) {
     const core::CropDef* crops = core::cropTable(&n);
     EXPECT_EQ(beds[0]->text, crops[0].id);
     EXPECT_DOUBLE_EQ(beds[0]->progress, 0.3 * beds[0]->goal);
-    EXPECT_EQ(beds[0]->time1, kWall - 60);
+    EXPECT_EQ(beds[0]->time1, kNow - 60);
     EXPECT_DOUBLE_EQ(beds[1]->progress, 0.75 * beds[1]->goal);
-    EXPECT_EQ(beds[1]->time1, kWall + 3600);
+    EXPECT_EQ(beds[1]->time1, kNow + 3600);
     EXPECT_DOUBLE_EQ(beds[2]->progress, beds[2]->goal);
     EXPECT_EQ(beds[2]->random, 0.99);
     EXPECT_EQ(core::countOf(g.inv, crops[0].product), 9);
@@ -453,11 +450,11 @@ TEST(WorldPresets, MineFoxBeaverDirtBasketRatsSpoil) {
     EXPECT_EQ(countIn(g, "mine_vault", "storage_cabinet"), 3);
     runPresets(g, {{"MINE", "3:work"}});
     EXPECT_EQ(g.moleFed, 7);
-    EXPECT_EQ(g.mineWork, kWall - 21600);
+    EXPECT_EQ(g.mineWork, kNow - 21600);
     runPresets(g, {{"MINE", "2:left=300"}});
-    EXPECT_EQ(g.mineWork, kWall + 300 - 86400);
+    EXPECT_EQ(g.mineWork, kNow + 300 - 86400);
     runPresets(g, {{"MINE", "2:left=99999999999999999999"}});
-    EXPECT_EQ(g.mineWork, kWall);
+    EXPECT_EQ(g.mineWork, kNow);
 
     runPresets(g, {{"FOX", "0"}, {"DIRT", "99"}, {"BASKET", "30"}, {"RATS", "7"}, {"SPOIL", "6"}});
     EXPECT_EQ(g.foxTaken, 1);
@@ -469,7 +466,7 @@ TEST(WorldPresets, MineFoxBeaverDirtBasketRatsSpoil) {
     EXPECT_EQ(g.ratNews[0], 2);
     EXPECT_EQ(g.spoil["milk"], 2);
     EXPECT_EQ(g.spoil["lettuce"], 1);
-    EXPECT_EQ(g.spoiledSince, kWall);
+    EXPECT_EQ(g.spoiledSince, kNow);
     for (const auto& [room, pieces] : g.house)
         for (const core::Placed& p : pieces)
             if (p.id == "basket") {
@@ -501,10 +498,10 @@ TEST(WorldPresets, FarmStocksEveryBarn) {
     EXPECT_EQ(trough->text, "hay");
     EXPECT_EQ(trough->state, core::troughCap(*trough) / 2);
     const auto& cows = g.house["barn_cows"];
-    EXPECT_EQ(cows[0].time1, kWall + 3600);
+    EXPECT_EQ(cows[0].time1, kNow + 3600);
     EXPECT_DOUBLE_EQ(cows[0].progress, cows[0].goal);
-    EXPECT_EQ(cows[1].time1, kWall - 60);
-    EXPECT_EQ(cows[2].state, static_cast<int>(kWall / 60 - 1440));
+    EXPECT_EQ(cows[1].time1, kNow - 60);
+    EXPECT_EQ(cows[2].state, static_cast<int>(kNow / 60 - 1440));
     EXPECT_DOUBLE_EQ(cows[2].progress, 0);  // young: even index but no product
     EXPECT_EQ(g.drop["barn_hens"].size(), 7u);
     EXPECT_EQ(core::countOf(g.inv, "hay"), 9);
@@ -523,12 +520,12 @@ TEST(WorldPresets, CarePlantsOverdueOrDead) {
     g.house["living"].push_back(core::Placed{"aquarium", 100, 146, false, 0, "", 0, 0, 0, 0, 0, "", 0});
     runPresets(g, {{"CARE", "1"}});
     const core::Placed* aq = first(g, "living", "aquarium");
-    EXPECT_EQ(aq->time1, kWall - 3600);
-    EXPECT_EQ(aq->time2, kWall - kWall % 3600);
+    EXPECT_EQ(aq->time1, kNow - 3600);
+    EXPECT_EQ(aq->time2, kNow - kNow % 3600);
     EXPECT_EQ(aq->random, 0);
     runPresets(g, {{"CARE", "dead"}});
     EXPECT_EQ(aq->random, 1.0);
-    EXPECT_EQ(aq->time1, kWall - 259200);
+    EXPECT_EQ(aq->time1, kNow - 259200);
 }
 
 // Every switch with values nobody means: nothing crashes, nothing runs away.

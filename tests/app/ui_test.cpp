@@ -3,6 +3,7 @@
 // of every widget state is written to $KT_SHEETS/ui_widgets.bmp for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@
 #include "gfx/sprites.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "sound/sound.h"
+#include "support/child.h"
+#include "support/tempdir.h"
 
 using namespace app;
 using sound::Sfx;
@@ -258,6 +262,25 @@ TEST(UiText, Amount) {
         {INT64_MAX, "999M"}, {-5, "-5"},          {-123456789, "-123456789"},
     };
     for (const auto& k : cases) EXPECT_EQ(ui::amount(k.n), k.text) << k.n;
+}
+
+// A long wrapped text keeps at most n lines; the last shows that more followed.
+TEST(UiText, KeepLinesCutsALongTextWithDots) {
+    i18n::setLanguage("en");
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "words and more ";
+    std::vector<std::string> lines = gfx::wrap(text, 240, 1);
+    ASSERT_GE(lines.size(), 12u);
+    const std::vector<std::string> first(lines.begin(), lines.begin() + 9);
+    ui::keepLines(lines, 10, 240);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), lines.begin()));
+    EXPECT_EQ(lines.back().substr(lines.back().size() - 2), "..");
+    EXPECT_LE(gfx::textWidth(lines.back(), 1), 240);
+
+    std::vector<std::string> few = {"one", "two"};
+    ui::keepLines(few, 10, 240);
+    EXPECT_EQ(few, (std::vector<std::string>{"one", "two"}));
 }
 
 TEST(UiText, FitText) {
@@ -519,3 +542,14 @@ TEST_F(UiTest, Sheet) {
 }
 
 }  // namespace
+
+// After a device reset a canvas texture that cannot be made again is
+// reported, so the program ends instead of showing a black window.
+TEST(VideoReset, ATextureThatCannotBeMadeAgainIsReported) {
+    const std::string log = testsupport::makeTempDir("reset") + "/kaTuftlet.log";
+    loginit(log);
+    Video v;  // no renderer: no texture can be made
+    EXPECT_FALSE(resetTextures(v));
+    EXPECT_EQ(v.texture, nullptr);
+    EXPECT_NE(testsupport::readAll(log).find("[WARN] SDL_CreateTexture after a device reset: "), std::string::npos);
+}

@@ -1,6 +1,10 @@
 // Window geometry: start size and place, per-frame layout, present plan.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/window.h"
 
 using namespace app;
@@ -62,6 +66,34 @@ TEST(WindowLayout, PresentPlans) {
     p = presentPlan(frameLayout(900, 1200, 900, false));
     EXPECT_EQ(p.barT.h, 262);
     EXPECT_EQ(p.barB.h, 263);
+}
+
+// A window moved or sized to the int limits: every rectangle stays inside
+// the output and nothing wraps round to a negative size.
+TEST(WindowLayout, PresentPlansAtTheIntLimits) {
+    constexpr int kMax = 2147483647;
+    std::vector<Layout> layouts = {frameLayout(kMax, kMax, kMax, false), frameLayout(kMax, 180, 1, false),
+                                   frameLayout(320, kMax, 320, true)};
+    Layout far = frameLayout(1920, 1080, 1920, false);
+    far.outW = kMax;
+    far.dest.x = kMax - 100;  // placed at the far end of the output
+    layouts.push_back(far);
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(std::to_string(l.outW) + "x" + std::to_string(l.outH));
+        const PresentPlan p = presentPlan(l);
+        EXPECT_GE(p.factor, 1);
+        EXPECT_LE(p.factor, kMaxFactor);
+        EXPECT_GE(p.target.w, 0);
+        EXPECT_GE(p.target.h, 0);
+        for (const Rect& r : {p.barL, p.barR, p.barT, p.barB}) {
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_GE(r.w, 0);
+            EXPECT_GE(r.h, 0);
+            EXPECT_LE(int64_t{r.x} + r.w, int64_t{l.outW});
+            EXPECT_LE(int64_t{r.y} + r.h, int64_t{l.outH});
+        }
+    }
 }
 
 TEST(WindowLayout, TallWindowAndOwnedHeight) {

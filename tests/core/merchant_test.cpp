@@ -229,6 +229,18 @@ TEST(TurtleRules, ASaleLeavesTheEntryAtZeroAndGivesNoExperience) {
     EXPECT_EQ(core::turtleSellable(g), std::vector<std::string>{"carrot"});
 }
 
+TEST(TurtleRules, SellingAllOfAFullStackPaysUpToTheCoinCap) {
+    core::Game g;
+    g.inv["carrot"] = core::kItemCap;
+    g.coins = 5;
+    const core::SaleResult r = core::turtleSell(g, "carrot", core::kItemCap);
+    EXPECT_EQ(r.sold, core::kItemCap);
+    EXPECT_EQ(r.coins, std::min<int64_t>(int64_t{core::kItemCap} * core::turtlePrice("carrot"), 2000000000));
+    EXPECT_EQ(g.coins, 2000000000);
+    EXPECT_EQ(g.inv["carrot"], 0);
+    EXPECT_EQ(core::turtleSell(g, "carrot", -3), (core::SaleResult{}));
+}
+
 TEST(Juices, OneRunsFortyEightHoursAndCannotBeStacked) {
     core::Game g = withPet();
     g.coins = 60;

@@ -570,7 +570,7 @@ TEST(BadInput, ValuesStayInRange) {
     EXPECT_EQ(g.inv.at("apple"), core::kItemCap);
     EXPECT_EQ(g.decor.at("chair"), -core::kItemCap);
     EXPECT_EQ(g.petsRaised, INT32_MIN);
-    EXPECT_EQ(g.pet.stage, core::Stage::Dead);
+    EXPECT_EQ(g.pet.stage, core::Stage::Senior);  // never a death without its fields
     EXPECT_EQ(g.pet.form, 0);
     EXPECT_EQ(g.pet.cause, 7);
     EXPECT_EQ(g.pet.poops, 4);
@@ -582,6 +582,31 @@ TEST(BadInput, ValuesStayInRange) {
     EXPECT_EQ(g.pet.fun, def.fun);
     EXPECT_EQ(g.pet.health, def.health);
     EXPECT_EQ(g.pet.love, 12.5);
+}
+
+// A stage outside the table is read as the nearest living one, with a note.
+TEST(BadInput, OutOfRangeStageIsTheNearestLivingStage) {
+    struct Case {
+        const char* value;
+        core::Stage stage;
+        const char* note;  // empty: none
+    } cases[] = {
+        {"-5", core::Stage::Egg, "pet.stage -5 is out of range - read as 0"},
+        {"0", core::Stage::Egg, ""},
+        {"5", core::Stage::Senior, ""},
+        {"6", core::Stage::Dead, ""},
+        {"7", core::Stage::Senior, "pet.stage 7 is out of range - read as 5"},
+        {"99999999999999999999", core::Stage::Senior,
+         "pet.stage 9223372036854775807 is out of range - read as 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        core::Game g;
+        std::vector<std::string> notes;
+        ASSERT_TRUE(core::decodeGame(std::string("saveVersion=47\nhasPet=1\npet.stage=") + c.value + "\n", &g, &notes));
+        EXPECT_EQ(g.pet.stage, c.stage);
+        EXPECT_EQ(notes, std::string(c.note).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+    }
 }
 
 TEST(BadInput, HugeAndOverlongInput) {

@@ -146,7 +146,7 @@ TEST(Translations, AutomaticChoice) {
 
 TEST(Translations, EnglishHasEveryKeyOnceSortedWithTheQuotedTexts) {
     const auto& en = englishTexts();
-    ASSERT_EQ(en.count, 1378u);
+    ASSERT_EQ(en.count, 1379u);
     std::set<std::string> families;
     for (size_t i = 0; i < en.count; ++i) {
         if (i > 0) {
@@ -162,7 +162,10 @@ TEST(Translations, EnglishHasEveryKeyOnceSortedWithTheQuotedTexts) {
         const char* text;
     } rows[] = {{"auction.chance", "Chance %d %%"}, {"cause.family", "moved out with family"},
                 {"msg.already_running", "Tuftlet is already running."}, {"age.fmt", "%d d %d h"},
-                {"species.bear", "Bear cub"}, {"common.ok", "OK"}, {"menu.album", "Collection"}};
+                {"species.bear", "Bear cub"}, {"common.ok", "OK"}, {"menu.album", "Collection"},
+                {"kitchen.hint", "Click a recipe!"}, {"kitchen.missing", "Some ingredients are missing."},
+                {"kitchen.done", "Cooked %d x %s!"}, {"kitchen.burnt", "Oh no, it burnt!"},
+                {"loom.burnt", "Oops, all tangled!"}, {"wood.burnt", "Oops, cut wrong!"}};
     for (const auto& r : rows) EXPECT_STREQ(i18n::T(r.key), r.text);
 }
 

@@ -104,7 +104,10 @@ TEST(CrashMail, SubjectAndUrlEncoding) {
     kd::set_app(testApp());
     EXPECT_EQ(kd::subject(), "kaTuftlet 1.3.1 (Build 1579) crash report");
     EXPECT_EQ(kd::url_encode("a-b.c_d~e f(g)\xC3&"), "a-b.c_d~e%20f%28g%29%C3%26");
-    EXPECT_EQ(kd::folder_uri("/home/a b"), "file:///home/a b");
+    // Blanks, "%" and non-ASCII bytes are escaped; the slashes stay.
+    EXPECT_EQ(kd::folder_uri("/home/a b"), "file:///home/a%20b");
+    EXPECT_EQ(kd::folder_uri("/home/J\xC3\xBCrgen/100%/x#y"), "file:///home/J%C3%BCrgen/100%25/x%23y");
+    EXPECT_EQ(kd::folder_uri("/"), "file:///");
 }
 
 TEST(CrashMail, MailtoBodyDropsTheOldestLogLinesFirst) {
@@ -141,4 +144,30 @@ TEST(CrashRecords, AudioLinesAreLoggedOnceForTheSameLines) {
     EXPECT_TRUE(LogCapture::has("INFO Audio: Driver: pulse"));
     EXPECT_EQ(kacrash::join({"a", "b"}), "a\nb\n");
     EXPECT_EQ(kacrash::join({}), "");
+}
+
+// Links planted at the crash files are never written through: the report
+// copy of the log, the sent copies and a plain copy all refuse them.
+TEST(CrashFiles, PlantedLinksAreNotFollowed) {
+    kd::set_app(testApp());
+    DataDir d;
+    const std::string canary = d.dir + "/../canary-" + std::to_string(::getpid());
+    spit(canary, "precious");
+    spit(d.log, "log of the crashed run");
+    kacrash::rotate_log(d.log);
+    spit(d.report, "=== kaTuftlet crash report ===\n");
+    for (const std::string& name : {d.crashLog, d.dir + "/crash_report-sent.txt", d.dir + "/copy"})
+        ASSERT_EQ(::symlink(canary.c_str(), name.c_str()), 0);
+    LogCapture::clear();
+    EXPECT_TRUE(kacrash::pending(nullptr));  // the report is still offered
+    EXPECT_FALSE(kd::file_copy(d.report, d.dir + "/copy"));
+    EXPECT_FALSE(kd::file_copy(d.report, d.dir + "/crash_report-sent.txt"));
+    EXPECT_EQ(slurp(canary), "precious");
+    EXPECT_TRUE(LogCapture::has("WARN Crash report: " + d.dir + "/copy is not a file of ours - not followed"));
+
+    // Nor is a link read as a report.
+    std::remove(d.report.c_str());
+    ASSERT_EQ(::symlink(canary.c_str(), d.report.c_str()), 0);
+    EXPECT_FALSE(kacrash::pending(nullptr));
+    std::remove(canary.c_str());
 }

@@ -143,8 +143,9 @@ TEST(MailRoutes, ThunderbirdGetsOneIntactComposeArgumentAndAPrivateBodyFile) {
         EXPECT_TRUE(waitFor([&] { return !exists(bodyFile); })) << "body file left behind";
         EXPECT_TRUE(waitFor([] { return LogCapture::has("INFO Crash report: mail composed with 3 attachments"); }));
         EXPECT_TRUE(LogCapture::has("INFO Thunderbird -compose"));
-        // The notice does not come back at the next start.
-        EXPECT_FALSE(kacrash::pending(nullptr));
+        // Handed over: the notice does not come back at the next start.
+        EXPECT_TRUE(waitFor([] { return !kacrash::pending(nullptr); }));
+        EXPECT_FALSE(exists(desk.data + "/crash_log.txt"));
     });
     EXPECT_TRUE(exitedOk(status));
 }
@@ -249,8 +250,11 @@ TEST(MailRoutes, WithoutAnyRouteTheMailtoLinkAndTheFolderOpen) {
             EXPECT_TRUE(desk.callsOf("thunderbird").empty());
             EXPECT_TRUE(desk.callsOf("xdg-email").empty());
             EXPECT_EQ(LogCapture::count("WARN xdg-email: exit 127"), c.sandboxed ? 0 : 1);
-            EXPECT_FALSE(kacrash::pending(nullptr));
-            EXPECT_TRUE(exists(desk.data + "/crash_report-sent.txt"));
+            // Nothing took the mail: the report stays for the next start.
+            EXPECT_TRUE(kacrash::pending(nullptr));
+            EXPECT_TRUE(exists(desk.data + "/crash_log.txt"));
+            EXPECT_FALSE(exists(desk.data + "/crash_report-sent.txt"));
+            EXPECT_FALSE(exists(desk.data + "/crash_log-sent.txt"));
         });
         EXPECT_TRUE(exitedOk(status)) << c.name;
     }

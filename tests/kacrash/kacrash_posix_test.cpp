@@ -219,6 +219,58 @@ TEST(CrashReport, OnlyAPlainFileIsAdoptedAtStart) {
     EXPECT_EQ(slurp(elsewhere), "=== not ours ===\n");
 }
 
+// A data folder path far longer than any fixed buffer: the report lands in
+// it and quotes the log's whole path.
+TEST(CrashReport, LongDataFolderPathsAreKeptWhole) {
+    CrashSetup s;
+    std::string deep = s.data;
+    while (deep.size() < 1500) deep += "/" + std::string(200, 'd');
+    mkdirs(deep);
+    const std::string log = deep + "/kaTuftlet.log";
+    spit(log, "12:00:00 [INFO] deep line\n");
+    int status = inChild([&] {
+        noCoreFiles();
+        useRuntimeDir(s.run);
+        kacrash::install(testApp());
+        kacrash::set_log_file(log);
+        kacrash::set_report_dir(deep);
+        EXPECT_EQ(kacrash::report_path(), deep + "/crash_report.txt");
+        EXPECT_EQ(kacrash::crash_log_path(), deep + "/crash_log.txt");
+        segfault();
+    });
+    ASSERT_TRUE(killedBy(status, SIGSEGV)) << status;
+    const std::string report = slurp(deep + "/crash_report.txt");
+    EXPECT_NE(report.find("deep line\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nLog file:\n  " + log + "\n=== end of report ===\n"), std::string::npos);
+}
+
+// A link planted at the report's name in the data folder is not written
+// through; an earlier report of ours there is replaced.
+TEST(CrashReport, DataFolderReportNeverFollowsAPlantedLink) {
+    CrashSetup s;
+    const std::string victim = s.dir + "/victim.txt";
+    spit(victim, "precious");
+    ASSERT_EQ(::symlink(victim.c_str(), (s.data + "/crash_report.txt").c_str()), 0);
+    auto crash = [&] {
+        return inChild([&] {
+            noCoreFiles();
+            useRuntimeDir(s.run);
+            kacrash::install(testApp());
+            kacrash::set_report_dir(s.data);
+            segfault();
+        });
+    };
+    ASSERT_TRUE(killedBy(crash(), SIGSEGV));
+    EXPECT_EQ(slurp(victim), "precious");
+
+    std::remove((s.data + "/crash_report.txt").c_str());
+    spit(s.data + "/crash_report.txt", std::string(100000, 'o'));  // an older, longer report
+    ASSERT_TRUE(killedBy(crash(), SIGSEGV));
+    const std::string report = slurp(s.data + "/crash_report.txt");
+    EXPECT_EQ(report.rfind("=== kaTuftlet crash report ===", 0), 0u);
+    EXPECT_EQ(report.find('o' + std::string(50, 'o')), std::string::npos) << "old bytes left behind";
+}
+
 TEST(CrashReport, MoveAcrossFileSystemsCopiesSyncsAndRemoves) {
     std::string dir = testsupport::makeTempDir("xdev");
     struct stat a{}, b{};

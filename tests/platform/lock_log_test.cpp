@@ -105,3 +105,28 @@ TEST(Log, UnopenableFileFallsBackToStdout) {
     EXPECT_NE(out.find("[INFO] still here\n"), std::string::npos);
     crashLog("WARN", "via callback");
 }
+
+// A link planted at the lock or the log is refused with a WARN, never
+// followed: its target keeps its bytes.
+TEST(PlantedLinks, LockAndLogLeaveTheTargetAlone) {
+    std::string d = makeTempDir("planted");
+    const std::string canary = d + "/canary";
+    platform::fs::writeFile(canary, "precious");
+    ASSERT_EQ(::symlink(canary.c_str(), (d + "/kaTuftlet.lock").c_str()), 0);
+    ASSERT_EQ(::symlink(canary.c_str(), (d + "/kaTuftlet.log").c_str()), 0);
+
+    testing::internal::CaptureStdout();
+    {
+        platform::SingleInstance lock(d + "/kaTuftlet.lock");
+        EXPECT_TRUE(lock.acquired);
+        EXPECT_EQ(lock.fd, -1);
+    }
+    loginit(d + "/kaTuftlet.log");
+    logline("INFO", "not into the canary");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(readAll(canary), "precious");
+    EXPECT_NE(out.find("[WARN] lock: " + d + "/kaTuftlet.lock is not a file of ours"), std::string::npos) << out;
+    EXPECT_NE(out.find("[WARN] log: " + d + "/kaTuftlet.log is not a file of ours"), std::string::npos) << out;
+    EXPECT_NE(out.find("[INFO] not into the canary"), std::string::npos);
+    loginit(d + "/fresh.log");  // leave a usable log for later tests
+}

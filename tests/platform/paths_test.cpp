@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -134,4 +136,49 @@ TEST(FileFunctions, ListReadWriteSyncRename) {
     EXPECT_TRUE(fs::isFile(d + "/a.otf"));
     EXPECT_FALSE(fs::isDir(d + "/a.otf"));
     EXPECT_FALSE(fs::ensureDir(d + "/a.otf/below"));
+}
+
+// Files the game writes never go through a link planted in the data folder,
+// and a temporary file is made afresh.
+TEST(FileFunctions, WritesNeverFollowALink) {
+    std::string d = makeTempDir("links");
+    const std::string canary = d + "/canary";
+    writeText(canary, "precious");
+    ASSERT_EQ(::symlink(canary.c_str(), (d + "/plain").c_str()), 0);
+    ASSERT_EQ(::symlink(canary.c_str(), (d + "/temp").c_str()), 0);
+    ASSERT_EQ(::symlink((d + "/nowhere").c_str(), (d + "/dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo((d + "/fifo").c_str(), 0600), 0);
+
+    bool foreign = false;
+    EXPECT_FALSE(fs::writeFile(d + "/plain", "save"));
+    EXPECT_EQ(fs::openOwned(d + "/plain", fs::Open::Keep, &foreign), -1);
+    EXPECT_TRUE(foreign);
+    EXPECT_EQ(fs::openOwned(d + "/dangling", fs::Open::Truncate, &foreign), -1);
+    EXPECT_TRUE(foreign);
+    EXPECT_FALSE(fs::isFile(d + "/nowhere"));
+    EXPECT_EQ(fs::openOwned(d + "/fifo", fs::Open::Truncate, &foreign), -1);  // refused, not blocked
+    EXPECT_TRUE(foreign);
+
+    // A stale temporary link is removed, not followed.
+    EXPECT_TRUE(fs::writeFresh(d + "/temp", "save", &foreign));
+    EXPECT_TRUE(foreign);
+    EXPECT_TRUE(fs::isOwnFile(d + "/temp"));
+    std::string out;
+    EXPECT_TRUE(fs::readFile(d + "/temp", &out));
+    EXPECT_EQ(out, "save");
+    EXPECT_TRUE(fs::readFile(canary, &out));
+    EXPECT_EQ(out, "precious");
+
+    // A stale file of ours is replaced quietly; a folder in the way stays.
+    EXPECT_TRUE(fs::writeFresh(d + "/temp", "again", &foreign));
+    EXPECT_FALSE(foreign);
+    fs::ensureDir(d + "/folder");
+    EXPECT_FALSE(fs::writeFresh(d + "/folder", "x", &foreign));
+    EXPECT_TRUE(foreign);
+    EXPECT_TRUE(fs::isDir(d + "/folder"));
+
+    EXPECT_TRUE(fs::exists(d + "/dangling"));
+    EXPECT_FALSE(fs::isOwnFile(d + "/dangling"));
+    EXPECT_FALSE(fs::isOwnFile(d + "/plain"));
+    EXPECT_TRUE(fs::isOwnFile(canary));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -105,6 +107,7 @@ TEST_F(Store, DamagedGameFilesAreMovedAside) {
         write("saves.dat", c.bytes);
         store::initIn(dir);
         EXPECT_EQ(store::hadTamperedSave(), c.tampered);
+        EXPECT_FALSE(store::keptDamagedSave());
         EXPECT_FALSE(platform::fs::isFile(path("saves.dat")));
         EXPECT_EQ(read(std::string("saves.dat") + c.suffix), c.bytes);
         EXPECT_TRUE(logged("[WARN] store: " + path("saves.dat") + c.warning));
@@ -148,6 +151,7 @@ TEST_F(Store, FileThatCannotMoveIsNeverOverwritten) {
     store::initIn(dir);
     EXPECT_TRUE(logged("[WARN] store: " + path("saves.dat") +
                        " could not be moved aside either - not saving this session"));
+    EXPECT_TRUE(store::keptDamagedSave());  // so the player is not told it was set aside
     store::game().coins = 999;
     store::saveGame();
     store::saveGame();
@@ -183,12 +187,14 @@ TEST_F(Store, SealedButEmptyTextIsANewGame) {
 }
 
 TEST_F(Store, FailedWritesKeepTheLastGoodFile) {
-    // the game file is a folder: treated as missing, every save fails
-    ASSERT_TRUE(platform::fs::ensureDir(path("saves.dat")));
+    // a folder appears where the game file was: the write fails and leaves
+    // no temporary file behind
     store::initIn(dir);
-    EXPECT_TRUE(logged("store: new player"));
+    ASSERT_TRUE(platform::fs::ensureDir(path("saves.dat")));
     store::saveGame();
     EXPECT_TRUE(logged("[WARN] store: could not write " + path("saves.dat")));
+    EXPECT_FALSE(platform::fs::exists(path("saves.dat.neu")));
+    EXPECT_TRUE(platform::fs::isDir(path("saves.dat")));
 
     // the temporary name is blocked: the good file stays as it was
     SetUp();
@@ -201,6 +207,72 @@ TEST_F(Store, FailedWritesKeepTheLastGoodFile) {
     store::saveGame();
     EXPECT_TRUE(logged("[WARN] store: could not write " + path("saves.dat")));
     EXPECT_EQ(read("saves.dat"), good);
+}
+
+// Something other than a file of ours at a save's name (a folder, a link)
+// is never replaced or followed: it stays, the player is told, and that
+// file is not written during the run.
+TEST_F(Store, ForeignThingsAtTheSaveNamesStayUntouched) {
+    const std::string canary = testsupport::makeTempDir("canary") + "/canary";
+    ASSERT_TRUE(platform::fs::writeFile(canary, "precious"));
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+    } cases[] = {
+        {"folder", [](const std::string& p) { ASSERT_TRUE(platform::fs::ensureDir(p)); }},
+        {"link", [&](const std::string& p) { ASSERT_EQ(::symlink(canary.c_str(), p.c_str()), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.plant(path("saves.dat"));
+        store::initIn(dir);
+        EXPECT_TRUE(store::keptDamagedSave());
+        EXPECT_FALSE(store::hadTamperedSave());
+        EXPECT_TRUE(logged("[WARN] store: " + path("saves.dat") +
+                           " is not a file of ours - left untouched, not saving it this session"));
+        EXPECT_TRUE(logged("store: new player"));
+        store::saveGame();
+        store::saveSettings();
+        EXPECT_FALSE(platform::fs::exists(path("saves.dat.neu")));
+        EXPECT_FALSE(platform::fs::isOwnFile(path("saves.dat")));
+        EXPECT_TRUE(platform::fs::isFile(path("settings.dat")));  // the other file is saved as ever
+        std::string bytes;
+        ASSERT_TRUE(platform::fs::readFile(canary, &bytes));
+        EXPECT_EQ(bytes, "precious");
+    }
+}
+
+// A link planted at a temporary name is removed with a WARN, never
+// written through.
+TEST_F(Store, LinksAtTheTemporaryNamesAreNotFollowed) {
+    const std::string canary = testsupport::makeTempDir("canary") + "/canary";
+    ASSERT_TRUE(platform::fs::writeFile(canary, "precious"));
+    store::initIn(dir);
+    for (const char* name : {"saves.dat.neu", "settings.dat.neu"})
+        ASSERT_EQ(::symlink(canary.c_str(), path(name).c_str()), 0);
+    store::game().coins = 4321;
+    store::saveGame();
+    store::saveSettings();
+    std::string bytes;
+    ASSERT_TRUE(platform::fs::readFile(canary, &bytes));
+    EXPECT_EQ(bytes, "precious");
+    for (const char* name : {"saves.dat", "settings.dat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(platform::fs::isOwnFile(path(name)));
+        EXPECT_FALSE(platform::fs::exists(path(std::string(name) + ".neu")));
+        EXPECT_TRUE(logged("[WARN] store: " + path(std::string(name) + ".neu") + " was not a file of ours - not followed"));
+    }
+    store::initIn(dir);
+    EXPECT_EQ(store::game().coins, 4321);
+}
+
+// A pet stage outside the table is read as the nearest living stage.
+TEST_F(Store, OutOfRangePetStageIsReadAsLiving) {
+    write("saves.dat", platform::saveEncrypt("saveVersion=47\nhasPet=1\npet.stage=99\n"));
+    store::initIn(dir);
+    EXPECT_EQ(store::game().pet.stage, core::Stage::Senior);
+    EXPECT_TRUE(logged("[WARN] store: pet.stage 99 is out of range - read as 5"));
 }
 
 }  // namespace
