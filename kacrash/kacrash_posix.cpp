@@ -279,6 +279,22 @@ void install(const App& app) {
     }
 }
 
+namespace detail {
+
+void reset() {
+    reset_common();
+    g_name[0] = g_version[0] = g_build[0] = g_package[0] = '\0';
+    g_report[0] = g_crash_log[0] = g_log[0] = '\0';
+    g_report_shared = 0;
+    g_started = 0;
+    for (int b = 0; b < 3; ++b) {
+        g_ctx[b][0][0] = g_ctx[b][1][0] = '\0';
+        g_ctx_live[b] = 0;
+    }
+}
+
+}  // namespace detail
+
 void set_log_file(const std::string& path) { copy_text(g_log, sizeof g_log, path.c_str()); }
 
 void set_report_dir(const std::string& dir) {
