@@ -1,6 +1,6 @@
 // The start-up presets of the game record. Each one is a small function over
 // the game and the run's clocks, so a table test can drive them without a
-// process; only applyPresets(App&) touches the environment and the store.
+// process; only applyPresets(App&, ...) touches the store.
 #include "app/presets.h"
 
 #include <algorithm>
@@ -643,14 +643,10 @@ const char* const* presetNames(int* count) {
     return kNames;
 }
 
-Values readPresetValues() {
+Values presetValues(const Switches& switches) {
     Values v;
-    for (const char* name : kNames) {
-        const std::string var = std::string("KATUFTLET_") + name;
-        const char* raw = std::getenv(var.c_str());
-        if (!raw) continue;
-        if (*raw || std::string(name) == "NAME") v[name] = raw;
-    }
+    for (const char* name : kNames)
+        if (auto it = switches.values.find(name); it != switches.values.end()) v[name] = it->second;
     return v;
 }
 
@@ -677,13 +673,6 @@ void applyPetSwitch(Game& game, const std::string& value, const std::optional<st
     }
     game.pet.asleep = false;
     game.pet.lightOn = true;
-}
-
-void applyPetSwitch(App& app, const std::string& value) {
-    std::optional<std::string> name;
-    if (const char* n = std::getenv("KATUFTLET_NAME")) name = n;
-    applyPetSwitch(store::game(), value, name, app.now(), app.tzOffset());
-    store::saveGame();
 }
 
 void applyPresets(PresetRun& run) {
@@ -737,8 +726,8 @@ void applyPresets(PresetRun& run) {
     step("ROOM", [&](const std::string&) { applyRoom(g, v); }, false);
 }
 
-void applyPresets(App& app) {
-    const Values values = readPresetValues();
+void applyPresets(App& app, const Switches& switches) {
+    const Values values = presetValues(switches);
     if (values.empty()) return;
     PresetRun run{store::game(), values};
     run.gameNow = app.now();

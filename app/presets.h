@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/switches.h"
 #include "core/game.h"
 
 namespace app::sw {
@@ -19,7 +20,7 @@ extern int fridgeTestIdx;
 // The preset switches that are set, by their word after "KATUFTLET_"
 // ("PET", "ROOM", ...). NAME is kept even with an empty value.
 using Values = std::map<std::string, std::string>;
-Values readPresetValues();
+Values presetValues(const Switches& switches);
 
 // Every preset switch name (without the prefix), in the order they apply.
 const char* const* presetNames(int* count);
@@ -36,13 +37,12 @@ struct PresetRun {
 // Applies every set preset in its fixed order; each saves through run.save
 // when it has run, except those that only change the game in memory.
 void applyPresets(PresetRun& run);
-// The real start-up: environment, store::game(), the App's clock, the save.
-void applyPresets(App& app);
+// The real start-up: the run's switches, store::game(), the App's clock, the save.
+void applyPresets(App& app, const Switches& switches);
 
 // Lays or keeps the pet and ages it to the stage the value names.
 void applyPetSwitch(core::Game& game, const std::string& value, const std::optional<std::string>& name,
                     int64_t now, int tz);
-void applyPetSwitch(App& app, const std::string& value);
 
 void addTestLot(core::Game& game, const std::string& item, int type, int count, int64_t start, int64_t end,
                 int startPrice, int finalPrice, uint32_t seed);

@@ -23,6 +23,7 @@
 #include "build_config.h"
 #include "gfx/canvas.h"
 #include "gfx/fitcheck.h"
+#include "gfx/sky.h"
 #include "gfx/textpango.h"
 #include "i18n/i18n.h"
 #include "kacrash/kacrash.h"
@@ -97,9 +98,9 @@ void openLog() {
     kacrash::record_system();
 }
 
-void loadStoreAndLanguage() {
+void loadStoreAndLanguage(const sw::Switches& sws) {
     store::init();
-    std::string lang = sw::isSet("KATUFTLET_LANG") ? sw::value("KATUFTLET_LANG") : store::settings().lang;
+    std::string lang = sws.isSet("LANG") ? sws.value("LANG") : store::settings().lang;
     i18n::setLanguage(lang);
 }
 
@@ -120,11 +121,11 @@ Rect usableBounds() {
     return Rect{r.x, r.y, r.w, r.h};
 }
 
-bool createWindow(Video& v, const core::Settings& s) {
-    sw::Size size = sw::isSet("KATUFTLET_SIZE") ? sw::parseSize(sw::value("KATUFTLET_SIZE")) : sw::Size{};
+bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws) {
+    sw::Size size = sws.isSet("SIZE") ? sw::parseSize(sws.value("SIZE")) : sw::Size{};
     v.sizeSwitch = size.w > 0;
     int il = -1, ir = -1;
-    if (sw::isSet("KATUFTLET_INSETS") && sw::parseInsets(sw::value("KATUFTLET_INSETS"), il, ir) && il >= 0 && ir >= 0) {
+    if (sws.isSet("INSETS") && sw::parseInsets(sws.value("INSETS"), il, ir) && il >= 0 && ir >= 0) {
         v.insetL = il;
         v.insetR = ir;
     }
@@ -227,9 +228,9 @@ void reportGraphics(Video& v) {
     kacrash::record_audio(sound::describe());
 }
 
-void putFirstScreens(App& app) {
+void putFirstScreens(App& app, const sw::Switches& sws) {
     app.screens.push_back(makeTitle());
-    if (sw::isSet("KATUFTLET_SCREEN")) sw::pushScreens(app, sw::value("KATUFTLET_SCREEN"));
+    if (sws.isSet("SCREEN")) sw::pushScreens(app, sws.value("SCREEN"));
     std::string report;
     if (kacrash::pending(&report)) app.screens.push_back(makeCrashNotice(report));
     // Only a file that really moved aside may be called set aside.
@@ -237,8 +238,8 @@ void putFirstScreens(App& app) {
     else if (store::hadTamperedSave()) app.say(i18n::T("msg.tampered"), 6.0);
 }
 
-// The per-frame test aids, read from the environment once: it does not
-// change during the run, so the loop need not ask again every frame.
+// The per-frame test aids, taken from the switches once: they do not change
+// during the run, so the loop need not ask again every frame.
 struct Aids {
     std::string shot;     // canvas image path, empty = none
     std::string outShot;  // window image path, empty = none
@@ -252,19 +253,17 @@ struct Aids {
     bool fitCheck = false;
 };
 
-Aids readAids() {
+Aids readAids(const sw::Switches& sws) {
     Aids a;
-    if (sw::isSet("KATUFTLET_SHOT")) a.shot = sw::value("KATUFTLET_SHOT");
-    if (sw::isSet("KATUFTLET_OUTSHOT")) a.outShot = sw::value("KATUFTLET_OUTSHOT");
-    if (sw::isSet("KATUFTLET_SHOT_AT")) a.at = sw::leadingDouble(sw::value("KATUFTLET_SHOT_AT"));
-    a.move = sw::isSet("KATUFTLET_MOVE") &&
-             sw::parseMove(sw::value("KATUFTLET_MOVE"), a.moveX, a.moveY, a.moveW, a.moveH);
-    a.sfx = sw::isSet("KATUFTLET_SFX");
-    if (a.sfx)
-        a.sfxFirst = static_cast<int>(std::clamp<int64_t>(sw::leadingInt64(sw::value("KATUFTLET_SFX")), -1000000, 1000));
-    a.crash = sw::isSet("KATUFTLET_CRASH");
-    if (a.crash) a.crashAt = sw::leadingDouble(sw::value("KATUFTLET_CRASH"));
-    a.fitCheck = sw::isSet("KATUFTLET_FITCHECK");
+    if (sws.isSet("SHOT")) a.shot = sws.value("SHOT");
+    if (sws.isSet("OUTSHOT")) a.outShot = sws.value("OUTSHOT");
+    if (sws.isSet("SHOT_AT")) a.at = sw::leadingDouble(sws.value("SHOT_AT"));
+    a.move = sws.isSet("MOVE") && sw::parseMove(sws.value("MOVE"), a.moveX, a.moveY, a.moveW, a.moveH);
+    a.sfx = sws.isSet("SFX");
+    if (a.sfx) a.sfxFirst = static_cast<int>(std::clamp<int64_t>(sw::leadingInt64(sws.value("SFX")), -1000000, 1000));
+    a.crash = sws.isSet("CRASH");
+    if (a.crash) a.crashAt = sw::leadingDouble(sws.value("CRASH"));
+    a.fitCheck = sws.isSet("FITCHECK");
     return a;
 }
 
@@ -548,9 +547,20 @@ void shutdown(Loop& lp, Video& v, gfx::Canvas*& canvas) {
     canvas = nullptr;
 }
 
+// The switches are read before anything else: the asset folder they may name
+// serves the text-fit command too.
+sw::Switches takeSwitches() {
+    sw::Switches sws = sw::readSwitches();
+    sw::setCurrent(sws);
+    paths::setAssetSwitch(sws.value("ASSET_DIR"));
+    gfx::setMeteorEveryNight(sws.value("SKY").find("meteor") != std::string::npos);
+    return sws;
+}
+
 }  // namespace
 
 int runGame(int argc, char** argv) {
+    const sw::Switches sws = takeSwitches();
     int cmd = readCommandLine(argc, argv);
     if (cmd >= 0) return cmd;
     installCrashReporter();
@@ -561,11 +571,11 @@ int runGame(int argc, char** argv) {
     }
     openLog();
     installSignals();
-    loadStoreAndLanguage();
+    loadStoreAndLanguage(sws);
     loadFonts();
     App app;
-    sw::applyClock(app);
-    sw::applyPresets(app);
+    sw::applyClock(app, sws);
+    sw::applyPresets(app, sws);
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "0");
     SDL_SetHint("SDL_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR", "0");
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
@@ -577,9 +587,9 @@ int runGame(int argc, char** argv) {
     // switched off in the settings must not sound for even one buffer.
     sound::setVolume(s.volume);
     sound::setMusic(s.music);
-    sound::init(sw::isSet("KATUFTLET_MUTE"));
+    sound::init(sws.isSet("MUTE"));
     Video v;
-    if (!createWindow(v, s)) {
+    if (!createWindow(v, s, sws)) {
         logline("WARN", std::string("SDL_CreateWindow: ") + SDL_GetError());
         SDL_Quit();
         return 1;
@@ -593,8 +603,8 @@ int runGame(int argc, char** argv) {
     Loop lp;
     lp.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     lp.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    putFirstScreens(app);
-    Aids aids = readAids();
+    putFirstScreens(app, sws);
+    Aids aids = readAids(sws);
     gfx::Canvas* canvas = new gfx::Canvas();
     if (aids.fitCheck) gfx::fitEnable();
     lp.start = lp.prev = lp.lastAutosave = lp.lastInput = monoSeconds();

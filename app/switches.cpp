@@ -1,5 +1,6 @@
-// Reading the shell's test switches. Values are taken as the leading number
-// of the text; anything unreadable counts as 0, never as an error.
+// The test switches: the one place that reads them from the environment, the
+// run's record, their value formats and the screen words. Numbers are taken
+// as the leading number of the text; anything unreadable counts as 0.
 #include "app/switches.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string_view>
 
 #include "app/menus.h"
 #include "app/presets.h"
@@ -22,15 +25,38 @@ constexpr int64_t kMaxClockOffset = 100000000000LL;
 constexpr double kMaxTimeScale = 1.0e6;
 }  // namespace
 
-bool isSet(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
+std::string Switches::value(Word w) const {
+    auto it = values.find(w.text);
+    return it == values.end() ? std::string() : it->second;
 }
 
-std::string value(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
+const char* Switches::find(Word w) const {
+    auto it = values.find(w.text);
+    if (it == values.end()) return nullptr;
+    // Interned: a screen may keep the pointer while a test swaps the record.
+    static std::set<std::string> pool;
+    return pool.insert(it->second).first->c_str();
 }
+
+Switches readSwitches(const EnvLookup& env) {
+    Switches s;
+    for (const Switch& row : kSwitches) {
+        const std::string var = std::string("KATUFTLET_") + row.word;
+        const char* v = env ? env(var.c_str()) : std::getenv(var.c_str());
+        if (v && (*v || std::string_view(row.word) == "NAME")) s.values[row.word] = v;
+    }
+    return s;
+}
+
+namespace {
+Switches& run() {
+    static Switches s;
+    return s;
+}
+}  // namespace
+
+const Switches& current() { return run(); }
+void setCurrent(Switches s) { run() = std::move(s); }
 
 double leadingDouble(const std::string& s) {
     const char* b = s.c_str();
@@ -62,10 +88,10 @@ Clock parseClock(const std::optional<std::string>& timescale, const std::optiona
     return c;
 }
 
-void applyClock(App& app) {
+void applyClock(App& app, const Switches& s) {
     std::optional<std::string> ts, ck;
-    if (isSet("KATUFTLET_TIMESCALE")) ts = value("KATUFTLET_TIMESCALE");
-    if (isSet("KATUFTLET_CLOCK")) ck = value("KATUFTLET_CLOCK");
+    if (s.isSet("TIMESCALE")) ts = s.value("TIMESCALE");
+    if (s.isSet("CLOCK")) ck = s.value("CLOCK");
     Clock c = parseClock(ts, ck);
     if (ts && leadingDouble(*ts) > kMaxTimeScale)
         logline("WARN", "KATUFTLET_TIMESCALE too large, limited to " + std::to_string(static_cast<long>(kMaxTimeScale)));
@@ -111,71 +137,61 @@ Reward testReward(bool wheel) {
 }
 }  // namespace
 
-void pushScreens(App& app, const std::string& v) {
-    // In the order of the switch's word table; screens join it as they are
-    // built, and other words leave the title on top.
-    auto put = [&app](ScreenPtr s) { app.screens.push_back(std::move(s)); };
-    if (v == "room") {
-        put(makeRoom());
-    } else if (v == "name") {
-        put(makeName());
-    } else if (v == "quests") {
-        put(makeQuests());
-    } else if (v == "status") {
-        put(makeStatus());
-    } else if (v == "shop") {
-        put(makeShop());
-    } else if (v == "merchant") {
-        put(makeMerchant());
-    } else if (v == "juicebar") {
-        put(makeJuiceBar());
-    } else if (v == "auction") {
-        put(makeAuction());
-    } else if (v == "pantry") {
-        // The fridge preset picks the kitchen fridge or freezer to open on.
-        if (fridgeTestIdx >= 0)
-            put(makePantry("kitchen", fridgeTestIdx));
-        else
-            put(makePantry("", -1));
-    } else if (v == "kitchen") {
-        put(makeRoom());
-        put(makeKitchen());
-    } else if (v == "loom") {
-        put(makeRoom());
-        put(makeLoom());
-    } else if (v == "workbench") {
-        put(makeWorkbench());
-    } else if (v == "games") {
-        put(makeGames());
-    } else if (v == "professions") {
-        put(makeProfessions());
-    } else if (v == "effects") {
-        put(makeEffects());
-    } else if (v == "dress") {
-        put(makeDress());
-    } else if (v == "langpick") {
-        put(makeLangPick());
-    } else if (core::isMiniGame(v)) {
-        // Over the chooser, as in play: the result closes itself and the
-        // chooser together, and must leave the title standing.
-        put(makeGames());
-        put(makeMiniGame(v));
-    } else if (v == "result" || v == "result_wheel") {
-        put(makeGames());
-        put(makeResult(testReward(v == "result_wheel")));
-    } else if (v == "graveyard") {
-        put(makeGraveyard());
-    } else if (v == "album") {
-        put(makeAlbum());
-    } else if (v == "settings") {
-        put(makeSettings());
-    } else if (v == "about") {
-        put(makeAbout());
-    } else if (v == "licenses") {
-        put(makeLicenses());
-    } else if (v == "death") {
-        put(makeDeath("Testi", 5, 4, 1, 21.5, 412));
-    }
+namespace {
+using Stack = std::vector<ScreenPtr>;
+
+template <class... S>
+Stack stackOf(S... screens) {
+    Stack v;
+    (v.push_back(std::move(screens)), ...);
+    return v;
+}
+
+// The screen words, in the order they are matched; each makes the screens
+// that go on the stack above the title, the last one on top.
+struct ScreenWord {
+    const char* word;
+    Stack (*make)();
+};
+const ScreenWord kScreenWords[] = {
+    {"room", [] { return stackOf(makeRoom()); }},
+    {"kitchen", [] { return stackOf(makeRoom(), makeKitchen()); }},
+    {"loom", [] { return stackOf(makeRoom(), makeLoom()); }},
+    {"name", [] { return stackOf(makeName()); }},
+    {"shop", [] { return stackOf(makeShop()); }},
+    {"merchant", [] { return stackOf(makeMerchant()); }},
+    {"juicebar", [] { return stackOf(makeJuiceBar()); }},
+    {"auction", [] { return stackOf(makeAuction()); }},
+    {"quests", [] { return stackOf(makeQuests()); }},
+    // The fridge preset picks the kitchen fridge or freezer to open on.
+    {"pantry", [] { return stackOf(fridgeTestIdx >= 0 ? makePantry("kitchen", fridgeTestIdx) : makePantry("", -1)); }},
+    {"status", [] { return stackOf(makeStatus()); }},
+    {"games", [] { return stackOf(makeGames()); }},
+    {"workbench", [] { return stackOf(makeWorkbench()); }},
+    {"professions", [] { return stackOf(makeProfessions()); }},
+    {"effects", [] { return stackOf(makeEffects()); }},
+    {"dress", [] { return stackOf(makeDress()); }},
+    {"langpick", [] { return stackOf(makeLangPick()); }},
+    // Over the chooser, as in play: the result closes itself and the
+    // chooser together, and must leave the title standing.
+    {"result", [] { return stackOf(makeGames(), makeResult(testReward(false))); }},
+    {"result_wheel", [] { return stackOf(makeGames(), makeResult(testReward(true))); }},
+    {"graveyard", [] { return stackOf(makeGraveyard()); }},
+    {"album", [] { return stackOf(makeAlbum()); }},
+    {"settings", [] { return stackOf(makeSettings()); }},
+    {"about", [] { return stackOf(makeAbout()); }},
+    {"licenses", [] { return stackOf(makeLicenses()); }},
+    {"death", [] { return stackOf(makeDeath("Testi", 5, 4, 1, 21.5, 412)); }},
+};
+}  // namespace
+
+void pushScreens(App& app, const std::string& word) {
+    // Any other word leaves the title on top.
+    Stack made;
+    if (core::isMiniGame(word)) made = stackOf(makeGames(), makeMiniGame(word));
+    for (const ScreenWord& row : kScreenWords)
+        if (word == row.word) made = row.make();
+    for (ScreenPtr& s : made) app.screens.push_back(std::move(s));
 }
 
 }  // namespace app::sw

@@ -28,8 +28,9 @@ void centredShadow(gfx::Canvas& c, int cx, int y, const std::string& line, uint3
 }  // namespace
 
 int firstTab() {
-    if (!sw::isSet("KATUFTLET_TAB")) return 0;
-    const int64_t v = sw::leadingInt64(sw::value("KATUFTLET_TAB"));
+    const sw::Switches& s = sw::current();
+    if (!s.isSet("TAB")) return 0;
+    const int64_t v = sw::leadingInt64(s.value("TAB"));
     // Kept within int; any value this large already shows no lit tab.
     return v < 0 ? 0 : static_cast<int>(std::min<int64_t>(v, 1000000));
 }

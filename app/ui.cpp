@@ -123,6 +123,7 @@ void setSoundSink(SoundSink sink) { g_sink = sink; }
 
 // ---- Coordinate state --------------------------------------------------
 
+void resetView() { g_viewOx = g_viewOy = g_curOx = g_curOy = 0; }
 void setView(int v) { g_viewOx = v; }
 void setViewY(int v) { g_viewOy = v; }
 void origin(gfx::Canvas& c, int ox) {

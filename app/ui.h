@@ -26,6 +26,8 @@ constexpr uint32_t kGrey = 0xffa8a2b0;
 
 void setView(int viewOx);
 void setViewY(int viewOy);
+// Both view offsets and the drawing origin back to the design area (tests).
+void resetView();
 void origin(gfx::Canvas& c, int ox);
 void originY(gfx::Canvas& c, int oy);
 int viewOx();

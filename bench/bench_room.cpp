@@ -8,6 +8,7 @@
 
 #include "alloc_count.h"
 #include "app/room/room.h"
+#include "app/switches.h"
 #include "app/ui.h"
 #include "core/house.h"
 #include "gfx/canvas.h"
@@ -49,7 +50,7 @@ void furnish(core::Game& g) {
 void roomFrame(benchmark::State& state) {
     setenv("TZ", "UTC", 1);
     tzset();
-    setenv("KATUFTLET_WEATHER", "clear", 1);
+    app::sw::setCurrent(app::sw::Switches{{{"WEATHER", "clear"}}});
     furnish(store::game());
     app::App a(0);
     a.timeScale = 0;

@@ -39,6 +39,14 @@ void fitEnable() {
     gFitCheck = true;
 }
 
+void fitDisable() {
+    kalayout::reset();
+    gFitCheck = false;
+    gInk = false;
+    gFitScreen.clear();
+    gFitCanvas = nullptr;
+}
+
 void fitReset(const Canvas& canvas) {
     gFitCanvas = &canvas;
     if (!gFitCheck) return;

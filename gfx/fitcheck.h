@@ -14,6 +14,8 @@ extern std::string gFitScreen;  // the top screen's name, set by the frame loop
 
 // Switches the checker on for the rest of the run.
 void fitEnable();
+// Off again, with every finding forgotten (tests start from a fresh run).
+void fitDisable();
 // Makes the canvas the watched one; while on, starts the checker's frame.
 void fitReset(const Canvas& canvas);
 // True when the checker is on and the canvas is the watched one.

@@ -149,6 +149,17 @@ void enable(const Config& config) {
     }
 }
 
+void reset() {
+    enable(Config{});
+    gScreen.clear();
+    gFrames.clear();
+    gTexts.clear();
+    gSeen.clear();
+    gFound = 0;
+    gHits.clear();
+    gLabel.clear();
+}
+
 bool enabled() { return gOn; }
 int findings() { return gFound; }
 

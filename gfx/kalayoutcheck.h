@@ -35,6 +35,8 @@ struct Text {
 using Hit = std::pair<uint16_t, int>;
 
 void enable(const Config& config);
+// Off, and every finding forgotten: a fresh run (tests).
+void reset();
 bool enabled();
 int findings();
 

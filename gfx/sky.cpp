@@ -42,14 +42,8 @@ double wrap(double a, double m) {
     return r >= m ? 0 : r;
 }
 
-// The switch is read once for the whole run.
-bool meteorSwitch() {
-    static const bool on = [] {
-        const char* v = std::getenv("KATUFTLET_SKY");
-        return v && std::strstr(v, "meteor") != nullptr;
-    }();
-    return on;
-}
+// Set by the sky test switch for the whole run.
+bool g_meteorEveryNight = false;
 
 void daylight(const SkyLook& look, double* day, double* twilight) {
     double rise = 6, set = 18;
@@ -392,7 +386,7 @@ double moonLight(const SkyLook& look) {
 bool meteorSlot(const SkyLook& look, double t, int* slot, double* progress) {
     if (skyDaylight(look) > 0.2 || skyCover(look) >= 0.4) return false;
     const int64_t s = static_cast<int64_t>(t / 6);
-    if (!meteorSwitch()) {
+    if (!g_meteorEveryNight) {
         const int day = look.dayOfYear;
         const bool shower = (day >= 110 && day <= 112) || (day >= 221 && day <= 225) || (day >= 345 && day <= 348);
         const uint32_t n = look.daySeed * 977u + static_cast<uint32_t>(s) * 31u + 5u;
@@ -408,6 +402,8 @@ bool meteorSlot(const SkyLook& look, double t, int* slot, double* progress) {
 bool meteorNow(const SkyLook& look, double t, double* progress) {
     return meteorSlot(look, t, nullptr, progress);
 }
+
+void setMeteorEveryNight(bool on) { g_meteorEveryNight = on; }
 
 void sky(Canvas& c, int x, int y, int w, int h, const SkyLook& look, double t) {
     if (w <= 0 || h <= 0) return;

@@ -40,6 +40,8 @@ double sunLight(const SkyLook& look, double* sunProgress);
 double moonLight(const SkyLook& look);
 // True while a shooting star crosses the sky; progress gets its flight 0..1.
 bool meteorNow(const SkyLook& look, double t, double* progress);
+// Every night slot carries a shooting star (a test switch; off by default).
+void setMeteorEveryNight(bool on);
 
 // Cloud cover of the look: the kind's cover times the blend.
 double skyCover(const SkyLook& look);

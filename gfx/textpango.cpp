@@ -158,6 +158,11 @@ bool initFonts(const std::string& folder) {
     return true;
 }
 
+void closeFonts() {
+    dropFonts();
+    g_report.clear();
+}
+
 std::vector<std::string> fontReport() { return g_report; }
 
 void setTextLanguage(const std::string& code) { g_lang = code; }

@@ -13,6 +13,8 @@ namespace gfx {
 // Loads the .ttf and .otf files of a folder; false when none loaded (every
 // text then uses the pixel font).
 bool initFonts(const std::string& folder);
+// Back to no fonts at all, as before initFonts (tests).
+void closeFonts();
 // One line per loaded font, or one line saying that none was found.
 std::vector<std::string> fontReport();
 

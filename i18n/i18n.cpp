@@ -123,6 +123,12 @@ void setLanguage(const std::string& code) {
     g_table = &it->second;
 }
 
+void reset() {
+    g_lang = "en";
+    g_table = nullptr;
+    localeSource() = defaultSource();
+}
+
 const std::string& effectiveLanguage() { return g_lang; }
 
 const char* T(const char* key) {

@@ -42,6 +42,9 @@ struct Language {
 // Empty code = automatic choice from the desktop's preferences; a code not
 // in the table becomes "en".
 void setLanguage(const std::string& code);
+// As at the start of a run: nothing chosen yet (the first lookup chooses
+// automatically) and the desktop's own locale source (tests).
+void reset();
 const std::string& effectiveLanguage();
 // Text of the key in the current language, English, else the key itself.
 const char* T(const char* key);

@@ -26,6 +26,8 @@ constexpr const char* kLogMarker = "Log (last lines before the crash):\n";
 
 App g_app;
 std::string g_prev_log;
+std::mutex g_audio_mu;
+std::string g_last_audio;  // the audio lines last recorded, logged once
 
 std::string or_empty(const char* s) { return s ? s : ""; }
 
@@ -94,6 +96,13 @@ bool write_all(int fd, const char* data, std::size_t n) {
 namespace detail {
 
 void set_app(const App& app) { g_app = app; }
+
+void reset_common() {
+    std::lock_guard<std::mutex> lock(g_audio_mu);
+    g_app = App{};
+    g_prev_log.clear();
+    g_last_audio.clear();
+}
 const App& app() { return g_app; }
 
 void log(const char* level, const std::string& text) {
@@ -239,12 +248,10 @@ std::string join(const std::vector<std::string>& lines) {
 }
 
 void record_audio(const std::vector<std::string>& lines) {
-    static std::mutex mu;
-    static std::string last;
     std::string joined = join(lines);
-    std::lock_guard<std::mutex> lock(mu);
-    if (joined == last) return;
-    last = joined;
+    std::lock_guard<std::mutex> lock(g_audio_mu);
+    if (joined == g_last_audio) return;
+    g_last_audio = joined;
     for (const auto& l : lines) detail::log("INFO", "Audio: " + l);
     set_context(Context::Audio, joined);
 }

@@ -15,6 +15,11 @@ void set_app(const App& app);
 const App& app();
 void log(const char* level, const std::string& text);
 void set_header_package(const std::string& line);
+// The platform-neutral half of reset().
+void reset_common();
+// Everything the reporter keeps back to a process that never installed it:
+// no app, report path, log, start time or context blocks (tests).
+void reset();
 
 // The fatal-signal report, split so the pieces can be checked without dying.
 const char* signal_text(int sig);

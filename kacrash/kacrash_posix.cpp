@@ -313,6 +313,24 @@ void install(const App& app) {
     }
 }
 
+namespace detail {
+
+void reset() {
+    reset_common();
+    g_name[0] = g_version[0] = g_build[0] = g_package[0] = '\0';
+    g_report.set("");
+    g_crash_log.set("");
+    g_log.set("");
+    g_report_shared = 0;
+    g_started = 0;
+    for (int b = 0; b < 3; ++b) {
+        g_ctx[b][0][0] = g_ctx[b][1][0] = '\0';
+        g_ctx_live[b] = 0;
+    }
+}
+
+}  // namespace detail
+
 void set_log_file(const std::string& path) { g_log.set(path); }
 
 void set_report_dir(const std::string& dir) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -53,9 +54,9 @@ std::string computeDataDir() {
     return dir;
 }
 
-std::string computeAssetDir(const std::string& exe) {
+std::string computeAssetDir(const std::string& exe, const std::string& own) {
     std::vector<std::string> cands;
-    std::string snap = envOr("SNAP"), appdir = envOr("APPDIR"), own = envOr("KATUFTLET_ASSET_DIR");
+    std::string snap = envOr("SNAP"), appdir = envOr("APPDIR");
     if (!snap.empty()) cands.push_back(snap + "/usr/share/kaTuftlet");
     if (!appdir.empty()) cands.push_back(appdir + "/usr/share/kaTuftlet");
     if (!own.empty()) cands.push_back(own);
@@ -70,18 +71,46 @@ std::string computeAssetDir(const std::string& exe) {
     return exe;
 }
 
+namespace {
+// Worked out on first use and kept for the run; reset() forgets them.
+struct Cache {
+    std::mutex lock;
+    std::string assetSwitch;
+    std::optional<std::string> data, assets;
+};
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+}  // namespace
+
 const std::string& dataDir() {
-    static std::once_flag once;
-    static std::string dir;
-    std::call_once(once, [] { dir = computeDataDir(); });
-    return dir;
+    Cache& c = cache();
+    std::lock_guard<std::mutex> hold(c.lock);
+    if (!c.data) c.data = computeDataDir();
+    return *c.data;
 }
 
 const std::string& assetDir() {
-    static std::once_flag once;
-    static std::string dir;
-    std::call_once(once, [] { dir = computeAssetDir(exeDir()); });
-    return dir;
+    Cache& c = cache();
+    std::lock_guard<std::mutex> hold(c.lock);
+    if (!c.assets) c.assets = computeAssetDir(exeDir(), c.assetSwitch);
+    return *c.assets;
+}
+
+void setAssetSwitch(const std::string& folder) {
+    Cache& c = cache();
+    std::lock_guard<std::mutex> hold(c.lock);
+    c.assetSwitch = folder;
+    c.assets.reset();
+}
+
+void reset() {
+    Cache& c = cache();
+    std::lock_guard<std::mutex> hold(c.lock);
+    c.assetSwitch.clear();
+    c.data.reset();
+    c.assets.reset();
 }
 
 std::string asset(const std::string& rel) { return assetDir() + "/" + rel; }

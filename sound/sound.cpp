@@ -613,6 +613,9 @@ void shutdown() {
     g_dev = 0;
     if (g_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_audioStarted = false;
+    // Nothing left to sound when a device opens again (or a muted run mixes).
+    std::lock_guard<std::mutex> hold(g_mixer.mu);
+    g_mixer.voices.clear();
 }
 
 void setVolume(int volume) { setVolume(g_mixer, volume); }

@@ -111,6 +111,7 @@ void setMusicLevel(Mixer& mixer, double level);
 // The program's sound, on the main thread. Without an audio device every
 // call is accepted and silent.
 void init(bool muted);
+// Closes the device and drops whatever was still sounding.
 void shutdown();
 void setVolume(int volume);
 void setMusic(bool on);

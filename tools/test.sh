@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the normal build,
-# the fuzz targets for a bounded time, and the unit tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the normal build
+# (under CTest, then each test program whole and shuffled), the fuzz targets
+# for a bounded time, and the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -e
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -11,6 +12,19 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 (cd build && ctest --output-on-failure -j "$JOBS")
+
+# Each test program once more as one process, in a shuffled order (the seed
+# is printed): a test that leans on what an earlier one left behind fails
+# here, though it passes alone under CTest.
+for area in platform core i18n gfx sound store kacrash app; do
+  if ! KATUFTLET_MUTE=1 KATUFTLET_ASSET_DIR="$PWD/build" "build/tests/test_$area" --gtest_shuffle --gtest_brief=1 \
+      > "build/tests/shuffled_$area.log" 2>&1; then
+    grep -E 'random seed|Randomizing|FAILED|Failure' "build/tests/shuffled_$area.log" | head -40
+    echo "test_$area failed when run whole and shuffled" >&2
+    exit 1
+  fi
+  echo "test_$area: whole and shuffled, $(grep -m1 -o 'seed of [0-9]*' "build/tests/shuffled_$area.log"), passed"
+done
 
 # Fuzzing with clang and libFuzzer: the save text reader and the sealed
 # container, about 30 s each on the kept corpus. A crash fails the run; new

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/screens.h"
+#include "app/switches.h"
 #include "core/house.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
@@ -42,14 +43,14 @@ const char* Room::trickName(Trick trick) {
 
 Room::Room() {
     // Test switches are read once, when the screen is made.
-    seedsSwitch = std::getenv("KATUFTLET_SEEDS");
-    if (const char* nest = std::getenv("KATUFTLET_NESTASK")) {
+    seedsSwitch = sw::current().find("SEEDS");
+    if (const char* nest = sw::current().find("NESTASK")) {
         nestAskOpen = true;
         nestAskRelease = std::string(nest) == "release";
     }
-    talkTimer = std::getenv("KATUFTLET_TALK") ? 2.0 : 600.0;
-    liftSwitch = std::getenv("KATUFTLET_LIFT");
-    if (const char* mishap = std::getenv("KATUFTLET_MISHAP")) mishapTest = mishap;
+    talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
+    liftSwitch = sw::current().find("LIFT");
+    if (const char* mishap = sw::current().find("MISHAP")) mishapTest = mishap;
     // The particle list never grows past its cap, so frames never allocate for it.
     particles.reserve(kMaxParticles);
 }

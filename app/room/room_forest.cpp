@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/room/room.h"
+#include "app/switches.h"
 #include "core/plants.h"
 #include "gfx/canvas.h"
 #include "gfx/growing.h"
@@ -55,13 +56,7 @@ double axeSwing(double t) {
     return 0;
 }
 
-bool liveBeaverSwitch() {
-    static const bool live = [] {
-        const char* v = std::getenv("KATUFTLET_BEAVER");
-        return v && std::strcmp(v, "live") == 0;
-    }();
-    return live;
-}
+bool liveBeaverSwitch() { return sw::current().value("BEAVER") == "live"; }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "app/room/room.h"
 #include "app/screens.h"
+#include "app/switches.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/house.h"
@@ -110,8 +111,8 @@ void Room::trackTick(const core::Pet&, double) {
 // ---- weather and ambience ----
 
 core::Weather Room::weatherNow(App& app) {
-    static const int forced = [] {
-        const char* v = std::getenv("KATUFTLET_WEATHER");
+    const int forced = [] {
+        const char* v = sw::current().find("WEATHER");
         if (!v) return -1;
         static const char* kNames[6] = {"clear", "cloudy", "rain", "thunder", "snow", "fog"};
         for (int i = 0; i < 6; ++i)

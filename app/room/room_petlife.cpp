@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/room/room.h"
+#include "app/switches.h"
 #include "core/decor.h"
 #include "core/pet.h"
 #include "platform/log.h"
@@ -42,7 +43,7 @@ void Room::ownLife(size_t i, Crit& c, const std::string& id, double dt, double s
     const core::Pet& pet = store::game().pet;
     if (!petLifeSwitchRead) {
         petLifeSwitchRead = true;
-        petLifeSwitch = std::getenv("KATUFTLET_PETLIFE");
+        petLifeSwitch = sw::current().find("PETLIFE");
     }
     bool forced = false;
     if (petLifeSwitch && t > 1.0) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/room/room.h"
+#include "app/switches.h"
 #include "core/decor.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
@@ -76,7 +77,7 @@ double Room::randomTone() {
 void Room::forcedTrickStart(core::Pet& pet) {
     if (trickSwitchRead || pet.stage == core::Stage::Egg) return;
     trickSwitchRead = true;
-    const char* value = std::getenv("KATUFTLET_TRICK");
+    const char* value = sw::current().find("TRICK");
     if (!value) return;
     const std::string text = value;
     const size_t colon = text.find(':');

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/room/room.h"
+#include "app/switches.h"
 #include "app/ui.h"
 #include "core/house.h"
 #include "core/pet.h"
@@ -198,7 +199,7 @@ void Room::pottyTrigger(const core::Pet& pet) {
     }
     if (!pottySwitchRead && t > 1) {
         pottySwitchRead = true;
-        if (std::getenv("KATUFTLET_POTTY")) pottyWanted = true;
+        if (sw::current().isSet("POTTY")) pottyWanted = true;
     }
 }
 

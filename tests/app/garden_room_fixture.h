@@ -20,6 +20,8 @@
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "support/builders.h"
+#include "support/fresh_run.h"
 
 namespace gardenfix {
 
@@ -43,13 +45,7 @@ inline void quiet(sound::Sfx) {}
 
 constexpr int64_t kNoon = 1781524800;  // 2026-06-15 12:00 UTC
 
-inline core::Placed piece(const char* id, int x, int y) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    return p;
-}
+using testsupport::piece;
 
 struct GardenRoom : ::testing::Test {
     app::App app{kNoon};
@@ -57,12 +53,10 @@ struct GardenRoom : ::testing::Test {
     app::Room* room = nullptr;
 
     void SetUp() override {
+        testsupport::freshRun("garden");
         app.screens.clear();
         app.pending.clear();
         app.pops = 0;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        i18n::setLanguage("en");
         app.timeScale = 0;  // the game clock stands at noon
         core::Game& g = store::game();
         g = core::Game{};
@@ -87,16 +81,12 @@ struct GardenRoom : ::testing::Test {
         frame();
         holdPet(20);
     }
-    void TearDown() override {
-        app::Room::careEcho = {};
-        app::ui::setSoundSink(nullptr);
-    }
+    void TearDown() override { testsupport::releaseCatchers(); }
 
     core::Game& game() { return store::game(); }
     std::vector<core::Placed>& pieces() { return store::game().house[store::game().here]; }
     size_t put(const core::Placed& p) {
-        pieces().push_back(p);
-        return pieces().size() - 1;
+        return testsupport::place(store::game(), store::game().here, p);
     }
     // The pet stands at x and decides nothing by itself for a long while.
     void holdPet(double x) {

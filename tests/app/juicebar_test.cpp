@@ -16,6 +16,7 @@
 #include "screen_fixture.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "support/fresh_run.h"
 #include "support/tempdir.h"
 
 using namespace app;
@@ -33,10 +34,10 @@ constexpr uint32_t kGrey = 0xff6b6474;
 struct JuiceBarTest : ScreenFixture {
     void SetUp() override {
         ScreenFixture::SetUp();
-        unsetenv("KATUFTLET_TAB");
+        testsupport::useSwitches();
     }
     void TearDown() override {
-        unsetenv("KATUFTLET_TAB");
+        testsupport::useSwitches();
         ScreenFixture::TearDown();
     }
     void open() {
@@ -75,7 +76,7 @@ TEST_F(JuiceBarTest, Sheets) {
     sheet("juicebar");
     g.inv["apple"] = 12;
     g.inv["carrot"] = 3;
-    setenv("KATUFTLET_TAB", "1", 1);
+    testsupport::useSwitches({{"TAB", "1"}});
     open();
     sheet("juicebar_sell");
     d.canvas.w = 640;
@@ -127,7 +128,7 @@ TEST_F(JuiceBarTest, RefusalsBuzz) {
 }
 
 TEST_F(JuiceBarTest, SellingTabSellsToTheTurtle) {
-    setenv("KATUFTLET_TAB", "1", 1);
+    testsupport::useSwitches({{"TAB", "1"}});
     open();
     EXPECT_TRUE(frontdrv::showsCentred(d.canvas, 160, 90, "Bring fruit and vegetables!", kGrey));
     ASSERT_TRUE(core::turtleBuys("apple"));

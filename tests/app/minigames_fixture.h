@@ -16,20 +16,17 @@
 #include "frame_driver.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "support/fresh_run.h"
 
 struct MiniGameFixture : ::testing::Test {
     frontdrv::Driver d;
     core::Game& g = store::game();
 
     void SetUp() override {
-        i18n::setLanguage("en");
-        g = core::Game{};
+        testsupport::freshRun("minigames");
         frontdrv::catchSounds();
     }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        g = core::Game{};
-    }
+    void TearDown() override { testsupport::freshRun("after"); }
     int64_t now() const { return d.app.now(); }
     // Title, chooser and the game on top, as the chooser leaves them; with
     // pointerAway the pointer is outside the window in the first frame.

@@ -639,13 +639,14 @@ TEST(PresetsProgram, RoomOpensOnTheGrownPet) {
 }
 
 TEST(Presets, EmptyValuesCountAsUnsetExceptTheName) {
-    setenv("KATUFTLET_PET", "", 1);
-    setenv("KATUFTLET_NAME", "", 1);
-    setenv("KATUFTLET_FOX", "3", 1);
-    const Values v = app::sw::readPresetValues();
-    unsetenv("KATUFTLET_PET");
-    unsetenv("KATUFTLET_NAME");
-    unsetenv("KATUFTLET_FOX");
+    const std::map<std::string, std::string> env = {
+        {"KATUFTLET_PET", ""}, {"KATUFTLET_NAME", ""}, {"KATUFTLET_FOX", "3"}, {"KATUFTLET_SCREEN", "room"}};
+    const app::sw::Switches all = app::sw::readSwitches([&env](const char* name) -> const char* {
+        auto it = env.find(name);
+        return it == env.end() ? nullptr : it->second.c_str();
+    });
+    const Values v = app::sw::presetValues(all);
+    EXPECT_EQ(v.count("SCREEN"), 0u);
     EXPECT_EQ(v.count("PET"), 0u);
     ASSERT_EQ(v.count("NAME"), 1u);
     EXPECT_EQ(v.at("NAME"), "");

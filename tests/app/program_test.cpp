@@ -15,6 +15,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/shell.h"
+#include "app/switch_table.h"
 #include "store/store.h"
 #include "support/child.h"
 #include "support/tempdir.h"
@@ -41,7 +43,13 @@ struct GameRun {
     }
     std::string dataDir() const { return dir + "/data/kaTuftlet"; }
     std::string log() const { return readAll(dataDir() + "/kaTuftlet.log"); }
-    ChildResult run() { return runChild(spec); }
+    // Switches of the test run itself (the mute switch, say) stay out.
+    ChildResult run() {
+        ChildSpec s = spec;
+        for (const app::sw::Switch& row : app::sw::kSwitches)
+            if (!s.env.count(std::string("KATUFTLET_") + row.word)) s.unset.push_back(std::string("KATUFTLET_") + row.word);
+        return runChild(s);
+    }
 };
 
 bool waitFor(const std::function<bool()>& cond, double seconds) {
@@ -67,10 +75,14 @@ void expectLogLines(const std::string& text) {
 
 }  // namespace
 
+// The classic help text byte for byte, then the switches added to it later.
 TEST(Program, HelpTextByteForByte) {
-    std::string expected = readAll(std::string(KT_SOURCE_DIR) + "/tests/app/help_expected.txt");
+    std::string classic = readAll(std::string(KT_SOURCE_DIR) + "/tests/app/help_expected.txt");
     // The format's three fields filled in.
+    classic.replace(classic.find("%s %s (build %d)"), 16, "Tuftlet 1.3.1 (build 1579)");
+    std::string expected = app::helpFormat();
     expected.replace(expected.find("%s %s (build %d)"), 16, "Tuftlet 1.3.1 (build 1579)");
+    ASSERT_EQ(expected.substr(0, classic.size()), classic);
     for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"-h"},
                                           {"--textfit", "x.txt", "--help"}, {"foo", "bar", "-h"}}) {
         ChildSpec s;

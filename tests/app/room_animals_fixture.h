@@ -11,6 +11,7 @@
 #include "room_fixture.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "support/fresh_run.h"
 
 namespace roomanimals {
 
@@ -64,7 +65,7 @@ struct RoomAnimals : ::testing::Test {
     }
     void TearDown() override {
         Room::careEcho = {};
-        unsetenv("KATUFTLET_PETLIFE");
+        testsupport::useSwitches();
     }
 
     core::Game& game() { return store::game(); }

@@ -341,7 +341,7 @@ TEST_F(RoomAnimals, Sheets) {
     const char* dir = std::getenv("KT_SHEETS");
     if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the pictures";
     const std::string folder = *dir ? dir : ".";
-    setenv("KATUFTLET_WEATHER", "clear", 1);
+    testsupport::useSwitches({{"WEATHER", "clear"}});
     gfx::Canvas canvas;
     canvas.w = 320;
     canvas.h = 180;

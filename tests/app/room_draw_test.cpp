@@ -21,6 +21,7 @@
 #include "gfx/decor.h"
 #include "gfx/pet.h"
 #include "store/store.h"
+#include "support/fresh_run.h"
 #include "app/video.h"
 
 using app::Room;
@@ -64,7 +65,7 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        setenv("KATUFTLET_WEATHER", "clear", 1);
+        testsupport::useSwitches({{"WEATHER", "clear"}});
         core::Game& g = store::game();
         g = core::Game{};
         g.hasPet = true;

@@ -5,13 +5,13 @@
 #include "core/game.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "support/fresh_run.h"
 
 namespace roomfix {
 
 inline void startGame() {
-    i18n::setLanguage("en");
-    app::ui::setView(0);
-    app::ui::setViewY(0);
+    // A save folder of its own, so no save of an earlier test is loaded.
+    testsupport::freshRun("room");
     store::init();
     core::Game& g = store::game();
     g.hasPet = true;

@@ -50,7 +50,7 @@ TEST_F(RoomPetLife, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
 
 TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
     // r = 0 forces a nap whenever the chance is above 0.
-    setenv("KATUFTLET_PETLIFE", "nap", 1);
+    testsupport::useSwitches({{"PETLIFE", "nap"}});
     furnish({piece("cat", 100), piece("hamster", 200)});
     room.daySecond = 22 * 3600;
     room.t = 1.2;
@@ -71,7 +71,7 @@ TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
 }
 
 TEST_F(RoomPetLife, NapSpotPrefersSunThenFireThenRug) {
-    setenv("KATUFTLET_PETLIFE", "nap", 1);
+    testsupport::useSwitches({{"PETLIFE", "nap"}});
     room.daySecond = 12 * 3600;
     room.roomTemp = 22;
     auto napSpot = [&](std::vector<core::Placed> list) {
@@ -104,7 +104,7 @@ TEST_F(RoomPetLife, NappingPetWakesOnAHop) {
 }
 
 TEST_F(RoomPetLife, OtherSwitchValueSendsCatsToAFreeWindow) {
-    setenv("KATUFTLET_PETLIFE", "1", 1);
+    testsupport::useSwitches({{"PETLIFE", "1"}});
     furnish({piece("window", 200, 40), piece("cat", 40)});
     room.daySecond = 12 * 3600;
     room.t = 1.2;
@@ -117,7 +117,7 @@ TEST_F(RoomPetLife, OtherSwitchValueSendsCatsToAFreeWindow) {
 }
 
 TEST_F(RoomPetLife, DogFetchesTheBallForThePet) {
-    setenv("KATUFTLET_PETLIFE", "fetch", 1);
+    testsupport::useSwitches({{"PETLIFE", "fetch"}});
     pet().energy = 80;
     room.petX = 250;
     furnish({piece("dog", 60), piece("ball", 140, 150)});

@@ -68,17 +68,16 @@ TEST(RoomObject, TestSwitchesAreReadAtConstruction) {
         {"yes", "", true, false, 2},
     };
     for (const Case& c : cases) {
-        if (c.nest) setenv("KATUFTLET_NESTASK", c.nest, 1);
-        else unsetenv("KATUFTLET_NESTASK");
-        if (c.talk) setenv("KATUFTLET_TALK", c.talk, 1);
-        else unsetenv("KATUFTLET_TALK");
+        std::map<std::string, std::string> set;
+        if (c.nest) set["NESTASK"] = c.nest;
+        if (c.talk) set["TALK"] = c.talk;
+        testsupport::useSwitches(set);
         const Room r;
         EXPECT_EQ(r.nestAskOpen, c.open) << (c.nest ? c.nest : "unset");
         EXPECT_EQ(r.nestAskRelease, c.release) << (c.nest ? c.nest : "unset");
         EXPECT_EQ(r.talkTimer, c.talkEvery);
     }
-    unsetenv("KATUFTLET_NESTASK");
-    unsetenv("KATUFTLET_TALK");
+    testsupport::useSwitches();
 }
 
 TEST(RoomObject, StartValues) {

@@ -39,13 +39,13 @@ struct RoomTricks : ::testing::Test {
         store::game().house["living"] = {};
         room.app = &app;
     }
-    void TearDown() override { unsetenv("KATUFTLET_TRICK"); }
+    void TearDown() override { testsupport::useSwitches(); }
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
     std::vector<core::Placed>& pieces() { return game().house[game().here]; }
 
     void force(const char* value) {
-        setenv("KATUFTLET_TRICK", value, 1);
+        testsupport::useSwitches({{"TRICK", value}});
         room.forcedTrickStart(pet());
     }
 };
@@ -107,7 +107,7 @@ TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
         SetUp();
         Room r;
         r.app = &app;
-        setenv("KATUFTLET_TRICK", c.value, 1);
+        testsupport::useSwitches({{"TRICK", c.value}});
         r.petX = 160;
         r.forcedTrickStart(pet());
         EXPECT_EQ(r.forcedTrick, c.trick) << c.value;
@@ -145,7 +145,7 @@ TEST_F(RoomTricks, ExistingPiecesAreUsedWhereTheyStand) {
 TEST_F(RoomTricks, SwitchValuesThatStartNothing) {
     for (const char* value : {"sing", "potty", "nosuchtrick", "spin:nosuchpiece", ""}) {
         Room r;
-        setenv("KATUFTLET_TRICK", value, 1);
+        testsupport::useSwitches({{"TRICK", value}});
         r.forcedTrickStart(pet());
         EXPECT_EQ(r.act, Act::None) << value;
         EXPECT_TRUE(pieces().empty()) << value;

@@ -14,6 +14,7 @@
 #include "frame_driver.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "support/fresh_run.h"
 #include "support/tempdir.h"
 
 struct ScreenFixture : ::testing::Test {
@@ -23,18 +24,11 @@ struct ScreenFixture : ::testing::Test {
     int64_t now = 0;
 
     void SetUp() override {
-        dir = testsupport::makeTempDir("screens");
-        store::initIn(dir);
-        i18n::setLanguage("en");
-        g = core::Game{};
+        dir = testsupport::freshRun("screens");
         now = d.app.now();
         frontdrv::catchSounds();
     }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        i18n::setLanguage("en");
-        g = core::Game{};
-    }
+    void TearDown() override { testsupport::freshRun("after"); }
     void open(app::ScreenPtr s) {
         d.app.screens.clear();
         d.app.screens.push_back(app::makeTitle());

@@ -9,6 +9,7 @@
 #include "gfx/text.h"
 #include "gfx/textpango.h"
 #include "i18n/i18n.h"
+#include "platform/paths.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -91,12 +92,11 @@ TEST(TextFit, UnreadableFileGivesTwo) {
 }
 
 TEST(TextFit, NoFontsGiveTwoBeforeTheFileIsOpened) {
-    // The asset folder is worked out once per process, so this runs first here.
     const std::string empty = testsupport::makeTempDir("assets");
     std::system(("mkdir -p " + empty + "/assets/fonts").c_str());
     EXPECT_EXIT(
         {
-            setenv("KATUFTLET_ASSET_DIR", empty.c_str(), 1);
+            paths::setAssetSwitch(empty);
             std::exit(app::textFit("/nonexistent/slots.txt"));
         },
         testing::ExitedWithCode(2), "textfit: no fonts under .*/assets/fonts");

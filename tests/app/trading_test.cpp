@@ -27,6 +27,7 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "support/fresh_run.h"
 #include "support/tempdir.h"
 
 using namespace app;
@@ -241,16 +242,16 @@ struct ShopScreenTest : ::testing::Test {
         store::initIn(dir);
         store::game() = core::Game{};
         frontdrv::catchSounds();
-        ::unsetenv("KATUFTLET_TAB");
+        testsupport::useSwitches();
     }
     void TearDown() override {
         frontdrv::releaseSounds();
-        ::unsetenv("KATUFTLET_TAB");
+        testsupport::useSwitches();
         store::game() = core::Game{};
     }
     core::Game& g() { return store::game(); }
     void open(int tab) {
-        ::setenv("KATUFTLET_TAB", std::to_string(tab).c_str(), 1);
+        testsupport::useSwitches({{"TAB", std::to_string(tab)}});
         d.app.screens.clear();
         d.app.screens.push_back(makeRoom());
         d.app.screens.push_back(makeShop());
@@ -539,7 +540,7 @@ std::string fitTextFor(const std::string& id) { return ui::fitText(ui::oneLineNa
 
 struct MerchantTest : ShopScreenTest {
     void openMerchant(int tab) {
-        ::setenv("KATUFTLET_TAB", std::to_string(tab).c_str(), 1);
+        testsupport::useSwitches({{"TAB", std::to_string(tab)}});
         d.app.screens.clear();
         d.app.screens.push_back(makeRoom());
         d.app.screens.push_back(makeMerchant());

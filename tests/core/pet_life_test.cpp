@@ -6,6 +6,7 @@
 
 #include "core/pet.h"
 #include "core/rng.h"
+#include "support/builders.h"
 
 namespace {
 
@@ -14,21 +15,7 @@ constexpr int64_t kHour = 3600;
 constexpr int64_t kMidnight = 1781481600;  // 2026-06-15 00:00 UTC
 
 // A healthy pet of the given stage whose last simulated minute ends at `at`.
-core::Pet livingPet(core::Stage stage, int64_t at) {
-    core::Pet p;
-    p.name = "Tuft";
-    p.stage = stage;
-    const double ageDays[] = {0, 0.2, 2, 4, 8, 16, 20};
-    p.ageSec = ageDays[static_cast<int>(stage)] * kDay;
-    p.laid = at - static_cast<int64_t>(p.ageSec) - 120;
-    p.born = p.laid + 120;
-    p.lastTick = at;
-    p.satiety = p.hydration = p.fun = p.love = 100;
-    p.poopIn = 1e9;
-    p.cryIn = 1e9;
-    p.lifespanDays = 30;
-    return p;
-}
+core::Pet livingPet(core::Stage stage, int64_t at) { return testsupport::petAt(stage, at); }
 
 void advanceMinutes(core::Pet& p, int minutes, int tz = 0) { core::advance(p, p.lastTick + 60 * minutes, tz); }
 

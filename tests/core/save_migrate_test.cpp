@@ -7,16 +7,11 @@
 #include "core/furnish.h"
 #include "core/save.h"
 #include "core/save_text.h"
+#include "support/builders.h"
 
 namespace {
 
-core::Placed piece(const char* id, int x, int y) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    return p;
-}
+using testsupport::piece;
 
 int count(const std::vector<core::Placed>& pieces, const std::string& id) {
     return static_cast<int>(std::count_if(pieces.begin(), pieces.end(), [&](const core::Placed& p) { return p.id == id; }));

@@ -1,5 +1,6 @@
 // Shelf surfaces, snapping small pieces onto them, and which piece fits which room.
 #include "core/shelves.h"
+#include "support/builders.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,7 @@ namespace {
 using core::Placed;
 using core::ShelfSurface;
 
-Placed piece(const char* id, int x, int y) {
-    Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    return p;
-}
+using testsupport::piece;
 
 TEST(ShelfSurfaces, ByOwner) {
     ShelfSurface s[core::kMaxSurfaces];

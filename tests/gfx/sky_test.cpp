@@ -13,7 +13,6 @@
 #include "gfx/decor.h"
 #include "gfx/sky.h"
 #include "gfx/text.h"
-#include "support/child.h"
 #include "support/bmp.h"
 
 namespace {
@@ -232,24 +231,16 @@ TEST(SkyMeteor, NoneByDayOrUnderCloud) {
     }
 }
 
-// Run in a child with KATUFTLET_SKY=meteor (the switch is read once per run).
-TEST(SkyMeteor, SwitchChild) {
-    if (!std::getenv("KT_SKY_CHILD")) GTEST_SKIP() << "runs as a child of SkyMeteor.SwitchPutsOneInEverySlot";
+// The sky test switch: a shooting star in every night slot, none by day.
+TEST(SkyMeteor, SwitchPutsOneInEverySlot) {
+    gfx::setMeteorEveryNight(true);
     gfx::SkyLook night = at(1, 0, 0.3), day = at(12, 0, 0.3);
     for (int slot = 0; slot < 200; ++slot) {
-        ASSERT_TRUE(gfx::meteorNow(night, slot * 6 + 0.5, nullptr)) << slot;
-        ASSERT_FALSE(gfx::meteorNow(night, slot * 6 + 1.0, nullptr)) << slot;
-        ASSERT_FALSE(gfx::meteorNow(day, slot * 6 + 0.5, nullptr)) << slot;
+        EXPECT_TRUE(gfx::meteorNow(night, slot * 6 + 0.5, nullptr)) << slot;
+        EXPECT_FALSE(gfx::meteorNow(night, slot * 6 + 1.0, nullptr)) << slot;
+        EXPECT_FALSE(gfx::meteorNow(day, slot * 6 + 0.5, nullptr)) << slot;
     }
-}
-
-TEST(SkyMeteor, SwitchPutsOneInEverySlot) {
-    testsupport::ChildSpec spec;
-    spec.args = {"/proc/self/exe", "--gtest_filter=SkyMeteor.SwitchChild"};
-    spec.env = {{"KT_SKY_CHILD", "1"}, {"KATUFTLET_SKY", "rain,meteor"}};
-    const testsupport::ChildResult r = testsupport::runChild(spec);
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+    gfx::setMeteorEveryNight(false);
 }
 
 TEST(SkyPrecip, DensityFollowsKindAndBlend) {

@@ -36,6 +36,7 @@ const i18n::LanguageTexts& englishTexts() {
 }  // namespace
 
 TEST(Translations, NothingChosenBeforeFirstLookupThenAutomatic) {
+    i18n::reset();
     i18n::setLocaleSource(source({{"de", "AT"}}, {}));
     EXPECT_EQ(i18n::effectiveLanguage(), "en");
     i18n::T("menu.play");

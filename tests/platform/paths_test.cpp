@@ -82,21 +82,28 @@ TEST(AssetDir, FirstCandidateWithAnAssetsFolder) {
     EnvGuard env;
     env.set("SNAP", nullptr);
     env.set("APPDIR", nullptr);
-    // An asset variable without an assets subfolder is passed over.
-    env.set("KATUFTLET_ASSET_DIR", (d + "/empty").c_str());
+    // A switch folder without an assets subfolder is passed over.
     fs::ensureDir(d + "/empty");
     fs::ensureDir(d + "/exe/assets");
-    EXPECT_EQ(paths::computeAssetDir(d + "/exe"), d + "/exe");
+    EXPECT_EQ(paths::computeAssetDir(d + "/exe", d + "/empty"), d + "/exe");
     fs::ensureDir(d + "/own/assets");
-    env.set("KATUFTLET_ASSET_DIR", (d + "/own").c_str());
-    EXPECT_EQ(paths::computeAssetDir(d + "/exe"), d + "/own");
+    EXPECT_EQ(paths::computeAssetDir(d + "/exe", d + "/own"), d + "/own");
     fs::ensureDir(d + "/snap/usr/share/kaTuftlet/assets");
     env.set("SNAP", (d + "/snap").c_str());
-    EXPECT_EQ(paths::computeAssetDir(d + "/exe"), d + "/snap/usr/share/kaTuftlet");
+    EXPECT_EQ(paths::computeAssetDir(d + "/exe", d + "/own"), d + "/snap/usr/share/kaTuftlet");
     // Nothing anywhere: the program's own folder.
     env.set("SNAP", nullptr);
-    env.set("KATUFTLET_ASSET_DIR", nullptr);
     EXPECT_EQ(paths::computeAssetDir(d + "/nothing"), paths::computeAssetDir(d + "/nothing"));
+}
+
+TEST(AssetDir, TheSwitchFolderIsTakenUntilReset) {
+    std::string d = makeTempDir("assetswitch");
+    fs::ensureDir(d + "/assets");
+    const std::string before = paths::assetDir();
+    paths::setAssetSwitch(d);
+    EXPECT_EQ(paths::assetDir(), d);
+    paths::reset();
+    EXPECT_EQ(paths::assetDir(), before);
 }
 
 TEST(FileFunctions, ListReadWriteSyncRename) {
