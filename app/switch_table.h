@@ -109,7 +109,7 @@ inline constexpr Switch kSwitches[] = {
      "window size for this run, not saved"},
     // Below: read by the program but not in the classic help text.
     {"AUCTION", "1",
-     "auction: test lots to bid on, and the auction screen opens on them"},
+     "auction: test lots to bid on; market, sell or lot opens the auction screen on that panel"},
     {"NEWSTUFF", "1",
      "the newer furniture and toys in the living room, playroom, kitchen, bedroom and bathroom"},
     {"SHELF", "1",

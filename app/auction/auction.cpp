@@ -96,8 +96,8 @@ void Auction::update(App& app, double) {
 
 void Auction::applySwitch(core::Game& game, int64_t now) {
     envApplied = true;
-    if (!sw::isSet("KATUFTLET_AUCTION")) return;
-    const std::string v = sw::value("KATUFTLET_AUCTION");
+    if (!sw::current().isSet("AUCTION")) return;
+    const std::string v = sw::current().value("AUCTION");
     if (v == "market") {
         panelLot = core::auctionMarket(game, now).front();
         panel = 1;

@@ -52,9 +52,11 @@ struct AuctionScreen : ScreenFixture {
     }
     void clickTab(int tab) { d.click(tabCentre(g, tab), 26); }
     void openAuction(int tab = 0) {
-        ::setenv("KATUFTLET_TAB", std::to_string(tab).c_str(), 1);
+        sw::Switches run = sw::current();
+        run.values["TAB"] = std::to_string(tab);
+        sw::setCurrent(run);
         open(makeAuction());
-        ::unsetenv("KATUFTLET_TAB");
+        sw::setCurrent({});
     }
     void later(int64_t seconds) {
         d.app.clockOffset += seconds;
@@ -99,9 +101,9 @@ TEST_F(AuctionScreen, TabsShowTheMarketTheGoodsAndTheOwnLots) {
 
 TEST_F(AuctionScreen, TheSwitchOpensAPanelOnce) {
     g.inv["cake"] = 2;
-    ::setenv("KATUFTLET_AUCTION", "sell", 1);
+    sw::setCurrent(sw::Switches{{{"AUCTION", "sell"}}});
     openAuction(0);
-    ::unsetenv("KATUFTLET_AUCTION");
+    sw::setCurrent({});
     sheet("auction_sell_panel");
     EXPECT_TRUE(showsText(d.canvas, 34 + 52, 20 + 17, i18n::T("auction.qty"), ui::kInk));
     d.key(Key::Back);  // closes the panel, not the screen
