@@ -42,16 +42,14 @@ const char* Room::trickName(Trick trick) {
 
 Room::Room() {
     // Test switches are read once, when the screen is made.
-    seedsSwitch = std::getenv("KATUFTLET_SEEDS");
+    sowing.seedsSwitch = std::getenv("KATUFTLET_SEEDS");
     if (const char* nest = std::getenv("KATUFTLET_NESTASK")) {
-        nestAskOpen = true;
-        nestAskRelease = std::string(nest) == "release";
+        hold.nestAskOpen = true;
+        hold.nestAskRelease = std::string(nest) == "release";
     }
-    talkTimer = std::getenv("KATUFTLET_TALK") ? 2.0 : 600.0;
-    liftSwitch = std::getenv("KATUFTLET_LIFT");
-    if (const char* mishap = std::getenv("KATUFTLET_MISHAP")) mishapTest = mishap;
-    // The particle list never grows past its cap, so frames never allocate for it.
-    particles.reserve(kMaxParticles);
+    signs.talkTimer = std::getenv("KATUFTLET_TALK") ? 2.0 : 600.0;
+    doors.liftSwitch = std::getenv("KATUFTLET_LIFT");
+    if (const char* mishap = std::getenv("KATUFTLET_MISHAP")) activity.mishapTest = mishap;
 }
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }
