@@ -1,6 +1,7 @@
 // The room screen: the house, garden, farm, mine and street with the pet in
-// them. One class whose methods live in the app/room/room_*.cpp files by area;
-// it holds only view and animation state, everything lasting is in the game.
+// them. Its view and animation state sits in plain parts, one per concern,
+// each declared beside the file that drives it; the methods live in the
+// app/room/room_*.cpp files by area. Everything lasting is in the game.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -12,26 +13,26 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_can.h"
+#include "app/room/room_care.h"
+#include "app/room/room_drawlist.h"
+#include "app/room/room_forest.h"
+#include "app/room/room_garden.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_light.h"
+#include "app/room/room_nav.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_seeds.h"
+#include "app/room/room_update.h"
+#include "app/room/room_walk.h"
 #include "app/window.h"
 #include "core/game.h"
 #include "core/look.h"
 #include "core/weather.h"
 #include "gfx/icons.h"
-#include "app/room/room_forest.h"
-#include "app/room/room_particles.h"
-#include "app/room/room_house.h"
-#include "app/room/room_life.h"
-#include "app/room/room_update.h"
-#include "app/room/room_walk.h"
-#include "app/room/room_animals.h"
-#include "app/room/room_activity.h"
-#include "app/room/room_nav.h"
-#include "app/room/room_drawlist.h"
-#include "app/room/room_light.h"
-#include "app/room/room_care.h"
-#include "app/room/room_garden.h"
-#include "app/room/room_can.h"
-#include "app/room/room_seeds.h"
 
 namespace gfx { struct Canvas; struct TuftletPose; struct RoomLook; struct SkyLook; }
 namespace sound { enum class Sfx : int; }
@@ -54,14 +55,11 @@ class Room : public Screen {
 public:
     using Act = app::Act;
     using Trick = app::Trick;
+    using Track = app::Track;
+    using Crit = app::Crit;
+    using RatRun = app::RatRun;
     static constexpr int kTrickCount = app::kTrickCount;
     static const char* trickName(Trick trick);
-
-    using Track = app::Track;
-
-    using Crit = app::Crit;
-
-    using RatRun = app::RatRun;
 
     // ---- screen operations (room.cpp, room_update.cpp, room_draw.cpp) ----
     Room();
@@ -73,6 +71,34 @@ public:
     bool wantsText() const override { return animals.renaming; }
     bool keepsPointer() const override { return hand.editMode; }
     const char* name() const override { return "room"; }
+
+    // ---- the frame ----
+    App* app = nullptr;
+    double t = 0;         // the room's own clock, seconds since it opened
+    int64_t now = 0;      // the game time of the frame
+    int viewW = 320;      // the width of the view shown
+    int extraH = 0;       // rows a taller canvas adds below the design area
+    int barY = 153;       // the top of the bottom bar
+    uint64_t rngState = 0x853c49e6748fea9bULL;
+    uint64_t rngInc = 0xda3e39cb94b95bdbULL;
+    bool rngSeeded = false;
+
+    // ---- the parts, each declared beside the file that drives it ----
+    PetWalk walk;          // room_walk.h
+    PetSigns signs;        // room_update.h
+    Activity activity;     // room_activity.h
+    Animals animals;       // room_animals.h
+    Particles fx;          // room_particles.h
+    RoomWeather climate;   // room_light.h
+    Doors doors;           // room_nav.h
+    Household hold;        // room_house.h
+    Handling hand;         // room_life.h
+    CareBar care;          // room_care.h
+    SowingPanel sowing;    // room_seeds.h
+    WateringCan can;       // room_can.h
+    GardenLife garden;     // room_garden.h
+    Forest forest;         // room_forest.h
+    RoomDrawing drawing;   // room_drawlist.h
 
     // ---- small lookups (room.cpp) ----
     void seedRng();
@@ -304,32 +330,6 @@ public:
     int canTarget(const App& app);
     void collectHerd(App& app, size_t i);
     void handFeed(App& app, size_t i);
-
-    // ---- fields ----
-    App* app = nullptr;
-    int viewW = 320;
-    double t = 0;
-    int extraH = 0;
-    int barY = 153;
-    Particles fx;
-    Household hold;
-    Handling hand;
-    PetSigns signs;
-    PetWalk walk;
-    Animals animals;
-    Activity activity;
-    Doors doors;
-    RoomDrawing drawing;
-    RoomWeather climate;
-    CareBar care;
-    GardenLife garden;
-    WateringCan can;
-    SowingPanel sowing;
-    Forest forest;
-    int64_t now = 0;
-    uint64_t rngState = 0x853c49e6748fea9bULL;
-    uint64_t rngInc = 0xda3e39cb94b95bdbULL;
-    bool rngSeeded = false;
 
     // --- drawing ---
 
