@@ -70,10 +70,10 @@ void roomFrame(benchmark::State& state) {
         room.draw(a, c);
     }
     // The pet stays idle: its choices of what to do are events, not steady frames.
-    room.idleTimer = 1e9;
+    room.walk.idleTimer = 1e9;
     // So do the animals' decisions (greeting the pet starts its play); they
     // still wander between their own targets.
-    for (app::Room::Crit& crit : room.crits) crit.pause = crit.decide = 1e9;
+    for (app::Room::Crit& crit : room.animals.crits) crit.pause = crit.decide = 1e9;
     // Only the frame itself is counted, not the benchmark's own bookkeeping.
     long allocs = 0;
     long frames = 0;

@@ -43,16 +43,14 @@ const char* Room::trickName(Trick trick) {
 
 Room::Room() {
     // Test switches are read once, when the screen is made.
-    seedsSwitch = sw::current().find("SEEDS");
+    sowing.seedsSwitch = sw::current().find("SEEDS");
     if (const char* nest = sw::current().find("NESTASK")) {
-        nestAskOpen = true;
-        nestAskRelease = std::string(nest) == "release";
+        hold.nestAskOpen = true;
+        hold.nestAskRelease = std::string(nest) == "release";
     }
-    talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
-    liftSwitch = sw::current().find("LIFT");
-    if (const char* mishap = sw::current().find("MISHAP")) mishapTest = mishap;
-    // The particle list never grows past its cap, so frames never allocate for it.
-    particles.reserve(kMaxParticles);
+    signs.talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
+    doors.liftSwitch = sw::current().find("LIFT");
+    if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
 }
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }

@@ -217,7 +217,7 @@ void Room::trickCandidates(std::string_view id, core::Stage stage, bool hoop, Tr
 
 bool Room::chooseActivity(core::Pet& pet) {
     const core::Game& game = store::game();
-    if (pet.stage == core::Stage::Egg || pet.asleep || editMode || game.here != game.petRoom) return false;
+    if (pet.stage == core::Stage::Egg || pet.asleep || hand.editMode || game.here != game.petRoom) return false;
     const bool mayPlay = !pet.sick && pet.energy >= 15;
     const auto& pieces = game.room();
 
@@ -226,7 +226,7 @@ bool Room::chooseActivity(core::Pet& pet) {
     auto walk = [&](auto&& add) {
         for (size_t i = 0; i < pieces.size(); ++i) {
             const core::Placed& p = pieces[i];
-            if (onShelf(p, i, carried)) continue;
+            if (onShelf(p, i, hand.carried)) continue;
             const core::DecorDef* def = core::findDecor(p.id);
             if (mayPlay) {
                 if (p.id == "ball" && ballFree(i)) {
@@ -285,14 +285,14 @@ bool Room::chooseActivity(core::Pet& pet) {
         startActivity(chosen, index);
         return true;
     }
-    if (pet.stage == core::Stage::Teen && app && t >= wishAt) voiceWish(pet, k);
+    if (pet.stage == core::Stage::Teen && app && t >= signs.wishAt) voiceWish(pet, k);
     return false;
 }
 
 // A teen without an activity names something it misses, now and then.
 void Room::voiceWish(const core::Pet& pet, uint32_t k) {
     const core::Game& game = store::game();
-    wishAt = t + 300 + std::fmod(37 * t, 300.0);
+    signs.wishAt = t + 300 + std::fmod(37 * t, 300.0);
     const char* wishes[7];
     uint32_t n = 0;
     for (const char* id : {"bike", "console", "easel", "keyboard", "tv"})
@@ -315,18 +315,18 @@ void Room::startActivity(Act a, size_t index) {
     const auto& pieces = game.room();
     if (index >= pieces.size() || game.here != game.petRoom) return;
     const core::Placed& p = pieces[index];
-    if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, carried)) return;
+    if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, hand.carried)) return;
     if (a == Act::Animal && core::petHungry(game, p, app ? app->now() : now)) return;
-    if (trick != Trick::None) stopTrick();
-    if (pottyState == 2) pottyState = 0;
-    act = a;
-    actPiece = index;
-    actPieceId = p.id;
-    actArrived = false;
-    actWalk = 0;
-    kicksLeft = 3;
-    actTime = 0;
-    actTimer = 0;
+    if (activity.trick != Trick::None) stopTrick();
+    if (signs.pottyState == 2) signs.pottyState = 0;
+    activity.act = a;
+    activity.actPiece = index;
+    activity.actPieceId = p.id;
+    activity.actArrived = false;
+    activity.actWalk = 0;
+    activity.kicksLeft = 3;
+    activity.actTime = 0;
+    activity.actTimer = 0;
 }
 
 // A tap on a seat, a switched-on TV, something to look at or a plant sends
@@ -344,52 +344,52 @@ void Room::furnitureActivity(const core::Pet& pet, size_t index) {
 // ---- running ----
 
 bool Room::updateActivity(core::Pet& pet, double dt) {
-    if (act == Act::None) return false;
-    if (act == Act::Surprise) {
+    if (activity.act == Act::None) return false;
+    if (activity.act == Act::Surprise) {
         if (pet.asleep || !app || !runSurprise(pet, dt)) {
             stopTrick();
-            act = Act::None;
-            idleTimer = 1.5;
+            activity.act = Act::None;
+            walk.idleTimer = 1.5;
         }
-        targetX = petX;
+        walk.targetX = walk.petX;
         return true;
     }
     const core::Game& game = store::game();
     const auto& pieces = game.room();
-    if (actPiece >= pieces.size() || pieces[actPiece].id != actPieceId || actPiece >= crits.size() || pet.asleep) {
-        act = Act::None;
+    if (activity.actPiece >= pieces.size() || pieces[activity.actPiece].id != activity.actPieceId || activity.actPiece >= animals.crits.size() || pet.asleep) {
+        activity.act = Act::None;
         return false;
     }
-    const core::Placed& piece = pieces[actPiece];
-    const Crit& crit = crits[actPiece];
-    const bool live = act == Act::Ball || act == Act::Animal;
+    const core::Placed& piece = pieces[activity.actPiece];
+    const Crit& crit = animals.crits[activity.actPiece];
+    const bool live = activity.act == Act::Ball || activity.act == Act::Animal;
     const double pieceX = live ? crit.x : piece.x;
-    if (actArrived) return arrivedFrame(pet, dt, piece, pieceX);
+    if (activity.actArrived) return arrivedFrame(pet, dt, piece, pieceX);
 
-    actWalk += dt;
-    if (actWalk > 30) {
-        act = Act::None;
+    activity.actWalk += dt;
+    if (activity.actWalk > 30) {
+        activity.act = Act::None;
         return false;
     }
     const core::DecorDef* def = core::findDecor(piece.id);
     const double halfW = def ? def->width * 0.5 : 8.0;
-    const double side = pieceX > petX ? -1 : 1;
+    const double side = pieceX > walk.petX ? -1 : 1;
     double goal;
-    if (act == Act::Ball) goal = pieceX + 9 * side;
-    else if (act == Act::Animal) goal = pieceX + 15 * side;
-    else if (act == Act::Look && def && def->mount == core::kWall) goal = pieceX;
+    if (activity.act == Act::Ball) goal = pieceX + 9 * side;
+    else if (activity.act == Act::Animal) goal = pieceX + 15 * side;
+    else if (activity.act == Act::Look && def && def->mount == core::kWall) goal = pieceX;
     else goal = pieceX + (halfW + 7) * side;
     goal = std::clamp(goal, 12.0, 308.0);
     const double speed = live ? 24 : 15;
-    if (std::fabs(petX - goal) < 1.5) {
-        if (act == Act::Ball && std::fabs(crit.vx) > 25) {
+    if (std::fabs(walk.petX - goal) < 1.5) {
+        if (activity.act == Act::Ball && std::fabs(crit.vx) > 25) {
             moveTo(goal, dt, 24);  // the ball still rolls: keep after it
             return true;
         }
-        actArrived = true;
-        walking = false;
-        actTime = actTimer = 0;
-        facingLeft = petX > pieceX;
+        activity.actArrived = true;
+        walk.walking = false;
+        activity.actTime = activity.actTimer = 0;
+        walk.facingLeft = walk.petX > pieceX;
         return true;
     }
     moveTo(goal, dt, speed);
@@ -397,87 +397,87 @@ bool Room::updateActivity(core::Pet& pet, double dt) {
 }
 
 void Room::endActivity() {
-    act = Act::None;
-    idleTimer = 1.5 + std::fmod(31 * t, 2.5);
+    activity.act = Act::None;
+    walk.idleTimer = 1.5 + std::fmod(31 * t, 2.5);
 }
 
 bool Room::arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, double pieceX) {
-    walking = false;
-    actTime += dt;
-    actTimer -= dt;
-    facingLeft = petX > pieceX;
-    switch (act) {
+    walk.walking = false;
+    activity.actTime += dt;
+    activity.actTimer -= dt;
+    walk.facingLeft = walk.petX > pieceX;
+    switch (activity.act) {
         case Act::Ball:
         case Act::Play:
         case Act::Animal:
             return trickFrame(pet, dt);
         case Act::Look:
-            if (piece.id == "aquarium" && actTimer <= 0) {
-                actTimer = 0.7;
-                addParticle({pieceX - 8 + std::fmod(37 * t, 16.0), piece.y - 12.0, 0, -10, 1.6, 1.6, PartKind::Bubble});
+            if (piece.id == "aquarium" && activity.actTimer <= 0) {
+                activity.actTimer = 0.7;
+                addParticle(fx, {pieceX - 8 + std::fmod(37 * t, 16.0), piece.y - 12.0, 0, -10, 1.6, 1.6, PartKind::Bubble});
             }
-            if (actTime > 3.5) endActivity();
+            if (activity.actTime > 3.5) endActivity();
             break;
         case Act::Sniff:
-            if (actTimer <= 0 && actTime < 2.5) {
-                actTimer = 0.8;
+            if (activity.actTimer <= 0 && activity.actTime < 2.5) {
+                activity.actTimer = 0.8;
                 burst(PartKind::Sparkle, 1, pieceX, piece.y - 30, 12, 6);
             }
-            if (actTime > 2.6 && actTime - dt <= 2.6) sfx(Sfx::Sneeze, pitch(pet), 0);
-            if (actTime > 3.2) endActivity();
+            if (activity.actTime > 2.6 && activity.actTime - dt <= 2.6) sfx(Sfx::Sneeze, pitch(pet), 0);
+            if (activity.actTime > 3.2) endActivity();
             break;
         case Act::Tv:
-            if (actTime < 1.5 * dt) {
+            if (activity.actTime < 1.5 * dt) {
                 creditPlay(false);
                 sfx(Sfx::Giggle, pitch(pet), 0.4);
             }
-            if (actTimer <= 0) {
-                actTimer = 1.6;
+            if (activity.actTimer <= 0) {
+                activity.actTimer = 1.6;
                 burst(PartKind::Sparkle, 2, pieceX, piece.y - 20, 18, 4);
             }
-            if (actTime > 6) endActivity();
+            if (activity.actTime > 6) endActivity();
             break;
         default:
             endActivity();
             break;
     }
-    targetX = petX;
+    walk.targetX = walk.petX;
     return true;
 }
 
 // One trick per visit: chosen and set up on arrival, then run until it ends.
 bool Room::trickFrame(core::Pet& pet, double dt) {
-    if (trick == Trick::None) {
-        const core::Placed& piece = store::game().room()[actPiece];
-        setUpTrick(pet, chooseTrick(pet, piece), actPiece);
+    if (activity.trick == Trick::None) {
+        const core::Placed& piece = store::game().room()[activity.actPiece];
+        setUpTrick(pet, chooseTrick(pet, piece), activity.actPiece);
         // The set-up may have saved; the piece list itself is unchanged.
     }
-    if (runTrick(pet, dt, actPiece)) {
-        targetX = petX;
+    if (runTrick(pet, dt, activity.actPiece)) {
+        walk.targetX = walk.petX;
         return true;
     }
-    const Trick ended = trick;
+    const Trick ended = activity.trick;
     stopTrick();
     endActivity();
     if ((pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child) && playgroundTrick(ended))
         playgroundMishap(pet, ended);
-    targetX = petX;
+    walk.targetX = walk.petX;
     return true;
 }
 
 Room::Trick Room::chooseTrick(const core::Pet& pet, const core::Placed& piece) {
-    if (forcedTrick != Trick::None) return forcedTrick;
+    if (activity.forcedTrick != Trick::None) return activity.forcedTrick;
     const bool hoop = findRoom("hoop") >= 0;
-    if (piece.id == "ball" && shootNext) {
-        shootNext = false;
+    if (piece.id == "ball" && activity.shootNext) {
+        activity.shootNext = false;
         if (hoop) return Trick::Shoot;
     }
     TrickList list;
     trickCandidates(piece.id, pet.stage, hoop, list);
     if (list.n == 0) return Trick::Spin;
     // Not the same trick twice in a row with one piece, unless it is all there is.
-    const auto last = lastTrick.find(piece.id);
-    if (last != lastTrick.end()) {
+    const auto last = activity.lastTrick.find(piece.id);
+    if (last != activity.lastTrick.end()) {
         TrickList rest;
         for (int i = 0; i < list.n; ++i)
             if (list.items[i] != last->second) rest.add(list.items[i], 1);
@@ -485,27 +485,27 @@ Room::Trick Room::chooseTrick(const core::Pet& pet, const core::Placed& piece) {
     }
     const double u = rngUniform();
     const Trick pick = list.items[static_cast<int>(u * list.n) % list.n];
-    lastTrick[piece.id] = pick;
+    activity.lastTrick[piece.id] = pick;
     return pick;
 }
 
 void Room::setUpTrick(core::Pet& pet, Trick chosen, size_t index) {
     const core::Placed& piece = store::game().room()[index];
-    trick = chosen;
-    trickTime = trickTimer = trickHop = trickSquash = trickSink = 0;
-    trickPhase = trickDepth = trickFind = trickBeat = 0;
-    trickPose = 1;
-    kicksLeft = 3;
-    trickFromX = petX;
-    trickToX = index < crits.size() ? crits[index].x : petX;
+    activity.trick = chosen;
+    activity.trickTime = activity.trickTimer = activity.trickHop = activity.trickSquash = activity.trickSink = 0;
+    activity.trickPhase = activity.trickDepth = activity.trickFind = 0;
+    activity.trickPose = 1;
+    activity.kicksLeft = 3;
+    activity.trickFromX = walk.petX;
+    activity.trickToX = index < animals.crits.size() ? animals.crits[index].x : walk.petX;
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool floorPiece = !def || def->mount == core::kFloor;
-    const double refX = piece.id == "ball" || !floorPiece ? trickToX : piece.x;
-    trickDir = refX >= petX ? 1 : -1;
+    const double refX = piece.id == "ball" || !floorPiece ? activity.trickToX : piece.x;
+    activity.trickDir = refX >= walk.petX ? 1 : -1;
     const bool sandbox = piece.id == "sandbox";
     if (!core::isSeat(piece.id)) creditPlay(core::isPlayground(piece.id));
     // Play outdoors leaves the pet a little dirty, more in the rain.
-    const auto sky = static_cast<core::Sky>(weatherKind);
+    const auto sky = static_cast<core::Sky>(climate.weatherKind);
     const bool wet = sky == core::Sky::Rain || sky == core::Sky::Thunder;
     if (sandbox || outdoor()) {
         core::getDirty(pet, sandbox ? 10 : wet ? 8 : 3);
@@ -514,21 +514,21 @@ void Room::setUpTrick(core::Pet& pet, Trick chosen, size_t index) {
 }
 
 void Room::playgroundMishap(const core::Pet& pet, Trick ended) {
-    bool happens = mishapTest == "play";
-    if (!happens && t >= mishapAt) happens = rngUniform() <= 0.08;
+    bool happens = activity.mishapTest == "play";
+    if (!happens && t >= activity.mishapAt) happens = rngUniform() <= 0.08;
     if (!happens) return;
-    mishapTest.clear();
-    mishapAt = t + 1200;
+    activity.mishapTest.clear();
+    activity.mishapAt = t + 1200;
     if (ended == Trick::Dig || ended == Trick::Castle || ended == Trick::Pit) {
-        const double dir = facingLeft ? 1 : -1;  // toward the pet
-        const double x = petX + (facingLeft ? -6 : 6);
+        const double dir = walk.facingLeft ? 1 : -1;  // toward the pet
+        const double x = walk.petX + (walk.facingLeft ? -6 : 6);
         const double y = 150 - gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
-        for (int i = 0; i < 8; ++i) addParticle({x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
+        for (int i = 0; i < 8; ++i) addParticle(fx, {x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
         sfx(Sfx::Sneeze, pitch(pet), 0.3);
         sfx(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
-        if (reaction == 0) {
-            reaction = 6;
-            reactionT = 1;
+        if (walk.reaction == 0) {
+            walk.reaction = 6;
+            walk.reactionT = 1;
         }
         logline("INFO", "mishap: sand in the face");
         return;
@@ -541,21 +541,21 @@ void Room::playgroundMishap(const core::Pet& pet, Trick ended) {
 
 void Room::stopTrick() {
     const auto& pieces = store::game().room();
-    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i)
-        if (core::isHobby(pieces[i].id)) crits[i].angle = 0;
-    for (Crit& c : crits) {
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i)
+        if (core::isHobby(pieces[i].id)) animals.crits[i].angle = 0;
+    for (Crit& c : animals.crits) {
         if (c.z > 0 && c.held) c.vz = 0;  // let a held piece drop
         c.held = false;
         c.inTrick = false;
     }
-    trick = Trick::None;
-    trickTilt = 0;
-    if (partnerOnSeesaw) {
-        partnerOnSeesaw = false;
-        partnerSeesawHop = 0;
+    activity.trick = Trick::None;
+    activity.trickTilt = 0;
+    if (hold.partnerOnSeesaw) {
+        hold.partnerOnSeesaw = false;
+        hold.partnerSeesawHop = 0;
     }
-    trickSink = trickHop = trickSquash = 0;
-    trickDepth = trickFind = 0;
+    activity.trickSink = activity.trickHop = activity.trickSquash = 0;
+    activity.trickDepth = activity.trickFind = 0;
 }
 
 void Room::creditPlay(bool active) {
@@ -584,13 +584,13 @@ double Room::moveTo(double x, double dt, double speed) {
         const int limit = game.mine > 13 ? 8 : mineFront(game.mine) + 8;
         x = std::max(x, static_cast<double>(limit));
     }
-    const double d = x - petX;
-    walking = std::fabs(d) > 0.5;
-    if (walking) {
-        facingLeft = x < petX;
-        petX += std::clamp(d, -speed * dt, speed * dt);
+    const double d = x - walk.petX;
+    walk.walking = std::fabs(d) > 0.5;
+    if (walk.walking) {
+        walk.facingLeft = x < walk.petX;
+        walk.petX += std::clamp(d, -speed * dt, speed * dt);
     }
-    return petX;
+    return walk.petX;
 }
 
 double Room::arc(double f) {

@@ -111,23 +111,23 @@ std::string Room::critName(const core::Placed& piece) {
 }
 
 bool Room::critGrabbed(size_t i) const {
-    return grabMoved && (grabKind == 2 || grabKind == 3) && grabIdx == i;
+    return hand.grabMoved && (hand.grabKind == 2 || hand.grabKind == 3) && hand.grabIdx == i;
 }
 
 size_t Room::syncCritters(const core::Game& game) {
     const auto& pieces = game.room();
     // Rebuilt when the ids change, not only the count: a swapped piece must
     // not inherit another piece's live state.
-    bool same = crits.size() == pieces.size() && critIds.size() == pieces.size();
-    for (size_t i = 0; same && i < pieces.size(); ++i) same = critIds[i] == pieces[i].id;
+    bool same = animals.crits.size() == pieces.size() && animals.critIds.size() == pieces.size();
+    for (size_t i = 0; same && i < pieces.size(); ++i) same = animals.critIds[i] == pieces[i].id;
     if (same) return pieces.size();
-    crits.assign(pieces.size(), Crit{});
-    critIds.resize(pieces.size());
+    animals.crits.assign(pieces.size(), Crit{});
+    animals.critIds.resize(pieces.size());
     for (size_t i = 0; i < pieces.size(); ++i) {
-        crits[i].x = crits[i].tx = pieces[i].x;
-        crits[i].pause = 6 + 7 * static_cast<double>(i % 4);
-        crits[i].ready = true;
-        critIds[i] = pieces[i].id;
+        animals.crits[i].x = animals.crits[i].tx = pieces[i].x;
+        animals.crits[i].pause = 6 + 7 * static_cast<double>(i % 4);
+        animals.crits[i].ready = true;
+        animals.critIds[i] = pieces[i].id;
     }
     return pieces.size();
 }
@@ -142,26 +142,26 @@ void Room::updateCritters(core::Pet& pet, double dt) {
     if (it == game.house.end()) return;
     std::vector<core::Placed>& pieces = it->second;
     // The saved house keeps where the animals wandered.
-    if (!editMode)
+    if (!hand.editMode)
         for (size_t i = 0; i < pieces.size(); ++i)
-            if (animalId(pieces[i].id)) pieces[i].x = static_cast<int>(std::lround(crits[i].x));
+            if (animalId(pieces[i].id)) pieces[i].x = static_cast<int>(std::lround(animals.crits[i].x));
     checkFetch(pieces);
     for (size_t i = 0; i < pieces.size(); ++i)
         if (animalId(pieces[i].id)) critterStep(game, pet, i, dt);
 }
 
 void Room::checkFetch(const std::vector<core::Placed>& pieces) {
-    if (fetchDog < 0) return;
-    const bool ok = static_cast<size_t>(fetchDog) < crits.size() && fetchBall >= 0 &&
-                    static_cast<size_t>(fetchBall) < pieces.size() && pieces[static_cast<size_t>(fetchBall)].id == "ball" &&
-                    (crits[static_cast<size_t>(fetchDog)].life == 8 || crits[static_cast<size_t>(fetchDog)].life == 9);
+    if (animals.fetchDog < 0) return;
+    const bool ok = static_cast<size_t>(animals.fetchDog) < animals.crits.size() && animals.fetchBall >= 0 &&
+                    static_cast<size_t>(animals.fetchBall) < pieces.size() && pieces[static_cast<size_t>(animals.fetchBall)].id == "ball" &&
+                    (animals.crits[static_cast<size_t>(animals.fetchDog)].life == 8 || animals.crits[static_cast<size_t>(animals.fetchDog)].life == 9);
     if (ok) return;
-    if (fetchBall >= 0 && static_cast<size_t>(fetchBall) < crits.size()) crits[static_cast<size_t>(fetchBall)].held = false;
-    fetchDog = fetchBall = -1;
+    if (animals.fetchBall >= 0 && static_cast<size_t>(animals.fetchBall) < animals.crits.size()) animals.crits[static_cast<size_t>(animals.fetchBall)].held = false;
+    animals.fetchDog = animals.fetchBall = -1;
 }
 
 void Room::critterStep(core::Game& game, const core::Pet& pet, size_t i, double dt) {
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
     const std::string& id = p.id;
     c.hop = std::max(0.0, c.hop - dt);
@@ -186,8 +186,8 @@ void Room::critterStep(core::Game& game, const core::Pet& pet, size_t i, double 
         nearSleeper(game, pet, i, dt);
         return;
     }
-    if (editMode) return stand(c);
-    if (cardIndex == static_cast<int>(i) || (tagIndex == static_cast<int>(i) && t < tagUntil)) {
+    if (hand.editMode) return stand(c);
+    if (animals.cardIndex == static_cast<int>(i) || (animals.tagIndex == static_cast<int>(i) && t < animals.tagUntil)) {
         stand(c);
         c.tx = c.x;
         return;
@@ -202,10 +202,10 @@ void Room::critterStep(core::Game& game, const core::Pet& pet, size_t i, double 
 }
 
 bool Room::garlicScare(const core::Game& game, const core::Pet& pet, size_t i) {
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
     if (game.petRoom != game.here || core::isLivestock(p.id) || now >= pet.garlicUntil || !hatched(pet) ||
-        c.scareCool > 0 || std::fabs(c.x - petX) >= 34)
+        c.scareCool > 0 || std::fabs(c.x - walk.petX) >= 34)
         return false;
     c.buddy = -1;
     c.scareCool = 14;
@@ -214,21 +214,21 @@ bool Room::garlicScare(const core::Game& game, const core::Pet& pet, size_t i) {
         stand(c);
         c.tx = c.x;
         c.freeze = 7.5;
-        addParticle({c.x, p.y - 14.0, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+        addParticle(fx, {c.x, p.y - 14.0, 4, -12, 1.8, 1.8, PartKind::SmallZ});
     } else {
         c.walking = true;
         c.hop = 0.5;
-        c.tx = c.x >= petX ? 304 : 16;
+        c.tx = c.x >= walk.petX ? 304 : 16;
     }
     critterSound(p.id);
     return true;
 }
 
 void Room::nearSleeper(const core::Game& game, const core::Pet& pet, size_t i, double dt) {
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
     const int basket = basketX();
-    if (editMode || game.petRoom != game.here || !inBed(pet) || basket < 0 || core::isLivestock(p.id))
+    if (hand.editMode || game.petRoom != game.here || !inBed(pet) || basket < 0 || core::isLivestock(p.id))
         return stand(c);
     c.life = 0;
     const double side = i % 2 == 0 ? -1 : 1;
@@ -242,7 +242,7 @@ void Room::nearSleeper(const core::Game& game, const core::Pet& pet, size_t i, d
 }
 
 void Room::toBowl(size_t i, double dt, double speed) {
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     const auto& pieces = store::game().room();
     c.pause = std::max(6.0, c.pause);
     c.life = 0;
@@ -273,7 +273,7 @@ int Room::companionOf(size_t i) const {
 }
 
 void Room::wanderDecide(size_t i) {
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     const auto& pieces = store::game().room();
     const double fi = static_cast<double>(i);
     c.pause = std::fmod(13 * t + 7 * fi, 14) + 18;
@@ -295,19 +295,19 @@ void Room::wanderDecide(size_t i) {
         c.buddy = companion;
     } else {
         c.wait = -1;
-        c.tx = std::clamp(petX <= c.x ? petX + 14 : petX - 14, 12.0, 308.0);
+        c.tx = std::clamp(walk.petX <= c.x ? walk.petX + 14 : walk.petX - 14, 12.0, 308.0);
     }
 }
 
 void Room::wander(const core::Pet& pet, size_t i, double dt, double speed) {
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     c.pause -= dt;
     if (c.pause <= 0 && pet.stage != core::Stage::Egg) wanderDecide(i);
-    const bool following = (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < crits.size();
+    const bool following = (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
     double target = c.tx;
     if (following) {
         c.followTime += dt;
-        const double bx = crits[static_cast<size_t>(c.buddy)].x;
+        const double bx = animals.crits[static_cast<size_t>(c.buddy)].x;
         const double o = c.wait == -2 ? 8 : 13;
         target = std::clamp(bx <= c.x ? bx + o : bx - o, 12.0, 308.0);
         if (c.followTime > 12) {
@@ -318,7 +318,7 @@ void Room::wander(const core::Pet& pet, size_t i, double dt, double speed) {
     }
     if (!stepToward(c, target, speed, dt)) return;
     c.walking = false;
-    const bool valid = c.buddy >= 0 && static_cast<size_t>(c.buddy) < crits.size();
+    const bool valid = c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
     double linger = -1;
     if (c.wait == -2 && valid) {
         kickBall(i);
@@ -337,8 +337,8 @@ void Room::wander(const core::Pet& pet, size_t i, double dt, double speed) {
 }
 
 void Room::kickBall(size_t i) {
-    Crit& c = crits[i];
-    Crit& b = crits[static_cast<size_t>(c.buddy)];
+    Crit& c = animals.crits[i];
+    Crit& b = animals.crits[static_cast<size_t>(c.buddy)];
     const double away = b.x < c.x ? -1 : 1;
     b.hop = 0.5;
     b.vx = (std::fmod(53 * t, 30) + 40) * away;
@@ -351,9 +351,9 @@ void Room::kickBall(size_t i) {
 
 void Room::greetCompanion(size_t i) {
     const auto& pieces = store::game().room();
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     const size_t j = static_cast<size_t>(c.buddy);
-    Crit& o = crits[j];
+    Crit& o = animals.crits[j];
     c.hop = o.hop = 1.2;
     c.faceLeft = o.x < c.x;
     o.faceLeft = c.x < o.x;
@@ -366,21 +366,21 @@ void Room::greetCompanion(size_t i) {
 }
 
 void Room::greetPet(const core::Pet& pet, size_t i) {
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     const core::Game& game = store::game();
     c.hop = 1.5;
-    c.faceLeft = petX < c.x;
+    c.faceLeft = walk.petX < c.x;
     critterSound(game.room()[i].id);
     // Only a pet in this room can answer the greeting.
-    if (game.petRoom != game.here || reaction != 0 || !hatched(pet)) return;
-    if (act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
+    if (game.petRoom != game.here || walk.reaction != 0 || !hatched(pet)) return;
+    if (activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
         startActivity(Act::Animal, i);
         return;
     }
-    reaction = 7;
-    reactionT = 0.8;
+    walk.reaction = 7;
+    walk.reactionT = 0.8;
     sfx(Sfx::Giggle, pitch(pet), 0.2);
-    burst(PartKind::Heart, 3, (c.x + petX) / 2, 126, 16, 20);
+    burst(PartKind::Heart, 3, (c.x + walk.petX) / 2, 126, 16, 20);
     creditPlay(false);
 }
 
@@ -410,9 +410,9 @@ void Room::critterSound(const std::string& id) {
 // ---- drawing ----
 
 int Room::critPose(const core::Pet& pet, size_t i) const {
-    const Crit& c = crits[i];
+    const Crit& c = animals.crits[i];
     if (critGrabbed(i)) return gfx::kHopping;
-    if (c.held && trick == Trick::Nap && trickTime < 3.2) return gfx::kAsleep;
+    if (c.held && activity.trick == Trick::Nap && activity.trickTime < 3.2) return gfx::kAsleep;
     if (c.life == 2 || (pet.asleep && !c.walking)) return gfx::kAsleep;
     if (c.hop > 0) return gfx::kHopping;
     return c.walking ? gfx::kWalking : gfx::kResting;
@@ -421,9 +421,9 @@ int Room::critPose(const core::Pet& pet, size_t i) const {
 void Room::drawCritterAt(gfx::Canvas& canvas, size_t i) {
     const core::Game& game = store::game();
     const auto& pieces = game.room();
-    if (i >= pieces.size() || i >= crits.size()) return;
+    if (i >= pieces.size() || i >= animals.crits.size()) return;
     const core::Placed& p = pieces[i];
-    const Crit& c = crits[i];
+    const Crit& c = animals.crits[i];
     const bool livestock = core::isLivestock(p.id);
     const bool young = livestock && core::animalYoung(p, now);
     const int variant = (p.id == "rabbit" ? p.level : 0) + (young ? 100 : 0);
@@ -437,7 +437,7 @@ void Room::drawCritterAt(gfx::Canvas& canvas, size_t i) {
 }
 
 void Room::drawSleepZ(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
-    const Crit& c = crits[i];
+    const Crit& c = animals.crits[i];
     const double front = c.faceLeft ? -1 : 1;
     const double ahead = bigAnimal(p.id) ? 12 : 6;
     const double above = young ? 12 : bigAnimal(p.id) ? 22 : 14;
@@ -450,7 +450,7 @@ void Room::drawSleepZ(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool
 
 void Room::drawCritterHints(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
     const core::Game& game = store::game();
-    const Crit& c = crits[i];
+    const Crit& c = animals.crits[i];
     const int bob = static_cast<int>(1.5 * std::sin(3 * t));
     const bool blinkOn = std::fmod(t, 1.4) < 0.9;
     if (core::isHousePet(p.id) && core::petHungry(game, p, now) && blinkOn)
@@ -473,7 +473,7 @@ void Room::drawCritterHints(gfx::Canvas& canvas, const core::Placed& p, size_t i
 
 // Lying on its back: the standing picture turned upside down, legs kicking.
 void Room::drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant) {
-    const Crit& c = crits[i];
+    const Crit& c = animals.crits[i];
     gfx::Canvas& s = scratchCanvas();
     gfx::drawCritter(s, p.id, 160, 120, c.faceLeft, t, 0, gfx::kResting, variant);
     int top = -1;

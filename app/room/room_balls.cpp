@@ -42,7 +42,7 @@ bool Room::ballFree(size_t i) const {
     const auto& pieces = store::game().room();
     if (i >= pieces.size() || pieces[i].id != "ball" || pieces[i].state != 0) return false;
     // Up on a shelf it is out of reach, unless the player carries it.
-    if (core::fitsShelf("ball") && pieces[i].y <= 125) return static_cast<int>(i) == carried;
+    if (core::fitsShelf("ball") && pieces[i].y <= 125) return static_cast<int>(i) == hand.carried;
     return true;
 }
 
@@ -52,8 +52,8 @@ void Room::updateBalls(double dt) {
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     std::vector<core::Placed>& pieces = it->second;
-    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
-        Crit& c = crits[i];
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
+        Crit& c = animals.crits[i];
         const core::Placed& p = pieces[i];
         const double target = p.state != 0 ? 1 : 0;
         if (c.onBlend < 0) c.onBlend = target;
@@ -62,23 +62,23 @@ void Room::updateBalls(double dt) {
         if (core::isPlayground(p.id) && p.id != "blocks" && p.id != "rings" && !c.held) c.angle *= std::exp(-2 * dt);
         if (p.id == "ball") {
             c.hop = std::max(0.0, c.hop - dt);
-            if (editMode || p.state == 1) putDown(c, p);
+            if (hand.editMode || p.state == 1) putDown(c, p);
             else moveBall(i, true, dt);
         } else if (animalId(p.id)) {
-            if (editMode) putDown(c, p);
+            if (hand.editMode) putDown(c, p);
             else moveBall(i, false, dt);
         }
     }
 }
 
 void Room::moveBall(size_t i, bool ball, double dt) {
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     if (critGrabbed(i) || c.held) return;
     auto& pieces = store::game().house[store::game().here];
     if (ball && c.aimAt >= 0) {
         const size_t a = static_cast<size_t>(c.aimAt);
-        if (a < crits.size() && a < pieces.size() && animalId(pieces[a].id)) {
-            if (std::fabs(c.x - crits[a].x) < 7 && c.z < 12) bonk(i, a);
+        if (a < animals.crits.size() && a < pieces.size() && animalId(pieces[a].id)) {
+            if (std::fabs(c.x - animals.crits[a].x) < 7 && c.z < 12) bonk(i, a);
             else if (std::fabs(c.vx) < 25) c.aimAt = -1;
         } else {
             c.aimAt = -1;
@@ -112,7 +112,7 @@ void Room::moveBall(size_t i, bool ball, double dt) {
 
 // Touchdown at z 0; true when the ball is gone into a toilet.
 bool Room::landBall(size_t i, bool ball) {
-    Crit& c = crits[i];
+    Crit& c = animals.crits[i];
     auto& pieces = store::game().house[store::game().here];
     c.z = 0;
     if (ball) {
@@ -146,13 +146,13 @@ bool Room::landBall(size_t i, bool ball) {
 void Room::bonk(size_t b, size_t a) {
     const core::Game& game = store::game();
     const core::Placed& animal = game.room()[a];
-    Crit& hit = crits[a];
+    Crit& hit = animals.crits[a];
     hit.walking = false;
     hit.tx = hit.x;
     hit.hop = 0;
     hit.buddy = -1;
     hit.freeze = 4.5;
-    Crit& ball = crits[b];
+    Crit& ball = animals.crits[b];
     ball.vz = 110;
     ball.vx = -0.35 * ball.vx;
     ball.z = std::max(1.0, ball.z);
@@ -162,9 +162,9 @@ void Room::bonk(size_t b, size_t a) {
     critterSound(animal.id);
     burst(PartKind::Star, 6, hit.x, animal.y - 14.0, 12, 18);
     if (app) app->say(fmt(i18n::T("ball.bonk"), critName(animal).c_str()), 2.6);
-    if (reaction == 0) {
-        reaction = 6;
-        reactionT = 0.7;
+    if (walk.reaction == 0) {
+        walk.reaction = 6;
+        walk.reactionT = 0.7;
     }
     sfx(Sfx::Squeak, pitch(game.pet), 0.25);
 }
@@ -172,18 +172,18 @@ void Room::bonk(size_t b, size_t a) {
 void Room::intoToilet(size_t b, const core::Placed& toilet, double bowl) {
     core::Game& game = store::game();
     core::Placed& piece = game.house[game.here][b];
-    Crit& c = crits[b];
+    Crit& c = animals.crits[b];
     piece.state = 1;
     piece.x = static_cast<int>(std::lround(bowl));
     c.vx = c.z = c.vz = 0;
     c.x = bowl;
     for (int k = 0; k < 9; ++k)
-        addParticle({bowl, toilet.y - 14.0, (k - 4) * 9.0, (k % 3) * 18.0 + 40, 0.7, 0.7, PartKind::Droplet});
+        addParticle(fx, {bowl, toilet.y - 14.0, (k - 4) * 9.0, (k % 3) * 18.0 + 40, 0.7, 0.7, PartKind::Droplet});
     sfx(Sfx::Splash, 1.1, 0.0);
     sfx(Sfx::Giggle, pitch(game.pet), 0.35);
-    if (reaction == 0) {
-        reaction = 7;
-        reactionT = 0.8;
+    if (walk.reaction == 0) {
+        walk.reaction = 7;
+        walk.reactionT = 0.8;
     }
     if (app) app->say(i18n::T("ball.toilet"), 3.0);
     logline("INFO", "ball landed in the toilet");
@@ -198,17 +198,17 @@ bool Room::fishBallOut(const core::Placed& toilet) {
     std::vector<core::Placed>& pieces = it->second;
     const double bowl = bowlX(toilet);
     const int toiletY = toilet.y;  // the toilet lives in the same list
-    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         core::Placed& p = pieces[i];
         if (p.id != "ball" || p.state != 1 || std::fabs(p.x - bowl) > 3) continue;
-        Crit& c = crits[i];
+        Crit& c = animals.crits[i];
         p.state = 0;
         c.vx = bowl > 159 ? -70 : 70;
         c.z = 12;
         c.vz = 210;
         c.x = p.x;
         for (int k = 0; k < 10; ++k)
-            addParticle({c.x, toiletY - 14.0, (k - 5) * 11.0, (k % 4) * 16.0 + 60, 0.8, 0.8, PartKind::Droplet});
+            addParticle(fx, {c.x, toiletY - 14.0, (k - 5) * 11.0, (k % 4) * 16.0 + 60, 0.8, 0.8, PartKind::Droplet});
         sfx(Sfx::Splash, 1.3, 0.0);
         sfx(Sfx::Bump, 1.7, 0.2);
         logline("INFO", "ball fished out of the toilet");
@@ -221,13 +221,13 @@ bool Room::fishBallOut(const core::Placed& toilet) {
 void Room::ringBell(double delay) {
     sfx(Sfx::DoorBell, 1.0, delay);
     const core::Game& game = store::game();
-    if (editMode || game.pet.asleep || outdoor() || core::roomLevel(game.here) != 0) return;
+    if (hand.editMode || game.pet.asleep || outdoor() || core::roomLevel(game.here) != 0) return;
     syncCritters(game);
     const auto& pieces = game.room();
-    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const std::string& id = pieces[i].id;
         if (!animalId(id) || core::isLivestock(id)) continue;
-        Crit& c = crits[i];
+        Crit& c = animals.crits[i];
         if (c.held || c.freeze > 0 || critGrabbed(i) || c.z > 0 || c.life == 3) continue;
         if (core::isDog(id)) {
             c.life = 4;

@@ -45,7 +45,7 @@ bool Room::careClick(App& a, size_t i) {
     core::Placed* piece = pieceHere(i);
     if (!piece) return false;
     syncCritters(game);
-    Crit* crit = i < crits.size() ? &crits[i] : nullptr;
+    Crit* crit = i < animals.crits.size() ? &animals.crits[i] : nullptr;
     if (piece->id == "well" || piece->id == "sink") {
         if (crit) crit->wobble = 1.2;
         sfx(Sfx::Splash, piece->id == "well" ? 0.8 : 1.3);
@@ -54,7 +54,7 @@ bool Room::careClick(App& a, size_t i) {
             return true;
         }
         core::fillCan(game);
-        canInHand = true;
+        can.canInHand = true;
         a.say(fmt(i18n::T("can.filled"), game.canWater, kCanFull), 1.8);
         storeGame();
         return true;
@@ -63,7 +63,7 @@ bool Room::careClick(App& a, size_t i) {
     const int state = core::careState(*piece, a.now());
     if (state == 2) return deadConfirm(a, i, *piece);
     if (core::isCarePlant(piece->id)) {
-        if (!canInHand && state != 1) return false;
+        if (!can.canInHand && state != 1) return false;
         return waterCarePlant(a, i, *piece);
     }
     if (state != 1) return false;
@@ -76,10 +76,10 @@ bool Room::deadConfirm(App& a, size_t i, core::Placed& piece) {
     core::Game& game = store::game();
     const bool aquarium = piece.id == "aquarium";
     const std::string where = game.here + "/" + piece.id;
-    if (deadPiece != static_cast<int>(i) || deadWhere != where || t >= deadUntil) {
-        deadPiece = static_cast<int>(i);
-        deadWhere = where;
-        deadUntil = t + 4;
+    if (can.deadPiece != static_cast<int>(i) || can.deadWhere != where || t >= can.deadUntil) {
+        can.deadPiece = static_cast<int>(i);
+        can.deadWhere = where;
+        can.deadUntil = t + 4;
         if (aquarium) {
             sfx(Sfx::Tick, 0.8);
             a.say(fmt(i18n::T("fish.empty"), kFishPrice), 3.0);
@@ -91,10 +91,10 @@ bool Room::deadConfirm(App& a, size_t i, core::Placed& piece) {
     }
     if (!aquarium) {
         if (!core::clearDeadPlant(game, game.here, i)) return true;
-        deadPiece = -1;
+        can.deadPiece = -1;
         // The list lost a piece: the live states are made again for it.
-        crits.clear();
-        critIds.clear();
+        animals.crits.clear();
+        animals.critIds.clear();
         sfx(Sfx::Sweep);
         a.say(i18n::T("plant.cleared"), 1.6);
         logline("INFO", "dead plant cleared");
@@ -106,8 +106,8 @@ bool Room::deadConfirm(App& a, size_t i, core::Placed& piece) {
         a.say(fmt(i18n::T("fish.nocoins"), kFishPrice), 2.2);
         return true;
     }
-    deadPiece = -1;
-    if (i < crits.size()) crits[i].wobble = 1.5;
+    can.deadPiece = -1;
+    if (i < animals.crits.size()) animals.crits[i].wobble = 1.5;
     sfx(Sfx::Splash, 1.2);
     sfx(Sfx::Coin, 1.0, 0.2);
     burst(PartKind::Bubble, 6, piece.x, piece.y - 20, 24, 12);
@@ -121,7 +121,7 @@ bool Room::waterCarePlant(App& a, size_t i, core::Placed& plant) {
     core::Game& game = store::game();
     switch (core::waterPlant(game, plant, a.now())) {
         case 0: {
-            if (i < crits.size()) crits[i].wobble = 1;
+            if (i < animals.crits.size()) animals.crits[i].wobble = 1;
             sfx(Sfx::Splash, 1.5);
             burst(PartKind::Bubble, 4, plant.x, placedRect(plant).y + 2, 10, 6);
             a.say(fmt(i18n::T("can.watered"), game.canWater, kCanFull), 1.6);
@@ -148,7 +148,7 @@ bool Room::waterCarePlant(App& a, size_t i, core::Placed& plant) {
 bool Room::feedAquarium(App& a, size_t i, core::Placed& tank) {
     switch (core::feedFish(store::game(), tank, a.now())) {
         case 0:
-            if (i < crits.size()) crits[i].wobble = 1;
+            if (i < animals.crits.size()) animals.crits[i].wobble = 1;
             sfx(Sfx::Bump, 1.4);
             burst(PartKind::Crumb, 5, tank.x, tank.y - 38, 16, 6);
             a.say(i18n::T("fish.fed"), 1.8);
@@ -167,7 +167,7 @@ bool Room::feedAquarium(App& a, size_t i, core::Placed& tank) {
 
 bool Room::clickWithCan(App& a) {
     if (a.hit(Key::Back)) {
-        canInHand = false;
+        can.canInHand = false;
         std::erase(a.keys, Key::Back);
         sfx(Sfx::Back);
         return true;
@@ -179,7 +179,7 @@ bool Room::clickWithCan(App& a) {
     const int hit = canTarget(a);
     consumeTap(a);
     if (hit < 0) {
-        canInHand = false;
+        can.canInHand = false;
         sfx(Sfx::Back);
         return true;
     }

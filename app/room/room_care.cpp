@@ -161,8 +161,8 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
     const int firstX = (cw - 7 * step - 31) / 2 - vox;
 
     // Digit keys act like the buttons, but not through an open panel or menu.
-    if (!feedOpen && !careMore) {
-        for (int n = 0; n <= 8 && !feedOpen; ++n)
+    if (!care.feedOpen && !care.careMore) {
+        for (int n = 0; n <= 8 && !care.feedOpen; ++n)
             if (app.hit(static_cast<Key>(static_cast<int>(Key::Digit1) + n)) && (hatched(pet) || n > 6))
                 runAction(app, n);
     }
@@ -174,19 +174,19 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
         const BarButton& b = kMainBar[i];
         const int x = firstX + i * step;
         const bool isMenu = b.code < 0;
-        if (isMenu && b.code == careMenu) menuX = x;
-        const bool enabled = !feedOpen && (hatched(pet) || eggMay(b.code));
+        if (isMenu && b.code == care.careMenu) menuX = x;
+        const bool enabled = !care.feedOpen && (hatched(pet) || eggMay(b.code));
         // Under the feeding panel the bar is hidden: no hints from it.
-        if (!feedOpen && ui::inside(app, x, 157, 31, 22)) {
+        if (!care.feedOpen && ui::inside(app, x, 157, 31, 22)) {
             hover = i18n::T(b.label);
             hoverX = x + 15;
             if (app.clicked) {
-                careHint = hover;
-                careHintX = hoverX;
-                careHintT = t + 1.6;
+                care.careHint = hover;
+                care.careHintX = hoverX;
+                care.careHintT = t + 1.6;
             }
         }
-        if (careMore && careMenu == b.code) canvas.fill(x - 2, 155, 35, 26, 0xfff7d154);
+        if (care.careMore && care.careMenu == b.code) canvas.fill(x - 2, 155, 35, 26, 0xfff7d154);
         const bool blink = hatched(pet) && warns(b.warn, game, pet, at);
         const bool clicked = ui::iconButton(app, canvas, x, 157, 31, 22, b.icon, enabled, blink, false);
         if (isMenu) {
@@ -195,45 +195,45 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
         }
         if (!clicked) continue;
         if (isMenu) {
-            const bool same = careMore && careMenu == b.code;
-            careMore = !same;
-            careMenu = b.code;
+            const bool same = care.careMore && care.careMenu == b.code;
+            care.careMore = !same;
+            care.careMenu = b.code;
             if (!same) menuX = x;
             sfx(Sfx::Tick, 1.1);
             consumeClick(app);
         } else {
-            careMore = false;
+            care.careMore = false;
             runAction(app, b.code);
         }
     }
 
-    if (careMore) {
-        careHintT = 0;
-        const bool care = careMenu == -1;
-        const BarButton* rows = care ? kCareMenu : kShopMenu;
-        const int n = care ? 4 : 2;
-        const int panelY = care ? 41 : 93;
-        const int panelH = care ? 110 : 58;
-        const int rowsY = care ? 45 : 97;
+    if (care.careMore) {
+        care.careHintT = 0;
+        const bool careRow = care.careMenu == -1;
+        const BarButton* rows = careRow ? kCareMenu : kShopMenu;
+        const int n = careRow ? 4 : 2;
+        const int panelY = careRow ? 41 : 93;
+        const int panelH = careRow ? 110 : 58;
+        const int rowsY = careRow ? 45 : 97;
         const int px = std::max(2 - vox, std::min(cw - vox - 106, menuX - 37));
         ui::panel(canvas, px, panelY, 104, panelH, kCream);
-        for (int r = 0; r < n && careMore; ++r) {
+        for (int r = 0; r < n && care.careMore; ++r) {
             const BarButton& b = rows[r];
             const int y = rowsY + 26 * r;
-            const bool enabled = !feedOpen && (hatched(pet) || eggMay(b.code));
+            const bool enabled = !care.feedOpen && (hatched(pet) || eggMay(b.code));
             const bool blink = warns(b.warn, game, pet, at);
             bool clicked = ui::iconButton(app, canvas, px + 4, y, 31, 22, b.icon, enabled, blink, false);
             gfx::text(canvas, px + 40, y + 7, i18n::T(b.label), kInk, 1);
             clicked = clicked || (enabled && app.clicked && ui::inside(app, px + 36, y, 64, 22));
             if (!clicked) continue;
-            careMore = false;
+            care.careMore = false;
             consumeClick(app);
             runAction(app, b.code);
         }
-        if (careMore) {
+        if (care.careMore) {
             const bool outside = !ui::inside(app, px, panelY, 104, panelH) && !ui::inside(app, menuX, 157, 31, 22);
             if ((app.clicked && outside) || app.hit(Key::Back)) {
-                careMore = false;
+                care.careMore = false;
                 consumeClick(app);
                 eraseKey(app, Key::Back);
             }
@@ -243,8 +243,8 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
 
     if (!hover.empty())
         paintHint(canvas, hover, hoverX);
-    else if (careHintT > t)
-        paintHint(canvas, careHint, careHintX);
+    else if (care.careHintT > t)
+        paintHint(canvas, care.careHint, care.careHintX);
 }
 
 // ---- the actions ----
@@ -263,7 +263,7 @@ void Room::runAction(App& app, int code) {
                 answer(app, core::Outcome::NotNow, pet);
                 return;
             }
-            feedOpen = true;
+            care.feedOpen = true;
             consumeClick(app);
             return;
         case 1: app.push(makeGames()); return;
@@ -307,8 +307,8 @@ void Room::runAction(App& app, int code) {
             sfx(Sfx::Bath, 1.0, 0.2);
             if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
                 stopTrick();
-                act = Act::None;
-                if (pottyState == 2) pottyState = 0;
+                activity.act = Act::None;
+                if (signs.pottyState == 2) signs.pottyState = 0;
                 if (tub >= 0)
                     startSurprise(Trick::Tub, static_cast<size_t>(tub));
                 else
@@ -318,9 +318,9 @@ void Room::runAction(App& app, int code) {
                 sfx(Sfx::Bubble, 1.1, 0.5);
                 sfx(Sfx::Bubble, 1.3, 0.9);
                 sfx(Sfx::Squeak, pitch(pet), 1.2);
-                reaction = 3;
-                reactionT = 2.2;
-                burst(PartKind::Bubble, 12, petX, 132, 30, 18);
+                walk.reaction = 3;
+                walk.reactionT = 2.2;
+                burst(PartKind::Bubble, 12, walk.petX, 132, 30, 18);
             }
             app.say(i18n::T(soap > 0 ? "msg.bathed" : "msg.rinsed"), soap > 0 ? 1.6 : 2.6);
             storeGame();
@@ -332,12 +332,12 @@ void Room::runAction(App& app, int code) {
             if (!answer(app, r, pet)) return;
             sfx(Sfx::Medicine);
             sfx(Sfx::Grumble, pitch(pet), 0.35);
-            reaction = 5;
-            reactionT = 1.2;
+            walk.reaction = 5;
+            walk.reactionT = 1.2;
             if (r == core::Outcome::Cured) {
                 sfx(Sfx::Babble, pitch(pet), 1.0);
                 app.say(named("msg.cured", pet), 2.6);
-                burst(PartKind::Star, 4, petX, 126, 26, 16);
+                burst(PartKind::Star, 4, walk.petX, 126, 26, 16);
             }
             storeGame();
             return;
@@ -359,9 +359,9 @@ void Room::runAction(App& app, int code) {
                 app.say(i18n::T("can.none"), 2.4);
                 return;
             }
-            canInHand = !canInHand;
-            sfx(Sfx::Tick, canInHand ? 1.2 : 0.9);
-            if (canInHand) app.say(fmt(i18n::T("can.level"), std::clamp(game.canWater, 0, 10), 10), 1.8);
+            can.canInHand = !can.canInHand;
+            sfx(Sfx::Tick, can.canInHand ? 1.2 : 0.9);
+            if (can.canInHand) app.say(fmt(i18n::T("can.level"), std::clamp(game.canWater, 0, 10), 10), 1.8);
             return;
         default: return;
     }
@@ -397,8 +397,8 @@ bool Room::answer(App& app, core::Outcome outcome, const core::Pet& pet) {
     sfx(Sfx::Denied);
     if (hatched(pet) && core::alive(pet) && !pet.asleep) {
         sfx(Sfx::Grumble, pitch(pet), 0.1);
-        reaction = 6;  // the head shake
-        reactionT = 1.0;
+        walk.reaction = 6;  // the head shake
+        walk.reactionT = 1.0;
     }
     return false;
 }
@@ -411,7 +411,7 @@ void Room::doWake(App& app) {
     logline("INFO", r == core::Outcome::Done ? "pet: wake -> woken" : "pet: wake -> refused");
     if (!answer(app, r, pet)) return;
     sfx(Sfx::Yawn, pitch(pet));
-    burst(PartKind::Star, 3, petX, 126, 20, 14);
+    burst(PartKind::Star, 3, walk.petX, 126, 20, 14);
     app.say(named("msg.woke", pet), 1.8);
     storeGame();
 }
@@ -445,16 +445,16 @@ void Room::doCuddle(App& app) {
     if (r == core::Outcome::Comforted) {
         sfx(Sfx::Purr, v);
         sfx(Sfx::Giggle, v, 0.7);
-        reaction = 2;
-        reactionT = 2.2;
-        burst(PartKind::Heart, 8, petX, 124, 28, 26);
+        walk.reaction = 2;
+        walk.reactionT = 2.2;
+        burst(PartKind::Heart, 8, walk.petX, 124, 28, 26);
         app.say(named("msg.comforted", pet), 2.2);
     } else {
         sfx(Sfx::Purr, v);
         sfx(Sfx::Giggle, v, 0.45);
-        reaction = 2;
-        reactionT = 1.6;
-        burst(PartKind::Heart, 5, petX, 124, 24, 22);
+        walk.reaction = 2;
+        walk.reactionT = 1.6;
+        burst(PartKind::Heart, 5, walk.petX, 124, 24, 22);
         const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
         if (young && rngUniform() < 0.25)
             sayLittle(pet, "talk.love");

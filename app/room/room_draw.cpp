@@ -48,11 +48,11 @@ gfx::SkyLook skyLookOf(const Room& r, int sec, int doy, const core::Weather& w) 
     s.dayOfYear = doy;
     s.weather = static_cast<int>(w.kind);
     s.weatherBlend = w.blend;
-    s.lightning = r.flash;
-    s.moonPhase = r.moonPhase;
-    s.rainbow = r.rainbow;
-    s.daySeed = static_cast<uint32_t>(r.skyDay);
-    s.wetness = r.wetness;
+    s.lightning = r.climate.flash;
+    s.moonPhase = r.climate.moonPhase;
+    s.rainbow = r.climate.rainbow;
+    s.daySeed = static_cast<uint32_t>(r.climate.skyDay);
+    s.wetness = r.climate.wetness;
     return s;
 }
 
@@ -61,27 +61,27 @@ void fillRoomLook(gfx::RoomLook& l, const Room& r, const core::Game& game, doubl
     l.clock = t;
     l.daySec = sec;
     l.lightsOn = lights;
-    l.roomTemp = r.roomTemp;
+    l.roomTemp = r.climate.roomTemp;
     l.dayOfYear = doy;
     l.weather = static_cast<int>(w.kind);
     l.weatherBlend = w.blend;
-    l.lightning = r.flash;
-    l.moonPhase = r.moonPhase;
-    l.rainbow = r.rainbow;
-    l.daySeed = static_cast<uint32_t>(r.skyDay);
-    l.outdoorTemp = r.outdoorTemp;
-    l.liftOpen = r.liftDoor;
+    l.lightning = r.climate.flash;
+    l.moonPhase = r.climate.moonPhase;
+    l.rainbow = r.climate.rainbow;
+    l.daySeed = static_cast<uint32_t>(r.climate.skyDay);
+    l.outdoorTemp = r.climate.outdoorTemp;
+    l.liftOpen = r.doors.liftDoor;
     const double car = Room::liftCar();
     const double carFloor = car > 1e8 ? core::roomLevel(game.here) : car;
     l.liftLevel = static_cast<int>(std::lround(carFloor));
-    if (r.liftState == 1 || r.liftState == 5) {
-        const int target = r.liftState == 5 ? r.liftTarget : core::roomLevel(game.here);
+    if (r.doors.liftState == 1 || r.doors.liftState == 5) {
+        const int target = r.doors.liftState == 5 ? r.doors.liftTarget : core::roomLevel(game.here);
         l.liftDir = target > carFloor ? 1 : -1;
     } else {
         l.liftDir = 0;
     }
-    l.liftCalled = r.liftCalled;
-    l.liftRiding = r.liftPetIn && game.petRoom == game.here;
+    l.liftCalled = r.doors.liftCalled;
+    l.liftRiding = r.doors.liftPetIn && game.petRoom == game.here;
 }
 
 bool shinyRoom(const std::string& id) {
@@ -137,8 +137,8 @@ void drawRatCages(gfx::Canvas& c, const core::Game& game, double t) {
 }
 
 void drawButterfly(gfx::Canvas& c, const Room& r) {
-    if (r.act != Room::Act::Surprise || r.trick != Room::Trick::Butterfly) return;
-    const int x = static_cast<int>(r.butterflyX), y = static_cast<int>(r.butterflyY);
+    if (r.activity.act != Room::Act::Surprise || r.activity.trick != Room::Trick::Butterfly) return;
+    const int x = static_cast<int>(r.activity.butterflyX), y = static_cast<int>(r.activity.butterflyY);
     const double p = std::fmod(r.t, 0.25);
     c.vline(x, y - 1, y + 1, kInk);
     for (int o : {-1, 1}) {
@@ -148,13 +148,6 @@ void drawButterfly(gfx::Canvas& c, const Room& r) {
         } else {
             c.vline(x + o, y - 2, y, 0xff9a6ad0);
         }
-    }
-}
-
-void drawFlyIcons(gfx::Canvas& c, const std::vector<Room::FlyIcon>& icons) {
-    for (const Room::FlyIcon& f : icons) {
-        if (f.life > 0.3 || std::fmod(f.life, 0.1) < 0.05)
-            gfx::blit(c, gfx::icon(f.icon), static_cast<int>(f.x) - 6, static_cast<int>(f.y));
     }
 }
 
@@ -185,7 +178,7 @@ void Room::drawFloorThings(gfx::Canvas& c, const core::Game& game, const core::P
     }
     if (auto it = game.petPoop.find(game.here); it != game.petPoop.end())
         for (size_t k = 0; k < it->second.size(); ++k) drawPoop(c, it->second[k], t, static_cast<int>(k) + 3);
-    drawFootprints(c, tracks);
+    drawFootprints(c, walk.tracks);
 }
 
 void Room::drawPorchParcels(gfx::Canvas& c, const core::Game& game, double t) {
@@ -193,7 +186,7 @@ void Room::drawPorchParcels(gfx::Canvas& c, const core::Game& game, double t) {
     for (size_t k = 0; k < game.parcel.size(); ++k) {
         const core::Parcel& p = game.parcel[k];
         if (p.arriveAt > now) continue;
-        if (courierState == 2 && p.arriveAt == courierParcel) continue;
+        if (hold.courierState == 2 && p.arriveAt == hold.courierParcel) continue;
         const int x = p.x;
         const bool big = !p.decor.empty();
         const bool glint = std::fmod(static_cast<double>(k) + t, 1.6) < 0.2;
@@ -226,12 +219,12 @@ void Room::drawNestEgg(gfx::Canvas& c, const core::Game& game, double t) {
 
 void Room::drawChat(gfx::Canvas& c, const core::Pet& pet) {
     const core::Game& game = store::game();
-    if (chatTime <= 0 || !visiting || game.petRoom != game.here) return;
-    const double e = 6 - chatTime;
+    if (hold.chatTime <= 0 || !hold.visiting || game.petRoom != game.here) return;
+    const double e = 6 - hold.chatTime;
     if (std::fmod(e, 1.5) > 1.25) return;
     const int k = static_cast<int>(e / 1.5);
     const bool petSpeaks = k % 2 == 1;
-    const int x = petSpeaks ? static_cast<int>(std::lround(petX)) : static_cast<int>(visitorX);
+    const int x = petSpeaks ? static_cast<int>(std::lround(walk.petX)) : static_cast<int>(hold.visitorX);
     const int stage = petSpeaks ? static_cast<int>(pet.stage) : 3;
     const int bt = gfx::tuftletBodyTop(stage, pet.look.vary);
     const int bx = std::clamp(x - 9, 2, 298);
@@ -240,7 +233,7 @@ void Room::drawChat(gfx::Canvas& c, const core::Pet& pet) {
     c.fill(bx + 1, 117 - bt, 18, 15, kCream);
     for (int i = 0; i < 4; ++i) c.hline(x - 3 + i, x + 3 - i, 133 - bt + i, kInk);
     for (int i = 0; i < 3; ++i) c.hline(x - 2 + i, x + 2 - i, 132 - bt + i, kCream);
-    const gfx::Icon topic = kTopics[((3 * k + chatSeed) % 7 + 7) % 7];
+    const gfx::Icon topic = kTopics[((3 * k + hold.chatSeed) % 7 + 7) % 7];
     if (topic == gfx::Icon::Star)
         gfx::blit(c, gfx::icon(topic), bx + 7, 121 - bt);
     else
@@ -248,7 +241,7 @@ void Room::drawChat(gfx::Canvas& c, const core::Pet& pet) {
 }
 
 void Room::drawDoorArrows(App& app, gfx::Canvas& c) {
-    const bool carrying = carried >= 0 || (grabMoved && grabKind != 0);
+    const bool carrying = hand.carried >= 0 || (hand.grabMoved && hand.grabKind != 0);
     for (int side : {-1, 1}) {
         const std::string_view name = doorTo(side);
         if (name.empty()) continue;
@@ -302,7 +295,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     gfx::Canvas& c = canvas;
     // 1-3: geometry of the frame; no pet, no room.
     viewW = c.w;
-    if (seedsSwitch) openSeedsForCheck(app);
+    if (sowing.seedsSwitch) openSeedsForCheck(app);
     extraH = c.h - 180;
     barY = c.h - 27;
     if (!game.hasPet) {
@@ -315,28 +308,26 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // 4: frame values and both looks.
     now = app.now();
     const int tz = app.tzOffset();
-    frameSec = static_cast<int>(((now + tz) % 86400 + 86400) % 86400);
-    frameLights = frameLightsOn(*this, game, frameSec);
+    drawing.frameSec = static_cast<int>(((now + tz) % 86400 + 86400) % 86400);
+    drawing.frameLights = frameLightsOn(*this, game, drawing.frameSec);
     const core::Weather weather = weatherNow(app);
-    frameDoy = core::dayOfYear(now, tz);
-    shinyFloor = shinyRoom(game.here);
-    const gfx::SkyLook sky = skyLookOf(*this, frameSec, frameDoy, weather);
+    drawing.frameDoy = core::dayOfYear(now, tz);
+    drawing.shinyFloor = shinyRoom(game.here);
+    const gfx::SkyLook sky = skyLookOf(*this, drawing.frameSec, drawing.frameDoy, weather);
     gfx::RoomLook look;
-    fillRoomLook(look, *this, game, t, frameSec, frameDoy, weather, frameLights);
-    ptrX = app.mouseX;
-    ptrY = app.mouseY;
-    ptrIn = app.mouseX >= 0;
+    fillRoomLook(look, *this, game, t, drawing.frameSec, drawing.frameDoy, weather, drawing.frameLights);
+    hand.ptrX = app.mouseX;
+    hand.ptrY = app.mouseY;
+    hand.ptrIn = app.mouseX >= 0;
     const bool petHere = game.petRoom == game.here;
     const bool outside = isOutdoor(game.here);
 
     // 5-8: scenery, the opening balcony door, the floor below tall canvases.
     drawWalls(c, game.here, sky, t);
-    drawDoorWalk(c, game.here, doorWalk);
+    drawDoorWalk(c, game.here, doors.doorWalk);
     c.growFloor(124, 153, 153, extraH);
     c.saveEdges();
-    if (game.here == "porch") drawMovers(app, c);
     // 9-10: street stalls and the moles of the blocked vault.
-    if (game.here == "mine_vault" && !core::vaultFree(game)) drawMoles(app, c);
 
     // 11-13: rugs, sun beams, wall pieces.
     syncCritters(game);
@@ -353,7 +344,6 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 14-20: things lying on the floor.
     drawFloorThings(c, game, pet, t);
-    drawRats(c, t);
     drawPorchParcels(c, game, t);
     drawNestEgg(c, game, t);
 
@@ -366,66 +356,56 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawRatCages(c, game, t);
     drawMount(core::kCeiling);
     if (pet.sitterUntil > now && basketX() >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX() - 6, 88);
-    drawCourier(app, c);
     drawButterfly(c, *this);
     dustMotes(c, t);
-    drawParticles(c);
-    drawFlyIcons(c, flyIcons);
-    if (game.here == "mine_vault" && !core::vaultFree(game) && moleTalkUntil > t &&
-        (game.moleFed >> std::clamp(talkingMole, 0, 2) & 1))
-        ui::bubble(c, moleX(talkingMole), moleY(talkingMole), moleTalk);
+    drawParticles(fx, c);
+    if (game.here == "mine_vault" && !core::vaultFree(game) && hold.moleTalkUntil > t &&
+        (game.moleFed >> std::clamp(hold.talkingMole, 0, 2) & 1))
+        ui::bubble(c, moleX(hold.talkingMole), moleY(hold.talkingMole), hold.moleTalk);
     drawChat(c, pet);
 
     // 32-37: margins, felling and beaver, birds, the edge redraw, rain, light.
     c.extendSides(true);
     drawFelling(c);
     drawBeaver(c);
-    const int wk = static_cast<int>(weather.kind);
-    drawBirds(c, t, frameSec, wk == 2 || wk == 3 || wk == 4);
-    const bool visitorAtEdge = visiting && (visitorX < 24 || visitorX > 296);
-    if (petX < 24 || petX > 296 || visitorAtEdge) {
-        drawVisitor(app, c);
-        if (petHere && !inBed(pet) && !(liftInside && liftPetIn)) drawTuftletNow(app, c, pet, now);
+    const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
+    if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
+        if (petHere && !inBed(pet) && !(doors.liftInside && doors.liftPetIn)) drawTuftletNow(app, c, pet, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
-    roomLight(c, game, sky, frameLights, t);
-    if (!editMode) drawAnimalTag(app, c, game);
+    roomLight(c, game, sky, drawing.frameLights, t);
 
     // 39-46: what lies under a modal panel sees no click and no key.
-    const bool modal = cardIndex >= 0 || lootState == 3 || nestAskOpen || liftInside;
+    const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || doors.liftInside;
     Input saved;
-    inputShielded = modal;
+    drawing.inputShielded = modal;
     if (modal) {
         saved = static_cast<const Input&>(app);
         shieldInput(app);
     }
-    if (bubbleTime > 0 && petHere && !modal) {
+    if (signs.bubbleTime > 0 && petHere && !modal) {
         const int bt = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
-        ui::bubble(c, std::clamp(static_cast<int>(std::lround(petX)), 30, 290),
-                   134 - bt - static_cast<int>(std::lround(trickHop)), bubbleText);
+        ui::bubble(c, std::clamp(static_cast<int>(std::lround(walk.petX)), 30, 290),
+                   134 - bt - static_cast<int>(std::lround(activity.trickHop)), signs.bubbleText);
     }
-    if (seedsOpen)
+    if (sowing.seedsOpen)
         drawSeeds(app, c);
-    else if (!feedOpen && lootState == 0 && !nestAskOpen && !liftInside)
+    else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !doors.liftInside)
         drawDoorArrows(app, c);
     drawTopBar(app, c, pet, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
     ui::originY(c, extraH);
-    if (!editMode) drawActionBar(app, c, game.pet);
+    if (!hand.editMode) drawActionBar(app, c, game.pet);
     ui::originY(c, 0);
-    if (feedOpen) drawFeed(app, c, game.pet);
+    if (care.feedOpen) drawFeed(app, c, game.pet);
     if (modal) {
         static_cast<Input&>(app) = saved;
-        inputShielded = false;
+        drawing.inputShielded = false;
     }
 
     // 47-51: the modal panels, then the toast in front of everything.
-    if (cardIndex >= 0)
-        drawAnimalCard(app, c);
-    else if (canInHand && !editMode)
+    if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(app, c, game);
-    if (lootState == 3) drawLootPanel(app, c);
-    if (nestAskOpen && game.nest.present && game.hasPet) drawNestAsk(app, c);
     ui::toast(app, c, 160, 48);
 }
 

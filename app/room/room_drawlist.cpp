@@ -24,9 +24,9 @@ enum Kind { kPiece = 0, kAnimal = 1, kPet = 2, kChest = 3, kDropped = 4, kGoldCh
 }  // namespace
 
 void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
-    drawList.clear();
-    henEggDrop = -1;
-    hatchProgress = 0;
+    drawing.drawList.clear();
+    animals.henEggDrop = -1;
+    signs.hatchProgress = 0;
     const std::vector<core::Placed>& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i) {
         const core::DecorDef* def = core::findDecor(pieces[i].id);
@@ -38,30 +38,30 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
         else
             continue;
         // A toy swung in front of the pet sorts just in front of it.
-        const bool front = i < crits.size() && crits[i].inTrick;
-        drawList.push_back({front ? 147 : pieces[i].y, kind, i});
+        const bool front = i < animals.crits.size() && animals.crits[i].inTrick;
+        drawing.drawList.push_back({front ? 147 : pieces[i].y, kind, i});
     }
     if (auto it = game.drop.find(game.here); it != game.drop.end()) {
         for (size_t d = 0; d < it->second.size(); ++d) {
-            if (henEggDrop < 0 && it->second[d].item == "hen_egg") henEggDrop = static_cast<int>(d);
-            drawList.push_back({it->second[d].y, kDropped, d});
+            if (animals.henEggDrop < 0 && it->second[d].item == "hen_egg") animals.henEggDrop = static_cast<int>(d);
+            drawing.drawList.push_back({it->second[d].y, kDropped, d});
         }
     }
     int petY = 146;
     if (inBed(pet)) {
         const core::Placed* bed = sleepPlaced();
         petY = bed ? bed->y + 1 : 147;
-    } else if (trickDepth != 0) {
-        petY = trickDepth;
+    } else if (activity.trickDepth != 0) {
+        petY = activity.trickDepth;
     }
-    drawList.push_back({petY, kPet, 0});
+    drawing.drawList.push_back({petY, kPet, 0});
     // A stable insertion sort: the list is short and mostly in order already,
     // and it needs no buffer of its own (the frame allocates nothing).
-    for (size_t i = 1; i < drawList.size(); ++i) {
-        const DrawItem item = drawList[i];
+    for (size_t i = 1; i < drawing.drawList.size(); ++i) {
+        const DrawItem item = drawing.drawList[i];
         size_t j = i;
-        for (; j > 0 && drawList[j - 1].y > item.y; --j) drawList[j] = drawList[j - 1];
-        drawList[j] = item;
+        for (; j > 0 && drawing.drawList[j - 1].y > item.y; --j) drawing.drawList[j] = drawing.drawList[j - 1];
+        drawing.drawList[j] = item;
     }
 }
 
@@ -69,38 +69,37 @@ void Room::drawDrop(App& app, gfx::Canvas& c, const core::Drop& drop, size_t d, 
     const int x = drop.x, y = drop.y;
     c.ellipse(x, y, 5, 1, 0x462b1d33);
     const int h = drop.item == "milk" ? 12 : drop.item == "truffle" ? 9 : 10;
-    const bool hatching = static_cast<int>(d) == henEggDrop && hatchProgress > 0.8;
+    const bool hatching = static_cast<int>(d) == animals.henEggDrop && signs.hatchProgress > 0.8;
     int e = 0;
     if (hatching && std::fmod(t, 1.4) < 0.5) e = std::fmod(7 * t, 1.0) < 0.5 ? 1 : -1;
     gfx::blit(c, gfx::icon(gfx::dropIcon(drop.item)), x + e - 6, y - h);
-    if (hatching && hatchProgress > 0.92) {
+    if (hatching && signs.hatchProgress > 0.92) {
         c.pset(x + e, y - 7, kInk);
         c.pset(x + e - 1, y - 6, kInk);
         c.pset(x + e, y - 5, kInk);
         c.pset(x + e + 1, y - 4, kInk);
     }
     if (std::fmod(0.37 * static_cast<double>(d) + t, 2.4) < 0.18) c.pset(x + 3, y - 9, kCream);
-    if (!feedOpen && !editMode && !seedsOpen && !careMore && ui::inside(app, x - 7, y - 13, 14, 15)) app.hover = 1;
+    if (!care.feedOpen && !hand.editMode && !sowing.seedsOpen && !care.careMore && ui::inside(app, x - 7, y - 13, 14, 15)) app.hover = 1;
 }
 
 void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const core::Pet& pet,
                        const gfx::RoomLook& /*look*/) {
-    drawVisitor(app, c);
     drawPullStrings(c, game, pet);
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
     int a = 0;
     const int lift = liftIdx();
-    if (liftPetIn && petHere && lift >= 0) {
+    if (doors.liftPetIn && petHere && lift >= 0) {
         const core::Placed& p = game.room()[static_cast<size_t>(lift)];
-        const double f = std::clamp(1 - std::abs(petX - p.x) / 14.0, 0.0, 1.0);
+        const double f = std::clamp(1 - std::abs(walk.petX - p.x) / 14.0, 0.0, 1.0);
         a = static_cast<int>(std::lround((p.y - 146) * f));
     }
-    if (!(liftInside && liftPetIn)) {
+    if (!(doors.liftInside && doors.liftPetIn)) {
         const int oy = c.oy;
         c.oy = oy + a;
-        const bool mirrored = petHere && !inBed(pet) && trick == Trick::None && jumpY < 1 && a == 0 &&
-                              reflectBegin(c, static_cast<int>(std::lround(petX)), 16, 147);
+        const bool mirrored = petHere && !inBed(pet) && activity.trick == Trick::None && walk.jumpY < 1 && a == 0 &&
+                              reflectBegin(c, static_cast<int>(std::lround(walk.petX)), 16, 147);
         drawTuftletNow(app, c, pet, static_cast<long>(now));
         if (mirrored) reflectEnd(c);
         c.oy = oy;
@@ -113,13 +112,13 @@ void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const 
     const std::vector<core::Placed>& pieces = game.room();
     const std::vector<core::Drop>* drops = nullptr;
     if (auto it = game.drop.find(game.here); it != game.drop.end()) drops = &it->second;
-    for (const DrawItem& item : drawList) {
+    for (const DrawItem& item : drawing.drawList) {
         switch (item.kind) {
         case kPiece: {
             if (item.index >= pieces.size()) break;
             const core::Placed& p = pieces[item.index];
             // A vitrine draws what stands on its boards, except the piece carried off.
-            if (core::vitrineOf(pieces, p) >= 0 && carried != static_cast<int>(item.index)) break;
+            if (core::vitrineOf(pieces, p) >= 0 && hand.carried != static_cast<int>(item.index)) break;
             const core::DecorDef* def = core::findDecor(p.id);
             const int hw = def ? def->width / 2 + 2 : 8;
             const bool mirrored = reflectBegin(c, p.x, hw, p.y);
@@ -130,7 +129,7 @@ void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const 
         case kAnimal: {
             if (item.index >= pieces.size()) break;
             const core::Placed& p = pieces[item.index];
-            const int x = item.index < crits.size() ? static_cast<int>(crits[item.index].x) : p.x;
+            const int x = item.index < animals.crits.size() ? static_cast<int>(animals.crits[item.index].x) : p.x;
             const bool mirrored = reflectBegin(c, x, 14, p.y);
             drawCritterAt(c, item.index);
             if (mirrored) reflectEnd(c);

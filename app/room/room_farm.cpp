@@ -63,9 +63,9 @@ void Room::collectHerd(App& a, size_t i) {
         if (r.code != 0) continue;
         total += r.count;
         last = r.item;
-        if (k >= crits.size()) continue;
-        const double x = crits[k].x;
-        flyIcons.push_back({gfx::itemIcon(last), x, static_cast<double>(y - iconRise(kind)), 1.1});
+        if (k >= animals.crits.size()) continue;
+        const double x = animals.crits[k].x;
+        fx.flyIcons.push_back({gfx::itemIcon(last), x, static_cast<double>(y - iconRise(kind)), 1.1});
         burst(PartKind::Star, 4, x, y - 20, 12, 16);
     }
     // The farm day may already have laid it on the floor: nothing to report.
@@ -80,7 +80,7 @@ void Room::handFeed(App& a, size_t i) {
     core::Game& game = store::game();
     const core::Placed& p = *pieceHere(i);
     const std::string name = !p.name.empty() ? p.name : std::string(i18n::T(("decor." + p.id).c_str()));
-    const double x = i < crits.size() ? crits[i].x : p.x;
+    const double x = i < animals.crits.size() ? animals.crits[i].x : p.x;
     const int y = p.y;
     const core::FarmResult r = core::feedAnimal(game, game.here, i, a.now());
     if (r.code == 0) {

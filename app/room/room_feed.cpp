@@ -118,12 +118,12 @@ void Room::drawFeed(App& app, gfx::Canvas& canvas, core::Pet& pet) {
 
     const std::vector<const core::ItemDef*> list = feedList(game.inv);
     const int pages = pagesFor(list.size());
-    feedFirst = std::max(0, std::min(pages - 1, feedFirst));
+    care.feedFirst = std::max(0, std::min(pages - 1, care.feedFirst));
 
     const core::ItemDef* chosen = nullptr;
     bool anyOwned = false;
     for (const core::ItemDef* row : list) anyOwned = anyOwned || core::countOf(game.inv, row->id) > 0;
-    const size_t first = static_cast<size_t>(feedFirst) * kPerPage;
+    const size_t first = static_cast<size_t>(care.feedFirst) * kPerPage;
     for (size_t k = 0; k < kPerPage && first + k < list.size(); ++k) {
         const core::ItemDef& row = *list[first + k];
         const int c = static_cast<int>(k % 4);
@@ -154,15 +154,15 @@ void Room::drawFeed(App& app, gfx::Canvas& canvas, core::Pet& pet) {
     }
 
     if (ui::button(app, canvas, 22, 159, 80, 14, i18n::T("act.shop"))) {
-        feedOpen = false;
+        care.feedOpen = false;
         app.push(makeShop());
     }
     if (pages > 1) {
-        if (ui::button(app, canvas, 140, 159, 18, 14, "<")) feedFirst = (feedFirst + pages - 1) % pages;
-        if (ui::button(app, canvas, 162, 159, 18, 14, ">")) feedFirst = (feedFirst + 1) % pages;
+        if (ui::button(app, canvas, 140, 159, 18, 14, "<")) care.feedFirst = (care.feedFirst + pages - 1) % pages;
+        if (ui::button(app, canvas, 162, 159, 18, 14, ">")) care.feedFirst = (care.feedFirst + 1) % pages;
     }
     if (ui::button(app, canvas, 218, 159, 80, 14, i18n::T("common.close")) || app.hit(Key::Back)) {
-        feedOpen = false;
+        care.feedOpen = false;
         std::erase(app.keys, Key::Back);
     }
 }
@@ -175,25 +175,25 @@ void Room::feedItem(App& app, core::Pet& pet, const core::ItemDef& item) {
     const core::Outcome o = core::feed(pet, game.inv, id);
     // Eating on a full tummy may come back up a little later.
     if (o == core::Outcome::Done && !drink && before > 80 && rngUniform() < 0.35) {
-        vomitPending = true;
-        vomitTimer = 3;
+        activity.vomitPending = true;
+        activity.vomitTimer = 3;
     }
-    feedOpen = false;
+    care.feedOpen = false;
     if (!answer(app, o, pet)) return;
 
     const double v = pitch(pet);
-    const double side = facingLeft ? -1 : 1;
-    feedIcon = static_cast<int>(gfx::itemIcon(id)) + 1;
-    reaction = 1;
+    const double side = walk.facingLeft ? -1 : 1;
+    care.feedIcon = static_cast<int>(gfx::itemIcon(id)) + 1;
+    walk.reaction = 1;
     if (drink) {
         sfx(Sfx::Gulp, v);
         sfx(Sfx::Gulp, v * 1.05, 0.55);
         sfx(Sfx::Success, 1.0, 1.4);
-        reactionT = 1.8;
+        walk.reactionT = 1.8;
         for (int k = 0; k < 5; ++k) {
             const double g = frac(7919 * (k + t));
             const double h = frac(104729 * (k + t));
-            addParticle({petX + 10 * side + 6 * (g - 0.5), 132 + 6 * (h - 0.5), 30 * (g - 0.5),
+            addParticle(fx, {walk.petX + 10 * side + 6 * (g - 0.5), 132 + 6 * (h - 0.5), 30 * (g - 0.5),
                                  -18 - 20 * h, 1.2 + h, 1.2 + h, PartKind::Droplet});
         }
         app.say(i18n::T("msg.gulp"), 1.4);
@@ -204,17 +204,17 @@ void Room::feedItem(App& app, core::Pet& pet, const core::ItemDef& item) {
     sfx(Sfx::Munch, v);
     sfx(Sfx::Munch, v * 1.1, 0.6);
     sfx(Sfx::Munch, v, 1.2);
-    retchAt = t + 2.4;
-    reactionT = 2.2;
+    signs.retchAt = t + 2.4;
+    walk.reactionT = 2.2;
     for (int k = 0; k < 6; ++k) {
         const double g = frac(7919 * (k + t));
         const double h = frac(104729 * (k + t));
-        addParticle({petX + 12 * side + 10 * (g - 0.5), 136 + 6 * (h - 0.5), 30 * (g - 0.5), -30 - 20 * h,
+        addParticle(fx, {walk.petX + 12 * side + 10 * (g - 0.5), 136 + 6 * (h - 0.5), 30 * (g - 0.5), -30 - 20 * h,
                              1.2 + h, 1.2 + h, PartKind::Crumb});
     }
     const bool tummy = o == core::Outcome::Tummy;
     if (pet.favorite == id) {
-        burst(PartKind::Heart, 4, petX, 124, 20, 18);
+        burst(PartKind::Heart, 4, walk.petX, 124, 20, 18);
         app.say(i18n::T(tummy ? "msg.tummy" : "msg.favorite"), 1.6);
     } else {
         app.say(i18n::T(tummy ? "msg.tummy" : "msg.yum"), 1.6);

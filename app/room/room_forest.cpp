@@ -83,11 +83,11 @@ void Room::pasteTree(gfx::Canvas& c, int kind, int notch, int side, double degre
 // ---- the felling ----
 
 void Room::drawFelling(gfx::Canvas& c) {
-    if (!fellActive) return;
-    const double t = fellTime;
+    if (!forest.fellActive) return;
+    const double t = forest.fellTime;
     if ((t - 3.5) / 0.4 > 0.6) return;
     const int notch = t < 0.35 ? 0 : t < 1.35 ? 1 : 2;
-    pasteTree(c, fellWood, notch, fellDir, fellTilt(t, fellDir) * fellDir, fellX, fellY, 78, 4);
+    pasteTree(c, forest.fellWood, notch, forest.fellDir, fellTilt(t, forest.fellDir) * forest.fellDir, forest.fellX, forest.fellY, 78, 4);
     drawAxe(c);
 }
 
@@ -95,48 +95,48 @@ void Room::drawAxe(gfx::Canvas& c) {
     const core::Game& game = store::game();
     const core::Pet& pet = game.pet;
     const int stage = static_cast<int>(pet.stage);
-    if (!fellByPet || fellTime >= 2.35 || game.petRoom != game.here || pet.asleep || stage < 3 || stage > 5) return;
+    if (!forest.fellByPet || forest.fellTime >= 2.35 || game.petRoom != game.here || pet.asleep || stage < 3 || stage > 5) return;
     const int F = 146 - gfx::tuftletBodyTop(stage, pet.look.vary) / 2;
-    const int G = static_cast<int>(std::lround(petX)) + 5 * fellDir;
-    const double C = axeSwing(fellTime);
+    const int G = static_cast<int>(std::lround(walk.petX)) + 5 * forest.fellDir;
+    const double C = axeSwing(forest.fellTime);
     // From raised behind the pet down to the trunk's base in front of it.
-    const double target = std::atan2(-(139.0 - F), std::abs(fellX - 3 * fellDir - G));
+    const double target = std::atan2(-(139.0 - F), std::abs(forest.fellX - 3 * forest.fellDir - G));
     const double a = 2.6 + (target - 2.6) * C * C;
-    const int hx = G + fellDir * static_cast<int>(std::lround(15 * std::cos(a)));
+    const int hx = G + forest.fellDir * static_cast<int>(std::lround(15 * std::cos(a)));
     const int hy = F - static_cast<int>(std::lround(15 * std::sin(a)));
     c.line(G, F, hx, hy, kInk);
     c.line(G, F + 1, hx, hy + 1, 0xff9a5d3a);
     c.fill(hx - 3, hy - 4, 7, 8, kInk);
     c.fill(hx - 2, hy - 3, 5, 6, 0xffa8a2b0);
-    c.vline(hx + 2 * fellDir, hy - 3, hy + 2, 0xfffff7e8);
+    c.vline(hx + 2 * forest.fellDir, hy - 3, hy + 2, 0xfffff7e8);
 }
 
 // ---- the beaver ----
 
 void Room::drawBeaver(gfx::Canvas& c) {
-    leftX = c.ox;
-    if (!beaverRunning) return;
-    const double o = beaverTime;
-    const double v = beaverX - 12 - beaverStartX;
+    forest.leftX = c.ox;
+    if (!forest.beaverRunning) return;
+    const double o = forest.beaverTime;
+    const double v = forest.beaverX - 12 - forest.beaverStartX;
     const double W = std::max(0.5, v / 55);
     if (o < W) {
-        pasteTree(c, beaverWood, 0, 1, 0, beaverX, beaverY, 80, 6);
-        const int x = static_cast<int>(std::lround(beaverStartX + v * std::min(o / W, 1.0)));
-        drawBeaverBody(c, x, beaverY, false, o, 0);
+        pasteTree(c, forest.beaverWood, 0, 1, 0, forest.beaverX, forest.beaverY, 80, 6);
+        const int x = static_cast<int>(std::lround(forest.beaverStartX + v * std::min(o / W, 1.0)));
+        drawBeaverBody(c, x, forest.beaverY, false, o, 0);
     } else if (o < W + 3.2) {
         const double M = (o - W) / 3.2;
         const double shake = std::sin(40 * o) * (M > 0.7 ? 1.5 : 0.6);
-        pasteTree(c, beaverWood, M < 0.5 ? 1 : 2, 1, shake, beaverX, beaverY, 80, 6);
-        drawBeaverBody(c, beaverX - 12, beaverY, false, o, 1);
+        pasteTree(c, forest.beaverWood, M < 0.5 ? 1 : 2, 1, shake, forest.beaverX, forest.beaverY, 80, 6);
+        drawBeaverBody(c, forest.beaverX - 12, forest.beaverY, false, o, 1);
     } else if (o < W + 4.1) {
         const double f = (o - W - 3.2) / 0.9;
-        pasteTree(c, beaverWood, 2, 1, 88 * f * f, beaverX, beaverY, 80, 6);
-        drawBeaverBody(c, beaverX - static_cast<int>(8 * f) - 12, beaverY, false, o, 2);
+        pasteTree(c, forest.beaverWood, 2, 1, 88 * f * f, forest.beaverX, forest.beaverY, 80, 6);
+        drawBeaverBody(c, forest.beaverX - static_cast<int>(8 * f) - 12, forest.beaverY, false, o, 2);
     } else {
-        const int g = beaverX - static_cast<int>(32 * (o - W - 4.1));
-        pasteTree(c, beaverWood, 2, 1, 88, g, beaverY, 80, 6);
-        drawBeaverBody(c, g - 12, beaverY, true, o, 3);
-        if (g + 90 < -(c.ox + c.sideL)) beaverRunning = false;
+        const int g = forest.beaverX - static_cast<int>(32 * (o - W - 4.1));
+        pasteTree(c, forest.beaverWood, 2, 1, 88, g, forest.beaverY, 80, 6);
+        drawBeaverBody(c, g - 12, forest.beaverY, true, o, 3);
+        if (g + 90 < -(c.ox + c.sideL)) forest.beaverRunning = false;
     }
 }
 
@@ -174,16 +174,16 @@ void Room::drawBeaverBody(gfx::Canvas& c, int x, int y, bool faceLeft, double t,
 // and the news of trees taken while away.
 void Room::beaverTick(App& a, core::Game& game, double dt) {
     if (!forestRoom(game.here)) {
-        grownTrees.clear();
-        beaverRoom = game.here;
-        beaverRunning = false;
+        forest.grownTrees.clear();
+        forest.beaverRoom = game.here;
+        forest.beaverRunning = false;
         return;
     }
     liveBeaverTest(game);
-    if (game.beaverTaken > 0 && beaverRoom == game.here && !beaverRunning) startBeaver(game);
+    if (game.beaverTaken > 0 && forest.beaverRoom == game.here && !forest.beaverRunning) startBeaver(game);
     rememberGrownTrees(game);
-    beaverRoom = game.here;
-    if (beaverRunning) beaverSounds(dt);
+    forest.beaverRoom = game.here;
+    if (forest.beaverRunning) beaverSounds(dt);
     if (game.beaverTaken <= 0) return;
     const int n = game.beaverTaken;
     if (n == 1) a.say(i18n::T("forest.beaver1"), 4.5);
@@ -195,12 +195,12 @@ void Room::beaverTick(App& a, core::Game& game, double dt) {
 }
 
 void Room::liveBeaverTest(core::Game& game) {
-    if (beaverTestDone || t <= 2 || !liveBeaverSwitch()) return;
+    if (forest.beaverTestDone || t <= 2 || !liveBeaverSwitch()) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     for (core::Placed& p : it->second) {
         if (p.id != "tree_spot" || !core::treeGrown(p)) continue;
-        beaverTestDone = true;
+        forest.beaverTestDone = true;
         p.text.clear();
         p.state = 2;
         p.time2 = 0;
@@ -212,16 +212,16 @@ void Room::liveBeaverTest(core::Game& game) {
 
 void Room::startBeaver(core::Game& game) {
     const std::vector<core::Placed>& pieces = game.room();
-    for (const auto& [index, wood] : grownTrees) {
+    for (const auto& [index, wood] : forest.grownTrees) {
         if (index >= pieces.size()) continue;
         const core::Placed& p = pieces[index];
         if (p.id != "tree_spot" || p.state != 2 || !p.text.empty()) continue;
-        beaverRunning = true;
-        beaverX = p.x;
-        beaverY = p.y;
-        beaverWood = wood;
-        beaverTime = 0;
-        beaverStartX = -24 - leftX;
+        forest.beaverRunning = true;
+        forest.beaverX = p.x;
+        forest.beaverY = p.y;
+        forest.beaverWood = wood;
+        forest.beaverTime = 0;
+        forest.beaverStartX = -24 - forest.leftX;
         logline("INFO", "beaver fells a tree while the player watches");
         game.beaverTaken = 0;
         storeGame();
@@ -230,28 +230,28 @@ void Room::startBeaver(core::Game& game) {
 }
 
 void Room::rememberGrownTrees(const core::Game& game) {
-    grownTrees.clear();
+    forest.grownTrees.clear();
     const std::vector<core::Placed>& pieces = game.room();
     const core::WoodDef* table = core::woodTable(nullptr);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const core::Placed& p = pieces[i];
         if (p.id != "tree_spot" || !core::treeGrown(p)) continue;
         const core::WoodDef* row = core::findWood(p.text);
-        grownTrees.emplace_back(i, row ? static_cast<int>(row - table) : 0);
+        forest.grownTrees.emplace_back(i, row ? static_cast<int>(row - table) : 0);
     }
 }
 
 // Chips fly while it gnaws, and the trunk thuds once as it lands.
 void Room::beaverSounds(double dt) {
-    const double prev = beaverTime;
-    beaverTime += dt;
-    const double s0 = std::max((beaverX - 12 - beaverStartX) / 55.0, 0.5);
-    if (beaverTime > 1 && beaverTime >= s0 && beaverTime <= s0 + 3.2 && std::fmod(beaverTime, 0.25) < dt) {
-        burst(PartKind::Splinter, 2, beaverX - 4, beaverY - 6, 8, 18);
+    const double prev = forest.beaverTime;
+    forest.beaverTime += dt;
+    const double s0 = std::max((forest.beaverX - 12 - forest.beaverStartX) / 55.0, 0.5);
+    if (forest.beaverTime > 1 && forest.beaverTime >= s0 && forest.beaverTime <= s0 + 3.2 && std::fmod(forest.beaverTime, 0.25) < dt) {
+        burst(PartKind::Splinter, 2, forest.beaverX - 4, forest.beaverY - 6, 8, 18);
         sfx(Sfx::Tick, 1.8);
     }
     const double landed = s0 + 3.2 + 0.9 * 0.9;
-    if (prev <= landed && beaverTime > landed) sfx(Sfx::Bump, 0.6);
+    if (prev <= landed && forest.beaverTime > landed) sfx(Sfx::Bump, 0.6);
 }
 
 }  // namespace app

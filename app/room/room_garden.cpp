@@ -59,10 +59,10 @@ void Room::levelUp(App& a, const char* key, int level) {
 }
 
 void Room::openSeeds(size_t i) {
-    seedsOpen = true;
-    seedsChoice.clear();
-    seedsBed = i;
-    seedsPage = 0;
+    sowing.seedsOpen = true;
+    sowing.seedsChoice.clear();
+    sowing.seedsBed = i;
+    sowing.seedsPage = 0;
 }
 
 // ---- beds ----
@@ -118,7 +118,7 @@ void Room::waterBedHere(App& a, size_t i, int state, bool here) {
     core::Game& game = store::game();
     core::Placed& bed = *pieceHere(i);
     const std::string name = cropName(bed);
-    if (state == 1 && !canInHand) {
+    if (state == 1 && !can.canInHand) {
         sfx(Sfx::Tick, 1.3);
         a.say(waitText(name, core::plotMinutesLeft(bed)), 2.0);
         return;
@@ -128,7 +128,7 @@ void Room::waterBedHere(App& a, size_t i, int state, bool here) {
         case 0:
             sfx(Sfx::Sprinkle);
             for (int k = 0; k < 8; ++k)
-                addParticle({bed.x - 16 + 4.5 * k, bed.y - 22.0, 0, 30, 0.5, 0.5, PartKind::Droplet});
+                addParticle(fx, {bed.x - 16 + 4.5 * k, bed.y - 22.0, 0, 30, 0.5, 0.5, PartKind::Droplet});
             a.say(fmt(i18n::T("can.watered"), game.canWater, 10) + " " + waitText(name, core::plotMinutesLeft(bed)),
                   2.2);
             if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
@@ -157,9 +157,9 @@ void Room::waterBedHere(App& a, size_t i, int state, bool here) {
 void Room::clickBush(App& a, core::Pet&, size_t i) {
     core::Game& game = store::game();
     syncCritters(game);
-    if (i < crits.size()) crits[i].wobble = 1;
-    pokeIdx = static_cast<int>(i);
-    pokeT = t + 3;
+    if (i < animals.crits.size()) animals.crits[i].wobble = 1;
+    garden.pokeIdx = static_cast<int>(i);
+    garden.pokeT = t + 3;
     core::Placed* plant = pieceHere(i);
     const core::BushDef* row = plant ? core::findBush(plant->id) : nullptr;
     if (!row) return;
@@ -180,15 +180,15 @@ void Room::clickBush(App& a, core::Pet&, size_t i) {
     if (r.worms) {
         sfx(Sfx::BadNews);
         a.say(fmt(i18n::T("garden.worm"), name.c_str()), 3.0);
-        wormPiece = static_cast<int>(i);
-        wormUntil = t + 2.5;
+        garden.wormPiece = static_cast<int>(i);
+        garden.wormUntil = t + 2.5;
         logline("INFO", fmt("worm in %s, harvest lost", plant->id.c_str()));
     } else {
         sfx(Sfx::Pickup);
         sfx(Sfx::Coin, 1.3, 0.12);
         a.say(fmt(i18n::T("garden.harvest"), r.count, itemName(row->fruit).c_str()), 2.0);
         for (int j = 0; j < std::min(r.count, 4); ++j)
-            flyIcons.push_back({gfx::itemIcon(row->fruit), plant->x - 12.0 + 8 * j,
+            fx.flyIcons.push_back({gfx::itemIcon(row->fruit), plant->x - 12.0 + 8 * j,
                                 plant->y - 30.0 - 6 * (j % 2), 1.1});
         burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
     }
@@ -240,9 +240,9 @@ bool Room::plantTap(App& a, core::Pet& pet, size_t i) {
 }
 
 void Room::clickTreeSpot(App& a, core::Pet& pet, size_t i) {
-    pokeIdx = static_cast<int>(i);
-    pokeT = t + 3;
-    if (fellActive) return;
+    garden.pokeIdx = static_cast<int>(i);
+    garden.pokeT = t + 3;
+    if (forest.fellActive) return;
     core::Placed* spot = pieceHere(i);
     if (!spot) return;
     if (spot->text.empty()) {
@@ -266,24 +266,24 @@ void Room::clickTreeSpot(App& a, core::Pet& pet, size_t i) {
 void Room::fellTree(core::Pet& pet, core::Placed& spot, int woodRow) {
     core::Game& game = store::game();
     const int stage = static_cast<int>(pet.stage);
-    fellByPet = game.petRoom == game.here && !pet.asleep && stage >= 3 && stage <= 5 && !pet.sick;
-    fellDir = fellByPet ? (spot.x > petX ? 1 : -1) : (spot.x <= 159 ? 1 : -1);
-    fellActive = true;
-    fellWood = woodRow;
-    fellX = spot.x;
-    fellY = spot.y;
-    fellLog = core::woodTable(nullptr)[woodRow].log;
-    fellTime = 0;
-    pokeT = 0;
+    forest.fellByPet = game.petRoom == game.here && !pet.asleep && stage >= 3 && stage <= 5 && !pet.sick;
+    forest.fellDir = forest.fellByPet ? (spot.x > walk.petX ? 1 : -1) : (spot.x <= 159 ? 1 : -1);
+    forest.fellActive = true;
+    forest.fellWood = woodRow;
+    forest.fellX = spot.x;
+    forest.fellY = spot.y;
+    forest.fellLog = core::woodTable(nullptr)[woodRow].log;
+    forest.fellTime = 0;
+    garden.pokeT = 0;
     const std::string tree = spot.text;
-    fellLogs = core::chopTree(game, spot);
+    forest.fellLogs = core::chopTree(game, spot);
     storeGame();
-    logline("INFO", "tree felled: " + tree + ", " + std::to_string(fellLogs) + " logs");
-    if (!fellByPet) return;
+    logline("INFO", "tree felled: " + tree + ", " + std::to_string(forest.fellLogs) + " logs");
+    if (!forest.fellByPet) return;
     stopTrick();
-    act = Act::None;
-    facingLeft = fellDir < 0;
-    petX = targetX = spot.x - 14 * fellDir;
+    activity.act = Act::None;
+    walk.facingLeft = forest.fellDir < 0;
+    walk.petX = walk.targetX = spot.x - 14 * forest.fellDir;
 }
 
 }  // namespace app

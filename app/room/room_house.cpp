@@ -22,12 +22,12 @@ void Room::housekeeping(App& app, core::Pet& pet) {
 }
 
 void Room::noticeRoomChange(core::Game& game, const core::Pet& pet) {
-    if (shownRoom == game.here) return;
-    shownRoom = game.here;
-    crits.clear();
+    if (doors.shownRoom == game.here) return;
+    doors.shownRoom = game.here;
+    animals.crits.clear();
     if (game.petRoom == game.here && pet.asleep) {
         const int spot = basketX();
-        if (spot >= 0) petX = targetX = spot;
+        if (spot >= 0) walk.petX = walk.targetX = spot;
     }
 }
 
@@ -35,8 +35,8 @@ void Room::sleeperFollowsBed(core::Game& game, const core::Pet& pet) {
     if (!pet.asleep || game.petRoom == game.here) return;
     if (basketRoom() != game.here) return;
     game.petRoom = game.here;
-    walking = false;
-    petX = targetX = basketX();
+    walk.walking = false;
+    walk.petX = walk.targetX = basketX();
     store::saveGame();
 }
 
@@ -46,7 +46,7 @@ void Room::dropUnsupported(core::Game& game) {
     std::vector<core::Placed>& pieces = it->second;
     bool changed = false;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        if (static_cast<int>(i) == carried) continue;
+        if (static_cast<int>(i) == hand.carried) continue;
         core::Placed& p = pieces[i];
         if (!core::fitsShelf(p.id) || p.y > 125 || core::standsOnShelf(pieces, p)) continue;
         p.y = 130;
@@ -58,7 +58,7 @@ void Room::dropUnsupported(core::Game& game) {
 
 void Room::petFollows(core::Game& game, const core::Pet& pet) {
     if (pet.stage == core::Stage::Egg || pet.stage == core::Stage::Dead) return;
-    if (pet.asleep || game.petRoom == game.here || editMode) return;
+    if (pet.asleep || game.petRoom == game.here || hand.editMode) return;
     const int from = roomIdx(game.petRoom);
     const int to = roomIdx(game.here);
     const int fromLevel = core::roomLevel(game.petRoom);
@@ -66,25 +66,25 @@ void Room::petFollows(core::Game& game, const core::Pet& pet) {
     game.petRoom = game.here;
     const int ox = ui::viewOx();
     if (to >= 0 && to > from) {
-        petX = -ox - 6;
-        targetX = 60;
+        walk.petX = -ox - 6;
+        walk.targetX = 60;
     } else {
-        petX = ox + 326;
-        targetX = 260;
+        walk.petX = ox + 326;
+        walk.targetX = 260;
     }
     if (fromLevel != toLevel && stairsX() >= 0) {
-        petX = stairsX();
-        targetX = std::clamp(petX + 30, 14.0, 306.0);
+        walk.petX = stairsX();
+        walk.targetX = std::clamp(walk.petX + 30, 14.0, 306.0);
     }
-    walking = true;
-    act = Act::None;
-    jumpY = jumpV = 0;
-    if (pet.crying) petX = targetX;
+    walk.walking = true;
+    activity.act = Act::None;
+    walk.jumpY = walk.jumpV = 0;
+    if (pet.crying) walk.petX = walk.targetX;
     store::saveGame();
 }
 
 void Room::roomKeys(App& app) {
-    if (feedOpen || seedsOpen || editMode || lootState != 0 || cardIndex >= 0 || nestAskOpen || liftInside)
+    if (care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || animals.cardIndex >= 0 || hold.nestAskOpen || doors.liftInside)
         return;
     if (app.hit(Key::Left)) enterRoom(app, -1);
     else if (app.hit(Key::Right)) enterRoom(app, +1);

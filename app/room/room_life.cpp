@@ -32,79 +32,75 @@ int mineFront(int days) {
 
 void Room::startSurprise(Trick which, size_t index) {
     stopTrick();
-    act = Act::Surprise;
-    trick = which;
-    actPiece = index;
+    activity.act = Act::Surprise;
+    activity.trick = which;
+    activity.actPiece = index;
     const auto& pieces = store::game().room();
-    actPieceId = index < pieces.size() ? pieces[index].id : std::string();
-    actArrived = true;
-    actTime = 0;
+    activity.actPieceId = index < pieces.size() ? pieces[index].id : std::string();
+    activity.actArrived = true;
+    activity.actTime = 0;
 }
 
 // A surprise lasts two seconds until the surprises bring their own scenes.
 bool Room::runSurprise(core::Pet&, double dt) {
-    actTime += dt;
-    walking = false;
-    return actTime < 2.0;
+    activity.actTime += dt;
+    walk.walking = false;
+    return activity.actTime < 2.0;
 }
-
-void Room::forcedSurprise(core::Pet&) { forcedSurpriseDone = true; }
 
 // Until the trick families bring their scenes, every trick is a short happy
 // bounce beside its piece.
 bool Room::trickScene(core::Pet&, double, const core::Placed&, size_t) {
-    trickHop = 3 * std::fabs(std::sin(5 * trickTime));
-    if (trickTimer <= 0) {
-        trickTimer = 0.8;
-        burst(PartKind::Sparkle, 2, petX, 118, 14, 8);
+    activity.trickHop = 3 * std::fabs(std::sin(5 * activity.trickTime));
+    if (activity.trickTimer <= 0) {
+        activity.trickTimer = 0.8;
+        burst(PartKind::Sparkle, 2, walk.petX, 118, 14, 8);
     }
-    return trickTime < 2.5;
+    return activity.trickTime < 2.5;
 }
-
-void Room::petCareTick(App&, core::Pet&, double) {}
 
 void Room::pottyWalk(App& app, double dt) {
     core::Game& game = store::game();
-    const std::string& goal = pottyState == 1 ? toiletRoom : pottyReturnRoom;
+    const std::string& goal = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
     if (goal.empty() || !core::findRoom(goal)) {
-        pottyState = 0;
+        signs.pottyState = 0;
         return;
     }
     if (game.here == goal) {
-        if (pottyState == 3) {
-            pottyState = 0;
+        if (signs.pottyState == 3) {
+            signs.pottyState = 0;
             return;
         }
         const int toilet = findRoom("toilet");
         if (toilet < 0) {
-            pottyState = 0;
+            signs.pottyState = 0;
             return;
         }
         startSurprise(Trick::Potty, static_cast<size_t>(toilet));
-        pottyState = 2;
+        signs.pottyState = 2;
         return;
     }
-    const int state = pottyState;
+    const int state = signs.pottyState;
     if (core::roomLevel(goal) != core::roomLevel(game.here)) {
         goTo(app, goal, 0);
-        pottyState = state;
+        signs.pottyState = state;
         return;
     }
     const int side = roomIdx(goal) > roomIdx(game.here) ? 1 : -1;
     const int ox = ui::viewOx();
     const double edge = side > 0 ? ox + 318 : 2 - ox;
     moveTo(edge, dt, 30);
-    if (std::fabs(petX - edge) <= 1) {
+    if (std::fabs(walk.petX - edge) <= 1) {
         goTo(app, std::string(doorTo(side)), side);
-        pottyState = state;
+        signs.pottyState = state;
     }
 }
 
 void Room::trackTick(const core::Pet&, double) {
     const std::string& here = store::game().here;
-    if (tracksRoom != here) {
-        tracks.clear();
-        tracksRoom = here;
+    if (walk.tracksRoom != here) {
+        walk.tracks.clear();
+        walk.tracksRoom = here;
     }
 }
 
@@ -124,53 +120,37 @@ core::Weather Room::weatherNow(App& app) {
 }
 
 void Room::weatherTick(App& app, core::Pet&, double dt) {
-    weatherRefresh -= dt;
-    if (weatherReady && weatherRefresh > 0) return;
-    weatherRefresh = 1.0;
-    weatherReady = true;
+    climate.weatherRefresh -= dt;
+    if (climate.weatherReady && climate.weatherRefresh > 0) return;
+    climate.weatherRefresh = 1.0;
+    climate.weatherReady = true;
     const core::Weather w = weatherNow(app);
-    weatherKind = static_cast<int>(w.kind);
-    weatherBlend = w.blend;
+    climate.weatherKind = static_cast<int>(w.kind);
+    climate.weatherBlend = w.blend;
     const int64_t n = app.now();
     const int tz = app.tzOffset();
-    daySecond = static_cast<int>(((n + tz) % 86400 + 86400) % 86400);
-    skyDay = core::dayOfYear(n, tz);
-    moonPhase = core::moonPhase(n);
-    outdoorTemp = core::outdoorTemp(n, tz, store::game().seed);
+    climate.daySecond = static_cast<int>(((n + tz) % 86400 + 86400) % 86400);
+    climate.skyDay = core::dayOfYear(n, tz);
+    climate.moonPhase = core::moonPhase(n);
+    climate.outdoorTemp = core::outdoorTemp(n, tz, store::game().seed);
 }
-
-void Room::drawBirds(gfx::Canvas&, double, int, bool) {}
-void Room::drawDrift(gfx::Canvas&, double, int, const core::Weather&, double) {}
-void Room::drawFireflies(gfx::Canvas&, double, int, double) {}
 
 // ---- animals and balls ----
 
 Rect Room::tagRect(const core::Game& game, size_t i) const {
     const auto& pieces = game.room();
     if (i >= pieces.size()) return {};
-    const int x = i < crits.size() ? static_cast<int>(std::lround(crits[i].x)) : pieces[i].x;
+    const int x = i < animals.crits.size() ? static_cast<int>(std::lround(animals.crits[i].x)) : pieces[i].x;
     return {x - 16, pieces[i].y - 40, 32, 10};
 }
 
-void Room::drawAnimalTag(App&, gfx::Canvas&, const core::Game&) {}
-void Room::drawAnimalCard(App&, gfx::Canvas&) {}
-
 // ---- garden, forest, farm and care taps ----
-
-bool Room::clickDrop(App&) { return false; }
-bool Room::clickRats(App&) { return false; }
-void Room::drawRats(gfx::Canvas&, double) {}
 
 // ---- visitors, family, porch ----
 
-void Room::porchTick(App& app, core::Pet& pet, double dt) {
-    localNow = app.now() + app.tzOffset();
-    visitTick(app, pet, dt);
+void Room::porchTick(App& app) {
+    hold.localNow = app.now() + app.tzOffset();
 }
-
-void Room::visitTick(App&, core::Pet&, double) {}
-bool Room::clickParcel(App&) { return false; }
-bool Room::clickFamily(App&, core::Pet&) { return false; }
 
 int Room::homeParents() const {
     // The last two family records left together (cause 7) and no grave came
@@ -186,34 +166,19 @@ int Room::homeParents() const {
     return static_cast<int>(a);
 }
 
-void Room::drawVisitor(App&, gfx::Canvas&) {}
-void Room::drawNestAsk(App&, gfx::Canvas&) {}
-
-void Room::talkTick(core::Pet&, double dt) { bubbleTime = std::max(0.0, bubbleTime - dt); }
+void Room::talkTick(core::Pet&, double dt) { signs.bubbleTime = std::max(0.0, signs.bubbleTime - dt); }
 
 void Room::sayLittle(core::Pet& pet, const std::string& key) {
-    bubbleText = i18n::T(key.c_str());
-    bubbleTime = 3.0;
+    signs.bubbleText = i18n::T(key.c_str());
+    signs.bubbleTime = 3.0;
     sound::play(sound::Sfx::Babble, pitch(pet), 0);
 }
 
-void Room::drawCourier(App&, gfx::Canvas&) {}
-void Room::drawMovers(App&, gfx::Canvas&) {}
-
 // ---- chests and mine ----
 
-bool Room::updateChest(App&, double) { return false; }
-void Room::openChest(App&, bool) {}
-void Room::drawLootPanel(App&, gfx::Canvas&) {}
-void Room::mineTickUi(App&) {}
-Rect Room::wishBoard(const core::Game&) const { return {}; }
 int Room::moleX(int i) const { return 200 + 36 * i; }
-void Room::tapMole(App&, int) {}
-void Room::drawMoles(App&, gfx::Canvas&) {}
 
 // ---- grabbing, furniture taps, lift ----
-
-bool Room::updateGrab(App&, core::Pet&, double) { return false; }
 
 bool Room::clickDecor(App& app, core::Pet& pet) {
     const core::Game& game = store::game();
@@ -229,7 +194,7 @@ bool Room::clickDecor(App& app, core::Pet& pet) {
             consumeTap(app);
             return true;
         }
-        if (k < crits.size()) crits[k].wobble = 1;
+        if (k < animals.crits.size()) animals.crits[k].wobble = 1;
         if (p.id == "toilet" && fishBallOut(p)) {
             consumeTap(app);
             return true;
@@ -246,6 +211,6 @@ bool Room::clickDecor(App& app, core::Pet& pet) {
     return false;
 }
 
-void Room::liftTick(App&, double) { liftUsedBack = false; }
+void Room::liftTick(App&, double) { doors.liftUsedBack = false; }
 
 }  // namespace app

@@ -86,15 +86,15 @@ LampSize lampSize(const std::string& id) {
 }  // namespace
 
 double Room::blindOpen(size_t i) const {
-    if (i >= crits.size()) return 1;
-    const double v = crits[i].onBlend;
+    if (i >= animals.crits.size()) return 1;
+    const double v = animals.crits[i].onBlend;
     if (v < 0) return 1;
     if (v > 1) return 0;
     return 1 - v;
 }
 
 void Room::sunBeams(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook& sky) {
-    beams.clear();
+    drawing.beams.clear();
     if (outdoor()) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
@@ -123,12 +123,12 @@ void Room::sunBeams(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook& 
             if (L <= std::min(R, mid - 2)) c.hline(L, std::min(R, mid - 2), y, col);
             if (std::max(L, mid + 1) <= R) c.hline(std::max(L, mid + 1), R, y, col);
         }
-        beams.push_back({x - 31, x + 30, win.y, rows, shift, e});
+        drawing.beams.push_back({x - 31, x + 30, win.y, rows, shift, e});
     }
 }
 
 void Room::dustMotes(gfx::Canvas& c, double t) {
-    for (const Beam& b : beams) {
+    for (const Beam& b : drawing.beams) {
         const int H = b.rows - b.top + 91;
         if (H <= 7) continue;
         for (int j = 0; j < 7; ++j) {
@@ -153,17 +153,11 @@ void Room::roomLight(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook&
     const bool outside = outdoor();
 
     if (outside) {
-        core::Weather w;
-        w.kind = static_cast<core::Sky>(sky.weather);
-        w.blend = sky.weatherBlend;
-        drawDrift(c, t, sky.dayOfYear, w, v.d);
         if (v.wet && game.here != "porch") rainSplashes(c, o, sky.weatherBlend, barY, t);
         c.tint(o.x, o.y, o.w, o.h, 0xffffb878, 0.14 * v.g);
         c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(58 * v.g)) << 24) | 0xff9a4c);
         const double a = (0.5 - 0.13 * gfx::moonLight(sky)) * v.n + (v.wet ? 0.15 * sky.weatherBlend : 0);
         if (a > 0.01) c.shade(o.x, o.y, o.w, o.h, a);
-        if (v.n > 0.6 && sky.weather != 2 && sky.weather != 3 && sky.weather != 4)
-            drawFireflies(c, t, sky.dayOfYear, (v.n - 0.6) / 0.4);
     } else if (!lights) {
         // The dark house: only the windows and what glows by itself.
         c.shade(o.x, o.y, o.w, o.h, 0.62);
@@ -209,8 +203,8 @@ void Room::roomLight(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook&
         }
     }
 
-    if (flash > 0)
-        c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(flash * (outside ? 90 : 35))) << 24) | 0xfff7e8);
+    if (climate.flash > 0)
+        c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(climate.flash * (outside ? 90 : 35))) << 24) | 0xfff7e8);
 }
 
 }  // namespace app

@@ -22,7 +22,7 @@ bool isLiftPiece(const std::string& id) { return id == "elevator" || id == "stai
 // at stableReturn).
 std::string_view Room::doorTo(int side) const {
     const std::string& here = store::game().here;
-    if (here == "pony_stable") return side < 0 ? std::string_view(stableReturn) : std::string_view();
+    if (here == "pony_stable") return side < 0 ? std::string_view(doors.stableReturn) : std::string_view();
     const core::RoomDef* def = core::findRoom(here);
     if (!def || (side != -1 && side != 1)) return {};
     int count = 0;
@@ -50,7 +50,7 @@ int Room::doorAt(int x, int y, bool tall) const {
 }
 
 void Room::enterRoom(App& app, int side) {
-    if (carried >= 0) return;
+    if (hand.carried >= 0) return;
     const std::string next(doorTo(side));
     if (!next.empty()) goTo(app, next, side);
 }
@@ -97,61 +97,59 @@ std::string Room::greeting(const core::Game& game, const std::string& room, doub
 }
 
 void Room::goTo(App& app, const std::string& room, int side) {
-    if (room.empty() || carried >= 0) return;
+    if (room.empty() || hand.carried >= 0) return;
     core::Game& game = store::game();
     core::Pet& pet = game.pet;
     app.fadeRequest = true;
-    pottyState = 0;
+    signs.pottyState = 0;
     const bool hatched = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
     const bool comes = game.hasPet && game.petRoom == game.here && hatched && !pet.asleep;
 
     clearTransients();
     game.here = room;
-    shownRoom = room;
-    greetText = greeting(game, room, &greetSeconds);
-    for (Parent& p : parentsLife) p.placed = false;
-    crits.clear();
-    particles.clear();
-    flyIcons.clear();
+    doors.shownRoom = room;
+    doors.greetText = greeting(game, room, &doors.greetSeconds);
+    animals.crits.clear();
+    clearParticles(fx);
 
     if (comes) placePetAfterDoor(game, pet, side);
     else if (game.petRoom == room && pet.asleep) {
         const int spot = basketX();
-        if (spot >= 0) petX = targetX = spot;
+        if (spot >= 0) walk.petX = walk.targetX = spot;
     }
 
     sound::play(sound::Sfx::Tick);
-    lastOnceToast.clear();
+    doors.lastOnceToast.clear();
     std::string text = roomName(room);
     if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app).kind));
     app.say(text, 1.6);
-    greetAfter = app.t + 1.6;
+    doors.greetAfter = app.t + 1.6;
     store::saveGame();
 }
 
 void Room::clearTransients() {
     stopTrick();
-    act = Act::None;
-    grabKind = 0;
-    grabMoved = false;
-    feedOpen = false;
-    careMore = false;
-    seedsOpen = false;
-    cardIndex = -1;
-    renaming = false;
-    confirm = 0;
-    tagIndex = -1;
-    pokeIdx = -1;
-    wormPiece = -1;
-    holeArmed = -1;
-    troughArmed = -1;
-    fellActive = false;
-    beaverRunning = false;
-    if (!liftInside) {
-        liftState = 0;
-        liftDoor = 0;
-        liftPetIn = false;
-        liftCalled = false;
+    activity.act = Act::None;
+    hand.grabKind = 0;
+    hand.grabMoved = false;
+    care.feedOpen = false;
+    care.careMore = false;
+    sowing.seedsOpen = false;
+    animals.cardIndex = -1;
+    animals.renaming = false;
+    animals.confirm = 0;
+    animals.tagIndex = -1;
+    garden.pokeIdx = -1;
+    garden.wormPiece = -1;
+    animals.holeArmed = -1;
+    animals.troughArmed = -1;
+    forest.fellActive = false;
+    forest.beaverRunning = false;
+    if (!doors.liftInside) {
+        doors.liftState = 0;
+        doors.liftDoor = 0;
+        doors.liftPetIn = false;
+        doors.liftCalled = false;
     }
 }
 
@@ -159,27 +157,24 @@ void Room::placePetAfterDoor(core::Game& game, const core::Pet& pet, int side) {
     game.petRoom = game.here;
     const int ox = ui::viewOx();
     if (side > 0) {
-        petX = -ox - 6;
-        targetX = 56;
+        walk.petX = -ox - 6;
+        walk.targetX = 56;
     } else if (side < 0) {
-        petX = ox + 326;
-        targetX = 264;
+        walk.petX = ox + 326;
+        walk.targetX = 264;
     } else if (stairsX() >= 0) {
-        petX = stairsX();
-        targetX = std::clamp(petX + 30, 14.0, 306.0);
+        walk.petX = stairsX();
+        walk.targetX = std::clamp(walk.petX + 30, 14.0, 306.0);
     } else {
-        petX = 160;
-        targetX = 190;
+        walk.petX = 160;
+        walk.targetX = 190;
     }
-    if (pet.crying) petX = targetX;
-    walking = true;
-    jumpY = jumpV = 0;
-    if (visiting) visitorX = side < 0 ? ox + 330 : -ox - 10;
-    visitorPlay = 0;
-    visitorTurning = false;
-    visitorSitting = false;
-    visitorLift = 0;
-    partnerX = -1;
+    if (pet.crying) walk.petX = walk.targetX;
+    walk.walking = true;
+    walk.jumpY = walk.jumpV = 0;
+    if (hold.visiting) hold.visitorX = side < 0 ? ox + 330 : -ox - 10;
+    hold.visitorPlay = 0;
+    hold.visitorTurning = false;
 }
 
 }  // namespace app

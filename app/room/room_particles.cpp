@@ -1,8 +1,10 @@
-// The room's short-lived specks: how bursts and notes are born and how every
-// kind is drawn. Moving and removing them is the frame driver's job.
+// The room's short-lived specks: how bursts and notes are born, how they
+// move and fade, and how every kind is drawn.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "app/room/room_particles.h"
 
 #include "app/room/room.h"
 #include "gfx/canvas.h"
@@ -20,6 +22,16 @@ constexpr uint32_t kCols[5] = {0xffd8433c, 0xff5aa0e0, 0xfff7d154, 0xff6cbf5a, 0
 uint32_t withAlpha(uint32_t rgb, int alpha) { return (static_cast<uint32_t>(alpha) << 24) | (rgb & 0xffffff); }
 
 double frac(double v) { return v - std::floor(v); }
+
+bool falls(PartKind k) {
+    switch (k) {
+        case PartKind::Crumb: case PartKind::Coin: case PartKind::Splinter: case PartKind::Drop:
+        case PartKind::Droplet: case PartKind::Sand: case PartKind::Confetti: case PartKind::Clod:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // Full strength for the first third of its life, then a linear fade.
 int fadeAlpha(const Particle& p) {
@@ -142,35 +154,63 @@ void drawOne(gfx::Canvas& c, const Particle& p) {
 
 }  // namespace
 
-bool Room::addParticle(const Particle& p) {
-    if (particles.size() >= kMaxParticles) return false;
-    particles.push_back(p);
+bool addParticle(Particles& fx, const Particle& p) {
+    if (fx.particles.size() >= Particles::kMaxParticles) return false;
+    fx.particles.push_back(p);
     return true;
 }
 
-void Room::burst(PartKind kind, int count, double x, double y, double spread, double rise) {
-    // A fixed function of the room clock and the index: two equal bursts in
-    // one frame look alike. The index steps by a fraction, not by one: whole
-    // steps vanish in the large whole factors below and every particle of a
-    // burst would sit on the same spot.
+void burst(Particles& fx, double clock, PartKind kind, int count, double x, double y, double spread, double rise) {
+    // The index steps by a fraction, not by one: whole steps vanish in the
+    // large whole factors below and every particle of a burst would sit on
+    // the same spot.
     for (int i = 0; i < count; ++i) {
-        const double f = i * 0.6180339887 + t;
+        const double f = i * 0.6180339887 + clock;
         const double g = frac(7919 * f);
         const double h = frac(104729 * f);
         const double life = 1.2 + h;
-        if (!addParticle({x + spread * (g - 0.5), y + 6 * (h - 0.5), 30 * (g - 0.5), -rise - 20 * h, life, life, kind}))
+        if (!addParticle(fx, {x + spread * (g - 0.5), y + 6 * (h - 0.5), 30 * (g - 0.5), -rise - 20 * h, life, life, kind}))
             return;
     }
+}
+
+void stepParticles(Particles& fx, double dt) {
+    for (Particle& p : fx.particles) {
+        p.x += p.vx * dt;
+        p.y += p.vy * dt;
+        if (falls(p.kind)) p.vy += 160 * dt;
+        p.life -= dt;
+    }
+    // Stable removal keeps the drawing order of the survivors.
+    std::erase_if(fx.particles, [](const Particle& p) { return p.life <= 0; });
+    for (FlyIcon& f : fx.flyIcons) {
+        f.y -= 24 * dt;
+        f.life -= dt;
+    }
+    std::erase_if(fx.flyIcons, [](const FlyIcon& f) { return f.life <= 0; });
+}
+
+void clearParticles(Particles& fx) {
+    fx.particles.clear();
+    fx.flyIcons.clear();
+}
+
+void drawParticles(const Particles& fx, gfx::Canvas& canvas) {
+    for (const Particle& p : fx.particles) drawOne(canvas, p);
+    for (const FlyIcon& f : fx.flyIcons) {
+        if (f.life > 0.3 || std::fmod(f.life, 0.1) < 0.05)
+            gfx::blit(canvas, gfx::icon(f.icon), static_cast<int>(f.x) - 6, static_cast<int>(f.y));
+    }
+}
+
+void Room::burst(PartKind kind, int count, double x, double y, double spread, double rise) {
+    app::burst(fx, t, kind, count, x, y, spread, rise);
 }
 
 void Room::notes(double x, double y, int) {
     const double u1 = rngUniform();
     const double u2 = rngUniform();
-    addParticle({x + 8 * u1 - 4, y, 16 * u2 - 8, -18, 1.4, 1.4, PartKind::Note});
-}
-
-void Room::drawParticles(gfx::Canvas& canvas) {
-    for (const Particle& p : particles) drawOne(canvas, p);
+    addParticle(fx, {x + 8 * u1 - 4, y, 16 * u2 - 8, -18, 1.4, 1.4, PartKind::Note});
 }
 
 }  // namespace app

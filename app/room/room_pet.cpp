@@ -147,14 +147,14 @@ gfx::Icon Room::needIcon(const core::Pet& pet) {
 
 bool Room::petWary() const {
     const core::Game& game = store::game();
-    return !ratRuns.empty() && game.here != "forest" && game.here != "forest_deep";
+    return !animals.ratRuns.empty() && game.here != "forest" && game.here != "forest_deep";
 }
 
 bool Room::petCold(const core::Pet& pet) const {
     const core::Game& game = store::game();
     const core::RoomDef* def = core::findRoom(game.here);
-    if (def && def->outdoor) return weatherKind == static_cast<int>(core::Sky::Snow);
-    return roomTemp < 16 && core::wearEffect(pet.wear).cold > 0.45;
+    if (def && def->outdoor) return climate.weatherKind == static_cast<int>(core::Sky::Snow);
+    return climate.roomTemp < 16 && core::wearEffect(pet.wear).cold > 0.45;
 }
 
 bool Room::petShivers(const core::Pet& pet) const {
@@ -174,62 +174,62 @@ int Room::petMood(const core::Pet& pet) const {
 
 void Room::petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& liftY, int& groundY) const {
     // Expression: the pet's state, then cold, rats, walking, rides, felling, reactions.
-    pose = basePose(pet, t, facingLeft);
+    pose = basePose(pet, t, walk.facingLeft);
     pose.mood = petMood(pet);
     const bool awake = !pet.asleep;
     if (awake && petCold(pet) && pose.mood != 4) pose.mood = 2;
     if (awake && petWary()) {
         pose.mood = 6;
-        pose.facingLeft = ratRuns.back().x > petX;
-        if (ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * ratScare);
+        pose.facingLeft = animals.ratRuns.back().x > walk.petX;
+        if (animals.ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * animals.ratScare);
     }
-    if (walking && reaction == 0 && pose.mood != 3) {
+    if (walk.walking && walk.reaction == 0 && pose.mood != 3) {
         pose.turn = 0.35;
         pose.hop = 0.12 * std::abs(std::sin(7 * this->t));
-        pose.walkPhase = 0.55 * petX;
+        pose.walkPhase = 0.55 * walk.petX;
     }
-    if (trick == Trick::Ride || trick == Trick::Treadmill || trick == Trick::Row) pose.turn = 1.0;
+    if (activity.trick == Trick::Ride || activity.trick == Trick::Treadmill || activity.trick == Trick::Row) pose.turn = 1.0;
     const int stage = static_cast<int>(pet.stage);
-    if (fellActive && fellByPet && fellTime < 2.35 && awake && stage >= 3 && stage <= 5) {
-        fellingSwing(pose, fellTime);
-        pose.facingLeft = fellDir < 0;
+    if (forest.fellActive && forest.fellByPet && forest.fellTime < 2.35 && awake && stage >= 3 && stage <= 5) {
+        fellingSwing(pose, forest.fellTime);
+        pose.facingLeft = forest.fellDir < 0;
         if (pose.mood != 4) pose.mood = 0;
     }
-    reactionPose(pose, reaction, reactionT);
+    reactionPose(pose, walk.reaction, walk.reactionT);
 
     // Height, tricks and holds.
-    liftY = static_cast<int>(std::lround(jumpY));
+    liftY = static_cast<int>(std::lround(walk.jumpY));
     const bool lying = inBed(pet);
     groundY = lying ? sleepGround() : 146;
     const core::Placed* bed = sleepPlaced();
-    if (pet.asleep && basketX() >= 0 && std::abs(petX - basketX()) <= 1 && bed && bed->id == "basket" &&
+    if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1 && bed && bed->id == "basket" &&
         bed->level > 0 && ((bed->level - 1) / 6) % 4 == 3)
         pose.noLegs = true;
-    if (trick != Trick::None && reaction == 0) {
-        liftY += static_cast<int>(std::lround(trickHop));
-        groundY += static_cast<int>(std::lround(trickSink));
-        pose.squash = trickSquash;
-        if (!walking) pose.hop = 0;
-        pose.mood = trickPose;
+    if (activity.trick != Trick::None && walk.reaction == 0) {
+        liftY += static_cast<int>(std::lround(activity.trickHop));
+        groundY += static_cast<int>(std::lround(activity.trickSink));
+        pose.squash = activity.trickSquash;
+        if (!walk.walking) pose.hop = 0;
+        pose.mood = activity.trickPose;
     }
-    if (grabKind == 1 && grabMoved) {
+    if (hand.grabKind == 1 && hand.grabMoved) {
         pose.mood = 1;
         pose.squash = 0.25 * std::sin(9 * this->t);
     }
-    if (trick == Trick::Trumpet && trickPhase == 1 && reaction == 0) pose.trumpet = trumpetPuff;
-    if ((trick == Trick::Mount || trick == Trick::Sit) && trickPhase == 1) pose.noLegs = true;
+    if (activity.trick == Trick::Trumpet && activity.trickPhase == 1 && walk.reaction == 0) pose.trumpet = activity.trumpetPuff;
+    if ((activity.trick == Trick::Mount || activity.trick == Trick::Sit) && activity.trickPhase == 1) pose.noLegs = true;
 }
 
 void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long nowSec) {
     const core::Game& game = store::game();
     if (game.petRoom != game.here) return;
     const double t = app.t;
-    int x = static_cast<int>(std::lround(petX));
+    int x = static_cast<int>(std::lround(walk.petX));
     if (petShivers(pet) && std::fmod(this->t, 0.12) < 0.06) x += 1;
 
     if (pet.stage == core::Stage::Egg) {
         const double hatch = std::clamp(static_cast<double>(nowSec - pet.laid) / 120.0, 0.0, 1.0);
-        gfx::drawEgg(c, x, 146, t + 3 * eggWobble, hatch + 0.3 * eggWobble);
+        gfx::drawEgg(c, x, 146, t + 3 * signs.eggWobble, hatch + 0.3 * signs.eggWobble);
         return;
     }
 
@@ -238,15 +238,15 @@ void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long n
     petPose(pet, t, pose, liftY, groundY);
     const int stage = static_cast<int>(pet.stage);
     const std::vector<core::Placed>& pieces = game.room();
-    const bool gym = isGymTrick(trick) && trickPhase == 1 && act == Act::Play && actPiece < pieces.size();
+    const bool gym = isGymTrick(activity.trick) && activity.trickPhase == 1 && activity.act == Act::Play && activity.actPiece < pieces.size();
 
     // Drawing.
     int w = 0, h = 0;
     gfx::tuftletSize(stage, &w, &h, pet.look.vary);
     const int Y = groundY - liftY;
-    if (gym && trick == Trick::Bench) {
+    if (gym && activity.trick == Trick::Bench) {
         // Lying on its back along the bench, head toward the bench's end.
-        const core::Placed& bench = pieces[actPiece];
+        const core::Placed& bench = pieces[activity.actPiece];
         gfx::Canvas& s = scratchCanvas();
         gfx::TuftletPose lyingPose = pose;
         lyingPose.noShadow = true;
@@ -258,51 +258,51 @@ void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long n
                 if ((p >> 24) == 0) continue;
                 c.pset(bench.x - (h / 2 + 2) * dir + (120 - r) * dir, bench.y - 14 + (col - 160) - w / 2, p);
             }
-    } else if (std::abs(trickTilt) > 0.01 && reaction == 0) {
-        drawTurned(c, pose, x, Y, trickTilt);
+    } else if (std::abs(activity.trickTilt) > 0.01 && walk.reaction == 0) {
+        drawTurned(c, pose, x, Y, activity.trickTilt);
     } else {
         gfx::drawTuftlet(c, x, Y, pose);
     }
 
     // What goes with the pet.
-    if (trick != Trick::None && trickFind != 0) gfx::blit(c, gfx::icon(trickFind - 1), x - 6, Y - h - 13);
-    if (reaction == 1 && feedIcon != 0 && reactionT / 2.2 > 0.3)
-        gfx::blit(c, gfx::icon(feedIcon - 1), x + (facingLeft ? -16 : 10) - 6, 134);
-    if (reaction == 0 && core::needsAttention(pet) && std::fmod(t, 1.6) < 1.2) thoughtBubble(c, pet, x, liftY, h, t);
+    if (activity.trick != Trick::None && activity.trickFind != 0) gfx::blit(c, gfx::icon(activity.trickFind - 1), x - 6, Y - h - 13);
+    if (walk.reaction == 1 && care.feedIcon != 0 && walk.reactionT / 2.2 > 0.3)
+        gfx::blit(c, gfx::icon(care.feedIcon - 1), x + (walk.facingLeft ? -16 : 10) - 6, 134);
+    if (walk.reaction == 0 && core::needsAttention(pet) && std::fmod(t, 1.6) < 1.2) thoughtBubble(c, pet, x, liftY, h, t);
 }
 
 bool Room::reflectBegin(gfx::Canvas& c, int x, int hw, int gy) {
-    if (!shinyFloor || gy <= 119 || hw > 60) return false;
-    reflectX = x;
-    reflectHw = hw;
-    reflectGy = gy;
+    if (!drawing.shinyFloor || gy <= 119 || hw > 60) return false;
+    drawing.reflectX = x;
+    drawing.reflectHw = hw;
+    drawing.reflectGy = gy;
     const int W = 2 * hw + 1;
     for (int k = 0; k < 8; ++k)
-        for (int i = 0; i < W; ++i) reflectSnap[k * W + i] = c.get(x - hw + i, gy - 1 - k);
+        for (int i = 0; i < W; ++i) drawing.reflectSnap[k * W + i] = c.get(x - hw + i, gy - 1 - k);
     return true;
 }
 
 void Room::reflectEnd(gfx::Canvas& c) {
-    const int W = 2 * reflectHw + 1;
-    for (int k = 0; k < 8 && reflectGy + k <= 152; ++k) {
+    const int W = 2 * drawing.reflectHw + 1;
+    for (int k = 0; k < 8 && drawing.reflectGy + k <= 152; ++k) {
         const uint32_t a = static_cast<uint32_t>(78 - 9 * k) << 24;
         for (int i = 0; i < W; ++i) {
-            const int col = reflectX - reflectHw + i;
-            const uint32_t p = c.get(col, reflectGy - 1 - k);
-            if (p != reflectSnap[k * W + i]) c.pset(col, reflectGy + k, a | (p & 0xffffff));
+            const int col = drawing.reflectX - drawing.reflectHw + i;
+            const uint32_t p = c.get(col, drawing.reflectGy - 1 - k);
+            if (p != drawing.reflectSnap[k * W + i]) c.pset(col, drawing.reflectGy + k, a | (p & 0xffffff));
         }
     }
 }
 
 void Room::drawMirrorImage(gfx::Canvas& c, const core::Game& game, const core::Pet& pet) {
     if (game.petRoom != game.here || pet.stage == core::Stage::Egg) return;
-    if (pet.asleep && basketX() >= 0 && std::abs(petX - basketX()) <= 1) return;
+    if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     int w = 0, h = 0;
     gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
-    const int px = static_cast<int>(std::lround(petX));
-    const int yc = 146 - 3 * h / 5 - static_cast<int>(std::lround(jumpY));
+    const int px = static_cast<int>(std::lround(walk.petX));
+    const int yc = 146 - 3 * h / 5 - static_cast<int>(std::lround(walk.jumpY));
     uint32_t snap[25][15];
     bool snapped = false;
     for (const core::Placed& m : it->second) {
@@ -346,14 +346,14 @@ void Room::drawPieceItem(gfx::Canvas& c, const core::Game& game, size_t i, const
         drawPlaced(c, p, i, look);
         return;
     }
-    vitrineItems.clear();
+    drawing.vitrineItems.clear();
     for (size_t j = 0; j < pieces.size(); ++j)
-        if (core::vitrineOf(pieces, pieces[j]) == static_cast<int>(i) && carried != static_cast<int>(j))
-            vitrineItems.push_back(j);
+        if (core::vitrineOf(pieces, pieces[j]) == static_cast<int>(i) && hand.carried != static_cast<int>(j))
+            drawing.vitrineItems.push_back(j);
     gfx::RoomLook inner = look;
-    inner.capacity = static_cast<int>(vitrineItems.size());
+    inner.capacity = static_cast<int>(drawing.vitrineItems.size());
     drawPlaced(c, p, i, inner);
-    for (size_t j : vitrineItems) drawPlaced(c, pieces[j], j, look);
+    for (size_t j : drawing.vitrineItems) drawPlaced(c, pieces[j], j, look);
 }
 
 }  // namespace app

@@ -41,13 +41,13 @@ void Room::ownLife(size_t i, Crit& c, const std::string& id, double dt, double s
     if (c.life >= kToNap && c.life <= kCarryBall) return lifeState(i, c, id, dt, speed);
     c.life = kFree;
     const core::Pet& pet = store::game().pet;
-    if (!petLifeSwitchRead) {
-        petLifeSwitchRead = true;
-        petLifeSwitch = sw::current().find("PETLIFE");
+    if (!animals.petLifeSwitchRead) {
+        animals.petLifeSwitchRead = true;
+        animals.petLifeSwitch = sw::current().find("PETLIFE");
     }
     bool forced = false;
-    if (petLifeSwitch && t > 1.0) {
-        forced = t < 1.5 || (std::strcmp(petLifeSwitch, "fetch") == 0 && t < 60 && fetchDog < 0 && act == Act::None);
+    if (animals.petLifeSwitch && t > 1.0) {
+        forced = t < 1.5 || (std::strcmp(animals.petLifeSwitch, "fetch") == 0 && t < 60 && animals.fetchDog < 0 && activity.act == Act::None);
     }
     if (forced) {
         c.decide = 0;
@@ -85,32 +85,32 @@ bool Room::lifeDecide(size_t i, Crit& c, const std::string& id) {
     const core::Game& game = store::game();
     const core::Pet& pet = game.pet;
     c.decide = 30 + 40 * lifeHash(lifeKey(t, i, 2931));
-    const double hour = daySecond / 3600.0;
+    const double hour = climate.daySecond / 3600.0;
     const bool night = hour >= 21.5 || hour < 6.5;
     const bool owl = nocturnal(id);
     double p;
     if (owl) p = night ? 0.1 : 0.7;
     else if (night) p = 0.85;
     else p = id == "cat" || id == "turtle" ? 0.55 : core::isDog(id) ? 0.4 : 0.3;
-    const auto sky = static_cast<core::Sky>(weatherKind);
+    const auto sky = static_cast<core::Sky>(climate.weatherKind);
     if (outdoor() && (sky == core::Sky::Rain || sky == core::Sky::Thunder || sky == core::Sky::Snow)) p = 0;
-    const std::string_view forcedAs = petLifeSwitch ? petLifeSwitch : "";
+    const std::string_view forcedAs = animals.petLifeSwitch ? animals.petLifeSwitch : "";
     double r = lifeHash(lifeKey(t, i, 3908));
-    if (petLifeSwitch) r = forcedAs == "nap" ? 0 : p + 0.01;
+    if (animals.petLifeSwitch) r = forcedAs == "nap" ? 0 : p + 0.01;
     if (r < p) {
         startNap(i, c, id, owl, night);
         return true;
     }
     if (forcedAs == "fetch") r = p + 0.31;
     const bool dog = core::isDog(id);
-    const double f = petLifeSwitch ? 0.3 : 0.15;
-    if (dog && p + f <= r && r < p + 0.45 && fetchDog < 0 && game.petRoom == game.here && act == Act::None &&
-        !pet.asleep && hatched(pet) && grabKind == 0) {
+    const double f = animals.petLifeSwitch ? 0.3 : 0.15;
+    if (dog && p + f <= r && r < p + 0.45 && animals.fetchDog < 0 && game.petRoom == game.here && activity.act == Act::None &&
+        !pet.asleep && hatched(pet) && hand.grabKind == 0) {
         const auto& pieces = game.room();
-        for (size_t u = 0; u < pieces.size() && u < crits.size(); ++u) {
-            if (!ballFree(u) || crits[u].held || crits[u].z >= 1) continue;
-            fetchDog = static_cast<int>(i);
-            fetchBall = static_cast<int>(u);
+        for (size_t u = 0; u < pieces.size() && u < animals.crits.size(); ++u) {
+            if (!ballFree(u) || animals.crits[u].held || animals.crits[u].z >= 1) continue;
+            animals.fetchDog = static_cast<int>(i);
+            animals.fetchBall = static_cast<int>(u);
             c.life = kToBall;
             c.stateTime = 14;
             return true;
@@ -119,7 +119,7 @@ bool Room::lifeDecide(size_t i, Crit& c, const std::string& id) {
     if ((dog || id == "cat") && r < p + 0.3 && !outdoor()) {
         const auto& pieces = game.room();
         for (size_t w = 0; w < pieces.size(); ++w) {
-            if (pieces[w].id != "window" || (w < crits.size() && crits[w].onBlend >= 0.5)) continue;
+            if (pieces[w].id != "window" || (w < animals.crits.size() && animals.crits[w].onBlend >= 0.5)) continue;
             const int side = static_cast<int>(i % 3) - 1;
             c.tx = std::clamp(pieces[w].x - 8.0 + 9 * side, 14.0, 306.0);
             c.life = kToWindow;
@@ -133,10 +133,10 @@ void Room::startNap(size_t i, Crit& c, const std::string&, bool owl, bool night)
     const auto& pieces = store::game().room();
     double spot = c.x;
     const int fire = findRoom("fireplace");
-    if (!beams.empty() && !owl) {
-        const Beam& b = beams[i % beams.size()];
+    if (!drawing.beams.empty() && !owl) {
+        const Beam& b = drawing.beams[i % drawing.beams.size()];
         spot = (b.left + b.right) / 2.0 + 0.8 * b.shift;
-    } else if (fire >= 0 && (roomTemp < 20.5 || night)) {
+    } else if (fire >= 0 && (climate.roomTemp < 20.5 || night)) {
         const double fx = pieces[static_cast<size_t>(fire)].x;
         spot = fx <= c.x ? fx + 22 : fx - 22;
     } else {
@@ -217,21 +217,21 @@ void Room::fetchStep(size_t i, Crit& c, const std::string& id, double dt, double
     const core::Game& game = store::game();
     const core::Pet& pet = game.pet;
     c.stateTime -= dt;
-    const bool mine = fetchDog == static_cast<int>(i);
-    const bool goesOn = mine && fetchBall >= 0 && static_cast<size_t>(fetchBall) < crits.size() &&
-                        ballFree(static_cast<size_t>(fetchBall)) && act == Act::None && grabKind == 0 &&
+    const bool mine = animals.fetchDog == static_cast<int>(i);
+    const bool goesOn = mine && animals.fetchBall >= 0 && static_cast<size_t>(animals.fetchBall) < animals.crits.size() &&
+                        ballFree(static_cast<size_t>(animals.fetchBall)) && activity.act == Act::None && hand.grabKind == 0 &&
                         !pet.asleep && game.petRoom == game.here && c.stateTime > 0;
     if (!goesOn) {
         if (mine) {
-            if (fetchBall >= 0 && static_cast<size_t>(fetchBall) < crits.size())
-                crits[static_cast<size_t>(fetchBall)].held = false;
-            fetchDog = fetchBall = -1;
+            if (animals.fetchBall >= 0 && static_cast<size_t>(animals.fetchBall) < animals.crits.size())
+                animals.crits[static_cast<size_t>(animals.fetchBall)].held = false;
+            animals.fetchDog = animals.fetchBall = -1;
         }
         lifeRest(i, c);
         return;
     }
-    const size_t u = static_cast<size_t>(fetchBall);
-    Crit& ball = crits[u];
+    const size_t u = static_cast<size_t>(animals.fetchBall);
+    Crit& ball = animals.crits[u];
     if (c.life == kToBall) {
         c.tx = ball.x;
         if (lifeWalk(c, 1.8 * speed, dt) || std::fabs(c.x - ball.x) <= 3) {
@@ -243,16 +243,16 @@ void Room::fetchStep(size_t i, Crit& c, const std::string& id, double dt, double
         }
         return;
     }
-    c.tx = std::clamp(petX <= c.x ? petX + 15 : petX - 15, 12.0, 308.0);
+    c.tx = std::clamp(walk.petX <= c.x ? walk.petX + 15 : walk.petX - 15, 12.0, 308.0);
     const bool there = lifeWalk(c, 1.4 * speed, dt);
     // The ball rides in the dog's mouth.
     ball.x = c.faceLeft ? c.x - 8 : c.x + 8;
     ball.z = c.walking ? 4 + std::fabs(std::sin(6.283 * c.phase)) : 4;
     if (!there) return;
-    c.faceLeft = petX < c.x;
-    ball.x = petX >= c.x ? c.x + 9 : c.x - 9;
+    c.faceLeft = walk.petX < c.x;
+    ball.x = walk.petX >= c.x ? c.x + 9 : c.x - 9;
     ball.held = false;
-    fetchDog = fetchBall = -1;
+    animals.fetchDog = animals.fetchBall = -1;
     c.hop = 0.8;
     critterSound(id);
     lifeRest(i, c);

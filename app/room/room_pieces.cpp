@@ -42,7 +42,6 @@ double tipDegrees(const std::string& id) {
     return 0;
 }
 
-
 void blinkingHint(gfx::Canvas& c, gfx::Icon icon, int x, int top, double clock) {
     if (std::fmod(clock, 1.2) >= 0.85) return;
     gfx::blit(c, gfx::icon(icon), x - 6, top - 13 + static_cast<int>(1.5 * std::sin(3 * clock)));
@@ -138,15 +137,15 @@ Rect placedRect(const core::Placed& p) {
 }
 
 gfx::Canvas& Room::scratchCanvas() {
-    if (!scratch) {
-        scratch = std::make_shared<gfx::Canvas>();
-        scratch->w = 320;
-        scratch->h = 180;
+    if (!drawing.scratch) {
+        drawing.scratch = std::make_shared<gfx::Canvas>();
+        drawing.scratch->w = 320;
+        drawing.scratch->h = 180;
     }
-    scratch->ox = scratch->oy = scratch->sideL = scratch->sideR = 0;
+    drawing.scratch->ox = drawing.scratch->oy = drawing.scratch->sideL = drawing.scratch->sideR = 0;
     // Only the 320 x 180 design area is ever used.
-    for (int r = 0; r < 360; ++r) std::fill_n(scratch->px.data() + static_cast<size_t>(r) * gfx::kStoreW, 640, 0u);
-    return *scratch;
+    for (int r = 0; r < 360; ++r) std::fill_n(drawing.scratch->px.data() + static_cast<size_t>(r) * gfx::kStoreW, 640, 0u);
+    return *drawing.scratch;
 }
 
 void Room::drawTipped(gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
@@ -204,7 +203,7 @@ void Room::drawToiletBall(gfx::Canvas& c, const core::Game& game, const core::Pl
 
 void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx::RoomLook& frameLook) {
     gfx::RoomLook look = frameLook;
-    const Crit* crit = i < crits.size() ? &crits[i] : nullptr;
+    const Crit* crit = i < animals.crits.size() ? &animals.crits[i] : nullptr;
     look.progress = crit ? std::max(0.0, crit->onBlend) : 0.0;
     if (crit) {
         look.wobble = crit->wobble;
@@ -243,10 +242,10 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
 // The pointer over a piece's rectangle widened upward, while no panel or edit
 // mode takes the pointer.
 bool Room::pointsAt(const core::Placed& p, int widenUp) const {
-    if (!ptrIn || editMode || feedOpen || seedsOpen) return false;
+    if (!hand.ptrIn || hand.editMode || care.feedOpen || sowing.seedsOpen) return false;
     const Rect r = placedRect(p);
-    const int x = ptrX + ui::viewOx() - ui::curOx();
-    const int y = ptrY + ui::viewOy() - ui::curOy();
+    const int x = hand.ptrX + ui::viewOx() - ui::curOx();
+    const int y = hand.ptrY + ui::viewOy() - ui::curOy();
     return x >= r.x && x < r.x + r.w && y >= r.y - widenUp && y < r.y + r.h;
 }
 
@@ -254,13 +253,13 @@ bool Room::pointsAt(const core::Placed& p, int widenUp) const {
 // lists are rebuilt only when the inventory changed, not every frame.
 void Room::showStoredFoods(const core::Placed& p, gfx::RoomLook& look) {
     const core::Game& game = store::game();
-    if (game.inv != shelfInv) {
-        shelfInv = game.inv;
-        shelfFoods = core::storedFoods(game);
-        shelfDryFoods = core::storedDryFoods(game);
+    if (game.inv != drawing.shelfInv) {
+        drawing.shelfInv = game.inv;
+        drawing.shelfFoods = core::storedFoods(game);
+        drawing.shelfDryFoods = core::storedDryFoods(game);
     }
     const bool shelf = p.id == "pantry_shelf";
-    look.foods = shelf ? &shelfDryFoods : &shelfFoods;
+    look.foods = shelf ? &drawing.shelfDryFoods : &drawing.shelfFoods;
     look.foodFirst = foodsBefore(game, p, shelf);
 }
 
@@ -295,7 +294,7 @@ void Room::drawTreeSpot(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::Ro
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
     const bool planted = !p.text.empty();
     if (planted && !core::treeGrown(p)) growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
-    if (fellActive || (!pointsAt(p, 0) && !(pokeIdx == static_cast<int>(i) && pokeT > t))) return;
+    if (forest.fellActive || (!pointsAt(p, 0) && !(garden.pokeIdx == static_cast<int>(i) && garden.pokeT > t))) return;
     const std::string tree = i18n::T(("forest." + p.text).c_str());
     const std::string what = !planted              ? std::string(i18n::T("decor.tree_spot"))
                              : core::treeGrown(p) ? tree + " - " + i18n::T("forest.ready")
@@ -312,7 +311,7 @@ void Room::drawBushPiece(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::R
     const core::DecorDef* def = core::findDecor(p.id);
     const int h = def ? def->height : 0;
     const bool ripe = core::bushRipe(p);
-    if (wormPiece == static_cast<int>(i) && t < wormUntil) drawWorm(c, p.x, p.y, h, t);
+    if (garden.wormPiece == static_cast<int>(i) && t < garden.wormUntil) drawWorm(c, p.x, p.y, h, t);
     if (ripe) {
         const core::BushDef* bush = core::findBush(p.id);
         gfx::blit(c, gfx::icon(gfx::itemIcon(bush->fruit)), p.x - 6,
@@ -320,7 +319,7 @@ void Room::drawBushPiece(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::R
     } else {
         growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
     }
-    if (!pointsAt(p, 0) && !(pokeIdx == static_cast<int>(i) && pokeT > t)) return;
+    if (!pointsAt(p, 0) && !(garden.pokeIdx == static_cast<int>(i) && garden.pokeT > t)) return;
     const std::string name = i18n::T(("decor." + p.id).c_str());
     nameTag(c, p.x, std::max(16, p.y - h - 26), ripe ? name + " - " + i18n::T("garden.ripe") : name + " " + percent(progress));
 }
@@ -332,7 +331,7 @@ void Room::drawEmitters(gfx::Canvas& c, const core::Game& game, double clock, do
         const core::Placed& p = pieces[i];
         const std::string& id = p.id;
         const int x = p.x, y = p.y;
-        const double v = i < crits.size() ? std::clamp(crits[i].onBlend, 0.0, 1.0) : 0.0;
+        const double v = i < animals.crits.size() ? std::clamp(animals.crits[i].onBlend, 0.0, 1.0) : 0.0;
         if (id == "aquarium" && p.random != 1.0) {
             c.glow(x, y - 22, 40, 32, 0xff4cc4e8, 0.22 * s);
             c.glow(x, y + 2, 30, 6, 0xff4cc4e8, 0.14 * s);
@@ -397,15 +396,15 @@ void Room::drawPullStrings(gfx::Canvas& c, const core::Game& game, const core::P
         c.line(hx, hy, m, my, 0xffc8b898);
         c.line(m, my, ex, ey, 0xffc8b898);
     };
-    if (game.petRoom == game.here && trick == Trick::Pullduck && trickPhase == 1) {
+    if (game.petRoom == game.here && activity.trick == Trick::Pullduck && activity.trickPhase == 1) {
         int w = 0, h = 0;
         gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
-        string(actPiece, petX - (0.5 * w - 1) * trickDir, 146 - jumpY - 0.42 * h);
+        string(activity.actPiece, walk.petX - (0.5 * w - 1) * activity.trickDir, 146 - walk.jumpY - 0.42 * h);
     }
-    if (visiting && visitorTurning && visitorPlay == 4 && turnTime > 0.3) {
+    if (hold.visiting && hold.visitorTurning && hold.visitorPlay == 4 && hold.turnTime > 0.3) {
         int w = 0, h = 0;
-        gfx::tuftletSize(3, &w, &h, visitorLook.vary);
-        string(visitorPlayPiece, visitorX - (0.5 * w - 1) * duckSide, 146 - 0.42 * h);
+        gfx::tuftletSize(3, &w, &h, hold.visitorLook.vary);
+        string(hold.visitorPlayPiece, hold.visitorX - (0.5 * w - 1) * hold.duckSide, 146 - 0.42 * h);
     }
 }
 

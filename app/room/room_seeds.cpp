@@ -74,10 +74,10 @@ void Room::seedsMessage(gfx::Canvas& c, const core::Game& game, bool spot) {
 
 void Room::drawSeeds(App& a, gfx::Canvas& c) {
     const core::Game& game = store::game();
-    const core::Placed* piece = pieceHere(seedsBed);
+    const core::Placed* piece = pieceHere(sowing.seedsBed);
     const bool spot = piece && piece->id == "tree_spot";
     if (!piece || (!spot && !core::isGardenBed(piece->id))) {
-        seedsOpen = false;
+        sowing.seedsOpen = false;
         return;
     }
     c.dim(0.45);
@@ -87,17 +87,17 @@ void Room::drawSeeds(App& a, gfx::Canvas& c) {
     if (choices.empty()) seedsMessage(c, game, spot);
     const int count = static_cast<int>(choices.size());
     const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
-    seedsPage = std::clamp(seedsPage, 0, pages - 1);
+    sowing.seedsPage = std::clamp(sowing.seedsPage, 0, pages - 1);
 
     std::string named, picked;
-    for (int i = 0; i < kPerPage && seedsPage * kPerPage + i < count; ++i) {
-        const std::string& item = choices[static_cast<size_t>(seedsPage * kPerPage + i)];
+    for (int i = 0; i < kPerPage && sowing.seedsPage * kPerPage + i < count; ++i) {
+        const std::string& item = choices[static_cast<size_t>(sowing.seedsPage * kPerPage + i)];
         const int x = 62 + 50 * (i % 4), y = 50 + 38 * (i / 4);
         const bool hovered = ui::inside(a, x, y, 46, 34);
-        ui::panel(c, x, y, 46, 34, hovered || item == seedsChoice ? 0xffffd3dc : 0xfffff7e8);
+        ui::panel(c, x, y, 46, 34, hovered || item == sowing.seedsChoice ? 0xffffd3dc : 0xfffff7e8);
         gfx::blit(c, gfx::icon(gfx::itemIcon(item)), x + 17, y + 4);
         gfx::textCentered(c, x + 23, y + 20, ui::amount(core::countOf(game.inv, item)), 0xff6a4596);
-        if (hovered || item == seedsChoice) named = item;
+        if (hovered || item == sowing.seedsChoice) named = item;
         if (!hovered) continue;
         a.hover = 1;
         if (a.clicked) picked = item;
@@ -105,18 +105,18 @@ void Room::drawSeeds(App& a, gfx::Canvas& c) {
     if (!named.empty()) gfx::textCentered(c, 160, 120, i18n::T(("item." + named).c_str()), kInk);
     if (!picked.empty()) {
         a.clicked = false;
-        seedsChoice.clear();
+        sowing.seedsChoice.clear();
         sowChoice(a, picked, spot);
-        seedsOpen = false;
+        sowing.seedsOpen = false;
         return;
     }
     if (pages > 1) {
         if (ui::button(a, c, 56, 132, 16, 14, "<")) {
-            seedsPage = (seedsPage + pages - 1) % pages;
+            sowing.seedsPage = (sowing.seedsPage + pages - 1) % pages;
             a.clicked = false;
         }
         if (ui::button(a, c, 76, 132, 16, 14, ">")) {
-            seedsPage = (seedsPage + 1) % pages;
+            sowing.seedsPage = (sowing.seedsPage + 1) % pages;
             a.clicked = false;
         }
     }
@@ -125,7 +125,7 @@ void Room::drawSeeds(App& a, gfx::Canvas& c) {
 }
 
 void Room::closeSeeds(App& a) {
-    seedsOpen = false;
+    sowing.seedsOpen = false;
     a.pressed = false;
     a.clicked = false;
     std::erase(a.keys, Key::Back);
@@ -135,7 +135,7 @@ void Room::closeSeeds(App& a) {
 // a crop meanwhile) only closes the panel.
 void Room::sowChoice(App& a, const std::string& item, bool spot) {
     core::Game& game = store::game();
-    core::Placed* piece = pieceHere(seedsBed);
+    core::Placed* piece = pieceHere(sowing.seedsBed);
     if (!piece) return;
     const int64_t at = a.now();
     if (spot) {
@@ -155,7 +155,7 @@ void Room::sowChoice(App& a, const std::string& item, bool spot) {
     a.say(fmt(i18n::T("garden.planted"), name.c_str()), 1.8);
     if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
     if (game.petRoom == game.here && game.pet.stage != core::Stage::Egg && !game.pet.asleep)
-        startActivity(Act::Look, seedsBed);
+        startActivity(Act::Look, sowing.seedsBed);
     storeGame();
 }
 
@@ -163,8 +163,8 @@ void Room::sowChoice(App& a, const std::string& item, bool spot) {
 // shown, with no seeds ("none"), seeds in a parcel on the porch ("parcel")
 // or on its way ("way"), or the seeds owned and the first one chosen ("pick").
 void Room::openSeedsForCheck(App& a) {
-    const std::string mode = seedsSwitch;
-    seedsSwitch = nullptr;
+    const std::string mode = sowing.seedsSwitch;
+    sowing.seedsSwitch = nullptr;
     if (mode.empty()) return;  // a switch is set only with a value
     core::Game& game = store::game();
     const std::vector<core::Placed>& pieces = game.room();
@@ -185,8 +185,8 @@ void Room::openSeedsForCheck(App& a) {
     }
     openSeeds(bed);
     if (mode != "pick") return;
-    for (int i = 0; i < n && seedsChoice.empty(); ++i)
-        if (core::countOf(game.inv, crops[i].seed) >= 1) seedsChoice = crops[i].seed;
+    for (int i = 0; i < n && sowing.seedsChoice.empty(); ++i)
+        if (core::countOf(game.inv, crops[i].seed) >= 1) sowing.seedsChoice = crops[i].seed;
 }
 
 }  // namespace app

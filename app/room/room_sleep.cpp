@@ -66,14 +66,14 @@ int Room::sleepGround() const {
 bool Room::inBed(const core::Pet& pet) const {
     if (!pet.asleep) return false;
     const int x = basketX();
-    return x >= 0 && std::abs(static_cast<int>(petX) - x) <= 1;
+    return x >= 0 && std::abs(static_cast<int>(walk.petX) - x) <= 1;
 }
 
 bool Room::sleepingNow(const core::Pet& pet) const {
     if (!pet.asleep) return false;
     const int x = basketX();
     if (x < 0) return true;
-    return std::abs(static_cast<int>(petX) - x) <= 1;
+    return std::abs(static_cast<int>(walk.petX) - x) <= 1;
 }
 
 }  // namespace app

@@ -49,23 +49,19 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(pointerX(app), pointerY(app), false) != 0) return true;
-        if (tapPoop(app, game) || tapBowl(app, game) || tapStable(app) || tapChests(app, game) ||
+        if (tapPoop(app, game) || tapStable(app) || tapChests(app, game) ||
             tapMoles(app, game) || tapStreet(app))
             return true;
     }
-    if (clickParcel(app)) return true;
-    if (!feedOpen && !editMode && clickFamily(app, pet)) return true;
     if (tapSceneryDoor(app)) return true;
     if (app.clicked && tapCryingPet(app, pet)) return true;
-    if (canInHand && clickWithCan(app)) return true;
+    if (can.canInHand && clickWithCan(app)) return true;
     syncCritters(game);
     if (app.clicked && tapAnimalTag(app, game)) return true;
-    if (app.clicked && clickDrop(app)) return true;
     syncCritters(game);
     if (app.clicked && tapAnimals(app, game, pet)) return true;
     if (app.clicked && tapToys(app, game, pet)) return true;
     if (app.clicked && tapCrops(app, pet)) return true;
-    if (app.clicked && !editMode && clickRats(app)) return true;
     if (app.clicked && tapPet(app, pet)) return true;
     if (app.clicked && clickDecor(app, pet)) return true;
     if (app.clicked) tapEgg(app, pet);
@@ -90,12 +86,6 @@ bool Room::tapPoop(App& app, core::Game& game) {
     return false;
 }
 
-bool Room::tapBowl(App&, core::Game&) {
-    // Filling a bowl needs the house rule that hands out pet food; until it is
-    // here the bowl tap falls through to the furniture.
-    return false;
-}
-
 bool Room::tapStable(App& app) {
     const std::string& here = store::game().here;
     if (here == "pony_stable" && hit(app, 12, 54, 30, 64)) {
@@ -106,7 +96,7 @@ bool Room::tapStable(App& app) {
     }
     if (here == "field" && (hit(app, 222, 64, 28, 34) || hit(app, 228, 96, 20, 22))) {
         consumeTap(app);
-        stableReturn = here;
+        doors.stableReturn = here;
         sound::play(Sfx::DoorCreak, 1);
         sound::play(Sfx::Neigh, 1, 0.35);
         goTo(app, "pony_stable", 0);
@@ -118,7 +108,6 @@ bool Room::tapStable(App& app) {
 bool Room::tapChests(App& app, core::Game& game) {
     if (game.here != "porch") return false;
     if (game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22)) {
-        openChest(app, true);
         consumeTap(app);
         return true;
     }
@@ -128,11 +117,9 @@ bool Room::tapChests(App& app, core::Game& game) {
 bool Room::tapMoles(App& app, core::Game& game) {
     if (game.here != "mine_vault") return false;
     static constexpr int kFedRise[3] = {-9, -2, 5};
-    const Rect board = wishBoard(game);
     for (int i = 0; i < 3; ++i) {
         const int y = (game.moleFed >> i) & 1 ? 146 + kFedRise[i] : 146;
-        if (hit(app, moleX(i) - 10, y - 30, 21, 34) || (board.w > 0 && hit(app, board.x, board.y + 14 * i + 3, board.w, 14))) {
-            tapMole(app, i);
+        if (hit(app, moleX(i) - 10, y - 30, 21, 34)) {
             consumeTap(app);
             return true;
         }
@@ -143,13 +130,13 @@ bool Room::tapMoles(App& app, core::Game& game) {
 bool Room::tapStreet(App& app) {
     if (store::game().here != "street") return false;
     if (hit(app, 98, 54, 124, 62)) {
-        octopusBounce = 0.8;
+        animals.octopusBounce = 0.8;
         sound::play(Sfx::Bump, 0.6);
         consumeTap(app);
         return true;
     }
     if (hit(app, 236, 58, 68, 70)) {
-        turtleBounce = 0.8;
+        animals.turtleBounce = 0.8;
         sound::play(Sfx::Bump, 0.9);
         consumeTap(app);
         return true;
@@ -158,15 +145,15 @@ bool Room::tapStreet(App& app) {
 }
 
 bool Room::tapSceneryDoor(App& app) {
-    if (!app.clicked || doorWalk > 0 || feedOpen || editMode) return false;
+    if (!app.clicked || doors.doorWalk > 0 || care.feedOpen || hand.editMode) return false;
     const std::string& here = store::game().here;
     int dir = 0;
     if (here == "attic_right" && hit(app, 266, 36, 32, 82)) dir = 1;
     else if (here == "balcony" && hit(app, 8, 44, 26, 74)) dir = -1;
     if (dir == 0) return false;
     consumeTap(app);
-    doorWalk = 0.001;
-    doorDir = dir;
+    doors.doorWalk = 0.001;
+    doors.doorDir = dir;
     sound::play(Sfx::DoorCreak, 1.2);
     return true;
 }
@@ -176,33 +163,33 @@ bool Room::tapCryingPet(App& app, const core::Pet& pet) {
     if (game.here != game.petRoom || !pet.crying) return false;
     int w = 0, h = 0;
     petSize(pet, &w, &h);
-    if (!hit(app, static_cast<int>(petX) - w / 2 - 2, 144 - h, w + 4, h + 4)) return false;
+    if (!hit(app, static_cast<int>(walk.petX) - w / 2 - 2, 144 - h, w + 4, h + 4)) return false;
     doCuddle(app);
     return true;
 }
 
 bool Room::tapAnimalTag(App& app, core::Game& game) {
     const auto& pieces = game.room();
-    if (tagIndex < 0 || static_cast<size_t>(tagIndex) >= pieces.size() || static_cast<size_t>(tagIndex) >= crits.size())
+    if (animals.tagIndex < 0 || static_cast<size_t>(animals.tagIndex) >= pieces.size() || static_cast<size_t>(animals.tagIndex) >= animals.crits.size())
         return false;
-    const size_t i = static_cast<size_t>(tagIndex);
-    if (!isAnimal(pieces[i].id) || tagUntil <= t) return false;
+    const size_t i = static_cast<size_t>(animals.tagIndex);
+    if (!isAnimal(pieces[i].id) || animals.tagUntil <= t) return false;
     const Rect r = tagRect(game, i);
     if (!hit(app, r.x, r.y, r.w, r.h)) return false;
     consumeTap(app);
-    cardIndex = tagIndex;
-    cardId = pieces[i].id;
-    renaming = false;
-    confirm = 0;
-    crits[i].hop = 1;
-    critterSound(cardId);
+    animals.cardIndex = animals.tagIndex;
+    animals.cardId = pieces[i].id;
+    animals.renaming = false;
+    animals.confirm = 0;
+    animals.crits[i].hop = 1;
+    critterSound(animals.cardId);
     sound::play(Sfx::Tick, 1);
     return true;
 }
 
 bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
     const auto& pieces = game.room();
-    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const core::Placed& p = pieces[i];
         if (!isAnimal(p.id)) continue;
         const bool big = p.id == "cow" || p.id == "goat" || p.id == "billy_goat" || core::isPony(p.id);
@@ -211,10 +198,10 @@ bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
         const int h = big ? 26 : 18;
         const int x = pointerX(app);
         const int y = pointerY(app);
-        if (std::fabs(x - crits[i].x) >= (big ? 16 : 10) || !(p.y - h < y && y <= p.y + 2)) continue;
-        crits[i].hop = 1.2;
-        tagIndex = static_cast<int>(i);
-        tagUntil = std::max(t + 3.5, tagUntil);
+        if (std::fabs(x - animals.crits[i].x) >= (big ? 16 : 10) || !(p.y - h < y && y <= p.y + 2)) continue;
+        animals.crits[i].hop = 1.2;
+        animals.tagIndex = static_cast<int>(i);
+        animals.tagUntil = std::max(t + 3.5, animals.tagUntil);
         critterSound(p.id);
         if (core::isLivestock(p.id)) farmClick(app, i);
         else if (canPlay(pet)) startActivity(Act::Animal, i);
@@ -226,18 +213,18 @@ bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
 bool Room::tapToys(App& app, core::Game& game, const core::Pet& pet) {
     const auto& pieces = game.room();
     const bool hoop = findRoom("hoop") >= 0;
-    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const core::Placed& p = pieces[i];
         if (!core::isToy(p.id)) continue;
         if (p.id == "ball") {
             if (!ballFree(i)) continue;
-            Crit& c = crits[i];
+            Crit& c = animals.crits[i];
             const int bx = static_cast<int>(std::lround(c.x));
             if (!hit(app, bx - 7, p.y - static_cast<int>(c.z) - 14, 14, 15)) continue;
             const double d = bx < pointerX(app) ? -1 : 1;
             if (hoop && canPlay(pet)) {
                 sound::play(Sfx::Bump, 1.5);
-                shootNext = true;
+                activity.shootNext = true;
                 startActivity(Act::Ball, i);
                 return true;
             }
@@ -249,7 +236,7 @@ bool Room::tapToys(App& app, core::Game& game, const core::Pet& pet) {
             return true;
         }
         if (!toyHit(app, p)) continue;
-        crits[i].wobble = 1;
+        animals.crits[i].wobble = 1;
         sound::play(Sfx::Tick, 1.2);
         burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
         static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
@@ -304,7 +291,7 @@ bool Room::tapPet(App& app, const core::Pet& pet) {
     if (game.here != game.petRoom || pet.stage == core::Stage::Egg) return false;
     int w = 0, h = 0;
     petSize(pet, &w, &h);
-    if (!hit(app, static_cast<int>(petX) - w / 2, 146 - h, w, h)) return false;
+    if (!hit(app, static_cast<int>(walk.petX) - w / 2, 146 - h, w, h)) return false;
     doCuddle(app);
     return true;
 }
@@ -313,7 +300,7 @@ void Room::tapEgg(App& app, const core::Pet& pet) {
     const core::Game& game = store::game();
     if (game.here != game.petRoom || pet.stage != core::Stage::Egg) return;
     if (!hit(app, 150, 122, 20, 24)) return;
-    eggWobble = 0.6;
+    signs.eggWobble = 0.6;
     sound::play(Sfx::Crack, 1.2);
 }
 

@@ -90,19 +90,19 @@ void paintBadge(gfx::Canvas& c, int n, double t) {
 // The shown amount runs toward the real one: nine times the gap a second
 // plus 20 coins a second, never past it, whatever the frame rate.
 void Room::countCoins(double appT, int coins) {
-    const double dt = std::clamp(appT - topBarT, 0.0, 0.1);
-    topBarT = appT;
-    if (shownCoins < 0) {
-        shownCoins = coins;
+    const double dt = std::clamp(appT - care.topBarT, 0.0, 0.1);
+    care.topBarT = appT;
+    if (care.shownCoins < 0) {
+        care.shownCoins = coins;
         return;
     }
-    const double d = coins - shownCoins;
+    const double d = coins - care.shownCoins;
     if (std::abs(d) < 0.5) {
-        shownCoins = coins;
+        care.shownCoins = coins;
         return;
     }
     const double step = (9 * dt < 1 ? 9 * dt * d : d) + 20 * dt * (d > 0 ? 1 : -1);
-    shownCoins = std::abs(step) >= std::abs(d) ? coins : shownCoins + step;
+    care.shownCoins = std::abs(step) >= std::abs(d) ? coins : care.shownCoins + step;
 }
 
 void Room::drawTopBar(App& app, gfx::Canvas& canvas, const core::Pet& pet, long now) {
@@ -112,30 +112,30 @@ void Room::drawTopBar(App& app, gfx::Canvas& canvas, const core::Pet& pet, long 
     paintNameAndAge(canvas, pet);
 
     countCoins(app.t, game.coins);
-    const bool counting = shownCoins != game.coins;
+    const bool counting = care.shownCoins != game.coins;
     const int coinY = !counting ? 3 : std::fmod(app.t, 0.16) < 0.08 ? 2 : 3;
-    ui::coins(canvas, 154, coinY, static_cast<int>(std::lround(shownCoins)), kCream);
+    ui::coins(canvas, 154, coinY, static_cast<int>(std::lround(care.shownCoins)), kCream);
 
     ui::origin(canvas, canvas.w - 320);
-    paintWarmth(canvas, pet, now, roomTemp);
+    paintWarmth(canvas, pet, now, climate.roomTemp);
 
-    if (editMode) {
+    if (hand.editMode) {
         const bool done = ui::button(app, canvas, 246, 0, 72, 13, i18n::T("edit.done"), true, true);
-        if (done || (app.hit(Key::Back) && carried < 0)) {
-            editMode = false;
-            carried = -1;
-            editDrag = 0;
+        if (done || (app.hit(Key::Back) && hand.carried < 0)) {
+            hand.editMode = false;
+            hand.carried = -1;
+            hand.editDrag = 0;
             storeGame();
         }
         ui::origin(canvas, ui::viewOx());
         return;
     }
 
-    const bool furnish = core::canFurnish(game, game.here) && !feedOpen;
+    const bool furnish = core::canFurnish(game, game.here) && !care.feedOpen;
     if (ui::iconButton(app, canvas, 222, 0, 22, 14, gfx::Icon::Hammer, furnish, false, true)) {
-        editMode = true;
-        canInHand = false;
-        careMore = false;
+        hand.editMode = true;
+        can.canInHand = false;
+        care.careMore = false;
         sfx(sound::Sfx::Success, 1.0, 0);
     }
     if (const int n = newDecorKinds(game); n > 0) paintBadge(canvas, n, app.t);

@@ -59,10 +59,10 @@ T trickByName(const std::string& name) {
 }  // namespace
 
 bool Room::runTrick(core::Pet& pet, double dt, size_t index) {
-    trickTime += dt;
-    trickTimer -= dt;
-    trickSquash *= std::exp(-6 * dt);
-    const int v = static_cast<int>(trick);
+    activity.trickTime += dt;
+    activity.trickTimer -= dt;
+    activity.trickSquash *= std::exp(-6 * dt);
+    const int v = static_cast<int>(activity.trick);
     if (v <= 0 || v >= kTrickCount || isSurprise(v)) return false;
     const auto& pieces = store::game().room();
     if (index >= pieces.size()) return false;
@@ -75,8 +75,8 @@ double Room::randomTone() {
 }
 
 void Room::forcedTrickStart(core::Pet& pet) {
-    if (trickSwitchRead || pet.stage == core::Stage::Egg) return;
-    trickSwitchRead = true;
+    if (activity.trickSwitchRead || pet.stage == core::Stage::Egg) return;
+    activity.trickSwitchRead = true;
     const char* value = sw::current().find("TRICK");
     if (!value) return;
     const std::string text = value;
@@ -89,7 +89,7 @@ void Room::forcedTrickStart(core::Pet& pet) {
         startSurprise(found, 0);
         return;
     }
-    forcedTrick = found;
+    activity.forcedTrick = found;
     core::Game& game = store::game();
     std::string id = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     if (id.empty()) {
@@ -97,7 +97,7 @@ void Room::forcedTrickStart(core::Pet& pet) {
         if (found == T::Shoot && findRoom("hoop") < 0) {
             core::Placed hoop;
             hoop.id = "hoop";
-            hoop.x = petX >= 210 ? 290 : static_cast<int>(std::max(30.0, petX + 80));
+            hoop.x = walk.petX >= 210 ? 290 : static_cast<int>(std::max(30.0, walk.petX + 80));
             hoop.y = 150;
             game.house[game.here].push_back(hoop);
         }
@@ -106,7 +106,7 @@ void Room::forcedTrickStart(core::Pet& pet) {
     if (index < 0 && core::findDecor(id)) {
         core::Placed p;
         p.id = id;
-        p.x = petX >= 260 ? 300 : static_cast<int>(std::max(20.0, petX + 40));
+        p.x = walk.petX >= 260 ? 300 : static_cast<int>(std::max(20.0, walk.petX + 40));
         p.y = 150;
         auto& pieces = game.house[game.here];
         pieces.push_back(p);
@@ -116,10 +116,10 @@ void Room::forcedTrickStart(core::Pet& pet) {
     if (index < 0) return;
     const auto i = static_cast<size_t>(index);
     const core::Placed& piece = game.room()[i];
-    petX = targetX = std::clamp(piece.x + (piece.x > 160 ? -30.0 : 30.0), 12.0, 308.0);
+    walk.petX = walk.targetX = std::clamp(piece.x + (piece.x > 160 ? -30.0 : 30.0), 12.0, 308.0);
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool animal = def && def->mount == core::kAnimal;
-    if (animal && i < crits.size()) crits[i].x = crits[i].tx = piece.x;
+    if (animal && i < animals.crits.size()) animals.crits[i].x = animals.crits[i].tx = piece.x;
     startActivity(piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i);
 }
 

@@ -23,16 +23,6 @@ using sound::Sfx;
 
 bool crossed(double prev, double now, double mark) { return prev < mark && mark <= now; }
 
-bool falls(PartKind k) {
-    switch (k) {
-        case PartKind::Crumb: case PartKind::Coin: case PartKind::Splinter: case PartKind::Drop:
-        case PartKind::Droplet: case PartKind::Sand: case PartKind::Confetti: case PartKind::Clod:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool isKnockTarget(const core::Placed& p) {
     static const char* kIds[] = {"plant", "vase", "trophy", "picture", "poster", "mirror"};
     if (p.state != 0) return false;
@@ -44,7 +34,7 @@ bool isKnockTarget(const core::Placed& p) {
 }  // namespace
 
 bool Room::anyPanelOpen() const {
-    return feedOpen || editMode || seedsOpen || careMore || cardIndex >= 0;
+    return care.feedOpen || hand.editMode || sowing.seedsOpen || care.careMore || animals.cardIndex >= 0;
 }
 
 void Room::update(App& a, double dt) {
@@ -54,56 +44,51 @@ void Room::update(App& a, double dt) {
     core::Pet& pet = game.pet;
     t += dt;
     updateFelling(dt);
-    mineTickUi(a);
     keepOutOfRubble(game);
-    if (!pet.asleep) bedWishSaid = false;
+    if (!pet.asleep) signs.bedWishSaid = false;
     housekeeping(a, pet);
     settleToiletBalls(game);
     weatherTick(a, pet, dt);
-    porchTick(a, pet, dt);
+    porchTick(a);
     pottyTrigger(pet);
     pottyStart(a, game, pet);
     updateReaction(dt);
     walkingDust(game, pet, dt);
     trackTick(pet, dt);
-    moveParticles(dt);
-    moveFlyIcons(dt);
+    stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(a, pet, dt);
     talkTick(pet, dt);
     trickGuard(pet);
     cryingTears(pet, dt);
     movePet(a, game, pet, dt);
-    if (pet.asleep || editMode) {
-        act = Act::None;
-        if (trick != Trick::None) stopTrick();
-    } else if (trick != Trick::None && act != Act::Ball && act != Act::Play && act != Act::Animal &&
-               act != Act::Surprise) {
+    if (pet.asleep || hand.editMode) {
+        activity.act = Act::None;
+        if (activity.trick != Trick::None) stopTrick();
+    } else if (activity.trick != Trick::None && activity.act != Act::Ball && activity.act != Act::Play && activity.act != Act::Animal &&
+               activity.act != Act::Surprise) {
         stopTrick();
     }
     idleChirp(game, pet, dt);
-    petCareTick(a, pet, dt);
     if (t > 0.5) forcedTrickStart(pet);
-    forcedSurprise(pet);
     surpriseScheduler(a, game, pet, dt);
     updateCritters(pet, dt);
     updateBalls(dt);
     liftTick(a, dt);
     if (doorWalkTick(a, dt)) return;
-    if (updateChest(a, dt) || nestAskOpen || liftInside) return;
-    if (cardIndex >= 0 &&
-        (editMode || static_cast<size_t>(cardIndex) >= game.room().size() ||
-         game.room()[static_cast<size_t>(cardIndex)].id != cardId)) {
-        cardIndex = -1;
-        renaming = false;
-        confirm = 0;
+    if (hold.nestAskOpen || doors.liftInside) return;
+    if (animals.cardIndex >= 0 &&
+        (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
+         game.room()[static_cast<size_t>(animals.cardIndex)].id != animals.cardId)) {
+        animals.cardIndex = -1;
+        animals.renaming = false;
+        animals.confirm = 0;
     }
     if (anyPanelOpen()) {
-        grabKind = 0;
-        grabMoved = false;
+        hand.grabKind = 0;
+        hand.grabMoved = false;
         return;
     }
-    if (updateGrab(a, pet, dt)) return;
     if (dispatchTap(a, game, pet)) return;
     closingSteps(a, game, dt);
 }
@@ -111,51 +96,51 @@ void Room::update(App& a, double dt) {
 // ---- felling and the mine vault ----
 
 void Room::updateFelling(double dt) {
-    if (!fellActive) return;
+    if (!forest.fellActive) return;
     static constexpr double kStrikes[5] = {0.35, 0.8, 1.25, 1.75, 2.2};
-    const double prev = fellTime;
-    fellTime += dt;
+    const double prev = forest.fellTime;
+    forest.fellTime += dt;
     for (double s : kStrikes) {
-        if (!crossed(prev, fellTime, s)) continue;
+        if (!crossed(prev, forest.fellTime, s)) continue;
         sound::play(Sfx::Click, 0.55);
-        const double x0 = fellX + 4 * (s < 1.35 ? fellDir : -fellDir);
-        const double y0 = fellY - 6;
+        const double x0 = forest.fellX + 4 * (s < 1.35 ? forest.fellDir : -forest.fellDir);
+        const double y0 = forest.fellY - 6;
         for (int i = 0; i < 3; ++i) {
             const double g = std::fmod(7919.0 * (i + t), 1.0);
             const double h = std::fmod(104729.0 * (i + t), 1.0);
-            addParticle({x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
+            addParticle(fx, {x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
                                  1.2 + h, PartKind::Crumb});
         }
     }
-    if (crossed(prev, fellTime, 2.35)) sound::play(Sfx::Tick, 0.5);
-    if (crossed(prev, fellTime, 3.15)) {
+    if (crossed(prev, forest.fellTime, 2.35)) sound::play(Sfx::Tick, 0.5);
+    if (crossed(prev, forest.fellTime, 3.15)) {
         sound::play(Sfx::Bump, 0.4);
-        burst(PartKind::Puff, 8, fellX + 30 * fellDir, fellY - 4, 34, 8);
-        for (int i = 0; i < std::min(fellLogs, 5); ++i)
-            flyIcons.push_back({gfx::itemIcon(fellLog), static_cast<double>(fellX + (9 * i + 12) * fellDir),
-                                static_cast<double>(fellY - 14), 1.2});
+        burst(PartKind::Puff, 8, forest.fellX + 30 * forest.fellDir, forest.fellY - 4, 34, 8);
+        for (int i = 0; i < std::min(forest.fellLogs, 5); ++i)
+            fx.flyIcons.push_back({gfx::itemIcon(forest.fellLog), static_cast<double>(forest.fellX + (9 * i + 12) * forest.fellDir),
+                                static_cast<double>(forest.fellY - 14), 1.2});
         if (app) {
-            const std::string logName = i18n::T(("item." + fellLog).c_str());
-            app->say(fmt(i18n::T("forest.felled"), fellLogs, logName.c_str()), 2.2);
+            const std::string logName = i18n::T(("item." + forest.fellLog).c_str());
+            app->say(fmt(i18n::T("forest.felled"), forest.fellLogs, logName.c_str()), 2.2);
         }
         sound::play(Sfx::Pickup, 1, 0.15);
     }
-    if (fellTime >= 3.9) fellActive = false;
+    if (forest.fellTime >= 3.9) forest.fellActive = false;
     const core::Game& game = store::game();
     const core::Pet& pet = game.pet;
-    if (fellByPet && fellTime < 3.15 && game.here == game.petRoom && !pet.asleep && pet.stage > core::Stage::Child) {
-        facingLeft = fellDir < 0;
-        walking = false;
-        petX = targetX = fellX - 14 * fellDir;
+    if (forest.fellByPet && forest.fellTime < 3.15 && game.here == game.petRoom && !pet.asleep && pet.stage > core::Stage::Child) {
+        walk.facingLeft = forest.fellDir < 0;
+        walk.walking = false;
+        walk.petX = walk.targetX = forest.fellX - 14 * forest.fellDir;
     }
 }
 
 void Room::keepOutOfRubble(const core::Game& game) {
-    if (game.here != "mine_vault" || core::vaultFree(game) || game.here != game.petRoom || grabKind != 0) return;
+    if (game.here != "mine_vault" || core::vaultFree(game) || game.here != game.petRoom || hand.grabKind != 0) return;
     const int d = game.mine;
     const int front = d > 13 ? 0 : mineFront(d);
-    if (petX < front + 8) petX = targetX = front + 8;
-    if (game.moleFed != 0) targetX = std::max(targetX, static_cast<double>(front + 18));
+    if (walk.petX < front + 8) walk.petX = walk.targetX = front + 8;
+    if (game.moleFed != 0) walk.targetX = std::max(walk.targetX, static_cast<double>(front + 18));
 }
 
 // ---- balls resting in toilets ----
@@ -167,7 +152,7 @@ void Room::settleToiletBalls(core::Game& game) {
     bool changed = false;
     for (size_t i = 0; i < pieces.size(); ++i) {
         core::Placed& ball = pieces[i];
-        if (ball.id != "ball" || ball.state != 1 || static_cast<int>(i) == carried) continue;
+        if (ball.id != "ball" || ball.state != 1 || static_cast<int>(i) == hand.carried) continue;
         double best = 1e9;
         int spot = 0;
         for (const core::Placed& p : pieces) {
@@ -182,7 +167,7 @@ void Room::settleToiletBalls(core::Game& game) {
         if (best > 40) ball.state = 0;
         else {
             ball.x = spot;
-            if (i < crits.size()) crits[i].x = spot;
+            if (i < animals.crits.size()) animals.crits[i].x = spot;
         }
         changed = true;
     }
@@ -192,46 +177,46 @@ void Room::settleToiletBalls(core::Game& game) {
 // ---- the potty trip ----
 
 void Room::pottyTrigger(const core::Pet& pet) {
-    if (toiletUsesSeen < 0) toiletUsesSeen = pet.toiletUses;
-    if (pet.toiletUses > toiletUsesSeen) {
-        toiletUsesSeen = pet.toiletUses;
-        pottyWanted = true;
+    if (signs.toiletUsesSeen < 0) signs.toiletUsesSeen = pet.toiletUses;
+    if (pet.toiletUses > signs.toiletUsesSeen) {
+        signs.toiletUsesSeen = pet.toiletUses;
+        signs.pottyWanted = true;
     }
-    if (!pottySwitchRead && t > 1) {
-        pottySwitchRead = true;
-        if (sw::current().isSet("POTTY")) pottyWanted = true;
+    if (!signs.pottySwitchRead && t > 1) {
+        signs.pottySwitchRead = true;
+        if (sw::current().isSet("POTTY")) signs.pottyWanted = true;
     }
 }
 
 void Room::pottyStart(App& a, core::Game& game, const core::Pet& pet) {
     if (!core::hatchedAlive(pet) || pet.asleep) return;
-    if (pottyState == 2 && act == Act::None) {
-        if (pottyReturnRoom == game.here || !core::findRoom(pottyReturnRoom)) pottyState = 0;
-        else pottyState = 3;
+    if (signs.pottyState == 2 && activity.act == Act::None) {
+        if (signs.pottyReturnRoom == game.here || !core::findRoom(signs.pottyReturnRoom)) signs.pottyState = 0;
+        else signs.pottyState = 3;
     }
-    if (pottyState != 0 || !pottyWanted) return;
-    if (game.here != game.petRoom || pet.crying || act != Act::None || reaction != 0 || editMode || feedOpen ||
-        seedsOpen || jumpY > 0 || lootState != 0 || carried >= 0 || heldAndDragged())
+    if (signs.pottyState != 0 || !signs.pottyWanted) return;
+    if (game.here != game.petRoom || pet.crying || activity.act != Act::None || walk.reaction != 0 || hand.editMode || care.feedOpen ||
+        sowing.seedsOpen || walk.jumpY > 0 || hold.lootState != 0 || hand.carried >= 0 || heldAndDragged())
         return;
-    pottyWanted = false;
-    pottyReturnRoom = game.here;
+    signs.pottyWanted = false;
+    signs.pottyReturnRoom = game.here;
     const int toilet = findRoom("toilet");
     if (toilet >= 0) {
         startSurprise(Trick::Potty, static_cast<size_t>(toilet));
-        pottyState = 2;
+        signs.pottyState = 2;
         return;
     }
-    toiletRoom.clear();
+    signs.toiletRoom.clear();
     for (const auto& [room, pieces] : game.house) {
         for (const core::Placed& p : pieces)
             if (p.id == "toilet") {
-                toiletRoom = room;
+                signs.toiletRoom = room;
                 break;
             }
-        if (!toiletRoom.empty()) break;
+        if (!signs.toiletRoom.empty()) break;
     }
-    if (toiletRoom.empty()) return;
-    pottyState = 1;
+    if (signs.toiletRoom.empty()) return;
+    signs.pottyState = 1;
     a.say(fmt(i18n::T("potty.going"), pet.name.c_str()), 2.2);
     sound::play(Sfx::Squeak, pitch(pet));
 }
@@ -239,40 +224,21 @@ void Room::pottyStart(App& a, core::Game& game, const core::Pet& pet) {
 // ---- reactions, dust, particles ----
 
 void Room::updateReaction(double dt) {
-    if (reaction == 0) return;
-    reactionT -= dt;
-    if (reactionT > 0) return;
-    if (reaction == 7) burst(PartKind::Puff, 3, petX, 145, 14, 2);
-    if (reaction == 3) burst(PartKind::Sparkle, 9, petX, 130, 26, 12);
-    reaction = 0;
+    if (walk.reaction == 0) return;
+    walk.reactionT -= dt;
+    if (walk.reactionT > 0) return;
+    if (walk.reaction == 7) burst(PartKind::Puff, 3, walk.petX, 145, 14, 2);
+    if (walk.reaction == 3) burst(PartKind::Sparkle, 9, walk.petX, 130, 26, 12);
+    walk.reaction = 0;
 }
 
 void Room::walkingDust(const core::Game& game, const core::Pet& pet, double dt) {
-    if (!walking || game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || jumpY >= 1 || outdoor()) return;
-    dustT -= dt;
-    if (dustT > 0) return;
-    dustT = 0.34;
-    const double s = facingLeft ? 1 : -1;
-    addParticle({petX + s * 5, 145, 5 * s, -3, 0.4, 0.4, PartKind::Puff});
-}
-
-void Room::moveParticles(double dt) {
-    for (Particle& p : particles) {
-        p.x += p.vx * dt;
-        p.y += p.vy * dt;
-        if (falls(p.kind)) p.vy += 160 * dt;
-        p.life -= dt;
-    }
-    // Stable removal keeps the drawing order of the survivors.
-    std::erase_if(particles, [](const Particle& p) { return p.life <= 0; });
-}
-
-void Room::moveFlyIcons(double dt) {
-    for (FlyIcon& f : flyIcons) {
-        f.y -= 24 * dt;
-        f.life -= dt;
-    }
-    std::erase_if(flyIcons, [](const FlyIcon& f) { return f.life <= 0; });
+    if (!walk.walking || game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || walk.jumpY >= 1 || outdoor()) return;
+    walk.dustT -= dt;
+    if (walk.dustT > 0) return;
+    walk.dustT = 0.34;
+    const double s = walk.facingLeft ? 1 : -1;
+    addParticle(fx, {walk.petX + s * 5, 145, 5 * s, -3, 0.4, 0.4, PartKind::Puff});
 }
 
 // ---- voices and sleep sounds ----
@@ -281,9 +247,9 @@ void Room::petVoices(App& a, const core::Pet& pet, double dt) {
     if (pet.stage == core::Stage::Egg) {
         const double p = static_cast<double>(a.now() - pet.laid) / 120.0;
         const int level = p >= 0.9 ? 3 : p >= 0.75 ? 2 : p >= 0.5 ? 1 : 0;
-        if (crackLevel < 0) crackLevel = level;
-        else if (level > crackLevel) {
-            crackLevel = level;
+        if (signs.crackLevel < 0) signs.crackLevel = level;
+        else if (level > signs.crackLevel) {
+            signs.crackLevel = level;
             sound::play(Sfx::Crack, 1 + 0.1 * level);
         }
         if (std::fmod(t, 3.0) < dt) sound::play(Sfx::Knock, 1);
@@ -291,25 +257,25 @@ void Room::petVoices(App& a, const core::Pet& pet, double dt) {
     }
     if (pet.stage == core::Stage::Dead) return;
     const double pt = pitch(pet);
-    if (seenPoops >= 0 && pet.poops > seenPoops) sound::play(Sfx::Bump, 1);
-    seenPoops = pet.poops;
+    if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) sound::play(Sfx::Bump, 1);
+    signs.seenPoops = pet.poops;
     const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(pet));
-    if (lying && !lyingLast) sound::play(Sfx::Yawn, pt);
-    lyingLast = lying;
-    if (retchAt > 0 && retchAt <= t) {
-        retchAt = -1;
+    if (lying && !signs.lyingLast) sound::play(Sfx::Yawn, pt);
+    signs.lyingLast = lying;
+    if (signs.retchAt > 0 && signs.retchAt <= t) {
+        signs.retchAt = -1;
         sound::play(Sfx::Retch, pt);
     }
-    if (!pet.asleep && reaction == 0) {
-        voiceT -= dt;
-        if (voiceT <= 0) {
-            voiceT = std::fmod(37 * t, 9.0) + 7;
+    if (!pet.asleep && walk.reaction == 0) {
+        signs.voiceT -= dt;
+        if (signs.voiceT <= 0) {
+            signs.voiceT = std::fmod(37 * t, 9.0) + 7;
             idleVoice(pet, std::fmod(13.7 * t, 1.0));
         }
     } else if (pet.asleep && lying) {
-        snoreT -= dt;
-        if (snoreT <= 0) {
-            snoreT = 3.6;
+        signs.snoreT -= dt;
+        if (signs.snoreT <= 0) {
+            signs.snoreT = 3.6;
             sound::play(Sfx::Snore, pt);
         }
     }
@@ -328,52 +294,52 @@ void Room::idleVoice(const core::Pet& pet, double r) {
 // ---- tricks, tears and the pet's movement ----
 
 void Room::trickGuard(const core::Pet& pet) {
-    if (trick == Trick::None) return;
-    if (act == Act::None || pet.asleep || pet.crying || editMode || feedOpen || heldAndDragged()) {
+    if (activity.trick == Trick::None) return;
+    if (activity.act == Act::None || pet.asleep || pet.crying || hand.editMode || care.feedOpen || heldAndDragged()) {
         stopTrick();
-        act = Act::None;
+        activity.act = Act::None;
     }
 }
 
 void Room::cryingTears(const core::Pet& pet, double dt) {
     if (pet.asleep || !pet.crying) {
-        cryT = 0;
+        signs.cryT = 0;
         return;
     }
-    cryT -= dt;
+    signs.cryT -= dt;
     if (std::fmod(t, 0.35) < dt) {
         int w = 0, h = 0;
         gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
         const double s = std::fmod(t, 0.7) < 0.35 ? -1 : 1;
-        addParticle({petX + 0.25 * w * s, 146 - 0.55 * h - jumpY, 18 * s, -14, 0.9, 0.9, PartKind::Drop});
+        addParticle(fx, {walk.petX + 0.25 * w * s, 146 - 0.55 * h - walk.jumpY, 18 * s, -14, 0.9, 0.9, PartKind::Drop});
     }
-    if (cryT <= 0) {
-        cryT = 3.2;
+    if (signs.cryT <= 0) {
+        signs.cryT = 3.2;
         sound::play(Sfx::Cry, pitch(pet));
     }
 }
 
 void Room::movePet(App& a, core::Game& game, core::Pet& pet, double dt) {
-    if (game.here != game.petRoom || (grabKind == 1 && grabMoved)) walking = false;
-    if (jumpY > 0 || jumpV != 0) {
-        walking = false;
-        jumpV += 520 * dt;
-        jumpY -= jumpV * dt;
-        if (jumpY <= 0) {
-            jumpY = 0;
-            if (jumpV > 60) {
+    if (game.here != game.petRoom || (hand.grabKind == 1 && hand.grabMoved)) walk.walking = false;
+    if (walk.jumpY > 0 || walk.jumpV != 0) {
+        walk.walking = false;
+        walk.jumpV += 520 * dt;
+        walk.jumpY -= walk.jumpV * dt;
+        if (walk.jumpY <= 0) {
+            walk.jumpY = 0;
+            if (walk.jumpV > 60) {
                 sound::play(Sfx::Bump, 0.9);
                 sound::play(Sfx::Giggle, pitch(pet), 0.15);
-                burst(PartKind::Puff, 4, petX, 144, 14, 6);
-                reaction = 7;
-                reactionT = 0.5;
+                burst(PartKind::Puff, 4, walk.petX, 144, 14, 6);
+                walk.reaction = 7;
+                walk.reactionT = 0.5;
             }
-            jumpV = 0;
-            targetX = petX;
+            walk.jumpV = 0;
+            walk.targetX = walk.petX;
         }
     }
     if (pet.stage == core::Stage::Egg) {
-        petX = 160;
+        walk.petX = 160;
         return;
     }
     if (pet.stage == core::Stage::Dead) return;
@@ -382,30 +348,30 @@ void Room::movePet(App& a, core::Game& game, core::Pet& pet, double dt) {
         return;
     }
     if (pet.crying) {
-        walking = false;
-        act = Act::None;
-        targetX = petX;
+        walk.walking = false;
+        activity.act = Act::None;
+        walk.targetX = walk.petX;
         return;
     }
-    if (reaction != 0) return;
-    if ((pottyState == 1 || pottyState == 3) && act == Act::None) {
-        const bool blocked = feedOpen || seedsOpen || editMode || lootState != 0 || carried >= 0 ||
-                             cardIndex >= 0 || careMore || nestAskOpen || liftInside || heldAndDragged();
+    if (walk.reaction != 0) return;
+    if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
+        const bool blocked = care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || hand.carried >= 0 ||
+                             animals.cardIndex >= 0 || care.careMore || hold.nestAskOpen || doors.liftInside || heldAndDragged();
         if (!blocked) {
             pottyWalk(a, dt);
             return;
         }
     }
     if (updateActivity(pet, dt)) return;
-    if (std::fabs(petX - targetX) <= 1) {
-        walking = false;
-        idleTimer -= dt;
-        if (idleTimer <= 0) {
-            idleTimer = std::fmod(31 * t, 3.0) + 2;
-            if (!chooseActivity(pet)) targetX = 96 + std::fmod(977 * t, 140.0);
+    if (std::fabs(walk.petX - walk.targetX) <= 1) {
+        walk.walking = false;
+        walk.idleTimer -= dt;
+        if (walk.idleTimer <= 0) {
+            walk.idleTimer = std::fmod(31 * t, 3.0) + 2;
+            if (!chooseActivity(pet)) walk.targetX = 96 + std::fmod(977 * t, 140.0);
         }
     } else {
-        moveTo(targetX, dt, 14);
+        moveTo(walk.targetX, dt, 14);
     }
 }
 
@@ -420,14 +386,14 @@ void Room::sleepWalk(core::Game& game, core::Pet& pet, double dt) {
             x = roomIdx(bedRoom) < roomIdx(game.here) ? 2 - ox : ox + 318;
         }
         moveTo(x, dt, 16);
-        if (std::fabs(petX - x) <= 1) {
+        if (std::fabs(walk.petX - x) <= 1) {
             game.petRoom = bedRoom;
-            walking = false;
+            walk.walking = false;
             // Its lying spot in the bed's room; the view stays here.
             const std::string id = sleepId();
             for (const core::Placed& p : game.house[bedRoom])
                 if (p.id == id) {
-                    petX = targetX = sleepSpotX(p);
+                    walk.petX = walk.targetX = sleepSpotX(p);
                     break;
                 }
             store::saveGame();
@@ -435,24 +401,24 @@ void Room::sleepWalk(core::Game& game, core::Pet& pet, double dt) {
     } else if (bedRoom == game.here) {
         moveTo(basketX(), dt, 14);
     }
-    if (!bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(pet)) {
-        bedWishSaid = true;
+    if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(pet)) {
+        signs.bedWishSaid = true;
         if (app) app->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
     if (game.here == game.petRoom && sleepingNow(pet) && bedRoom == game.here && std::fmod(t, 0.9) < dt) {
-        const int n = zCount++;
+        const int n = signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
-        addParticle({petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
+        addParticle(fx, {walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
     }
 }
 
 void Room::idleChirp(const core::Game& game, const core::Pet& pet, double dt) {
-    if (game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || reaction != 0 || act != Act::None ||
+    if (game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || walk.reaction != 0 || activity.act != Act::None ||
         core::needsAttention(pet))
         return;
     if (std::fmod(t, 9.0) < dt) {
-        reaction = 7;
-        reactionT = 0.8;
+        walk.reaction = 7;
+        walk.reactionT = 0.8;
         sound::play(Sfx::Squeak, pitch(pet));
     }
 }
@@ -460,27 +426,27 @@ void Room::idleChirp(const core::Game& game, const core::Pet& pet, double dt) {
 // ---- surprises ----
 
 bool Room::surpriseBlocked(const core::Game& game, const core::Pet& pet) const {
-    return game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || pet.crying || act != Act::None ||
-           reaction != 0 || editMode || feedOpen || seedsOpen || jumpY > 0 || heldAndDragged();
+    return game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || pet.crying || activity.act != Act::None ||
+           walk.reaction != 0 || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || heldAndDragged();
 }
 
 void Room::surpriseScheduler(App& a, const core::Game& game, const core::Pet& pet, double dt) {
     if (surpriseBlocked(game, pet)) {
-        if (vomitPending) vomitTimer -= dt;
+        if (activity.vomitPending) activity.vomitTimer -= dt;
         return;
     }
-    if (vomitPending) {
-        vomitTimer -= dt;
-        if (vomitTimer <= 0) {
-            vomitPending = false;
+    if (activity.vomitPending) {
+        activity.vomitTimer -= dt;
+        if (activity.vomitTimer <= 0) {
+            activity.vomitPending = false;
             startSurprise(Trick::Vomit, 0);
             a.say(i18n::T("surprise.vomit"), 2.2);
         }
         return;
     }
-    surpriseTimer -= dt;
-    if (surpriseTimer > 0) return;
-    surpriseTimer = 60 + 120 * rngUniform();
+    activity.surpriseTimer -= dt;
+    if (activity.surpriseTimer > 0) return;
+    activity.surpriseTimer = 60 + 120 * rngUniform();
     std::vector<size_t> knock;
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
@@ -522,11 +488,11 @@ std::vector<Room::Trick> Room::surpriseCandidates(const core::Pet& pet, bool kno
 // ---- door walk ----
 
 bool Room::doorWalkTick(App& a, double dt) {
-    if (doorWalk <= 0) return false;
-    doorWalk += dt / 0.4;
-    if (doorWalk >= 1) {
-        doorWalk = 0;
-        enterRoom(a, doorDir);
+    if (doors.doorWalk <= 0) return false;
+    doors.doorWalk += dt / 0.4;
+    if (doors.doorWalk >= 1) {
+        doors.doorWalk = 0;
+        enterRoom(a, doors.doorDir);
     }
     return true;
 }
@@ -534,22 +500,22 @@ bool Room::doorWalkTick(App& a, double dt) {
 // ---- closing steps ----
 
 void Room::closingSteps(App& a, core::Game& game, double dt) {
-    eggWobble = std::max(0.0, eggWobble - dt);
-    octopusBounce = std::max(0.0, octopusBounce - dt);
-    turtleBounce = std::max(0.0, turtleBounce - dt);
+    signs.eggWobble = std::max(0.0, signs.eggWobble - dt);
+    animals.octopusBounce = std::max(0.0, animals.octopusBounce - dt);
+    animals.turtleBounce = std::max(0.0, animals.turtleBounce - dt);
     showGreeting(a);
     henThiefNews(a, game);
     beaverTick(a, game, dt);
-    if (a.hit(Key::Back) && !liftUsedBack) {
+    if (a.hit(Key::Back) && !doors.liftUsedBack) {
         sound::play(Sfx::Back, 1);
         a.pop(1);
     }
 }
 
 void Room::showGreeting(App& a) {
-    if (greetText.empty() || a.t < greetAfter) return;
-    a.say(greetText, greetSeconds);
-    greetText.clear();
+    if (doors.greetText.empty() || a.t < doors.greetAfter) return;
+    a.say(doors.greetText, doors.greetSeconds);
+    doors.greetText.clear();
 }
 
 void Room::henThiefNews(App& a, core::Game& game) {

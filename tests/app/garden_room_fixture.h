@@ -90,8 +90,8 @@ struct GardenRoom : ::testing::Test {
     }
     // The pet stands at x and decides nothing by itself for a long while.
     void holdPet(double x) {
-        room->petX = room->targetX = x;
-        room->idleTimer = 1e9;
+        room->walk.petX = room->walk.targetX = x;
+        room->walk.idleTimer = 1e9;
     }
 
     void frame(double dt = 1.0 / 60) {

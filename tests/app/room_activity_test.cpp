@@ -77,7 +77,7 @@ struct RoomActivity : ::testing::Test {
     // Runs the activity until it ends or the time is up; returns the seconds.
     double runActivity(double limit, double dt = 1.0 / 30) {
         double s = 0;
-        while (room.act != Act::None && s < limit) {
+        while (room.activity.act != Act::None && s < limit) {
             room.updateActivity(pet(), dt);
             s += dt;
         }
@@ -98,10 +98,10 @@ TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
     EXPECT_NE(app.toast.find("Pip"), std::string::npos);
     EXPECT_FALSE(app.toast.empty());
     EXPECT_EQ(count(Sfx::Babble), 1);
-    EXPECT_GE(room.wishAt, 310);
-    EXPECT_LT(room.wishAt, 610);
+    EXPECT_GE(room.signs.wishAt, 310);
+    EXPECT_LT(room.signs.wishAt, 610);
     app.toast.clear();
-    room.t = room.wishAt - 1;
+    room.t = room.signs.wishAt - 1;
     EXPECT_FALSE(room.chooseActivity(pet()));
     EXPECT_TRUE(app.toast.empty());  // not before its time
 
@@ -110,7 +110,7 @@ TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
     furnish({piece("bike", 40, 150), piece("console", 80, 150), piece("easel", 120, 150),
              piece("keyboard", 160, 150), piece("tv", 200, 150, 1), piece("treadmill", 250, 150)});
     pet().energy = 10;  // too tired to play with any of it
-    room.t = room.wishAt + 1;
+    room.t = room.signs.wishAt + 1;
     EXPECT_FALSE(room.chooseActivity(pet()));
     EXPECT_TRUE(app.toast.empty());
 }
@@ -121,35 +121,35 @@ TEST_F(RoomActivity, NoChoiceAsleepInEditModeOrElsewhere) {
     pet().asleep = true;
     EXPECT_FALSE(room.chooseActivity(pet()));
     pet().asleep = false;
-    room.editMode = true;
+    room.hand.editMode = true;
     EXPECT_FALSE(room.chooseActivity(pet()));
-    room.editMode = false;
+    room.hand.editMode = false;
     game().petRoom = "kitchen";
     EXPECT_FALSE(room.chooseActivity(pet()));
     game().petRoom = "living";
     EXPECT_TRUE(room.chooseActivity(pet()));
-    EXPECT_EQ(room.act, Act::Play);
+    EXPECT_EQ(room.activity.act, Act::Play);
 }
 
 TEST_F(RoomActivity, PlayWhenBoredVisitsOnlyOnAModestDraw) {
     furnish({piece("blocks", 200, 150), piece("sofa", 60, 146)});
     pet().fun = 30;
     for (double t : {1.0, 2.5, 7.7, 13.1}) {
-        room.act = Act::None;
+        room.activity.act = Act::None;
         room.t = t;
         EXPECT_TRUE(room.chooseActivity(pet()));
-        EXPECT_EQ(room.act, Act::Play);
-        EXPECT_EQ(room.actPiece, 0u) << t;  // always the toy
+        EXPECT_EQ(room.activity.act, Act::Play);
+        EXPECT_EQ(room.activity.actPiece, 0u) << t;  // always the toy
     }
     pet().fun = 80;
-    room.act = Act::None;
+    room.activity.act = Act::None;
     room.t = clockWithR(0.35, 0.6);
     EXPECT_TRUE(room.chooseActivity(pet()));
-    EXPECT_EQ(room.actPiece, 1u);  // the sofa
-    room.act = Act::None;
+    EXPECT_EQ(room.activity.actPiece, 1u);  // the sofa
+    room.activity.act = Act::None;
     room.t = clockWithR(0.6, 1.0);
     EXPECT_FALSE(room.chooseActivity(pet()));
-    EXPECT_EQ(room.act, Act::None);
+    EXPECT_EQ(room.activity.act, Act::None);
 }
 
 TEST_F(RoomActivity, TiredPetsPickSeatsFourTimesAsOften) {
@@ -161,12 +161,12 @@ TEST_F(RoomActivity, TiredPetsPickSeatsFourTimesAsOften) {
         for (int n = 0; n < 12; ++n) {
             t = clockWithR(0.35, 0.6, t + 0.5);
             room.t = t;
-            room.act = Act::None;
+            room.activity.act = Act::None;
             ASSERT_TRUE(room.chooseActivity(pet()));
             const auto k = static_cast<unsigned>(std::fmod(977 * t, 1000.0));
             const bool sofa = energy < 40 ? k % 5 < 4 : k % 2 == 0;
-            EXPECT_EQ(room.actPiece, sofa ? 0u : 1u) << energy << " " << t;
-            EXPECT_EQ(room.act, sofa ? Act::Play : Act::Look);
+            EXPECT_EQ(room.activity.actPiece, sofa ? 0u : 1u) << energy << " " << t;
+            EXPECT_EQ(room.activity.act, sofa ? Act::Play : Act::Look);
         }
     }
 }
@@ -178,17 +178,17 @@ TEST_F(RoomActivity, ASickPetSitsLooksAndSniffsButDoesNotPlay) {
     pet().fun = 10;
     room.t = clockWithR(0.0, 0.35);
     EXPECT_TRUE(room.chooseActivity(pet()));
-    EXPECT_EQ(room.act, Act::Sniff);
-    EXPECT_EQ(room.actPiece, 3u);
+    EXPECT_EQ(room.activity.act, Act::Sniff);
+    EXPECT_EQ(room.activity.actPiece, 3u);
 }
 
 TEST_F(RoomActivity, ShelfToysAndSwitchedOffTvsAreNotChosen) {
     furnish({piece("blocks", 200, 100), piece("tv", 120, 146, 1)});
     pet().fun = 10;
     EXPECT_FALSE(room.chooseActivity(pet()));
-    room.carried = 0;  // in the player's hand it counts
+    room.hand.carried = 0;  // in the player's hand it counts
     EXPECT_TRUE(room.chooseActivity(pet()));
-    EXPECT_EQ(room.actPiece, 0u);
+    EXPECT_EQ(room.activity.actPiece, 0u);
 }
 
 // ---- starting ----
@@ -196,29 +196,29 @@ TEST_F(RoomActivity, ShelfToysAndSwitchedOffTvsAreNotChosen) {
 TEST_F(RoomActivity, StartsAreRefusedForBadIndicesShelvesAndAnotherRoom) {
     furnish({piece("blocks", 200, 100), piece("sofa", 60, 146)});
     room.startActivity(Act::Play, 7);
-    EXPECT_EQ(room.act, Act::None);
+    EXPECT_EQ(room.activity.act, Act::None);
     room.startActivity(Act::Play, 0);  // up on a shelf
-    EXPECT_EQ(room.act, Act::None);
+    EXPECT_EQ(room.activity.act, Act::None);
     room.startActivity(Act::Look, 0);  // looking at it is fine
-    EXPECT_EQ(room.act, Act::Look);
+    EXPECT_EQ(room.activity.act, Act::Look);
     game().petRoom = "kitchen";
-    room.act = Act::None;
+    room.activity.act = Act::None;
     room.startActivity(Act::Play, 1);
-    EXPECT_EQ(room.act, Act::None);
+    EXPECT_EQ(room.activity.act, Act::None);
 }
 
 TEST_F(RoomActivity, AStartStopsTheTrickAndThePottySurprise) {
     furnish({piece("blocks", 200, 150), piece("sofa", 60, 146)});
-    room.trick = T::Spin;
-    room.trickHop = 5;
-    room.pottyState = 2;
+    room.activity.trick = T::Spin;
+    room.activity.trickHop = 5;
+    room.signs.pottyState = 2;
     room.startActivity(Act::Play, 1);
-    EXPECT_EQ(room.trick, T::None);
-    EXPECT_EQ(room.trickHop, 0);
-    EXPECT_EQ(room.pottyState, 0);
-    EXPECT_EQ(room.actPieceId, "sofa");
-    EXPECT_FALSE(room.actArrived);
-    EXPECT_EQ(room.kicksLeft, 3);
+    EXPECT_EQ(room.activity.trick, T::None);
+    EXPECT_EQ(room.activity.trickHop, 0);
+    EXPECT_EQ(room.signs.pottyState, 0);
+    EXPECT_EQ(room.activity.actPieceId, "sofa");
+    EXPECT_FALSE(room.activity.actArrived);
+    EXPECT_EQ(room.activity.kicksLeft, 3);
 }
 
 TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
@@ -245,7 +245,7 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
         app.pressed = app.clicked = true;
         r.dispatchTap(app, game(), pet());
         app.beginFrame();
-        EXPECT_EQ(r.act, c.act) << c.id << " " << c.state << c.asleep;
+        EXPECT_EQ(r.activity.act, c.act) << c.id << " " << c.state << c.asleep;
     }
 }
 
@@ -253,51 +253,51 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
 
 TEST_F(RoomActivity, WalksBesideTheToyPlaysOneTrickAndMovesOn) {
     furnish({piece("blocks", 220, 150)});
-    room.petX = 100;
+    room.walk.petX = 100;
     room.startActivity(Act::Play, 0);
     const core::DecorDef* def = core::findDecor("blocks");
     const double goal = 220 - (def->width * 0.5 + 7);
     room.updateActivity(pet(), 0.1);
-    EXPECT_TRUE(room.walking);
-    EXPECT_NEAR(room.petX, 101.5, 1e-9);  // 15 px/s
-    while (!room.actArrived && room.actWalk < 30) room.updateActivity(pet(), 0.1);
-    EXPECT_NEAR(room.petX, goal, 1.5);
-    EXPECT_FALSE(room.facingLeft);
+    EXPECT_TRUE(room.walk.walking);
+    EXPECT_NEAR(room.walk.petX, 101.5, 1e-9);  // 15 px/s
+    while (!room.activity.actArrived && room.activity.actWalk < 30) room.updateActivity(pet(), 0.1);
+    EXPECT_NEAR(room.walk.petX, goal, 1.5);
+    EXPECT_FALSE(room.walk.facingLeft);
     room.updateActivity(pet(), 0.1);
     // A child at the blocks: tower, binky or dance.
-    EXPECT_TRUE(room.trick == T::Tower || room.trick == T::Binky || room.trick == T::Dance);
-    EXPECT_EQ(room.lastTrick["blocks"], room.trick);
-    EXPECT_EQ(room.trickDir, 1);
-    EXPECT_EQ(room.trickFromX, room.petX);
+    EXPECT_TRUE(room.activity.trick == T::Tower || room.activity.trick == T::Binky || room.activity.trick == T::Dance);
+    EXPECT_EQ(room.activity.lastTrick["blocks"], room.activity.trick);
+    EXPECT_EQ(room.activity.trickDir, 1);
+    EXPECT_EQ(room.activity.trickFromX, room.walk.petX);
     const double lasted = runActivity(20);
     EXPECT_LT(lasted, 20);
-    EXPECT_EQ(room.trick, T::None);
-    EXPECT_GE(room.idleTimer, 1.5);
-    EXPECT_LT(room.idleTimer, 4.0);
-    EXPECT_EQ(room.targetX, room.petX);
+    EXPECT_EQ(room.activity.trick, T::None);
+    EXPECT_GE(room.walk.idleTimer, 1.5);
+    EXPECT_LT(room.walk.idleTimer, 4.0);
+    EXPECT_EQ(room.walk.targetX, room.walk.petX);
 }
 
 TEST_F(RoomActivity, WallPiecesAreLookedAtFromStraightBelow) {
     furnish({piece("window", 240, 30), piece("aquarium", 60, 150)});
-    room.petX = 100;
+    room.walk.petX = 100;
     room.startActivity(Act::Look, 0);
-    while (!room.actArrived) room.updateActivity(pet(), 0.1);
-    EXPECT_NEAR(room.petX, 240, 1.5);
+    while (!room.activity.actArrived) room.updateActivity(pet(), 0.1);
+    EXPECT_NEAR(room.walk.petX, 240, 1.5);
     EXPECT_LT(runActivity(10), 3.7);
 
     room.startActivity(Act::Look, 1);
-    while (!room.actArrived) room.updateActivity(pet(), 0.1);
-    room.particles.clear();
+    while (!room.activity.actArrived) room.updateActivity(pet(), 0.1);
+    room.fx.particles.clear();
     runActivity(10, 0.05);
     int bubbles = 0;
-    for (const app::Particle& p : room.particles) bubbles += p.kind == app::PartKind::Bubble;
+    for (const app::Particle& p : room.fx.particles) bubbles += p.kind == app::PartKind::Bubble;
     EXPECT_GE(bubbles, 4);  // one every 0.7 s for 3.5 s
 }
 
 TEST_F(RoomActivity, SniffingSneezesOnce) {
     furnish({piece("plant", 60, 146)});
     room.startActivity(Act::Sniff, 0);
-    while (!room.actArrived) room.updateActivity(pet(), 0.1);
+    while (!room.activity.actArrived) room.updateActivity(pet(), 0.1);
     const double lasted = runActivity(10, 0.05);
     EXPECT_NEAR(lasted, 3.25, 0.06);
     EXPECT_EQ(count(Sfx::Sneeze), 1);
@@ -308,10 +308,10 @@ TEST_F(RoomActivity, TelevisionGivesThePlayCreditAndOneGiggle) {
     pet().fun = 50;
     pet().ageSec = 5000;
     pet().lastRoomPlay = -1e9;
-    room.petX = 60;
+    room.walk.petX = 60;
     room.startActivity(Act::Tv, 0);
-    while (!room.actArrived) room.updateActivity(pet(), 0.1);
-    EXPECT_LT(room.petX, 280);  // beside it, on the side it came from
+    while (!room.activity.actArrived) room.updateActivity(pet(), 0.1);
+    EXPECT_LT(room.walk.petX, 280);  // beside it, on the side it came from
     const double lasted = runActivity(10, 0.05);
     EXPECT_NEAR(lasted, 6.05, 0.06);
     EXPECT_EQ(count(Sfx::Giggle), 1);
@@ -321,16 +321,16 @@ TEST_F(RoomActivity, TelevisionGivesThePlayCreditAndOneGiggle) {
 
 TEST_F(RoomActivity, ARollingBallIsChasedUntilItSlows) {
     furnish({piece("ball", 100, 150)});
-    room.petX = 109;  // already at the stopping point right of the ball
+    room.walk.petX = 109;  // already at the stopping point right of the ball
     room.startActivity(Act::Ball, 0);
-    room.crits[0].x = 100;
-    room.crits[0].vx = 40;
+    room.animals.crits[0].x = 100;
+    room.animals.crits[0].vx = 40;
     room.updateActivity(pet(), 0.1);
-    EXPECT_FALSE(room.actArrived);
-    room.crits[0].vx = 20;
+    EXPECT_FALSE(room.activity.actArrived);
+    room.animals.crits[0].vx = 20;
     room.updateActivity(pet(), 0.1);
-    EXPECT_TRUE(room.actArrived);
-    EXPECT_TRUE(room.facingLeft);
+    EXPECT_TRUE(room.activity.actArrived);
+    EXPECT_TRUE(room.walk.facingLeft);
 }
 
 TEST_F(RoomActivity, DroppedWhenThePieceChangesOrTheWalkTakesTooLong) {
@@ -338,13 +338,13 @@ TEST_F(RoomActivity, DroppedWhenThePieceChangesOrTheWalkTakesTooLong) {
     room.startActivity(Act::Play, 0);
     pieces()[0].id = "rings";
     EXPECT_FALSE(room.updateActivity(pet(), 0.1));
-    EXPECT_EQ(room.act, Act::None);
+    EXPECT_EQ(room.activity.act, Act::None);
 
     pieces()[0].id = "blocks";
     room.startActivity(Act::Play, 0);
-    room.actWalk = 29.95;
+    room.activity.actWalk = 29.95;
     EXPECT_FALSE(room.updateActivity(pet(), 0.1));
-    EXPECT_EQ(room.act, Act::None);
+    EXPECT_EQ(room.activity.act, Act::None);
 
     room.startActivity(Act::Play, 0);
     pet().asleep = true;
@@ -390,9 +390,9 @@ TEST_F(RoomActivity, TheLastTrickIsNotRepeatedUnlessItIsAll) {
     pet().stage = core::Stage::Baby;
     const core::Placed ball = piece("ball", 100, 150);
     for (int i = 0; i < 20; ++i) {
-        room.lastTrick["ball"] = T::Kick;
+        room.activity.lastTrick["ball"] = T::Kick;
         EXPECT_EQ(room.chooseTrick(pet(), ball), T::Spin);
-        room.lastTrick["ball"] = T::Spin;
+        room.activity.lastTrick["ball"] = T::Spin;
         EXPECT_EQ(room.chooseTrick(pet(), ball), T::Kick);
     }
     const core::Placed sofa = piece("sofa", 60, 146);
@@ -410,38 +410,38 @@ TEST_F(RoomActivity, TheLastTrickIsNotRepeatedUnlessItIsAll) {
 
 TEST_F(RoomActivity, TheHoopShotAndForcedTricksAreNotRemembered) {
     furnish({piece("ball", 100, 150), piece("hoop", 250, 140)});
-    room.shootNext = true;
+    room.activity.shootNext = true;
     EXPECT_EQ(room.chooseTrick(pet(), pieces()[0]), T::Shoot);
-    EXPECT_FALSE(room.shootNext);
-    EXPECT_EQ(room.lastTrick.count("ball"), 0u);
-    room.forcedTrick = T::Juggle;
+    EXPECT_FALSE(room.activity.shootNext);
+    EXPECT_EQ(room.activity.lastTrick.count("ball"), 0u);
+    room.activity.forcedTrick = T::Juggle;
     EXPECT_EQ(room.chooseTrick(pet(), pieces()[0]), T::Juggle);
-    EXPECT_EQ(room.lastTrick.count("ball"), 0u);
+    EXPECT_EQ(room.activity.lastTrick.count("ball"), 0u);
 }
 
 TEST_F(RoomActivity, StoppingATrickLetsHeldPiecesGo) {
     furnish({piece("ball", 100, 150), piece("bike", 200, 150)});
-    room.trick = T::Juggle;
-    room.crits[0].held = room.crits[0].inTrick = true;
-    room.crits[0].z = 20;
-    room.crits[0].vz = 50;
-    room.crits[1].angle = 0.7;
-    room.partnerOnSeesaw = true;
-    room.partnerSeesawHop = 4;
-    room.trickTilt = 0.3;
-    room.act = Act::Play;
+    room.activity.trick = T::Juggle;
+    room.animals.crits[0].held = room.animals.crits[0].inTrick = true;
+    room.animals.crits[0].z = 20;
+    room.animals.crits[0].vz = 50;
+    room.animals.crits[1].angle = 0.7;
+    room.hold.partnerOnSeesaw = true;
+    room.hold.partnerSeesawHop = 4;
+    room.activity.trickTilt = 0.3;
+    room.activity.act = Act::Play;
     room.stopTrick();
-    EXPECT_EQ(room.trick, T::None);
-    EXPECT_EQ(room.act, Act::Play);  // the activity is the caller's
-    for (const Room::Crit& c : room.crits) {
+    EXPECT_EQ(room.activity.trick, T::None);
+    EXPECT_EQ(room.activity.act, Act::Play);  // the activity is the caller's
+    for (const Room::Crit& c : room.animals.crits) {
         EXPECT_FALSE(c.held);
         EXPECT_FALSE(c.inTrick);
     }
-    EXPECT_EQ(room.crits[0].vz, 0);
-    EXPECT_EQ(room.crits[1].angle, 0);
-    EXPECT_FALSE(room.partnerOnSeesaw);
-    EXPECT_EQ(room.partnerSeesawHop, 0);
-    EXPECT_EQ(room.trickTilt, 0);
+    EXPECT_EQ(room.animals.crits[0].vz, 0);
+    EXPECT_EQ(room.animals.crits[1].angle, 0);
+    EXPECT_FALSE(room.hold.partnerOnSeesaw);
+    EXPECT_EQ(room.hold.partnerSeesawHop, 0);
+    EXPECT_EQ(room.activity.trickTilt, 0);
 }
 
 TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
@@ -458,7 +458,7 @@ TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
         furnish({piece(c.id, 200, 150)});
         pet().hygiene = 80;
         pet().fun = 99;  // content: no play credit to save
-        room.weatherKind = c.weather;
+        room.climate.weatherKind = c.weather;
         saves() = 0;
         room.setUpTrick(pet(), T::Spin, 0);
         EXPECT_NEAR(80 - pet().hygiene, c.loss, 1e-9) << c.room << c.id;
@@ -470,38 +470,38 @@ TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
 
 TEST_F(RoomActivity, TheTestSwitchMakesTheFirstPlaygroundTrickAMishap) {
     furnish({piece("sandbox", 200, 150)});
-    room.mishapTest = "play";
+    room.activity.mishapTest = "play";
     room.t = 50;
-    room.facingLeft = true;
+    room.walk.facingLeft = true;
     room.playgroundMishap(pet(), T::Castle);
-    EXPECT_EQ(room.mishapTest, "");
-    EXPECT_EQ(room.mishapAt, 1250);
-    EXPECT_EQ(room.reaction, 6);
+    EXPECT_EQ(room.activity.mishapTest, "");
+    EXPECT_EQ(room.activity.mishapAt, 1250);
+    EXPECT_EQ(room.walk.reaction, 6);
     EXPECT_EQ(count(Sfx::Sneeze), 2);
-    ASSERT_EQ(room.particles.size(), 8u);
-    EXPECT_EQ(room.particles[0].x, room.petX - 6);
-    EXPECT_GT(room.particles[7].vx, 0);  // toward the pet facing left
+    ASSERT_EQ(room.fx.particles.size(), 8u);
+    EXPECT_EQ(room.fx.particles[0].x, room.walk.petX - 6);
+    EXPECT_GT(room.fx.particles[7].vx, 0);  // toward the pet facing left
 
     // Within the next 1200 s no further mishap, whatever the draw.
-    room.reaction = 0;
-    room.particles.clear();
+    room.walk.reaction = 0;
+    room.fx.particles.clear();
     for (int i = 0; i < 200; ++i) room.playgroundMishap(pet(), T::Dig);
-    EXPECT_TRUE(room.particles.empty());
+    EXPECT_TRUE(room.fx.particles.empty());
 
     // Any other playground trick ends in a tumble.
-    room.mishapTest = "play";
+    room.activity.mishapTest = "play";
     room.playgroundMishap(pet(), T::Swing);
-    EXPECT_EQ(room.act, Act::Surprise);
-    EXPECT_EQ(room.trick, T::Trip);
+    EXPECT_EQ(room.activity.act, Act::Surprise);
+    EXPECT_EQ(room.activity.trick, T::Trip);
 }
 
 TEST_F(RoomActivity, BabiesTumbleAtMostEvery1200Seconds) {
     int mishaps = 0;
     for (int i = 0; i < 3000; ++i) {
         room.t = i;  // one swing a second
-        const double before = room.mishapAt;
+        const double before = room.activity.mishapAt;
         room.playgroundMishap(pet(), T::Swing);
-        if (room.mishapAt != before) {
+        if (room.activity.mishapAt != before) {
             ++mishaps;
             EXPECT_GE(room.t, before);
         }
@@ -528,14 +528,14 @@ TEST_F(RoomActivity, HobbiesByStage) {
 }
 
 TEST_F(RoomActivity, WalkingStepsAndTheJumpCurve) {
-    room.petX = 100;
+    room.walk.petX = 100;
     EXPECT_DOUBLE_EQ(room.moveTo(50, 0.1, 20), 98);
-    EXPECT_TRUE(room.facingLeft);
-    EXPECT_TRUE(room.walking);
+    EXPECT_TRUE(room.walk.facingLeft);
+    EXPECT_TRUE(room.walk.walking);
     EXPECT_DOUBLE_EQ(room.moveTo(98.4, 0.1, 20), 98);  // within half a pixel: stands
-    EXPECT_FALSE(room.walking);
+    EXPECT_FALSE(room.walk.walking);
     EXPECT_DOUBLE_EQ(room.moveTo(99, 1, 20), 99);
-    EXPECT_FALSE(room.facingLeft);
+    EXPECT_FALSE(room.walk.facingLeft);
 
     EXPECT_EQ(Room::arc(-0.5), 0);
     EXPECT_NEAR(Room::arc(0.5), 1, 1e-12);
@@ -546,9 +546,9 @@ TEST_F(RoomActivity, WalkingStepsAndTheJumpCurve) {
 TEST_F(RoomActivity, TheRubbleStopsThePetInTheVault) {
     game().here = game().petRoom = "mine_vault";
     game().mine = 2;
-    room.petX = 200;
+    room.walk.petX = 200;
     for (int i = 0; i < 400; ++i) room.moveTo(0, 0.1, 20);
-    EXPECT_EQ(room.petX, app::mineFront(2) + 8);
+    EXPECT_EQ(room.walk.petX, app::mineFront(2) + 8);
 }
 
 // ---- the driver ----
@@ -559,12 +559,12 @@ TEST_F(RoomActivity, TheIdlePetGoesToPlayByItself) {
     bool played = false, arrived = false;
     for (int i = 0; i < 600 && !played; ++i) {
         room.update(app, 0.05);
-        arrived = arrived || (room.act == Act::Play && room.actArrived);
-        played = played || room.trick != T::None;
+        arrived = arrived || (room.activity.act == Act::Play && room.activity.actArrived);
+        played = played || room.activity.trick != T::None;
     }
     EXPECT_TRUE(arrived);
     EXPECT_TRUE(played);
-    EXPECT_GT(room.petX, 200);
+    EXPECT_GT(room.walk.petX, 200);
 }
 
 TEST_F(RoomActivity, OddRoomsNeverTripThePet) {
@@ -580,11 +580,11 @@ TEST_F(RoomActivity, OddRoomsNeverTripThePet) {
             if (i == 400) pieces().erase(pieces().begin() + 3);  // pieces come and go under the pet
             if (i == 700) pieces().clear();
             r.update(app, 0.05);
-            ASSERT_GE(r.petX, -20) << static_cast<int>(stage);
-            ASSERT_LE(r.petX, 340) << static_cast<int>(stage);
-            ASSERT_LE(r.particles.size(), Room::kMaxParticles);
+            ASSERT_GE(r.walk.petX, -20) << static_cast<int>(stage);
+            ASSERT_LE(r.walk.petX, 340) << static_cast<int>(stage);
+            ASSERT_LE(r.fx.particles.size(), app::Particles::kMaxParticles);
         }
-        EXPECT_EQ(r.act, Act::None);
+        EXPECT_EQ(r.activity.act, Act::None);
     }
 }
 
@@ -611,15 +611,15 @@ TEST_F(RoomActivity, Sheets) {
     pet().stage = core::Stage::Adult;
     furnish({piece("window", 90, 28), piece("tv", 250, 146), piece("sofa", 60, 146), piece("blocks", 170, 150),
              piece("bed", 120, 150), piece("plant", 290, 146)});
-    room.petX = 150;
+    room.walk.petX = 150;
     room.startActivity(Act::Tv, 1);
-    while (!(room.actArrived && room.actTime > 2)) room.update(app, 0.05);
+    while (!(room.activity.actArrived && room.activity.actTime > 2)) room.update(app, 0.05);
     shoot("room_activity_tv");
     room.startActivity(Act::Play, 3);
-    while (room.trick == T::None) room.update(app, 0.05);
+    while (room.activity.trick == T::None) room.update(app, 0.05);
     for (int i = 0; i < 10; ++i) room.update(app, 0.05);
     shoot("room_activity_trick");
-    room.act = Act::None;
+    room.activity.act = Act::None;
     room.burst(app::PartKind::Heart, 4, 40, 100, 20, 12);
     room.burst(app::PartKind::Star, 4, 80, 100, 20, 12);
     room.burst(app::PartKind::Confetti, 6, 160, 90, 30, 40);

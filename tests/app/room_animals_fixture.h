@@ -75,7 +75,7 @@ struct RoomAnimals : ::testing::Test {
         pieces() = std::move(list);
         room.syncCritters(game());
     }
-    Room::Crit& crit(size_t i) { return room.crits[i]; }
+    Room::Crit& crit(size_t i) { return room.animals.crits[i]; }
     int count(Sfx s) const {
         return static_cast<int>(std::count_if(heard().begin(), heard().end(),
                                               [&](const Cue& c) { return c.sfx == static_cast<int>(s); }));
@@ -90,7 +90,7 @@ struct RoomAnimals : ::testing::Test {
         for (double s = 0; s < seconds; s += dt) step(dt);
     }
     int particlesOf(app::PartKind k) const {
-        return static_cast<int>(std::count_if(room.particles.begin(), room.particles.end(),
+        return static_cast<int>(std::count_if(room.fx.particles.begin(), room.fx.particles.end(),
                                               [&](const app::Particle& p) { return p.kind == k; }));
     }
 };

@@ -34,7 +34,7 @@ namespace {
 TEST_F(RoomAnimals, LoneAnimalHeadsToThePetWhenItDecides) {
     game().here = game().petRoom = "field";
     furnish({piece("cow", 60)});
-    room.petX = 200;
+    room.walk.petX = 200;
     crit(0).pause = 0.01;
     step();
     EXPECT_EQ(crit(0).wait, -1);
@@ -67,7 +67,7 @@ TEST_F(RoomAnimals, SpeedsByKind) {
 TEST_F(RoomAnimals, CompanionsGreetWithHeartsAndLinger) {
     game().here = game().petRoom = "field";
     furnish({piece("goat", 100), piece("pig", 140)});
-    room.petX = 300;
+    room.walk.petX = 300;
     // A clock whose roll sends the goat to its companion.
     double t = 1;
     while (!(std::fmod(0.731 * t, 1.0) >= 0.4 && std::fmod(0.731 * t, 1.0) < 0.6)) t += 0.01;
@@ -105,7 +105,7 @@ TEST_F(RoomAnimals, FollowingGivesUpAfterTwelveSeconds) {
 TEST_F(RoomAnimals, GarlicKnocksOutOrScaresHousePetsButNotLivestock) {
     game().here = game().petRoom = "field";
     pet().garlicUntil = app.now() + 600;
-    room.petX = 150;
+    room.walk.petX = 150;
     furnish({piece("cat", 140), piece("dog", 160), piece("hamster", 150), piece("budgie", 145), piece("cow", 155)});
     step();
     int out = 0, fled = 0;
@@ -143,7 +143,7 @@ TEST_F(RoomAnimals, HousePetsGatherByTheSleepingPetsBasket) {
     furnish({piece("basket", 100, 150), piece("cat", 200), piece("dog", 250), piece("hamster", 40),
              piece("chicken", 260)});
     pet().asleep = true;
-    room.petX = room.basketX();
+    room.walk.petX = room.basketX();
     ASSERT_TRUE(room.inBed(pet()));
     run(30);
     EXPECT_NEAR(crit(1).x, 100 + 29, 1);  // odd index: right, 20 + 9
@@ -160,11 +160,11 @@ TEST_F(RoomAnimals, EditModeFreezesAnimalsAndKeepsTheirSavedPlace) {
     game().here = game().petRoom = "field";
     furnish({piece("cow", 100)});
     crit(0).x = 120;
-    room.editMode = true;
+    room.hand.editMode = true;
     run(2);
     EXPECT_EQ(pieces()[0].x, 100);
     EXPECT_EQ(crit(0).x, 100);  // put down at its piece
-    room.editMode = false;
+    room.hand.editMode = false;
     crit(0).x = 120.4;
     crit(0).tx = 120.4;
     crit(0).wait = 50;
@@ -178,12 +178,12 @@ TEST_F(RoomAnimals, OpenCardOrShownTagHoldsAnimalStill) {
     crit(0).tx = 200;
     crit(0).wait = 50;
     crit(0).decide = 50;
-    room.cardIndex = 0;
+    room.animals.cardIndex = 0;
     run(1);
     EXPECT_EQ(crit(0).x, 100);
-    room.cardIndex = -1;
-    room.tagIndex = 0;
-    room.tagUntil = room.t + 1;
+    room.animals.cardIndex = -1;
+    room.animals.tagIndex = 0;
+    room.animals.tagUntil = room.t + 1;
     crit(0).tx = 200;
     run(0.5);
     EXPECT_EQ(crit(0).x, 100);
@@ -226,21 +226,21 @@ TEST_F(RoomAnimals, VoicesByKind) {
 
 TEST_F(RoomAnimals, GreetingTheIdlePetStartsPlayOrAHappyReaction) {
     furnish({piece("cat", 100)});
-    room.petX = 160;
+    room.walk.petX = 160;
     crit(0).wait = -1;
     crit(0).tx = 146;
     crit(0).decide = 100;
     crit(0).pause = 100;
     pet().energy = 80;
-    for (int k = 0; k < 200 && room.act == Act::None; ++k) step();
-    EXPECT_EQ(room.act, Act::Animal);
+    for (int k = 0; k < 200 && room.activity.act == Act::None; ++k) step();
+    EXPECT_EQ(room.activity.act, Act::Animal);
     // A tired pet only smiles at it.
-    room.act = Act::None;
+    room.activity.act = Act::None;
     pet().energy = 5;
     crit(0).wait = -1;
     crit(0).x = 120;
-    for (int k = 0; k < 200 && room.reaction == 0; ++k) step();
-    EXPECT_EQ(room.reaction, 7);
+    for (int k = 0; k < 200 && room.walk.reaction == 0; ++k) step();
+    EXPECT_EQ(room.walk.reaction, 7);
     EXPECT_EQ(particlesOf(app::PartKind::Heart), 3);
 }
 
@@ -310,8 +310,8 @@ TEST_F(RoomAnimals, GreetingInAnotherRoomStartsNoPlay) {
     crit(0).pause = 100;
     step();
     EXPECT_DOUBLE_EQ(crit(0).hop, 1.5);
-    EXPECT_EQ(room.act, Act::None);
-    EXPECT_EQ(room.reaction, 0);
+    EXPECT_EQ(room.activity.act, Act::None);
+    EXPECT_EQ(room.walk.reaction, 0);
 }
 
 TEST_F(RoomAnimals, YoungFarmAnimalIsDrawnYoung) {
@@ -357,7 +357,7 @@ TEST_F(RoomAnimals, Sheets) {
     game().petCareAt = 1;
     furnish({piece("cat", 50), piece("dog", 100), piece("hamster", 140), piece("pet_bowl", 200, 150),
              piece("ball", 260, 150), piece("rug", 230, 150)});
-    room.petX = 290;
+    room.walk.petX = 290;
     crit(0).freeze = 3;
     crit(1).walking = true;
     crit(1).phase = 0.3;
@@ -373,7 +373,7 @@ TEST_F(RoomAnimals, Sheets) {
     crit(2).walking = true;
     crit(2).phase = 0.05;
     pet().asleep = true;
-    room.petX = 300;
+    room.walk.petX = 300;
     room.t = 0.5;
     shoot("room_animals_field");
 }

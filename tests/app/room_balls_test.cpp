@@ -69,7 +69,7 @@ TEST_F(RoomBalls, AimedBallBonksTheCat) {
     EXPECT_NEAR(crit(1).vx, -0.35 * 60, 0.1);
     EXPECT_EQ(crit(1).aimAt, -1);
     EXPECT_EQ(app.toast, "Bonk! The ball hit Cat.");
-    EXPECT_EQ(room.reaction, 6);
+    EXPECT_EQ(room.walk.reaction, 6);
     EXPECT_EQ(count(Sfx::Boing), 1);
 }
 

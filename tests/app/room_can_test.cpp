@@ -53,12 +53,12 @@ TEST_F(RoomCan, AWellOrASinkFillsTheCan) {
         game().inv.clear();
         game().canWater = 0;
         if (c.can) giveCan(2);
-        room->canInHand = false;
+        room->can.canInHand = false;
         put(piece(c.id, 200, 146));
         clearLog();
         click(200, 130);
         EXPECT_TRUE(heard(Sfx::Splash, c.pitch));
-        EXPECT_EQ(room->canInHand, c.can);
+        EXPECT_EQ(room->can.canInHand, c.can);
         EXPECT_EQ(app.toast, c.can ? "The can is full (10/10)." : "You have no watering can. The shop has one under Garden.");
         EXPECT_EQ(game().canWater, c.can ? 10 : 0);
         EXPECT_EQ(gardenfix::saves(), c.can ? 1 : 0);
@@ -82,7 +82,7 @@ TEST_F(RoomCan, AWitheredPlantGoesOnlyWithASecondTapWithinFourSeconds) {
     EXPECT_EQ(app.toast, "Cleared away.");
     EXPECT_TRUE(heard(Sfx::Sweep));
     EXPECT_EQ(gardenfix::saves(), 1);
-    EXPECT_EQ(room->deadPiece, -1);
+    EXPECT_EQ(room->can.deadPiece, -1);
 }
 
 TEST_F(RoomCan, TheConfirmationBelongsToThePieceAndTheRoom) {
@@ -148,7 +148,7 @@ TEST_F(RoomCan, ACarePlantNotYetDueAnswersOnlyTheCan) {
         pieces().clear();
         giveCan(5);
         const size_t i = put(carePiece("flowerpot", 200, kNoon + c.dueIn));
-        room->canInHand = c.inHand;
+        room->can.canInHand = c.inHand;
         app.toast.clear();
         EXPECT_EQ(room->careClick(app, i), c.careTap);
         EXPECT_EQ(app.toast, c.toast);
@@ -158,15 +158,15 @@ TEST_F(RoomCan, ACarePlantNotYetDueAnswersOnlyTheCan) {
 TEST_F(RoomCan, TheCanReachesAboveASmallPotAndEmptyFloorPutsItAway) {
     giveCan(5);
     put(carePiece("flowerpot", 200, kNoon - 60));
-    room->canInHand = true;
+    room->can.canInHand = true;
     click(200, 114);  // 14 px above the pot's box
     EXPECT_EQ(game().canWater, 4);
     EXPECT_EQ(app.toast, "Watered! Can: 4/10");
     EXPECT_TRUE(heard(Sfx::Splash, 1.5));
-    EXPECT_TRUE(room->canInHand);
+    EXPECT_TRUE(room->can.canInHand);
     clearLog();
     click(120, 140);
-    EXPECT_FALSE(room->canInHand);
+    EXPECT_FALSE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Back));
     EXPECT_EQ(topName(), "room");
 }
@@ -176,7 +176,7 @@ TEST_F(RoomCan, WithTheCanAKnockedOverPlantIsSetUpright) {
     core::Placed p = carePiece("plant", 200, kNoon + 30 * kHour);
     p.state = 1;
     const size_t i = put(p);
-    room->canInHand = true;
+    room->can.canInHand = true;
     click(200, 140);
     EXPECT_EQ(pieces()[i].state, 0);
     EXPECT_TRUE(heard(Sfx::Bump, 1.2));
@@ -189,17 +189,17 @@ TEST_F(RoomCan, TheDoorStillWorksWithTheCanInHand) {
     ASSERT_FALSE(room->doorTo(side).empty());
     const std::string next(room->doorTo(side));
     giveCan(5);
-    room->canInHand = true;
+    room->can.canInHand = true;
     click(side < 0 ? 5 : 314, 85);
     EXPECT_EQ(game().here, next);
-    EXPECT_TRUE(room->canInHand);
+    EXPECT_TRUE(room->can.canInHand);
 }
 
 TEST_F(RoomCan, BackPutsTheCanAwayAndStaysInTheRoom) {
     giveCan(5);
-    room->canInHand = true;
+    room->can.canInHand = true;
     key(Key::Back);
-    EXPECT_FALSE(room->canInHand);
+    EXPECT_FALSE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Back));
     frame();
     EXPECT_EQ(topName(), "room");

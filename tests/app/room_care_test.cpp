@@ -149,7 +149,7 @@ struct ActionCase {
 
 std::vector<ActionCase> actionCases() {
     return {
-        {1, [](core::Game&) {}, [](RoomCare& f) { return f.room->feedOpen; }},
+        {1, [](core::Game&) {}, [](RoomCare& f) { return f.room->care.feedOpen; }},
         {2, [](core::Game&) {}, [](RoomCare& f) { return f.topName() == "games"; }},
         {3, [](core::Game& g) { g.pet.poops = 2; }, [](RoomCare& f) { return f.pet().poops == 0; }},
         {4,
@@ -200,11 +200,11 @@ TEST_F(RoomCare, BarButtonsAndMenuRowsRunTheSameActions) {
         c.setup(game());
         clickBar(r.bar);
         if (r.row >= 0) {
-            ASSERT_TRUE(room->careMore);
+            ASSERT_TRUE(room->care.careMore);
             const bool care = r.bar == 2;
             const int px = care ? barX(2) - 37 : 320 - 106;  // the shop menu is held on screen
             click(px + 4 + 15, (care ? 45 : 97) + 26 * r.row + 11);
-            EXPECT_FALSE(room->careMore);
+            EXPECT_FALSE(room->care.careMore);
         }
         EXPECT_TRUE(c.happened(*this));
     }
@@ -215,26 +215,26 @@ TEST_F(RoomCare, ButtonsFollowAWideCanvas) {
     frame();
     // Step 75, first button at (640 - 7 * 75 - 31) / 2 - 160 = -118.
     click(-118 + 75 * 0 + 15, 167);
-    EXPECT_TRUE(room->feedOpen);
+    EXPECT_TRUE(room->care.feedOpen);
 }
 
 TEST_F(RoomCare, AnEggAnswersOnlyStatusShopAndTheCan) {
     pet().stage = core::Stage::Egg;
     for (int d = 1; d <= 7; ++d) key(static_cast<Key>(static_cast<int>(Key::Digit1) + d - 1));
-    EXPECT_FALSE(room->feedOpen);
+    EXPECT_FALSE(room->care.feedOpen);
     EXPECT_EQ(topName(), "room");
     EXPECT_TRUE(pet().lightOn);
 
     for (int i : {0, 1, 3, 4, 5}) clickBar(i);  // feed, play, cuddle, dress, light: greyed
-    EXPECT_FALSE(room->feedOpen);
+    EXPECT_FALSE(room->care.feedOpen);
     EXPECT_EQ(topName(), "room");
 
     clickBar(2);  // the care menu opens; clean, bath and medicine stay greyed
-    ASSERT_TRUE(room->careMore);
+    ASSERT_TRUE(room->care.careMore);
     pet().poops = 1;
     click(barX(2) - 37 + 19, 45 + 11);
     EXPECT_EQ(pet().poops, 1);
-    EXPECT_TRUE(room->careMore);
+    EXPECT_TRUE(room->care.careMore);
     clearLog();
     click(barX(2) - 37 + 19, 45 + 3 * 26 + 11);  // the can row works
     EXPECT_EQ(app.toast, i18n::T("can.none"));
@@ -251,43 +251,43 @@ TEST_F(RoomCare, AnEggAnswersOnlyStatusShopAndTheCan) {
 TEST_F(RoomCare, MenusOpenCloseAndSwap) {
     clearLog();
     clickBar(2);
-    EXPECT_TRUE(room->careMore);
-    EXPECT_EQ(room->careMenu, -1);
+    EXPECT_TRUE(room->care.careMore);
+    EXPECT_EQ(room->care.careMenu, -1);
     EXPECT_TRUE(heard(Sfx::Tick, 1.1));
     clickBar(2);  // the same button closes it
-    EXPECT_FALSE(room->careMore);
+    EXPECT_FALSE(room->care.careMore);
     clickBar(2);
     clickBar(7);  // the shop button swaps menus
-    EXPECT_TRUE(room->careMore);
-    EXPECT_EQ(room->careMenu, -2);
+    EXPECT_TRUE(room->care.careMore);
+    EXPECT_EQ(room->care.careMenu, -2);
     click(160, 60);  // outside the panel
-    EXPECT_FALSE(room->careMore);
+    EXPECT_FALSE(room->care.careMore);
     EXPECT_EQ(topName(), "room");
     clickBar(7);
     key(Key::Back);  // back closes the menu, not the room
-    EXPECT_FALSE(room->careMore);
+    EXPECT_FALSE(room->care.careMore);
     EXPECT_EQ(topName(), "room");
     clickBar(2);
     key(Key::Digit1);  // no digit acts through an open menu
-    EXPECT_FALSE(room->feedOpen);
+    EXPECT_FALSE(room->care.feedOpen);
 }
 
 TEST_F(RoomCare, AnOpenFeedingPanelDisablesTheBar) {
     key(Key::Digit1);
-    ASSERT_TRUE(room->feedOpen);
+    ASSERT_TRUE(room->care.feedOpen);
     key(Key::Digit7);
     EXPECT_TRUE(pet().lightOn);
     clickBar(6);
     EXPECT_EQ(topName(), "room");
-    EXPECT_LE(room->careHintT, room->t);  // no hint from the hidden bar
+    EXPECT_LE(room->care.careHintT, room->t);  // no hint from the hidden bar
 }
 
 TEST_F(RoomCare, ClickingAButtonLeavesItsLabelAsAHint) {
     pet().stage = core::Stage::Egg;
     clickBar(0);  // greyed, but it still tells what it is
-    EXPECT_EQ(room->careHint, i18n::T("act.feed"));
-    EXPECT_EQ(room->careHintX, barX(0) + 15);
-    EXPECT_NEAR(room->careHintT, room->t + 1.6, 1e-9);
+    EXPECT_EQ(room->care.careHint, i18n::T("act.feed"));
+    EXPECT_EQ(room->care.careHintX, barX(0) + 15);
+    EXPECT_NEAR(room->care.careHintT, room->t + 1.6, 1e-9);
 }
 
 // ---- answers ----
@@ -317,32 +317,32 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.o));
         clearLog();
-        room->reaction = 0;
+        room->walk.reaction = 0;
         EXPECT_EQ(room->answer(app, c.o, pet()), c.done);
         EXPECT_EQ(app.toast, c.toast);
         EXPECT_EQ(heard(Sfx::Denied), !c.done);
         EXPECT_EQ(heard(Sfx::Grumble, v(), 0.1), !c.done);
-        EXPECT_EQ(room->reaction, c.done ? 0 : 6);  // the head shake
+        EXPECT_EQ(room->walk.reaction, c.done ? 0 : 6);  // the head shake
         if (!c.done) {
-            EXPECT_DOUBLE_EQ(room->reactionT, 1.0);
+            EXPECT_DOUBLE_EQ(room->walk.reactionT, 1.0);
         }
     }
     // Asleep: the hint to wake it, and no grumble or head shake.
     pet().asleep = true;
     clearLog();
-    room->reaction = 0;
+    room->walk.reaction = 0;
     EXPECT_FALSE(room->answer(app, Outcome::NotNow, pet()));
     EXPECT_EQ(app.toast, "Bo is asleep. Click to wake up.");
     EXPECT_TRUE(heard(Sfx::Denied));
     EXPECT_EQ(g_heard.size(), 1u);
-    EXPECT_EQ(room->reaction, 0);
+    EXPECT_EQ(room->walk.reaction, 0);
 }
 
 TEST_F(RoomCare, ARefusalThroughTheBarShakesTheHead) {
     pet().love = pet().fun = 100;  // content: no more cuddles
     clickBar(3);
     EXPECT_EQ(app.toast, "Bo has had enough of that for now.");
-    EXPECT_EQ(room->reaction, 6);
+    EXPECT_EQ(room->walk.reaction, 6);
     EXPECT_TRUE(heard(Sfx::Denied));
     EXPECT_EQ(g_gameSaves, 0);
 }
@@ -363,7 +363,7 @@ TEST_F(RoomCare, ActionsOnThePetNameTheRoomItIsIn) {
         app.toast.clear();
         key(static_cast<Key>(static_cast<int>(Key::Digit1) + digit - 1));
         EXPECT_EQ(app.toast, "Bo is in another room: Kitchen");
-        EXPECT_FALSE(room->feedOpen);
+        EXPECT_FALSE(room->care.feedOpen);
     }
     EXPECT_EQ(pet().poops, 1);
     EXPECT_EQ(pet().hygiene, 10);
@@ -408,7 +408,7 @@ TEST_F(RoomCare, BathOnTheSpotInTheTubOrRefused) {
     for (const Heard& h : std::vector<Heard>{{8, 1, 0.2}, {39, 1, 0}, {56, 1.1, 0.5}, {56, 1.3, 0.9}})
         EXPECT_TRUE(heard(static_cast<Sfx>(h.effect), h.pitch, h.delay)) << h.effect;
     EXPECT_TRUE(heard(Sfx::Squeak, v(), 1.2));
-    EXPECT_EQ(room->reaction, 3);
+    EXPECT_EQ(room->walk.reaction, 3);
     EXPECT_EQ(app.toast, "Squeaky clean!");
     EXPECT_EQ(g_gameSaves, 1);
 
@@ -423,8 +423,8 @@ TEST_F(RoomCare, BathOnTheSpotInTheTubOrRefused) {
     game().house["living"].push_back(tub);
     key(Key::Digit4);
     EXPECT_EQ(pet().hygiene, 60);
-    EXPECT_EQ(room->act, Room::Act::Surprise);
-    EXPECT_EQ(room->trick, Room::Trick::Tub);
+    EXPECT_EQ(room->activity.act, Room::Act::Surprise);
+    EXPECT_EQ(room->activity.trick, Room::Trick::Tub);
     EXPECT_FALSE(heard(Sfx::Splash));
     EXPECT_EQ(app.toast, "Water only: better, but soap gets it really clean!");
 }
@@ -437,7 +437,7 @@ TEST_F(RoomCare, MedicineCuresWithItsSounds) {
     EXPECT_EQ(app.toast, "Better - one more dose!");
     EXPECT_TRUE(heard(Sfx::Medicine));
     EXPECT_TRUE(heard(Sfx::Grumble, v(), 0.35));
-    EXPECT_EQ(room->reaction, 5);
+    EXPECT_EQ(room->walk.reaction, 5);
     clearLog();
     key(Key::Digit6);
     EXPECT_FALSE(pet().sick);
@@ -478,7 +478,7 @@ TEST_F(RoomCare, CuddlingWakesASleeperAndNeverCountsAsACuddle) {
     EXPECT_EQ(app.toast, "Bo purrs happily.");
     EXPECT_TRUE(heard(Sfx::Purr, v()));
     EXPECT_TRUE(heard(Sfx::Giggle, v(), 0.45));
-    EXPECT_EQ(room->reaction, 2);
+    EXPECT_EQ(room->walk.reaction, 2);
     // A crying pet is comforted.
     clearLog();
     pet().crying = true;
@@ -494,11 +494,11 @@ TEST_F(RoomCare, TheCanNeedsOneAndToggles) {
     game().canWater = 7;
     clearLog();
     room->runAction(app, 11);
-    EXPECT_TRUE(room->canInHand);
+    EXPECT_TRUE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 1.2));
     EXPECT_EQ(app.toast, "Watering can: 7/10. Click a flower.");
     room->runAction(app, 11);
-    EXPECT_FALSE(room->canInHand);
+    EXPECT_FALSE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 0.9));
 }
 
@@ -549,32 +549,32 @@ TEST_F(RoomCare, TwelveItemsAreOnePageThirteenAreTwo) {
     ASSERT_EQ(Room::feedList(game().inv).size(), 12u);
     key(Key::Digit1);
     click(171, 166);  // where ">" would be
-    EXPECT_EQ(room->feedFirst, 0);
+    EXPECT_EQ(room->care.feedFirst, 0);
 
     const std::vector<std::string> added = listUpTo(game().inv, 13);
     ASSERT_EQ(Room::feedList(game().inv).size(), 13u);
     click(171, 166);
-    EXPECT_EQ(room->feedFirst, 1);
+    EXPECT_EQ(room->care.feedFirst, 1);
     pet().satiety = 10;
     const std::string last = Room::feedList(game().inv).back()->id;
     clickCard(*this, 0);  // the one card of page two
     EXPECT_EQ(core::countOf(game().inv, last), 0);
-    EXPECT_FALSE(room->feedOpen);
+    EXPECT_FALSE(room->care.feedOpen);
 
     // Eaten up, it leaves the list: the kept page is clamped on reopening.
     key(Key::Digit1);
-    EXPECT_EQ(room->feedFirst, 0);
+    EXPECT_EQ(room->care.feedFirst, 0);
     click(149, 166);  // "<" is gone as well
-    EXPECT_EQ(room->feedFirst, 0);
+    EXPECT_EQ(room->care.feedFirst, 0);
 }
 
 TEST_F(RoomCare, PagingWrapsAround) {
     listUpTo(game().inv, 13);
     key(Key::Digit1);
     click(149, 166);  // "<" from the first page goes to the last
-    EXPECT_EQ(room->feedFirst, 1);
+    EXPECT_EQ(room->care.feedFirst, 1);
     click(171, 166);
-    EXPECT_EQ(room->feedFirst, 0);
+    EXPECT_EQ(room->care.feedFirst, 0);
 }
 
 TEST_F(RoomCare, LabelsFitTheCard) {
@@ -601,24 +601,24 @@ TEST_F(RoomCare, LabelsFitTheCard) {
 TEST_F(RoomCare, FeedingAFoodChangesThePetAndTheInventoryAndSaves) {
     game().inv["apple"] = 2;
     pet().satiety = 40;
-    room->petX = 160;
+    room->walk.petX = 160;
     key(Key::Digit1);
-    room->particles.clear();
+    room->fx.particles.clear();
     clearLog();
     clickCard(*this, 0);  // the apple comes first
     EXPECT_EQ(game().inv["apple"], 1);
     EXPECT_DOUBLE_EQ(pet().satiety, 60);
-    EXPECT_FALSE(room->feedOpen);
+    EXPECT_FALSE(room->care.feedOpen);
     EXPECT_EQ(g_gameSaves, 1);
     EXPECT_EQ(app.toast, "Yum!");
     EXPECT_TRUE(heard(Sfx::Munch, v()));
     EXPECT_TRUE(heard(Sfx::Munch, v() * 1.1, 0.6));
     EXPECT_TRUE(heard(Sfx::Munch, v(), 1.2));
-    EXPECT_EQ(room->reaction, 1);
-    EXPECT_EQ(room->feedIcon, static_cast<int>(gfx::Icon::Apple) + 1);
-    EXPECT_NEAR(room->retchAt, room->t + 2.4, 1e-9);
+    EXPECT_EQ(room->walk.reaction, 1);
+    EXPECT_EQ(room->care.feedIcon, static_cast<int>(gfx::Icon::Apple) + 1);
+    EXPECT_NEAR(room->signs.retchAt, room->t + 2.4, 1e-9);
     int crumbs = 0;
-    for (const Particle& p : room->particles) crumbs += p.kind == PartKind::Crumb;
+    for (const Particle& p : room->fx.particles) crumbs += p.kind == PartKind::Crumb;
     EXPECT_EQ(crumbs, 6);
 }
 
@@ -639,7 +639,7 @@ TEST_F(RoomCare, DrinksFavouritesAndRefusals) {
     EXPECT_TRUE(heard(Sfx::Gulp, v()));
     EXPECT_TRUE(heard(Sfx::Gulp, v() * 1.05, 0.55));
     EXPECT_TRUE(heard(Sfx::Success, 1.0, 1.4));
-    EXPECT_EQ(room->feedIcon, static_cast<int>(gfx::Icon::Water) + 1);
+    EXPECT_EQ(room->care.feedIcon, static_cast<int>(gfx::Icon::Water) + 1);
 
     clearLog();
     key(Key::Digit1);
@@ -672,7 +672,7 @@ TEST_F(RoomCare, DrinksFavouritesAndRefusals) {
     pet().satiety = 99;
     key(Key::Digit1);
     clickCard(*this, idx("apple"));
-    EXPECT_FALSE(room->feedOpen);
+    EXPECT_FALSE(room->care.feedOpen);
     EXPECT_EQ(game().inv["apple"], 1);
     EXPECT_EQ(app.toast, "Bo is full.");
     EXPECT_TRUE(heard(Sfx::Denied));
@@ -684,7 +684,7 @@ TEST_F(RoomCare, EatingOnAFullTummyMayScheduleAVomit) {
         game().inv[id] = 1;
         pet().satiety = satiety;
         pet().hydration = 10;
-        room->vomitPending = false;
+        room->activity.vomitPending = false;
         room->feedItem(app, pet(), *core::findItem(id));
     };
     int vomits = 0;
@@ -696,11 +696,11 @@ TEST_F(RoomCare, EatingOnAFullTummyMayScheduleAVomit) {
         const bool due = room->rngUniform() < 0.35;
         room->rngState = s;
         feedOnce("apple", 85);
-        EXPECT_EQ(room->vomitPending, due) << seed;
+        EXPECT_EQ(room->activity.vomitPending, due) << seed;
         if (due) {
-            EXPECT_DOUBLE_EQ(room->vomitTimer, 3);
+            EXPECT_DOUBLE_EQ(room->activity.vomitTimer, 3);
         }
-        vomits += room->vomitPending;
+        vomits += room->activity.vomitPending;
     }
     EXPECT_GT(vomits, 0);
     EXPECT_LT(vomits, 40);
@@ -708,25 +708,25 @@ TEST_F(RoomCare, EatingOnAFullTummyMayScheduleAVomit) {
     for (const auto& [id, satiety] : {std::pair{"water", 90.0}, std::pair{"apple", 80.0}}) {
         const uint64_t s = room->rngState;
         feedOnce(id, satiety);
-        EXPECT_FALSE(room->vomitPending) << id;
+        EXPECT_FALSE(room->activity.vomitPending) << id;
         EXPECT_EQ(room->rngState, s) << id;
     }
 }
 
 TEST_F(RoomCare, BackClosesOnlyThePanel) {
     key(Key::Digit1);
-    ASSERT_TRUE(room->feedOpen);
+    ASSERT_TRUE(room->care.feedOpen);
     key(Key::Back);
-    EXPECT_FALSE(room->feedOpen);
+    EXPECT_FALSE(room->care.feedOpen);
     frame();
     EXPECT_EQ(topName(), "room");
     // Close and Shop buttons.
     key(Key::Digit1);
     click(218 + 40, 166);
-    EXPECT_FALSE(room->feedOpen);
+    EXPECT_FALSE(room->care.feedOpen);
     key(Key::Digit1);
     click(22 + 40, 166);
-    EXPECT_FALSE(room->feedOpen);
+    EXPECT_FALSE(room->care.feedOpen);
     EXPECT_EQ(topName(), "shop");
 }
 
@@ -747,22 +747,22 @@ TEST_F(RoomCare, NothingOwnedShowsTheHint) {
 // ---- the top bar ----
 
 TEST_F(RoomCare, CoinsCountWithoutOvershoot) {
-    EXPECT_EQ(room->shownCoins, 120);  // the first frame shows the amount at once
+    EXPECT_EQ(room->care.shownCoins, 120);  // the first frame shows the amount at once
     for (double fps : {10.0, 30.0, 60.0}) {
         for (int sign : {1, -1}) {
             SCOPED_TRACE(fps * sign);
             const int from = game().coins;
             game().coins += sign * 1000;
             double took = 0;
-            double last = room->shownCoins;
-            while (room->shownCoins != game().coins && took < 5) {
+            double last = room->care.shownCoins;
+            while (room->care.shownCoins != game().coins && took < 5) {
                 frame(1 / fps);
                 took += 1 / fps;
-                EXPECT_LE(sign * (room->shownCoins - game().coins), 0);  // never past
-                EXPECT_GE(sign * (room->shownCoins - last), 0);          // one way
-                last = room->shownCoins;
+                EXPECT_LE(sign * (room->care.shownCoins - game().coins), 0);  // never past
+                EXPECT_GE(sign * (room->care.shownCoins - last), 0);          // one way
+                last = room->care.shownCoins;
             }
-            EXPECT_EQ(room->shownCoins, game().coins);
+            EXPECT_EQ(room->care.shownCoins, game().coins);
             if (fps >= 30) {  // about 0.6 s at a usual frame rate
                 EXPECT_GT(took, 0.4);
                 EXPECT_LT(took, 0.8);
@@ -775,8 +775,8 @@ TEST_F(RoomCare, CoinsCountWithoutOvershoot) {
 TEST_F(RoomCare, CoinCountingIgnoresLongFrames) {
     game().coins += 1000;
     frame(2.0);  // a stall counts as 0.1 s at most
-    EXPECT_LT(room->shownCoins, 120 + 1000);
-    EXPECT_GT(room->shownCoins, 120);
+    EXPECT_LT(room->care.shownCoins, 120 + 1000);
+    EXPECT_GT(room->care.shownCoins, 120);
 }
 
 TEST_F(RoomCare, MusicButtonTogglesAndSavesTheSettings) {
@@ -804,38 +804,38 @@ TEST_F(RoomCare, FurnishButtonStartsEditModeWhereAllowed) {
     game().here = game().petRoom = "street";
     frame();
     click(222 + 11, 7);
-    EXPECT_FALSE(room->editMode);
+    EXPECT_FALSE(room->hand.editMode);
     game().here = game().petRoom = "living";
     key(Key::Digit1);
     click(222 + 11, 7);  // not while feeding
-    EXPECT_FALSE(room->editMode);
+    EXPECT_FALSE(room->hand.editMode);
     key(Key::Back);
-    room->careMore = true;
-    room->canInHand = true;
+    room->care.careMore = true;
+    room->can.canInHand = true;
     clearLog();
     click(222 + 11, 7);
-    EXPECT_TRUE(room->editMode);
-    EXPECT_FALSE(room->careMore);
-    EXPECT_FALSE(room->canInHand);
+    EXPECT_TRUE(room->hand.editMode);
+    EXPECT_FALSE(room->care.careMore);
+    EXPECT_FALSE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Success));
 }
 
 TEST_F(RoomCare, DoneAndBackEndEditModeUnlessCarrying) {
-    room->editMode = true;
-    room->carried = 0;
-    room->editDrag = 1;
+    room->hand.editMode = true;
+    room->hand.carried = 0;
+    room->hand.editDrag = 1;
     frame();
     key(Key::Back);  // a piece in hand: left to the carrying
-    EXPECT_TRUE(room->editMode);
-    room->carried = -1;
+    EXPECT_TRUE(room->hand.editMode);
+    room->hand.carried = -1;
     key(Key::Back);
-    EXPECT_FALSE(room->editMode);
-    EXPECT_EQ(room->editDrag, 0);
+    EXPECT_FALSE(room->hand.editMode);
+    EXPECT_EQ(room->hand.editDrag, 0);
     EXPECT_EQ(g_gameSaves, 1);
-    room->editMode = true;
+    room->hand.editMode = true;
     frame();
     click(246 + 36, 6);
-    EXPECT_FALSE(room->editMode);
+    EXPECT_FALSE(room->hand.editMode);
 }
 
 TEST_F(RoomCare, NewDecorBadgeCountsUnplacedKinds) {
@@ -892,8 +892,8 @@ TEST_F(RoomCare, ThermometerColoursAndTheSitter) {
         uint32_t colour;
     } cases[] = {{10, 0xff9ad8f0}, {20, 0xfffff7e8}, {30, 0xfff08a3c}};
     for (const auto& c : cases) {
-        room->roomTemp = c.temp;
-        room->weatherRefresh = 1e9;  // keep the weather from setting it again
+        room->climate.roomTemp = c.temp;
+        room->climate.weatherRefresh = 1e9;  // keep the weather from setting it again
         frame(0);
         EXPECT_EQ(canvas.get(205, 10), c.colour) << c.temp;
     }

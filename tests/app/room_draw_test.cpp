@@ -200,11 +200,11 @@ TEST(RoomWalls, DroppingsStinkOutOfStep) {
 
 TEST_F(RoomDraw, NoonBeamUnderAnOpenWindow) {
     pieces() = {piece("window", 160, 30)};
-    room.crits.assign(1, Room::Crit{});
+    room.animals.crits.assign(1, Room::Crit{});
     gfx::Canvas before = canvas;
     room.sunBeams(canvas, game(), skyAt(kNoon));
-    ASSERT_EQ(room.beams.size(), 1u);
-    const Room::Beam& b = room.beams[0];
+    ASSERT_EQ(room.drawing.beams.size(), 1u);
+    const app::Beam& b = room.drawing.beams[0];
     EXPECT_EQ(b.rows, 20);
     EXPECT_EQ(b.left, 129);
     EXPECT_EQ(b.right, 190);
@@ -223,23 +223,23 @@ TEST_F(RoomDraw, NoonBeamUnderAnOpenWindow) {
 
 TEST_F(RoomDraw, BlindsDimTheBeam) {
     pieces() = {piece("window", 160, 30)};
-    room.crits.assign(1, Room::Crit{});
+    room.animals.crits.assign(1, Room::Crit{});
     room.sunBeams(canvas, game(), skyAt(kNoon));
-    ASSERT_EQ(room.beams.size(), 1u);
-    const double open = room.beams[0].light;
-    room.crits[0].onBlend = 0.5;
+    ASSERT_EQ(room.drawing.beams.size(), 1u);
+    const double open = room.drawing.beams[0].light;
+    room.animals.crits[0].onBlend = 0.5;
     room.sunBeams(canvas, game(), skyAt(kNoon));
-    ASSERT_EQ(room.beams.size(), 1u);
-    EXPECT_NEAR(room.beams[0].light, open / 2, 1e-9);
-    room.crits[0].onBlend = 1.0;
+    ASSERT_EQ(room.drawing.beams.size(), 1u);
+    EXPECT_NEAR(room.drawing.beams[0].light, open / 2, 1e-9);
+    room.animals.crits[0].onBlend = 1.0;
     room.sunBeams(canvas, game(), skyAt(kNoon));
-    EXPECT_TRUE(room.beams.empty());
+    EXPECT_TRUE(room.drawing.beams.empty());
     room.sunBeams(canvas, game(), skyAt(kNight));
-    EXPECT_TRUE(room.beams.empty());
+    EXPECT_TRUE(room.drawing.beams.empty());
     game().here = "garden";
     game().house["garden"] = {piece("window", 160, 30)};
     room.sunBeams(canvas, game(), skyAt(kNoon));
-    EXPECT_TRUE(room.beams.empty());
+    EXPECT_TRUE(room.drawing.beams.empty());
 }
 
 TEST_F(RoomDraw, RoomLightByTimeAndSwitch) {
@@ -261,7 +261,7 @@ TEST_F(RoomDraw, RoomLightByTimeAndSwitch) {
 }
 
 TEST_F(RoomDraw, LightningIsStrongerOutdoors) {
-    room.flash = 1.0;
+    room.climate.flash = 1.0;
     canvas.clear(0xff404040);
     room.roomLight(canvas, game(), skyAt(kNoon), true, 10);
     const int inside = brightness(canvas.get(100, 80));
@@ -289,35 +289,35 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
     pieces() = {piece("table", 100, 146), piece("rug", 160, 150),     piece("armchair", 200, 146),
                 piece("window", 160, 30), piece("cat", 250, 140),     piece("mystery", 20, 148)};
     game().drop["living"] = {core::Drop{"milk", 60, 146}, core::Drop{"hen_egg", 80, 120}};
-    room.crits.assign(pieces().size(), Room::Crit{});
+    room.animals.crits.assign(pieces().size(), Room::Crit{});
     room.buildDrawList(game(), game().pet);
     struct Want {
         int kind;
         size_t index;
     };
     const Want want[] = {{4, 1}, {1, 4}, {0, 0}, {0, 2}, {4, 0}, {2, 0}, {0, 5}};
-    ASSERT_EQ(room.drawList.size(), std::size(want));
+    ASSERT_EQ(room.drawing.drawList.size(), std::size(want));
     for (size_t k = 0; k < std::size(want); ++k) {
-        EXPECT_EQ(room.drawList[k].kind, want[k].kind) << k;
-        EXPECT_EQ(room.drawList[k].index, want[k].index) << k;
+        EXPECT_EQ(room.drawing.drawList[k].kind, want[k].kind) << k;
+        EXPECT_EQ(room.drawing.drawList[k].index, want[k].index) << k;
     }
-    EXPECT_EQ(room.henEggDrop, 1);
+    EXPECT_EQ(room.animals.henEggDrop, 1);
 
-    room.crits[0].inTrick = true;  // a toy swung in front of the pet
+    room.animals.crits[0].inTrick = true;  // a toy swung in front of the pet
     room.buildDrawList(game(), game().pet);
-    EXPECT_EQ(room.drawList[4].kind, 2);
-    EXPECT_EQ(room.drawList[5].index, 0u);
-    EXPECT_EQ(room.drawList[5].y, 147);
+    EXPECT_EQ(room.drawing.drawList[4].kind, 2);
+    EXPECT_EQ(room.drawing.drawList[5].index, 0u);
+    EXPECT_EQ(room.drawing.drawList[5].y, 147);
 }
 
 TEST_F(RoomDraw, DrawListWithoutDropsLeavesTheHenEggUnset) {
     pieces() = {piece("chicken", 100, 140)};
     room.buildDrawList(game(), game().pet);
-    EXPECT_EQ(room.henEggDrop, -1);
-    EXPECT_EQ(room.hatchProgress, 0.0);
-    room.trickDepth = 130;
+    EXPECT_EQ(room.animals.henEggDrop, -1);
+    EXPECT_EQ(room.signs.hatchProgress, 0.0);
+    room.activity.trickDepth = 130;
     room.buildDrawList(game(), game().pet);
-    EXPECT_EQ(room.drawList.front().kind, 2);
+    EXPECT_EQ(room.drawing.drawList.front().kind, 2);
 }
 
 // ---- the pet ----
@@ -350,9 +350,9 @@ TEST_F(RoomDraw, MoodFromThePetsState) {
     core::Pet sleepy = base;
     sleepy.asleep = true;
     game().pet = sleepy;
-    room.petX = 160;
+    room.walk.petX = 160;
     EXPECT_EQ(room.petMood(sleepy), 0);
-    room.petX = 60;
+    room.walk.petX = 60;
     EXPECT_EQ(room.petMood(sleepy), 3);
 }
 
@@ -360,19 +360,19 @@ TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
     gfx::TuftletPose pose;
     int liftY = 0, groundY = 0;
     game().here = game().petRoom = "garden";
-    room.weatherKind = 4;  // snow
+    room.climate.weatherKind = 4;  // snow
     room.petPose(game().pet, 1.0, pose, liftY, groundY);
     EXPECT_EQ(pose.mood, 2);
     game().pet.sick = true;
     room.petPose(game().pet, 1.0, pose, liftY, groundY);
     EXPECT_EQ(pose.mood, 4) << "a sick pet in the snow stays sick";
     game().pet.sick = false;
-    room.ratRuns.push_back(Room::RatRun{200, 0, 0, 1});
+    room.animals.ratRuns.push_back(Room::RatRun{200, 0, 0, 1});
     room.petPose(game().pet, 1.0, pose, liftY, groundY);
     EXPECT_EQ(pose.mood, 6) << "rats make it wary even in the cold";
-    EXPECT_FALSE(pose.facingLeft == false && room.ratRuns.back().x > room.petX);
+    EXPECT_FALSE(pose.facingLeft == false && room.animals.ratRuns.back().x > room.walk.petX);
     game().here = game().petRoom = "forest";
-    room.weatherKind = 0;
+    room.climate.weatherKind = 0;
     room.petPose(game().pet, 1.0, pose, liftY, groundY);
     EXPECT_NE(pose.mood, 6) << "in the forest rats do not scare it";
     EXPECT_EQ(groundY, 146);
@@ -393,9 +393,9 @@ TEST_F(RoomDraw, ThoughtBubbleAsksForMilkOrWater) {
 
 TEST_F(RoomDraw, FloorReflectionMirrorsOnlyWhatWasDrawn) {
     canvas.clear(0xff808080);
-    room.shinyFloor = false;
+    room.drawing.shinyFloor = false;
     EXPECT_FALSE(room.reflectBegin(canvas, 160, 10, 140));
-    room.shinyFloor = true;
+    room.drawing.shinyFloor = true;
     EXPECT_FALSE(room.reflectBegin(canvas, 160, 10, 119));
     EXPECT_FALSE(room.reflectBegin(canvas, 160, 61, 140));
     ASSERT_TRUE(room.reflectBegin(canvas, 160, 10, 140));
@@ -414,7 +414,7 @@ TEST_F(RoomDraw, MirrorShowsThePetFadingWithDistance) {
     for (int d : {20, 34, 35}) {
         canvas.clear(0xff808080);
         pieces() = {piece("mirror", 160 + d, 60)};
-        room.petX = 160;
+        room.walk.petX = 160;
         canvas.fill(153, yc - 12, 15, 25, 0xffff0000);  // the pet as a red block
         canvas.fill(160 + d - 7, 64, 15, 25, 0xff9ad8f0);  // the mirror's glass
         room.drawMirrorImage(canvas, game(), game().pet);
@@ -462,13 +462,13 @@ TEST_F(RoomDraw, SpoiledFoodBadgeOverTheFridge) {
 
 TEST_F(RoomDraw, TippedPlantLeansAndBallsInToiletsHide) {
     pieces() = {piece("plant", 100, 146), piece("ball", 200, 146)};
-    room.crits.assign(2, Room::Crit{});
+    room.animals.crits.assign(2, Room::Crit{});
     gfx::RoomLook look;
     canvas.clear(0xff808080);
     room.drawPlaced(canvas, pieces()[0], 0, look);
     const gfx::Canvas upright = canvas;
     canvas.clear(0xff808080);
-    room.crits[0].onBlend = 0.5;
+    room.animals.crits[0].onBlend = 0.5;
     room.drawPlaced(canvas, pieces()[0], 0, look);
     EXPECT_NE(canvas.px, upright.px);
     canvas.clear(0xff808080);
@@ -486,10 +486,10 @@ TEST_F(RoomDraw, VitrineHoldsWhatStandsOnItsBoards) {
     room.buildDrawList(game(), game().pet);
     gfx::RoomLook look;
     room.drawDrawList(a, canvas, game(), game().pet, look);
-    EXPECT_EQ(room.vitrineItems, std::vector<size_t>{1});
-    room.carried = 1;  // carried off the board: drawn by itself, not by the vitrine
+    EXPECT_EQ(room.drawing.vitrineItems, std::vector<size_t>{1});
+    room.hand.carried = 1;  // carried off the board: drawn by itself, not by the vitrine
     room.drawDrawList(a, canvas, game(), game().pet, look);
-    EXPECT_TRUE(room.vitrineItems.empty());
+    EXPECT_TRUE(room.drawing.vitrineItems.empty());
 }
 
 TEST_F(RoomDraw, ContactShadowUnderFloorPieces) {
@@ -532,7 +532,7 @@ TEST_F(RoomDraw, LayersAtTheirPlaces) {
 TEST_F(RoomDraw, MountsInTheirLayers) {
     auto pixelWith = [&](std::vector<core::Placed> list, int x, int y) {
         pieces() = std::move(list);
-        room.crits.clear();
+        room.animals.crits.clear();
         frame();
         return canvas.get(x, y);
     };
@@ -565,8 +565,8 @@ TEST_F(RoomDraw, ParcelsOnThePorchExceptTheCouriers) {
     EXPECT_EQ(canvas.get(100, 144), 0xfff0e0b0u);
     EXPECT_EQ(canvas.get(203, 145), 0xffd8a868u);
     EXPECT_NE(canvas.get(253, 145), 0xffd8a868u);
-    room.courierState = 2;
-    room.courierParcel = small.arriveAt;
+    room.hold.courierState = 2;
+    room.hold.courierParcel = small.arriveAt;
     frame();
     EXPECT_NE(canvas.get(203, 145), 0xffd8a868u);
 }
@@ -591,11 +591,11 @@ TEST_F(RoomDraw, ModalPanelShieldsTheDoorArrows) {
     a.mouseX = side < 0 ? 5 : 313;
     a.mouseY = 84;
     a.clicked = true;
-    room.cardIndex = 0;  // an animal card is open
+    room.animals.cardIndex = 0;  // an animal card is open
     frame();
     EXPECT_EQ(game().here, "living");
-    EXPECT_EQ(room.doorWalk, 0.0);
-    room.cardIndex = -1;
+    EXPECT_EQ(room.doors.doorWalk, 0.0);
+    room.animals.cardIndex = -1;
     a.clicked = true;
     frame();
     EXPECT_FALSE(a.clicked) << "without the panel the arrow takes the click";
@@ -617,7 +617,7 @@ TEST_F(RoomDraw, FootprintsFadeInTheSecondHalfOfTheirLife) {
     };
     for (const Case& k : {Case{40, 220}, Case{20, 220}, Case{10, 110}, Case{0, 0}}) {
         canvas.clear(0xffffffff);
-        room.tracks = {Room::Track{100.2, 146, k.life, 40, 0}};
+        room.walk.tracks = {Room::Track{100.2, 146, k.life, 40, 0}};
         room.drawFloorThings(canvas, game(), game().pet, 1.0);
         EXPECT_EQ(canvas.get(100, 146), gfx::blend(0xffffffff, k.alpha << 24 | 0xa8b8d0)) << k.life;
     }
@@ -626,10 +626,10 @@ TEST_F(RoomDraw, FootprintsFadeInTheSecondHalfOfTheirLife) {
 TEST_F(RoomDraw, LightsOfTheFrame) {
     game().pet.lightOn = false;
     frame();
-    EXPECT_FALSE(room.frameLights);
+    EXPECT_FALSE(room.drawing.frameLights);
     game().pet.stage = core::Stage::Egg;
     frame();
-    EXPECT_TRUE(room.frameLights) << "an egg always has the light on";
+    EXPECT_TRUE(room.drawing.frameLights) << "an egg always has the light on";
     game().pet.stage = core::Stage::Adult;
     // The parents live in their own house: their rooms follow their day.
     core::Grave mum, dad;
@@ -642,7 +642,7 @@ TEST_F(RoomDraw, LightsOfTheFrame) {
         at(when);
         game().pet.lightOn = when != kNoon;
         frame();
-        EXPECT_EQ(room.frameLights, when == kNoon);
+        EXPECT_EQ(room.drawing.frameLights, when == kNoon);
     }
 }
 
@@ -663,8 +663,8 @@ TEST_F(RoomDraw, SheetsOfEveryIndoorRoom) {
             pieces() = {piece("window", 100, 30), piece("picture", 200, 36), piece("rug", 160, 150),
                         piece("armchair", 230, 140), piece("floorlamp", 60, 146), piece("plant", 270, 146),
                         piece("tv", 40, 150), piece("pendantlamp", 160, 14)};
-        room.crits.clear();
-        room.petX = 140;
+        room.animals.crits.clear();
+        room.walk.petX = 140;
         for (int64_t when : {kNoon - 3 * 3600, kDusk, kNight}) {
             at(when);
             frame();

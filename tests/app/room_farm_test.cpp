@@ -55,7 +55,7 @@ TEST_F(RoomFarm, ThreeReadyCowsWithRoomForTwoGiveTwo) {
     EXPECT_FALSE(core::animalReady(pieces()[0]));
     EXPECT_FALSE(core::animalReady(pieces()[1]));
     EXPECT_TRUE(core::animalReady(pieces()[2]));
-    EXPECT_EQ(room->flyIcons.size(), 2u);
+    EXPECT_EQ(room->fx.flyIcons.size(), 2u);
     EXPECT_TRUE(heard(Sfx::Pickup));
     EXPECT_TRUE(heard(Sfx::Coin, 1.0, 0.1));
     EXPECT_EQ(gardenfix::saves(), 1);
@@ -140,7 +140,7 @@ TEST_F(RoomFarm, ATapOnAFarmAnimalGoesToTheFarm) {
     enter("barn_cows");
     put(animal("cow", 160, true));
     frame();
-    click(static_cast<int>(room->crits[0].x), 135);
+    click(static_cast<int>(room->animals.crits[0].x), 135);
     EXPECT_EQ(core::countOf(game().inv, "milk"), 1);
-    EXPECT_EQ(room->act, Room::Act::None);
+    EXPECT_EQ(room->activity.act, Room::Act::None);
 }

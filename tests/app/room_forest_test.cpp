@@ -46,7 +46,7 @@ struct RoomForest : GardenRoom {
     }
     // Runs the frames until the felling clock is just below `t`.
     void fellTo(double t) {
-        room->fellTime = t - 1.0 / 60;
+        room->forest.fellTime = t - 1.0 / 60;
         frame();
     }
 };
@@ -56,17 +56,17 @@ TEST_F(RoomForest, AGrownTreeGivesItsLogsAtOnceAndThePetFellsIt) {
     click(200, 120);
     EXPECT_EQ(core::countOf(game().inv, "log_oak"), core::findWood("oak")->logs);
     EXPECT_TRUE(pieces()[i].text.empty());
-    EXPECT_TRUE(room->fellActive);
-    EXPECT_TRUE(room->fellByPet);
-    EXPECT_EQ(room->fellDir, 1);  // away from the pet
-    EXPECT_EQ(room->petX, 186);
-    EXPECT_FALSE(room->facingLeft);
-    EXPECT_EQ(room->pokeT, 0);
+    EXPECT_TRUE(room->forest.fellActive);
+    EXPECT_TRUE(room->forest.fellByPet);
+    EXPECT_EQ(room->forest.fellDir, 1);  // away from the pet
+    EXPECT_EQ(room->walk.petX, 186);
+    EXPECT_FALSE(room->walk.facingLeft);
+    EXPECT_EQ(room->garden.pokeT, 0);
     EXPECT_EQ(gardenfix::saves(), 1);
 
     // Leaving early loses nothing.
     room->goTo(app, "forest_deep", 0);
-    EXPECT_FALSE(room->fellActive);
+    EXPECT_FALSE(room->forest.fellActive);
     EXPECT_EQ(core::countOf(game().inv, "log_oak"), core::findWood("oak")->logs);
 }
 
@@ -79,15 +79,15 @@ TEST_F(RoomForest, WithoutThePetTheTreeFallsTowardTheMiddle) {
     for (const Case c : {Case{100, true, 1}, Case{200, false, -1}, Case{159, false, 1}}) {
         SCOPED_TRACE(c.x);
         pieces().clear();
-        room->fellActive = false;
+        room->forest.fellActive = false;
         game().pet.asleep = true;
         game().petRoom = c.here ? "forest" : "living";
         holdPet(20);
         put(grownOak(c.x));
         click(c.x, 120);
-        EXPECT_TRUE(room->fellActive);
-        EXPECT_FALSE(room->fellByPet);
-        EXPECT_EQ(room->fellDir, c.dir);
+        EXPECT_TRUE(room->forest.fellActive);
+        EXPECT_FALSE(room->forest.fellByPet);
+        EXPECT_EQ(room->forest.fellDir, c.dir);
     }
 }
 
@@ -122,14 +122,14 @@ TEST_F(RoomForest, TheFellingEndsWithItsToastAndLogs) {
     click(200, 120);
     clearLog();
     wait(4.0);
-    EXPECT_FALSE(room->fellActive);
+    EXPECT_FALSE(room->forest.fellActive);
     EXPECT_EQ(app.toast, "Tree felled! 4 x " + std::string(i18n::T("item.log_oak")));
 }
 
 TEST_F(RoomForest, TheBeaverTakesATreeWhileThePlayerWatches) {
     const size_t i = put(grownOak(200));
     frame();
-    ASSERT_EQ(room->grownTrees.size(), 1u);
+    ASSERT_EQ(room->forest.grownTrees.size(), 1u);
     // The night tick takes the tree.
     core::Placed& spot = pieces()[i];
     spot.text.clear();
@@ -138,24 +138,24 @@ TEST_F(RoomForest, TheBeaverTakesATreeWhileThePlayerWatches) {
     game().beaverTaken = 1;
     clearLog();
     frame();
-    EXPECT_TRUE(room->beaverRunning);
-    EXPECT_EQ(room->beaverX, 200);
-    EXPECT_EQ(room->beaverWood, 0);
+    EXPECT_TRUE(room->forest.beaverRunning);
+    EXPECT_EQ(room->forest.beaverX, 200);
+    EXPECT_EQ(room->forest.beaverWood, 0);
     EXPECT_EQ(game().beaverTaken, 0);
     EXPECT_TRUE(app.toast.empty());
     EXPECT_EQ(gardenfix::saves(), 1);
 
     // Walking in, gnawing at the trunk's left, then dragging it off.
-    const double W = (200 - 12 - room->beaverStartX) / 55;
-    while (room->beaverTime < W + 1) frame(0.1);
+    const double W = (200 - 12 - room->forest.beaverStartX) / 55;
+    while (room->forest.beaverTime < W + 1) frame(0.1);
     EXPECT_GT(countColour(canvas, kBeaverFur, 176, 130, 196, 150), 0);
     sheet("forest_beaver_gnaw.bmp");
-    while (room->beaverTime < W + 3.9) frame(0.1);
+    while (room->forest.beaverTime < W + 3.9) frame(0.1);
     sheet("forest_beaver_fall.bmp");
-    while (room->beaverTime < W + 6) frame(0.1);
+    while (room->forest.beaverTime < W + 6) frame(0.1);
     sheet("forest_beaver_drag.bmp");
     wait(15);
-    EXPECT_FALSE(room->beaverRunning);
+    EXPECT_FALSE(room->forest.beaverRunning);
     int thuds = 0;
     for (const gardenfix::Heard& h : gardenfix::heardList())
         thuds += h.effect == static_cast<int>(Sfx::Bump) && h.pitch == 0.6;
@@ -169,7 +169,7 @@ TEST_F(RoomForest, TreesTakenWhileAwayAreNews) {
     game().here = "forest";
     clearLog();
     frame();
-    EXPECT_FALSE(room->beaverRunning);
+    EXPECT_FALSE(room->forest.beaverRunning);
     EXPECT_EQ(app.toast, "Oh! A beaver felled 2 trees and dragged them off.");
     EXPECT_TRUE(heard(Sfx::BadNews));
     EXPECT_EQ(game().beaverTaken, 0);

@@ -64,9 +64,9 @@ TEST_F(RoomGarden, RipeBedIsHarvestedFromItsBoxOrUpTo24PixelsAbove) {
         EXPECT_TRUE(heard(Sfx::Pickup));
         EXPECT_TRUE(heard(Sfx::Coin, 1.3, 0.12));
         EXPECT_EQ(gardenfix::saves(), 1);
-        EXPECT_EQ(room->act, Room::Act::Look);
-        EXPECT_EQ(room->actPiece, i);
-        room->act = Room::Act::None;
+        EXPECT_EQ(room->activity.act, Room::Act::Look);
+        EXPECT_EQ(room->activity.actPiece, i);
+        room->activity.act = Room::Act::None;
     }
 }
 
@@ -138,14 +138,14 @@ TEST_F(RoomGarden, ADryBedIsWateredFromTheCanAndThePetLooks) {
         const bool watered = c.sound == Sfx::Sprinkle;
         EXPECT_EQ(core::plotState(pieces()[i], kNoon), watered ? 1 : 2);
         EXPECT_EQ(gardenfix::saves(), watered ? 1 : 0);
-        EXPECT_EQ(room->act == Room::Act::Look, watered);
+        EXPECT_EQ(room->activity.act == Room::Act::Look, watered);
         if (watered) {
             EXPECT_EQ(game().canWater, 4);
             int drops = 0;
-            for (const Particle& p : room->particles) drops += p.kind == PartKind::Droplet;
+            for (const Particle& p : room->fx.particles) drops += p.kind == PartKind::Droplet;
             EXPECT_EQ(drops, 8);
         }
-        room->act = Room::Act::None;
+        room->activity.act = Room::Act::None;
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(RoomGarden, WithTheCanInHandAMoistBedIsWateredWhenTheRulesAllow) {
     game().canWater = 3;
     // Moist for a long while yet: the soil is still moist.
     put(carrotBed(200, 140, 30, kNoon + 24 * 3600));
-    room->canInHand = true;
+    room->can.canInHand = true;
     click(200, 134);
     EXPECT_EQ(app.toast, "The soil is still moist.");
     EXPECT_TRUE(heard(Sfx::Tick, 1.4));
@@ -177,9 +177,9 @@ TEST_F(RoomGarden, ARipeBushIsPickedWithFlyingFruit) {
     click(200, 140);
     EXPECT_EQ(core::countOf(game().inv, "raspberry"), count);
     EXPECT_EQ(app.toast, "Harvested " + std::to_string(count) + " x Raspberry!");
-    EXPECT_EQ(room->flyIcons.size(), static_cast<size_t>(std::min(count, 4)));
-    EXPECT_EQ(room->pokeIdx, static_cast<int>(i));
-    EXPECT_EQ(room->act, Room::Act::Look);
+    EXPECT_EQ(room->fx.flyIcons.size(), static_cast<size_t>(std::min(count, 4)));
+    EXPECT_EQ(room->garden.pokeIdx, static_cast<int>(i));
+    EXPECT_EQ(room->activity.act, Room::Act::Look);
     EXPECT_EQ(gardenfix::saves(), 1);
 }
 
@@ -233,7 +233,7 @@ TEST_F(RoomGarden, AWormSpoilsAFruitTreePickingAndShowsOnTheTree) {
     EXPECT_EQ(app.toast, "Yuck, a worm got in! The " + name + " harvest is lost.");
     EXPECT_EQ(core::countOf(game().inv, "apple"), 0);
     EXPECT_TRUE(heard(Sfx::BadNews));
-    EXPECT_EQ(room->wormPiece, static_cast<int>(i));
+    EXPECT_EQ(room->garden.wormPiece, static_cast<int>(i));
     EXPECT_FALSE(core::bushRipe(pieces()[i]));
     EXPECT_GT(pieces()[i].goal, 0);  // ripening again
     EXPECT_EQ(gardenfix::saves(), 1);
@@ -264,9 +264,9 @@ TEST_F(RoomGarden, AnEmptySpotOpensTheSaplingPanelAndAGrowingTreeTellsItsWait) {
     put(growing);
     click(230, 120);
     EXPECT_EQ(app.toast, "Oak: ripe in 3 h");
-    EXPECT_FALSE(room->seedsOpen);
+    EXPECT_FALSE(room->sowing.seedsOpen);
     click(100, 120);
-    EXPECT_TRUE(room->seedsOpen);
-    EXPECT_EQ(room->seedsBed, empty);
+    EXPECT_TRUE(room->sowing.seedsOpen);
+    EXPECT_EQ(room->sowing.seedsBed, empty);
     EXPECT_TRUE(heard(Sfx::Click));
 }

@@ -152,38 +152,38 @@ TEST_F(RoomScenario, DoorTabsAtTheScreenEdgesChangeRooms) {
 TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
     frame();
     Room& r = room();
-    r.feedOpen = r.careMore = r.seedsOpen = true;
-    r.cardIndex = 2;
-    r.renaming = true;
-    r.tagIndex = r.pokeIdx = r.wormPiece = r.holeArmed = r.troughArmed = 1;
-    r.fellActive = r.beaverRunning = true;
-    r.act = Room::Act::Play;
-    r.trick = Room::Trick::Kick;
-    r.grabKind = 2;
-    r.pottyState = 3;
-    r.lastOnceToast = "living:temp.hot";
-    r.particles.push_back({});
-    r.flyIcons.push_back({});
-    r.liftState = 3;
+    r.care.feedOpen = r.care.careMore = r.sowing.seedsOpen = true;
+    r.animals.cardIndex = 2;
+    r.animals.renaming = true;
+    r.animals.tagIndex = r.garden.pokeIdx = r.garden.wormPiece = r.animals.holeArmed = r.animals.troughArmed = 1;
+    r.forest.fellActive = r.forest.beaverRunning = true;
+    r.activity.act = Room::Act::Play;
+    r.activity.trick = Room::Trick::Kick;
+    r.hand.grabKind = 2;
+    r.signs.pottyState = 3;
+    r.doors.lastOnceToast = "living:temp.hot";
+    r.fx.particles.push_back({});
+    r.fx.flyIcons.push_back({});
+    r.doors.liftState = 3;
     r.goTo(app, "kitchen", -1);
     EXPECT_TRUE(app.fadeRequest);
     EXPECT_EQ(game().here, "kitchen");
-    EXPECT_EQ(r.shownRoom, "kitchen");
+    EXPECT_EQ(r.doors.shownRoom, "kitchen");
     EXPECT_EQ(app.toast, "Kitchen");
-    EXPECT_FALSE(r.feedOpen || r.careMore || r.seedsOpen || r.renaming || r.fellActive || r.beaverRunning);
-    EXPECT_EQ(r.cardIndex, -1);
-    EXPECT_EQ(r.tagIndex, -1);
-    EXPECT_EQ(r.pokeIdx, -1);
-    EXPECT_EQ(r.wormPiece, -1);
-    EXPECT_EQ(r.holeArmed, -1);
-    EXPECT_EQ(r.troughArmed, -1);
-    EXPECT_EQ(r.act, Room::Act::None);
-    EXPECT_EQ(r.trick, Room::Trick::None);
-    EXPECT_EQ(r.grabKind, 0);
-    EXPECT_EQ(r.pottyState, 0);
-    EXPECT_EQ(r.liftState, 0);
-    EXPECT_TRUE(r.lastOnceToast.empty());
-    EXPECT_TRUE(r.particles.empty() && r.flyIcons.empty() && r.crits.empty());
+    EXPECT_FALSE(r.care.feedOpen || r.care.careMore || r.sowing.seedsOpen || r.animals.renaming || r.forest.fellActive || r.forest.beaverRunning);
+    EXPECT_EQ(r.animals.cardIndex, -1);
+    EXPECT_EQ(r.animals.tagIndex, -1);
+    EXPECT_EQ(r.garden.pokeIdx, -1);
+    EXPECT_EQ(r.garden.wormPiece, -1);
+    EXPECT_EQ(r.animals.holeArmed, -1);
+    EXPECT_EQ(r.animals.troughArmed, -1);
+    EXPECT_EQ(r.activity.act, Room::Act::None);
+    EXPECT_EQ(r.activity.trick, Room::Trick::None);
+    EXPECT_EQ(r.hand.grabKind, 0);
+    EXPECT_EQ(r.signs.pottyState, 0);
+    EXPECT_EQ(r.doors.liftState, 0);
+    EXPECT_TRUE(r.doors.lastOnceToast.empty());
+    EXPECT_TRUE(r.fx.particles.empty() && r.fx.flyIcons.empty() && r.animals.crits.empty());
 }
 
 TEST_F(RoomScenario, AnOutdoorRoomNamesTheWeatherToo) {
@@ -213,11 +213,11 @@ TEST_F(RoomScenario, SpecialRoomsGreetOnceTheRoomNameHasShown) {
 
 TEST_F(RoomScenario, NothingChangesWhileAPieceIsCarriedOrTheRoomIsUnnamed) {
     frame();
-    room().carried = 0;
+    room().hand.carried = 0;
     room().goTo(app, "kitchen", 1);
     frame({Key::Right});
     EXPECT_EQ(game().here, "living");
-    room().carried = -1;
+    room().hand.carried = -1;
     room().goTo(app, "", 1);
     EXPECT_EQ(game().here, "living");
 }
@@ -226,13 +226,13 @@ TEST_F(RoomScenario, TheAwakePetFollowsTheViewTheSleepingPetStays) {
     frame();
     frame({Key::Right});
     EXPECT_EQ(game().petRoom, "bathroom");
-    EXPECT_NEAR(room().petX, -6, 1);  // one frame of walking in
-    EXPECT_DOUBLE_EQ(room().targetX, 56);
-    EXPECT_TRUE(room().walking);
+    EXPECT_NEAR(room().walk.petX, -6, 1);  // one frame of walking in
+    EXPECT_DOUBLE_EQ(room().walk.targetX, 56);
+    EXPECT_TRUE(room().walk.walking);
     frame({Key::Left});
     EXPECT_EQ(game().petRoom, "living");
-    EXPECT_NEAR(room().petX, 326, 1);
-    EXPECT_DOUBLE_EQ(room().targetX, 264);
+    EXPECT_NEAR(room().walk.petX, 326, 1);
+    EXPECT_DOUBLE_EQ(room().walk.targetX, 264);
 
     game().pet.asleep = true;
     frame({Key::Right});
@@ -252,20 +252,20 @@ TEST_F(RoomScenario, AnEggStaysBehindACryingPetArrivesAtOnce) {
     game().pet.crying = true;
     frame({Key::Right});
     EXPECT_EQ(game().petRoom, "bathroom");
-    EXPECT_DOUBLE_EQ(room().petX, room().targetX);
+    EXPECT_DOUBLE_EQ(room().walk.petX, room().walk.targetX);
 }
 
 TEST_F(RoomScenario, ThePetCatchesUpWhenEditModeEnds) {
     frame();
-    room().editMode = true;
+    room().hand.editMode = true;
     game().here = "kitchen";  // as a carried piece takes the view along
     frame();
     EXPECT_EQ(game().petRoom, "living");
-    room().editMode = false;
+    room().hand.editMode = false;
     frame();
     EXPECT_EQ(game().petRoom, "kitchen");
     // The kitchen lies left of the living room: the pet walks in from the right.
-    EXPECT_DOUBLE_EQ(room().targetX, 260);
+    EXPECT_DOUBLE_EQ(room().walk.targetX, 260);
 }
 
 TEST_F(RoomScenario, BackClosesTheRoomOntoTheTitle) {
@@ -296,23 +296,23 @@ TEST_F(RoomScenario, PanelsShieldTheRoomFromInput) {
         void (*open)(Room&);
     };
     const Case cases[] = {
-        {"feeding panel", [](Room& r) { r.feedOpen = true; }},
-        {"sowing panel", [](Room& r) { r.seedsOpen = true; }},
-        {"edit mode", [](Room& r) { r.editMode = true; }},
-        {"animal card", [](Room& r) { r.cardIndex = 0; r.cardId = "blocks"; }},
-        {"care menu", [](Room& r) { r.careMore = true; }},
+        {"feeding panel", [](Room& r) { r.care.feedOpen = true; }},
+        {"sowing panel", [](Room& r) { r.sowing.seedsOpen = true; }},
+        {"edit mode", [](Room& r) { r.hand.editMode = true; }},
+        {"animal card", [](Room& r) { r.animals.cardIndex = 0; r.animals.cardId = "blocks"; }},
+        {"care menu", [](Room& r) { r.care.careMore = true; }},
     };
     for (const Case& c : cases) {
         frame();
         Room& r = room();
-        r.feedOpen = r.seedsOpen = r.editMode = r.careMore = false;
-        r.cardIndex = -1;
+        r.care.feedOpen = r.sowing.seedsOpen = r.hand.editMode = r.care.careMore = false;
+        r.animals.cardIndex = -1;
         c.open(r);
-        r.grabKind = 1;
-        r.grabMoved = true;
+        r.hand.grabKind = 1;
+        r.hand.grabMoved = true;
         r.syncCritters(game());
-        r.crits[0].wobble = 0;
-        r.act = Room::Act::None;
+        r.animals.crits[0].wobble = 0;
+        r.activity.act = Room::Act::None;
         // Update only: the panels' own drawing would take the tap itself.
         app.keys = {Key::Back};
         app.mouseX = 200;
@@ -322,17 +322,17 @@ TEST_F(RoomScenario, PanelsShieldTheRoomFromInput) {
         app.commit();
         app.beginFrame();
         EXPECT_STREQ(app.top()->name(), "room") << c.name;
-        EXPECT_EQ(room().crits[0].wobble, 0) << c.name;
-        EXPECT_EQ(room().act, Room::Act::None) << c.name;
-        EXPECT_EQ(room().grabKind, 0) << c.name;
-        EXPECT_FALSE(room().grabMoved) << c.name;
+        EXPECT_EQ(room().animals.crits[0].wobble, 0) << c.name;
+        EXPECT_EQ(room().activity.act, Room::Act::None) << c.name;
+        EXPECT_EQ(room().hand.grabKind, 0) << c.name;
+        EXPECT_FALSE(room().hand.grabMoved) << c.name;
     }
     // The arrow keys are shielded by the panels that hold the view.
     frame();
-    room().feedOpen = true;
+    room().care.feedOpen = true;
     frame({Key::Right});
     EXPECT_EQ(game().here, "living");
-    room().feedOpen = false;
+    room().care.feedOpen = false;
     frame({Key::Right});
     EXPECT_EQ(game().here, "bathroom");
 }
@@ -343,7 +343,7 @@ TEST_F(RoomScenario, ThePonyStableLeadsBackToWhereItWasEntered) {
     frame();
     frame({}, 230, 70);  // the stable door on the field
     EXPECT_EQ(game().here, "pony_stable");
-    EXPECT_EQ(room().stableReturn, "field");
+    EXPECT_EQ(room().doors.stableReturn, "field");
     EXPECT_TRUE(room().doorTo(1).empty());
     frame({Key::Left});
     EXPECT_EQ(game().here, "field");
@@ -353,13 +353,13 @@ TEST_F(RoomScenario, TheAtticDoorWalkTakesFourTenthsOfASecond) {
     game().here = game().petRoom = "attic_right";
     frame();
     frame({}, 280, 60);
-    EXPECT_GT(room().doorWalk, 0);
-    EXPECT_EQ(room().doorDir, 1);
+    EXPECT_GT(room().doors.doorWalk, 0);
+    EXPECT_EQ(room().doors.doorDir, 1);
     for (int i = 0; i < 22; ++i) frame();
     EXPECT_EQ(game().here, "attic_right");
     for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(game().here, "balcony");
-    EXPECT_EQ(room().doorWalk, 0);
+    EXPECT_EQ(room().doors.doorWalk, 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace {
 struct RoomParticles : ::testing::Test {
     app::App app{1'780'000'000};
     Room room;
+    app::Particles fx;  // the part alone, for what needs no room
     gfx::Canvas canvas;
 
     void SetUp() override {
@@ -30,8 +31,8 @@ struct RoomParticles : ::testing::Test {
     // Draws one particle alone on a black canvas.
     void drawAlone(const Particle& p) {
         canvas.clear(0xff000000);
-        room.particles = {p};
-        room.drawParticles(canvas);
+        fx.particles = {p};
+        drawParticles(fx, canvas);
     }
     // What pset of that colour gives on black.
     uint32_t onBlack(uint32_t colour) {
@@ -53,17 +54,17 @@ TEST_F(RoomParticles, FullForAThirdThenFadingToNothing) {
         drawAlone({100, 100, 0, 0, c.life, 1.5, PartKind::Droplet});
         EXPECT_EQ(canvas.get(100, 100), onBlack(static_cast<uint32_t>(c.alpha) << 24 | kBlue)) << c.life;
     }
-    room.particles = {{100, 100, 0, 0, 0.05, 1.5, PartKind::Droplet}};
-    room.moveParticles(0.1);
-    EXPECT_TRUE(room.particles.empty());
+    fx.particles = {{100, 100, 0, 0, 0.05, 1.5, PartKind::Droplet}};
+    stepParticles(fx, 0.1);
+    EXPECT_TRUE(fx.particles.empty());
 }
 
 TEST_F(RoomParticles, BurstsFollowTheClockAndIndex) {
     room.t = 12.34;
     room.burst(PartKind::Star, 6, 100, 80, 0, 10);
-    ASSERT_EQ(room.particles.size(), 6u);
+    ASSERT_EQ(room.fx.particles.size(), 6u);
     double minVx = 99, maxVx = -99;
-    for (const Particle& p : room.particles) {
+    for (const Particle& p : room.fx.particles) {
         EXPECT_EQ(p.x, 100);  // no spread: one vertical line
         EXPECT_GE(p.y, 77);
         EXPECT_LE(p.y, 83);
@@ -81,24 +82,24 @@ TEST_F(RoomParticles, BurstsFollowTheClockAndIndex) {
     // Another moment gives another fan.
     room.t = 12.71;
     room.burst(PartKind::Star, 1, 100, 80, 0, 10);
-    EXPECT_NE(room.particles.back().vx, room.particles.front().vx);
+    EXPECT_NE(room.fx.particles.back().vx, room.fx.particles.front().vx);
 
     // A second burst in the same frame repeats the first exactly.
-    room.particles.clear();
+    room.fx.particles.clear();
     room.burst(PartKind::Heart, 3, 50, 60, 20, 5);
     room.burst(PartKind::Heart, 3, 50, 60, 20, 5);
-    ASSERT_EQ(room.particles.size(), 6u);
+    ASSERT_EQ(room.fx.particles.size(), 6u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(room.particles[i].x, room.particles[i + 3].x);
-        EXPECT_EQ(room.particles[i].vy, room.particles[i + 3].vy);
-        EXPECT_EQ(room.particles[i].life, room.particles[i + 3].life);
+        EXPECT_EQ(room.fx.particles[i].x, room.fx.particles[i + 3].x);
+        EXPECT_EQ(room.fx.particles[i].vy, room.fx.particles[i + 3].vy);
+        EXPECT_EQ(room.fx.particles[i].life, room.fx.particles[i + 3].life);
     }
 }
 
 TEST_F(RoomParticles, NotesRiseFromNearTheirPoint) {
     for (int i = 0; i < 20; ++i) room.notes(100, 60, 1);
-    ASSERT_EQ(room.particles.size(), 20u);
-    for (const Particle& p : room.particles) {
+    ASSERT_EQ(room.fx.particles.size(), 20u);
+    for (const Particle& p : room.fx.particles) {
         EXPECT_EQ(p.kind, PartKind::Note);
         EXPECT_GE(p.x, 96);
         EXPECT_LT(p.x, 104);
@@ -110,47 +111,47 @@ TEST_F(RoomParticles, NotesRiseFromNearTheirPoint) {
 }
 
 TEST_F(RoomParticles, FallingKindsComeBackOthersDriftOn) {
-    room.particles = {{100, 100, 0, -100, 5, 5, PartKind::Confetti}, {100, 100, 0, -100, 5, 5, PartKind::Star}};
+    fx.particles = {{100, 100, 0, -100, 5, 5, PartKind::Confetti}, {100, 100, 0, -100, 5, 5, PartKind::Star}};
     double top = 100;
     for (int i = 0; i < 180; ++i) {
-        room.moveParticles(1.0 / 60);
-        top = std::min(top, room.particles[0].y);
+        stepParticles(fx, 1.0 / 60);
+        top = std::min(top, fx.particles[0].y);
     }
     EXPECT_LT(top, 75);                        // rose about 31 px
-    EXPECT_GT(room.particles[0].y, top + 20);  // and fell back
-    EXPECT_GT(room.particles[0].vy, 0);
-    EXPECT_DOUBLE_EQ(room.particles[1].vy, -100);
-    EXPECT_NEAR(room.particles[1].y, -200, 1e-6);
+    EXPECT_GT(fx.particles[0].y, top + 20);  // and fell back
+    EXPECT_GT(fx.particles[0].vy, 0);
+    EXPECT_DOUBLE_EQ(fx.particles[1].vy, -100);
+    EXPECT_NEAR(fx.particles[1].y, -200, 1e-6);
 }
 
 TEST_F(RoomParticles, UnknownKindsLiveAndDieUnseen) {
     drawAlone({100, 100, 10, 0, 1, 1, static_cast<PartKind>(17)});
     for (int y = 90; y < 110; ++y)
         for (int x = 90; x < 110; ++x) ASSERT_EQ(canvas.get(x, y), 0xff000000u);
-    room.moveParticles(0.5);
-    EXPECT_DOUBLE_EQ(room.particles[0].x, 105);
-    room.moveParticles(0.6);
-    EXPECT_TRUE(room.particles.empty());
+    stepParticles(fx, 0.5);
+    EXPECT_DOUBLE_EQ(fx.particles[0].x, 105);
+    stepParticles(fx, 0.6);
+    EXPECT_TRUE(fx.particles.empty());
 }
 
 TEST_F(RoomParticles, TheListIsCappedAndNeverGrows) {
-    const size_t capacity = room.particles.capacity();
-    EXPECT_GE(capacity, Room::kMaxParticles);
-    for (int i = 0; i < 60; ++i) room.burst(PartKind::Sparkle, 12, 100, 100, 30, 10);
-    EXPECT_EQ(room.particles.size(), Room::kMaxParticles);
-    EXPECT_FALSE(room.addParticle({0, 0, 0, 0, 1, 1, PartKind::Heart}));
-    EXPECT_EQ(room.particles.capacity(), capacity);
+    const size_t capacity = fx.particles.capacity();
+    EXPECT_GE(capacity, app::Particles::kMaxParticles);
+    for (int i = 0; i < 60; ++i) burst(fx, 0.0, PartKind::Sparkle, 12, 100, 100, 30, 10);
+    EXPECT_EQ(fx.particles.size(), app::Particles::kMaxParticles);
+    EXPECT_FALSE(addParticle(fx, {0, 0, 0, 0, 1, 1, PartKind::Heart}));
+    EXPECT_EQ(fx.particles.capacity(), capacity);
     // Once they have died there is room again.
-    room.moveParticles(3);
-    EXPECT_TRUE(room.particles.empty());
-    EXPECT_TRUE(room.addParticle({0, 0, 0, 0, 1, 1, PartKind::Heart}));
+    stepParticles(fx, 3);
+    EXPECT_TRUE(fx.particles.empty());
+    EXPECT_TRUE(addParticle(fx, {0, 0, 0, 0, 1, 1, PartKind::Heart}));
 }
 
 TEST_F(RoomParticles, LeavingTheRoomLeavesThemBehind) {
     room.app = &app;
     room.burst(PartKind::Puff, 8, 100, 100, 20, 5);
     room.goTo(app, "kitchen", 0);
-    EXPECT_TRUE(room.particles.empty());
+    EXPECT_TRUE(room.fx.particles.empty());
 }
 
 TEST_F(RoomParticles, EachKindAtItsPixels) {

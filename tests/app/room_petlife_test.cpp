@@ -45,14 +45,14 @@ TEST_F(RoomPetLife, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
     other.syncCritters(game());
     other.t = 1.0 / 30;
     other.updateCritters(pet(), 1.0 / 30);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(other.crits[i].decide, crit(i).decide);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(other.animals.crits[i].decide, crit(i).decide);
 }
 
 TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
     // r = 0 forces a nap whenever the chance is above 0.
     testsupport::useSwitches({{"PETLIFE", "nap"}});
     furnish({piece("cat", 100), piece("hamster", 200)});
-    room.daySecond = 22 * 3600;
+    room.climate.daySecond = 22 * 3600;
     room.t = 1.2;
     step();
     EXPECT_EQ(crit(0).life, 1);
@@ -63,7 +63,7 @@ TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
     EXPECT_LT(crit(1).stateTime, 55);
     // Outdoors in the rain nobody naps.
     game().here = game().petRoom = "garden";
-    room.weatherKind = static_cast<int>(core::Sky::Rain);
+    room.climate.weatherKind = static_cast<int>(core::Sky::Rain);
     furnish({piece("cat", 100)});
     room.t = 1.2;
     step();
@@ -72,20 +72,20 @@ TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
 
 TEST_F(RoomPetLife, NapSpotPrefersSunThenFireThenRug) {
     testsupport::useSwitches({{"PETLIFE", "nap"}});
-    room.daySecond = 12 * 3600;
-    room.roomTemp = 22;
+    room.climate.daySecond = 12 * 3600;
+    room.climate.roomTemp = 22;
     auto napSpot = [&](std::vector<core::Placed> list) {
-        room.crits.clear();
+        room.animals.crits.clear();
         furnish(std::move(list));
         room.t = 1.2;
         step();
         return crit(0).tx;
     };
-    room.beams = {Room::Beam{100, 160, 40, 10, 5, 1}};
+    room.drawing.beams = {app::Beam{100, 160, 40, 10, 5, 1}};
     EXPECT_DOUBLE_EQ(napSpot({piece("cat", 40), piece("fireplace", 250), piece("rug", 200, 150)}), 130 + 4 - 7);
-    room.beams.clear();
+    room.drawing.beams.clear();
     EXPECT_DOUBLE_EQ(napSpot({piece("cat", 40), piece("fireplace", 250), piece("rug", 200, 150)}), 200 - 7);
-    room.roomTemp = 18;
+    room.climate.roomTemp = 18;
     EXPECT_DOUBLE_EQ(napSpot({piece("cat", 40), piece("fireplace", 250), piece("rug", 200, 150)}), 228 - 7);
     EXPECT_DOUBLE_EQ(napSpot({piece("cat", 290), piece("fireplace", 250)}), 272 - 7);
 }
@@ -106,7 +106,7 @@ TEST_F(RoomPetLife, NappingPetWakesOnAHop) {
 TEST_F(RoomPetLife, OtherSwitchValueSendsCatsToAFreeWindow) {
     testsupport::useSwitches({{"PETLIFE", "1"}});
     furnish({piece("window", 200, 40), piece("cat", 40)});
-    room.daySecond = 12 * 3600;
+    room.climate.daySecond = 12 * 3600;
     room.t = 1.2;
     step();
     EXPECT_EQ(crit(1).life, 6);
@@ -119,32 +119,32 @@ TEST_F(RoomPetLife, OtherSwitchValueSendsCatsToAFreeWindow) {
 TEST_F(RoomPetLife, DogFetchesTheBallForThePet) {
     testsupport::useSwitches({{"PETLIFE", "fetch"}});
     pet().energy = 80;
-    room.petX = 250;
+    room.walk.petX = 250;
     furnish({piece("dog", 60), piece("ball", 140, 150)});
     room.t = 1.0;
     run(0.5);
-    ASSERT_EQ(room.fetchDog, 0);
-    EXPECT_EQ(room.fetchBall, 1);
-    for (int k = 0; k < 600 && room.fetchDog >= 0; ++k) step();
-    EXPECT_EQ(room.fetchDog, -1);
+    ASSERT_EQ(room.animals.fetchDog, 0);
+    EXPECT_EQ(room.animals.fetchBall, 1);
+    for (int k = 0; k < 600 && room.animals.fetchDog >= 0; ++k) step();
+    EXPECT_EQ(room.animals.fetchDog, -1);
     EXPECT_NEAR(crit(0).x, 235, 1);
     EXPECT_NEAR(crit(1).x, crit(0).x + 9, 1e-9);
     EXPECT_FALSE(crit(1).held);
-    EXPECT_EQ(room.act, Act::Ball);
-    EXPECT_EQ(room.actPiece, 1u);
+    EXPECT_EQ(room.activity.act, Act::Ball);
+    EXPECT_EQ(room.activity.actPiece, 1u);
     EXPECT_GE(count(Sfx::Woof), 1);
 }
 
 TEST_F(RoomPetLife, FetchGivesUpAfterFourteenSeconds) {
     furnish({piece("dog", 60), piece("ball", 300, 150)});
-    room.fetchDog = 0;
-    room.fetchBall = 1;
+    room.animals.fetchDog = 0;
+    room.animals.fetchBall = 1;
     crit(0).life = 9;
     crit(0).stateTime = 14;
     crit(1).held = true;
-    room.petX = 10000;  // never reached
+    room.walk.petX = 10000;  // never reached
     run(14.2);
-    EXPECT_EQ(room.fetchDog, -1);
+    EXPECT_EQ(room.animals.fetchDog, -1);
     EXPECT_FALSE(crit(1).held);
     EXPECT_EQ(crit(0).life, 0);
 }

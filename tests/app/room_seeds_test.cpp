@@ -48,22 +48,22 @@ struct RoomSeeds : GardenRoom {
 TEST_F(RoomSeeds, NineKindsMakeTwoPagesThatWrapAndClamp) {
     ownSeeds(game(), 9);
     openPanel();
-    ASSERT_TRUE(room->seedsOpen);
+    ASSERT_TRUE(room->sowing.seedsOpen);
     EXPECT_TRUE(heard(Sfx::Click));
     sheet("seeds_page1.bmp");
     click(84, 139);  // ">"
-    EXPECT_EQ(room->seedsPage, 1);
+    EXPECT_EQ(room->sowing.seedsPage, 1);
     sheet("seeds_page2.bmp");
     click(84, 139);
-    EXPECT_EQ(room->seedsPage, 0);
+    EXPECT_EQ(room->sowing.seedsPage, 0);
     click(64, 139);  // "<" wraps back
-    EXPECT_EQ(room->seedsPage, 1);
-    EXPECT_TRUE(room->seedsOpen);
+    EXPECT_EQ(room->sowing.seedsPage, 1);
+    EXPECT_TRUE(room->sowing.seedsOpen);
     // Seeds used up elsewhere: the page in view no longer exists.
     game().inv.clear();
     ownSeeds(game(), 3);
     frame();
-    EXPECT_EQ(room->seedsPage, 0);
+    EXPECT_EQ(room->sowing.seedsPage, 0);
 }
 
 TEST_F(RoomSeeds, ACellSowsTheBedAndClosesThePanel) {
@@ -71,17 +71,17 @@ TEST_F(RoomSeeds, ACellSowsTheBedAndClosesThePanel) {
     openPanel();
     clearLog();
     click(cellX(0), cellY(0));
-    EXPECT_FALSE(room->seedsOpen);
+    EXPECT_FALSE(room->sowing.seedsOpen);
     EXPECT_EQ(pieces()[bed].text, "carrot");
     EXPECT_EQ(core::countOf(game().inv, "seed_carrot"), 0);
     EXPECT_EQ(app.toast, "Carrot sown!");
     EXPECT_TRUE(heard(Sfx::Bump, 1.3));
     EXPECT_EQ(gardenfix::saves(), 1);
-    EXPECT_EQ(room->act, Room::Act::Look);
+    EXPECT_EQ(room->activity.act, Room::Act::Look);
     // The used-up seed is gone from the panel of the next bed.
     put(piece("garden_bed", 100, 140));
     click(100, 134);
-    ASSERT_TRUE(room->seedsOpen);
+    ASSERT_TRUE(room->sowing.seedsOpen);
     EXPECT_TRUE(says(i18n::T("garden.no_seeds")));
 }
 
@@ -89,14 +89,14 @@ TEST_F(RoomSeeds, ASaplingIsPlantedOnATreeSpot) {
     const size_t spot = put(piece("tree_spot", 60, 150));
     game().inv["sapling_birch"] = 1;
     click(60, 120);
-    ASSERT_TRUE(room->seedsOpen);
-    EXPECT_EQ(room->seedsBed, spot);
+    ASSERT_TRUE(room->sowing.seedsOpen);
+    EXPECT_EQ(room->sowing.seedsBed, spot);
     sheet("seeds_saplings.bmp");
     click(cellX(0), cellY(0));
     EXPECT_EQ(pieces()[spot].text, "birch");
     EXPECT_EQ(app.toast, "Birch planted!");
     EXPECT_TRUE(heard(Sfx::Bump));
-    EXPECT_FALSE(room->seedsOpen);
+    EXPECT_FALSE(room->sowing.seedsOpen);
 }
 
 TEST_F(RoomSeeds, WithNothingToSowThePanelSaysWhereTheSeedsAre) {
@@ -121,7 +121,7 @@ TEST_F(RoomSeeds, WithNothingToSowThePanelSaysWhereTheSeedsAre) {
             game().parcel.push_back(p);
         }
         openPanel();
-        ASSERT_TRUE(room->seedsOpen);
+        ASSERT_TRUE(room->sowing.seedsOpen);
         EXPECT_TRUE(says(i18n::T(c.key)));
         key(Key::Back);
     }
@@ -132,7 +132,7 @@ TEST_F(RoomSeeds, ATreeSpotWithoutSaplingsSaysSo) {
     put(piece("tree_spot", 60, 150));
     game().inv["seed_carrot"] = 3;  // seeds do not count for a spot
     click(60, 120);
-    ASSERT_TRUE(room->seedsOpen);
+    ASSERT_TRUE(room->sowing.seedsOpen);
     EXPECT_TRUE(says(i18n::T("forest.no_saplings")));
 }
 
@@ -142,7 +142,7 @@ TEST_F(RoomSeeds, ARefusedSowingClosesSilently) {
     pieces()[bed].text = "lettuce";  // sown meanwhile
     clearLog();
     click(cellX(0), cellY(0));
-    EXPECT_FALSE(room->seedsOpen);
+    EXPECT_FALSE(room->sowing.seedsOpen);
     EXPECT_EQ(pieces()[bed].text, "lettuce");
     EXPECT_TRUE(app.toast.empty());
     EXPECT_TRUE(gardenfix::heardList().empty());
@@ -154,11 +154,11 @@ TEST_F(RoomSeeds, OkBackAndAClickOutsideCloseOnlyThePanel) {
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
         openPanel();
-        ASSERT_TRUE(room->seedsOpen);
+        ASSERT_TRUE(room->sowing.seedsOpen);
         if (way == 0) click(160, 139);
         if (way == 1) key(Key::Back);
         if (way == 2) click(20, 100);
-        EXPECT_FALSE(room->seedsOpen);
+        EXPECT_FALSE(room->sowing.seedsOpen);
         frame();
         EXPECT_EQ(topName(), "room");
         EXPECT_TRUE(pieces()[bed].text.empty());
@@ -167,10 +167,10 @@ TEST_F(RoomSeeds, OkBackAndAClickOutsideCloseOnlyThePanel) {
 
 TEST_F(RoomSeeds, ABedThatIsGoneClosesThePanel) {
     openPanel();
-    ASSERT_TRUE(room->seedsOpen);
+    ASSERT_TRUE(room->sowing.seedsOpen);
     pieces().clear();
     frame();
-    EXPECT_FALSE(room->seedsOpen);
+    EXPECT_FALSE(room->sowing.seedsOpen);
 }
 
 TEST_F(RoomSeeds, TheTestOpenerPreparesEachSituation) {
@@ -185,17 +185,17 @@ TEST_F(RoomSeeds, TheTestOpenerPreparesEachSituation) {
         SCOPED_TRACE(c.mode);
         game().parcel.clear();
         game().inv = {{"seed_lettuce", 2}, {"seed_corn", 1}, {"apple", 1}};
-        room->seedsOpen = false;
-        room->seedsSwitch = c.mode;
+        room->sowing.seedsOpen = false;
+        room->sowing.seedsSwitch = c.mode;
         frame();
-        EXPECT_EQ(room->seedsSwitch, nullptr);
-        EXPECT_TRUE(room->seedsOpen);
-        EXPECT_EQ(room->seedsBed, bed);
+        EXPECT_EQ(room->sowing.seedsSwitch, nullptr);
+        EXPECT_TRUE(room->sowing.seedsOpen);
+        EXPECT_EQ(room->sowing.seedsBed, bed);
         EXPECT_EQ(game().parcel.size(), c.parcels);
         EXPECT_EQ(core::countOf(game().inv, "seed_lettuce") > 0, c.seedsKept);
         EXPECT_EQ(game().inv.count("seed_corn") > 0, c.seedsKept);
         EXPECT_EQ(core::countOf(game().inv, "apple"), 1);
-        EXPECT_EQ(room->seedsChoice, c.choice);
+        EXPECT_EQ(room->sowing.seedsChoice, c.choice);
         if (c.parcels) {
             EXPECT_EQ(game().parcel[0].items.at("seed_carrot"), 3);
             EXPECT_EQ(game().parcel[0].x, 170);

@@ -84,7 +84,7 @@ TEST_F(RoomSleep, WithoutAnySleepingPiece) {
         EXPECT_EQ(room.sleepPlaced(), nullptr);
         pet().asleep = true;
         for (double x : {20.0, 160.0, 300.0}) {
-            room.petX = x;
+            room.walk.petX = x;
             EXPECT_TRUE(room.sleepingNow(pet()));
             EXPECT_FALSE(room.inBed(pet()));
         }
@@ -115,14 +115,14 @@ TEST_F(RoomSleep, LyingInItMeansWithinAPixelOfTheSpot) {
         bool lying;
     };
     for (const Case c : {Case{213, true}, Case{212.2, true}, Case{214.9, true}, Case{211.5, false}, Case{215, false}}) {
-        room.petX = c.x;
+        room.walk.petX = c.x;
         EXPECT_EQ(room.inBed(pet()), c.lying) << c.x;
         EXPECT_EQ(room.sleepingNow(pet()), c.lying) << c.x;
     }
     // The bed stands elsewhere: asleep counts as sleeping wherever it is.
     game().house.erase("living");
     game().house["bedroom"] = {piece("bed_double", 200, 148)};
-    room.petX = 40;
+    room.walk.petX = 40;
     EXPECT_FALSE(room.inBed(pet()));
     EXPECT_TRUE(room.sleepingNow(pet()));
 }
@@ -131,7 +131,7 @@ TEST_F(RoomSleep, AGrownPetInItsBasketWishesForABedOncePerScreen) {
     pet().stage = core::Stage::Teen;
     pet().asleep = true;
     game().house["living"] = {piece("basket", 100, 148)};
-    room.petX = 100;
+    room.walk.petX = 100;
     int said = 0;
     for (int i = 0; i < 300; ++i) {
         room.update(app, 0.05);
@@ -148,14 +148,14 @@ TEST_F(RoomSleep, TheSleeperWalksToItsBedAndSnoozes) {
     pet().stage = core::Stage::Adult;
     game().house["living"] = {piece("bed", 250, 148)};
     pet().asleep = true;
-    room.petX = 100;
+    room.walk.petX = 100;
     for (int i = 0; i < 200 && !room.inBed(pet()); ++i) room.update(app, 0.1);
     EXPECT_TRUE(room.inBed(pet()));
-    EXPECT_EQ(static_cast<int>(room.petX), 246);
-    room.particles.clear();
+    EXPECT_EQ(static_cast<int>(room.walk.petX), 246);
+    room.fx.particles.clear();
     for (int i = 0; i < 30; ++i) room.update(app, 0.1);
     bool z = false;
-    for (const app::Particle& p : room.particles)
+    for (const app::Particle& p : room.fx.particles)
         z = z || p.kind == app::PartKind::SmallZ || p.kind == app::PartKind::BigZ;
     EXPECT_TRUE(z);
 }

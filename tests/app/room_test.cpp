@@ -73,19 +73,19 @@ TEST(RoomObject, TestSwitchesAreReadAtConstruction) {
         if (c.talk) set["TALK"] = c.talk;
         testsupport::useSwitches(set);
         const Room r;
-        EXPECT_EQ(r.nestAskOpen, c.open) << (c.nest ? c.nest : "unset");
-        EXPECT_EQ(r.nestAskRelease, c.release) << (c.nest ? c.nest : "unset");
-        EXPECT_EQ(r.talkTimer, c.talkEvery);
+        EXPECT_EQ(r.hold.nestAskOpen, c.open) << (c.nest ? c.nest : "unset");
+        EXPECT_EQ(r.hold.nestAskRelease, c.release) << (c.nest ? c.nest : "unset");
+        EXPECT_EQ(r.signs.talkTimer, c.talkEvery);
     }
     testsupport::useSwitches();
 }
 
 TEST(RoomObject, StartValues) {
     const Room r;
-    EXPECT_EQ(r.petX, 160);
-    EXPECT_EQ(r.idleTimer, 1.5);
-    EXPECT_EQ(r.surpriseTimer, 70);
-    EXPECT_EQ(r.stableReturn, "field");
+    EXPECT_EQ(r.walk.petX, 160);
+    EXPECT_EQ(r.walk.idleTimer, 1.5);
+    EXPECT_EQ(r.activity.surpriseTimer, 70);
+    EXPECT_EQ(r.doors.stableReturn, "field");
     EXPECT_EQ(r.barY, 153);
     EXPECT_EQ(r.rngState, 0x853c49e6748fea9bULL);
     EXPECT_EQ(r.rngInc, 0xda3e39cb94b95bdbULL);
@@ -197,39 +197,39 @@ TEST(ObjectSounds, RepeatedTapsChangePitch) {
 // ---- the driver ----
 
 TEST_F(RoomTest, ParticlesMoveFallAndLeaveInOrder) {
-    room.particles = {{0, 0, 10, 0, 1.0, 1.0, PartKind::Heart},
+    room.fx.particles = {{0, 0, 10, 0, 1.0, 1.0, PartKind::Heart},
                       {0, 0, 0, 0, 0.05, 1.0, PartKind::Crumb},
                       {0, 0, 0, 0, 1.0, 1.0, PartKind::Coin},
                       {0, 0, 0, 0, 2.0, 2.0, PartKind::Star}};
-    room.moveParticles(0.1);
-    ASSERT_EQ(room.particles.size(), 3u);
-    EXPECT_EQ(room.particles[0].kind, PartKind::Heart);
-    EXPECT_DOUBLE_EQ(room.particles[0].x, 1.0);
-    EXPECT_DOUBLE_EQ(room.particles[0].vy, 0);
-    EXPECT_EQ(room.particles[1].kind, PartKind::Coin);
-    EXPECT_DOUBLE_EQ(room.particles[1].vy, 16);
-    EXPECT_EQ(room.particles[2].kind, PartKind::Star);
+    stepParticles(room.fx, 0.1);
+    ASSERT_EQ(room.fx.particles.size(), 3u);
+    EXPECT_EQ(room.fx.particles[0].kind, PartKind::Heart);
+    EXPECT_DOUBLE_EQ(room.fx.particles[0].x, 1.0);
+    EXPECT_DOUBLE_EQ(room.fx.particles[0].vy, 0);
+    EXPECT_EQ(room.fx.particles[1].kind, PartKind::Coin);
+    EXPECT_DOUBLE_EQ(room.fx.particles[1].vy, 16);
+    EXPECT_EQ(room.fx.particles[2].kind, PartKind::Star);
 }
 
 TEST_F(RoomTest, FellingStrikesFallsAndEnds) {
     room.app = &app;
-    room.fellActive = true;
-    room.fellX = 100;
-    room.fellY = 140;
-    room.fellLogs = 7;
-    room.fellLog = "wood";
+    room.forest.fellActive = true;
+    room.forest.fellX = 100;
+    room.forest.fellY = 140;
+    room.forest.fellLogs = 7;
+    room.forest.fellLog = "wood";
     // One long frame over three strikes leaves chips for each of them.
     room.updateFelling(1.3);
-    EXPECT_EQ(room.particles.size(), 9u);
+    EXPECT_EQ(room.fx.particles.size(), 9u);
     room.updateFelling(1.0);  // the last two strikes
-    EXPECT_EQ(room.particles.size(), 15u);
-    EXPECT_TRUE(room.flyIcons.empty());
+    EXPECT_EQ(room.fx.particles.size(), 15u);
+    EXPECT_TRUE(room.fx.flyIcons.empty());
     room.updateFelling(0.9);  // past the fall at 3.15
-    EXPECT_EQ(room.flyIcons.size(), 5u);
+    EXPECT_EQ(room.fx.flyIcons.size(), 5u);
     EXPECT_EQ(app.toast.rfind("Tree felled! 7 x ", 0), 0u) << app.toast;
-    EXPECT_TRUE(room.fellActive);
+    EXPECT_TRUE(room.forest.fellActive);
     room.updateFelling(0.8);  // past 3.9 s
-    EXPECT_FALSE(room.fellActive);
+    EXPECT_FALSE(room.forest.fellActive);
 }
 
 TEST_F(RoomTest, LandingsAboveSixtyPixelsASecondBump) {
@@ -239,14 +239,14 @@ TEST_F(RoomTest, LandingsAboveSixtyPixelsASecondBump) {
     };
     for (const Case c : {Case{40, 0}, Case{200, 7}}) {
         Room r;
-        r.jumpY = 0.1;
-        r.jumpV = c.fallSpeed;
+        r.walk.jumpY = 0.1;
+        r.walk.jumpV = c.fallSpeed;
         r.movePet(app, game(), pet(), 0.01);
-        EXPECT_EQ(r.jumpY, 0);
-        EXPECT_EQ(r.jumpV, 0);
-        EXPECT_EQ(r.reaction, c.reaction) << c.fallSpeed;
+        EXPECT_EQ(r.walk.jumpY, 0);
+        EXPECT_EQ(r.walk.jumpV, 0);
+        EXPECT_EQ(r.walk.reaction, c.reaction) << c.fallSpeed;
         if (c.reaction) {
-            EXPECT_DOUBLE_EQ(r.reactionT, 0.5);
+            EXPECT_DOUBLE_EQ(r.walk.reactionT, 0.5);
         }
     }
 }
@@ -288,16 +288,16 @@ TEST(RoomSurprise, ButterfliesFlyFromSevenToEight) {
 
 TEST_F(RoomTest, FirstSurpriseAfterSeventySecondsOfSchedulerTime) {
     room.surpriseScheduler(app, game(), pet(), 69.9);
-    EXPECT_EQ(room.act, Room::Act::None);
-    room.reaction = 7;  // blocked: the clock stands
+    EXPECT_EQ(room.activity.act, Room::Act::None);
+    room.walk.reaction = 7;  // blocked: the clock stands
     room.surpriseScheduler(app, game(), pet(), 5);
-    EXPECT_EQ(room.act, Room::Act::None);
-    room.reaction = 0;
+    EXPECT_EQ(room.activity.act, Room::Act::None);
+    room.walk.reaction = 0;
     room.surpriseScheduler(app, game(), pet(), 0.2);
-    EXPECT_EQ(room.act, Room::Act::Surprise);
-    EXPECT_NE(room.trick, Room::Trick::None);
-    EXPECT_GE(room.surpriseTimer, 60);
-    EXPECT_LE(room.surpriseTimer, 180);
+    EXPECT_EQ(room.activity.act, Room::Act::Surprise);
+    EXPECT_NE(room.activity.trick, Room::Trick::None);
+    EXPECT_GE(room.activity.surpriseTimer, 60);
+    EXPECT_LE(room.activity.surpriseTimer, 180);
 }
 
 TEST_F(RoomTest, HenThiefAlternatesDayByDay) {
@@ -317,40 +317,40 @@ TEST_F(RoomTest, HenThiefAlternatesDayByDay) {
 
 TEST_F(RoomTest, LeavingTheForestEndsTheBeaverScene) {
     game().here = "forest";
-    room.beaverRunning = true;
+    room.forest.beaverRunning = true;
     room.beaverTick(app, game(), 0.1);
-    EXPECT_TRUE(room.beaverRunning);
+    EXPECT_TRUE(room.forest.beaverRunning);
     game().here = "garden";
     room.beaverTick(app, game(), 0.1);
-    EXPECT_FALSE(room.beaverRunning);
+    EXPECT_FALSE(room.forest.beaverRunning);
 }
 
 TEST_F(RoomTest, PottyTripStartsAtTheToiletHereOrWalksToAnotherRoom) {
     pet().toiletUses = 3;
     step();
-    EXPECT_FALSE(room.pottyWanted);
+    EXPECT_FALSE(room.signs.pottyWanted);
     pet().toiletUses = 4;
     game().house["bathroom"] = {piece("toilet", 100, 140)};
     // An idle chirp may hold the start for a moment.
-    for (int i = 0; i < 100 && room.pottyState == 0; ++i) step();
-    EXPECT_EQ(room.pottyState, 1);
-    EXPECT_EQ(room.toiletRoom, "bathroom");
-    EXPECT_EQ(room.pottyReturnRoom, "living");
+    for (int i = 0; i < 100 && room.signs.pottyState == 0; ++i) step();
+    EXPECT_EQ(room.signs.pottyState, 1);
+    EXPECT_EQ(room.signs.toiletRoom, "bathroom");
+    EXPECT_EQ(room.signs.pottyReturnRoom, "living");
     EXPECT_EQ(app.toast, "Pip has to go!");
     // The pet walks out through the right door into the bathroom.
     for (int i = 0; i < 1000 && game().here == "living"; ++i) step(0.05);
     EXPECT_EQ(game().here, "bathroom");
-    EXPECT_EQ(room.pottyState, 1);
-    for (int i = 0; i < 100 && room.pottyState == 1; ++i) step();
-    EXPECT_EQ(room.pottyState, 2);
-    EXPECT_EQ(room.trick, Room::Trick::Potty);
+    EXPECT_EQ(room.signs.pottyState, 1);
+    for (int i = 0; i < 100 && room.signs.pottyState == 1; ++i) step();
+    EXPECT_EQ(room.signs.pottyState, 2);
+    EXPECT_EQ(room.activity.trick, Room::Trick::Potty);
 }
 
 // ---- housekeeping ----
 
 TEST_F(RoomTest, SmallPiecesWithoutSupportFallUnlessCarried) {
     game().house["living"] = {piece("snowglobe", 100, 100), piece("ball", 200, 126), piece("snowglobe", 50, 90)};
-    room.carried = 2;
+    room.hand.carried = 2;
     room.housekeeping(app, pet());
     const auto& p = game().house["living"];
     EXPECT_EQ(p[0].y, 130);
@@ -384,7 +384,7 @@ TEST_F(RoomTest, TheSleeperIsFoundInItsBed) {
             r.housekeeping(app, pet());
         }
         EXPECT_EQ(game().petRoom, c.found);
-        EXPECT_EQ(r.petX, c.x);
+        EXPECT_EQ(r.walk.petX, c.x);
     }
 }
 
@@ -393,8 +393,8 @@ TEST_F(RoomTest, StairsBringThePetInOnAnotherFloor) {
     game().here = "upstairs";
     room.housekeeping(app, pet());
     EXPECT_EQ(game().petRoom, "upstairs");
-    EXPECT_EQ(room.petX, 290);
-    EXPECT_EQ(room.targetX, 306);  // 30 px on, but not past 306
+    EXPECT_EQ(room.walk.petX, 290);
+    EXPECT_EQ(room.walk.targetX, 306);  // 30 px on, but not past 306
 }
 
 // ---- taps ----
@@ -405,7 +405,7 @@ TEST_F(RoomTest, ADoorZoneTapDoesNothingInTheRoom) {
     tap(4, 84);
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
     EXPECT_TRUE(app.clicked);  // left for the door tab
-    EXPECT_EQ(room.crits[0].wobble, 0);
+    EXPECT_EQ(room.animals.crits[0].wobble, 0);
 }
 
 TEST_F(RoomTest, ADroppingTapTakesTheDroppingOnly) {
@@ -416,10 +416,10 @@ TEST_F(RoomTest, ADroppingTapTakesTheDroppingOnly) {
     EXPECT_EQ(game().petPoop.count("living"), 0u);
     EXPECT_FALSE(app.clicked);
     room.syncCritters(game());
-    EXPECT_EQ(room.crits[0].wobble, 0);
+    EXPECT_EQ(room.animals.crits[0].wobble, 0);
     tap(100, 130);
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
-    EXPECT_EQ(room.crits[0].wobble, 1);
+    EXPECT_EQ(room.animals.crits[0].wobble, 1);
 }
 
 TEST_F(RoomTest, BallTapKicksOrSendsThePetToTheHoop) {
@@ -427,9 +427,9 @@ TEST_F(RoomTest, BallTapKicksOrSendsThePetToTheHoop) {
     pet().asleep = true;
     tap(102, 132);
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
-    EXPECT_EQ(room.crits[0].vz, 70);
-    EXPECT_LT(room.crits[0].vx, 0);  // away from the tap on its right
-    EXPECT_EQ(room.act, Room::Act::None);
+    EXPECT_EQ(room.animals.crits[0].vz, 70);
+    EXPECT_LT(room.animals.crits[0].vx, 0);  // away from the tap on its right
+    EXPECT_EQ(room.activity.act, Room::Act::None);
 
     Room r2;
     game().house["living"].push_back(piece("hoop", 250, 140));
@@ -437,9 +437,9 @@ TEST_F(RoomTest, BallTapKicksOrSendsThePetToTheHoop) {
     pet().energy = 90;
     tap(102, 132);
     EXPECT_TRUE(r2.dispatchTap(app, game(), pet()));
-    EXPECT_EQ(r2.crits[0].vz, 0);
-    EXPECT_TRUE(r2.shootNext);
-    EXPECT_EQ(r2.act, Room::Act::Ball);
+    EXPECT_EQ(r2.animals.crits[0].vz, 0);
+    EXPECT_TRUE(r2.activity.shootNext);
+    EXPECT_EQ(r2.activity.act, Room::Act::Ball);
 }
 
 TEST_F(RoomTest, AnEggAnswersAToyTapOnlyWhenSick) {
@@ -467,18 +467,18 @@ TEST_F(RoomTest, TheCryingPetIsComfortedBeforeTheToyUnderIt) {
     game().house["living"] = {piece("blocks", 160, 140)};
     tap(160, 135);
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
-    EXPECT_TRUE(room.crits.empty());  // taken before the pieces were looked at
+    EXPECT_TRUE(room.animals.crits.empty());  // taken before the pieces were looked at
     pet().crying = false;
     tap(160, 135);
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
-    EXPECT_EQ(room.crits[0].wobble, 1);  // toys come before the pet itself
+    EXPECT_EQ(room.animals.crits[0].wobble, 1);  // toys come before the pet itself
 }
 
 TEST_F(RoomTest, EggWobbleLetsTheClosingStepsRun) {
     pet().stage = core::Stage::Egg;
     tap(160, 130);
     EXPECT_FALSE(room.dispatchTap(app, game(), pet()));
-    EXPECT_DOUBLE_EQ(room.eggWobble, 0.6);
+    EXPECT_DOUBLE_EQ(room.signs.eggWobble, 0.6);
 }
 
 }  // namespace

@@ -54,17 +54,17 @@ TEST_F(RoomTricks, SurprisesAndUnknownValuesAreNotPlayedHere) {
     pieces() = {piece("blocks", 100, 150)};
     room.syncCritters(game());
     for (int v : {0, 34, 38, 42, 55, 58, 71, 200}) {
-        room.trick = static_cast<T>(v);
+        room.activity.trick = static_cast<T>(v);
         EXPECT_FALSE(room.runTrick(pet(), 0.1, 0)) << v;
     }
-    room.trick = T::Tower;
-    room.trickTime = 0;
-    room.trickTimer = 1;
-    room.trickSquash = 1;
+    room.activity.trick = T::Tower;
+    room.activity.trickTime = 0;
+    room.activity.trickTimer = 1;
+    room.activity.trickSquash = 1;
     EXPECT_TRUE(room.runTrick(pet(), 0.1, 0));
-    EXPECT_DOUBLE_EQ(room.trickTime, 0.1);
-    EXPECT_DOUBLE_EQ(room.trickTimer, 0.9);
-    EXPECT_NEAR(room.trickSquash, std::exp(-0.6), 1e-12);
+    EXPECT_DOUBLE_EQ(room.activity.trickTime, 0.1);
+    EXPECT_DOUBLE_EQ(room.activity.trickTimer, 0.9);
+    EXPECT_NEAR(room.activity.trickSquash, std::exp(-0.6), 1e-12);
     EXPECT_FALSE(room.runTrick(pet(), 0.1, 5));  // no such piece
 }
 
@@ -78,14 +78,14 @@ TEST_F(RoomTricks, TonesAreTheSixSungSteps) {
 TEST_F(RoomTricks, TheSwitchIsReadOnceAndNeverForAnEgg) {
     pet().stage = core::Stage::Egg;
     force("spin");
-    EXPECT_FALSE(room.trickSwitchRead);
+    EXPECT_FALSE(room.activity.trickSwitchRead);
     pet().stage = core::Stage::Child;
     room.forcedTrickStart(pet());
-    EXPECT_TRUE(room.trickSwitchRead);
-    EXPECT_EQ(room.forcedTrick, T::Spin);
-    room.forcedTrick = T::None;
+    EXPECT_TRUE(room.activity.trickSwitchRead);
+    EXPECT_EQ(room.activity.forcedTrick, T::Spin);
+    room.activity.forcedTrick = T::None;
     room.forcedTrickStart(pet());
-    EXPECT_EQ(room.forcedTrick, T::None);
+    EXPECT_EQ(room.activity.forcedTrick, T::None);
 }
 
 TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
@@ -108,28 +108,28 @@ TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
         Room r;
         r.app = &app;
         testsupport::useSwitches({{"TRICK", c.value}});
-        r.petX = 160;
+        r.walk.petX = 160;
         r.forcedTrickStart(pet());
-        EXPECT_EQ(r.forcedTrick, c.trick) << c.value;
+        EXPECT_EQ(r.activity.forcedTrick, c.trick) << c.value;
         ASSERT_EQ(pieces().size(), 1u) << c.value;
         EXPECT_EQ(pieces()[0].id, c.id);
         EXPECT_EQ(pieces()[0].x, 200);  // 40 px right of the pet
         EXPECT_EQ(pieces()[0].y, 150);
-        EXPECT_EQ(r.petX, 170);  // 30 px toward the middle
-        EXPECT_EQ(r.act, c.act) << c.value;
-        EXPECT_EQ(r.crits.size(), 1u);
+        EXPECT_EQ(r.walk.petX, 170);  // 30 px toward the middle
+        EXPECT_EQ(r.activity.act, c.act) << c.value;
+        EXPECT_EQ(r.animals.crits.size(), 1u);
     }
 }
 
 TEST_F(RoomTricks, ShootAddsAHoopWhenThereIsNone) {
-    room.petX = 220;
+    room.walk.petX = 220;
     force("shoot");
     ASSERT_EQ(pieces().size(), 2u);
     EXPECT_EQ(pieces()[0].id, "hoop");
     EXPECT_EQ(pieces()[0].x, 290);
     EXPECT_EQ(pieces()[1].id, "ball");
     EXPECT_EQ(pieces()[1].x, 260);
-    EXPECT_EQ(room.act, Act::Ball);
+    EXPECT_EQ(room.activity.act, Act::Ball);
     EXPECT_EQ(room.chooseTrick(pet(), pieces()[1]), T::Shoot);
 }
 
@@ -137,9 +137,9 @@ TEST_F(RoomTricks, ExistingPiecesAreUsedWhereTheyStand) {
     pieces() = {piece("swing", 60, 150)};
     force("swing");
     EXPECT_EQ(pieces().size(), 1u);
-    EXPECT_EQ(room.petX, 90);
-    EXPECT_EQ(room.act, Act::Play);
-    EXPECT_EQ(room.actPiece, 0u);
+    EXPECT_EQ(room.walk.petX, 90);
+    EXPECT_EQ(room.activity.act, Act::Play);
+    EXPECT_EQ(room.activity.actPiece, 0u);
 }
 
 TEST_F(RoomTricks, SwitchValuesThatStartNothing) {
@@ -147,14 +147,14 @@ TEST_F(RoomTricks, SwitchValuesThatStartNothing) {
         Room r;
         testsupport::useSwitches({{"TRICK", value}});
         r.forcedTrickStart(pet());
-        EXPECT_EQ(r.act, Act::None) << value;
+        EXPECT_EQ(r.activity.act, Act::None) << value;
         EXPECT_TRUE(pieces().empty()) << value;
     }
     // A forced surprise starts at once and is not kept for later activities.
     force("roll");
-    EXPECT_EQ(room.act, Act::Surprise);
-    EXPECT_EQ(room.trick, T::Roll);
-    EXPECT_EQ(room.forcedTrick, T::None);
+    EXPECT_EQ(room.activity.act, Act::Surprise);
+    EXPECT_EQ(room.activity.trick, T::Roll);
+    EXPECT_EQ(room.activity.forcedTrick, T::None);
 }
 
 // The opaque pixels of a canvas region.

@@ -1,0 +1,51 @@
+// What one drawn frame keeps: the depth-sorted list of things standing on
+// the floor, the frame's clock and lights, the sun beams through the windows,
+// the floor reflection's snapshot and a scratch canvas for turned drawings.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/items.h"
+
+namespace gfx { struct Canvas; }
+
+namespace app {
+
+// One entry of the depth-sorted draw list of the floor.
+struct DrawItem {
+    int y = 0;        // floor line; larger is nearer
+    int kind = 0;     // 0 floor piece, 1 animal, 2 pet, 3 daily chest, 4 drop, 5 gold chest
+    size_t index = 0; // piece or drop index
+};
+
+// A window light beam of the current frame.
+struct Beam {
+    int left = 0;    // window x - 31
+    int right = 0;   // window x + 30
+    int top = 0;     // the window's top edge
+    int rows = 0;    // floor rows the patch covers
+    double shift = 0;
+    double light = 0;
+};
+
+struct RoomDrawing {
+    std::vector<DrawItem> drawList;
+    std::vector<size_t> vitrineItems;
+    std::shared_ptr<gfx::Canvas> scratch;
+    bool shinyFloor = false;
+    bool frameLights = false;
+    int frameSec = 0;
+    int frameDoy = 0;
+    bool inputShielded = false;
+    uint32_t reflectSnap[8 * 121] = {};
+    int reflectX = 0, reflectHw = 0, reflectGy = 0;
+    std::vector<Beam> beams;
+    std::vector<std::string> shelfFoods;
+    std::vector<std::string> shelfDryFoods;
+    core::Inventory shelfInv;  // the inventory the two lists above were built from
+};
+
+}  // namespace app
