@@ -1,6 +1,7 @@
 // Translations: language table, lookup and fallbacks, automatic choice, data rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -109,8 +110,16 @@ TEST(Translations, MissingKeyReturnsTheKeyItselfInEveryLanguage) {
 }
 
 TEST(Translations, UntranslatedLanguageShowsEnglishAndGermanItsOwn) {
-    i18n::setLanguage("fr");
-    EXPECT_STREQ(i18n::T("menu.play"), "Play");
+    // The first language of the table that has no texts yet, while one is left.
+    for (const i18n::LanguageRow& row : i18n::kLanguages) {
+        const auto& texts = i18n::builtInTexts();
+        const bool translated = std::any_of(texts.begin(), texts.end(),
+                                            [&](const i18n::LanguageTexts& t) { return std::string(t.code) == row.code; });
+        if (translated) continue;
+        i18n::setLanguage(row.code);
+        EXPECT_STREQ(i18n::T("menu.play"), "Play") << row.code;
+        break;
+    }
     i18n::setLanguage("en");
     EXPECT_STREQ(i18n::T("stage.adult_good"), "Splendid");
     i18n::setLanguage("de");
