@@ -14,16 +14,17 @@ cmake --build build
 (cd build && ctest --output-on-failure -j "$JOBS")
 
 # Each test program once more as one process, in a shuffled order (the seed
-# is printed): a test that leans on what an earlier one left behind fails
-# here, though it passes alone under CTest.
+# is printed; KT_SHUFFLE_SEED repeats a run): a test that leans on what an
+# earlier one left behind fails here, though it passes alone under CTest.
+SEED=${KT_SHUFFLE_SEED:-$(( $(date +%s) % 99999 + 1 ))}
 for area in platform core i18n gfx sound store kacrash app; do
-  if ! KATUFTLET_MUTE=1 KATUFTLET_ASSET_DIR="$PWD/build" "build/tests/test_$area" --gtest_shuffle --gtest_brief=1 \
+  if ! KATUFTLET_MUTE=1 KATUFTLET_ASSET_DIR="$PWD/build" "build/tests/test_$area" --gtest_shuffle --gtest_random_seed="$SEED" --gtest_brief=1 \
       > "build/tests/shuffled_$area.log" 2>&1; then
-    grep -E 'random seed|Randomizing|FAILED|Failure' "build/tests/shuffled_$area.log" | head -40
-    echo "test_$area failed when run whole and shuffled" >&2
+    grep -E 'FAILED|Failure' "build/tests/shuffled_$area.log" | head -40
+    echo "test_$area failed when run whole and shuffled with seed $SEED (KT_SHUFFLE_SEED=$SEED repeats it)" >&2
     exit 1
   fi
-  echo "test_$area: whole and shuffled, $(grep -m1 -o 'seed of [0-9]*' "build/tests/shuffled_$area.log"), passed"
+  echo "test_$area: whole and shuffled with seed $SEED, passed"
 done
 
 # Fuzzing with clang and libFuzzer: the save text reader and the sealed
