@@ -72,8 +72,32 @@ TEST(StoreCrash, KilledWhileSavingLeavesOldOrNewFile) {
         if (g.coins > onDisk) ++progressed;
         onDisk = g.coins;
     }
-    EXPECT_GT(progressed, 0);
     RecordProperty("rounds_with_a_new_save", progressed);
+
+    // On a busy machine every random kill may land before a save finishes;
+    // one last child is killed only once it announces the save after next,
+    // so a finished save must show in the file whatever the load.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(fds[0]);
+        saveForever(fds[1], onDisk);
+    }
+    ::close(fds[1]);
+    int seen = onDisk;
+    while (seen < onDisk + 2 && ::read(fds[0], &seen, sizeof seen) == static_cast<ssize_t>(sizeof seen)) {
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(fds[0]);
+    std::string bytes, text;
+    ASSERT_TRUE(platform::fs::readFile(file, &bytes));
+    ASSERT_EQ(platform::saveDecrypt(bytes, &text), 0);
+    core::Game g;
+    ASSERT_TRUE(core::decodeGame(text, &g));
+    EXPECT_GE(g.coins, onDisk + 1);
 }
 
 }  // namespace
