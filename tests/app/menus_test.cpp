@@ -532,7 +532,11 @@ TEST_F(MenuTest, CrashNoticeSendHandsTheReportToTheReporter) {
         frame(*s);
         click(*s, 220, (180 - h) / 2 + h - 16);
         const bool ok = app.pops == 1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the mail worker finish
+        // The mail worker drops its copies once no mail program took them;
+        // give it time on a slow (sanitised, busy) machine.
+        for (int i = 0; i < 200 && testsupport::platformFileExists(dir + "/crash_report-sent.txt"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         _exit(ok ? 0 : 1);
     }
     int status = 0;
