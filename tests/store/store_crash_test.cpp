@@ -26,6 +26,26 @@ namespace {
     }
 }
 
+// A child that saves from n + 1 on; *readFd gets the end its numbers arrive at.
+pid_t startSaver(int n, int* readFd) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        saveForever(fds[1], n);
+    }
+    ::close(fds[1]);
+    *readFd = fds[0];
+    return pid;
+}
+
+// The game in the save file; false when it does not open.
+bool readSaved(const std::string& file, core::Game* g) {
+    std::string bytes, text;
+    return platform::fs::readFile(file, &bytes) && platform::saveDecrypt(bytes, &text) == 0 && core::decodeGame(text, g);
+}
+
 int lastAnnounced(int fd, int fallback) {
     int v = 0;
     while (::read(fd, &v, sizeof v) == static_cast<ssize_t>(sizeof v)) fallback = v;
@@ -43,28 +63,19 @@ TEST(StoreCrash, KilledWhileSavingLeavesOldOrNewFile) {
     int onDisk = 0;
     int progressed = 0;
     for (int round = 0; round < 220; ++round) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            saveForever(fds[1], onDisk);
-        }
-        ::close(fds[1]);
+        int readFd = -1;
+        const pid_t pid = startSaver(onDisk, &readFd);
+        ASSERT_GT(pid, 0);
         ::usleep(200 + rng() % 3000);
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        const int announced = lastAnnounced(fds[0], onDisk);
-        ::close(fds[0]);
+        const int announced = lastAnnounced(readFd, onDisk);
+        ::close(readFd);
 
-        std::string bytes, text;
-        ASSERT_TRUE(platform::fs::readFile(file, &bytes)) << "round " << round;
-        ASSERT_EQ(platform::saveDecrypt(bytes, &text), 0) << "round " << round;
         core::Game g;
-        ASSERT_TRUE(core::decodeGame(text, &g)) << "round " << round;
+        ASSERT_TRUE(readSaved(file, &g)) << "round " << round;
         // the save in progress (announced) or the one before it
         ASSERT_TRUE(g.coins == announced || g.coins == announced - 1 || g.coins == onDisk)
             << "round " << round << ": file " << g.coins << ", announced " << announced << ", before " << onDisk;
@@ -77,26 +88,17 @@ TEST(StoreCrash, KilledWhileSavingLeavesOldOrNewFile) {
     // On a busy machine every random kill may land before a save finishes;
     // one last child is killed only once it announces the save after next,
     // so a finished save must show in the file whatever the load.
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(fds[0]);
-        saveForever(fds[1], onDisk);
-    }
-    ::close(fds[1]);
+    int readFd = -1;
+    const pid_t pid = startSaver(onDisk, &readFd);
+    ASSERT_GT(pid, 0);
     int seen = onDisk;
-    while (seen < onDisk + 2 && ::read(fds[0], &seen, sizeof seen) == static_cast<ssize_t>(sizeof seen)) {
+    while (seen < onDisk + 2 && ::read(readFd, &seen, sizeof seen) == static_cast<ssize_t>(sizeof seen)) {
     }
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
-    ::close(fds[0]);
-    std::string bytes, text;
-    ASSERT_TRUE(platform::fs::readFile(file, &bytes));
-    ASSERT_EQ(platform::saveDecrypt(bytes, &text), 0);
+    ::close(readFd);
     core::Game g;
-    ASSERT_TRUE(core::decodeGame(text, &g));
+    ASSERT_TRUE(readSaved(file, &g));
     EXPECT_GE(g.coins, onDisk + 1);
 }
 
