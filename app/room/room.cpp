@@ -78,6 +78,10 @@ double Room::rngUniform() { return rngNext() * (1.0 / 4294967296.0); }
 
 uint32_t Room::rngIndex(uint32_t n) { return n == 0 ? 0 : rngNext() % n; }
 
+RoomFrame Room::frame(App& a, core::Game& game, core::Pet& pet) const {
+    return RoomFrame{a, game, pet, a.now(), a.tzOffset(), t};
+}
+
 // ---- lookups ----
 
 bool Room::outdoor() const {

@@ -19,6 +19,7 @@
 #include "app/room/room_care.h"
 #include "app/room/room_drawlist.h"
 #include "app/room/room_forest.h"
+#include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
@@ -99,6 +100,9 @@ public:
     GardenLife garden;     // room_garden.h
     Forest forest;         // room_forest.h
     RoomDrawing drawing;   // room_drawlist.h
+
+    // The frame record handed to the parts; valid while game and pet live.
+    RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;
 
     // ---- small lookups (room.cpp) ----
     void seedRng();
