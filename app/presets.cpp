@@ -4,6 +4,7 @@
 #include "app/presets.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -34,12 +35,6 @@ namespace {
 using core::Game;
 using core::Placed;
 
-constexpr const char* kNames[] = {
-    "PET",     "NAME",   "CHEST",  "DECOR", "GARDEN", "GARDEN_FROM", "GOLDCHEST", "KIND",      "ALBUM",
-    "PLACE",   "ROOM",   "PARCEL", "AUCTION", "NEWSTUFF", "SHELF",   "FRIDGE",    "STOCK",     "MINE",
-    "FOX",     "BEAVER", "DIRT",   "BASKET", "EFFECTS", "JUICE",     "RATS",      "SPOIL",     "FARM",
-    "CARE",    "FAMILY", "WEAR",   "ASLEEP", "COOK",   "TAILOR",      "CARPENTRY",
-};
 
 bool has(const Values& v, const char* key) { return v.count(key) != 0; }
 
@@ -636,16 +631,80 @@ void applyRoom(Game& g, const Values& values) {
     }
 }
 
+// ---- the table ----
+
+using Run = PresetRun;
+using Arg = const std::string&;
+
+// One row per switch, in the order they apply: later ones see what the
+// earlier ones made (the chest's seed, the decorated room ...). A row without
+// a function is read by another row.
+struct PresetRow {
+    const char* word;
+    void (*apply)(Run& run, Arg value);
+    bool saves = true;              // writes the save when it has run
+    bool needsPet = false;          // does nothing, and saves nothing, without a pet
+    const char* unless = nullptr;   // a value that leaves the row out
+};
+
+constexpr PresetRow kPresets[] = {
+    {"PET",
+     [](Run& r, Arg s) {
+         std::optional<std::string> name;
+         if (has(r.values, "NAME")) name = get(r.values, "NAME");
+         applyPetSwitch(r.game, s, name, r.gameNow, r.tz);
+     }},
+    {"NAME", nullptr},
+    {"CHEST", [](Run& r, Arg) { applyChest(r.game, r.gameNow, r.tz); }},
+    {"DECOR", [](Run& r, Arg s) { applyDecor(r.game, s); }},
+    {"GARDEN", [](Run& r, Arg s) { applyGarden(r.game, s, r.values, r.gameNow); }},
+    {"GARDEN_FROM", nullptr},
+    {"GOLDCHEST", [](Run& r, Arg) { core::goldChestGrant(r.game); }},
+    {"KIND", [](Run& r, Arg s) { applyKind(r.game, s); }},
+    {"ALBUM", [](Run& r, Arg s) { applyAlbum(r.game, s); }},
+    {"PLACE", [](Run& r, Arg s) { applyPlace(r.game, s, r.values); }},
+    {"PARCEL", [](Run& r, Arg) { applyParcel(r.game, r.gameNow); }},
+    {"AUCTION", [](Run& r, Arg) { applyAuction(r.game, r.gameNow); }},
+    {"NEWSTUFF", [](Run& r, Arg) { applyNewStuff(r.game); }},
+    {"SHELF", [](Run& r, Arg) { applyShelf(r.game); }},
+    {"FRIDGE", [](Run& r, Arg s) { applyFridge(r.game, s, r.fridgeIdx); }},
+    {"STOCK", [](Run& r, Arg s) { applyStock(r.game, s); }},
+    {"MINE", [](Run& r, Arg s) { applyMine(r.game, s, r.gameNow); }},
+    {"FOX", [](Run& r, Arg s) { r.game.foxTaken = num(s, 1, kIntMax); }},
+    {"BEAVER", [](Run& r, Arg s) { applyBeaver(r.game, s); }, true, false, "live"},  // live: the room starts it
+    {"DIRT", [](Run& r, Arg s) { applyDirt(r.game, s); }},
+    {"BASKET", [](Run& r, Arg s) { applyBasket(r.game, s); }},
+    {"EFFECTS", [](Run& r, Arg) { applyEffects(r.game, r.gameNow); }},
+    {"JUICE", [](Run& r, Arg) { applyJuice(r.game, r.gameNow); }},
+    {"RATS", [](Run& r, Arg s) { applyRats(r.game, s); }},
+    {"SPOIL", [](Run& r, Arg s) { applySpoil(r.game, s, r.gameNow); }},
+    {"FARM", [](Run& r, Arg s) { applyFarm(r.game, s, r.gameNow); }},
+    {"CARE", [](Run& r, Arg s) { applyCare(r.game, s, r.gameNow); }},
+    {"FAMILY", [](Run& r, Arg s) { applyFamily(r.game, s, r.values, r.gameNow); }, true, true},
+    {"WEAR", [](Run& r, Arg s) { applyWear(r.game, s); }, true, true},
+    {"ASLEEP", [](Run& r, Arg) { applyAsleep(r.game); }, true, true},
+    {"COOK", [](Run& r, Arg s) { r.game.cookXp = skillPoints(s); }},
+    {"TAILOR", [](Run& r, Arg s) { r.game.tailorXp = skillPoints(s); }, false},
+    {"CARPENTRY", [](Run& r, Arg s) { applyCarpentry(r.game, s); }},
+    {"ROOM", [](Run& r, Arg) { applyRoom(r.game, r.values); }, false},
+};
+
+constexpr auto kPresetWords = [] {
+    std::array<const char*, std::size(kPresets)> words{};
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = kPresets[i].word;
+    return words;
+}();
+
 }  // namespace
 
 const char* const* presetNames(int* count) {
-    *count = static_cast<int>(std::size(kNames));
-    return kNames;
+    *count = static_cast<int>(kPresetWords.size());
+    return kPresetWords.data();
 }
 
 Values presetValues(const Switches& switches) {
     Values v;
-    for (const char* name : kNames)
+    for (const char* name : kPresetWords)
         if (auto it = switches.values.find(name); it != switches.values.end()) v[name] = it->second;
     return v;
 }
@@ -676,54 +735,14 @@ void applyPetSwitch(Game& game, const std::string& value, const std::optional<st
 }
 
 void applyPresets(PresetRun& run) {
-    Game& g = run.game;
-    const Values& v = run.values;
-    // One step per switch, in the order they must apply: later ones see
-    // what the earlier ones made (the chest's seed, the decorated room ...).
-    auto step = [&](const char* key, auto&& fn, bool saves = true) {
-        if (!has(v, key)) return;
-        const std::string val = get(v, key);
-        fn(val);
-        if (saves) run.save();
-    };
-    step("PET", [&](const std::string& s) {
-        std::optional<std::string> name;
-        if (has(v, "NAME")) name = get(v, "NAME");
-        applyPetSwitch(g, s, name, run.gameNow, run.tz);
-    });
-    step("CHEST", [&](const std::string&) { applyChest(g, run.gameNow, run.tz); });
-    step("DECOR", [&](const std::string& s) { applyDecor(g, s); });
-    step("GARDEN", [&](const std::string& s) { applyGarden(g, s, v, run.gameNow); });
-    step("GOLDCHEST", [&](const std::string&) { core::goldChestGrant(g); });
-    step("KIND", [&](const std::string& s) { applyKind(g, s); });
-    step("ALBUM", [&](const std::string& s) { applyAlbum(g, s); });
-    step("PLACE", [&](const std::string& s) { applyPlace(g, s, v); });
-    step("PARCEL", [&](const std::string&) { applyParcel(g, run.gameNow); });
-    step("AUCTION", [&](const std::string&) { applyAuction(g, run.gameNow); });
-    step("NEWSTUFF", [&](const std::string&) { applyNewStuff(g); });
-    step("SHELF", [&](const std::string&) { applyShelf(g); });
-    step("FRIDGE", [&](const std::string& s) { applyFridge(g, s, run.fridgeIdx); });
-    step("STOCK", [&](const std::string& s) { applyStock(g, s); });
-    step("MINE", [&](const std::string& s) { applyMine(g, s, run.gameNow); });
-    step("FOX", [&](const std::string& s) { g.foxTaken = num(s, 1, kIntMax); });
-    if (get(v, "BEAVER") != "live") step("BEAVER", [&](const std::string& s) { applyBeaver(g, s); });
-    step("DIRT", [&](const std::string& s) { applyDirt(g, s); });
-    step("BASKET", [&](const std::string& s) { applyBasket(g, s); });
-    step("EFFECTS", [&](const std::string&) { applyEffects(g, run.gameNow); });
-    step("JUICE", [&](const std::string&) { applyJuice(g, run.gameNow); });
-    step("RATS", [&](const std::string& s) { applyRats(g, s); });
-    step("SPOIL", [&](const std::string& s) { applySpoil(g, s, run.gameNow); });
-    step("FARM", [&](const std::string& s) { applyFarm(g, s, run.gameNow); });
-    step("CARE", [&](const std::string& s) { applyCare(g, s, run.gameNow); });
-    if (g.hasPet) {  // these three do nothing, and save nothing, without a pet
-        step("FAMILY", [&](const std::string& s) { applyFamily(g, s, v, run.gameNow); });
-        step("WEAR", [&](const std::string& s) { applyWear(g, s); });
-        step("ASLEEP", [&](const std::string&) { applyAsleep(g); });
+    for (const PresetRow& row : kPresets) {
+        auto it = run.values.find(row.word);
+        if (it == run.values.end() || !row.apply) continue;
+        if (row.needsPet && !run.game.hasPet) continue;
+        if (row.unless && it->second == row.unless) continue;
+        row.apply(run, it->second);
+        if (row.saves) run.save();
     }
-    step("COOK", [&](const std::string& s) { g.cookXp = skillPoints(s); });
-    step("TAILOR", [&](const std::string& s) { g.tailorXp = skillPoints(s); }, false);
-    step("CARPENTRY", [&](const std::string& s) { applyCarpentry(g, s); });
-    step("ROOM", [&](const std::string&) { applyRoom(g, v); }, false);
 }
 
 void applyPresets(App& app, const Switches& switches) {
