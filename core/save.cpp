@@ -456,6 +456,56 @@ void readWear(Pet& p, std::string_view slot, std::string_view v) {
         if (slot == slotId(s)) p.wear[s] = std::string(v);
 }
 
+// The whole-number fields that are written only when above zero and read
+// back clamped to [0, max]: one row serves the writer and the reader.
+struct CountField {
+    std::string_view key;
+    int Game::*small;
+    int64_t Game::*wide;
+    int64_t max;
+};
+
+constexpr CountField kCountFields[] = {
+    {"generation", &Game::generation, nullptr, INT_MAX},
+    {"tailorXp", &Game::tailorXp, nullptr, INT_MAX},
+    {"carpentryXp", &Game::carpentryXp, nullptr, INT_MAX},
+    {"merchantXp", &Game::merchantXp, nullptr, INT_MAX},
+    {"auctionXp", &Game::auctionXp, nullptr, INT_MAX},
+    {"foxTaken", &Game::foxTaken, nullptr, INT_MAX},
+    {"beaverTaken", &Game::beaverTaken, nullptr, INT_MAX},
+    {"rats", &Game::rats, nullptr, 3},
+    {"ratsCaged", &Game::ratsCaged, nullptr, INT_MAX},
+    {"mole.fed", &Game::moleFed, nullptr, 7},
+    {"canWater", &Game::canWater, nullptr, 10},
+    {"ratAt", nullptr, &Game::ratAt, INT64_MAX},
+    {"dirtAt", nullptr, &Game::dirtAt, INT64_MAX},
+    {"gameBonusDay", nullptr, &Game::gameBonusDay, INT64_MAX},
+    {"singleUntil", nullptr, &Game::singleUntil, INT64_MAX},
+    {"mine.work", nullptr, &Game::mineWork, INT64_MAX},
+    {"mole.day", nullptr, &Game::moleDay, INT64_MAX},
+    {"petCareAt", nullptr, &Game::petCareAt, INT64_MAX},
+    {"petTickAt", nullptr, &Game::petTickAt, INT64_MAX},
+    {"spoiledSince", nullptr, &Game::spoiledSince, INT64_MAX},
+    {"pantryAt", nullptr, &Game::pantryAt, INT64_MAX},
+};
+
+void putCounts(std::string& out, const Game& g) {
+    for (const CountField& f : kCountFields) putIfPositive(out, f.key, f.small ? g.*f.small : g.*f.wide);
+}
+
+bool readCount(Game& g, std::string_view key, std::string_view v) {
+    for (const CountField& f : kCountFields) {
+        if (f.key != key) continue;
+        const int64_t n = std::clamp<int64_t>(toLong(v), 0, f.max);
+        if (f.small)
+            g.*f.small = static_cast<int>(n);
+        else
+            g.*f.wide = n;
+        return true;
+    }
+    return false;
+}
+
 using Reader = void (*)(Game&, std::string_view);
 
 #define KT_FIELD(key, body) {key, [](Game& g, std::string_view v) { body; }}
@@ -466,7 +516,6 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("coins", g.coins = toIntIn(v, -kCoinCap, kCoinCap)),
         KT_FIELD("petsRaised", g.petsRaised = toInt(v)),
         KT_FIELD("grave", readGraveLine(g.grave, v)),
-        KT_FIELD("generation", g.generation = nonNeg(v)),
         KT_FIELD("family", readGraveLine(g.family, v)),
         KT_FIELD("room", readPlaced(g, "living", v)),
         KT_FIELD("house",
@@ -476,35 +525,15 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("petRoom", g.petRoom = std::string(v)),
         KT_FIELD("gardenXp", g.gardenXp = nonNeg(v)),
         KT_FIELD("cookXp", g.cookXp = nonNeg(v)),
-        KT_FIELD("tailorXp", g.tailorXp = nonNeg(v)),
-        KT_FIELD("carpentryXp", g.carpentryXp = nonNeg(v)),
-        KT_FIELD("merchantXp", g.merchantXp = nonNeg(v)),
-        KT_FIELD("auctionXp", g.auctionXp = nonNeg(v)),
-        KT_FIELD("foxTaken", g.foxTaken = nonNeg(v)),
-        KT_FIELD("beaverTaken", g.beaverTaken = nonNeg(v)),
-        KT_FIELD("rats", g.rats = toIntIn(v, 0, 3)),
-        KT_FIELD("ratsCaged", g.ratsCaged = nonNeg(v)),
-        KT_FIELD("ratAt", g.ratAt = nonNegLong(v)),
-        KT_FIELD("dirtAt", g.dirtAt = nonNegLong(v)),
-        KT_FIELD("gameBonusDay", g.gameBonusDay = nonNegLong(v)),
-        KT_FIELD("singleUntil", g.singleUntil = nonNegLong(v)),
         KT_FIELD("mine", readMine(g, v)),
-        KT_FIELD("mine.work", g.mineWork = nonNegLong(v)),
-        KT_FIELD("mole.day", g.moleDay = nonNegLong(v)),
-        KT_FIELD("mole.fed", g.moleFed = toIntIn(v, 0, 7)),
         KT_FIELD("mole.wish", readMoleWish(g, v)),
         KT_FIELD("ratNews", readRatNews(g, v)),
-        KT_FIELD("petCareAt", g.petCareAt = nonNegLong(v)),
-        KT_FIELD("petTickAt", g.petTickAt = nonNegLong(v)),
-        KT_FIELD("spoiledSince", g.spoiledSince = nonNegLong(v)),
-        KT_FIELD("pantryAt", g.pantryAt = nonNegLong(v)),
         KT_FIELD("auctionLot", readLot(g, v)),
         KT_FIELD("auctionBid", readBid(g, v)),
         KT_FIELD("parcel", readParcel(g, v)),
         KT_FIELD("drop", readDrop(g, v)),
         KT_FIELD("quest.day", g.questDay = toLong(v)),
         KT_FIELD("quest.at", g.questAt = toLong(v)),
-        KT_FIELD("canWater", g.canWater = toIntIn(v, 0, 10)),
         KT_FIELD("puddle", readPuddle(g, v)),
         KT_FIELD("goldchest", readGoldChest(g, v)),
         KT_FIELD("quest", readQuest(g, v)),
@@ -623,6 +652,7 @@ void readLine(Game& g, std::string_view key, std::string_view v) {
         it->second(g, v);
         return;
     }
+    if (readCount(g, key, v)) return;
     for (const Prefix& p : kPrefixes) {
         if (key.starts_with(p.prefix)) {
             p.read(g, key.substr(p.prefix.size()), v);
@@ -644,7 +674,6 @@ std::string encodeGame(const Game& g) {
     for (const auto& [id, t] : g.played) put(out, "played.", id, intText(t));
     for (const std::string& id : g.placed) put(out, "placed.", id, "1");
     for (const Grave& gr : g.grave) put(out, "grave", graveText(gr));
-    putIfPositive(out, "generation", g.generation);
     for (const Grave& gr : g.family) put(out, "family", graveText(gr));
     for (const auto& [id, n] : g.decor) put(out, "decor.", id, intText(n));
     for (const auto& [id, n] : g.wardrobe) put(out, "wardrobe.", id, intText(n));
@@ -655,35 +684,17 @@ std::string encodeGame(const Game& g) {
     put(out, "petRoom", g.petRoom);
     put(out, "gardenXp", intText(g.gardenXp));
     put(out, "cookXp", intText(g.cookXp));
-    putIfPositive(out, "tailorXp", g.tailorXp);
-    putIfPositive(out, "carpentryXp", g.carpentryXp);
-    putIfPositive(out, "merchantXp", g.merchantXp);
-    putIfPositive(out, "auctionXp", g.auctionXp);
-    putIfPositive(out, "foxTaken", g.foxTaken);
-    putIfPositive(out, "beaverTaken", g.beaverTaken);
-    putIfPositive(out, "rats", g.rats);
-    putIfPositive(out, "ratsCaged", g.ratsCaged);
-    putIfPositive(out, "ratAt", g.ratAt);
-    putIfPositive(out, "dirtAt", g.dirtAt);
-    putIfPositive(out, "gameBonusDay", g.gameBonusDay);
-    putIfPositive(out, "singleUntil", g.singleUntil);
+    putCounts(out, g);
     if (g.mine > 0 || g.mineDay > 0) put(out, "mine", intText(g.mine) + '|' + intText(g.mineDay));
-    putIfPositive(out, "mine.work", g.mineWork);
-    putIfPositive(out, "mole.day", g.moleDay);
-    putIfPositive(out, "mole.fed", g.moleFed);
     for (const MoleWish& w : g.moleWish) put(out, "mole.wish", w.item + '|' + intText(w.count));
     if (g.ratNews[0] > 0 || g.ratNews[1] > 0 || g.ratNews[2] > 0)
         put(out, "ratNews", joined({g.ratNews[0], g.ratNews[1], g.ratNews[2]}, ','));
     putPositions(out, "ratHole.", g.ratHole);
     putPositions(out, "barnDirt.", g.barnDirt);
     putPositions(out, "ratDrop.", g.ratDrop);
-    putIfPositive(out, "petCareAt", g.petCareAt);
-    putIfPositive(out, "petTickAt", g.petTickAt);
     putPositions(out, "petPoop.", g.petPoop);
     for (const auto& [id, n] : g.spoil)
         if (n > 0) put(out, "spoil.", id, intText(n));
-    putIfPositive(out, "spoiledSince", g.spoiledSince);
-    putIfPositive(out, "pantryAt", g.pantryAt);
     for (const std::string& key : g.album) put(out, "album.", key, "1");
     for (const AuctionLot& l : g.auctionLot) put(out, "auctionLot", lotText(l));
     for (const AuctionBid& b : g.auctionBid) put(out, "auctionBid", bidText(b));
@@ -694,7 +705,6 @@ std::string encodeGame(const Game& g) {
     if (g.questDay != 0) put(out, "quest.day", intText(g.questDay));
     if (g.questAt != 0) put(out, "quest.at", intText(g.questAt));
     for (const std::string& id : g.recipe) put(out, "recipe.", id, "1");
-    putIfPositive(out, "canWater", g.canWater);
     for (const auto& [room, xs] : g.puddle)
         for (int x : xs) put(out, "puddle", room + '|' + intText(x));
     if (g.goldchest > 0)
