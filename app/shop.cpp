@@ -22,6 +22,7 @@
 #include "core/pantry.h"
 #include "core/pieces.h"
 #include "core/shelves.h"
+#include "core/shop.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
 #include "gfx/icons.h"
@@ -38,7 +39,6 @@ namespace app {
 namespace {
 
 constexpr int kTabCare = 0, kTabDecor = 1, kTabPets = 2, kTabGarden = 3, kTabSell = 4, kTabClothes = 5;
-constexpr int64_t kCoinCap = 2000000000;
 constexpr uint32_t kCard = 0xfffff7e8;
 constexpr uint32_t kCardHover = 0xffffd3dc;
 constexpr uint32_t kWell = 0xfff7e3c4;
@@ -268,16 +268,17 @@ void Shop::drawCard(App& app, gfx::Canvas& c, const ShopCard& card, int x, int y
 
 void Shop::buy(App& app, const ShopCard& card) {
     core::Game& game = store::game();
-    if (card.price > game.coins) return;
-    if (!card.notItem && core::isFoodItem(card.id) && core::storageFreeFor(game, card.id) <= 0) {
+    const double x = std::fmod(app.t * 7919, 1.0);
+    switch (core::shopBuy(game, card.id, card.notItem, card.price, app.now(), x)) {
+    case core::ShopBuy::TooPoor:
+        return;
+    case core::ShopBuy::StorageFull:
         playSfx(sound::Sfx::Buzz);
         app.say(i18n::T("pantry.full"), 3.0);
         return;
+    case core::ShopBuy::Ordered:
+        break;
     }
-    game.coins -= card.price;
-    const double x = std::fmod(app.t * 7919, 1.0);
-    // Clothing travels as an item id; unpacking puts it into the wardrobe.
-    core::order(game, card.id, card.notItem && !core::isCloth(card.id), 1, app.now(), x);
     app.say(fmt(i18n::T("shop.ordered"), card.name.c_str()), 2.0);
     playSfx(sound::Sfx::Buy);
     logline("INFO", fmt("shop order: %s for %d coins", card.id.c_str(), card.price));
@@ -286,33 +287,14 @@ void Shop::buy(App& app, const ShopCard& card) {
 
 void Shop::sell(App& app, const ShopCard& card, int amount) {
     core::Game& game = store::game();
-    if (card.fromBarn) {
-        int sold = 0;
-        const int coins = core::sellSurplus(game, card.id, amount, &sold);
-        if (sold <= 0) return;
-        app.say(fmt(i18n::T("shop.sold"), card.name.c_str(), coins), 1.6);
-        playSfx(sound::Sfx::Coin);
-        logline("INFO", fmt("barn surplus sold: %d x %s for %d", sold, card.id.c_str(), coins));
-        store::saveGame();
-        return;
-    }
-    const bool cloth = core::isCloth(card.id);
-    const bool decor = card.notItem && !cloth;
-    core::Inventory& inv = cloth ? game.wardrobe : decor ? game.decor : game.inv;
-    const int k = std::min(amount, core::countOf(inv, card.id));
-    if (k <= 0) return;
-    // The decor gain counts the stored upgrade levels, so it is taken while
-    // the pieces are still held.
-    const int64_t gain = decor ? core::decorSellGain(game, card.id, k) : int64_t{card.price} * k;
-    auto it = inv.find(card.id);
-    it->second -= k;
-    if (it->second <= 0) inv.erase(it);
-    if (card.notItem) core::trimPetNames(game);
-    const int64_t paid = std::min(gain, kCoinCap);
-    game.coins = static_cast<int>(std::min<int64_t>(int64_t{game.coins} + paid, kCoinCap));
+    int sold = 0;
+    const int64_t paid = card.fromBarn ? core::sellSurplus(game, card.id, amount, &sold)
+                                       : core::shopSell(game, card.id, card.notItem, card.price, amount, &sold);
+    if (sold <= 0) return;
     app.say(fmt(i18n::T("shop.sold"), card.name.c_str(), static_cast<int>(paid)), 1.6);
     playSfx(sound::Sfx::Coin);
-    logline("INFO", fmt("shop sold: %d x %s for %lld", k, card.id.c_str(), static_cast<long long>(paid)));
+    logline("INFO", fmt("%s: %d x %s for %lld", card.fromBarn ? "barn surplus sold" : "shop sold", sold,
+                        card.id.c_str(), static_cast<long long>(paid)));
     store::saveGame();
 }
 

@@ -1,5 +1,6 @@
 // The item catalogue and the string-to-count inventories.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ struct ItemDef {
 };
 
 constexpr int kItemCap = 999999999;
+// The most coins the purse holds; every payout stops there.
+constexpr int64_t kCoinCap = 2000000000;
 
 const ItemDef* itemTable(int* count);
 const ItemDef* findItem(std::string_view id);

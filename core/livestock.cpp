@@ -28,7 +28,6 @@ constexpr LivestockDef kLivestock[] = {
 };
 static_assert(std::size(kLivestock) == 9);
 
-constexpr int64_t kCoinCap = 2000000000;
 
 const std::vector<Placed>* roomList(const Game& game, std::string_view room) {
     const auto it = game.house.find(std::string(room));

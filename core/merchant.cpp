@@ -21,7 +21,6 @@ namespace core {
 
 namespace {
 
-constexpr int64_t kCoinCap = 2000000000;
 constexpr int kMerchantXpCap = 1000000;
 constexpr int kRandomOffers = 6;
 constexpr int kShowcase = 6;

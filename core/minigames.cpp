@@ -21,7 +21,6 @@ constexpr const char* kMiniGames[kMiniGameCount] = {
     "dig",   "tidy", "hop",    "wheel", "slide",   "cans",  "maze",    "dice",  "gold",
 };
 
-constexpr int64_t kCoinCap = 2000000000;
 
 int addCoins(int coins, int64_t more) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{coins} + more, 0, kCoinCap));

@@ -20,7 +20,6 @@ namespace core {
 
 namespace {
 
-constexpr int64_t kCoinCap = 2000000000;
 constexpr int kTakenX = 160;
 constexpr int kTakenY = 100;
 constexpr int kTopWoolColour = 4;

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int64_t kDay = 86400;
 constexpr int kSetSize = 10;
-constexpr int64_t kCoinCap = 2000000000;
 
 constexpr uint64_t kSetMix = 0xa24baed4963ee407ULL;
 constexpr uint64_t kPlaceMix = 0x9e3779b97f4a7c15ULL;

@@ -15,7 +15,6 @@ namespace core {
 
 namespace {
 
-constexpr int64_t kCoinCap = 2000000000;
 
 const char* bit(bool b) { return b ? "1" : "0"; }
 
