@@ -16,9 +16,12 @@
 #include "app/room/room.h"
 #include "app/room/room_surprises.h"
 #include "app/screens.h"
+#include "app/ui.h"
 #include "core/decor.h"
+#include "gfx/canvas.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "support/bmp.h"
 #include "support/builders.h"
 #include "support/fresh_run.h"
 
@@ -594,6 +597,132 @@ TEST_F(SurprisesFromTheTitle, LeftAloneThePetSurprisesWithinTheFirstMinutes) {
         surprised = room().activity.act == Act::Surprise && app::isSurpriseTrick(room().activity.trick);
     }
     EXPECT_TRUE(surprised);
+}
+
+
+// ---- pictures ----
+
+struct SurpriseShot {
+    T trick;
+    const char* room;
+    const char* piece;
+    int x, y;
+    double seconds;  // into the scene
+};
+
+constexpr SurpriseShot kShots[] = {
+    {T::Sing, "living", nullptr, 0, 0, 1.0},       {T::Hiccup, "living", nullptr, 0, 0, 0.05},
+    {T::Trip, "living", nullptr, 0, 0, 0.9},        {T::Knock, "living", "plant", 140, 146, 2.5},
+    {T::Vomit, "living", nullptr, 0, 0, 1.3},       {T::Butterfly, "garden", nullptr, 0, 0, 1.0},
+    {T::Tub, "bathroom", "bathtub", 130, 146, 2.0}, {T::Showerbath, "bathroom", "shower", 130, 146, 2.0},
+    {T::Potty, "bathroom", "toilet", 130, 146, 1.6}, {T::Roll, "living", nullptr, 0, 0, 0.6},
+    {T::Longjump, "living", nullptr, 0, 0, 1.0},    {T::Floornap, "living", nullptr, 0, 0, 2.0},
+    {T::Toot, "living", nullptr, 0, 0, 0.5},
+};
+
+struct SurprisePictures : RoomSurprises {
+    gfx::Canvas canvas;
+
+    void SetUp() override {
+        RoomSurprises::SetUp();
+        testsupport::useSwitches({{"WEATHER", "clear"}});
+        canvas.w = 320;
+        canvas.h = 180;
+        app::ui::setView(0);
+        pet().stage = core::Stage::Adult;
+        pet().laid = pet().born = app.now() - 3 * 86400;
+    }
+    // The room after that long into the scene, every frame a whole update.
+    void playTo(Room& r, const SurpriseShot& s) {
+        game().here = game().petRoom = s.room;
+        pieces().clear();
+        game().puddle.clear();
+        if (s.piece) pieces().push_back(piece(s.piece, s.x, s.y));
+        r.app = &app;
+        app.toast.clear();
+        r.rngSeeded = true;
+        r.walk.petX = r.walk.targetX = 110;
+        r.activity.surpriseTimer = 1e9;
+        r.update(app, kDt);
+        r.startSurprise(s.trick, 0);
+        for (double t = 0; t < s.seconds; t += kDt) r.update(app, kDt);
+        canvas.clear(0xff000000);
+        app::ui::origin(canvas, 0);
+        app::ui::originY(canvas, 0);
+        r.draw(app, canvas);
+    }
+};
+
+TEST_F(SurprisePictures, TheButterflyThePuddleAndTheTippedPlantShow) {
+    Room r;
+    playTo(r, kShots[5]);
+    ASSERT_EQ(r.activity.trick, T::Butterfly);
+    const int bx = static_cast<int>(r.activity.butterflyX), by = static_cast<int>(r.activity.butterflyY);
+    EXPECT_EQ(canvas.get(bx, by), 0xff2b1d33u) << "its body";
+
+    Room v;
+    playTo(v, kShots[4]);
+    ASSERT_EQ(game().puddle["living"].size(), 1u);
+    EXPECT_EQ(canvas.get(game().puddle["living"][0], 147), 0xffc8d070u);
+
+    // The plant lies on its side: nothing of it is left at its top.
+    Room k;
+    SurpriseShot standing = kShots[3];
+    standing.seconds = 0;
+    playTo(k, standing);
+    const core::DecorDef* def = core::findDecor("plant");
+    const int top = 146 - def->height + 2;
+    const uint32_t leafBefore = canvas.get(140, top);
+    Room k2;
+    playTo(k2, kShots[3]);
+    ASSERT_EQ(game().room()[0].state, 1);
+    EXPECT_NE(canvas.get(140, top), leafBefore);
+}
+
+// Every surprise mid-scene, for a look by eye.
+TEST_F(SurprisePictures, SheetsOfEverySurprise) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the surprise pictures";
+    for (const SurpriseShot& s : kShots) {
+        Room r;
+        playTo(r, s);
+        EXPECT_EQ(r.activity.trick, s.trick) << Room::trickName(s.trick);
+        const std::string path = std::string(*dir ? dir : ".") + "/surprise_" + Room::trickName(s.trick) + ".bmp";
+        EXPECT_TRUE(testsupport::writeLogicalBmp(canvas, 320, 180, path));
+    }
+}
+
+
+TEST_F(SurprisesFromTheTitle, EatingOnAFullTummyComesBackUpAsAPuddle) {
+    game().inv["apple"] = 3;
+    game().pet.satiety = 90;
+    d.click(160, 80);
+    ASSERT_EQ(d.top(), "room");
+    // A generator whose next draw falls in the 35 % that come back up.
+    for (uint64_t s = 1;; ++s) {
+        Room probe;
+        probe.rngSeeded = true;
+        probe.rngState = s;
+        if (probe.rngUniform() < 0.35) {
+            room().rngSeeded = true;
+            room().rngState = s;
+            break;
+        }
+    }
+    d.key(app::Key::Digit1);
+    d.click(28 + 24, 21 + 13);
+    ASSERT_EQ(game().inv["apple"], 2);
+    ASSERT_TRUE(room().activity.vomitPending);
+    bool toast = false;
+    for (int i = 0; i < 80 && game().puddle["living"].empty(); ++i) {
+        d.frame({}, 0.1);
+        toast = toast || d.app.toast == "Oh dear, ate too much!";
+    }
+    EXPECT_TRUE(toast);
+    ASSERT_EQ(game().puddle["living"].size(), 1u);
+    game() = core::Game{};
+    store::initIn(dir);
+    EXPECT_EQ(game().puddle["living"].size(), 1u) << "saved with the game";
 }
 
 }  // namespace
