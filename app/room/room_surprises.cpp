@@ -357,19 +357,24 @@ void rollStart(Scene& s) {
     s.r.sfx(Sfx::Whoosh, 1.3);
 }
 
+// Back on the floor after a roll or a jump: a thud and a little dust.
+void land(Scene& s, int phase, double squash, Sfx thud, double pitch, int puffs, double spread, double rise) {
+    s.a.trickPhase = phase;
+    s.a.trickTime = 0;
+    s.a.trickHop = 0;
+    s.a.trickSquash = squash;
+    s.r.sfx(thud, pitch);
+    s.r.burst(PartKind::Puff, puffs, s.w.petX, 144, spread, rise);
+}
+
 void rollOver(Scene& s) {
     const double f = s.a.trickTime / 0.75;
     s.a.trickTilt = 6.2832 * std::min(f, 1.0) * s.a.trickDir;
     s.w.petX = std::clamp(s.w.petX + 46 * s.a.trickDir * s.dt, 14.0, 306.0);
     s.a.trickHop = 3 * std::sin(kPi * f);
     if (f < 1) return;
-    s.a.trickPhase = 2;
-    s.a.trickTime = 0;
     s.a.trickTilt = 0;
-    s.a.trickHop = 0;
-    s.a.trickSquash = 0.7;
-    s.r.sfx(Sfx::Bump, 1.2);
-    s.r.burst(PartKind::Puff, 3, s.w.petX, 144, 10, 5);
+    land(s, 2, 0.7, Sfx::Bump, 1.2, 3, 10, 5);
 }
 
 bool roll(Scene& s) {
@@ -401,12 +406,7 @@ void jumpFlight(Scene& s) {
     s.a.trickHop = 24 * std::sin(kPi * f);
     s.a.trickSquash = -0.3;
     if (f < 1) return;
-    s.a.trickPhase = 4;
-    s.a.trickTime = 0;
-    s.a.trickHop = 0;
-    s.a.trickSquash = 1.0;
-    s.r.sfx(Sfx::Thump, 1.1);
-    s.r.burst(PartKind::Puff, 6, s.w.petX, 144, 18, 8);
+    land(s, 4, 1.0, Sfx::Thump, 1.1, 6, 18, 8);
 }
 
 bool longjump(Scene& s) {

@@ -599,7 +599,6 @@ TEST_F(SurprisesFromTheTitle, LeftAloneThePetSurprisesWithinTheFirstMinutes) {
     EXPECT_TRUE(surprised);
 }
 
-
 // ---- pictures ----
 
 struct SurpriseShot {
@@ -691,7 +690,6 @@ TEST_F(SurprisePictures, SheetsOfEverySurprise) {
         EXPECT_TRUE(testsupport::writeLogicalBmp(canvas, 320, 180, path));
     }
 }
-
 
 TEST_F(SurprisesFromTheTitle, EatingOnAFullTummyComesBackUpAsAPuddle) {
     game().inv["apple"] = 3;
