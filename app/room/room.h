@@ -241,6 +241,7 @@ public:
     bool trickScene(core::Pet& pet, double dt, const core::Placed& piece, size_t index);
     void startSurprise(Trick trick, size_t index);
     bool runSurprise(core::Pet& pet, double dt);
+    void forcedSurprise(core::Pet& pet);  // KATUFTLET_TRICK naming a surprise
     void pottyWalk(App& app, double dt);
     void trackTick(const core::Pet& pet, double dt);
     core::Weather weatherNow(App& app);

@@ -50,6 +50,7 @@ struct Activity {
     int trickPhase = 0;
     int trickDepth = 0;
     int trickFind = 0;
+    int trickBeat = 0;
     int trickPose = 1;
     std::map<std::string, Trick> lastTrick;
     Trick forcedTrick = Trick::None;
@@ -61,6 +62,7 @@ struct Activity {
     double vomitTimer = 0;
     double butterflyX = 0;
     double butterflyY = 0;
+    bool forcedSurpriseDone = false;
 };
 
 }  // namespace app

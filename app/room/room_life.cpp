@@ -30,24 +30,6 @@ int mineFront(int days) {
 
 // ---- activities and tricks ----
 
-void Room::startSurprise(Trick which, size_t index) {
-    stopTrick();
-    activity.act = Act::Surprise;
-    activity.trick = which;
-    activity.actPiece = index;
-    const auto& pieces = store::game().room();
-    activity.actPieceId = index < pieces.size() ? pieces[index].id : std::string();
-    activity.actArrived = true;
-    activity.actTime = 0;
-}
-
-// A surprise lasts two seconds until the surprises bring their own scenes.
-bool Room::runSurprise(core::Pet&, double dt) {
-    activity.actTime += dt;
-    walk.walking = false;
-    return activity.actTime < 2.0;
-}
-
 // Until the trick families bring their scenes, every trick is a short happy
 // bounce beside its piece.
 bool Room::trickScene(core::Pet&, double, const core::Placed&, size_t) {

@@ -71,6 +71,7 @@ void Room::update(App& a, double dt) {
     }
     idleChirp(game, pet, dt);
     if (t > 0.5) forcedTrickStart(pet);
+    forcedSurprise(pet);
     surpriseScheduler(a, game, pet, dt);
     updateCritters(pet, dt);
     updateBalls(dt);

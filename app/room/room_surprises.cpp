@@ -1,0 +1,640 @@
+// Surprises: how one starts, the test switch that forces one, and the
+// thirteen scenes, each a small phase machine over the trick state.
+#include "app/room/room_surprises.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/room/room.h"
+#include "app/switches.h"
+#include "core/decor.h"
+#include "core/game.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+using T = Trick;
+
+constexpr double kPi = 3.14159;
+
+// What every scene works on in one frame.
+struct Scene {
+    Room& r;
+    Activity& a;
+    PetWalk& w;
+    RoomFrame& f;
+    double dt;
+    double voice;  // the pet's voice pitch
+    int bodyTop;
+};
+
+double facing(const PetWalk& w) { return w.facingLeft ? -1 : 1; }
+
+// Crossed a mark this frame.
+bool passed(const Activity& a, double dt, double mark) { return a.trickTime - dt < mark && a.trickTime >= mark; }
+
+// The piece of a scene, null once it was moved away, sold or packed.
+core::Placed* scenePiece(Scene& s) {
+    core::Placed* p = s.r.pieceHere(s.a.actPiece);
+    return p && p->id == s.a.actPieceId ? p : nullptr;
+}
+
+void wobble(Scene& s, double amount, bool atLeast) {
+    auto& crits = s.r.animals.crits;
+    if (s.a.actPiece >= crits.size()) return;
+    double& v = crits[s.a.actPiece].wobble;
+    v = atLeast ? std::max(v, amount) : amount;
+}
+
+void giggle(Scene& s) { s.r.sfx(Sfx::Giggle, s.voice); }
+
+// ---- sing, hiccup, trip ----
+
+bool sing(Scene& s) {
+    static constexpr double kLen[4] = {0.25, 0.25, 0.5, 0.375};
+    if (s.a.trickTimer <= 0) {
+        s.a.trickTimer = kLen[s.r.rngNext() & 3];
+        const double baby = s.f.pet.stage == core::Stage::Baby ? 1.2 : 1.0;
+        s.r.sfx(Sfx::Babble, s.r.randomTone() * baby);
+        s.r.notes(s.w.petX + 6 * facing(s.w), 142 - s.bodyTop, 1);
+        s.a.trickSquash = -0.4;
+    }
+    s.w.facingLeft = std::fmod(s.a.trickTime, 1.6) < 0.8;
+    s.a.trickPose = 1;
+    s.a.trickHop = 1.5 * std::fabs(std::sin(4 * s.a.trickTime));
+    return s.a.trickTime < 4.2;
+}
+
+bool hiccup(Scene& s) {
+    if (s.a.trickTimer <= 0) {
+        s.a.trickHop = 4;
+        s.a.trickTimer = 0.5 + 0.4 * s.r.rngUniform();
+        s.a.trickSquash = -0.8;
+        s.r.sfx(Sfx::Squeak, 1.6 * s.voice);
+    }
+    s.a.trickHop = std::max(s.a.trickHop - 25 * s.dt, 0.0);
+    s.a.trickPose = s.a.trickTime < 3.4 ? 0 : 1;
+    if (s.a.trickTime > 3.4 && s.a.trickPhase == 0) {
+        s.a.trickPhase = 1;
+        giggle(s);
+    }
+    return s.a.trickTime < 3.9;
+}
+
+bool trip(Scene& s) {
+    if (s.a.trickPhase == 0) {
+        s.w.walking = true;
+        s.w.facingLeft = s.a.trickDir < 0;
+        s.w.petX = std::clamp(s.w.petX + 30 * s.a.trickDir * s.dt, 12.0, 308.0);
+        if (s.a.trickTime > 0.6) {
+            s.a.trickPhase = 1;
+            s.a.trickTime = 0;
+            s.a.trickSquash = 1.6;
+            s.r.sfx(Sfx::Bump, 0.8);
+            s.r.burst(PartKind::Puff, 4, s.w.petX, 144, 14, 6);
+        }
+        return true;
+    }
+    s.a.trickSquash = s.a.trickTime < 0.8 ? std::max(s.a.trickSquash, 1.2) : 0.0;
+    s.a.trickPose = s.a.trickTime < 0.9 ? 2 : 1;
+    if (s.a.trickPhase == 1 && s.a.trickTime > 0.9) {
+        s.a.trickPhase = 2;
+        giggle(s);
+    }
+    return s.a.trickTime <= 1.6;
+}
+
+// ---- knock ----
+
+bool wallPiece(const core::Placed& p) {
+    const core::DecorDef* def = core::findDecor(p.id);
+    return def && def->mount == core::kWall;
+}
+
+void knockWalk(Scene& s, const core::Placed& p) {
+    double goal = p.x;
+    if (!wallPiece(p)) {
+        const core::DecorDef* def = core::findDecor(p.id);
+        const double off = def ? def->width / 2.0 + 5 : 10;
+        goal = s.w.petX < p.x ? p.x - off : p.x + off;
+    }
+    s.r.moveTo(std::clamp(goal, 12.0, 308.0), s.dt, 26);
+    if (!s.w.walking || s.a.trickTime > 6) {
+        s.a.trickPhase = 1;
+        s.a.trickTime = 0;
+        s.w.facingLeft = s.w.petX > p.x;
+    }
+}
+
+void knockOver(Scene& s, core::Placed& p, bool wall) {
+    p.state = 1;
+    s.r.storeGame();
+    if (wall) s.r.sfx(Sfx::Tick, 1.2);
+    else s.r.sfx(Sfx::Bump, 0.7);
+    if (p.id == "plant") s.r.burst(PartKind::Crumb, 8, p.x > s.w.petX ? p.x + 8 : p.x - 8, p.y - 4, 12, 16);
+    if (p.id == "vase") s.r.burst(PartKind::Droplet, 6, p.x, p.y + 12, 10, 10);
+    s.f.app.say(i18n::T("surprise.oops"), 1.6);
+}
+
+bool knock(Scene& s) {
+    core::Placed* p = scenePiece(s);
+    if (!p) return false;
+    if (s.a.trickPhase == 0) {
+        knockWalk(s, *p);
+        return true;
+    }
+    if (s.a.trickPhase == 1) {
+        const bool wall = wallPiece(*p);
+        s.a.trickHop = wall ? 18 * Room::arc(2 * s.a.trickTime) : 4 * Room::arc(s.a.trickTime / 0.3);
+        if (s.a.trickTime > (wall ? 0.25 : 0.15) && p->state == 0) knockOver(s, *p, wall);
+        if (s.a.trickTime > 0.6) {
+            s.a.trickPhase = 2;
+            s.a.trickTime = 0;
+            s.a.trickHop = 0;
+        }
+        return true;
+    }
+    s.a.trickPose = s.a.trickTime < 0.9 ? 6 : 1;
+    if (s.a.trickPhase == 2 && s.a.trickTime > 0.9) {
+        s.a.trickPhase = 3;
+        giggle(s);
+    }
+    return s.a.trickTime < 1.6;
+}
+
+// ---- vomit ----
+
+void throwUp(Scene& s) {
+    s.r.sfx(Sfx::Splash, 0.7);
+    const double d = facing(s.w);
+    const int spot = static_cast<int>(std::clamp(s.w.petX + 12 * d, 14.0, 306.0));
+    s.f.game.puddle[s.f.game.here].push_back(spot);
+    s.r.storeGame();
+    for (int i = 0; i < 6; ++i) {
+        const double u = s.r.rngUniform();
+        const double u2 = s.r.rngUniform();
+        addParticle(s.r.fx, {s.w.petX + 5 * d, 146.0 - s.bodyTop / 2, (10 + 20 * u) * d, -(5 + 15 * u2), 0.6, 0.6,
+                             PartKind::Droplet});
+    }
+}
+
+bool vomit(Scene& s) {
+    s.a.trickPose = s.a.trickTime < 1.6 ? 4 : 2;
+    if (s.a.trickTime < 1) {
+        s.a.trickSquash = 0.6 * std::sin(18 * s.a.trickTime);
+        if (s.a.trickTimer <= 0) {
+            s.a.trickTimer = 0.45;
+            s.r.sfx(Sfx::Retch, 0.8 * s.voice);
+        }
+    } else if (s.a.trickPhase == 0) {
+        s.a.trickPhase = 1;
+        throwUp(s);
+    }
+    return s.a.trickTime < 2.4;
+}
+
+// ---- butterfly ----
+
+void flyButterfly(Scene& s) {
+    const double tt = s.a.trickTime;
+    if (tt < 3) s.a.butterflyX += 0.9 * (s.w.petX - s.a.butterflyX) * s.dt + 30 * std::sin(3 * tt) * s.dt;
+    else s.a.butterflyX += 70 * s.dt * (s.a.trickFromX < 160 ? 1 : -1);
+    s.a.butterflyY = 112 - 10 * std::sin(2.3 * tt) - 3 * std::fabs(std::sin(7 * tt));
+}
+
+bool butterfly(Scene& s) {
+    if (s.a.trickPhase == 0) {
+        s.a.trickPhase = 1;
+        s.a.butterflyX = s.w.petX < 160 ? 326 : -6;  // from the far side
+    }
+    flyButterfly(s);
+    const double tt = s.a.trickTime;
+    if (tt > 0.8 && tt < 4.5) {
+        s.r.moveTo(std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
+        s.a.trickHop = std::max(8 * std::sin(7 * tt), 0.0);
+        s.w.facingLeft = s.w.petX > s.a.butterflyX;
+        if (std::fmod(tt, 1.1) < s.dt) giggle(s);
+    } else {
+        s.a.trickHop = 0;
+    }
+    s.a.trickPose = 1;
+    return tt < 5.5 && s.a.butterflyX >= -20 && s.a.butterflyX <= 340;
+}
+
+// ---- bath, shower, toilet ----
+
+enum class Wet { Bath, Shower, Toilet };
+
+Wet wetKind(T trick) { return trick == T::Tub ? Wet::Bath : trick == T::Showerbath ? Wet::Shower : Wet::Toilet; }
+
+double wetSpot(Wet kind, const core::Placed& p) {
+    if (kind != Wet::Toilet) return p.x;
+    return p.flip ? p.x + 2 : p.x - 2;
+}
+
+// How high the pet's feet rest inside the piece, relative to the floor.
+double wetSink(Wet kind, const core::Placed& p) {
+    const int rim = kind == Wet::Bath ? 6 : kind == Wet::Shower ? 3 : 12;
+    return p.y - rim - 146.0;
+}
+
+double wetHop(Wet kind) { return kind == Wet::Bath ? 16 : 8; }
+
+void wetArrive(Scene& s, Wet kind) {
+    s.a.trickPhase = 2;
+    s.a.trickTime = 0;
+    s.a.trickBeat = 0;
+    wobble(s, 3.5, false);
+    if (kind == Wet::Toilet) {
+        s.r.sfx(Sfx::Bump, 0.9);
+        return;
+    }
+    s.r.sfx(Sfx::Splash, 1.2);
+    if (kind == Wet::Bath) s.r.sfx(Sfx::Slosh, 1.0, 0.1);
+}
+
+void wetClimbIn(Scene& s, Wet kind, const core::Placed& p, double spot) {
+    const double f = std::clamp(s.a.trickTime / 0.45, 0.0, 1.0);
+    s.w.petX = s.a.trickFromX + (spot - s.a.trickFromX) * f;
+    s.a.trickHop = wetHop(kind) * Room::arc(f);
+    s.a.trickSink = wetSink(kind, p) * f;
+    s.a.trickDepth = kind == Wet::Bath && f > 0.5 ? p.y - 1 : p.y + 1;
+    if (f >= 1) wetArrive(s, kind);
+}
+
+void flush(Scene& s, const core::Placed& p) {
+    s.r.sfx(Sfx::Flush, 1.0);
+    wobble(s, 1.5, false);
+    s.r.burst(PartKind::Sparkle, 3, p.x, p.y - 14, 10, 8);
+}
+
+void splashBeat(Scene& s, Wet kind, const core::Placed& p) {
+    s.a.trickBeat += 1;
+    s.a.trickTimer = 0.35;
+    if (kind == Wet::Bath) {
+        s.r.burst(PartKind::Bubble, 2, s.w.petX, 146 + s.a.trickSink - s.bodyTop, 20, 12);
+        s.r.sfx(Sfx::Bubble, 0.8 + 0.6 * s.r.rngUniform());
+        if (s.a.trickBeat % 3 == 0) s.r.sfx(Sfx::Splash, 1.5);
+    } else {
+        const double x = s.w.petX - 6 + 12 * s.r.rngUniform();
+        addParticle(s.r.fx, {x, p.y - 52.0, 0, 50, 0.9, 0.9, PartKind::Droplet});
+        s.r.sfx(Sfx::Shower, 1.0);
+    }
+    if (s.r.rngUniform() < 0.3) s.r.sfx(Sfx::Squeak, s.voice);
+}
+
+void wetInside(Scene& s, Wet kind, const core::Placed& p) {
+    const double len = kind == Wet::Toilet ? 2.2 : 3.2;
+    if (kind == Wet::Toilet) {
+        s.a.trickPose = s.a.trickTime < 1.6 ? 0 : 1;
+        if (passed(s.a, s.dt, 1.6)) flush(s, p);
+    } else {
+        wobble(s, 0.5, true);
+        s.a.trickPose = 1;
+        s.a.trickSquash = 0.3 * std::sin(9 * s.a.trickTime);
+        if (s.a.trickTimer <= 0) splashBeat(s, kind, p);
+    }
+    if (s.a.trickTime <= len) return;
+    s.a.trickPhase = 3;
+    s.a.trickTime = 0;
+    s.a.trickFromX = s.w.petX;
+    s.a.trickToX = std::clamp(s.w.petX < 160 ? s.w.petX + 30 : s.w.petX - 30, 12.0, 308.0);
+    s.a.trickTimer = s.a.trickSink;  // kept for the way out
+}
+
+bool wetClimbOut(Scene& s, Wet kind, const core::Placed& p) {
+    const double g = s.a.trickTime / 0.45;
+    if (g < 1) {
+        s.w.petX = s.a.trickFromX + (s.a.trickToX - s.a.trickFromX) * g;
+        s.a.trickSink = (1 - g) * s.a.trickTimer;
+        s.a.trickHop = wetHop(kind) * Room::arc(g);
+        s.a.trickDepth = kind == Wet::Bath && g < 0.5 ? p.y - 1 : p.y + 1;
+        return true;
+    }
+    s.w.petX = s.a.trickToX;
+    s.a.trickSink = 0;
+    s.a.trickDepth = 0;
+    s.a.trickHop = 0;
+    if (kind != Wet::Toilet) s.r.burst(PartKind::Sparkle, 5, s.w.petX, 132, 18, 14);
+    return false;
+}
+
+bool wetScene(Scene& s) {
+    const core::Placed* p = scenePiece(s);
+    if (!p) return false;
+    const Wet kind = wetKind(s.a.trick);
+    const double spot = wetSpot(kind, *p);
+    switch (s.a.trickPhase) {
+        case 0:
+            s.r.moveTo(spot, s.dt, 30);
+            if (!s.w.walking || s.a.trickTime > 14) {
+                s.a.trickPhase = 1;
+                s.a.trickTime = 0;
+                s.a.trickFromX = s.w.petX;
+            }
+            return true;
+        case 1: wetClimbIn(s, kind, *p, spot); return true;
+        case 2: wetInside(s, kind, *p); return true;
+        default: return wetClimbOut(s, kind, *p);
+    }
+}
+
+// ---- roll, long jump ----
+
+void rollStart(Scene& s) {
+    s.a.trickPhase = 1;
+    s.a.trickTime = 0;
+    // Never roll into the wall.
+    if ((s.w.facingLeft && s.w.petX < 60) || (!s.w.facingLeft && s.w.petX > 260)) s.w.facingLeft = !s.w.facingLeft;
+    s.a.trickDir = facing(s.w);
+    s.r.sfx(Sfx::Whoosh, 1.3);
+}
+
+// Back on the floor after a roll or a jump: a thud and a little dust.
+void land(Scene& s, int phase, double squash, Sfx thud, double pitch, int puffs, double spread, double rise) {
+    s.a.trickPhase = phase;
+    s.a.trickTime = 0;
+    s.a.trickHop = 0;
+    s.a.trickSquash = squash;
+    s.r.sfx(thud, pitch);
+    s.r.burst(PartKind::Puff, puffs, s.w.petX, 144, spread, rise);
+}
+
+void rollOver(Scene& s) {
+    const double f = s.a.trickTime / 0.75;
+    s.a.trickTilt = 6.2832 * std::min(f, 1.0) * s.a.trickDir;
+    s.w.petX = std::clamp(s.w.petX + 46 * s.a.trickDir * s.dt, 14.0, 306.0);
+    s.a.trickHop = 3 * std::sin(kPi * f);
+    if (f < 1) return;
+    s.a.trickTilt = 0;
+    land(s, 2, 0.7, Sfx::Bump, 1.2, 3, 10, 5);
+}
+
+bool roll(Scene& s) {
+    if (s.a.trickPhase == 0) {
+        s.a.trickPose = 1;
+        s.a.trickSquash = 0.5;
+        if (s.a.trickTime > 0.25) rollStart(s);
+        return true;
+    }
+    if (s.a.trickPhase == 1) {
+        rollOver(s);
+        return true;
+    }
+    if (s.a.trickPhase == 2 && s.a.trickTime > 0.2) {
+        s.a.trickPhase = 3;
+        giggle(s);
+        s.r.burst(PartKind::Star, 3, s.w.petX, 142 - s.bodyTop, 10, 12);
+    }
+    return s.a.trickTime < 0.9;
+}
+
+void jumpRun(Scene& s, double speed) {
+    s.w.petX = std::clamp(s.w.petX + speed * s.a.trickDir * s.dt, 14.0, 306.0);
+}
+
+void jumpFlight(Scene& s) {
+    const double f = s.a.trickTime / 0.7;
+    jumpRun(s, 95);
+    s.a.trickHop = 24 * std::sin(kPi * f);
+    s.a.trickSquash = -0.3;
+    if (f < 1) return;
+    land(s, 4, 1.0, Sfx::Thump, 1.1, 6, 18, 8);
+}
+
+bool longjump(Scene& s) {
+    if (s.a.trickPhase == 0) {
+        s.w.facingLeft = s.w.petX >= 160;
+        s.a.trickFromX = s.w.petX;
+        s.a.trickDir = s.w.petX < 160 ? 1 : -1;
+        s.a.trickPhase = 1;
+    }
+    switch (s.a.trickPhase) {
+        case 1:
+            s.w.walking = true;
+            s.a.trickPose = 1;
+            jumpRun(s, 62);
+            if (s.a.trickTime > 0.55) {
+                s.a.trickPhase = 2;
+                s.a.trickTime = 0;
+                s.a.trickSquash = 0.6;
+            }
+            return true;
+        case 2:
+            if (s.a.trickTime > 0.12) {
+                s.a.trickPhase = 3;
+                s.a.trickTime = 0;
+                s.a.trickSquash = -0.4;
+                s.r.sfx(Sfx::Jump);
+            }
+            return true;
+        case 3: jumpFlight(s); return true;
+        default: break;
+    }
+    if (s.a.trickPhase == 4 && s.a.trickTime > 0.25) {
+        s.a.trickPhase = 5;
+        s.r.sfx(Sfx::Success);
+        s.r.burst(PartKind::Star, 4, s.w.petX, 140 - s.bodyTop, 12, 14);
+        s.a.trickHop = 0;
+    } else if (s.a.trickPhase == 5) {
+        s.a.trickHop = 3 * std::fabs(std::sin(9 * (s.a.trickTime - 0.25)));
+    }
+    return s.a.trickTime < 1.2;
+}
+
+// ---- floor nap, toot ----
+
+void napZ(Scene& s) {
+    s.a.trickTimer = 1.3;
+    addParticle(s.r.fx, {s.w.petX + 6 * facing(s.w), 132, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+    if (s.r.rngUniform() < 0.35) s.r.sfx(Sfx::Snore, s.voice);
+}
+
+bool floornap(Scene& s) {
+    const double side = s.w.facingLeft ? 1.5708 : -1.5708;
+    if (s.a.trickPhase == 0) {
+        if (s.a.trickBeat == 0) {
+            s.a.trickBeat = static_cast<int>(5 + 4 * s.r.rngUniform());  // nap length, s
+            s.r.sfx(Sfx::Yawn, s.voice);
+        }
+        s.a.trickPose = 3;
+        s.a.trickTilt = side * std::min(s.a.trickTime / 0.45, 1.0);
+        if (s.a.trickTime > 0.45) {
+            s.a.trickPhase = 1;
+            s.a.trickTime = 0;
+            s.a.trickTimer = 0.3;
+        }
+        return true;
+    }
+    if (s.a.trickPhase == 1) {
+        s.a.trickTilt = side;
+        s.a.trickPose = 3;
+        s.a.trickSquash = 0.08 * std::sin(2.4 * s.a.trickTime);
+        if (s.a.trickTimer <= 0) napZ(s);
+        if (s.a.trickTime > s.a.trickBeat) {
+            s.a.trickPhase = 2;
+            s.a.trickTime = 0;
+        }
+        return true;
+    }
+    s.a.trickTilt = s.a.trickTime < 0.4 ? side * (1 - s.a.trickTime / 0.4) : 0.0;
+    s.a.trickPose = 1;
+    if (s.a.trickPhase == 2 && s.a.trickTime > 0.4) {
+        s.a.trickPhase = 3;
+        s.a.trickSquash = -0.4;
+        s.r.sfx(Sfx::Yawn, 1.1 * s.voice);
+    }
+    return s.a.trickTime < 0.9;
+}
+
+void tootCloud(Scene& s) {
+    s.r.sfx(Sfx::Toot, 0.94 + 0.12 * std::fmod(7.31 * s.f.t, 1.0));
+    const double d = s.w.facingLeft ? 9 : -9;  // behind the pet
+    for (int i = 0; i < 6; ++i)
+        addParticle(s.r.fx, {s.w.petX + d + 1.5 * (i - 3), 141.0 - i % 3, (0.6 + 0.15 * i) * d, 6.0 + 2 * i, 1.1, 1.1,
+                             PartKind::Puff});
+}
+
+bool toot(Scene& s) {
+    if (s.a.trickPhase == 0) {
+        s.a.trickPose = 0;
+        s.a.trickSquash = 0.25;
+        if (s.a.trickTime > 0.35) {
+            s.a.trickPhase = 1;
+            s.a.trickTime = 0;
+            tootCloud(s);
+        }
+        return true;
+    }
+    if (s.a.trickPhase == 1) {
+        s.a.trickHop = s.a.trickTime < 0.25 ? 2 : 0;
+        if (s.a.trickTime > 0.45) {
+            s.w.facingLeft = !s.w.facingLeft;  // who was that?
+            s.a.trickPhase = 2;
+        }
+    } else if (s.a.trickPhase == 2 && s.a.trickTime > 0.9) {
+        s.w.facingLeft = !s.w.facingLeft;
+        s.a.trickPhase = 3;
+        s.a.trickPose = 7;
+        giggle(s);
+    }
+    return s.a.trickTime < 1.8;
+}
+
+// ---- the catalogue ----
+
+struct SurpriseRow {
+    T trick;
+    const char* forcedName;  // the KATUFTLET_TRICK value that starts it here, null when the trick engine does
+    const char* piece;       // the piece a forced one needs, null for none
+    bool (*scene)(Scene&);
+};
+
+constexpr SurpriseRow kSurprises[] = {
+    {T::Sing, "sing", nullptr, sing},
+    {T::Hiccup, "hiccup", nullptr, hiccup},
+    {T::Trip, "trip", nullptr, trip},
+    {T::Knock, "knock", "plant", knock},
+    {T::Vomit, "vomit", nullptr, vomit},
+    {T::Butterfly, "butterfly", nullptr, butterfly},
+    {T::Tub, "tub", "bathtub", wetScene},
+    {T::Showerbath, "showerbath", "shower", wetScene},
+    {T::Potty, "potty", "toilet", wetScene},
+    {T::Roll, nullptr, nullptr, roll},
+    {T::Longjump, nullptr, nullptr, longjump},
+    {T::Floornap, nullptr, nullptr, floornap},
+    {T::Toot, nullptr, nullptr, toot},
+};
+
+const SurpriseRow* surpriseRow(T trick) {
+    for (const SurpriseRow& row : kSurprises)
+        if (row.trick == trick) return &row;
+    return nullptr;
+}
+
+// The index of the first piece of that id in the room shown, or of a new one
+// put down beside the pet (a throwaway test home may lack it).
+size_t pieceForForced(Room& r, core::Game& game, const char* id) {
+    const int found = r.findRoom(id);
+    if (found >= 0) return static_cast<size_t>(found);
+    core::Placed p;
+    p.id = id;
+    const double x = r.walk.petX;
+    if (std::string(id) == "plant") {
+        p.x = x >= 260 ? 300 : static_cast<int>(std::max(20.0, x + 40));
+        p.y = 140;
+    } else {
+        p.x = x >= 240 ? 290 : static_cast<int>(std::max(30.0, x + 50));
+        p.y = 146;
+    }
+    auto& pieces = game.house[game.here];
+    pieces.push_back(p);
+    r.syncCritters(game);
+    return pieces.size() - 1;
+}
+
+}  // namespace
+
+bool isSurpriseTrick(Trick trick) { return surpriseRow(trick) != nullptr; }
+
+Trick forcedSurpriseByName(std::string_view name) {
+    for (const SurpriseRow& row : kSurprises)
+        if (row.forcedName && name == row.forcedName) return row.trick;
+    return T::None;
+}
+
+const char* surprisePiece(Trick trick) {
+    const SurpriseRow* row = surpriseRow(trick);
+    return row ? row->piece : nullptr;
+}
+
+void Room::startSurprise(Trick which, size_t index) {
+    stopTrick();
+    const auto& pieces = store::game().room();
+    activity.actPiece = index;
+    activity.act = Act::Surprise;
+    activity.actPieceId = index < pieces.size() ? pieces[index].id : std::string();
+    activity.actWalk = 0;
+    activity.actTime = 0;
+    activity.trickTime = activity.trickTimer = activity.trickHop = activity.trickSquash = activity.trickSink = 0;
+    activity.trickPhase = activity.trickDepth = activity.trickFind = activity.trickBeat = 0;
+    activity.trickFromX = walk.petX;
+    activity.trick = which;
+    activity.trickPose = 1;
+    activity.actArrived = which != Trick::Knock;
+    activity.trickDir = walk.facingLeft ? -1 : 1;
+    if (!rngSeeded) seedRng();
+}
+
+bool Room::runSurprise(core::Pet& pet, double dt) {
+    activity.trickTime += dt;
+    activity.trickTimer -= dt;
+    walk.walking = false;
+    activity.trickSquash *= std::exp(-6 * dt);
+    const SurpriseRow* row = surpriseRow(activity.trick);
+    if (!row || !app) return false;
+    RoomFrame f = frame(*app, store::game(), pet);
+    Scene s{*this, activity, walk, f, dt, pitch(pet),
+            gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
+    return row->scene(s);
+}
+
+void Room::forcedSurprise(core::Pet& pet) {
+    if (activity.forcedSurpriseDone || t < 0.6 || pet.stage == core::Stage::Egg) return;
+    activity.forcedSurpriseDone = true;
+    const char* value = sw::current().find("TRICK");
+    if (!value) return;
+    const Trick which = forcedSurpriseByName(value);
+    if (which == Trick::None) return;
+    const char* id = surprisePiece(which);
+    startSurprise(which, id ? pieceForForced(*this, store::game(), id) : 0);
+}
+
+}  // namespace app

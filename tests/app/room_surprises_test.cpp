@@ -1,0 +1,726 @@
+// Surprises: each scene ends in its time with the pet upright and no trick
+// state left behind; knocking over, throwing up and bathing leave what they
+// should; the switch that forces one; the chooser's odds and conditions; and
+// the way a player meets them, from the title screen.
+#include <gtest/gtest.h>
+
+#include "frame_driver.h"
+#include "room_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/room/room.h"
+#include "app/room/room_surprises.h"
+#include "app/screens.h"
+#include "app/ui.h"
+#include "core/decor.h"
+#include "gfx/canvas.h"
+#include "sound/sound.h"
+#include "store/store.h"
+#include "support/bmp.h"
+#include "support/builders.h"
+#include "support/fresh_run.h"
+
+using app::Room;
+using Act = app::Room::Act;
+using T = app::Room::Trick;
+using sound::Sfx;
+using testsupport::piece;
+
+namespace {
+
+struct Cue {
+    int sfx;
+    double pitch;
+};
+std::vector<Cue>& cues() {
+    static std::vector<Cue> c;
+    return c;
+}
+int& saves() {
+    static int n = 0;
+    return n;
+}
+
+constexpr double kDt = 1.0 / 60;
+
+struct RoomSurprises : ::testing::Test {
+    app::App app{frontdrv::localNoon()};
+    Room room;
+
+    void SetUp() override {
+        roomfix::startGame();
+        game().house["living"] = {};
+        cues().clear();
+        saves() = 0;
+        Room::careEcho.sfx = [](int e, double p, double) { cues().push_back({e, p}); };
+        Room::careEcho.saved = [](bool) { ++saves(); };
+        app.timeScale = 0;
+        room.app = &app;
+        room.walk.petX = room.walk.targetX = 100;
+        room.walk.facingLeft = false;
+        // A fixed generator, so every run draws alike.
+        room.rngSeeded = true;
+        room.rngState = 0x1234567ULL;
+    }
+    void TearDown() override {
+        Room::careEcho = {};
+        testsupport::useSwitches();
+    }
+
+    core::Game& game() { return store::game(); }
+    core::Pet& pet() { return store::game().pet; }
+    std::vector<core::Placed>& pieces() { return game().house[game().here]; }
+    size_t put(const core::Placed& p) {
+        pieces().push_back(p);
+        room.syncCritters(game());
+        return pieces().size() - 1;
+    }
+    int heard(Sfx s) const {
+        return static_cast<int>(std::count_if(cues().begin(), cues().end(),
+                                              [s](const Cue& c) { return c.sfx == static_cast<int>(s); }));
+    }
+    // Plays the running surprise until its scene says it is over.
+    double play(double limit = 30) {
+        double s = 0;
+        while (room.runSurprise(pet(), kDt) && s < limit) s += kDt;
+        return s + kDt;
+    }
+};
+
+void expectNoTrickLeft(const Room& room, const char* what) {
+    EXPECT_EQ(room.activity.act, Act::None) << what;
+    EXPECT_EQ(room.activity.trick, T::None) << what;
+    EXPECT_EQ(room.activity.trickTilt, 0) << what;
+    EXPECT_EQ(room.activity.trickHop, 0) << what;
+    EXPECT_EQ(room.activity.trickSink, 0) << what;
+    EXPECT_EQ(room.activity.trickSquash, 0) << what;
+    EXPECT_EQ(room.activity.trickDepth, 0) << what;
+}
+
+// ---- every scene ----
+
+TEST_F(RoomSurprises, EachSceneEndsInItsTimeUprightAndClean) {
+    struct Case {
+        T trick;
+        const char* piece;  // placed where the pet needs no walk
+        int pieceX;
+        double seconds;     // the scene's own length
+        Sfx sound;          // heard during the scene
+    };
+    const core::DecorDef* plant = core::findDecor("plant");
+    ASSERT_NE(plant, nullptr);
+    const int plantX = 100 + plant->width / 2 + 5;
+    const Case cases[] = {
+        {T::Sing, nullptr, 0, 4.2, Sfx::Babble},
+        {T::Hiccup, nullptr, 0, 3.9, Sfx::Giggle},
+        {T::Trip, nullptr, 0, 0.6 + 1.6, Sfx::Bump},
+        {T::Knock, "plant", plantX, 0.6 + 1.6, Sfx::Bump},
+        {T::Vomit, nullptr, 0, 2.4, Sfx::Retch},
+        {T::Tub, "bathtub", 100, 0.45 + 3.2 + 0.45, Sfx::Slosh},
+        {T::Showerbath, "shower", 100, 0.45 + 3.2 + 0.45, Sfx::Shower},
+        {T::Potty, "toilet", 102, 0.45 + 2.2 + 0.45, Sfx::Flush},
+        {T::Roll, nullptr, 0, 0.25 + 0.75 + 0.9, Sfx::Whoosh},
+        {T::Longjump, nullptr, 0, 0.55 + 0.12 + 0.7 + 1.2, Sfx::Thump},
+        {T::Toot, nullptr, 0, 0.35 + 1.8, Sfx::Toot},
+    };
+    for (const Case& c : cases) {
+        const char* name = Room::trickName(c.trick);
+        pieces().clear();
+        cues().clear();
+        room.walk.petX = 100;
+        room.walk.facingLeft = false;
+        const size_t index = c.piece ? put(piece(c.piece, c.pieceX, 146)) : 0;
+        room.startSurprise(c.trick, index);
+        const double took = play();
+        EXPECT_NEAR(took, c.seconds, 4 * kDt) << name;
+        EXPECT_NEAR(room.activity.trickTilt, 0, 1e-9) << name;
+        EXPECT_LE(room.activity.trickHop, 3) << name;  // at most a happy bounce on the spot
+        EXPECT_EQ(room.activity.trickSink, 0) << name;
+        EXPECT_EQ(room.activity.trickDepth, 0) << name;
+        EXPECT_GT(heard(c.sound), 0) << name;
+        // The activity runner stops it and the pet idles for 1.5 s.
+        EXPECT_TRUE(room.updateActivity(pet(), kDt)) << name;
+        expectNoTrickLeft(room, name);
+        EXPECT_DOUBLE_EQ(room.walk.idleTimer, 1.5) << name;
+    }
+}
+
+TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff) {
+    room.startSurprise(T::Floornap, 0);
+    bool lying = false;
+    double took = 0;
+    while (room.runSurprise(pet(), kDt)) {
+        took += kDt;
+        lying = lying || std::fabs(room.activity.trickTilt) > 1.5;
+    }
+    const int nap = room.activity.trickBeat;
+    EXPECT_GE(nap, 5);
+    EXPECT_LE(nap, 8);
+    EXPECT_TRUE(lying);
+    EXPECT_NEAR(took, 0.45 + nap + 0.9, 4 * kDt);
+    EXPECT_EQ(room.activity.trickTilt, 0);
+    EXPECT_GT(heard(Sfx::Yawn), 1);
+
+    // From the far side, chased, and gone by 5.5 s at the latest.
+    room.startSurprise(T::Butterfly, 0);
+    room.runSurprise(pet(), kDt);
+    EXPECT_GT(room.activity.butterflyX, 300);
+    double minGap = 1e9;
+    took = kDt;
+    while (room.runSurprise(pet(), kDt)) {
+        took += kDt;
+        if (took > 0.8 && took < 3) minGap = std::min(minGap, std::fabs(room.walk.petX - room.activity.butterflyX));
+    }
+    EXPECT_LT(minGap, 40);
+    EXPECT_GT(room.walk.petX, 100);  // it ran after it
+    EXPECT_LE(took, 5.5 + kDt);
+    room.updateActivity(pet(), kDt);
+    expectNoTrickLeft(room, "butterfly");
+}
+
+TEST_F(RoomSurprises, ATrickThatIsNoSurpriseOrAnAppLessRoomEndsAtOnce) {
+    for (T t : {T::None, T::Kick, T::Ride, T::Picnic}) {
+        room.startSurprise(t, 0);
+        EXPECT_FALSE(room.runSurprise(pet(), kDt)) << static_cast<int>(t);
+    }
+    int surprises = 0;
+    for (int v = 0; v < Room::kTrickCount; ++v) surprises += app::isSurpriseTrick(static_cast<T>(v));
+    EXPECT_EQ(surprises, 13);
+}
+
+// ---- knocking over ----
+
+TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
+    struct Case {
+        const char* id;
+        int x, y;
+        bool wall;
+        Sfx sound;
+        app::PartKind mess;  // what flies, or Heart for nothing
+    };
+    const Case cases[] = {
+        {"plant", 200, 146, false, Sfx::Bump, app::PartKind::Crumb},
+        {"trophy", 60, 146, false, Sfx::Bump, app::PartKind::Heart},
+        {"vase", 30, 90, true, Sfx::Tick, app::PartKind::Droplet},  // on a shelf, a wall piece
+        {"picture", 160, 60, true, Sfx::Tick, app::PartKind::Heart},
+    };
+    for (const Case& c : cases) {
+        pieces().clear();
+        cues().clear();
+        room.fx.particles.clear();
+        saves() = 0;
+        app.toast.clear();
+        room.walk.petX = 100;
+        const size_t i = put(piece(c.id, c.x, c.y));
+        room.startSurprise(T::Knock, i);
+        EXPECT_FALSE(room.activity.actArrived);
+        double peak = 0;
+        while (room.runSurprise(pet(), kDt)) peak = std::max(peak, room.activity.trickHop);
+        EXPECT_EQ(pieces()[i].state, 1) << c.id;
+        EXPECT_EQ(saves(), 1) << c.id;
+        EXPECT_EQ(heard(c.sound), 1) << c.id;
+        EXPECT_EQ(app.toast, "Oops!") << c.id;
+        EXPECT_NEAR(peak, c.wall ? 18 : 4, 1) << c.id;
+        if (c.wall) {
+            EXPECT_NEAR(room.walk.petX, c.x, 1) << c.id;
+        } else {
+            const core::DecorDef* def = core::findDecor(c.id);
+            const double off = def->width / 2.0 + 5;
+            EXPECT_NEAR(std::fabs(room.walk.petX - c.x), off, 1) << c.id;
+        }
+        const bool messy = std::any_of(room.fx.particles.begin(), room.fx.particles.end(),
+                                       [&](const app::Particle& p) { return p.kind == c.mess; });
+        EXPECT_EQ(messy, c.mess != app::PartKind::Heart) << c.id;
+
+        // Already over: a second knock tips nothing and saves nothing.
+        room.startSurprise(T::Knock, i);
+        while (room.runSurprise(pet(), kDt)) {
+        }
+        EXPECT_EQ(saves(), 1) << c.id;
+    }
+}
+
+TEST_F(RoomSurprises, AKnockWhosePieceWentAwayEndsSilently) {
+    const size_t i = put(piece("vase", 250, 146));
+    room.startSurprise(T::Knock, i);
+    EXPECT_TRUE(room.runSurprise(pet(), kDt));
+    pieces()[i].id = "lamp";  // sold and something else stands there
+    EXPECT_FALSE(room.runSurprise(pet(), kDt));
+    pieces().clear();
+    room.startSurprise(T::Tub, 0);
+    EXPECT_FALSE(room.runSurprise(pet(), kDt));
+    EXPECT_EQ(saves(), 0);
+}
+
+// ---- throwing up ----
+
+TEST_F(RoomSurprises, ThrowingUpLeavesAPuddleInFrontAndSaves) {
+    struct Case {
+        double petX;
+        bool left;
+        int puddle;
+    };
+    const Case cases[] = {{100, false, 112}, {100, true, 88}, {300, false, 306}, {20, true, 14}, {150.7, false, 162}};
+    for (const Case& c : cases) {
+        game().puddle.clear();
+        saves() = 0;
+        room.fx.particles.clear();
+        room.walk.petX = c.petX;
+        room.walk.facingLeft = c.left;
+        room.startSurprise(T::Vomit, 0);
+        play();
+        ASSERT_EQ(game().puddle["living"].size(), 1u) << c.petX;
+        EXPECT_EQ(game().puddle["living"][0], c.puddle) << c.petX;
+        EXPECT_EQ(saves(), 1);
+        const int drops = static_cast<int>(std::count_if(room.fx.particles.begin(), room.fx.particles.end(), [&](const app::Particle& p) {
+            return p.kind == app::PartKind::Droplet && (p.vx < 0) == c.left;
+        }));
+        EXPECT_EQ(drops, 6) << c.petX;
+    }
+}
+
+// ---- bath, shower, toilet ----
+
+TEST_F(RoomSurprises, BathShowerAndToiletTakeThePetInAndOutAgain) {
+    struct Case {
+        T trick;
+        const char* id;
+        bool flip;
+        double spot;  // where the pet sits: the piece x, the toilet's seat 2 px aside
+        int rim;      // how far above the floor line the pet's feet rest
+    };
+    const Case cases[] = {
+        {T::Tub, "bathtub", false, 200, 6},
+        {T::Showerbath, "shower", false, 200, 3},
+        {T::Potty, "toilet", false, 198, 12},
+        {T::Potty, "toilet", true, 202, 12},
+    };
+    for (const Case& c : cases) {
+        pieces().clear();
+        room.walk.petX = 120;
+        core::Placed p = piece(c.id, 200, 146);
+        p.flip = c.flip;
+        const size_t i = put(p);
+        room.startSurprise(c.trick, i);
+        double sink = 0;
+        double x = 0;
+        int depth = 0;
+        bool wobbled = false;
+        while (room.runSurprise(pet(), kDt)) {
+            if (room.activity.trickPhase == 2) {
+                sink = room.activity.trickSink;
+                x = room.walk.petX;
+                depth = room.activity.trickDepth;
+                wobbled = wobbled || room.animals.crits[i].wobble > 0;
+            }
+        }
+        const char* what = Room::trickName(c.trick);
+        EXPECT_DOUBLE_EQ(x, c.spot) << what;
+        EXPECT_NEAR(sink, -c.rim, 1e-9) << what;
+        EXPECT_EQ(depth, c.trick == T::Tub ? 145 : 147) << what;
+        EXPECT_TRUE(wobbled) << what;
+        EXPECT_DOUBLE_EQ(room.walk.petX, c.spot < 160 ? c.spot + 30 : c.spot - 30) << what;
+        EXPECT_EQ(room.activity.trickSink, 0) << what;
+        EXPECT_EQ(room.activity.trickDepth, 0) << what;
+    }
+}
+
+TEST_F(RoomSurprises, SingingStaysOnItsScaleHigherForABaby) {
+    static constexpr double kScale[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
+    for (core::Stage stage : {core::Stage::Baby, core::Stage::Adult}) {
+        for (int species = 0; species < 5; ++species) {
+            cues().clear();
+            pet().stage = stage;
+            pet().look.species = species;
+            room.startSurprise(T::Sing, 0);
+            play();
+            const double lift = stage == core::Stage::Baby ? 1.2 : 1.0;
+            int notes = 0;
+            for (const Cue& c : cues()) {
+                if (c.sfx != static_cast<int>(Sfx::Babble)) continue;
+                ++notes;
+                EXPECT_TRUE(std::any_of(std::begin(kScale), std::end(kScale),
+                                        [&](double s) { return std::fabs(s * lift - c.pitch) < 1e-9; }))
+                    << c.pitch;
+            }
+            EXPECT_GE(notes, 8);
+        }
+    }
+}
+
+// ---- the switch ----
+
+TEST_F(RoomSurprises, TheSwitchForcesOneSurpriseAndBringsItsPiece) {
+    struct Case {
+        const char* value;
+        T trick;
+        const char* piece;  // put down beside the pet when the room lacks it
+        int x, y;
+    };
+    const Case cases[] = {
+        {"sing", T::Sing, nullptr, 0, 0},          {"hiccup", T::Hiccup, nullptr, 0, 0},
+        {"trip", T::Trip, nullptr, 0, 0},          {"vomit", T::Vomit, nullptr, 0, 0},
+        {"butterfly", T::Butterfly, nullptr, 0, 0}, {"knock", T::Knock, "plant", 140, 140},
+        {"tub", T::Tub, "bathtub", 150, 146},      {"showerbath", T::Showerbath, "shower", 150, 146},
+        {"potty", T::Potty, "toilet", 150, 146},
+    };
+    for (const Case& c : cases) {
+        Room r;
+        r.app = &app;
+        r.walk.petX = 100;
+        pieces().clear();
+        testsupport::useSwitches({{"TRICK", c.value}});
+        r.forcedSurprise(pet());
+        EXPECT_EQ(r.activity.act, Act::None) << c.value;  // the room clock is not at 0.6 s yet
+        r.t = 0.6;
+        r.forcedSurprise(pet());
+        EXPECT_EQ(r.activity.act, Act::Surprise) << c.value;
+        EXPECT_EQ(r.activity.trick, c.trick) << c.value;
+        if (c.piece) {
+            ASSERT_EQ(pieces().size(), 1u) << c.value;
+            EXPECT_EQ(pieces()[0].id, c.piece);
+            EXPECT_EQ(pieces()[0].x, c.x) << c.value;
+            EXPECT_EQ(pieces()[0].y, c.y) << c.value;
+            EXPECT_EQ(r.activity.actPieceId, c.piece);
+        } else {
+            EXPECT_TRUE(pieces().empty()) << c.value;
+        }
+        // Looked at once only.
+        r.activity.act = Act::None;
+        r.forcedSurprise(pet());
+        EXPECT_EQ(r.activity.act, Act::None) << c.value;
+    }
+}
+
+TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOthers) {
+    struct Case {
+        const char* value;
+        double petX;
+        int x;  // the new piece's x
+    };
+    for (const Case& c : {Case{"knock", 270, 300}, Case{"knock", -40, 20}, Case{"potty", 250, 290}, Case{"tub", -40, 30}}) {
+        Room r;
+        r.app = &app;
+        r.t = 1;
+        r.walk.petX = c.petX;
+        pieces().clear();
+        testsupport::useSwitches({{"TRICK", c.value}});
+        r.forcedSurprise(pet());
+        ASSERT_EQ(pieces().size(), 1u) << c.value;
+        EXPECT_EQ(pieces()[0].x, c.x) << c.value << " " << c.petX;
+    }
+    // The first plant of the room is used.
+    pieces() = {piece("lamp", 40), piece("plant", 60), piece("plant", 90)};
+    testsupport::useSwitches({{"TRICK", "knock"}});
+    Room r;
+    r.t = 1;
+    r.forcedSurprise(pet());
+    EXPECT_EQ(pieces().size(), 3u);
+    EXPECT_EQ(r.activity.actPiece, 1u);
+    // Not for an egg, nor for names the trick engine forces or nobody knows.
+    for (const char* value : {"roll", "toot", "spin", "Sing", "knock:vase", ""}) {
+        Room other;
+        other.t = 1;
+        testsupport::useSwitches({{"TRICK", value}});
+        other.forcedSurprise(pet());
+        EXPECT_EQ(other.activity.act, Act::None) << value;
+    }
+    pet().stage = core::Stage::Egg;
+    testsupport::useSwitches({{"TRICK", "sing"}});
+    Room egg;
+    egg.t = 1;
+    egg.forcedSurprise(pet());
+    EXPECT_EQ(egg.activity.act, Act::None);
+    EXPECT_FALSE(egg.activity.forcedSurpriseDone);
+}
+
+// ---- the chooser ----
+
+TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
+    struct Case {
+        const char* what;
+        const char* room;
+        int64_t hour;  // local
+        core::Stage stage;
+        int energy;
+        bool sick;
+        bool targets;  // a plant and a knocked-over vase stand there
+        std::map<T, int> weights;
+    };
+    using S = core::Stage;
+    const Case cases[] = {
+        {"child indoors", "living", 12, S::Child, 80, false, false,
+         {{T::Sing, 2}, {T::Hiccup, 1}, {T::Trip, 1}, {T::Roll, 1}, {T::Longjump, 1}, {T::Toot, 1}, {T::Floornap, 1}}},
+        {"baby", "living", 12, S::Baby, 80, false, false,
+         {{T::Sing, 2}, {T::Hiccup, 1}, {T::Trip, 1}, {T::Roll, 1}, {T::Toot, 1}, {T::Floornap, 1}}},
+        {"tired senior", "living", 12, S::Senior, 30, false, false,
+         {{T::Sing, 2}, {T::Hiccup, 1}, {T::Trip, 1}, {T::Floornap, 2}}},
+        {"sick adult with things to knock", "living", 12, S::Adult, 80, true, true,
+         {{T::Sing, 2}, {T::Hiccup, 1}, {T::Trip, 1}, {T::Roll, 1}, {T::Longjump, 1}, {T::Floornap, 1},
+          {T::Vomit, 1}, {T::Knock, 2}}},
+        {"garden by day", "garden", 12, S::Teen, 80, false, false,
+         {{T::Sing, 2}, {T::Hiccup, 1}, {T::Trip, 1}, {T::Roll, 1}, {T::Longjump, 1}, {T::Floornap, 1},
+          {T::Butterfly, 2}}},
+        {"garden by night", "garden", 22, S::Teen, 80, false, false,
+         {{T::Sing, 2}, {T::Hiccup, 1}, {T::Trip, 1}, {T::Roll, 1}, {T::Longjump, 1}, {T::Floornap, 1}}},
+    };
+    for (const Case& c : cases) {
+        game().here = game().petRoom = c.room;
+        pieces().clear();
+        if (c.targets) {
+            put(piece("vase", 50, 146));
+            pieces()[0].state = 1;
+            put(piece("plant", 220, 146));
+        }
+        pet().stage = c.stage;
+        pet().energy = c.energy;
+        pet().sick = c.sick;
+        app.clockOffset = (c.hour - 12) * 3600;
+        std::map<T, int> drawn;
+        constexpr int kDraws = 6000;
+        for (int n = 0; n < kDraws; ++n) {
+            room.activity.act = Act::None;
+            room.activity.surpriseTimer = 0.001;
+            room.surpriseScheduler(app, game(), pet(), 0.01);
+            ASSERT_EQ(room.activity.act, Act::Surprise) << c.what;
+            ++drawn[room.activity.trick];
+            if (room.activity.trick == T::Knock) {
+                EXPECT_EQ(room.activity.actPiece, 1u) << "only the standing plant";
+            }
+            EXPECT_GE(room.activity.surpriseTimer, 60);
+            EXPECT_LT(room.activity.surpriseTimer, 180);
+            room.stopTrick();
+        }
+        int total = 0;
+        for (const auto& [trick, w] : c.weights) total += w;
+        for (const auto& [trick, n] : drawn) EXPECT_TRUE(c.weights.count(trick)) << c.what << " drew " << Room::trickName(trick);
+        for (const auto& [trick, w] : c.weights)
+            EXPECT_NEAR(drawn[trick] / double(kDraws), w / double(total), 0.025) << c.what << " " << Room::trickName(trick);
+    }
+}
+
+TEST_F(RoomSurprises, NothingComesWhileThePetIsBusyOrAway) {
+    struct Case {
+        const char* what;
+        void (*set)(Room&, core::Game&);
+    };
+    const Case cases[] = {
+        {"asleep", [](Room&, core::Game& g) { g.pet.asleep = true; }},
+        {"crying", [](Room&, core::Game& g) { g.pet.crying = true; }},
+        {"an egg", [](Room&, core::Game& g) { g.pet.stage = core::Stage::Egg; }},
+        {"in another room", [](Room&, core::Game& g) { g.petRoom = "kitchen"; }},
+        {"busy", [](Room& r, core::Game&) { r.activity.act = Act::Tv; }},
+        {"reacting", [](Room& r, core::Game&) { r.walk.reaction = 3; }},
+        {"editing", [](Room& r, core::Game&) { r.hand.editMode = true; }},
+        {"feeding panel", [](Room& r, core::Game&) { r.care.feedOpen = true; }},
+        {"sowing panel", [](Room& r, core::Game&) { r.sowing.seedsOpen = true; }},
+        {"in the air", [](Room& r, core::Game&) { r.walk.jumpY = 3; }},
+        {"dragged", [](Room& r, core::Game&) { r.hand.grabKind = 1; r.hand.grabMoved = true; }},
+    };
+    for (const Case& c : cases) {
+        roomfix::startGame();
+        Room r;
+        r.app = &app;
+        r.activity.surpriseTimer = 0.5;
+        r.activity.vomitPending = true;
+        r.activity.vomitTimer = 3;
+        c.set(r, game());
+        r.surpriseScheduler(app, game(), pet(), 1);
+        EXPECT_NE(r.activity.act, Act::Surprise) << c.what;
+        EXPECT_DOUBLE_EQ(r.activity.surpriseTimer, 0.5) << c.what;
+        EXPECT_DOUBLE_EQ(r.activity.vomitTimer, 2) << c.what << ": a due vomit keeps counting";
+    }
+}
+
+// ---- from the title ----
+
+struct SurprisesFromTheTitle : ::testing::Test {
+    std::string dir = testsupport::makeTempDir("surprises");
+    frontdrv::Driver d;
+
+    void SetUp() override {
+        i18n::setLanguage("en");
+        store::initIn(dir);
+        core::Game& g = store::game();
+        g.hasPet = true;
+        g.pet = testsupport::petAt(core::Stage::Child, d.app.now());
+        g.here = g.petRoom = "living";
+        g.house["living"] = {};
+        store::saveGame();
+        frontdrv::catchSounds();
+        d.app.screens.push_back(app::makeTitle());
+        d.frame();
+    }
+    void TearDown() override {
+        frontdrv::releaseSounds();
+        testsupport::useSwitches();
+        store::initIn(testsupport::makeTempDir("surprises-after"));
+    }
+    Room& room() { return *static_cast<Room*>(d.app.top()); }
+    core::Game& game() { return store::game(); }
+};
+
+TEST_F(SurprisesFromTheTitle, AForcedKnockTipsAPlantThatStaysTippedAfterARestart) {
+    testsupport::useSwitches({{"TRICK", "knock"}});
+    d.click(160, 80);
+    ASSERT_EQ(d.top(), "room");
+    d.wait(1.0);
+    ASSERT_EQ(room().activity.trick, T::Knock);
+    d.wait(4.0);
+    const int plant = room().findRoom("plant");
+    ASSERT_GE(plant, 0);
+    EXPECT_EQ(game().room()[static_cast<size_t>(plant)].state, 1);
+    EXPECT_NE(room().activity.trick, T::Knock);
+
+    d.key(app::Key::Back);
+    ASSERT_EQ(d.top(), "title");
+    game() = core::Game{};
+    store::initIn(dir);
+    const auto& pieces = game().house["living"];
+    const auto it = std::find_if(pieces.begin(), pieces.end(), [](const core::Placed& p) { return p.id == "plant"; });
+    ASSERT_NE(it, pieces.end());
+    EXPECT_EQ(it->state, 1);
+}
+
+TEST_F(SurprisesFromTheTitle, LeftAloneThePetSurprisesWithinTheFirstMinutes) {
+    testsupport::useSwitches();
+    d.click(160, 80);
+    ASSERT_EQ(d.top(), "room");
+    bool surprised = false;
+    for (int i = 0; i < 3000 && !surprised; ++i) {
+        d.frame({}, 0.1);
+        surprised = room().activity.act == Act::Surprise && app::isSurpriseTrick(room().activity.trick);
+    }
+    EXPECT_TRUE(surprised);
+}
+
+// ---- pictures ----
+
+struct SurpriseShot {
+    T trick;
+    const char* room;
+    const char* piece;
+    int x, y;
+    double seconds;  // into the scene
+};
+
+constexpr SurpriseShot kShots[] = {
+    {T::Sing, "living", nullptr, 0, 0, 1.0},       {T::Hiccup, "living", nullptr, 0, 0, 0.05},
+    {T::Trip, "living", nullptr, 0, 0, 0.9},        {T::Knock, "living", "plant", 140, 146, 2.5},
+    {T::Vomit, "living", nullptr, 0, 0, 1.3},       {T::Butterfly, "garden", nullptr, 0, 0, 1.0},
+    {T::Tub, "bathroom", "bathtub", 130, 146, 2.0}, {T::Showerbath, "bathroom", "shower", 130, 146, 2.0},
+    {T::Potty, "bathroom", "toilet", 130, 146, 1.6}, {T::Roll, "living", nullptr, 0, 0, 0.6},
+    {T::Longjump, "living", nullptr, 0, 0, 1.0},    {T::Floornap, "living", nullptr, 0, 0, 2.0},
+    {T::Toot, "living", nullptr, 0, 0, 0.5},
+};
+
+struct SurprisePictures : RoomSurprises {
+    gfx::Canvas canvas;
+
+    void SetUp() override {
+        RoomSurprises::SetUp();
+        testsupport::useSwitches({{"WEATHER", "clear"}});
+        canvas.w = 320;
+        canvas.h = 180;
+        app::ui::setView(0);
+        pet().stage = core::Stage::Adult;
+        pet().laid = pet().born = app.now() - 3 * 86400;
+    }
+    // The room after that long into the scene, every frame a whole update.
+    void playTo(Room& r, const SurpriseShot& s) {
+        game().here = game().petRoom = s.room;
+        pieces().clear();
+        game().puddle.clear();
+        if (s.piece) pieces().push_back(piece(s.piece, s.x, s.y));
+        r.app = &app;
+        app.toast.clear();
+        r.rngSeeded = true;
+        r.walk.petX = r.walk.targetX = 110;
+        r.activity.surpriseTimer = 1e9;
+        r.update(app, kDt);
+        r.startSurprise(s.trick, 0);
+        for (double t = 0; t < s.seconds; t += kDt) r.update(app, kDt);
+        canvas.clear(0xff000000);
+        app::ui::origin(canvas, 0);
+        app::ui::originY(canvas, 0);
+        r.draw(app, canvas);
+    }
+};
+
+TEST_F(SurprisePictures, TheButterflyThePuddleAndTheTippedPlantShow) {
+    Room r;
+    playTo(r, kShots[5]);
+    ASSERT_EQ(r.activity.trick, T::Butterfly);
+    const int bx = static_cast<int>(r.activity.butterflyX), by = static_cast<int>(r.activity.butterflyY);
+    EXPECT_EQ(canvas.get(bx, by), 0xff2b1d33u) << "its body";
+
+    Room v;
+    playTo(v, kShots[4]);
+    ASSERT_EQ(game().puddle["living"].size(), 1u);
+    EXPECT_EQ(canvas.get(game().puddle["living"][0], 147), 0xffc8d070u);
+
+    // The plant lies on its side: nothing of it is left at its top.
+    Room k;
+    SurpriseShot standing = kShots[3];
+    standing.seconds = 0;
+    playTo(k, standing);
+    const core::DecorDef* def = core::findDecor("plant");
+    const int top = 146 - def->height + 2;
+    const uint32_t leafBefore = canvas.get(140, top);
+    Room k2;
+    playTo(k2, kShots[3]);
+    ASSERT_EQ(game().room()[0].state, 1);
+    EXPECT_NE(canvas.get(140, top), leafBefore);
+}
+
+// Every surprise mid-scene, for a look by eye.
+TEST_F(SurprisePictures, SheetsOfEverySurprise) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the surprise pictures";
+    for (const SurpriseShot& s : kShots) {
+        Room r;
+        playTo(r, s);
+        EXPECT_EQ(r.activity.trick, s.trick) << Room::trickName(s.trick);
+        const std::string path = std::string(*dir ? dir : ".") + "/surprise_" + Room::trickName(s.trick) + ".bmp";
+        EXPECT_TRUE(testsupport::writeLogicalBmp(canvas, 320, 180, path));
+    }
+}
+
+TEST_F(SurprisesFromTheTitle, EatingOnAFullTummyComesBackUpAsAPuddle) {
+    game().inv["apple"] = 3;
+    game().pet.satiety = 90;
+    d.click(160, 80);
+    ASSERT_EQ(d.top(), "room");
+    // A generator whose next draw falls in the 35 % that come back up.
+    for (uint64_t s = 1;; ++s) {
+        Room probe;
+        probe.rngSeeded = true;
+        probe.rngState = s;
+        if (probe.rngUniform() < 0.35) {
+            room().rngSeeded = true;
+            room().rngState = s;
+            break;
+        }
+    }
+    d.key(app::Key::Digit1);
+    d.click(28 + 24, 21 + 13);
+    ASSERT_EQ(game().inv["apple"], 2);
+    ASSERT_TRUE(room().activity.vomitPending);
+    bool toast = false;
+    for (int i = 0; i < 80 && game().puddle["living"].empty(); ++i) {
+        d.frame({}, 0.1);
+        toast = toast || d.app.toast == "Oh dear, ate too much!";
+    }
+    EXPECT_TRUE(toast);
+    ASSERT_EQ(game().puddle["living"].size(), 1u);
+    game() = core::Game{};
+    store::initIn(dir);
+    EXPECT_EQ(game().puddle["living"].size(), 1u) << "saved with the game";
+}
+
+}  // namespace
