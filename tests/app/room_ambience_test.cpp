@@ -1,12 +1,19 @@
 // The birds of the grounds: when they come, how many, where they perch and
-// when they leave, frame by frame as the room draws them.
+// when they leave, frame by frame as the room draws them; the player's way
+// out into the garden. With KT_SHEETS set every outdoor room is written as
+// BMP in the four seasons and by night.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "app/room/room.h"
 #include "app/room/room_ambience.h"
+#include "app/screens.h"
+#include "app/video.h"
+#include "frame_driver.h"
 #include "gfx/canvas.h"
 #include "room_fixture.h"
 #include "support/builders.h"
@@ -211,6 +218,80 @@ TEST_F(RoomBirds, BirdsAreDrawnWhereTheyFly) {
     for (int y = 0; y < 180; ++y)
         for (int x = 0; x < 320; ++x) drawn += canvas.get(x, y) != 0xff000000u;
     EXPECT_GT(drawn, 10);
+}
+
+}  // namespace
+
+// ---- the player's way out into the garden ----
+
+namespace {
+
+TEST(RoomOutdoors, PlayerWalksFromTheTitleIntoTheGardenAndSeesHedgeAndBirds) {
+    roomfix::startGame();
+    testsupport::useSwitches({{"WEATHER", "clear"}, {"BIRDS", "1"}});
+    frontdrv::catchSounds();
+    frontdrv::Driver d;
+    d.app.screens.push_back(app::makeTitle());
+    d.frame();
+    d.click(160, 80);  // Continue
+    ASSERT_EQ(d.top(), "room");
+    // Through the kitchen's door on the left, then out of the kitchen.
+    for (const char* next : {"kitchen", "garden"}) {
+        d.click(5, 85);
+        d.wait(1.5);
+        ASSERT_EQ(store::game().here, next);
+    }
+    EXPECT_EQ(d.canvas.get(1, 110), 0xff3e8a48u) << "the hedge";
+    EXPECT_EQ(d.canvas.get(3, 100), 0xff4e9c58u) << "its highlight";
+    auto* room = dynamic_cast<Room*>(d.app.top());
+    ASSERT_NE(room, nullptr);
+    d.wait(1);
+    EXPECT_FALSE(room->ambience.birds.empty());
+    frontdrv::releaseSounds();
+}
+
+}  // namespace
+
+// ---- pictures to look at ----
+
+namespace {
+
+TEST(RoomOutdoors, SheetsOfEveryOutdoorRoomBySeasonAndNight) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the room pictures";
+    struct Moment {
+        const char* name;
+        int64_t when;  // UTC
+        const char* weather;
+    };
+    const Moment moments[] = {{"spring", 1776686400, "clear"},  // 2026-04-20 12:00
+                              {"summer", 1782043200, "clear"},              // 2026-06-21 12:00
+                              {"autumn", 1792065600, "cloudy"},             // 2026-10-15 12:00
+                              {"winter", 1797768000, "snow"},               // 2026-12-20 12:00
+                              {"night", 1782082800, "clear"}};              // 2026-06-21 23:00
+    const char* rooms[] = {"garden", "field", "acre", "orchard", "forest", "forest_deep", "berry_garden",
+                           "parents_garden", "parents_field"};
+    for (const Moment& m : moments) {
+        for (const char* id : rooms) {
+            roomfix::startGame();
+            testsupport::useSwitches({{"WEATHER", m.weather}, {"BIRDS", "1"}});
+            core::Game& g = store::game();
+            g.here = g.petRoom = id;
+            g.house[id] = {testsupport::piece("tree", 250, 140)};
+            app::App a{0};
+            a.start = 0;
+            a.timeScale = 0;
+            a.clockOffset = m.when;
+            Room room;
+            gfx::Canvas canvas;
+            for (int k = 0; k < 60; ++k) {
+                a.t = 30 + 0.1 * k;
+                canvas.clear(0xff000000);
+                room.draw(a, canvas);
+            }
+            app::writeCanvasBmp(canvas, std::string(dir) + "/room_" + id + "_" + m.name + ".bmp");
+        }
+    }
 }
 
 }  // namespace
