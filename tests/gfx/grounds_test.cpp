@@ -275,6 +275,13 @@ TEST(Grounds, SheetsOfEveryOutdoorSceneBySeasonAndNight) {
     wet.wetness = 0.8;
     const Moment moments[] = {{"spring", wet}, {"summer", look(12, kSummer)}, {"autumn", look(15, 290, 1)},
                               {"winter", look(12, kWinter, 4)}, {"night", look(1, kSummer)}};
+    const double lifeAt[4] = {20, 37, 37, 15};
+    for (int e = 0; e < 4; ++e) {
+        gfx::setWorldLife(static_cast<WorldLife>(e));
+        const gfx::Canvas c = paint(kGarden, look(12, 100), lifeAt[e]);
+        testsupport::writeLogicalBmp(c, 320, 153, std::string(dir) + "/grounds_life_" +
+                                                      std::string(gfx::kWorldLifeNames[e]) + ".bmp");
+    }
     gfx::setWorldLife(WorldLife::Tractor);
     for (const Named& s : scenes)
         for (const Moment& m : moments) {
