@@ -23,6 +23,7 @@
 #include "build_config.h"
 #include "gfx/canvas.h"
 #include "gfx/fitcheck.h"
+#include "gfx/grounds.h"
 #include "gfx/sky.h"
 #include "gfx/textpango.h"
 #include "i18n/i18n.h"
@@ -554,6 +555,7 @@ sw::Switches takeSwitches() {
     sw::setCurrent(sws);
     paths::setAssetSwitch(sws.value("ASSET_DIR"));
     gfx::setMeteorEveryNight(sws.value("SKY").find("meteor") != std::string::npos);
+    gfx::setWorldLife(gfx::worldLifeNamed(sws.value("WORLD")));
     return sws;
 }
 

@@ -154,6 +154,10 @@ inline constexpr Switch kSwitches[] = {
      "left and right inset of the picture in window pixels"},
     {"ASSET_DIR", "build",
      "folder that holds assets/ (fonts), looked at before the installed ones"},
+    {"WORLD", "balloon",
+     "the grounds' hills show this in every window: deer tractor balloon geese"},
+    {"BIRDS", "1",
+     "outdoors: the first bird comes 0.2 s after entering, then one every second"},
 };
 
 inline constexpr std::size_t kClassicRows = 40;

@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/room/room_activity.h"
+#include "app/room/room_ambience.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_can.h"
 #include "app/room/room_care.h"
@@ -100,6 +101,7 @@ public:
     GardenLife garden;     // room_garden.h
     Forest forest;         // room_forest.h
     RoomDrawing drawing;   // room_drawlist.h
+    Ambience ambience;     // room_ambience.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;

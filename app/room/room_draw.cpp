@@ -368,6 +368,10 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     c.extendSides(true);
     drawFelling(c);
     drawBeaver(c);
+    RoomFrame fr = frame(app, game, game.pet);
+    const bool badWeather =
+        weather.kind == core::Sky::Rain || weather.kind == core::Sky::Thunder || weather.kind == core::Sky::Snow;
+    drawBirds(fr, *this, ambience, c, t, drawing.frameSec, badWeather);
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
         if (petHere && !inBed(pet) && !(doors.liftInside && doors.liftPetIn)) drawTuftletNow(app, c, pet, now);

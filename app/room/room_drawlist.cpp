@@ -7,6 +7,7 @@
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/shelves.h"
+#include "gfx/beds.h"
 #include "gfx/decor.h"
 #include "gfx/icons.h"
 #include "gfx/pet.h"
@@ -20,6 +21,26 @@ using ui::kInk;
 constexpr uint32_t kCream = ui::kLight;
 
 enum Kind { kPiece = 0, kAnimal = 1, kPet = 2, kChest = 3, kDropped = 4, kGoldChest = 5 };
+
+// The front of the shower over the pet taking a shower in it.
+void showerOverPet(gfx::Canvas& c, const Room& room, const core::Game& game, const gfx::RoomLook& frameLook) {
+    const std::vector<core::Placed>& pieces = game.room();
+    const size_t i = room.activity.actPiece;
+    if (room.activity.trick != Room::Trick::Showerbath || i >= pieces.size() || pieces[i].id != "shower") return;
+    gfx::RoomLook look = frameLook;
+    if (i < room.animals.crits.size()) look.wobble = room.animals.crits[i].wobble;
+    gfx::showerFront(c, pieces[i].x, pieces[i].y, pieces[i].flip, look);
+}
+
+// The basket's rim or the bed's blanket over the sleeper lying in it.
+void coverSleeper(gfx::Canvas& c, const Room& room, const core::Pet& pet) {
+    const core::Placed* bed = room.inBed(pet) ? room.sleepPlaced() : nullptr;
+    if (!bed) return;
+    if (bed->id == "basket")
+        gfx::basketFront(c, bed->x, bed->y, bed->level);
+    else
+        gfx::drawBedBlanket(c, bed->id, bed->x, bed->y, bed->flip);
+}
 
 }  // namespace
 
@@ -84,7 +105,7 @@ void Room::drawDrop(App& app, gfx::Canvas& c, const core::Drop& drop, size_t d, 
 }
 
 void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const core::Pet& pet,
-                       const gfx::RoomLook& /*look*/) {
+                       const gfx::RoomLook& look) {
     drawPullStrings(c, game, pet);
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
@@ -104,7 +125,9 @@ void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const c
         if (mirrored) reflectEnd(c);
         c.oy = oy;
     }
+    if (petHere) showerOverPet(c, *this, game, look);
     drawMirrorImage(c, game, pet);
+    if (petHere) coverSleeper(c, *this, pet);
 }
 
 void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const core::Pet& pet,

@@ -10,6 +10,7 @@
 #include "core/decor.h"
 #include "core/house.h"
 #include "core/weather.h"
+#include "gfx/ambience.h"
 #include "gfx/canvas.h"
 #include "gfx/sky.h"
 
@@ -153,11 +154,14 @@ void Room::roomLight(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook&
     const bool outside = outdoor();
 
     if (outside) {
+        gfx::drawDrift(c, t, sky.dayOfYear, sky.weather, v.d, barY - 14);
         if (v.wet && game.here != "porch") rainSplashes(c, o, sky.weatherBlend, barY, t);
         c.tint(o.x, o.y, o.w, o.h, 0xffffb878, 0.14 * v.g);
         c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(58 * v.g)) << 24) | 0xff9a4c);
         const double a = (0.5 - 0.13 * gfx::moonLight(sky)) * v.n + (v.wet ? 0.15 * sky.weatherBlend : 0);
         if (a > 0.01) c.shade(o.x, o.y, o.w, o.h, a);
+        if (v.n > 0.6 && (sky.weather == 0 || sky.weather == 1 || sky.weather == 5))
+            gfx::drawFireflies(c, t, sky.dayOfYear, (v.n - 0.6) / 0.4);
     } else if (!lights) {
         // The dark house: only the windows and what glows by itself.
         c.shade(o.x, o.y, o.w, o.h, 0.62);

@@ -354,6 +354,12 @@ void Room::drawPieceItem(gfx::Canvas& c, const core::Game& game, size_t i, const
     inner.capacity = static_cast<int>(drawing.vitrineItems.size());
     drawPlaced(c, p, i, inner);
     for (size_t j : drawing.vitrineItems) drawPlaced(c, pieces[j], j, look);
+    // The glass goes over what stands on the boards (an empty vitrine draws
+    // its own crockery and glass); its doors follow the live record.
+    if (drawing.vitrineItems.empty()) return;
+    gfx::RoomLook glass = look;
+    if (i < animals.crits.size()) glass.progress = std::max(0.0, animals.crits[i].onBlend);
+    gfx::vitrineFront(c, p.x, p.y, glass);
 }
 
 }  // namespace app

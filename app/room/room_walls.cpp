@@ -7,6 +7,7 @@
 #include "app/room/room_paint.h"
 #include "app/ui.h"
 #include "core/house.h"
+#include "gfx/grounds.h"
 #include "gfx/icons.h"
 #include "gfx/sprites.h"
 
@@ -61,24 +62,13 @@ void drawLiving(gfx::Canvas& c) {
     standardFloor(c);
 }
 
-// Stand-ins for the scenery of the grounds, cellars, barns and the mine until
-// their own painters arrive: sky over a ground band, or a plain interior.
+// Stand-ins for the scenery of the cellars, barns and the mine until their
+// own painters arrive: a plain interior over a ground band.
 void groundBand(gfx::Canvas& c, uint32_t base, uint32_t fleck, uint32_t edge) {
     band(c, 118, 35, base);
     for (int y = 121; y <= 151; y += 5)
         motif(mod(7 * y, 13), 13, [&](int x) { c.hline(x, x + 2, y, fleck); });
     across(c, 118, edge);
-}
-
-void drawOpenAir(gfx::Canvas& c, const gfx::SkyLook& sky, double t, uint32_t ground, uint32_t fleck,
-                 uint32_t edge) {
-    gfx::drawSky(c, gL, 14, gR - gL, 104, sky, t);
-    // A far line of hills so the sky meets the ground softly.
-    for (int x = gL; x < gR; ++x) {
-        const int top = 104 + static_cast<int>(std::lround(5 * std::sin(x * 0.045) + 3 * std::sin(x * 0.11)));
-        c.vline(x, top, 117, 0xff7fb86a);
-    }
-    groundBand(c, ground, fleck, edge);
 }
 
 void drawPaved(gfx::Canvas& c, const gfx::SkyLook& sky, double t) {
@@ -201,12 +191,7 @@ bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.s
 
 }  // namespace
 
-double unitHash(uint32_t h) {
-    h ^= h >> 15;
-    h *= 0x85ebca77u;
-    h ^= h >> 13;
-    return static_cast<double>(h & 0xffff) / 65536.0;
-}
+double unitHash(uint32_t h) { return gfx::sceneHash(h); }
 
 void floorBoards(gfx::Canvas& c, uint32_t base, uint32_t seam, uint32_t light, uint32_t grain) {
     band(c, 118, 35, base);
@@ -326,8 +311,11 @@ void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky
     const std::string_view r = id;
     if (r == "parents_porch") {
         drawPaved(c, sky, t);
-    } else if (r == "parents_garden" || r == "parents_field") {
-        drawOpenAir(c, sky, t, 0xff6cbf5a, 0xff5aa84a, 0xff4a8a3c);
+    } else if (r == "parents_garden") {
+        gfx::drawGarden(c, sky, t);
+        mirrorCanvas(c);
+    } else if (r == "parents_field") {
+        gfx::drawField(c, sky, t, 0);
         mirrorCanvas(c);
     } else if (r == "parents_living") {
         drawGrownWallpaper(c, 0xffd8dcc4, 0xffc8ceb2, 0xff7a5034, 0xff5a3820);
@@ -349,10 +337,16 @@ void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky
         drawStoneRoom(c, 0xffb8aa98, 0xff9a8c7c, 0xff8c8078, 0xff7a6e68);
     } else if (r == "mine_tunnel" || r == "mine_vault") {
         drawRock(c);
-    } else if (r == "garden" || r == "field" || r == "acre" || r == "orchard" || r == "berry_garden") {
-        drawOpenAir(c, sky, t, 0xff6cbf5a, 0xff5aa84a, 0xff4a8a3c);
+    } else if (r == "garden") {
+        gfx::drawGarden(c, sky, t);
+    } else if (r == "field" || r == "acre") {
+        gfx::drawField(c, sky, t, r == "field" ? 1 : 2);
+    } else if (r == "orchard") {
+        gfx::drawOrchardScene(c, sky, t);
+    } else if (r == "berry_garden") {
+        gfx::drawBerryGarden(c, sky, t);
     } else if (r == "forest" || r == "forest_deep") {
-        drawOpenAir(c, sky, t, 0xff4f8e44, 0xff3f7a38, 0xff2f5e2a);
+        gfx::drawForestScene(c, sky, t, r == "forest_deep");
     } else if (r == "bathroom") {
         drawBathroom(c);
     } else if (r == "kitchen") {

@@ -1,7 +1,8 @@
 // Every drawing test starts as a fresh run draws: no fonts loaded, English
 // text, the fit checker off with no findings kept, the sky without test
-// switches.
+// switches and the hills choosing their own world life.
 #include "gfx/fitcheck.h"
+#include "gfx/grounds.h"
 #include "gfx/sky.h"
 #include "gfx/textpango.h"
 #include "support/each_test.h"
@@ -12,5 +13,6 @@ namespace {
     gfx::setTextLanguage("en");
     gfx::fitDisable();
     gfx::setMeteorEveryNight(false);
+    gfx::setWorldLife(gfx::WorldLife::None);
 });
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/ui.h"
 #include "core/game.h"
 #include "gfx/fitcheck.h"
+#include "gfx/grounds.h"
 #include "gfx/sky.h"
 #include "gfx/textpango.h"
 #include "i18n/i18n.h"
@@ -62,6 +63,7 @@ inline std::string freshRun(const std::string& tag = "run") {
     app::ui::resetView();
     gfx::fitDisable();
     gfx::setMeteorEveryNight(false);
+    gfx::setWorldLife(gfx::WorldLife::None);
     releaseCatchers();
     return dir;
 }

@@ -1,0 +1,137 @@
+// The fronts the draw list lays over what they hold: the sleeper's blanket
+// or basket rim, the shower's front over the showering pet, and a vitrine's
+// glass over the pieces on its boards.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/room/room.h"
+#include "core/shelves.h"
+#include "gfx/beds.h"
+#include "gfx/canvas.h"
+#include "gfx/decor.h"
+#include "room_fixture.h"
+#include "support/builders.h"
+
+using app::Room;
+using testsupport::piece;
+
+namespace {
+
+class RoomFronts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        roomfix::startGame();
+        game().pet.stage = core::Stage::Adult;
+        game().house["living"] = {};
+        canvas.clear(0xff808080);
+    }
+
+    core::Game& game() { return store::game(); }
+    std::vector<core::Placed>& pieces() { return game().house["living"]; }
+
+    void drawList() {
+        room.buildDrawList(game(), game().pet);
+        room.drawDrawList(a, canvas, game(), game().pet, look);
+    }
+
+    // The solid pixels a drawing lays down: the same on any background.
+    int expectOnTop(const std::function<void(gfx::Canvas&)>& draw) {
+        gfx::Canvas dark, light;
+        dark.clear(0xff000000);
+        light.clear(0xffffffff);
+        draw(dark);
+        draw(light);
+        int solid = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x) {
+                if (dark.get(x, y) != light.get(x, y)) continue;
+                ++solid;
+                EXPECT_EQ(canvas.get(x, y), dark.get(x, y)) << x << "," << y;
+            }
+        return solid;
+    }
+
+    app::App a{0};
+    Room room;
+    gfx::Canvas canvas;
+    gfx::RoomLook look;
+};
+
+TEST_F(RoomFronts, SleepingPetLiesUnderItsBlanket) {
+    pieces() = {piece("bed", 160, 148)};
+    game().pet.asleep = true;
+    room.walk.petX = room.basketX();
+    ASSERT_TRUE(room.inBed(game().pet));
+    drawList();
+    EXPECT_GT(expectOnTop([](gfx::Canvas& c) { gfx::drawBedBlanket(c, "bed", 160, 148, false); }), 50);
+}
+
+TEST_F(RoomFronts, BabyInABoxBasketLiesBehindItsRim) {
+    game().pet.stage = core::Stage::Baby;
+    int level = 1;
+    for (gfx::Canvas scratch; level <= 24 && !gfx::basketFront(scratch, 160, 148, level);) ++level;
+    ASSERT_LE(level, 24) << "some basket look has a front";
+    core::Placed basket = piece("basket", 160, 148);
+    basket.level = level;
+    pieces() = {basket};
+    game().pet.asleep = true;
+    room.walk.petX = room.basketX();
+    ASSERT_TRUE(room.inBed(game().pet));
+    drawList();
+    EXPECT_GT(expectOnTop([&](gfx::Canvas& c) { gfx::basketFront(c, 160, 148, level); }), 10);
+}
+
+TEST_F(RoomFronts, AwakePetIsNotCovered) {
+    pieces() = {piece("bed", 160, 148)};
+    room.walk.petX = room.basketX();
+    drawList();
+    gfx::Canvas blanket;
+    blanket.clear(0xff808080);
+    gfx::drawBedBlanket(blanket, "bed", 160, 148, false);
+    int covered = 0, differs = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) {
+            if (blanket.get(x, y) == 0xff808080u) continue;
+            ++covered;
+            differs += canvas.get(x, y) != blanket.get(x, y);
+        }
+    EXPECT_GT(differs, 0) << "the awake pet stands in front of the bed, not under its blanket";
+    EXPECT_GT(covered, 0);
+}
+
+TEST_F(RoomFronts, ShowerFrontOverTheShoweringPet) {
+    pieces() = {piece("shower", 160, 146)};
+    room.walk.petX = 160;
+    room.activity.trick = Room::Trick::Showerbath;
+    room.activity.actPiece = 0;
+    drawList();
+    EXPECT_GT(expectOnTop([&](gfx::Canvas& c) { gfx::showerFront(c, 160, 146, false, look); }), 20);
+}
+
+TEST_F(RoomFronts, VitrineShowsItsGlassOverWhatStandsOnItsBoards) {
+    core::Placed vitrine = piece("vitrine", 160, 146);
+    core::ShelfSurface boards[core::kMaxSurfaces];
+    ASSERT_GE(core::shelfSurfaces(vitrine, boards), 1);
+    pieces() = {vitrine, piece("snowglobe", 160, boards[0].y)};
+    game().petRoom = "kitchen";
+    drawList();
+    // What the vitrine holds, then its glass front on top.
+    gfx::Canvas held;
+    held.clear(0xff808080);
+    gfx::RoomLook inner = look;
+    inner.capacity = 1;
+    room.drawPlaced(held, pieces()[0], 0, inner);
+    room.drawPlaced(held, pieces()[1], 1, look);
+    gfx::Canvas glazed = held;
+    gfx::vitrineFront(glazed, 160, 146, look);
+    int glass = 0;
+    for (int y = 146 - 70; y < 146; ++y)
+        for (int x = 160 - 26; x <= 160 + 26; ++x) {
+            EXPECT_EQ(canvas.get(x, y), glazed.get(x, y)) << x << "," << y;
+            glass += glazed.get(x, y) != held.get(x, y);
+        }
+    EXPECT_GT(glass, 20);
+}
+
+}  // namespace
