@@ -1,6 +1,5 @@
 // The sound a tapped piece makes when its tap has none of its own: picked by
 // the piece's material, first matching row wins.
-#include <cmath>
 #include <initializer_list>
 #include <string_view>
 

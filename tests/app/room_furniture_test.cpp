@@ -5,11 +5,13 @@
 
 #include "room_fixture.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/screens.h"
+#include "app/video.h"
 #include "app/room/room.h"
 #include "app/room/room_furniture.h"
 #include "core/decor.h"
@@ -152,7 +154,7 @@ void checkRule(FurnitureTest& t, Room& room, const Rule& r) {
     const core::Placed& after = t.game().house["living"][i];
     EXPECT_EQ(after.state, r.stateAfter) << r.what;
     EXPECT_EQ(t.pending(), r.screen) << r.what;
-    if (r.screen[0]) EXPECT_FALSE(t.app.clicked) << r.what << ": the click is used";
+    EXPECT_FALSE(t.app.clicked) << r.what << ": the piece took the click";
     ASSERT_GE(heard().size(), r.sounds.size()) << r.what;
     for (size_t k = 0; k < r.sounds.size(); ++k) {
         EXPECT_EQ(heard()[k].sfx, r.sounds[k].sfx) << r.what << " sound " << k;
@@ -160,9 +162,13 @@ void checkRule(FurnitureTest& t, Room& room, const Rule& r) {
         EXPECT_NEAR(heard()[k].delay, r.sounds[k].delay, 1e-9) << r.what << " sound " << k;
     }
     EXPECT_EQ(saves() > 0, r.saved) << r.what;
-    if (r.toast) EXPECT_EQ(t.app.toast, r.toast[0] ? i18n::T(r.toast) : "") << r.what;
+    if (r.toast) {
+        EXPECT_EQ(t.app.toast, r.toast[0] ? i18n::T(r.toast) : "") << r.what;
+    }
     EXPECT_EQ(room.activity.act, r.act) << r.what;
-    if (r.bump >= 0) EXPECT_EQ(room.animals.crits[i].wobble, r.bump) << r.what;
+    if (r.bump >= 0) {
+        EXPECT_EQ(room.animals.crits[i].wobble, r.bump) << r.what;
+    }
 }
 
 TEST_F(FurnitureTest, EveryPieceAnswersAsItsRuleSays) {
@@ -514,6 +520,33 @@ TEST_F(FurnitureEndToEnd, TheWardrobeOpensTheDressingScreenForAHatchedPet) {
     walkTo("bedroom", 1);
     d.click(60, 110);
     EXPECT_EQ(d.top(), "dress");
+}
+
+
+// Pictures of the living room before and after its pieces were tapped.
+TEST_F(FurnitureEndToEnd, Sheets) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the pictures";
+    const std::string folder = *dir ? dir : ".";
+    game().house["living"] = {piece("window", 70, 28), piece("fridge", 40, 146), piece("wardrobe", 110, 146),
+                              piece("tv", 250, 146), piece("advent_wreath", 200, 146),
+                              piece("pet_bowl", 150, 146)};
+    game().inv["pet_food"] = 3;
+    d.app.mouseX = d.app.mouseY = -1;
+    d.wait(0.5);
+    EXPECT_TRUE(writeCanvasBmp(d.canvas, folder + "/furniture_before.bmp"));
+    for (auto [x, y] : {std::pair{70, 50}, {110, 110}, {250, 130}, {200, 140}, {200, 140}, {150, 142}}) {
+        d.click(x, y);
+        while (d.top() != "room") d.key(Key::Back);
+    }
+    d.click(40, 120);  // the fridge: open, the pantry shows
+    d.frame();
+    EXPECT_EQ(d.top(), "pantry");
+    EXPECT_TRUE(writeCanvasBmp(d.canvas, folder + "/furniture_pantry.bmp"));
+    d.key(Key::Back);
+    d.app.mouseX = d.app.mouseY = -1;
+    d.wait(0.3);
+    EXPECT_TRUE(writeCanvasBmp(d.canvas, folder + "/furniture_after.bmp"));
 }
 
 }  // namespace
