@@ -3,7 +3,9 @@
 // traders and the rat news of the room.
 #include <gtest/gtest.h>
 
+#include "room_animals_fixture.h"
 #include "room_fixture.h"
+#include "support/builders.h"
 
 #include <cstdlib>
 #include <string>
@@ -25,28 +27,21 @@ using sound::Sfx;
 
 namespace {
 
+using roomanimals::heard;
+using roomanimals::saves;
+
 core::Placed piece(const char* id, int x, int y, int state = 0) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
+    core::Placed p = testsupport::piece(id, x, y);
     p.state = state;
     return p;
 }
 
+// A sound a rule should make.
 struct Cue {
     Sfx sfx;
     double pitch;
     double delay;
 };
-std::vector<Cue>& heard() {
-    static std::vector<Cue> h;
-    return h;
-}
-int& saves() {
-    static int n = 0;
-    return n;
-}
 
 struct FurnitureTest : ::testing::Test {
     App app{1'780'000'000};
@@ -60,7 +55,7 @@ struct FurnitureTest : ::testing::Test {
     static void listen() {
         heard().clear();
         saves() = 0;
-        Room::careEcho.sfx = [](int e, double p, double d) { heard().push_back({static_cast<Sfx>(e), p, d}); };
+        Room::careEcho.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
         Room::careEcho.saved = [](bool settings) { saves() += settings ? 0 : 1; };
     }
 
@@ -157,7 +152,7 @@ void checkRule(FurnitureTest& t, Room& room, const Rule& r) {
     EXPECT_FALSE(t.app.clicked) << r.what << ": the piece took the click";
     ASSERT_GE(heard().size(), r.sounds.size()) << r.what;
     for (size_t k = 0; k < r.sounds.size(); ++k) {
-        EXPECT_EQ(heard()[k].sfx, r.sounds[k].sfx) << r.what << " sound " << k;
+        EXPECT_EQ(heard()[k].sfx, static_cast<int>(r.sounds[k].sfx)) << r.what << " sound " << k;
         EXPECT_NEAR(heard()[k].pitch, r.sounds[k].pitch, 1e-9) << r.what << " sound " << k;
         EXPECT_NEAR(heard()[k].delay, r.sounds[k].delay, 1e-9) << r.what << " sound " << k;
     }
@@ -283,7 +278,7 @@ TEST_F(FurnitureTest, RulesThatHangOnThePet) {
         EXPECT_EQ(pending(), r.screen) << c.what;
         ASSERT_GE(heard().size(), r.sounds.size()) << c.what;
         for (size_t k = 0; k < r.sounds.size(); ++k) {
-            EXPECT_EQ(heard()[k].sfx, r.sounds[k].sfx) << c.what;
+            EXPECT_EQ(heard()[k].sfx, static_cast<int>(r.sounds[k].sfx)) << c.what;
             EXPECT_NEAR(heard()[k].pitch, r.sounds[k].pitch, 1e-9) << c.what;
         }
         EXPECT_EQ(fresh.activity.act, Act::None) << c.what;
@@ -347,7 +342,7 @@ TEST_F(FurnitureTest, TheHoopSendsThePetToTheBallForAShot) {
     pet().energy = 80;
     tap(60, 110);
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
-    EXPECT_EQ(heard()[0].sfx, Sfx::Boing);
+    EXPECT_EQ(heard()[0].sfx, static_cast<int>(Sfx::Boing));
     EXPECT_TRUE(room.activity.shootNext);
     EXPECT_EQ(room.activity.act, Act::Ball);
     EXPECT_EQ(room.activity.actPiece, 1u);
@@ -372,7 +367,7 @@ TEST_F(FurnitureTest, ABowlFillsFromThePetFoodOwned) {
     EXPECT_EQ(game().house["living"][0].state, 8);
     EXPECT_EQ(game().inv["pet_food"], 7);
     EXPECT_EQ(app.toast, "Bowl filled: 8 portions.");
-    EXPECT_EQ(heard()[0].sfx, Sfx::Scrunch);
+    EXPECT_EQ(heard()[0].sfx, static_cast<int>(Sfx::Scrunch));
     EXPECT_EQ(heard()[0].pitch, 1.3);
     EXPECT_EQ(saves(), 1);
     EXPECT_EQ(room.animals.crits[0].wobble, 1);
@@ -385,7 +380,7 @@ TEST_F(FurnitureTest, ABowlFillsFromThePetFoodOwned) {
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
     EXPECT_EQ(game().inv["pet_food"], 7);
     EXPECT_EQ(app.toast, "The bowl is full.");
-    EXPECT_EQ(heard()[0].sfx, Sfx::Denied);
+    EXPECT_EQ(heard()[0].sfx, static_cast<int>(Sfx::Denied));
     EXPECT_EQ(room.animals.crits[0].wobble, 1);
 }
 
@@ -395,7 +390,7 @@ TEST_F(FurnitureTest, ABowlWithoutPetFoodSaysWhoSellsIt) {
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
     EXPECT_EQ(game().house["living"][0].state, 0);
     EXPECT_EQ(app.toast, "The octopus sells pet food.");
-    EXPECT_EQ(heard()[0].sfx, Sfx::Denied);
+    EXPECT_EQ(heard()[0].sfx, static_cast<int>(Sfx::Denied));
     EXPECT_EQ(saves(), 0);
 
     game().inv["pet_food"] = 1;
@@ -450,7 +445,7 @@ TEST_F(FurnitureTest, RatNewsIsToldOnceInARatRoom) {
     RoomFrame g = room.frame(app, game(), pet());
     ratNews(g, room);
     EXPECT_EQ(app.toast, "Rats were in the house! Food nibbled: 2. Animals taken: 1.");
-    EXPECT_EQ(heard()[0].sfx, Sfx::BadNews);
+    EXPECT_EQ(heard()[0].sfx, static_cast<int>(Sfx::BadNews));
     EXPECT_EQ(game().ratNews[0] + game().ratNews[1] + game().ratNews[2], 0);
     EXPECT_EQ(saves(), 1);
 }
