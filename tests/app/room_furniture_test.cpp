@@ -7,6 +7,7 @@
 #include "room_fixture.h"
 #include "support/builders.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -488,11 +489,19 @@ struct FurnitureEndToEnd : ::testing::Test {
 };
 
 TEST_F(FurnitureEndToEnd, TheFridgeInTheKitchenOpensThePantry) {
-    place("kitchen", "fridge", 60, 140);
     walkTo("kitchen", -1);
-    d.click(60, 115);
+    const std::vector<core::Placed>& kitchen = game().house["kitchen"];
+    const auto fridge = std::find_if(kitchen.begin(), kitchen.end(), [](const auto& p) { return p.id == "fridge"; });
+    ASSERT_NE(fridge, kitchen.end()) << "a new kitchen has its fridge";
+    const Rect box = tapBox(*fridge, *core::findDecor("fridge"));
+    d.click(box.x + box.w / 2, box.y + box.h / 2);
     EXPECT_EQ(d.top(), "pantry");
-    EXPECT_EQ(game().house["kitchen"].back().state, 1) << "the fridge stands open";
+    EXPECT_EQ(fridge->state, 1) << "the fridge stands open";
+    d.key(Key::Back);
+    ASSERT_EQ(d.top(), "room");
+    d.click(box.x + box.w / 2, box.y + box.h / 2);
+    EXPECT_EQ(d.top(), "room") << "shutting it stays in the room";
+    EXPECT_EQ(fridge->state, 0);
 }
 
 TEST_F(FurnitureEndToEnd, TheStreetStallOpensTheMerchant) {
@@ -534,6 +543,11 @@ TEST_F(FurnitureEndToEnd, Sheets) {
         d.click(x, y);
         while (d.top() != "room") d.key(Key::Back);
     }
+    walkTo("street", 1);
+    d.app.mouseX = d.app.mouseY = -1;
+    d.wait(0.3);
+    EXPECT_TRUE(writeCanvasBmp(d.canvas, folder + "/furniture_street.bmp"));
+    walkTo("living", -1);
     d.click(40, 120);  // the fridge: open, the pantry shows
     d.frame();
     EXPECT_EQ(d.top(), "pantry");
