@@ -149,6 +149,7 @@ public:
     bool tapStable(App& app);
     bool tapChests(App& app, core::Game& game);
     bool tapMoles(App& app, core::Game& game);
+    bool tapStreet(App& app);
     bool tapSceneryDoor(App& app);
     bool tapCryingPet(App& app, const core::Pet& pet);
     bool tapAnimalTag(App& app, core::Game& game);

@@ -441,25 +441,6 @@ bool tapPetBowl(RoomFrame& f, Room& room) {
     return false;
 }
 
-bool tapStreetTraders(RoomFrame& f, Room& room) {
-    if (f.game.here != "street") return false;
-    if (ui::inside(f.app, 98, 54, 124, 62)) {
-        room.animals.octopusBounce = 0.8;
-        room.sfx(Sfx::Bump, 0.6);
-        Room::consumeTap(f.app);
-        f.app.push(makeMerchant());
-        return true;
-    }
-    if (ui::inside(f.app, 236, 58, 68, 70)) {
-        room.animals.turtleBounce = 0.8;
-        room.sfx(Sfx::Bump, 0.9);
-        Room::consumeTap(f.app);
-        f.app.push(makeJuiceBar());
-        return true;
-    }
-    return false;
-}
-
 void ratNews(RoomFrame& f, Room& room) {
     int* n = f.game.ratNews;
     if ((n[0] <= 0 && n[1] <= 0 && n[2] <= 0) || !core::ratRoom(f.game.here)) return;

@@ -1,7 +1,7 @@
 // Furniture answering the player's tap: which placed piece the pointer is on
 // (the piece drawn in front wins) and what that piece then does. The pet
-// bowls, the street traders and the rat news of the frame live here too:
-// they are the house answering the player.
+// bowls and the rat news of the frame live here too: they are the house
+// answering the player.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -41,8 +41,6 @@ bool callLift(RoomFrame& f, Room& room, size_t i);
 
 // A tap on a pet bowl fills it from the pet food owned.
 bool tapPetBowl(RoomFrame& f, Room& room);
-// A tap on the street stall or the juice stand opens its trader's screen.
-bool tapStreetTraders(RoomFrame& f, Room& room);
 
 // What rats did while nobody looked, told once in a room they visit.
 void ratNews(RoomFrame& f, Room& room);

@@ -4,6 +4,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_furniture.h"
+#include "app/screens.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/garden.h"
@@ -52,7 +53,7 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
         if (doorAt(pointerX(app), pointerY(app), false) != 0) return true;
         RoomFrame f = frame(app, game, pet);
         if (tapPoop(app, game) || tapPetBowl(f, *this) || tapStable(app) || tapChests(app, game) ||
-            tapMoles(app, game) || tapStreetTraders(f, *this))
+            tapMoles(app, game) || tapStreet(app))
             return true;
     }
     if (tapSceneryDoor(app)) return true;
@@ -128,6 +129,25 @@ bool Room::tapMoles(App& app, core::Game& game) {
             consumeTap(app);
             return true;
         }
+    }
+    return false;
+}
+
+bool Room::tapStreet(App& app) {
+    if (store::game().here != "street") return false;
+    if (hit(app, 98, 54, 124, 62)) {
+        animals.octopusBounce = 0.8;
+        sound::play(Sfx::Bump, 0.6);
+        consumeTap(app);
+        app.push(makeMerchant());
+        return true;
+    }
+    if (hit(app, 236, 58, 68, 70)) {
+        animals.turtleBounce = 0.8;
+        sound::play(Sfx::Bump, 0.9);
+        consumeTap(app);
+        app.push(makeJuiceBar());
+        return true;
     }
     return false;
 }
