@@ -214,6 +214,8 @@ TEST_F(FurnitureTest, EveryPieceAnswersAsItsRuleSays) {
         {"advent wreath lights a candle", piece("advent_wreath", 60, 140, 2), "", {{Sfx::Toggle, 1, 0}}, 3, true, ""},
         {"advent wreath goes out", piece("advent_wreath", 60, 140, 4), "", {{Sfx::Bump, 0.9, 0}}, 0, true, ""},
         {"snowman", piece("snowman", 60, 140), "", {{Sfx::SleighBells, j, 0}}, 0, false, "", Act::None, 1},
+        {"bed with the pet here", piece("bed", 60, 140), "", {{Sfx::Boing, 1.2 * j, 0}}, 0, true, nullptr, Act::None,
+         1},
         {"plant", piece("plant", 60, 140), "", {{Sfx::Rustle, j, 0}}, 0, false, "", Act::Sniff, 1},
         {"table", piece("table", 60, 140), "", {{Sfx::WoodKnock, 1.3 * j, 0}}, 0, false, "", Act::None, 1},
     };
