@@ -189,9 +189,6 @@ public:
     // ---- object sounds (room_sounds.cpp) ----
     void objectSound(const std::string& id) const;
 
-    // ---- edit mode, grabbing, furniture, lift: least forms in room_life.cpp ----
-    bool clickDecor(App& app, core::Pet& pet);
-
     // ---- activities: choosing and running (room_activity.cpp) ----
     // The tricks a piece offers a pet of a stage, each as often as its weight.
     struct TrickList {
@@ -204,7 +201,6 @@ public:
     bool updateActivity(core::Pet& pet, double dt);
     bool chooseActivity(core::Pet& pet);
     void voiceWish(const core::Pet& pet, uint32_t k);
-    void furnitureActivity(const core::Pet& pet, size_t index);  // a tapped seat, TV, window or plant
     bool arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, double pieceX);
     bool trickFrame(core::Pet& pet, double dt);
     void endActivity();
@@ -315,8 +311,6 @@ public:
     void openSeeds(size_t i);
     void harvestBedHere(App& app, size_t i, bool petHere);
     void waterBedHere(App& app, size_t i, int plotState, bool petHere);
-    // The furniture tap's care pieces, tree spots, beds and bushes; false for others.
-    bool plantTap(App& app, core::Pet& pet, size_t i);
     void clickTreeSpot(App& app, core::Pet& pet, size_t i);
     void fellTree(core::Pet& pet, core::Placed& spot, int woodRow);
     void pasteTree(gfx::Canvas& canvas, int kind, int notch, int side, double degrees, int x, int y, int reach,
@@ -430,7 +424,7 @@ public:
     void sfx(Effect effect, double pitch = 1.0, double delay = 0.0) {
         playSfx(static_cast<int>(effect), pitch, delay);
     }
-    void playSfx(int effect, double pitch, double delay);
+    static void playSfx(int effect, double pitch, double delay);
     void storeGame();
     void storeSettings();
     // --- end care ---

@@ -329,18 +329,6 @@ void Room::startActivity(Act a, size_t index) {
     activity.actTimer = 0;
 }
 
-// A tap on a seat, a switched-on TV, something to look at or a plant sends
-// the pet there.
-void Room::furnitureActivity(const core::Pet& pet, size_t index) {
-    const auto& pieces = store::game().room();
-    if (index >= pieces.size() || !core::hatchedAlive(pet) || pet.asleep) return;
-    const core::Placed& p = pieces[index];
-    if (core::isSeat(p.id)) startActivity(Act::Play, index);
-    else if (p.id == "tv" && p.state == 0 && canPlay(pet)) startActivity(Act::Tv, index);
-    else if (isLookPiece(p.id)) startActivity(Act::Look, index);
-    else if (p.id == "plant") startActivity(Act::Sniff, index);
-}
-
 // ---- running ----
 
 bool Room::updateActivity(core::Pet& pet, double dt) {

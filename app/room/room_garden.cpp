@@ -226,19 +226,6 @@ int Room::ripeAt(App& a) {
     return -1;
 }
 
-// ---- the furniture tap's plants ----
-
-bool Room::plantTap(App& a, core::Pet& pet, size_t i) {
-    if (careClick(a, i)) return true;
-    const core::Placed* p = pieceHere(i);
-    if (!p) return false;
-    if (p->id == "tree_spot") clickTreeSpot(a, pet, i);
-    else if (core::isGardenBed(p->id)) clickBed(a, pet, i);
-    else if (core::isBush(p->id)) clickBush(a, pet, i);
-    else return false;
-    return true;
-}
-
 void Room::clickTreeSpot(App& a, core::Pet& pet, size_t i) {
     garden.pokeIdx = static_cast<int>(i);
     garden.pokeT = t + 3;

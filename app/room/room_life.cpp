@@ -1,5 +1,5 @@
-// Least forms of the pet's behaviour, the household life, grabbing, furniture
-// taps and the lift: enough for the room to run, walk and answer taps until
+// Least forms of the pet's behaviour, the household life, grabbing and the
+// lift: enough for the room to run, walk and answer taps until
 // those areas bring their full rules.
 #include <SDL.h>
 
@@ -160,38 +160,7 @@ void Room::sayLittle(core::Pet& pet, const std::string& key) {
 
 int Room::moleX(int i) const { return 200 + 36 * i; }
 
-// ---- grabbing, furniture taps, lift ----
-
-bool Room::clickDecor(App& app, core::Pet& pet) {
-    const core::Game& game = store::game();
-    const auto& pieces = game.room();
-    // The front-most piece under the pointer answers with its material's sound.
-    for (size_t k = pieces.size(); k-- > 0;) {
-        const core::Placed& p = pieces[k];
-        const core::DecorDef* def = core::findDecor(p.id);
-        if (!def || def->mount == core::kAnimal) continue;
-        const int top = def->mount == core::kWall || def->mount == core::kCeiling ? p.y : p.y - def->height;
-        if (!ui::inside(app, p.x - def->width / 2, top, def->width, def->height)) continue;
-        if (plantTap(app, pet, k)) {
-            consumeTap(app);
-            return true;
-        }
-        if (k < animals.crits.size()) animals.crits[k].wobble = 1;
-        if (p.id == "toilet" && fishBallOut(p)) {
-            consumeTap(app);
-            return true;
-        }
-        objectSound(p.id);
-        consumeTap(app);
-        if (p.id == "stove" || p.id == "loom" || p.id == "workbench")
-            app.push(p.id == "stove" ? makeKitchen() : p.id == "loom" ? makeLoom() : makeWorkbench());
-        else if (p.id == "computer_desk")
-            app.push(makeAuction());
-        furnitureActivity(game.pet, k);
-        return true;
-    }
-    return false;
-}
+// ---- grabbing, lift ----
 
 void Room::liftTick(App&, double) { doors.liftUsedBack = false; }
 

@@ -1,10 +1,10 @@
 // The sound a tapped piece makes when its tap has none of its own: picked by
 // the piece's material, first matching row wins.
-#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
 #include "app/room/room.h"
+#include "app/room/room_furniture.h"
 #include "core/decor.h"
 #include "sound/sound.h"
 
@@ -71,14 +71,14 @@ Answer materialOf(std::string_view id) {
 
 std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock) {
     // A pitch that moves from tap to tap, so repeated taps do not sound alike.
-    const double p = 0.94 + 0.12 * std::fmod(7.31 * roomClock, 1.0);
+    const double p = tapPitch(roomClock);
     if (id == "cuckoo_clock") return {{Sfx::TickTock, p, 0}, {Sfx::Tweet, 0.8, 0.25}, {Sfx::Tweet, 0.66, 0.5}};
     const Answer a = materialOf(id);
     return {{a.effect, a.factor * p, 0}};
 }
 
 void Room::objectSound(const std::string& id) const {
-    for (const ObjectSound& s : objectSounds(id, t)) sound::play(s.effect, s.pitch, s.delay);
+    for (const ObjectSound& s : objectSounds(id, t)) playSfx(static_cast<int>(s.effect), s.pitch, s.delay);
 }
 
 }  // namespace app

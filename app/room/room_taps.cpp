@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/room/room_furniture.h"
+#include "app/screens.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/garden.h"
@@ -49,7 +51,8 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(pointerX(app), pointerY(app), false) != 0) return true;
-        if (tapPoop(app, game) || tapStable(app) || tapChests(app, game) ||
+        RoomFrame f = frame(app, game, pet);
+        if (tapPoop(app, game) || tapPetBowl(f, *this) || tapStable(app) || tapChests(app, game) ||
             tapMoles(app, game) || tapStreet(app))
             return true;
     }
@@ -63,7 +66,10 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
     if (app.clicked && tapToys(app, game, pet)) return true;
     if (app.clicked && tapCrops(app, pet)) return true;
     if (app.clicked && tapPet(app, pet)) return true;
-    if (app.clicked && clickDecor(app, pet)) return true;
+    if (app.clicked) {
+        RoomFrame f = frame(app, game, pet);
+        if (tapFurniture(f, *this)) return true;
+    }
     if (app.clicked) tapEgg(app, pet);
     return false;
 }
@@ -133,12 +139,14 @@ bool Room::tapStreet(App& app) {
         animals.octopusBounce = 0.8;
         sound::play(Sfx::Bump, 0.6);
         consumeTap(app);
+        app.push(makeMerchant());
         return true;
     }
     if (hit(app, 236, 58, 68, 70)) {
         animals.turtleBounce = 0.8;
         sound::play(Sfx::Bump, 0.9);
         consumeTap(app);
+        app.push(makeJuiceBar());
         return true;
     }
     return false;
@@ -193,9 +201,9 @@ bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
         const core::Placed& p = pieces[i];
         if (!isAnimal(p.id)) continue;
         const bool big = p.id == "cow" || p.id == "goat" || p.id == "billy_goat" || core::isPony(p.id);
-        // Whether a farm animal has its product ready is the farm's rule; until
-        // it is here every animal is tapped at its resting height.
-        const int h = big ? 26 : 18;
+        // A farm animal with its product ready stands taller in its pose.
+        const bool ready = core::isLivestock(p.id) && core::animalReady(p);
+        const int h = big ? (ready ? 42 : 26) : (ready ? 32 : 18);
         const int x = pointerX(app);
         const int y = pointerY(app);
         if (std::fabs(x - animals.crits[i].x) >= (big ? 16 : 10) || !(p.y - h < y && y <= p.y + 2)) continue;

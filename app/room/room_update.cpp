@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/room/room.h"
+#include "app/room/room_furniture.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/house.h"
@@ -505,6 +506,8 @@ void Room::closingSteps(App& a, core::Game& game, double dt) {
     animals.octopusBounce = std::max(0.0, animals.octopusBounce - dt);
     animals.turtleBounce = std::max(0.0, animals.turtleBounce - dt);
     showGreeting(a);
+    RoomFrame f = frame(a, game, game.pet);
+    ratNews(f, *this);
     henThiefNews(a, game);
     beaverTick(a, game, dt);
     if (a.hit(Key::Back) && !doors.liftUsedBack) {

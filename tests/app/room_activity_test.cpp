@@ -229,8 +229,10 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
         Act act;
     };
     const Case cases[] = {
-        {"plant", 0, false, Act::Sniff}, {"sofa", 0, false, Act::Play}, {"tv", 0, false, Act::Tv},
-        {"tv", 1, false, Act::None},     {"bookshelf", 0, false, Act::Look}, {"plant", 0, true, Act::None},
+        // A tap switches the tv first: the pet watches only when it came on.
+        {"plant", 0, false, Act::Sniff}, {"sofa", 0, false, Act::Play}, {"tv", 1, false, Act::Tv},
+        {"tv", 0, false, Act::None},     {"aquarium", 0, false, Act::Look}, {"bookshelf", 0, false, Act::None},
+        {"plant", 0, true, Act::None},
     };
     for (const Case& c : cases) {
         Room r;
