@@ -23,6 +23,7 @@
 #include "app/room/room_garden.h"
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
+#include "app/room/room_lift.h"
 #include "app/room/room_light.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
@@ -92,6 +93,7 @@ public:
     Particles fx;          // room_particles.h
     RoomWeather climate;   // room_light.h
     Doors doors;           // room_nav.h
+    Lift lift;             // room_lift.h
     Household hold;        // room_house.h
     Handling hand;         // room_life.h
     CareBar care;          // room_care.h
@@ -114,7 +116,6 @@ public:
     static std::string roomName(const std::string& id);
     int findRoom(const char* id) const;  // index of a piece in the current room
     static double pitch(const core::Pet& pet);
-    static double& liftCar();
 
     // ---- driver (room_update.cpp) ----
     void updateFelling(double dt);
@@ -135,7 +136,6 @@ public:
     static std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime);
     void surpriseScheduler(App& app, const core::Game& game, const core::Pet& pet, double dt);
     bool surpriseBlocked(const core::Game& game, const core::Pet& pet) const;
-    void liftTick(App& app, double dt);
     bool doorWalkTick(App& app, double dt);
     void closingSteps(App& app, core::Game& game, double dt);
     void henThiefNews(App& app, core::Game& game);
@@ -241,7 +241,6 @@ public:
     bool trickScene(core::Pet& pet, double dt, const core::Placed& piece, size_t index);
     void startSurprise(Trick trick, size_t index);
     bool runSurprise(core::Pet& pet, double dt);
-    void pottyWalk(App& app, double dt);
     void trackTick(const core::Pet& pet, double dt);
     core::Weather weatherNow(App& app);
     void weatherTick(App& app, core::Pet& pet, double dt);
