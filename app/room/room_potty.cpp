@@ -15,6 +15,8 @@ namespace app {
 namespace {
 
 constexpr double kPottySpeed = 26;  // px/s, a hurried walk
+constexpr double kBesideLift = 16;  // px from the lift's x: just outside its doors
+constexpr double kInLift = 14;      // px from the lift's x that are inside it
 
 int levelOf(const std::string& room) { return core::roomLevel(room); }
 
@@ -66,16 +68,19 @@ std::optional<std::string> liftRoomFor(const Room& room, const core::Game& game,
     return std::nullopt;
 }
 
-// At the lift the pet presses the button, waits for the doors and rides.
+// At the lift the pet presses the button and waits beside the doors; once
+// they are open it walks in, rising with the car's floor, and rides.
 void rideLift(const RoomFrame& f, Room& room, int floor, double dt) {
     const core::Placed& piece = f.game.room()[static_cast<size_t>(room.liftIdx())];
-    if (!walkTo(room, piece.x, dt)) return;
-    switch (room.lift.liftState) {
-    case kLiftIdle:
-    case kLiftClosing: liftCall(f, room); break;
-    case kLiftOpen: liftSendPet(room, floor); break;
-    default: break;  // the car is coming or the doors are opening
+    Lift& l = room.lift;
+    if (l.liftState == kLiftOpen) {
+        if (walkTo(room, piece.x, dt)) liftSendPet(room, floor);
+        else if (std::fabs(room.walk.petX - piece.x) <= kInLift) l.liftPetIn = true;
+        return;
     }
+    const double waitX = piece.x + (room.walk.petX < piece.x ? -kBesideLift : kBesideLift);
+    if (!walkTo(room, waitX, dt)) return;
+    if (l.liftState == kLiftIdle || l.liftState == kLiftClosing) liftCall(f, room);
 }
 
 // Without a lift between the floors the pet goes down or up where the room
