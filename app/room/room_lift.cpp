@@ -140,7 +140,7 @@ void rideArrives(const RoomFrame& f, Room& room) {
         const bool errand = !l.liftInside;
         room.goTo(f.app, stop->room, 0);
         if (errand && (potty == 1 || potty == 3)) room.signs.pottyState = potty;
-        if (l.liftRider) {
+        if (l.liftRider && f.game.here == stop->room) {
             room.walk.petX = room.walk.targetX = stop->x;
             room.walk.walking = false;
             l.liftPetIn = true;

@@ -5,6 +5,7 @@
 
 #include "room_fixture.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "gfx/canvas.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "support/bmp.h"
 #include "support/builders.h"
 #include "support/fresh_run.h"
 #include "support/tempdir.h"
@@ -87,6 +89,12 @@ struct LiftScene : ::testing::Test {
         app.t += dt;
     }
     void tapLift() { frame({}, kLiftX, 110); }
+    // Calls the car that stands here, waits for the doors and steps in.
+    void stepIn() {
+        tapLift();
+        until(kLiftOpen);
+        tapLift();
+    }
     void tapButton(int row) { frame({}, 227, 59 + 17 * row + 7); }  // a floor button of the cabin
     // Frames of dt until the lift is in the state; the seconds that took.
     double until(int state, double limit = 20, double dt = 0.01) {
@@ -171,9 +179,7 @@ TEST_F(LiftScene, OpenDoorsCloseAfterSevenSecondsUnlessThePetStandsInThem) {
 
 TEST_F(LiftScene, BackInTheCabinLeavesOnlyTheCabin) {
     open();
-    tapLift();
-    until(kLiftOpen);
-    tapLift();
+    stepIn();
     ASSERT_TRUE(lift().liftInside);
     EXPECT_TRUE(lift().liftRider);
     EXPECT_DOUBLE_EQ(room().walk.petX, kLiftX);  // the pet stepped in too
@@ -189,9 +195,7 @@ TEST_F(LiftScene, BackInTheCabinLeavesOnlyTheCabin) {
 
 TEST_F(LiftScene, TheStepOutButtonClosesTheCabinAndTheRoomStays) {
     open();
-    tapLift();
-    until(kLiftOpen);
-    tapLift();
+    stepIn();
     ASSERT_TRUE(lift().liftInside);
     heard().clear();
     frame({}, 227, 148);
@@ -203,9 +207,7 @@ TEST_F(LiftScene, TheStepOutButtonClosesTheCabinAndTheRoomStays) {
 
 TEST_F(LiftScene, ARideTakesOnePointSixSecondsAFloorAndChangesTheRoom) {
     open();
-    tapLift();
-    until(kLiftOpen);
-    tapLift();
+    stepIn();
     heard().clear();
     tapButton(3);  // Basement 2, the mine, two floors down
     EXPECT_EQ(lift().liftState, kLiftDeparting);
@@ -229,9 +231,7 @@ TEST_F(LiftScene, TheCabinShowsFourFloorsAtMostAndTheFloorHereCannotBeChosen) {
     game().pet.asleep = true;  // the pet stays out of the cabin
     game().petRoom = "living";
     open();
-    tapLift();
-    until(kLiftOpen);
-    tapLift();
+    stepIn();
     ASSERT_TRUE(lift().liftInside);
     EXPECT_FALSE(lift().liftRider);
     frame();
@@ -248,9 +248,7 @@ TEST_F(LiftScene, TheCabinIsDrawnWithItsDoorsDisplayAndTitle) {
     game().pet.asleep = true;
     game().petRoom = "living";
     open();
-    tapLift();
-    until(kLiftOpen);
-    tapLift();
+    stepIn();
     frame();
     EXPECT_EQ(canvas.get(50, 60), 0xffe2c18eu);   // the cabin wall behind open doors
     EXPECT_EQ(canvas.get(100, 24), 0xfffff6c8u);  // the ceiling lamp
@@ -323,9 +321,7 @@ TEST_F(LiftScene, ARoomWithoutALiftKeepsTheLiftReset) {
 
 TEST_F(LiftScene, ARideToAFloorWhoseLiftWasRemovedOpensAgainHere) {
     open();
-    tapLift();
-    until(kLiftOpen);
-    tapLift();
+    stepIn();
     tapButton(0);  // upstairs
     until(kLiftRiding);
     game().house["upstairs"].clear();
@@ -364,6 +360,34 @@ TEST_F(LiftScene, APottyTripToAnotherFloorRidesTheLift) {
     EXPECT_EQ(ridesAlone, 2);
     EXPECT_EQ(rooms, (std::vector<std::string>{"living", "bathroom", "upstairs", "bathroom", "living"}));
     EXPECT_EQ(room().signs.pottyState, 0);
+}
+
+// The lift closed, open, the cabin with its buttons and the ride, for a look
+// by eye.
+TEST_F(LiftScene, SheetOfTheLift) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the lift pictures";
+    const std::string folder = *dir ? dir : ".";
+    open();
+    keepPetStill();
+    room().walk.petX = room().walk.targetX = 120;
+    auto shot = [&](const char* name) {
+        frame();
+        EXPECT_TRUE(testsupport::writeDeviceBmp(canvas, folder + "/lift_" + name + ".bmp"));
+    };
+    shot("closed");
+    tapLift();
+    until(kLiftOpen);
+    shot("open");
+    tapLift();
+    shot("cabin");
+    tapButton(2);
+    until(kLiftRiding);
+    wait(0.3);
+    shot("ride");
+    until(kLiftArriving);
+    wait(0.4);
+    shot("arriving");
 }
 
 // The whole way from the title with the mouse alone: a new pet hatches, the
