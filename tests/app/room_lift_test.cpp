@@ -177,6 +177,21 @@ TEST_F(LiftScene, OpenDoorsCloseAfterSevenSecondsUnlessThePetStandsInThem) {
     EXPECT_EQ(lift().liftState, kLiftClosing);
 }
 
+TEST_F(LiftScene, EveryLiftPieceCallsTheSameCar) {
+    open();
+    for (const char* id : {"elevator", "stairs", "stairs_up"}) {
+        game().house["bathroom"] = {piece(id, 250, 146)};
+        room().goTo(app, "bathroom", 0);  // the lift starts afresh
+        frame();
+        room().walk.petX = room().walk.targetX = 100;
+        app.toast.clear();
+        lift().car = 1;
+        frame({}, 250, 130);
+        EXPECT_EQ(lift().liftState, kLiftComing) << id;
+        EXPECT_EQ(app.toast, "The elevator is coming!") << id;
+    }
+}
+
 TEST_F(LiftScene, BackInTheCabinLeavesOnlyTheCabin) {
     open();
     stepIn();
@@ -360,6 +375,21 @@ TEST_F(LiftScene, APottyTripToAnotherFloorRidesTheLift) {
     EXPECT_EQ(ridesAlone, 2);
     EXPECT_EQ(rooms, (std::vector<std::string>{"living", "bathroom", "upstairs", "bathroom", "living"}));
     EXPECT_EQ(room().signs.pottyState, 0);
+}
+
+// With no lift on the toilet's floor the pet goes from its lift straight
+// into the toilet's room.
+TEST_F(LiftScene, WithoutALiftOnTheOtherFloorThePetGoesStraightThere) {
+    game().house["bathroom"] = {piece("elevator", kLiftX, 126)};
+    game().house["upstairs"] = {};
+    game().house["attic_left"] = {piece("toilet", 150, 146)};
+    open();
+    game().pet.toiletUses += 1;
+    for (int i = 0; i < 2000 && game().here == "bathroom"; ++i) frame({}, -1, -1, 0.05);
+    EXPECT_EQ(game().here, "attic_left");
+    EXPECT_EQ(lift().liftState, kLiftIdle);  // no ride
+    EXPECT_EQ(room().signs.pottyState, 2);
+    EXPECT_EQ(room().activity.trick, Room::Trick::Potty);
 }
 
 // The lift closed, open, the cabin with its buttons and the ride, for a look
