@@ -49,7 +49,7 @@ Room::Room() {
         hold.nestAskRelease = std::string(nest) == "release";
     }
     signs.talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
-    doors.liftSwitch = sw::current().find("LIFT");
+    lift.liftSwitch = sw::current().find("LIFT");
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
 }
 
@@ -117,11 +117,6 @@ double Room::pitch(const core::Pet& pet) {
     const int s = pet.look.species;
     const double factor = s >= 0 && s < 5 ? kSpecies[s] : 1.0;
     return sound::voicePitch(static_cast<int>(pet.stage)) * factor;
-}
-
-double& Room::liftCar() {
-    static double car = 1e9;
-    return car;
 }
 
 }  // namespace app

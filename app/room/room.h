@@ -24,6 +24,7 @@
 #include "app/room/room_garden.h"
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
+#include "app/room/room_lift.h"
 #include "app/room/room_light.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
@@ -93,6 +94,7 @@ public:
     Particles fx;          // room_particles.h
     RoomWeather climate;   // room_light.h
     Doors doors;           // room_nav.h
+    Lift lift;             // room_lift.h
     Household hold;        // room_house.h
     Handling hand;         // room_life.h
     CareBar care;          // room_care.h
@@ -116,7 +118,6 @@ public:
     static std::string roomName(const std::string& id);
     int findRoom(const char* id) const;  // index of a piece in the current room
     static double pitch(const core::Pet& pet);
-    static double& liftCar();
 
     // ---- driver (room_update.cpp) ----
     void updateFelling(double dt);
@@ -137,7 +138,6 @@ public:
     static std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime);
     void surpriseScheduler(App& app, const core::Game& game, const core::Pet& pet, double dt);
     bool surpriseBlocked(const core::Game& game, const core::Pet& pet) const;
-    void liftTick(App& app, double dt);
     bool doorWalkTick(App& app, double dt);
     void closingSteps(App& app, core::Game& game, double dt);
     void henThiefNews(App& app, core::Game& game);
@@ -240,7 +240,6 @@ public:
     void startSurprise(Trick trick, size_t index);
     bool runSurprise(core::Pet& pet, double dt);
     void forcedSurprise(core::Pet& pet);  // KATUFTLET_TRICK naming a surprise
-    void pottyWalk(App& app, double dt);
     void trackTick(const core::Pet& pet, double dt);
     core::Weather weatherNow(App& app);
     void weatherTick(App& app, core::Pet& pet, double dt);

@@ -70,18 +70,11 @@ void fillRoomLook(gfx::RoomLook& l, const Room& r, const core::Game& game, doubl
     l.rainbow = r.climate.rainbow;
     l.daySeed = static_cast<uint32_t>(r.climate.skyDay);
     l.outdoorTemp = r.climate.outdoorTemp;
-    l.liftOpen = r.doors.liftDoor;
-    const double car = Room::liftCar();
-    const double carFloor = car > 1e8 ? core::roomLevel(game.here) : car;
-    l.liftLevel = static_cast<int>(std::lround(carFloor));
-    if (r.doors.liftState == 1 || r.doors.liftState == 5) {
-        const int target = r.doors.liftState == 5 ? r.doors.liftTarget : core::roomLevel(game.here);
-        l.liftDir = target > carFloor ? 1 : -1;
-    } else {
-        l.liftDir = 0;
-    }
-    l.liftCalled = r.doors.liftCalled;
-    l.liftRiding = r.doors.liftPetIn && game.petRoom == game.here;
+    l.liftOpen = r.lift.liftDoor;
+    l.liftLevel = static_cast<int>(std::lround(liftShownFloor(r.lift, game)));
+    l.liftDir = liftDirection(r.lift, game);
+    l.liftCalled = r.lift.liftCalled;
+    l.liftRiding = r.lift.liftPetIn && game.petRoom == game.here;
 }
 
 bool shinyRoom(const std::string& id) {
@@ -374,13 +367,13 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawBirds(fr, *this, ambience, c, t, drawing.frameSec, badWeather);
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
-        if (petHere && !inBed(pet) && !(doors.liftInside && doors.liftPetIn)) drawTuftletNow(app, c, pet, now);
+        if (petHere && !inBed(pet) && !(lift.liftInside && lift.liftPetIn)) drawTuftletNow(app, c, pet, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
     roomLight(c, game, sky, drawing.frameLights, t);
 
     // 39-46: what lies under a modal panel sees no click and no key.
-    const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || doors.liftInside;
+    const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
     Input saved;
     drawing.inputShielded = modal;
     if (modal) {
@@ -394,7 +387,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     }
     if (sowing.seedsOpen)
         drawSeeds(app, c);
-    else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !doors.liftInside)
+    else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
         drawDoorArrows(app, c);
     drawTopBar(app, c, pet, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
@@ -410,6 +403,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // 47-51: the modal panels, then the toast in front of everything.
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(app, c, game);
+    if (lift.liftInside) drawLiftCabin(frame(app, game, game.pet), *this, c);
     ui::toast(app, c, 160, 48);
 }
 

@@ -109,14 +109,8 @@ void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const c
     drawPullStrings(c, game, pet);
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
-    int a = 0;
-    const int lift = liftIdx();
-    if (doors.liftPetIn && petHere && lift >= 0) {
-        const core::Placed& p = game.room()[static_cast<size_t>(lift)];
-        const double f = std::clamp(1 - std::abs(walk.petX - p.x) / 14.0, 0.0, 1.0);
-        a = static_cast<int>(std::lround((p.y - 146) * f));
-    }
-    if (!(doors.liftInside && doors.liftPetIn)) {
+    const int a = liftRaise(*this, game);
+    if (!(lift.liftInside && lift.liftPetIn)) {
         const int oy = c.oy;
         c.oy = oy + a;
         const bool mirrored = petHere && !inBed(pet) && activity.trick == Trick::None && walk.jumpY < 1 && a == 0 &&
@@ -127,6 +121,7 @@ void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const c
     }
     if (petHere) showerOverPet(c, *this, game, look);
     drawMirrorImage(c, game, pet);
+    drawLiftDoorsOverPet(*this, game, c);
     if (petHere) coverSleeper(c, *this, pet);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/room/room.h"
+#include "app/room/room_lift.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/decor.h"
@@ -75,7 +76,7 @@ bool mendToppled(PieceTap& tap) {
 bool tendCare(PieceTap& tap) { return tap.room.careClick(tap.f.app, tap.i); }
 
 bool liftPiece(PieceTap& tap) {
-    return oneOf(tap.piece.id, {"elevator", "stairs", "stairs_up"}) && callLift(tap.f, tap.room, tap.i);
+    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.room, tap.i);
 }
 
 bool bath(PieceTap& tap) {
@@ -414,7 +415,7 @@ bool tapFurniture(RoomFrame& f, Room& room) {
     return true;
 }
 
-bool callLift(RoomFrame&, Room&, size_t) { return false; }
+bool callLift(RoomFrame& f, Room& room, size_t) { return liftTap(f, room); }
 
 bool tapPetBowl(RoomFrame& f, Room& room) {
     auto it = f.game.house.find(f.game.here);

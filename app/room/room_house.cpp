@@ -84,7 +84,7 @@ void Room::petFollows(core::Game& game, const core::Pet& pet) {
 }
 
 void Room::roomKeys(App& app) {
-    if (care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || animals.cardIndex >= 0 || hold.nestAskOpen || doors.liftInside)
+    if (care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || animals.cardIndex >= 0 || hold.nestAskOpen || lift.liftInside)
         return;
     if (app.hit(Key::Left)) enterRoom(app, -1);
     else if (app.hit(Key::Right)) enterRoom(app, +1);

@@ -1,5 +1,5 @@
-// Least forms of the pet's behaviour, the household life, grabbing and the
-// lift: enough for the room to run, walk and answer taps until
+// Least forms of the pet's behaviour, the household life and grabbing:
+// enough for the room to run, walk and answer taps until
 // those areas bring their full rules.
 #include <SDL.h>
 
@@ -39,43 +39,6 @@ bool Room::trickScene(core::Pet&, double, const core::Placed&, size_t) {
         burst(PartKind::Sparkle, 2, walk.petX, 118, 14, 8);
     }
     return activity.trickTime < 2.5;
-}
-
-void Room::pottyWalk(App& app, double dt) {
-    core::Game& game = store::game();
-    const std::string& goal = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
-    if (goal.empty() || !core::findRoom(goal)) {
-        signs.pottyState = 0;
-        return;
-    }
-    if (game.here == goal) {
-        if (signs.pottyState == 3) {
-            signs.pottyState = 0;
-            return;
-        }
-        const int toilet = findRoom("toilet");
-        if (toilet < 0) {
-            signs.pottyState = 0;
-            return;
-        }
-        startSurprise(Trick::Potty, static_cast<size_t>(toilet));
-        signs.pottyState = 2;
-        return;
-    }
-    const int state = signs.pottyState;
-    if (core::roomLevel(goal) != core::roomLevel(game.here)) {
-        goTo(app, goal, 0);
-        signs.pottyState = state;
-        return;
-    }
-    const int side = roomIdx(goal) > roomIdx(game.here) ? 1 : -1;
-    const int ox = ui::viewOx();
-    const double edge = side > 0 ? ox + 318 : 2 - ox;
-    moveTo(edge, dt, 30);
-    if (std::fabs(walk.petX - edge) <= 1) {
-        goTo(app, std::string(doorTo(side)), side);
-        signs.pottyState = state;
-    }
 }
 
 void Room::trackTick(const core::Pet&, double) {
@@ -159,9 +122,5 @@ void Room::sayLittle(core::Pet& pet, const std::string& key) {
 // ---- chests and mine ----
 
 int Room::moleX(int i) const { return 200 + 36 * i; }
-
-// ---- grabbing, lift ----
-
-void Room::liftTick(App&, double) { doors.liftUsedBack = false; }
 
 }  // namespace app

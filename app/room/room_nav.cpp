@@ -11,12 +11,6 @@
 
 namespace app {
 
-namespace {
-
-bool isLiftPiece(const std::string& id) { return id == "elevator" || id == "stairs" || id == "stairs_up"; }
-
-}  // namespace
-
 // Called several times a frame, so it walks the constant rooms table in place
 // instead of building the floor's row: the answer points into that table (or
 // at stableReturn).
@@ -145,11 +139,11 @@ void Room::clearTransients() {
     animals.troughArmed = -1;
     forest.fellActive = false;
     forest.beaverRunning = false;
-    if (!doors.liftInside) {
-        doors.liftState = 0;
-        doors.liftDoor = 0;
-        doors.liftPetIn = false;
-        doors.liftCalled = false;
+    if (!lift.liftInside) {
+        lift.liftState = kLiftIdle;
+        lift.liftDoor = 0;
+        lift.liftPetIn = false;
+        lift.liftCalled = false;
     }
 }
 

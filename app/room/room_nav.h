@@ -1,6 +1,6 @@
-// Walking through doors and riding the lift: the door being walked through,
-// the lift cabin's state, the room shown and the greeting that waits for the
-// room name's toast, and where the stable's door leads back to.
+// Walking through doors: the door being walked through, the room shown and
+// the greeting that waits for the room name's toast, and where the stable's
+// door leads back to.
 #pragma once
 #include <string>
 
@@ -9,14 +9,6 @@ namespace app {
 struct Doors {
     double doorWalk = 0;
     int doorDir = 0;
-    int liftState = 0;
-    double liftDoor = 0;
-    bool liftInside = false;
-    bool liftPetIn = false;
-    bool liftCalled = false;
-    int liftTarget = 0;
-    const char* liftSwitch = nullptr;
-    bool liftUsedBack = false;  // the cabin closed on this frame's back key
     std::string shownRoom;
     std::string stableReturn = "field";
     // A special room's greeting waits until the room name's toast is over.

@@ -6,6 +6,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_potty.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/house.h"
@@ -76,9 +77,9 @@ void Room::update(App& a, double dt) {
     surpriseScheduler(a, game, pet, dt);
     updateCritters(pet, dt);
     updateBalls(dt);
-    liftTick(a, dt);
+    liftStep(frame(a, game, pet), *this, dt);
     if (doorWalkTick(a, dt)) return;
-    if (hold.nestAskOpen || doors.liftInside) return;
+    if (hold.nestAskOpen || lift.liftInside) return;
     if (animals.cardIndex >= 0 &&
         (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
          game.room()[static_cast<size_t>(animals.cardIndex)].id != animals.cardId)) {
@@ -358,9 +359,9 @@ void Room::movePet(App& a, core::Game& game, core::Pet& pet, double dt) {
     if (walk.reaction != 0) return;
     if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
         const bool blocked = care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || hand.carried >= 0 ||
-                             animals.cardIndex >= 0 || care.careMore || hold.nestAskOpen || doors.liftInside || heldAndDragged();
+                             animals.cardIndex >= 0 || care.careMore || hold.nestAskOpen || lift.liftInside || heldAndDragged();
         if (!blocked) {
-            pottyWalk(a, dt);
+            pottyWalk(frame(a, game, pet), *this, dt);
             return;
         }
     }
@@ -510,7 +511,7 @@ void Room::closingSteps(App& a, core::Game& game, double dt) {
     ratNews(f, *this);
     henThiefNews(a, game);
     beaverTick(a, game, dt);
-    if (a.hit(Key::Back) && !doors.liftUsedBack) {
+    if (a.hit(Key::Back) && !lift.liftUsedBack) {
         sound::play(Sfx::Back, 1);
         a.pop(1);
     }

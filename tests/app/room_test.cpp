@@ -340,8 +340,7 @@ TEST_F(RoomTest, PottyTripStartsAtTheToiletHereOrWalksToAnotherRoom) {
     // The pet walks out through the right door into the bathroom.
     for (int i = 0; i < 1000 && game().here == "living"; ++i) step(0.05);
     EXPECT_EQ(game().here, "bathroom");
-    EXPECT_EQ(room.signs.pottyState, 1);
-    for (int i = 0; i < 100 && room.signs.pottyState == 1; ++i) step();
+    // It uses the toilet as soon as it comes in.
     EXPECT_EQ(room.signs.pottyState, 2);
     EXPECT_EQ(room.activity.trick, Room::Trick::Potty);
 }

@@ -1,0 +1,426 @@
+// The lift: the car called to this floor, its doors, the ride that changes
+// the room, the cabin view with its floor buttons, and the pet riding along.
+#include "app/room/room_lift.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/room/room.h"
+#include "app/ui.h"
+#include "core/house.h"
+#include "core/pet.h"
+#include "gfx/canvas.h"
+#include "gfx/decor.h"
+#include "gfx/pet.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr double kInDoorway = 14;  // px from the lift's x that count as in the lift
+
+int hereFloor(const core::Game& game) { return core::roomLevel(game.here); }
+
+const core::Placed* liftPiece(const Room& room, const core::Game& game) {
+    const int i = room.liftIdx();
+    return i < 0 ? nullptr : &game.room()[static_cast<size_t>(i)];
+}
+
+bool petHere(const core::Game& game) { return game.petRoom == game.here; }
+
+// The pet that rode along leaves the lift: it walks a step out of the doors.
+void stepOut(Room& room) {
+    room.walk.walking = true;
+    room.walk.targetX = std::clamp(room.walk.petX + 30, 14.0, 306.0);
+    room.lift.liftT = 0;
+}
+
+void closeCabin(Room& room) {
+    Lift& l = room.lift;
+    l.liftInside = false;
+    l.liftT = 0;
+    l.liftState = kLiftOpen;
+    if (l.liftRider && l.liftPetIn) stepOut(room);
+}
+
+// Moves the car toward a floor by one frame, humming; true once it is there.
+bool moveCar(Room& room, double to, double dt) {
+    Lift& l = room.lift;
+    const double step = dt / kSecondsPerFloor;
+    if (std::fabs(to - l.car) <= step) l.car = to;
+    else l.car += to > l.car ? step : -step;
+    l.liftHumT -= dt;
+    if (l.liftHumT <= 0) {
+        l.liftHumT = kHumEvery;
+        room.sfx(Sfx::LiftHum, 0.6);
+    }
+    return l.car == to;
+}
+
+void applySwitch(const RoomFrame& f, Room& room) {
+    Lift& l = room.lift;
+    if (!l.liftSwitch || room.liftIdx() < 0) return;
+    const std::string value = l.liftSwitch;
+    l.liftSwitch = nullptr;
+    l.liftState = kLiftOpen;
+    l.liftDoor = 1;
+    l.car = hereFloor(f.game);
+    if (value == "inside" || value == "ride") liftEnter(f, room);
+    if (value == "ride") {
+        l.liftTarget = hereFloor(f.game) == 0 ? -1 : 0;
+        l.liftState = kLiftDeparting;
+    }
+}
+
+void carArrivesHere(Room& room) {
+    Lift& l = room.lift;
+    l.liftCalled = false;
+    room.sfx(Sfx::LiftDing, 1);
+    room.sfx(Sfx::LiftDoor, 1, 0.25);
+    l.liftState = kLiftOpening;
+}
+
+void openDoors(Room& room, double dt) {
+    Lift& l = room.lift;
+    l.liftDoor += dt / kDoorSeconds;
+    if (l.liftDoor < 1) return;
+    const bool afterRide = l.liftState == kLiftArriving;
+    l.liftDoor = 1;
+    l.liftState = kLiftOpen;
+    l.liftT = 0;
+    if (!afterRide) return;
+    l.liftInside = false;
+    if (l.liftPetIn && l.liftRider) stepOut(room);
+}
+
+bool petInDoorway(const Room& room, const core::Game& game) {
+    const core::Placed* piece = liftPiece(room, game);
+    return room.lift.liftPetIn && petHere(game) && piece && std::fabs(room.walk.petX - piece->x) <= kInDoorway;
+}
+
+void waitOpen(Room& room, const core::Game& game, double dt) {
+    Lift& l = room.lift;
+    l.liftT += dt;
+    if (l.liftInside || l.liftT <= kDoorsWait || petInDoorway(room, game)) return;
+    l.liftState = kLiftClosing;
+    room.sfx(Sfx::LiftDoor, 1);
+}
+
+void closeDoors(Room& room, double dt) {
+    Lift& l = room.lift;
+    l.liftDoor -= dt / kDoorSeconds;
+    if (l.liftDoor > 0) return;
+    l.liftDoor = 0;
+    l.liftHumT = 0;
+    l.liftState = l.liftState == kLiftDeparting ? kLiftRiding : kLiftIdle;
+}
+
+std::optional<core::LiftStop> stopOn(const core::Game& game, int floor) {
+    for (const core::LiftStop& s : core::liftStops(game))
+        if (s.level == floor && s.room != game.here) return s;
+    return std::nullopt;
+}
+
+// The car is at the chosen floor: the room changes to that floor's stop,
+// the pet that rides along with it, and the doors open there.
+void rideArrives(const RoomFrame& f, Room& room) {
+    Lift& l = room.lift;
+    room.sfx(Sfx::LiftDing, 1);
+    if (const auto stop = stopOn(f.game, l.liftTarget)) {
+        // Only the pet rides with the cabin closed, on its way to or from
+        // the toilet: that trip goes on after the ride.
+        const int potty = room.signs.pottyState;
+        const bool errand = !l.liftInside;
+        room.goTo(f.app, stop->room, 0);
+        if (errand && (potty == 1 || potty == 3)) room.signs.pottyState = potty;
+        if (l.liftRider && f.game.here == stop->room) {
+            room.walk.petX = room.walk.targetX = stop->x;
+            room.walk.walking = false;
+            l.liftPetIn = true;
+        }
+    }
+    l.liftState = kLiftArriving;
+    l.liftDoor = 0;
+    room.sfx(Sfx::LiftDoor, 1, 0.25);
+}
+
+void runStates(const RoomFrame& f, Room& room, double dt) {
+    Lift& l = room.lift;
+    switch (l.liftState) {
+    case kLiftComing:
+        if (moveCar(room, hereFloor(f.game), dt)) carArrivesHere(room);
+        break;
+    case kLiftOpening:
+    case kLiftArriving: openDoors(room, dt); break;
+    case kLiftOpen: waitOpen(room, f.game, dt); break;
+    case kLiftDeparting:
+    case kLiftClosing: closeDoors(room, dt); break;
+    case kLiftRiding:
+        if (moveCar(room, l.liftTarget, dt)) rideArrives(f, room);
+        break;
+    default: break;
+    }
+}
+
+void resetLift(Lift& l) {
+    l.liftState = kLiftIdle;
+    l.liftDoor = 0;
+    l.liftCalled = false;
+    l.liftPetIn = false;
+}
+
+// The pet has walked out of the lift.
+void leaveDoorway(Room& room, const core::Game& game) {
+    Lift& l = room.lift;
+    if (!l.liftPetIn || l.liftInside) return;
+    const core::Placed* piece = liftPiece(room, game);
+    if (!piece || std::fabs(room.walk.petX - piece->x) > kInDoorway) l.liftPetIn = false;
+}
+
+void backKey(const RoomFrame& f, Room& room) {
+    Lift& l = room.lift;
+    if (!l.liftInside || l.liftState != kLiftOpen || !f.app.hit(Key::Back)) return;
+    closeCabin(room);
+    l.liftUsedBack = true;
+}
+
+// ---- the cabin view ----
+
+void drawCabinWalls(gfx::Canvas& c, bool riding, double t) {
+    c.fill(37, 20, 130, 140, kInk);
+    c.fill(38, 21, 128, 138, 0xffe2c18e);
+    for (int x : {70, 102, 134}) c.vline(x, 33, 149, 0xffc9a374);
+    c.fill(52, 23, 100, 4, riding && std::fmod(t, 1.7) < 0.05 ? 0xffe8dca8 : 0xfffff6c8);
+    c.fill(42, 27, 120, 10, 0x46fff6c8);
+    c.fill(38, 115, 128, 2, 0xff7c8894);
+    c.hline(38, 165, 115, 0xffd8e0e8);
+    c.fill(38, 150, 128, 9, 0xff6a584a);
+    c.hline(38, 165, 150, 0xff8a7864);
+}
+
+gfx::Mood cabinMood(const core::Pet& pet) {
+    using gfx::Mood;
+    if (pet.asleep) return Mood::Asleep;
+    if (pet.crying) return Mood::Sad;
+    if (pet.sick) return Mood::Sick;
+    if (pet.hygiene < 25) return Mood::Grubby;
+    if (pet.satiety < 25 || pet.hydration < 25 || pet.fun < 25 || pet.love < 25) return Mood::Sad;
+    if (pet.fun > 75 && pet.love > 75) return Mood::Happy;
+    return Mood::Neutral;
+}
+
+bool opaque(uint32_t colour) { return (colour >> 24) != 0; }
+
+// The pet drawn small on its own canvas, then copied in blocks of 2 or 3.
+void drawCabinPet(Room& room, const core::Pet& pet, gfx::Canvas& c, double t) {
+    gfx::TuftletPose pose;
+    pose.stage = static_cast<int>(pet.stage);
+    pose.form = pet.form;
+    gfx::setLook(pose, pet.look);
+    pose.clothes = pet.wear;
+    pose.clock = t;
+    pose.mood = static_cast<int>(cabinMood(pet));
+    pose.dirty = pet.hygiene < 35;
+    pose.heavy = pet.weight > core::heavyWeight(pet.stage);
+    gfx::Canvas& small = room.scratchCanvas();
+    gfx::drawTuftlet(small, 160, 120, pose);
+
+    int top = 121, half = 0;
+    for (int row = 40; row <= 117; ++row)
+        for (int col = 121; col <= 200; ++col) {
+            if (!opaque(small.get(col, row))) continue;
+            top = std::min(top, row);
+            half = std::max({half, col - 160, 1 - (col - 160)});
+        }
+    const int s = 3 * (121 - top) <= 122 && 3 * half <= 62 ? 3 : 2;
+    const int bob = room.lift.liftState == kLiftRiding && std::fmod(t, 0.18) < 0.09 ? 1 : 0;
+    for (int row = 40; row <= 123; ++row)
+        for (int col = 120; col <= 199; ++col) {
+            const uint32_t colour = small.get(col, row);
+            if (!opaque(colour)) continue;
+            const int x = 102 + s * (col - 160);
+            const int y = 152 + bob + s * (row - 121);
+            if (x > 37 && x + s <= 166 && y > 20) c.fill(x, y, s, s, colour);
+        }
+}
+
+void drawCabinDoors(gfx::Canvas& c, double door) {
+    const int w = static_cast<int>(std::lround((1 - door) * 64));
+    if (w <= 0) return;
+    c.fill(38, 21, w, 138, 0xffb8c3ce);
+    c.vline(w + 37, 21, 158, kInk);
+    c.fill(166 - w, 21, w, 138, 0xffb8c3ce);
+    c.vline(166 - w, 21, 158, kInk);
+    if (w <= 8) return;
+    c.vline(42, 25, 154, 0xffdce4ec);
+    c.vline(43, 25, 154, 0xffa4b0bc);
+    c.vline(161, 25, 154, 0xffdce4ec);
+    c.vline(160, 25, 154, 0xffa4b0bc);
+}
+
+void drawControlPanel(gfx::Canvas& c, const Lift& l, const core::Game& game, double t) {
+    c.fill(171, 20, 112, 140, kInk);
+    c.fill(172, 21, 110, 138, 0xffc4cdd6);
+    c.fill(182, 25, 90, 16, kInk);
+    c.fill(183, 26, 88, 14, 0xff1c1a24);
+    const double car = liftShownFloor(l, game);
+    gfx::drawLiftNumber(c, 231, 28, static_cast<int>(std::lround(car)), 0xffffb43c, 2);
+    if (l.liftState == kLiftRiding && std::fmod(t, 0.5) < 0.35) {
+        const bool up = l.liftTarget > car;
+        for (int i = 0; i < 4; ++i) c.hline(190 - i, 190 + i, up ? 31 + i : 34 - i, 0xff7ce070);
+    }
+    gfx::textCentered(c, 227, 45, ui::fitText(i18n::T("lift.pick"), 106), kInk);
+}
+
+void floorButtons(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    Lift& l = room.lift;
+    const std::vector<core::LiftStop> stops = core::liftStops(f.game);
+    const int floor = hereFloor(f.game);
+    const bool moving = l.liftState == kLiftDeparting || l.liftState == kLiftRiding;
+    for (size_t i = 0; i < stops.size() && i < 4; ++i) {
+        const int level = stops[i].level;
+        const bool enabled = l.liftState == kLiftOpen && level != floor;
+        const bool primary = level == floor || (moving && level == l.liftTarget);
+        const int y = 59 + 17 * static_cast<int>(i);
+        if (!ui::button(f.app, c, 176, y, 102, 14, liftFloorLabel(level), enabled, primary)) continue;
+        // The button itself clicks.
+        l.liftTarget = level;
+        l.liftState = kLiftDeparting;
+        room.sfx(Sfx::LiftDoor, 1);
+        Room::consumeTap(f.app);
+    }
+}
+
+void exitButton(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    if (!ui::button(f.app, c, 176, 141, 102, 14, i18n::T("lift.exit"), room.lift.liftState == kLiftOpen, false))
+        return;
+    room.sfx(Sfx::Back, 1);
+    Room::consumeTap(f.app);
+    closeCabin(room);
+}
+
+}  // namespace
+
+bool isLiftPiece(const std::string& id) { return id == "elevator" || id == "stairs" || id == "stairs_up"; }
+
+double liftCarFloor(Lift& lift, const core::Game& game) {
+    if (lift.car > 1e8) lift.car = hereFloor(game);
+    return lift.car;
+}
+
+double liftShownFloor(const Lift& lift, const core::Game& game) {
+    return lift.car > 1e8 ? hereFloor(game) : lift.car;
+}
+
+int liftDirection(const Lift& lift, const core::Game& game) {
+    if (lift.liftState != kLiftComing && lift.liftState != kLiftRiding) return 0;
+    const int target = lift.liftState == kLiftRiding ? lift.liftTarget : hereFloor(game);
+    return target > liftShownFloor(lift, game) ? 1 : -1;
+}
+
+bool liftTap(const RoomFrame& f, Room& room) {
+    Room::consumeTap(f.app);
+    liftCarFloor(room.lift, f.game);
+    switch (room.lift.liftState) {
+    case kLiftIdle:
+    case kLiftClosing: liftCall(f, room); break;
+    case kLiftOpening:
+    case kLiftOpen: liftEnter(f, room); break;
+    case kLiftComing: room.sfx(Sfx::Click, 1); break;
+    default: break;
+    }
+    return true;
+}
+
+void liftCall(const RoomFrame& f, Room& room) {
+    Lift& l = room.lift;
+    room.sfx(Sfx::Click, 1);
+    if (std::fabs(liftCarFloor(l, f.game) - hereFloor(f.game)) < 0.01) {
+        l.liftState = kLiftOpening;
+        room.sfx(Sfx::LiftDoor, 1);
+    } else if (!l.liftCalled) {
+        l.liftState = kLiftComing;
+        l.liftCalled = true;
+        l.liftHumT = 0;
+        f.app.say(i18n::T("lift.coming"), 2);
+    }
+}
+
+void liftEnter(const RoomFrame& f, Room& room) {
+    Lift& l = room.lift;
+    const core::Pet& pet = f.pet;
+    const core::Placed* piece = liftPiece(room, f.game);
+    l.liftRider = petHere(f.game) && core::hatchedAlive(pet) && !pet.asleep && piece;
+    if (l.liftRider) {
+        room.walk.petX = room.walk.targetX = piece->x;
+        room.walk.walking = false;
+        room.stopTrick();
+        room.activity.act = Act::None;
+        l.liftPetIn = true;
+    }
+    l.liftInside = true;
+    l.liftT = 0;
+    room.sfx(Sfx::Click, 1, 0);
+    Room::consumeTap(f.app);
+}
+
+void liftSendPet(Room& room, int floor) {
+    Lift& l = room.lift;
+    l.liftRider = true;
+    l.liftPetIn = true;
+    l.liftTarget = floor;
+    l.liftState = kLiftDeparting;
+    room.sfx(Sfx::LiftDoor, 1);
+}
+
+void liftStep(const RoomFrame& f, Room& room, double dt) {
+    Lift& l = room.lift;
+    l.liftUsedBack = false;
+    liftCarFloor(l, f.game);
+    applySwitch(f, room);
+    if (room.liftIdx() >= 0 || l.liftInside) runStates(f, room, dt);
+    else resetLift(l);
+    leaveDoorway(room, f.game);
+    backKey(f, room);
+}
+
+void drawLiftCabin(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    const Lift& l = room.lift;
+    const double t = f.app.t;
+    c.dim(0.55);
+    ui::panel(c, 32, 15, 256, 150, 0xff9aa6b2);
+    drawCabinWalls(c, l.liftState == kLiftRiding, t);
+    if (l.liftRider && l.liftPetIn) drawCabinPet(room, f.pet, c, t);
+    drawCabinDoors(c, l.liftDoor);
+    drawControlPanel(c, l, f.game, t);
+    floorButtons(f, room, c);
+    exitButton(f, room, c);
+}
+
+int liftRaise(const Room& room, const core::Game& game) {
+    const core::Placed* piece = liftPiece(room, game);
+    if (!room.lift.liftPetIn || !petHere(game) || !piece) return 0;
+    const double k = std::clamp(1 - std::fabs(room.walk.petX - piece->x) / kInDoorway, 0.0, 1.0);
+    return static_cast<int>(std::lround((piece->y - 146) * k));
+}
+
+void drawLiftDoorsOverPet(const Room& room, const core::Game& game, gfx::Canvas& c) {
+    const core::Placed* piece = liftPiece(room, game);
+    if (room.lift.liftPetIn && petHere(game) && piece) gfx::drawLiftDoors(c, piece->x, piece->y, room.lift.liftDoor);
+}
+
+std::string liftFloorLabel(int floor) {
+    if (floor == 0) return i18n::T("lift.ground");
+    if (floor == -1) return i18n::T("lift.cellar");
+    if (floor < -1) return fmt(i18n::T("lift.lower"), -floor);
+    return fmt(i18n::T("lift.upper"), floor);
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+// The lift that joins the floors of the house: calling the car with a tap on
+// any lift or stairs piece, its doors, the ride in the full-screen cabin, and
+// the pet riding along (also on its own, on the way to a toilet upstairs).
+#pragma once
+#include <string>
+
+namespace core { struct Game; }
+namespace gfx { struct Canvas; }
+
+namespace app {
+
+class Room;
+struct RoomFrame;
+
+// The lift's states; the number is what liftState holds.
+enum LiftState : int {
+    kLiftIdle = 0,       // doors closed, car anywhere
+    kLiftComing = 1,     // car on its way to this floor
+    kLiftOpening = 2,    // doors opening
+    kLiftOpen = 3,       // doors open; one may step in
+    kLiftDeparting = 4,  // doors closing before a ride
+    kLiftRiding = 5,     // car moving to liftTarget
+    kLiftArriving = 6,   // doors opening after a ride
+    kLiftClosing = 7,    // doors closing after standing open
+};
+
+inline constexpr double kCarUnset = 1e9;       // the car has no floor yet
+inline constexpr double kSecondsPerFloor = 1.6;
+inline constexpr double kDoorSeconds = 0.7;
+inline constexpr double kDoorsWait = 7.0;      // open doors close after this, cabin closed
+inline constexpr double kHumEvery = 0.85;
+
+struct Lift {
+    int liftState = kLiftIdle;
+    double liftDoor = 0;      // 0 closed .. 1 open
+    double liftT = 0;         // seconds the doors have stood open
+    double liftHumT = 0;      // seconds to the next hum while the car moves
+    int liftTarget = 0;       // floor chosen in the cabin
+    bool liftCalled = false;  // the call lamp
+    bool liftInside = false;  // the cabin view is shown
+    bool liftPetIn = false;   // the pet stands in the lift
+    bool liftRider = false;   // the pet rides along on this trip
+    const char* liftSwitch = nullptr;  // KATUFTLET_LIFT, cleared once used
+    bool liftUsedBack = false;         // the cabin closed on this frame's back key
+    // Where the car is, in floors. It lives as long as the room screen and
+    // takes the floor of the room shown when first read.
+    double car = kCarUnset;
+};
+
+// Whether a piece id is a lift piece: the elevator and both stairs.
+bool isLiftPiece(const std::string& id);
+
+// The car's floor, set to the floor of the room shown when not yet set.
+double liftCarFloor(Lift& lift, const core::Game& game);
+// The floor the room look shows: the car's, or the room's before it is set.
+double liftShownFloor(const Lift& lift, const core::Game& game);
+// +1 or -1 while the car moves (toward the target above or below), else 0.
+int liftDirection(const Lift& lift, const core::Game& game);
+
+// A tap on a lift piece: the car is called, the doors open, or one steps in.
+// The tap is used up: always true.
+bool liftTap(const RoomFrame& f, Room& room);
+// The pet presses the call button: as a tap while the doors are shut.
+void liftCall(const RoomFrame& f, Room& room);
+// Stepping in: the cabin view opens, with the pet when it can come along.
+void liftEnter(const RoomFrame& f, Room& room);
+// The lift's share of the room's frame: the test switch, the state machine,
+// the pet leaving the doorway and the back key in the cabin.
+void liftStep(const RoomFrame& f, Room& room, double dt);
+// The pet in the lift rides alone to a floor; the cabin view stays closed.
+void liftSendPet(Room& room, int floor);
+
+// The full-screen cabin with its doors, the pet and the floor buttons; the
+// buttons act while drawn.
+void drawLiftCabin(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
+// The pixels the pet standing in the lift is raised by (negative: up).
+int liftRaise(const Room& room, const core::Game& game);
+// The lift doors in front of the pet standing in the lift.
+void drawLiftDoorsOverPet(const Room& room, const core::Game& game, gfx::Canvas& canvas);
+// A floor button's label.
+std::string liftFloorLabel(int floor);
+
+}  // namespace app
