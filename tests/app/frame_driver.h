@@ -121,6 +121,19 @@ inline bool showsText(const gfx::Canvas& c, int x, int y, const std::string& s, 
         for (const auto& q : got) found += p == q;
     return !want.empty() && found == want.size() && got.size() <= want.size() + 2;
 }
+// Every pixel of the text's ink is there in the colour (other pixels of the
+// colour around it, like a button's outline, do not matter).
+inline bool inked(const gfx::Canvas& c, int x, int y, const std::string& s, uint32_t colour) {
+    gfx::Canvas ref;
+    ref.w = c.w;
+    ref.ox = c.ox;
+    ref.clear(0);
+    gfx::text(ref, x, y, s, colour);
+    const auto want = inkIn(ref, x - 1, y, x + gfx::textWidth(s, 1) + 1, y + 11, colour);
+    for (const auto& [px, py] : want)
+        if (c.get(px, py) != colour) return false;
+    return !want.empty();
+}
 inline bool showsCentred(const gfx::Canvas& c, int cx, int y, const std::string& s, uint32_t colour) {
     return showsText(c, cx - gfx::textWidth(s, 1) / 2, y, s, colour);
 }

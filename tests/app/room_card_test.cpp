@@ -23,6 +23,7 @@ using namespace app;
 using gardenfix::GardenRoom;
 using gardenfix::kNoon;
 using gardenfix::piece;
+using gardenfix::animal;
 using sound::Sfx;
 
 namespace {
@@ -31,38 +32,12 @@ constexpr uint32_t kInk = 0xff2b1d33;
 constexpr uint32_t kMuted = 0xff6b6474;
 constexpr uint32_t kCardFill = 0xfff7e3c4;
 
-// A grown farm animal fed for hours; `ready` with its product waiting.
-core::Placed animal(const char* id, int x, bool ready = false) {
-    core::Placed p = piece(id, x, 146);
-    const core::LivestockDef* row = core::findLivestock(id);
-    if (row) {
-        p.goal = row->productMinutes;
-        p.progress = ready ? p.goal : 0;
-        p.time1 = kNoon + 6 * 3600;
-        p.time2 = kNoon;
-    }
-    return p;
-}
-
 core::Placed trough(int x, const char* feed, int units, int level = 0) {
     core::Placed t = piece("trough", x, 150);
     t.text = feed;
     t.state = units;
     t.level = level;
     return t;
-}
-
-// Every pixel of the text stands at (x, y) in the colour (a frame may share it).
-bool inkOf(const gfx::Canvas& c, int x, int y, const std::string& text, uint32_t colour) {
-    gfx::Canvas ref;
-    ref.w = c.w;
-    ref.ox = c.ox;
-    ref.clear(0);
-    gfx::text(ref, x, y, text, colour);
-    const auto want = frontdrv::inkIn(ref, x - 1, y, x + gfx::textWidth(text, 1) + 1, y + 11, colour);
-    for (const auto& [px, py] : want)
-        if (c.get(px, py) != colour) return false;
-    return !want.empty();
 }
 
 }  // namespace
@@ -150,7 +125,7 @@ TEST_F(AnimalCard, TagFadesAfterThePointerLeavesAndNamedAnimalsShowTheirName) {
     EXPECT_EQ(room->animals.tagIndex, 0) << "the earlier of two overlapping animals";
     const Rect r = tag(0);
     sheet("tag-named.bmp");
-    EXPECT_TRUE(inkOf(canvas, r.x + 3, r.y + 1, "Mimi", kInk));
+    EXPECT_TRUE(frontdrv::inked(canvas, r.x + 3, r.y + 1, "Mimi", kInk));
     hover(-1, -1);
     wait(0.6);
     EXPECT_GT(room->animals.tagUntil, room->t) << "the tag outlives the pointer for a moment";
@@ -269,7 +244,9 @@ TEST_F(CowCard, SellingAsksFirstAndTheQuestionLapsesAfterThreeSeconds) {
     openCard(0);
     click(160, kSell);
     EXPECT_EQ(room->animals.confirm, 1);
+    frame();
     sheet("card-sure.bmp");
+    EXPECT_TRUE(frontdrv::inked(canvas, 160 - gfx::textWidth("Sure?", 1) / 2, kSell - 7, "Sure?", kInk));
     wait(3.2);
     EXPECT_EQ(room->animals.confirm, 0);
     EXPECT_EQ(core::herdSize(game(), "barn_cows", "cow"), 1);
@@ -365,6 +342,21 @@ TEST_F(AnimalCard, OfTwoEggsOnEachOtherTheFrontOneIsPickedUp) {
     EXPECT_TRUE(heard(Sfx::Coin, 1.3, 0.1));
     EXPECT_EQ(room->fx.flyIcons.size(), 1u);
     EXPECT_EQ(gardenfix::saves(), 1);
+}
+
+TEST_F(AnimalCard, ABarnWithDropsStillTagsItsHens) {
+    enter("barn_hens");
+    put(animal("rooster", 70));
+    put(animal("chicken", 150, true));
+    put(trough(250, "grain", 12));
+    game().drop["barn_hens"] = {{"hen_egg", 110, 148}, {"hen_egg", 196, 139}, {"angora_wool", 40, 151}};
+    frame();
+    pointAt(1);
+    sheet("barn-tag.bmp");
+    ASSERT_EQ(room->animals.tagIndex, 1);
+    const Rect r = tag(1);
+    EXPECT_EQ(r.y, 146 - 45);
+    EXPECT_TRUE(frontdrv::showsText(canvas, r.x + 3, r.y + 1, i18n::T("decor.chicken"), kMuted));
 }
 
 TEST_F(AnimalCard, WithFullStorageTheEggStaysAndTheToastSaysSo) {
