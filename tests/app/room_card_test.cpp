@@ -302,27 +302,40 @@ TEST_F(AnimalCard, HintsSayWhatTheAnimalLacks) {
         const char* name;
         const char* place;
         std::vector<core::Placed> pieces;
+        int dirt;       // barn dirt spots
+        bool ownsHay;
         const char* hint;
+        int y;          // below the eats line of farm animals
     };
-    core::Placed hungryCat = piece("cat", 160);
-    hungryCat.time1 = kNoon - 3600;
+    core::Placed cat = piece("cat", 160);
     const Case cases[] = {
-        {"hen without rooster", "barn_hens", {animal("chicken", 160), trough(270, "grain", 5)}, "farm.norooster"},
-        {"goat without billy", "barn_goats", {animal("goat", 160), trough(270, "hay", 5)}, "farm.nobilly"},
-        {"cow without trough", "barn_cows", {animal("cow", 160)}, "farm.trough_hint"},
+        {"hungry cat without bowl", "living", {cat}, 0, true, "pet.nobowl", 55},
+        {"hungry cat with a bowl", "living", {cat, piece("pet_bowl", 250)}, 0, true, "pet.hungry", 55},
+        {"hen without rooster", "barn_hens", {animal("chicken", 160), trough(270, "grain", 5)}, 0, true,
+         "farm.norooster", 65},
+        {"goat without billy", "barn_goats", {animal("goat", 160), trough(270, "hay", 5)}, 0, true, "farm.nobilly", 65},
+        {"cow without hay", "barn_cows", {animal("cow", 160), trough(270, "hay", 5)}, 0, false, "farm.hay_hint", 65},
+        {"cow in a dirty barn", "barn_cows", {animal("cow", 160), trough(270, "hay", 5)}, 2, true, "barn.dirty", 65},
+        {"cow in a filthy barn", "barn_cows", {animal("cow", 160), trough(270, "hay", 5)}, 4, true, "barn.sick", 65},
+        {"cow without trough", "barn_cows", {animal("cow", 160)}, 0, true, "farm.trough_hint", 65},
     };
+    game().petCareAt = kNoon - 2 * 86400;  // house pets last ate long ago
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         enter(c.place);
         pieces() = c.pieces;
-        game().inv = {{"hay", 5}, {"grain", 5}};
+        game().inv = {{"grain", 5}};
+        if (c.ownsHay) game().inv["hay"] = 5;
+        game().barnDirt.erase(c.place);
+        for (int k = 0; k < c.dirt; ++k) game().barnDirt[c.place].push_back(60 + 30 * k);
         frame();
         openCard(0);
         ASSERT_EQ(room->animals.cardIndex, 0);
         const std::vector<std::string> lines = gfx::wrap(i18n::T(c.hint), 164);
-        EXPECT_TRUE(frontdrv::showsCentred(canvas, 160, 65, lines[0], 0xff9b2a35));
+        EXPECT_TRUE(frontdrv::showsCentred(canvas, 160, c.y, lines[0], 0xff9b2a35));
         key(Key::Back);
         game().house.erase(c.place);
+        game().barnDirt.erase(c.place);
     }
 }
 
