@@ -281,6 +281,7 @@ TEST_F(CowCard, ThinningSellsTheLatestUnnamedBeyondTheKeep) {
     const auto& left = pieces();
     EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const core::Placed& p) { return p.name == "Bella"; }));
     EXPECT_EQ(room->animals.cardIndex, -1);
+    EXPECT_EQ(gardenfix::saves(), 1);
 }
 
 TEST_F(AnimalCard, APonysCardHasNoPackOrSellAndIsShorter) {
