@@ -33,13 +33,6 @@ std::mt19937& genderRng() {
     return rng;
 }
 
-// The name without its last UTF-8 character.
-std::string dropLastChar(const std::string& s) {
-    for (size_t i = s.size(); i-- > 1;)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return s.substr(0, i);
-    return std::string();
-}
-
 // Every room holding a basket makes the pet's home; the last in id order wins.
 void placeInBasket(core::Game& g) {
     for (const auto& [room, pieces] : g.house)
@@ -57,7 +50,7 @@ public:
 
     void update(App& app, double) override {
         if (!app.text.empty()) typed = core::cleanName(typed + app.text);
-        if (app.hit(Key::Backspace) && !typed.empty()) typed = dropLastChar(typed);
+        if (app.hit(Key::Backspace) && !typed.empty()) typed = ui::dropLastChar(typed);
         if (app.hit(Key::Enter)) confirm(app);
         if (app.hit(Key::Back) && !laid) {
             playSfx(Sfx::Back, 1, 0);

@@ -319,6 +319,12 @@ void keepLines(std::vector<std::string>& lines, size_t n, int maxWidth) {
     lines.back() = fitText(last, maxWidth);
 }
 
+std::string dropLastChar(const std::string& s) {
+    for (size_t i = s.size(); i-- > 1;)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return s.substr(0, i);
+    return std::string();
+}
+
 std::string oneLineName(std::string name) {
     if (i18n::effectiveLanguage() != "de") return name;
     std::string out;

@@ -60,6 +60,8 @@ std::string fitText(const std::string& text, int maxWidth);
 void keepLines(std::vector<std::string>& lines, size_t n, int maxWidth);
 // German compound names without their break hyphens; others unchanged.
 std::string oneLineName(std::string name);
+// The text without its last UTF-8 character (the back-space of a name field).
+std::string dropLastChar(const std::string& s);
 // A short text for a large number: 999, 1,2k, 12M.
 std::string amount(int64_t n);
 

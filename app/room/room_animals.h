@@ -60,11 +60,14 @@ struct Animals {
     int cardIndex = -1;
     std::string cardId;
     bool renaming = false;
-    int confirm = 0;
+    std::string nameBuffer;    // the name being typed on the card
+    int confirm = 0;           // card button awaiting its second tap: 1 sell, 2 thin
+    double confirmUntil = 0;   // room clock when that wait lapses
     const char* petLifeSwitch = nullptr;
     bool petLifeSwitchRead = false;
     int holeArmed = -1;
     int troughArmed = -1;
+    double troughArmedUntil = 0;  // room clock until the armed trough waits
     std::vector<RatRun> ratRuns;
     std::string ratRoom;
     double ratScare = 0;

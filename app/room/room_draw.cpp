@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/room/room_card.h"
 #include "app/room/room_paint.h"
 #include "app/ui.h"
 #include "core/decor.h"
@@ -372,6 +373,8 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
     roomLight(c, game, sky, drawing.frameLights, t);
 
+    if (!hand.editMode) drawAnimalTag(frame(app, game, game.pet), *this, c);
+
     // 39-46: what lies under a modal panel sees no click and no key.
     const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
     Input saved;
@@ -401,6 +404,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     }
 
     // 47-51: the modal panels, then the toast in front of everything.
+    drawAnimalCard(frame(app, game, game.pet), *this, c);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(app, c, game);
     if (lift.liftInside) drawLiftCabin(frame(app, game, game.pet), *this, c);

@@ -82,12 +82,6 @@ void Room::weatherTick(App& app, core::Pet&, double dt) {
 
 // ---- animals and balls ----
 
-Rect Room::tagRect(const core::Game& game, size_t i) const {
-    const auto& pieces = game.room();
-    if (i >= pieces.size()) return {};
-    const int x = i < animals.crits.size() ? static_cast<int>(std::lround(animals.crits[i].x)) : pieces[i].x;
-    return {x - 16, pieces[i].y - 40, 32, 10};
-}
 
 // ---- garden, forest, farm and care taps ----
 

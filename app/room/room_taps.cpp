@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/room/room_barn.h"
+#include "app/room/room_card.h"
 #include "app/room/room_furniture.h"
 #include "app/screens.h"
 #include "app/ui.h"
@@ -61,10 +63,12 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
     if (can.canInHand && clickWithCan(app)) return true;
     syncCritters(game);
     if (app.clicked && tapAnimalTag(app, game)) return true;
+    if (app.clicked && clickDrop(frame(app, game, pet), *this)) return true;
     syncCritters(game);
     if (app.clicked && tapAnimals(app, game, pet)) return true;
     if (app.clicked && tapToys(app, game, pet)) return true;
     if (app.clicked && tapCrops(app, pet)) return true;
+    if (app.clicked && tapTrough(frame(app, game, pet), *this)) return true;
     if (app.clicked && tapPet(app, pet)) return true;
     if (app.clicked) {
         RoomFrame f = frame(app, game, pet);
@@ -176,37 +180,14 @@ bool Room::tapCryingPet(App& app, const core::Pet& pet) {
     return true;
 }
 
-bool Room::tapAnimalTag(App& app, core::Game& game) {
-    const auto& pieces = game.room();
-    if (animals.tagIndex < 0 || static_cast<size_t>(animals.tagIndex) >= pieces.size() || static_cast<size_t>(animals.tagIndex) >= animals.crits.size())
-        return false;
-    const size_t i = static_cast<size_t>(animals.tagIndex);
-    if (!isAnimal(pieces[i].id) || animals.tagUntil <= t) return false;
-    const Rect r = tagRect(game, i);
-    if (!hit(app, r.x, r.y, r.w, r.h)) return false;
-    consumeTap(app);
-    animals.cardIndex = animals.tagIndex;
-    animals.cardId = pieces[i].id;
-    animals.renaming = false;
-    animals.confirm = 0;
-    animals.crits[i].hop = 1;
-    critterSound(animals.cardId);
-    sound::play(Sfx::Tick, 1);
-    return true;
-}
+bool Room::tapAnimalTag(App& app, core::Game& game) { return openAnimalCard(frame(app, game, game.pet), *this); }
 
 bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const core::Placed& p = pieces[i];
         if (!isAnimal(p.id)) continue;
-        const bool big = p.id == "cow" || p.id == "goat" || p.id == "billy_goat" || core::isPony(p.id);
-        // A farm animal with its product ready stands taller in its pose.
-        const bool ready = core::isLivestock(p.id) && core::animalReady(p);
-        const int h = big ? (ready ? 42 : 26) : (ready ? 32 : 18);
-        const int x = pointerX(app);
-        const int y = pointerY(app);
-        if (std::fabs(x - animals.crits[i].x) >= (big ? 16 : 10) || !(p.y - h < y && y <= p.y + 2)) continue;
+        if (!onAnimal(p, animals.crits[i].x, pointerX(app), pointerY(app), true)) continue;
         animals.crits[i].hop = 1.2;
         animals.tagIndex = static_cast<int>(i);
         animals.tagUntil = std::max(t + 3.5, animals.tagUntil);

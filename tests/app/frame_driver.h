@@ -105,21 +105,36 @@ inline std::vector<std::pair<int, int>> inkIn(const gfx::Canvas& c, int x0, int 
     return v;
 }
 
-// The text stands at (x, y) in the colour: every pixel of its ink is there,
-// and at most two more pixels of that colour (a star) lie in its box.
-inline bool showsText(const gfx::Canvas& c, int x, int y, const std::string& s, uint32_t colour) {
+// The pixels the text at (x, y) inks in the colour, drawn alone on a canvas
+// like c.
+inline std::vector<std::pair<int, int>> textInk(const gfx::Canvas& c, int x, int y, const std::string& s,
+                                                uint32_t colour) {
     gfx::Canvas ref;
     ref.w = c.w;
     ref.ox = c.ox;
     ref.clear(0);
     gfx::text(ref, x, y, s, colour);
+    return inkIn(ref, x - 1, y, x + gfx::textWidth(s, 1) + 1, y + 11, colour);
+}
+
+// The text stands at (x, y) in the colour: every pixel of its ink is there,
+// and at most two more pixels of that colour (a star) lie in its box.
+inline bool showsText(const gfx::Canvas& c, int x, int y, const std::string& s, uint32_t colour) {
     const int w = gfx::textWidth(s, 1);
-    const auto want = inkIn(ref, x - 1, y, x + w + 1, y + 11, colour);
+    const auto want = textInk(c, x, y, s, colour);
     const auto got = inkIn(c, x - 1, y, x + w + 1, y + 11, colour);
     size_t found = 0;
     for (const auto& p : want)
         for (const auto& q : got) found += p == q;
     return !want.empty() && found == want.size() && got.size() <= want.size() + 2;
+}
+// Every pixel of the text's ink is there in the colour (other pixels of the
+// colour around it, like a button's outline, do not matter).
+inline bool inked(const gfx::Canvas& c, int x, int y, const std::string& s, uint32_t colour) {
+    const auto want = textInk(c, x, y, s, colour);
+    for (const auto& [px, py] : want)
+        if (c.get(px, py) != colour) return false;
+    return !want.empty();
 }
 inline bool showsCentred(const gfx::Canvas& c, int cx, int y, const std::string& s, uint32_t colour) {
     return showsText(c, cx - gfx::textWidth(s, 1) / 2, y, s, colour);

@@ -16,6 +16,7 @@
 #include "app/ui.h"
 #include "app/video.h"
 #include "core/game.h"
+#include "core/livestock.h"
 #include "gfx/canvas.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
@@ -46,6 +47,17 @@ inline void quiet(sound::Sfx) {}
 constexpr int64_t kNoon = 1781524800;  // 2026-06-15 12:00 UTC
 
 using testsupport::piece;
+
+// A grown farm animal fed until fedUntil; `ready` with its product waiting.
+inline core::Placed animal(const char* id, int x, bool ready = false, int64_t fedUntil = kNoon + 6 * 3600) {
+    core::Placed p = piece(id, x, 146);
+    const core::LivestockDef* row = core::findLivestock(id);
+    p.goal = row ? row->productMinutes : 0;
+    p.progress = ready ? p.goal : 0;
+    p.time1 = fedUntil;
+    p.time2 = kNoon;
+    return p;
+}
 
 struct GardenRoom : ::testing::Test {
     app::App app{kNoon};

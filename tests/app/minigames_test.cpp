@@ -29,19 +29,6 @@ constexpr uint32_t kInk = 0xff2b1d33;
 constexpr uint32_t kGrey = 0xffa8a2b0;
 constexpr uint32_t kCream = 0xfffff7e8;
 
-// Every pixel of the text's ink is there in the colour (other pixels of the
-// colour around it, like a button's outline, do not matter).
-bool inked(const gfx::Canvas& c, int x, int y, const std::string& s, uint32_t colour) {
-    gfx::Canvas ref;
-    ref.w = c.w;
-    ref.ox = c.ox;
-    ref.clear(0);
-    gfx::text(ref, x, y, s, colour);
-    const auto want = frontdrv::inkIn(ref, x - 1, y, x + gfx::textWidth(s, 1) + 1, y + 11, colour);
-    for (const auto& [px, py] : want)
-        if (c.get(px, py) != colour) return false;
-    return !want.empty();
-}
 // The text's dark shadow, where the text itself does not cover it.
 bool shadowed(const gfx::Canvas& c, int x, int y, const std::string& s) {
     gfx::Canvas ref;
@@ -55,7 +42,7 @@ bool shadowed(const gfx::Canvas& c, int x, int y, const std::string& s) {
     return !want.empty();
 }
 bool inkedCentred(const gfx::Canvas& c, int cx, int y, const std::string& s, uint32_t colour) {
-    return inked(c, cx - gfx::textWidth(s, 1) / 2, y, s, colour);
+    return frontdrv::inked(c, cx - gfx::textWidth(s, 1) / 2, y, s, colour);
 }
 
 struct GamesTest : MiniGameFixture {

@@ -11,22 +11,8 @@ using namespace app;
 using gardenfix::GardenRoom;
 using gardenfix::kNoon;
 using gardenfix::piece;
+using gardenfix::animal;
 using sound::Sfx;
-
-namespace {
-
-// An animal fed for the next hours; `ready` with its product waiting.
-core::Placed animal(const char* id, int x, bool ready, int64_t fedUntil = kNoon + 6 * 3600) {
-    core::Placed p = piece(id, x, 146);
-    const core::LivestockDef* row = core::findLivestock(id);
-    p.goal = row->productMinutes;
-    p.progress = ready ? p.goal : 0;
-    p.time1 = fedUntil;
-    p.time2 = kNoon;
-    return p;
-}
-
-}  // namespace
 
 struct RoomFarm : GardenRoom {
     void enter(const char* barn) {

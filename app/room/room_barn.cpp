@@ -1,0 +1,151 @@
+// Barn taps off the animals: the products lying on the floor are picked up
+// (the front-most first, and only while storage has room), and troughs are
+// filled with what the animals of the room eat or, when nothing fits, offer
+// an upgrade that a second tap buys.
+#include "app/room/room_barn.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/room/room.h"
+#include "app/ui.h"
+#include "core/farm.h"
+#include "core/livestock.h"
+#include "core/pantry.h"
+#include "core/pieces.h"
+#include "gfx/icons.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+std::string itemName(const std::string& id) { return i18n::T(("item." + id).c_str()); }
+
+// The drop under the tap; of drops lying on each other the lowest on the
+// screen (the one in front) wins, the earlier on a tie. -1 none.
+int dropUnder(const App& app, const std::vector<core::Drop>& drops) {
+    int best = -1;
+    for (size_t d = 0; d < drops.size(); ++d) {
+        if (!ui::inside(app, drops[d].x - 7, drops[d].y - 13, 14, 15)) continue;
+        if (best < 0 || drops[d].y > drops[static_cast<size_t>(best)].y) best = static_cast<int>(d);
+    }
+    return best;
+}
+
+void pickupStars(Room& room, const core::Drop& drop) {
+    for (int j = 0; j < 4; ++j) {
+        const double e = j + room.t;
+        const double f = std::fmod(7919 * e, 1.0);
+        const double g = std::fmod(104729 * e, 1.0);
+        addParticle(room.fx, {drop.x + 12 * (f - 0.5), drop.y - 6 + 6 * (g - 0.5), 30 * (f - 0.5), -14 - 20 * g,
+                              1.2 + g, 1.2 + g, PartKind::Star});
+    }
+}
+
+int troughUnder(const App& app, const std::vector<core::Placed>& pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].id == "trough" && ui::inside(app, pieces[i].x - 15, pieces[i].y - 14, 30, 15))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void upgradeTrough(const RoomFrame& f, Room& room, size_t i) {
+    room.animals.troughArmed = -1;
+    if (core::upgradePlaced(f.game, f.game.here, i)) {
+        room.sfx(Sfx::Coin);
+        f.app.say(fmt(i18n::T("trough.upgraded"), core::troughCap(f.game.room()[i])), 2.2);
+        room.storeGame();
+        return;
+    }
+    const int cost = core::upgradeCost(f.game.room()[i]);
+    room.sfx(Sfx::Buzz);
+    f.app.say(cost < 1 ? i18n::T("trough.maxed") : fmt(i18n::T("trough.nocoins"), cost), 2.2);
+}
+
+void reportFill(const RoomFrame& f, Room& room, const core::Placed& trough, int put, int back, const std::string& backItem,
+                const std::string& was) {
+    room.sfx(put < 1 ? Sfx::Tick : Sfx::Sprinkle);
+    const std::string feed = itemName(trough.text);
+    if (back < 1)
+        f.app.say(fmt(i18n::T("trough.filled"), put, feed.c_str()), 2.0);
+    else if (put >= 1)
+        f.app.say(fmt(i18n::T("trough.swapped"), back, itemName(backItem).c_str(), put, feed.c_str()), 3.5);
+    else
+        f.app.say(fmt(i18n::T("trough.cleared"), back, itemName(backItem).c_str()), 3.5);
+    logline("INFO", fmt("trough: +%d %s, back %d %s (was %s)", put, trough.text.c_str(), back, backItem.c_str(),
+                        was.c_str()));
+    room.storeGame();
+}
+
+// Nothing could go in: say what is missing and arm the upgrade.
+void troughWants(const RoomFrame& f, Room& room, const core::Placed& trough, size_t i) {
+    const std::vector<std::string> feeds = core::troughFeeds(f.game, f.game.here);
+    std::string names;
+    for (size_t k = 0; k < feeds.size() && k < 4; ++k) names += (k ? ", " : "") + itemName(feeds[k]);
+    const int cost = core::upgradeCost(trough);
+    const bool full = trough.state >= core::troughCap(trough);
+    if (feeds.empty()) {
+        f.app.say(i18n::T("trough.noanimals"), 2.6);
+    } else if (cost < 1) {
+        f.app.say(full ? i18n::T("trough.maxed") : fmt(i18n::T("trough.need_max"), names.c_str()), 3.0);
+    } else {
+        room.animals.troughArmed = static_cast<int>(i);
+        room.animals.troughArmedUntil = room.t + 3;
+        f.app.say(full ? fmt(i18n::T("trough.full"), cost) : fmt(i18n::T("trough.need"), names.c_str(), cost), 3.5);
+    }
+    room.sfx(Sfx::Tick);
+}
+
+}  // namespace
+
+bool clickDrop(const RoomFrame& f, Room& room) {
+    if (!f.app.clicked) return false;
+    auto it = f.game.drop.find(f.game.here);
+    if (it == f.game.drop.end()) return false;
+    const int d = dropUnder(f.app, it->second);
+    if (d < 0) return false;
+    Room::consumeTap(f.app);
+    const core::Drop drop = it->second[static_cast<size_t>(d)];
+    if (core::storageFreeFor(f.game, drop.item) < 1) {
+        room.sfx(Sfx::Buzz);
+        f.app.say(i18n::T("pantry.full"), 3.0);
+        return true;
+    }
+    const core::FarmResult r = core::collectDrop(f.game, f.game.here, static_cast<size_t>(d));
+    room.sfx(Sfx::Pickup);
+    room.sfx(Sfx::Coin, 1.3, 0.1);
+    room.fx.flyIcons.push_back({gfx::itemIcon(r.item), static_cast<double>(drop.x), drop.y - 16.0, 1.1});
+    pickupStars(room, drop);
+    f.app.say(fmt(i18n::T("farm.collect"), r.count, itemName(r.item).c_str()), 1.4);
+    room.storeGame();
+    return true;
+}
+
+bool tapTrough(const RoomFrame& f, Room& room) {
+    if (!f.app.clicked) return false;
+    const int hit = troughUnder(f.app, f.game.room());
+    if (hit < 0) return false;
+    Room::consumeTap(f.app);
+    const size_t i = static_cast<size_t>(hit);
+    Animals& a = room.animals;
+    if (a.troughArmed == hit && a.troughArmedUntil > room.t) {
+        upgradeTrough(f, room, i);
+        return true;
+    }
+    core::Placed& trough = f.game.house[f.game.here][i];
+    const std::string was = trough.text;
+    int back = 0;
+    std::string backItem;
+    const int put = core::fillTrough(f.game, f.game.here, trough, &back, &backItem);
+    if (put >= 1 || back >= 1) reportFill(f, room, trough, put, back, backItem, was);
+    else troughWants(f, room, trough, i);
+    return true;
+}
+
+}  // namespace app

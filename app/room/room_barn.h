@@ -1,0 +1,16 @@
+// Taps in the barns that are not on an animal: picking up what the animals
+// laid on the floor, and filling or upgrading a trough.
+#pragma once
+
+namespace app {
+
+class Room;
+struct RoomFrame;
+
+// A tap on an egg, milk or wool lying on the floor; true when one was there.
+bool clickDrop(const RoomFrame& f, Room& room);
+// A tap on a trough fills it from the item inventory; when nothing can go in,
+// it arms an upgrade that a second tap within 3 s buys.
+bool tapTrough(const RoomFrame& f, Room& room);
+
+}  // namespace app

@@ -1,0 +1,411 @@
+// The name tag over the animal under the pointer and the animal's card.
+// The card is modal: while it is open it takes every click of the frame, and
+// it always draws a Close button and answers the back key, so the room is
+// never left waiting for a panel nobody can see.
+#include "app/room/room_card.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/room/room.h"
+#include "app/ui.h"
+#include "core/decor.h"
+#include "core/family.h"
+#include "core/housepets.h"
+#include "core/items.h"
+#include "core/livestock.h"
+#include "core/pieces.h"
+#include "gfx/canvas.h"
+#include "gfx/decor.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+constexpr uint32_t kInk = 0xff2b1d33;
+constexpr uint32_t kMuted = 0xff6b6474;
+constexpr uint32_t kWarn = 0xff9b2a35;
+constexpr int kHintWidth = 164;
+
+bool bigAnimal(const std::string& id) {
+    return id == "cow" || id == "goat" || id == "billy_goat" || core::isPony(id);
+}
+
+bool isAnimalPiece(const std::string& id) {
+    const core::DecorDef* def = core::findDecor(id);
+    return def && def->mount == core::kAnimal;
+}
+
+bool productShowing(const core::Placed& p) { return core::isLivestock(p.id) && core::animalReady(p); }
+
+std::string kindName(const std::string& id) { return i18n::T(("decor." + id).c_str()); }
+
+// The pointer in room pixels, as the widgets see it.
+int pointerX(const App& app) { return app.mouseX + ui::viewOx() - ui::curOx(); }
+int pointerY(const App& app) { return app.mouseY + ui::viewOy() - ui::curOy(); }
+
+// The animal the tag names, or null when no tag shows.
+const core::Placed* shownTag(const Room& room, const std::vector<core::Placed>& pieces) {
+    const Animals& a = room.animals;
+    if (a.tagIndex < 0 || static_cast<size_t>(a.tagIndex) >= pieces.size() || a.tagUntil <= room.t) return nullptr;
+    const core::Placed& p = pieces[static_cast<size_t>(a.tagIndex)];
+    return isAnimalPiece(p.id) ? &p : nullptr;
+}
+
+bool tagHidden(const Room& room) {
+    return room.care.feedOpen || room.sowing.seedsOpen || room.care.careMore || room.animals.cardIndex >= 0 ||
+           room.hold.lootState == 3 || room.hold.nestAskOpen || room.doors.liftInside;
+}
+
+// The first animal under the pointer, in list order; -1 none.
+int animalUnder(const Room& room, const std::vector<core::Placed>& pieces, int x, int y) {
+    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i)
+        if (isAnimalPiece(pieces[i].id) && onAnimal(pieces[i], room.animals.crits[i].x, x, y, false))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// ---- the card ----
+
+// What the card tells beside the buttons.
+struct CardText {
+    std::vector<std::string> hints;  // the one hint, wrapped
+    std::string eats;                // livestock only
+};
+
+std::string feedNames(const core::LivestockDef& row) {
+    std::string out;
+    for (const char* feed : row.feeds) {
+        if (!feed || !*feed) continue;
+        if (!out.empty()) out += ", ";
+        out += i18n::T((std::string("item.") + feed).c_str());
+    }
+    return out;
+}
+
+// The hint for a farm animal that lacks food it can be given: the first of
+// hay and grain among its feeds that the player has none of.
+const char* feedHint(const core::Game& game, const core::LivestockDef& row) {
+    for (const char* feed : row.feeds) {
+        if (!feed) continue;
+        const std::string f = feed;
+        if ((f == "hay" || f == "grain") && core::countOf(game.inv, f) < 1)
+            return f == "hay" ? "farm.hay_hint" : "farm.grain_hint";
+    }
+    return nullptr;
+}
+
+bool roomHas(const std::vector<core::Placed>& pieces, const char* id) {
+    return std::any_of(pieces.begin(), pieces.end(), [&](const core::Placed& p) { return p.id == id; });
+}
+
+// Why an animal gives nothing, most pressing last so it wins.
+const char* animalHint(const RoomFrame& f, const std::vector<core::Placed>& pieces, size_t i) {
+    const core::Placed& p = pieces[i];
+    const char* hint = nullptr;
+    if (core::isHousePet(p.id) && core::petHungry(f.game, p, f.now))
+        hint = roomHas(pieces, "pet_bowl") ? "pet.hungry" : "pet.nobowl";
+    if (p.id == "chicken") {
+        if (!roomHas(pieces, "rooster")) hint = "farm.norooster";
+        else if (!core::henLays(pieces, i, f.now) && !core::animalHungry(p, f.now)) hint = "farm.fewroosters";
+    }
+    if (p.id == "goat" && !roomHas(pieces, "billy_goat")) hint = "farm.nobilly";
+    const core::LivestockDef* row = core::findLivestock(p.id);
+    if (!row) return hint;
+    if (core::animalYoung(p, f.now)) hint = "farm.young";
+    if (!hint) hint = feedHint(f.game, *row);
+    if (!hint) {
+        const auto dirt = f.game.barnDirt.find(f.game.here);
+        const size_t spots = dirt == f.game.barnDirt.end() ? 0 : dirt->second.size();
+        if (spots > 3) hint = "barn.sick";
+        else if (spots >= 1) hint = "barn.dirty";
+    }
+    if (!hint && !roomHas(pieces, "trough")) hint = "farm.trough_hint";
+    return hint;
+}
+
+CardText cardText(const RoomFrame& f, const Room& room, const std::vector<core::Placed>& pieces, size_t i) {
+    CardText out;
+    if (room.animals.renaming) return out;
+    if (const char* hint = animalHint(f, pieces, i)) out.hints = gfx::wrap(i18n::T(hint), kHintWidth);
+    if (const core::LivestockDef* row = core::findLivestock(pieces[i].id))
+        out.eats = ui::fitText(fmt(i18n::T("animal.eats"), feedNames(*row).c_str()), kHintWidth);
+    return out;
+}
+
+// The numbers of the herd the card's buttons offer.
+struct Herd {
+    int size = 0;
+    int keep = 0;
+    int thin = 0;
+};
+
+Herd herdOf(const core::Game& game, const std::string& id) {
+    Herd h;
+    h.size = core::herdSize(game, game.here, id);
+    if (core::isLivestock(id)) {
+        h.keep = core::herdKeep(game, game.here, id);
+        h.thin = core::herdThinnable(game, game.here, id, h.keep);
+    }
+    return h;
+}
+
+void closeCard(Animals& a) {
+    a.cardIndex = -1;
+    a.renaming = false;
+    a.confirm = 0;
+}
+
+// After the animal left the room: every animal restarts from its saved place.
+void closeAfterChange(Room& room) {
+    Animals& a = room.animals;
+    closeCard(a);
+    a.crits.clear();
+    a.critIds.clear();
+    a.tagIndex = -1;
+}
+
+void drawRename(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Placed& p, size_t i, int H) {
+    App& app = f.app;
+    Animals& a = room.animals;
+    gfx::textCentered(c, 172, 32, i18n::T("animal.rename"), kInk);
+    if (!app.text.empty()) a.nameBuffer = core::cleanName(a.nameBuffer + app.text);
+    if (app.hit(Key::Backspace) && !a.nameBuffer.empty()) a.nameBuffer = ui::dropLastChar(a.nameBuffer);
+    c.fill(90, 54, 140, 18, 0xfffff7e8);
+    c.frame(90, 54, 140, 18, kInk);
+    if (a.nameBuffer.empty()) {
+        gfx::textCentered(c, 160, 57, kindName(p.id), 0xffa8a2b0);
+    } else {
+        gfx::textCentered(c, 160, 57, a.nameBuffer, kInk);
+        const int x = gfx::textWidth(a.nameBuffer, 1) / 2 + 162;
+        if (std::fmod(app.t, 1.0) < 0.5) c.vline(x, 57, 67, kInk);
+    }
+    if (ui::button(app, c, 84, H + 6, 72, 14, i18n::T("common.ok"), true, true) || app.hit(Key::Enter)) {
+        core::Placed& piece = f.game.house[f.game.here][i];
+        piece.name = core::cleanName(a.nameBuffer);
+        a.renaming = false;
+        logline("INFO", "animal renamed: " + piece.id);
+        room.sfx(Sfx::Success);
+        room.storeGame();
+        return;
+    }
+    if (ui::button(app, c, 164, H + 6, 72, 14, i18n::T("common.close")) || app.hit(Key::Back)) {
+        a.renaming = false;
+        room.sfx(Sfx::Back);
+    }
+}
+
+void packAnimal(const RoomFrame& f, Room& room, const core::Placed& p, size_t i) {
+    if (core::isLivestock(p.id) && core::animalYoung(p, f.now)) {
+        f.app.say(i18n::T("farm.young"), 2.0);
+        room.sfx(Sfx::Denied);
+        return;
+    }
+    const std::string name = Room::critName(p);
+    const std::string id = room.animals.cardId;
+    core::packPlaced(f.game, f.game.here, i, f.now);
+    room.sfx(Sfx::Back);
+    logline("INFO", "animal packed: " + id);
+    f.app.say(fmt(i18n::T("animal.packed"), name.c_str()), 2.2);
+    closeAfterChange(room);
+    room.storeGame();
+}
+
+// A costly button: the first tap asks, a second within 3 s does it.
+bool confirmed(Room& room, int which) {
+    Animals& a = room.animals;
+    if (a.confirm == which) return true;
+    a.confirm = which;
+    a.confirmUntil = room.t + 3;
+    room.sfx(Sfx::Tick);
+    return false;
+}
+
+void sellAnimal(const RoomFrame& f, Room& room, const core::Placed& p, size_t i) {
+    if (!confirmed(room, 1)) return;
+    const std::string name = Room::critName(p);
+    const std::string id = room.animals.cardId;
+    const int coins = core::sellPlaced(f.game, f.game.here, i);
+    room.sfx(Sfx::Coin);
+    logline("INFO", "animal sold: " + id);
+    f.app.say(fmt(i18n::T("animal.sold"), name.c_str(), coins), 2.2);
+    closeAfterChange(room);
+    room.storeGame();
+}
+
+void thinOut(const RoomFrame& f, Room& room, const Herd& herd) {
+    if (!confirmed(room, 2)) return;
+    const std::string id = room.animals.cardId;
+    int sold = 0;
+    const int coins = core::thinHerd(f.game, f.game.here, id, herd.keep, &sold);
+    room.sfx(Sfx::Coin);
+    logline("INFO", "herd thinned: " + id + " x" + std::to_string(sold));
+    f.app.say(fmt(i18n::T("animal.thinned"), sold, coins), 2.2);
+    closeAfterChange(room);
+    room.storeGame();
+}
+
+void drawFront(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Placed& p, size_t i, const CardText& text,
+               const Herd& herd, int extra, int H) {
+    App& app = f.app;
+    Animals& a = room.animals;
+    const bool livestock = core::isLivestock(p.id);
+    gfx::textCentered(c, 172, 32, Room::critName(p), kInk);
+    std::string second = p.name.empty() ? std::string() : kindName(p.id);
+    if (livestock) second += (second.empty() ? "" : "  \xc2\xb7  ") + fmt(i18n::T("animal.herd"), herd.size);
+    if (!second.empty()) gfx::textCentered(c, 172, 43, second, kMuted);
+    if (!text.eats.empty()) gfx::textCentered(c, 160, 54, text.eats, kMuted);
+    const int y0 = text.eats.empty() ? 55 : 65;
+    for (size_t k = 0; k < text.hints.size(); ++k)
+        gfx::textCentered(c, 160, y0 + 10 * static_cast<int>(k), text.hints[k], kWarn);
+
+    if (ui::button(app, c, 90, extra + 58, 140, 14, i18n::T("animal.rename"))) {
+        a.renaming = true;
+        a.nameBuffer = p.name;
+        room.sfx(Sfx::Tick);
+        return;
+    }
+    if (!core::isPony(p.id)) {
+        if (ui::button(app, c, 90, extra + 75, 140, 14, i18n::T("animal.pack"))) {
+            packAnimal(f, room, p, i);
+            return;
+        }
+        const std::string sell =
+            a.confirm == 1 ? i18n::T("animal.sure") : fmt(i18n::T("animal.sell"), core::placedSellValue(p));
+        if (ui::button(app, c, 90, extra + 92, 140, 14, sell, true, a.confirm == 1)) {
+            sellAnimal(f, room, p, i);
+            return;
+        }
+    }
+    if (herd.thin > 0) {
+        const std::string thin = a.confirm == 2 ? i18n::T("animal.sure")
+                                                : fmt(i18n::T("animal.thin"), herd.size - herd.thin,
+                                                      core::placedSellValue(p) * herd.thin);
+        if (ui::button(app, c, 90, extra + 109, 140, 14, thin, true, a.confirm == 2)) {
+            thinOut(f, room, herd);
+            return;
+        }
+    }
+    if (ui::button(app, c, 120, H + 8, 80, 14, i18n::T("common.close")) || app.hit(Key::Back)) {
+        closeCard(a);
+        room.sfx(Sfx::Back);
+    }
+}
+
+}  // namespace
+
+int tagHeight(const core::Placed& p) {
+    const bool big = bigAnimal(p.id);
+    const bool ready = productShowing(p);
+    if (big) return ready ? 42 : 26;
+    return ready ? 32 : 18;
+}
+
+bool onAnimal(const core::Placed& p, double liveX, int x, int y, bool tapped) {
+    const bool big = bigAnimal(p.id);
+    const int h = tapped ? tagHeight(p) : big ? 26 : 18;
+    return std::fabs(x - liveX) < (big ? 16 : 10) && p.y - h < y && y <= p.y + 2;
+}
+
+Rect Room::tagRect(const core::Game& game, size_t i) const {
+    const auto& pieces = game.room();
+    if (i >= pieces.size()) return {};
+    const core::Placed& p = pieces[i];
+    const bool live = i < animals.crits.size();
+    const int liveX = live ? static_cast<int>(std::lround(animals.crits[i].x)) : p.x;
+    const int lift = live ? static_cast<int>(animals.crits[i].z) : 0;
+    const int nameW = gfx::textWidth(critName(p), 1);
+    const int w = nameW + 12;
+    const int x = std::clamp(liveX - w / 2, 2, std::max(2, 306 - nameW));
+    const int y = std::max(16, p.y - tagHeight(p) - lift - 13);
+    return {x, y, w, 12};
+}
+
+void drawAnimalTag(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    Animals& a = room.animals;
+    room.syncCritters(f.game);
+    if (tagHidden(room)) return;
+    const auto& pieces = f.game.room();
+    App& app = f.app;
+    const int x = pointerX(app), y = pointerY(app);
+    if (app.mouseX >= 0) {
+        if (shownTag(room, pieces)) {
+            const Rect r = room.tagRect(f.game, static_cast<size_t>(a.tagIndex));
+            if (ui::inside(app, r.x, r.y, r.w, r.h)) {
+                a.tagUntil = std::max(a.tagUntil, room.t + 0.8);
+                app.hover = 1;
+            }
+        }
+        const int under = animalUnder(room, pieces, x, y);
+        if (under >= 0) {
+            if (under != a.tagIndex) a.tagUntil = 0;
+            a.tagIndex = under;
+            a.tagUntil = std::max(a.tagUntil, room.t + 1.2);
+        }
+    }
+    const core::Placed* p = shownTag(room, pieces);
+    if (!p) return;
+    const Rect r = room.tagRect(f.game, static_cast<size_t>(a.tagIndex));
+    const bool hot = app.mouseX >= 0 && ui::inside(app, r.x, r.y, r.w, r.h);
+    ui::panel(c, r.x, r.y, r.w, r.h, hot ? 0xffffd3dc : 0xfffff7e8);
+    gfx::text(c, r.x + 3, r.y + 1, Room::critName(*p), p->name.empty() ? kMuted : kInk);
+    for (int dy : {3, 6, 9}) c.fill(r.x + r.w - 7, r.y + dy, 2, 2, 0xff6a4596);
+}
+
+bool openAnimalCard(const RoomFrame& f, Room& room) {
+    Animals& a = room.animals;
+    const auto& pieces = f.game.room();
+    if (!shownTag(room, pieces) || static_cast<size_t>(a.tagIndex) >= a.crits.size()) return false;
+    const size_t i = static_cast<size_t>(a.tagIndex);
+    const Rect r = room.tagRect(f.game, i);
+    if (!ui::inside(f.app, r.x, r.y, r.w, r.h)) return false;
+    Room::consumeTap(f.app);
+    a.cardIndex = a.tagIndex;
+    a.cardId = pieces[i].id;
+    a.renaming = false;
+    a.confirm = 0;
+    a.crits[i].hop = 1;
+    room.critterSound(a.cardId);
+    room.sfx(Sfx::Tick);
+    return true;
+}
+
+void drawAnimalCard(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    Animals& a = room.animals;
+    const auto& pieces = f.game.room();
+    if (a.cardIndex < 0) return;
+    const size_t i = static_cast<size_t>(a.cardIndex);
+    if (i >= pieces.size() || pieces[i].id != a.cardId) {
+        closeCard(a);
+        return;
+    }
+    // A copy: packing, selling and thinning take the piece out of the list.
+    const core::Placed p = pieces[i];
+    c.dim(0.5);
+    const Herd herd = herdOf(f.game, p.id);
+    const CardText text = cardText(f, room, pieces, i);
+    const int extra = (text.hints.empty() ? 0 : 10 * static_cast<int>(text.hints.size()) + 4) +
+                      (text.eats.empty() ? 0 : 10);
+    int H = 76;
+    if (!a.renaming) H = extra + (herd.thin > 0 ? 120 : 103) - (core::isPony(p.id) ? 34 : 0);
+    ui::panel(c, 70, 26, 180, H, 0xfff7e3c4);
+    gfx::drawDecorIcon(c, p.id, 88, 42, 26, 20, f.app.t);
+    if (a.confirm != 0 && room.t > a.confirmUntil) a.confirm = 0;
+    if (a.renaming) drawRename(f, room, c, p, i, H);
+    else drawFront(f, room, c, p, i, text, herd, extra, H);
+    std::erase(f.app.keys, Key::Back);
+    if (a.cardIndex >= 0) {
+        f.app.clicked = false;
+        f.app.pressed = false;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// The name tag that shows over the animal under the pointer, and the card a
+// tap on it opens: what the animal is and lacks, renaming, packing, selling
+// and thinning its herd. Their state sits in Animals (room_animals.h).
+#pragma once
+#include <cstddef>
+
+namespace core { struct Placed; }
+namespace gfx { struct Canvas; }
+
+namespace app {
+
+class Room;
+struct RoomFrame;
+
+// How high above its feet an animal's tag stands: higher over the big ones
+// and over livestock with a product showing.
+int tagHeight(const core::Placed& piece);
+// The tag's hover box and the tap box of the animal itself, in room pixels.
+bool onAnimal(const core::Placed& piece, double liveX, int x, int y, bool tapped);
+
+// Picks the tag from the pointer, keeps it while pointed at, and draws it.
+void drawAnimalTag(const RoomFrame& f, Room& room, gfx::Canvas& c);
+// A tap on the shown tag opens the card; true when it took the tap.
+bool openAnimalCard(const RoomFrame& f, Room& room);
+// Draws and runs the open card; it takes every click of its frame.
+void drawAnimalCard(const RoomFrame& f, Room& room, gfx::Canvas& c);
+
+}  // namespace app
