@@ -62,7 +62,7 @@ const core::Placed* shownTag(const Room& room, const std::vector<core::Placed>& 
 
 bool tagHidden(const Room& room) {
     return room.care.feedOpen || room.sowing.seedsOpen || room.care.careMore || room.animals.cardIndex >= 0 ||
-           room.hold.lootState == 3 || room.hold.nestAskOpen || room.doors.liftInside;
+           room.hold.lootState == 3 || room.hold.nestAskOpen || room.lift.liftInside;
 }
 
 // The first animal under the pointer, in list order; -1 none.
