@@ -124,6 +124,11 @@ void hoverFrame(Room& room, RoomFrame& f, gfx::Canvas& c, const std::vector<core
     hand.editPressX = app.mouseX;
     hand.editPressY = app.mouseY;
     room.sfx(Sfx::Tick, 1.0, 0);
+    // A click so quick that it came up in the same frame is that press's release.
+    if (app.clicked) {
+        eatClick(app);
+        hand.editDrag = 0;
+    }
 }
 
 void packAway(Room& room, RoomFrame& f) {

@@ -218,6 +218,7 @@ void pressGrab(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces
             continue;
         }
         hand.grabIdx = i;
+        hand.grabId = pieces[i].id;
         return;
     }
     const bool awake = pet.stage != core::Stage::Egg && !pet.asleep;
@@ -350,7 +351,8 @@ bool updateGrab(Room& room, RoomFrame& f, double dt) {
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     if (app.pressed && app.mouseY > 14 && app.mouseY < room.barY) pressGrab(room, f, pieces);
     if (hand.grabKind == kNothing) return false;
-    if (hand.grabKind != kPet && (hand.grabIdx >= pieces.size() || hand.grabIdx >= room.animals.crits.size())) {
+    if (hand.grabKind != kPet && (hand.grabIdx >= pieces.size() || hand.grabIdx >= room.animals.crits.size() ||
+                                  pieces[hand.grabIdx].id != hand.grabId)) {
         endGrab(hand);
         return false;
     }

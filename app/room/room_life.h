@@ -17,6 +17,7 @@ struct Handling {
     int editPage = 0;
     int grabKind = 0;
     size_t grabIdx = 0;
+    std::string grabId;  // the held piece's id, so a changed list ends the grab
     bool grabMoved = false;
     int pressX = 0, pressY = 0;
     int lastX = 0, lastY = 0;

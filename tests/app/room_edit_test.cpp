@@ -19,6 +19,7 @@
 #include "core/shelves.h"
 #include "frame_driver.h"
 #include "gfx/canvas.h"
+#include "gfx/pet.h"
 #include "sound/sound.h"
 #include "store/store.h"
 #include "support/bmp.h"
@@ -451,6 +452,49 @@ TEST_F(EditRoom, ThePetIsPickedUpOnlyAfterMoreThan5PxAndStaysInTheRoom) {
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_EQ(room->walk.jumpY, 0);
     EXPECT_EQ(game().here, "living");
+}
+
+TEST_F(EditRoom, ACryingPetIsCaughtTwoPixelsOutsideItsBodyACalmOneIsNot) {
+    int w = 0, h = 0;
+    gfx::tuftletSize(static_cast<int>(game().pet.stage), &w, &h, game().pet.look.vary);
+    room->walk.petX = room->walk.targetX = 160;
+    frame();
+    const int x = 160 - w / 2 - 2;
+    press(x, 140);
+    EXPECT_EQ(room->hand.grabKind, 0);
+    release(x, 140);
+    game().pet.crying = true;
+    press(x, 140);
+    EXPECT_EQ(room->hand.grabKind, 1);
+    release(x, 140);
+}
+
+TEST_F(EditRoom, AGrabEndsWhenTheHeldPieceIsGone) {
+    here() = {piece("ball", 160, 146)};
+    frame();
+    press(160, 140);
+    move(170, 140);
+    ASSERT_TRUE(room->hand.grabMoved);
+    here()[0] = piece("cat", 170);  // another piece in its place
+    move(180, 140);
+    EXPECT_EQ(room->hand.grabKind, 0);
+    EXPECT_EQ(here()[0].x, 170);
+}
+
+TEST_F(EditRoom, AQuickClickThatComesUpInOneFramePicksAPieceUp) {
+    here() = {piece("plant", 100)};
+    edit();
+    at(100, 120);
+    app.pressed = app.clicked = true;
+    frame();
+    EXPECT_EQ(room->hand.carried, 0);
+    EXPECT_EQ(room->hand.editDrag, 0);
+    move(140, 120);
+    at(140, 120);
+    app.pressed = app.clicked = true;
+    frame();
+    EXPECT_EQ(room->hand.carried, -1);
+    EXPECT_EQ(here()[0].x, 140);
 }
 
 TEST_F(EditRoom, AThrownBallRollsAtMost230PxPerSecondAndStaysInTheRoom) {
