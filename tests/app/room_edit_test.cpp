@@ -578,9 +578,7 @@ TEST(EditFromTitle, FurnitureIsPlacedByHandAndSurvivesARestart) {
     frontdrv::Driver d;
     d.app.screens.push_back(makeTitle());
     d.frame();
-    d.click(160, 80);
-    d.type("Mimi");
-    d.key(Key::Enter);
+    d.newEgg("Mimi");
     ASSERT_EQ(d.top(), "room");
     store::game().decor["plant"] = 1;
     store::game().house["living"].clear();
