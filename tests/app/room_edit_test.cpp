@@ -415,6 +415,23 @@ TEST_F(EditRoom, ACarriedTableTakesItsRidersThroughTheDoor) {
     EXPECT_EQ(room->hand.carried, -1);
 }
 
+TEST_F(EditRoom, ARiderThatMayNotGoOutsideStaysBehind) {
+    game().here = game().petRoom = "kitchen";
+    here() = {piece("table", 160), piece("flowerpot", 155, 124), piece("snowglobe", 168, 124)};
+    frame();
+    edit();
+    click(160, 140);
+    move(4, 100);
+    click(4, 100);
+    ASSERT_EQ(game().here, "garden");
+    const auto& garden = game().house["garden"];
+    ASSERT_GE(garden.size(), 2u);
+    EXPECT_EQ(garden[garden.size() - 2].id, "table");
+    EXPECT_EQ(garden.back().id, "flowerpot");
+    ASSERT_EQ(game().house["kitchen"].size(), 1u);
+    EXPECT_EQ(game().house["kitchen"][0].id, "snowglobe");
+}
+
 TEST_F(EditRoom, APieceThatMayNotGoThereStaysCarried) {
     game().here = game().petRoom = "kitchen";
     here() = {piece("picture", 100, 40)};
@@ -506,6 +523,7 @@ TEST_F(EditRoom, AThrownBallRollsAtMost230PxPerSecondAndStaysInTheRoom) {
     release(60, 140);
     const Crit& c = room->animals.crits[0];
     EXPECT_DOUBLE_EQ(c.vx, -230);
+    EXPECT_EQ(room->activity.act, Act::Ball);  // the pet runs after it
     for (int i = 0; i < 600; ++i) frame();
     EXPECT_GE(here()[0].x, 10);
     EXPECT_LE(here()[0].x, 310);
