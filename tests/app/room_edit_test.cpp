@@ -460,6 +460,9 @@ TEST_F(EditRoom, ThePetIsPickedUpOnlyAfterMoreThan5PxAndStaysInTheRoom) {
     move(2, 60);
     EXPECT_EQ(room->walk.petX, 12);
     EXPECT_GT(room->walk.jumpY, 0);
+    move(60, 80);
+    save("grab_pet.bmp");
+    move(2, 60);
     move(40, 60);
     move(40, 100);  // a downward fling
     release(40, 100);
@@ -559,6 +562,7 @@ TEST_F(EditRoom, AnAnimalIsLiftedAndFallsBackWhenLetGo) {
     move(140, 90);
     EXPECT_EQ(here()[0].x, 140);
     EXPECT_GT(room->animals.crits[0].z, 0);
+    save("grab_cat.bmp");
     release(140, 90);
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_EQ(room->animals.crits[0].z, 0);
