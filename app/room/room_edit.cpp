@@ -29,16 +29,11 @@ namespace {
 
 using sound::Sfx;
 
-constexpr uint32_t kInk = 0xff2b1d33;
-constexpr uint32_t kCream = 0xfffff7e8;
+constexpr uint32_t kInk = ui::kInk;
+constexpr uint32_t kCream = ui::kLight;
 constexpr uint32_t kGold = 0xfff7d154;
 constexpr uint32_t kPurple = 0xff6a4596;
 constexpr int kPerPage = 8;
-
-bool isAnimal(const core::Placed& p) {
-    const core::DecorDef* def = core::findDecor(p.id);
-    return def && def->mount == core::kAnimal;
-}
 
 uint32_t blink(double t) { return std::fmod(t, 0.6) < 0.3 ? kGold : kCream; }
 
@@ -99,7 +94,7 @@ int pieceUnder(const Room& room, const std::vector<core::Placed>& pieces, int mx
             if (core::fitsShelf(p.id) != (pass == 0)) continue;
             Rect r = placedRect(p);
             // The frame follows a walking animal.
-            if (isAnimal(p) && k < room.animals.crits.size())
+            if (animalPiece(p) && k < room.animals.crits.size())
                 r.x = static_cast<int>(room.animals.crits[k].x) - r.w / 2;
             if (mx >= r.x && mx < r.x + r.w && my >= r.y && my < r.y + r.h) {
                 *hit = r;
@@ -181,7 +176,7 @@ bool carryFrame(Room& room, RoomFrame& f, gfx::Canvas& c, bool inRoom) {
     core::Placed& p = pieces[index];
     if (app.wheel != 0) p.flip = !p.flip;
     if (app.mouseX >= 0 && inRoom) snapPlaced(pieces, p, app.mouseX, app.mouseY);
-    if (isAnimal(p) && index < room.animals.crits.size()) room.animals.crits[index].x = room.animals.crits[index].tx = p.x;
+    if (animalPiece(p) && index < room.animals.crits.size()) room.animals.crits[index].x = room.animals.crits[index].tx = p.x;
     frameAround(c, placedRect(p), kGold);
     const int dist = std::abs(app.mouseX - hand.editPressX) + std::abs(app.mouseY - hand.editPressY);
     const bool overBar = app.clicked && app.mouseY >= room.barY;

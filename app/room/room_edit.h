@@ -50,6 +50,9 @@ int carriedIndex(const Handling& hand, const std::vector<core::Placed>& pieces);
 
 // ---- carrying and grabbing (room_grab.cpp) ----
 
+// An animal of the catalogue (it walks, so its frame follows its live x).
+bool animalPiece(const core::Placed& piece);
+
 // Puts piece (of the room list pieces, or about to join it) where the pointer
 // at (x, y) lets it land: kept in the room, at its mount's height, snapped onto
 // a shelf or table, a chair turned to its table; what stands on it comes along.

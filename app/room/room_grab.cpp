@@ -64,12 +64,12 @@ int mountY(int mount, int y, int h) {
     }
 }
 
+}  // namespace
+
 bool animalPiece(const core::Placed& p) {
     const core::DecorDef* def = core::findDecor(p.id);
     return def && def->mount == core::kAnimal;
 }
-
-}  // namespace
 
 void snapPlaced(std::vector<core::Placed>& pieces, core::Placed& piece, int x, int y) {
     const core::DecorDef* def = core::findDecor(piece.id);
