@@ -348,7 +348,10 @@ bool updateGrab(Room& room, RoomFrame& f, double dt) {
     Handling& hand = room.hand;
     const App& app = f.app;
     room.syncCritters(f.game);
-    std::vector<core::Placed>& pieces = f.game.house[f.game.here];
+    // A room without a list of its own is not given one just by a press.
+    std::vector<core::Placed> none;
+    auto it = f.game.house.find(f.game.here);
+    std::vector<core::Placed>& pieces = it != f.game.house.end() ? it->second : none;
     if (app.pressed && app.mouseY > 14 && app.mouseY < room.barY) pressGrab(room, f, pieces);
     if (hand.grabKind == kNothing) return false;
     if (hand.grabKind != kPet && (hand.grabIdx >= pieces.size() || hand.grabIdx >= room.animals.crits.size() ||
