@@ -5,6 +5,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_card.h"
+#include "app/room/room_edit.h"
 #include "app/room/room_paint.h"
 #include "app/ui.h"
 #include "core/decor.h"
@@ -392,10 +393,13 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         drawSeeds(app, c);
     else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
         drawDoorArrows(app, c);
+    RoomFrame f = frame(app, game, game.pet);
+    if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(*this, f, c);
     drawTopBar(app, c, pet, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
     ui::originY(c, extraH);
-    if (!hand.editMode) drawActionBar(app, c, game.pet);
+    if (hand.editMode && !sowing.seedsOpen) drawEditBar(*this, f, c);
+    else if (!hand.editMode) drawActionBar(app, c, game.pet);
     ui::originY(c, 0);
     if (care.feedOpen) drawFeed(app, c, game.pet);
     if (modal) {

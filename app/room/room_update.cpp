@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/room/room.h"
+#include "app/room/room_edit.h"
 #include "app/room/room_furniture.h"
 #include "app/room/room_potty.h"
 #include "app/switches.h"
@@ -92,6 +93,8 @@ void Room::update(App& a, double dt) {
         hand.grabMoved = false;
         return;
     }
+    RoomFrame f = frame(a, game, pet);
+    if (updateGrab(*this, f, dt)) return;
     if (dispatchTap(a, game, pet)) return;
     closingSteps(a, game, dt);
 }

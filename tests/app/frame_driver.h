@@ -88,6 +88,12 @@ struct Driver {
     void wait(double seconds) {
         for (double s = 0; s < seconds; s += 0.1) frame({}, 0.1);
     }
+    // From the title: Play, name the egg, Enter; the room is then on top.
+    void newEgg(const std::string& name) {
+        click(160, 80);
+        type(name);
+        key(app::Key::Enter);
+    }
     std::string top() const { return app.top() ? app.top()->name() : ""; }
     std::vector<std::string> stack() const {
         std::vector<std::string> v;

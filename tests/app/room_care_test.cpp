@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_edit.h"
 #include "app/screens.h"
 #include "app/shell.h"
 #include "app/ui.h"
@@ -821,13 +822,19 @@ TEST_F(RoomCare, FurnishButtonStartsEditModeWhereAllowed) {
 }
 
 TEST_F(RoomCare, DoneAndBackEndEditModeUnlessCarrying) {
+    core::Placed bed;
+    bed.id = "basket";
+    bed.x = 100;
+    bed.y = 146;
+    game().house[game().here] = {bed};
     room->hand.editMode = true;
-    room->hand.carried = 0;
+    holdPiece(room->hand, game().room(), 0);
     room->hand.editDrag = 1;
     frame();
-    key(Key::Back);  // a piece in hand: left to the carrying
+    key(Key::Back);  // a piece in hand: left to the carrying (the bed stays)
     EXPECT_TRUE(room->hand.editMode);
-    room->hand.carried = -1;
+    EXPECT_EQ(room->hand.carried, -1);
+    g_gameSaves = 0;
     key(Key::Back);
     EXPECT_FALSE(room->hand.editMode);
     EXPECT_EQ(room->hand.editDrag, 0);

@@ -1,0 +1,68 @@
+// Furnishing by hand: edit mode's overlay over the room and its bar of the
+// decor inventory, where a piece lands for a pointer position, carrying a
+// piece through a door, and grabbing the pet, a ball or an animal outside
+// edit mode. The state is the room's Handling part (room_life.h).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/house.h"
+
+namespace gfx { struct Canvas; }
+namespace core { struct Game; }
+
+namespace app {
+
+class Room;
+struct RoomFrame;
+struct Handling;
+
+// ---- edit mode (room_edit.cpp) ----
+
+// Hover frames, picking up, carrying, putting down, door crossing, packing
+// away and the hint line; runs after the room picture, before the top bar.
+void drawEditOverlay(Room& room, RoomFrame& f, gfx::Canvas& canvas);
+// The decor inventory in pages of eight, or the pack-away zone while carrying;
+// drawn with the y origin at the canvas's extra rows.
+void drawEditBar(Room& room, RoomFrame& f, gfx::Canvas& canvas);
+
+// Why a carried piece may not be packed away: its toast and whether the Back
+// key that asked is used up (when not, it also ends edit mode).
+struct PackRefusal {
+    const char* key;
+    double seconds;
+    bool eatsBack;
+};
+// The first refusal that applies to packing the piece away at game time now;
+// null when it may go.
+const PackRefusal* packRefusal(const core::Placed& piece, int64_t now);
+
+// The owned decor ids in the order the bar shows them: pieces fitting the
+// room first, within each group the ones never placed first, catalogue order.
+std::vector<std::string> barPieces(const core::Game& game);
+
+// Carries piece index of the room shown (its id noted, so a changed list drops it).
+void holdPiece(Handling& hand, const std::vector<core::Placed>& pieces, size_t index);
+// The carried piece's index when it is still in the list under its id; else -1.
+int carriedIndex(const Handling& hand, const std::vector<core::Placed>& pieces);
+
+// ---- carrying and grabbing (room_grab.cpp) ----
+
+// An animal of the catalogue (it walks, so its frame follows its live x).
+bool animalPiece(const core::Placed& piece);
+
+// Puts piece (of the room list pieces, or about to join it) where the pointer
+// at (x, y) lets it land: kept in the room, at its mount's height, snapped onto
+// a shelf or table, a chair turned to its table; what stands on it comes along.
+void snapPlaced(std::vector<core::Placed>& pieces, core::Placed& piece, int x, int y);
+// Moves piece index of the room shown with what stands on it through a door
+// into the neighbour room and shows that room; false when there is none, the
+// index is invalid, or the piece may not go there (then with a toast).
+bool carryPiece(Room& room, RoomFrame& f, size_t index, int door, bool keepCarried);
+// Picking up, dragging, dropping and throwing the pet, a ball or an animal;
+// true when it used the pointer this frame.
+bool updateGrab(Room& room, RoomFrame& f, double dt);
+
+}  // namespace app

@@ -1,0 +1,366 @@
+// Moving things with the pointer: where a piece lands, carrying a piece with
+// its riders through a door, and grabbing, dragging and throwing the pet, a
+// ball or an animal.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/room/room.h"
+#include "app/room/room_edit.h"
+#include "app/ui.h"
+#include "core/decor.h"
+#include "core/house.h"
+#include "core/shelves.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+enum Grab { kNothing = 0, kPet = 1, kBall = 2, kAnimal = 3 };
+
+bool isChair(const std::string& id) {
+    return id == "chair" || id == "chair_padded" || id == "stool" || id == "rocking_chair";
+}
+
+// A small piece stands on one of owner's surfaces, owner standing at ownerX.
+bool ridesOn(const core::Placed& small, const core::Placed& owner, int ownerX) {
+    if (&small == &owner || !core::fitsShelf(small.id)) return false;
+    core::ShelfSurface s[core::kMaxSurfaces];
+    const int n = core::shelfSurfaces(owner, s);
+    for (int k = 0; k < n; ++k)
+        if (small.y == s[k].y && std::abs(small.x - ownerX) <= s[k].half) return true;
+    return false;
+}
+
+// A chair turns to the nearest table less than 60 px away.
+void faceTable(const std::vector<core::Placed>& pieces, core::Placed& chair) {
+    int best = 60;
+    for (const core::Placed& q : pieces) {
+        if (!core::isTable(q.id)) continue;
+        const int d = std::abs(q.x - chair.x);
+        if (d >= best) continue;
+        best = d;
+        chair.flip = q.x < chair.x;
+    }
+}
+
+int mountY(int mount, int y, int h) {
+    switch (mount) {
+        case core::kCeiling: return 14;
+        case core::kRug: return std::clamp(y + h / 2, 130, 152);
+        case core::kWall: {
+            const int top = y - h / 2;
+            return top < 16 ? 16 : std::min(top, 114 - h);
+        }
+        default: return std::clamp(y + h / 2, 126, 151);
+    }
+}
+
+}  // namespace
+
+bool animalPiece(const core::Placed& p) {
+    const core::DecorDef* def = core::findDecor(p.id);
+    return def && def->mount == core::kAnimal;
+}
+
+void snapPlaced(std::vector<core::Placed>& pieces, core::Placed& piece, int x, int y) {
+    const core::DecorDef* def = core::findDecor(piece.id);
+    if (!def) return;
+    const int w = def->width, h = def->height;
+    const int ox = piece.x, oy = piece.y;
+    std::vector<core::Placed*> riders;
+    for (core::Placed& q : pieces)
+        if (ridesOn(q, piece, ox)) riders.push_back(&q);
+
+    piece.x = std::clamp(x, w / 2 + 1, 319 - w / 2);
+    int sx = 0, sy = 0;
+    if (core::findShelfSpot(pieces, piece.id, piece.x, y + h / 2, &sx, &sy)) {
+        piece.x = sx;
+        piece.y = sy;
+        return;
+    }
+    if (isChair(piece.id)) faceTable(pieces, piece);
+    piece.y = mountY(def->mount, y, h);
+    for (core::Placed* r : riders) {
+        r->x += piece.x - ox;
+        r->y += piece.y - oy;
+    }
+}
+
+// ---- carrying through a door ----
+
+namespace {
+
+int entryX(const core::Placed& piece, int door) {
+    const core::DecorDef* def = core::findDecor(piece.id);
+    if (!def) return door > 0 ? 24 : 296;
+    return door > 0 ? std::max(24, def->width / 2 + 2) : std::min(296, 318 - def->width / 2);
+}
+
+// The piece first, then the small pieces on it that may stand in the target.
+std::vector<size_t> travellers(const std::vector<core::Placed>& pieces, size_t index, const std::string& target) {
+    std::vector<size_t> out{index};
+    const core::Placed& piece = pieces[index];
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (i != index && core::fitsRoom(pieces[i].id, target) && ridesOn(pieces[i], piece, piece.x))
+            out.push_back(i);
+    return out;
+}
+
+}  // namespace
+
+bool carryPiece(Room& room, RoomFrame& f, size_t index, int door, bool keepCarried) {
+    core::Game& game = f.game;
+    const std::string target(room.doorTo(door));
+    if (target.empty()) return false;
+    std::vector<core::Placed>& pieces = game.house[game.here];
+    if (index >= pieces.size()) return false;
+    if (!core::fitsRoom(pieces[index].id, target) || !core::canFurnish(game, target)) {
+        f.app.say(i18n::T("edit.not_here"), 1.8);
+        room.sfx(Sfx::Denied, 1.0, 0);
+        return false;
+    }
+    room.stopTrick();
+    room.activity.act = Act::None;
+
+    const int entry = entryX(pieces[index], door);
+    const std::vector<size_t> moving = travellers(pieces, index, target);
+    const int shift = entry - pieces[index].x;
+    std::vector<core::Placed> copies;
+    for (size_t i : moving) {
+        copies.push_back(pieces[i]);
+        copies.back().x += shift;
+    }
+    std::vector<size_t> order = moving;
+    std::sort(order.rbegin(), order.rend());
+    for (size_t i : order) pieces.erase(pieces.begin() + static_cast<long>(i));
+    std::vector<core::Placed>& there = game.house[target];
+    const size_t k = there.size();
+    there.insert(there.end(), copies.begin(), copies.end());
+
+    Handling& hand = room.hand;
+    const bool editing = hand.editMode;
+    hand.grabMoved = false;
+    hand.carried = -1;
+    hand.grabKind = kNothing;
+    hand.editMode = false;
+    room.enterRoom(f.app, door);
+    hand.editMode = editing;
+    room.animals.crits.clear();
+    room.syncCritters(game);
+
+    const bool arrived = game.here == target;
+    if (arrived && k < room.animals.crits.size()) room.animals.crits[k].x = room.animals.crits[k].tx = entry;
+    if (keepCarried && arrived) {
+        hand.editDrag = 0;
+        holdPiece(hand, game.room(), k);
+    }
+    room.sfx(Sfx::Bump, 1.1, 0);
+    room.storeGame();
+    return true;
+}
+
+// ---- grabbing ----
+
+namespace {
+
+struct PetBox {
+    int w = 0, h = 0;
+};
+
+PetBox petBox(const core::Pet& pet) {
+    PetBox b;
+    gfx::tuftletSize(static_cast<int>(pet.stage), &b.w, &b.h, pet.look.vary);
+    return b;
+}
+
+void endGrab(Handling& hand) {
+    hand.grabKind = kNothing;
+    hand.grabMoved = false;
+}
+
+// A press over a crying pet, a free ball, an animal or the pet picks it up.
+void pressGrab(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces) {
+    Handling& hand = room.hand;
+    const App& app = f.app;
+    const core::Pet& pet = f.pet;
+    hand.grabMoved = false;
+    hand.grabKind = kNothing;
+    hand.pressX = hand.lastX = app.mouseX;
+    hand.pressY = hand.lastY = app.mouseY;
+    hand.throwVX = hand.throwVY = 0;
+    // Only a pet that is shown can be picked up.
+    const bool petHere = f.game.petRoom == f.game.here;
+    const PetBox box = petBox(pet);
+    const int px = static_cast<int>(room.walk.petX);
+    if (petHere && pet.crying && ui::inside(app, px - box.w / 2 - 2, 144 - box.h, box.w + 4, box.h + 4)) {
+        hand.grabKind = kPet;
+        return;
+    }
+    const auto& crits = room.animals.crits;
+    for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
+        const int cx = static_cast<int>(std::lround(crits[i].x));
+        const int cy = static_cast<int>(pieces[i].y - crits[i].z);
+        if (pieces[i].id == "ball" && room.ballFree(i) && ui::inside(app, cx - 7, cy - 14, 14, 15)) {
+            hand.grabKind = kBall;
+        } else if (animalPiece(pieces[i]) && std::abs(app.mouseX - cx) <= 9 && app.mouseY >= cy - 17 &&
+                   app.mouseY <= cy + 2) {
+            hand.grabKind = kAnimal;
+        } else {
+            continue;
+        }
+        hand.grabIdx = i;
+        hand.grabId = pieces[i].id;
+        return;
+    }
+    const bool awake = pet.stage != core::Stage::Egg && !pet.asleep;
+    if (petHere && awake &&
+        ui::inside(app, px - box.w / 2, static_cast<int>(146 - room.walk.jumpY - box.h), box.w, box.h))
+        hand.grabKind = kPet;
+}
+
+std::string grabbedName(const Handling& hand, const std::vector<core::Placed>& pieces) {
+    return hand.grabKind == kPet ? std::string("pet") : pieces[hand.grabIdx].id;
+}
+
+// The press has moved more than 5 px: it becomes a drag.
+void startDrag(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces) {
+    Handling& hand = room.hand;
+    hand.grabMoved = true;
+    logline("INFO", "picked up " + grabbedName(hand, pieces) + " at " + std::to_string(hand.pressX) + "," +
+                        std::to_string(hand.pressY));
+    if (hand.grabKind == kPet) {
+        room.activity.act = Act::None;
+        room.walk.reaction = 0;
+        room.sfx(Sfx::Squeak, Room::pitch(f.pet) * 1.15, 0);
+        return;
+    }
+    if (hand.grabKind == kAnimal) room.critterSound(pieces[hand.grabIdx].id);
+    if (room.activity.act != Act::None && room.activity.actPiece == hand.grabIdx) room.activity.act = Act::None;
+}
+
+bool dragFrame(Room& room, RoomFrame& f, std::vector<core::Placed>& pieces, double dt) {
+    Handling& hand = room.hand;
+    const App& app = f.app;
+    if (!hand.grabMoved) {
+        if (std::abs(app.mouseX - hand.pressX) + std::abs(app.mouseY - hand.pressY) <= 5) return false;
+        startDrag(room, f, pieces);
+    }
+    if (app.mouseX >= 0 && dt > 0) {
+        hand.throwVX = 0.5 * (app.mouseX - hand.lastX) / dt + 0.5 * hand.throwVX;
+        hand.throwVY = 0.5 * (app.mouseY - hand.lastY) / dt + 0.5 * hand.throwVY;
+        hand.lastX = app.mouseX;
+        hand.lastY = app.mouseY;
+    }
+    const int x = std::clamp(hand.lastX, 12, 308);
+    if (hand.grabKind == kPet) {
+        room.walk.petX = room.walk.targetX = x;
+        // Held by its middle.
+        room.walk.jumpY = std::max(0, 146 - (petBox(f.pet).h / 2 + hand.lastY));
+        room.walk.jumpV = 0;
+        return true;
+    }
+    Crit& c = room.animals.crits[hand.grabIdx];
+    core::Placed& p = pieces[hand.grabIdx];
+    c.x = x;
+    c.z = std::max(0, p.y - (hand.lastY + 6));
+    c.vz = c.vx = 0;
+    if (hand.grabKind == kAnimal) {
+        c.walking = false;
+        c.buddy = -1;
+        c.wait = 2.0;
+        c.tx = x;
+    }
+    p.x = x;
+    return true;
+}
+
+void dropPet(Room& room) {
+    PetWalk& walk = room.walk;
+    walk.idleTimer = 2.0;
+    // An upward fling is not kept: the pet only falls.
+    walk.jumpV = walk.jumpY > 0 ? std::clamp(room.hand.throwVY, 0.0, 300.0) : 0.0;
+    walk.targetX = walk.petX;
+}
+
+void throwPiece(Room& room, RoomFrame& f, int kind, size_t index) {
+    const Handling& hand = room.hand;
+    Crit& c = room.animals.crits[index];
+    c.vz = hand.throwVY > 300 ? -300 : hand.throwVY < -260 ? 260 : -hand.throwVY;
+    if (kind == kBall) {
+        c.vx = std::fabs(hand.throwVX) < 3 ? 0 : std::clamp(hand.throwVX, -230.0, 230.0);
+        const core::Pet& pet = f.pet;
+        const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
+                          !pet.sick && pet.energy >= 15 && f.game.petRoom == f.game.here;
+        if (keen && (std::fabs(c.vx) > 30 || c.z > 10)) room.startActivity(Act::Ball, index);
+    } else {
+        c.wait = 2.0;
+        c.tx = c.x;
+    }
+    if (c.z <= 0 && c.vz <= 0) c.vz = 0;
+}
+
+bool releaseGrab(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces) {
+    Handling& hand = room.hand;
+    if (!hand.grabMoved) {
+        endGrab(hand);
+        return false;
+    }
+    const int kind = hand.grabKind;
+    const size_t index = hand.grabIdx;
+    const int door = room.doorAt(hand.lastX, hand.lastY, true);
+    if (kind == kPet && door != 0) {
+        endGrab(hand);
+        room.walk.jumpY = room.walk.jumpV = 0;
+        const std::string target(room.doorTo(door));
+        room.enterRoom(f.app, door);
+        // A sleeping pet does not come along by itself; it is carried over.
+        if (f.pet.asleep) {
+            f.game.petRoom = target;
+            room.walk.petX = room.walk.targetX = door > 0 ? 30 : 290;
+        }
+        room.storeGame();
+        return true;
+    }
+    if (kind != kPet && door != 0 && carryPiece(room, f, index, door, false)) return true;
+    endGrab(hand);
+    logline("INFO", "dropped " + (kind == kPet ? std::string("pet") : pieces[index].id) + " at " +
+                        std::to_string(hand.lastX) + "," + std::to_string(hand.lastY) + ", speed " +
+                        std::to_string(static_cast<int>(hand.throwVX)) + "," +
+                        std::to_string(static_cast<int>(hand.throwVY)));
+    if (kind == kPet) dropPet(room);
+    else throwPiece(room, f, kind, index);
+    room.storeGame();
+    return true;
+}
+
+}  // namespace
+
+bool updateGrab(Room& room, RoomFrame& f, double dt) {
+    Handling& hand = room.hand;
+    const App& app = f.app;
+    room.syncCritters(f.game);
+    // A room without a list of its own is not given one just by a press.
+    std::vector<core::Placed> none;
+    auto it = f.game.house.find(f.game.here);
+    std::vector<core::Placed>& pieces = it != f.game.house.end() ? it->second : none;
+    if (app.pressed && app.mouseY > 14 && app.mouseY < room.barY) pressGrab(room, f, pieces);
+    if (hand.grabKind == kNothing) return false;
+    if (hand.grabKind != kPet && (hand.grabIdx >= pieces.size() || hand.grabIdx >= room.animals.crits.size() ||
+                                  pieces[hand.grabIdx].id != hand.grabId)) {
+        endGrab(hand);
+        return false;
+    }
+    if (app.down && !app.clicked) return dragFrame(room, f, pieces, dt);
+    return releaseGrab(room, f, pieces);
+}
+
+}  // namespace app
