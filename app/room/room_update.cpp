@@ -50,6 +50,7 @@ void Room::update(App& a, double dt) {
     settleToiletBalls(game);
     weatherTick(a, pet, dt);
     porchTick(a);
+    porchUpkeep(frame(a, game, pet), *this, dt);
     pottyTrigger(pet);
     pottyStart(a, game, pet);
     updateReaction(dt);
@@ -76,6 +77,7 @@ void Room::update(App& a, double dt) {
     updateBalls(dt);
     liftTick(a, dt);
     if (doorWalkTick(a, dt)) return;
+    if (updateChest(frame(a, game, pet), *this, dt)) return;
     if (hold.nestAskOpen || doors.liftInside) return;
     if (animals.cardIndex >= 0 &&
         (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
