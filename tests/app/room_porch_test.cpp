@@ -20,6 +20,7 @@
 #include "core/pantry.h"
 #include "core/quests.h"
 #include "frame_driver.h"
+#include "room_fixture.h"
 #include "gfx/canvas.h"
 #include "gfx/sky.h"
 #include "i18n/i18n.h"
@@ -57,22 +58,16 @@ core::Parcel parcel(int64_t arriveAt, int x, std::map<std::string, int> items, s
 class Porch : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::freshRun("porch");
+        roomfix::startGame();
         testsupport::useSwitches({{"WEATHER", "clear"}});
-        i18n::setLanguage("en");
-        store::init();
         core::Game& g = store::game();
-        g.hasPet = true;
-        g.pet.name = "Pip";
         g.pet.stage = core::Stage::Adult;
-        g.pet.look.vary = 1;
         g.pet.laid = g.pet.born = kNoon - 3 * 86400;
         g.here = g.petRoom = "porch";
-        // No daily chest unless a test puts one there.
-        g.chest.day = core::Game{}.chest.day;
         a.start = 0;
         a.timeScale = 0;
         a.clockOffset = kNoon;
+        // No daily chest unless a test puts one there.
         g.chest.day = (kNoon + a.tzOffset()) / 86400;
         heard().clear();
         app::setSfxSink([](Sfx s, double, double) { heard().push_back(s); });
