@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/screens.h"
 #include "app/ui.h"
 #include "core/chest.h"
 #include "core/decor.h"
@@ -136,12 +137,14 @@ bool Room::tapStreet(App& app) {
         animals.octopusBounce = 0.8;
         sound::play(Sfx::Bump, 0.6);
         consumeTap(app);
+        app.push(makeMerchant());
         return true;
     }
     if (hit(app, 236, 58, 68, 70)) {
         animals.turtleBounce = 0.8;
         sound::play(Sfx::Bump, 0.9);
         consumeTap(app);
+        app.push(makeJuiceBar());
         return true;
     }
     return false;

@@ -507,4 +507,21 @@ TEST_F(PorchEndToEnd, BoughtGoodsArriveByCourierAndAreUnpackedByTap) {
     EXPECT_TRUE(game().parcel.empty());
 }
 
+TEST_F(PorchEndToEnd, TheStreetTradersOpenTheirScreensByTap) {
+    d.click(160, 80);  // Continue
+    ASSERT_EQ(d.top(), "room");
+    d.key(app::Key::Right);
+    d.wait(1);
+    d.key(app::Key::Right);  // past the porch into the street
+    d.wait(1);
+    ASSERT_EQ(game().here, "street");
+    d.click(160, 70);  // the octopus at its stall
+    ASSERT_EQ(d.top(), "merchant");
+    d.key(app::Key::Back);
+    ASSERT_EQ(d.top(), "room");
+    d.wait(1);
+    d.click(270, 110);  // the turtle's juice stand
+    EXPECT_EQ(d.top(), "juicebar");
+}
+
 }  // namespace
