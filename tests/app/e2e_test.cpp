@@ -80,8 +80,8 @@ TEST_F(EndToEnd, TheEggHatchesTheNeglectedPetDiesAndANewEggFollows) {
     d.type("Mimi");
     d.key(Key::Enter);
     ASSERT_EQ(d.top(), "room");
-    // Today's porch chest was rolled; keep it from turning up and being
-    // announced over the hatch news.
+    // No porch chest today, so none is announced over the hatch news.
+    game().chest.day = (d.app.now() + d.app.tzOffset()) / 86400;
     game().chest.at = 0;
 
     // Five minutes later on the game clock the egg has hatched.
