@@ -278,6 +278,7 @@ TEST_F(Porch, ABrokenChestShowsDustAndItsOkButtonAtOnce) {
 }
 
 TEST_F(Porch, TheGoldChestStandsAfterTheTenthQuestAndOpensWithItsLoot) {
+    game().seed = 0x5eed;  // the same ten quests and chest every run
     core::questsNewDay(game(), kNoon, a.tzOffset());
     ASSERT_FALSE(game().quest.empty());
     for (size_t i = 0; i < game().quest.size(); ++i) {
@@ -315,6 +316,27 @@ TEST_F(Porch, ALootOfManyEntriesKeepsTheCollectButtonOnScreen) {
     a.clicked = true;
     room.draw(a, canvas);
     EXPECT_EQ(room.hold.lootState, 0);
+}
+
+TEST_F(Porch, LootPanelSlotsShareTheRowAndParcelCountsShow) {
+    struct Case {
+        int entries;     // items besides the coin entry
+        bool parcel;
+        int firstSlot;   // centre of the coin slot
+    };
+    for (const Case& k : {Case{3, false, 100}, Case{5, false, 77}, Case{1, true, 140}}) {
+        room.chests.loot = core::ChestLoot{};
+        room.chests.loot.coins = 7;
+        room.chests.loot.items.assign(static_cast<size_t>(k.entries), "apple");
+        room.chests.lootParcel = k.parcel;
+        room.chests.lootCounts = {{"apple", 3}};
+        room.hold.lootState = 3;
+        room.chests.lootTimer = 5;
+        draw();
+        EXPECT_TRUE(frontdrv::showsCentred(canvas, k.firstSlot, 80, "+7", 0xff2b1d33)) << k.entries;
+        const int w = std::min(200 / (k.entries + 1), 40);
+        EXPECT_EQ(frontdrv::showsCentred(canvas, k.firstSlot + w, 80, "x3", 0xff2b1d33), k.parcel) << k.entries;
+    }
 }
 
 // ---- the street ----
