@@ -25,9 +25,11 @@
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_loot.h"
 #include "app/room/room_light.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
+#include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_update.h"
 #include "app/room/room_walk.h"
@@ -104,6 +106,8 @@ public:
     Forest forest;         // room_forest.h
     RoomDrawing drawing;   // room_drawlist.h
     Ambience ambience;     // room_ambience.h
+    Porch porch;           // room_porch.h
+    Loot chests;           // room_loot.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;
@@ -344,6 +348,7 @@ public:
 
     // Draw list (room_drawlist.cpp).
     void buildDrawList(const core::Game& game, const core::Pet& pet);
+    void pushPorchItems(const core::Game& game);
     void drawDrawList(App& app, gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet,
                       const gfx::RoomLook& look);
     void drawDrop(App& app, gfx::Canvas& canvas, const core::Drop& drop, size_t d, double t);

@@ -7,8 +7,10 @@
 #include "app/room/room_card.h"
 #include "app/room/room_edit.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_street.h"
 #include "app/ui.h"
 #include "core/decor.h"
+#include "core/delivery.h"
 #include "core/house.h"
 #include "gfx/decor.h"
 #include "gfx/icons.h"
@@ -178,10 +180,10 @@ void Room::drawFloorThings(gfx::Canvas& c, const core::Game& game, const core::P
 
 void Room::drawPorchParcels(gfx::Canvas& c, const core::Game& game, double t) {
     if (game.here != "porch") return;
-    for (size_t k = 0; k < game.parcel.size(); ++k) {
+    for (size_t k : core::parcelsArrived(game, now)) {
         const core::Parcel& p = game.parcel[k];
-        if (p.arriveAt > now) continue;
-        if (hold.courierState == 2 && p.arriveAt == hold.courierParcel) continue;
+        // The box the courier still carries is drawn in his arms.
+        if (porch.courierState == 2 && p.arriveAt == porch.courierParcel) continue;
         const int x = p.x;
         const bool big = !p.decor.empty();
         const bool glint = std::fmod(static_cast<double>(k) + t, 1.6) < 0.2;
@@ -321,8 +323,10 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawWalls(c, game.here, sky, t);
     drawDoorWalk(c, game.here, doors.doorWalk);
     c.growFloor(124, 153, 153, extraH);
+    if (game.here == "porch") drawPorchFront(c);
     c.saveEdges();
-    // 9-10: street stalls and the moles of the blocked vault.
+    // 8-10: traffic behind the porch front, the street's traders, the moles.
+    drawPassingAndStalls(c, *this, t);
 
     // 11-13: rugs, sun beams, wall pieces.
     syncCritters(game);
@@ -409,6 +413,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 47-51: the modal panels, then the toast in front of everything.
     drawAnimalCard(frame(app, game, game.pet), *this, c);
+    if (hold.lootState == 3) drawLootPanel(app, c, *this);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(app, c, game);
     if (lift.liftInside) drawLiftCabin(frame(app, game, game.pet), *this, c);

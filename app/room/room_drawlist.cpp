@@ -20,7 +20,7 @@ namespace {
 using ui::kInk;
 constexpr uint32_t kCream = ui::kLight;
 
-enum Kind { kPiece = 0, kAnimal = 1, kPet = 2, kChest = 3, kDropped = 4, kGoldChest = 5 };
+enum Kind { kPiece = 0, kAnimal = 1, kPet = 2, kChest = 3, kDropped = 4, kGoldChest = 5, kCourier = 6 };
 
 // The front of the shower over the pet taking a shower in it.
 void showerOverPet(gfx::Canvas& c, const Room& room, const core::Game& game, const gfx::RoomLook& frameLook) {
@@ -76,6 +76,7 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
         petY = activity.trickDepth;
     }
     drawing.drawList.push_back({petY, kPet, 0});
+    pushPorchItems(game);
     // A stable insertion sort: the list is short and mostly in order already,
     // and it needs no buffer of its own (the frame allocates nothing).
     for (size_t i = 1; i < drawing.drawList.size(); ++i) {
@@ -84,6 +85,15 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
         for (; j > 0 && drawing.drawList[j - 1].y > item.y; --j) drawing.drawList[j] = drawing.drawList[j - 1];
         drawing.drawList[j] = item;
     }
+}
+
+// The chests and the courier on the porch stand among the other things.
+void Room::pushPorchItems(const core::Game& game) {
+    int y = 0;
+    if (dailyChestShown(*this, game, now, &y)) drawing.drawList.push_back({y, kChest, 0});
+    if (goldChestShown(*this, game, &y)) drawing.drawList.push_back({y, kGoldChest, 0});
+    if (game.here == "porch" && (porch.courierState == 2 || porch.courierState == 3))
+        drawing.drawList.push_back({146, kCourier, 0});
 }
 
 void Room::drawDrop(App& app, gfx::Canvas& c, const core::Drop& drop, size_t d, double t) {
@@ -155,6 +165,15 @@ void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const 
         }
         case kPet:
             drawPetSlot(app, c, game, pet, look);
+            break;
+        case kChest:
+            drawDailyChest(c, *this, game, app.t);
+            break;
+        case kGoldChest:
+            drawGoldChest(c, game, app.t);
+            break;
+        case kCourier:
+            drawCourier(c, porch);
             break;
         case kDropped:
             if (drops && item.index < drops->size()) drawDrop(app, c, (*drops)[item.index], item.index, app.t);

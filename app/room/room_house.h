@@ -1,6 +1,6 @@
 // The household's comings and goings the room shows: a visitor or partner
 // and what they play, the chat, the question about the nest egg, the
-// courier's parcel, the daily chest's loot panel and the moles' words in
+// state of the porch's loot panel and the moles' words in
 // the mine.
 #pragma once
 #include <cstddef>
@@ -27,8 +27,6 @@ struct Household {
     double turnTime = 0;
     double duckSide = 1;
     int64_t localNow = 0;
-    int courierState = 0;
-    int64_t courierParcel = 0;
     int lootState = 0;
     double moleTalkUntil = 0;
     int talkingMole = 0;

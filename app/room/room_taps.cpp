@@ -8,6 +8,7 @@
 #include "app/room/room_furniture.h"
 #include "app/screens.h"
 #include "app/ui.h"
+#include "core/chest.h"
 #include "core/decor.h"
 #include "core/garden.h"
 #include "core/livestock.h"
@@ -55,7 +56,7 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
         if (doorAt(pointerX(app), pointerY(app), false) != 0) return true;
         RoomFrame f = frame(app, game, pet);
         if (tapPoop(app, game) || tapPetBowl(f, *this) || tapStable(app) || tapChests(app, game) ||
-            tapMoles(app, game) || tapStreet(app))
+            tapMoles(app, game) || tapStreet(app) || clickParcel(f, *this))
             return true;
     }
     if (tapSceneryDoor(app)) return true;
@@ -117,11 +118,12 @@ bool Room::tapStable(App& app) {
 
 bool Room::tapChests(App& app, core::Game& game) {
     if (game.here != "porch") return false;
-    if (game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22)) {
-        consumeTap(app);
-        return true;
-    }
-    return false;
+    const bool daily = core::chestVisible(game.chest, app.now()) && hit(app, game.chest.x - 12, game.chest.y - 20, 24, 22);
+    const bool gold = !daily && game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22);
+    if (!daily && !gold) return false;
+    openChest(frame(app, game, game.pet), *this, gold);
+    consumeTap(app);
+    return true;
 }
 
 bool Room::tapMoles(App& app, core::Game& game) {

@@ -53,6 +53,7 @@ void Room::update(App& a, double dt) {
     settleToiletBalls(game);
     weatherTick(a, pet, dt);
     porchTick(a);
+    porchUpkeep(frame(a, game, pet), *this, dt);
     pottyTrigger(pet);
     pottyStart(a, game, pet);
     updateReaction(dt);
@@ -80,6 +81,7 @@ void Room::update(App& a, double dt) {
     updateBalls(dt);
     liftStep(frame(a, game, pet), *this, dt);
     if (doorWalkTick(a, dt)) return;
+    if (updateChest(frame(a, game, pet), *this, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
     if (animals.cardIndex >= 0 &&
         (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||

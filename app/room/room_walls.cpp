@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/room/room_paint.h"
+#include "app/room/room_street.h"
 #include "app/ui.h"
 #include "core/house.h"
 #include "gfx/grounds.h"
@@ -69,33 +70,6 @@ void groundBand(gfx::Canvas& c, uint32_t base, uint32_t fleck, uint32_t edge) {
     for (int y = 121; y <= 151; y += 5)
         motif(mod(7 * y, 13), 13, [&](int x) { c.hline(x, x + 2, y, fleck); });
     across(c, 118, edge);
-}
-
-void drawPaved(gfx::Canvas& c, const gfx::SkyLook& sky, double t) {
-    gfx::drawSky(c, gL, 14, gR - gL, 104, sky, t);
-    // A row of houses across the road.
-    motif(0, 64, [&](int x) {
-        for (int i = 0; i < 12; ++i) c.hline(x + 4 + i * 2, x + 47 - i * 2, 69 - i, i == 0 ? kInk : 0xffa8503c);
-        c.fill(x + 6, 70, 40, 48, 0xffb89878);
-        c.frame(x + 6, 70, 40, 48, kInk);
-        for (int wx : {x + 11, x + 31}) {
-            c.fill(wx, 78, 10, 10, kInk);
-            c.fill(wx + 1, 79, 8, 8, 0xff9cc8e4);
-        }
-        c.fill(x + 21, 98, 10, 20, 0xff6a4a30);
-    });
-    band(c, 118, 35, 0xffb8b0a8);
-    for (int y = 124; y <= 148; y += 8) across(c, y, 0xffa09890);
-    motif(0, 16, [&](int x) { c.vline(x, 118, 152, 0xffa09890); });
-    across(c, 118, kInk);
-}
-
-void drawBalcony(gfx::Canvas& c, const gfx::SkyLook& sky, double t) {
-    gfx::drawSky(c, gL, 14, gR - gL, 104, sky, t);
-    floorBoards(c, 0xffb98a5a, 0xff9a6c40, 0xffcc9e6c, 0xffab7c4c);
-    across(c, 96, 0xff7a5634);
-    across(c, 97, 0xff5a3c24);
-    motif(3, 10, [&](int x) { c.vline(x, 98, 117, 0xff7a5634); });
 }
 
 void drawStoneRoom(gfx::Canvas& c, uint32_t wall, uint32_t joint, uint32_t floor, uint32_t fleck) {
@@ -310,7 +284,7 @@ void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky
     setRange(c);
     const std::string_view r = id;
     if (r == "parents_porch") {
-        drawPaved(c, sky, t);
+        drawParentsPorch(c, sky, t);
     } else if (r == "parents_garden") {
         gfx::drawGarden(c, sky, t);
         mirrorCanvas(c);
@@ -329,9 +303,13 @@ void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky
         drawKitchen(c);
         tintWall(c, 0xffffe0b0, 0.2);
         mirrorCanvas(c);
-    } else if (r == "porch" || r == "street") {
-        drawPaved(c, sky, t);
-    } else if (startsWith(r, "barn_") || r == "pony_stable") {
+    } else if (r == "porch") {
+        drawPorchView(c, sky, t);
+    } else if (r == "street") {
+        drawStreet(c, sky, t);
+    } else if (r == "pony_stable") {
+        drawPonyStable(c, sky, t);
+    } else if (startsWith(r, "barn_")) {
         drawBarnRoom(c);
     } else if (startsWith(r, "cellar_")) {
         drawStoneRoom(c, 0xffb8aa98, 0xff9a8c7c, 0xff8c8078, 0xff7a6e68);

@@ -80,6 +80,9 @@ TEST_F(EndToEnd, TheEggHatchesTheNeglectedPetDiesAndANewEggFollows) {
     d.type("Mimi");
     d.key(Key::Enter);
     ASSERT_EQ(d.top(), "room");
+    // No porch chest today, so none is announced over the hatch news.
+    game().chest.day = (d.app.now() + d.app.tzOffset()) / 86400;
+    game().chest.at = 0;
 
     // Five minutes later on the game clock the egg has hatched.
     d.app.clockOffset = 300;
@@ -87,7 +90,7 @@ TEST_F(EndToEnd, TheEggHatchesTheNeglectedPetDiesAndANewEggFollows) {
     ASSERT_EQ(game().pet.stage, core::Stage::Baby);
     EXPECT_EQ(frontdrv::count(Sfx::Crack), 2);
     EXPECT_EQ(frontdrv::count(Sfx::Win), 1);  // a new album entry
-    EXPECT_NE(d.app.toast.find("Mimi has hatched: "), std::string::npos);
+    EXPECT_NE(d.app.toast.find("Mimi has hatched: "), std::string::npos) << d.app.toast;
     EXPECT_EQ(game().petsRaised, 1);
     restart();
     EXPECT_EQ(game().pet.stage, core::Stage::Baby);  // the hatch was saved

@@ -19,6 +19,9 @@ inline void startGame() {
     g.pet.stage = core::Stage::Child;
     g.pet.look.vary = 1;
     g.here = g.petRoom = "living";
+    // A day far ahead reads as a clock turned back: no porch chest turns up
+    // today to talk over the toasts a test waits for.
+    g.chest.day = int64_t{1} << 40;
 }
 
 }  // namespace roomfix

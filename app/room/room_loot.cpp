@@ -1,0 +1,418 @@
+// Porch chests: the day's roll and announcement, the opening with its sounds
+// and particles, the loot panel that counts the contents in, and the chest.
+#include "app/room/room_loot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/room/room.h"
+#include "app/screens.h"
+#include "app/texts.h"
+#include "app/ui.h"
+#include "core/decor.h"
+#include "core/family.h"
+#include "core/items.h"
+#include "core/quests.h"
+#include "gfx/canvas.h"
+#include "gfx/decor.h"
+#include "gfx/icons.h"
+#include "gfx/pet.h"
+#include "gfx/sprites.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+using ui::kInk;
+
+constexpr double kStep = 0.28;  // s between two entries counting in
+constexpr uint32_t kPurple = 0xff6a4596;
+constexpr uint32_t kRed = 0xff9b2a35;
+constexpr int kCoinCap = 2000000000;
+
+double frac(double v) { return v - std::floor(v); }
+
+Particle speck(double x, double y, double vx, double vy, double life, PartKind kind) {
+    return {x, y, vx, vy, life, life, kind};
+}
+
+// Entries shown so far at the panel's timer.
+int shownBy(double timer) { return static_cast<int>(timer / kStep) + 1; }
+
+void brokenBurst(Room& room, int x, int y) {
+    playSfx(Sfx::ChestEmpty);
+    const double t = room.t;
+    for (int j = 0; j < 14; ++j) {
+        const double c = frac(0.618 * j + t), f = frac(0.4142 * j + 3.1 * t);
+        Particle p = speck(x - 9 + 6 * (j % 4), y - 6 - 3 * (j % 3), 120 * (c - 0.5), -60 - 70 * f, 1.5,
+                           PartKind::Splinter);
+        p.maxLife = 1.5 + 0.01 * j;
+        addParticle(room.fx, p);
+    }
+    for (int j = 0; j < 12; ++j) {
+        const double c = frac(0.7071 * j + t);
+        addParticle(room.fx, speck(x - 14 + 2.5 * j, y - 4 - 8 * c, 5 * (j - 5.5), -8 - 10 * c, 1.6, PartKind::Puff));
+    }
+}
+
+void openBurst(Room& room, int x, int y, int coins) {
+    playSfx(Sfx::ChestOpen);
+    const double t = room.t;
+    for (int j = 0; j < 8; ++j) {
+        const double f = frac(7919 * (j + t)), g = frac(104729 * (j + t));
+        addParticle(room.fx, speck(x + 30 * (f - 0.5), y - 16 + 6 * (g - 0.5), 30 * (f - 0.5), -40 - 20 * g, 1.2 + g,
+                                   PartKind::Star));
+    }
+    for (int j = 0; j < 14; ++j) {
+        const double f = frac(7919 * (j + t)), g = frac(104729 * (j + t));
+        addParticle(room.fx, speck(x + 34 * (f - 0.5), y - 14 + 6 * (g - 0.5), 30 * (f - 0.5), -30 - 20 * g, 1.2 + g,
+                                   PartKind::Sparkle));
+    }
+    const int n = coins / 3 > 9 ? 14 : coins / 3 + 4;
+    for (int e = 0; e < n; ++e) {
+        const double f = frac(0.381 * e + t), u = frac(0.7548 * e + 2.3 * t);
+        addParticle(room.fx, speck(x, y - 12, 110 * (f - 0.5), -80 - 70 * u, 1.6, PartKind::Coin));
+    }
+}
+
+// ---- the panel's entries ----
+
+void tile(gfx::Canvas& c, int u, bool yellow) {
+    c.fill(u - 13, 56, 26, 26, kInk);
+    c.fill(u - 12, 57, 24, 24, yellow ? 0xfff7d154 : 0xffffd3dc);
+}
+
+void label(gfx::Canvas& c, int u, int w, const std::string& text) {
+    if (w - 2 <= 0) return;
+    const std::string cut = ui::fitText(text, w - 2);
+    gfx::text(c, u - gfx::textWidth(cut, 1) / 2, 86, cut, kPurple, 1);
+}
+
+void centred(gfx::Canvas& c, int x, int y, const std::string& text, uint32_t colour) {
+    gfx::text(c, x - gfx::textWidth(text, 1) / 2, y, text, colour, 1);
+}
+
+std::string decorLabel(const std::string& id) {
+    const core::DecorDef* def = core::findDecor(id);
+    if (def && def->prize == 2) return i18n::T("rarity.legendary");
+    if (def && def->prize == 1) return i18n::T("rarity.rare");
+    return i18n::T(("decor." + id).c_str());
+}
+
+void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
+    const core::ChestLoot& loot = l.loot;
+    const bool fresh = l.lootTimer - kStep * k < 0.12;
+    int i = k;
+    if (loot.coins > 0) {
+        if (i == 0) {
+            if (fresh) gfx::blit(c, gfx::icon(gfx::Icon::Coin), u - 12, 56, false, 3);
+            else gfx::blit(c, gfx::icon(gfx::Icon::Coin), u - 8, 60, false, 2);
+            centred(c, u, 80, "+" + std::to_string(loot.coins), kInk);
+            return;
+        }
+        --i;
+    }
+    const int items = static_cast<int>(loot.items.size());
+    if (i < items) {
+        const std::string& id = loot.items[static_cast<size_t>(i)];
+        if (fresh) gfx::blit(c, gfx::icon(gfx::itemIcon(id)), u - 18, 50, false, 3);
+        else gfx::blit(c, gfx::icon(gfx::itemIcon(id)), u - 12, 56, false, 2);
+        const auto n = l.lootCounts.find(id);
+        if (l.lootParcel && n != l.lootCounts.end() && n->second > 1) centred(c, u, 80, "x" + std::to_string(n->second), kInk);
+        return;
+    }
+    i -= items;
+    const int decor = static_cast<int>(loot.decor.size());
+    if (i < decor) {
+        const std::string& id = loot.decor[static_cast<size_t>(i)];
+        tile(c, u, std::fmod(t, 0.5) < 0.25);
+        gfx::drawDecorIcon(c, id, u, 69, 22, 22, t);
+        label(c, u, w, decorLabel(id));
+        return;
+    }
+    i -= decor;
+    if (i < static_cast<int>(loot.clothes.size())) {
+        const std::string& id = loot.clothes[static_cast<size_t>(i)];
+        tile(c, u, std::fmod(t + 0.25, 0.5) < 0.25);
+        gfx::drawClothIcon(c, id, u, 69);
+        label(c, u, w, clothName(id));
+    }
+}
+
+void rays(gfx::Canvas& c, double t) {
+    for (int i = 0; i < 16; ++i) {
+        const double a = 0.3927 * i + 0.6 * t;
+        for (int r = 20; r <= 118; r += 2) {
+            const uint32_t alpha = static_cast<uint32_t>(0x5a - r / 2);
+            c.pset(160 + static_cast<int>(r * std::cos(a)), 88 + static_cast<int>(0.7 * r * std::sin(a)),
+                   (alpha << 24) | 0xf7d154);
+        }
+    }
+}
+
+void drawBrokenCard(gfx::Canvas& c) {
+    chestShape(c, 150, 96, 2, 0, true, true, false, false);
+    static constexpr int kDustX[4] = {118, 140, 162, 184}, kDustY[4] = {96, 93, 96, 93};
+    for (int i = 0; i < 4; ++i) c.ellipse(kDustX[i], kDustY[i], 5, 2, 0x8cd7d2dc);
+    centred(c, 160, 104, i18n::T("chest.empty"), 0xff6b6474);
+}
+
+void drawEntries(gfx::Canvas& c, const Loot& l, double t) {
+    const int E = lootEntries(l.loot);
+    const int w = E <= 1 ? 40 : std::min(200 / E, 40);
+    const int h = w == 40 ? 20 : w / 2;
+    const int u0 = 160 + h - (E * w) / 2;
+    const int n = std::min(E, shownBy(l.lootTimer));
+    for (int k = 0; k < n; ++k) drawEntry(c, l, k, u0 + k * w, w, t);
+    if (n < E) return;
+    if (!l.loot.decor.empty()) centred(c, 160, 102, i18n::T("game.newdecor"), kRed);
+    else if (!l.loot.clothes.empty()) centred(c, 160, 102, i18n::T("dress.won"), kRed);
+}
+
+}  // namespace
+
+int lootEntries(const core::ChestLoot& loot) {
+    return (loot.coins > 0 ? 1 : 0) + static_cast<int>(loot.items.size() + loot.decor.size() + loot.clothes.size());
+}
+
+// ---- upkeep ----
+
+bool updateChest(const RoomFrame& f, Room& room, double dt) {
+    rollTheDay(f);
+    announceChest(f, room);
+    if (room.hold.lootState == 0) return false;
+    stepOpening(room, dt);
+    return true;
+}
+
+void rollTheDay(const RoomFrame& f) {
+    core::chestNewDay(f.game.chest, f.now, f.tz, f.game.seed);
+    if (core::questsNewDay(f.game, f.now, f.tz)) store::saveGame();
+}
+
+void announceChest(const RoomFrame& f, Room& room) {
+    Loot& l = room.chests;
+    const bool visible = core::chestVisible(f.game.chest, f.now);
+    if (visible && !l.chestSeen && room.hold.lootState == 0) {
+        playSfx(Sfx::ChestAppears);
+        room.ringBell(0.4);
+        f.app.say(i18n::T(f.game.here == "porch" ? "chest.appeared" : "chest.porch"), 2.4);
+        const int x = f.game.chest.x, y = f.game.chest.y;
+        for (int i = 0; i < 8; ++i) {
+            const double a = frac(7919 * (i + f.t)), g = frac(104729 * (i + f.t));
+            addParticle(room.fx, speck(x + 24 * (a - 0.5), y - 10 + 6 * (g - 0.5), 30 * (a - 0.5), -14 - 20 * g,
+                                       1.2 + g, PartKind::Sparkle));
+        }
+    }
+    l.chestSeen = visible;
+}
+
+void stepOpening(Room& room, double dt) {
+    Loot& l = room.chests;
+    int& state = room.hold.lootState;
+    l.lootTimer += dt;
+    if (state == 1 && l.lootTimer >= 0.7) {
+        state = 2;
+        l.lootTimer = 0;
+        if (l.loot.broken) brokenBurst(room, l.lootX, l.lootY);
+        else openBurst(room, l.lootX, l.lootY, l.loot.coins);
+    } else if (state == 2 && l.lootTimer >= 1.3) {
+        state = 3;
+        l.lootTimer = 0;
+    } else if (state == 3) {
+        const int c = std::min(shownBy(l.lootTimer), lootEntries(l.loot));
+        if (!l.loot.broken && l.lootShown < c) {
+            l.lootShown = c;
+            playSfx(Sfx::Pickup, 1 + 0.08 * c);
+        }
+    }
+}
+
+// ---- opening ----
+
+void openChest(const RoomFrame& f, Room& room, bool gold) {
+    core::Game& game = f.game;
+    Loot& l = room.chests;
+    l.lootGold = gold;
+    if (gold) {
+        l.lootX = game.goldchestX;
+        l.lootY = game.goldchestY;
+        l.loot = core::goldChestOpen(game);
+    } else {
+        l.lootX = game.chest.x;
+        l.lootY = game.chest.y;
+        l.loot = core::chestOpen(game.chest, game.seed, !core::ownsOrOrdered(game, "trumpet"));
+    }
+    l.lootCounts.clear();
+    l.lootParcel = false;
+    // The rewards are safe from the tap on; the sequence only shows them.
+    game.coins = static_cast<int>(std::min<long long>(static_cast<long long>(game.coins) + l.loot.coins, kCoinCap));
+    for (const std::string& id : l.loot.items) core::addItem(game.inv, id, 1);
+    for (const std::string& id : l.loot.decor) core::addItem(game.decor, id, 1);
+    for (const std::string& id : l.loot.clothes) core::addItem(game.wardrobe, id, 1);
+    store::saveGame();
+    room.hold.lootState = 1;
+    l.lootTimer = 0;
+    l.lootShown = 0;
+    playSfx(Sfx::ChestRattle);
+}
+
+// ---- the panel ----
+
+void drawLootPanel(App& app, gfx::Canvas& c, Room& room) {
+    Loot& l = room.chests;
+    const double t = app.t;
+    const bool broken = l.loot.broken;
+    c.dim(0.5);
+    if (!broken) rays(c, t);
+    ui::panel(c, 50, 30, 220, 116, 0xfffff7e8);
+    const char* title = broken ? "chest.broken" : l.lootParcel ? "parcel.opened" : "chest.opened";
+    centred(c, 160, 36, i18n::T(title), broken ? kRed : kPurple);
+    if (broken) drawBrokenCard(c);
+    else drawEntries(c, l, t);
+    const bool ready = broken || shownBy(l.lootTimer) >= lootEntries(l.loot);
+    const bool clicked = ui::button(app, c, 120, 124, 80, 16, i18n::T(broken ? "common.ok" : "chest.collect"), ready, true);
+    if (!ready || !(clicked || app.hit(Key::Enter))) return;
+    app.clicked = false;
+    app.pressed = false;
+    room.hold.lootState = 0;
+    playSfx(broken ? Sfx::Back : Sfx::Coin);
+}
+
+// ---- the porch chests ----
+
+bool dailyChestShown(const Room& room, const core::Game& game, int64_t now, int* y) {
+    // The chest being opened, daily or gold, stands in this slot.
+    const int state = room.hold.lootState;
+    if (state == 1 || state == 2) {
+        *y = room.chests.lootY;
+        return true;
+    }
+    if (game.here != "porch" || !core::chestVisible(game.chest, now)) return false;
+    *y = state != 0 ? room.chests.lootY : game.chest.y;
+    return true;
+}
+
+bool goldChestShown(const Room& room, const core::Game& game, int* y) {
+    const int state = room.hold.lootState;
+    if (game.here != "porch" || game.goldchest <= 0) return false;
+    if (room.chests.lootGold && (state == 1 || state == 2)) return false;
+    *y = game.goldchestY;
+    return true;
+}
+
+namespace {
+
+void chestRays(gfx::Canvas& c, const Loot& l, double t) {
+    const int L = static_cast<int>(40 * l.lootTimer) + 30;
+    if (L <= 6) return;
+    for (int k = 0; k < 9; ++k) {
+        const double angle = 0.06 * std::sin(2 * t + k) + 0.3 * k - 2.75;
+        const uint32_t colour = k % 2 == 0 ? 0xfff7e8 : 0xf7d154;
+        for (int j = 6; j < L; ++j) {
+            const int alpha = std::max(0, 200 - 200 * j / L);
+            const int x = l.lootX + static_cast<int>(std::cos(angle) * j);
+            const int y = l.lootY - 18 + static_cast<int>(std::sin(angle) * j);
+            c.hline(x - (j / 7 + 1), x + j / 7 + 1, y, (static_cast<uint32_t>(alpha) << 24) | colour);
+        }
+    }
+}
+
+}  // namespace
+
+void drawDailyChest(gfx::Canvas& c, const Room& room, const core::Game& game, double t) {
+    const Loot& l = room.chests;
+    const bool gold = l.lootGold;
+    switch (room.hold.lootState) {
+    case 0: {
+        const int y = game.chest.y - (std::fmod(t, 2.2) < 0.25 ? 1 : 0);
+        chestShape(c, game.chest.x, y, 1, 0, false, false, std::fmod(t, 1.8) < 0.3, false);
+        break;
+    }
+    case 1: {
+        const int x = l.lootX + (static_cast<int>(30 * l.lootTimer) % 2 == 1 ? 1 : -1);
+        const int y = l.lootY - static_cast<int>(std::fabs(std::sin(18 * l.lootTimer)) * 3);
+        chestShape(c, x, y, 1, 0, l.loot.broken && l.lootTimer > 0.3, false, false, gold);
+        break;
+    }
+    case 2:
+        if (l.loot.broken) break;
+        chestRays(c, l, t);
+        chestShape(c, l.lootX, l.lootY, 1, std::min(1.0, 4 * l.lootTimer), false, false, false, gold);
+        if (l.lootTimer < 0.15) {
+            const uint32_t a = static_cast<uint32_t>((1 - l.lootTimer / 0.15) * 160);
+            c.fill(0, 14, 320, 139, (a << 24) | 0xfff7e8);
+        }
+        break;
+    default:
+        chestShape(c, l.lootX, l.lootY, 1, 0, false, false, false, gold);
+        break;
+    }
+}
+
+void drawGoldChest(gfx::Canvas& c, const core::Game& game, double t) {
+    const int y = game.goldchestY - (std::fmod(t, 1.4) < 0.25 ? 1 : 0);
+    chestShape(c, game.goldchestX, y, 1, 0, false, false, std::fmod(t, 0.9) < 0.3, true);
+}
+
+void chestShape(gfx::Canvas& c, int x, int y, int s, double lid, bool cracked, bool broken, bool sparkle,
+                bool gold) {
+    const uint32_t body = gold ? 0xffe8b830 : 0xff9a5d3a, bands = gold ? 0xffb88a18 : 0xff63392a;
+    const uint32_t edge = gold ? 0xffffe070 : 0xffd9a066, straps = gold ? 0xfffff4c0 : 0xffc99a2e;
+    const uint32_t lidFill = gold ? 0xfff4c840 : 0xffb0703e, lidStraps = gold ? 0xfffff4c0 : 0xfff7d154;
+    constexpr uint32_t kYellow = 0xfff7d154, kDark = 0xff2b1d33;
+    // Lengths are in chest pixels, scaled around the bottom centre.
+    auto F = [&](int dx, int dy, int w, int h, uint32_t col) { c.fill(x + s * dx, y + s * dy, s * w, s * h, col); };
+    auto L = [&](int x0, int y0, int x1, int y1, uint32_t col) {
+        for (int a = 0; a < s; ++a)
+            for (int b = 0; b < s; ++b) c.line(x + s * x0 + a, y + s * y0 + b, x + s * x1 + a, y + s * y1 + b, col);
+    };
+    c.ellipse(x, y, 12 * s, 2 * s, 0x462b1d33);
+    F(-11, -11, 22, 11, kInk);
+    F(-10, -10, 20, 9, body);
+    F(-10, -7, 20, 1, bands);
+    F(-10, -4, 20, 1, bands);
+    F(-10, -10, 20, 1, edge);
+    F(-8, -10, 2, 9, straps);
+    F(6, -10, 2, 9, straps);
+    if (broken) {
+        F(12, -4, 12, 4, kInk);
+        F(13, -3, 10, 2, lidFill);
+        F(14, -3, 2, 2, kYellow);
+        for (int k = 0; k < 3; ++k) L(-6 + 6 * k, -10, -4 + 5 * k, -1, kDark);
+        F(-10, -12, 6, 2, kDark);
+        return;
+    }
+    const int Ls = static_cast<int>(3 * lid);
+    const int m = Ls - static_cast<int>(6 * lid) - 17;
+    F(-11, m, 22, 7 - Ls, kInk);
+    F(-10, 1 + m, 20, 5 - Ls, lidFill);
+    F(-9, 1 + m, 18, 1, edge);
+    F(-8, 1 + m, 2, 5 - Ls, lidStraps);
+    F(6, 1 + m, 2, 5 - Ls, lidStraps);
+    if (lid > 0.3) F(-9, -11, 18, 2, kYellow);
+    if (lid < 0.3) {
+        F(-2, -9, 4, 4, kDark);
+        F(-1, -8, 2, 2, kYellow);
+    }
+    if (cracked) {
+        L(-6, -10, -2, -5, kDark);
+        L(-2, -5, -4, -1, kDark);
+        L(5, -10, 3, -3, kDark);
+    }
+    if (sparkle) {
+        const int gx = 7, gy = m + 2;
+        F(gx, gy, 1, 1, 0xfffff7e8);
+        F(gx - 1, gy, 1, 1, kYellow);
+        F(gx + 1, gy, 1, 1, kYellow);
+        F(gx, gy - 1, 1, 1, kYellow);
+        F(gx, gy + 1, 1, 1, kYellow);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+// The porch chests and the loot panel: the daily upkeep that rolls the day's
+// chest and quests and announces a new chest, the opening sequence, the
+// modal panel that counts a chest's or a parcel's contents in, and the
+// picture of a chest at any size.
+#pragma once
+#include <map>
+#include <string>
+
+#include "core/chest.h"
+
+namespace gfx { struct Canvas; }
+
+namespace app {
+
+class App;
+class Room;
+struct RoomFrame;
+
+// What is being opened and shown. The state itself (0 nothing, 1 the lid
+// opens, 2 the chest stands open, 3 the panel) is the household's lootState.
+struct Loot {
+    bool lootGold = false;
+    double lootTimer = 0;      // s in the current state
+    int lootX = 0, lootY = 0;  // bottom centre of the opened chest
+    bool chestSeen = false;    // the daily chest was visible last frame
+    core::ChestLoot loot;
+    int lootShown = 0;         // entries counted in with a sound
+    bool lootParcel = false;   // the panel shows an unpacked parcel
+    std::map<std::string, int> lootCounts;  // units per id of that parcel
+};
+
+// Entries the panel shows: the coins (when any), then items, decor, clothes.
+int lootEntries(const core::ChestLoot& loot);
+
+// Every frame in every room; true while a chest opens or the panel is up,
+// and the rest of the room's update then waits.
+bool updateChest(const RoomFrame& f, Room& room, double dt);
+void rollTheDay(const RoomFrame& f);
+void announceChest(const RoomFrame& f, Room& room);
+void stepOpening(Room& room, double dt);
+
+// A tap on the daily (gold false) or a gold chest: the loot goes into the
+// game at once and the opening starts.
+void openChest(const RoomFrame& f, Room& room, bool gold);
+
+// The modal panel while the household's lootState is 3.
+void drawLootPanel(App& app, gfx::Canvas& canvas, Room& room);
+
+// The porch chests in the depth-sorted list: kind 3 the daily chest (also
+// while it is being opened), kind 5 the gold chest.
+bool dailyChestShown(const Room& room, const core::Game& game, int64_t now, int* y);
+bool goldChestShown(const Room& room, const core::Game& game, int* y);
+void drawDailyChest(gfx::Canvas& canvas, const Room& room, const core::Game& game, double t);
+void drawGoldChest(gfx::Canvas& canvas, const core::Game& game, double t);
+
+// A chest with its bottom centre at (x, y); s is the pixel scale, lid the
+// opening 0..1.
+void chestShape(gfx::Canvas& canvas, int x, int y, int s, double lid, bool cracked, bool broken, bool sparkle,
+                bool gold);
+
+}  // namespace app

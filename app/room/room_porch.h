@@ -1,0 +1,53 @@
+// The porch where the world reaches the house: announcing arrived parcels,
+// the courier's van bringing the first one, the traffic beyond the railing,
+// and the tap on a box that unpacks it into the loot panel.
+#pragma once
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace gfx { struct Canvas; }
+
+namespace app {
+
+class Room;
+struct RoomFrame;
+
+// One passer-by on the road beyond the porch.
+struct Passer {
+    int kind = 0;       // 0 car far lane, 1 car near lane, 2 walker, 3 dog walker, 4 cat
+    double x = 0;       // centre
+    double speed = 0;   // px/s, negative to the left
+    int look = 0;       // colour choice 0..5
+    double phase = 0;   // offset of the walking cycle
+};
+
+struct Porch {
+    std::vector<Passer> passers;
+    double passerTimer = 0.5;
+    std::set<int64_t> announcedParcels;  // arriveAt of arrivals already announced
+    bool parcelsSeeded = false;
+    int courierState = 0;  // 0 none, 1 van in, 2 carrying, 3 walking back, 4 van off
+    double courierX = 0;
+    double vanX = 0;
+    int64_t courierParcel = 0;  // arriveAt of the parcel the courier brings
+};
+
+// The porch's share of a frame's update: announcements, the courier run and
+// the passers-by. Runs in every room.
+void porchUpkeep(const RoomFrame& f, Room& room, double dt);
+void announceParcels(const RoomFrame& f, Room& room);
+void courierRun(const RoomFrame& f, Porch& porch, double dt);
+void passersBy(const RoomFrame& f, Porch& porch, double dt);
+
+// A tap on an arrived box on the porch: unpacks it and opens the loot
+// panel; true when a box was hit.
+bool clickParcel(const RoomFrame& f, Room& room);
+
+// The courier walking with or without his box; t is the room's frame clock.
+void drawCourier(gfx::Canvas& canvas, const Porch& porch);
+// The traffic and the courier's van, drawn between the two porch fronts;
+// t is the application clock.
+void drawMovers(gfx::Canvas& canvas, const Porch& porch, double t);
+
+}  // namespace app
