@@ -48,17 +48,6 @@ bool Room::runSurprise(core::Pet&, double dt) {
     return activity.actTime < 2.0;
 }
 
-// Until the trick families bring their scenes, every trick is a short happy
-// bounce beside its piece.
-bool Room::trickScene(core::Pet&, double, const core::Placed&, size_t) {
-    activity.trickHop = 3 * std::fabs(std::sin(5 * activity.trickTime));
-    if (activity.trickTimer <= 0) {
-        activity.trickTimer = 0.8;
-        burst(PartKind::Sparkle, 2, walk.petX, 118, 14, 8);
-    }
-    return activity.trickTime < 2.5;
-}
-
 void Room::pottyWalk(App& app, double dt) {
     core::Game& game = store::game();
     const std::string& goal = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
