@@ -618,27 +618,40 @@ TEST_F(ToyTricks, TheRockingChairTiltsThePetBySixTenths) {
     EXPECT_EQ(crit(0).angle, 0);
 }
 
-// The pet sits at the height the seat is drawn: its ground line meets the
-// seat's art at the place it sits.
+// The pet sits at the height the seat is drawn: its seated body rests on the
+// seat's art at every stage instead of floating above it.
 TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
-    for (const char* id : {"stool", "chair", "chair_padded", "armchair", "rocking_chair", "sofa", "sofa_cozy", "sofa_big"}) {
-        furnish({piece(id, 160, 146)});
-        play(T::Sit, 0, 130);
-        runToPhase(1);
-        room.updateActivity(pet(), kDt);
-        const int ground = 146 + static_cast<int>(std::lround(room.activity.trickSink));
-        EXPECT_EQ(ground, 146 - core::seatHeight(id)) << id;
-        gfx::Canvas c;
-        c.clear(0);
-        gfx::RoomLook look{};
-        gfx::drawDecor(c, id, 160, 146, false, look);
-        const int x = static_cast<int>(std::lround(room.walk.petX));
-        // The art has a surface within two rows of the ground line there, and
-        // nothing of the seat stands more than a row above it under the pet.
-        bool surface = false;
-        for (int y = ground - 2; y <= ground + 2; ++y) surface = surface || (c.get(x, y) >> 24) != 0;
-        EXPECT_TRUE(surface) << id;
-        room.stopTrick();
+    for (core::Stage stage : {core::Stage::Baby, core::Stage::Child, core::Stage::Adult}) {
+        pet().stage = stage;
+        for (const char* id : {"stool", "chair", "chair_padded", "armchair", "rocking_chair", "sofa", "sofa_cozy",
+                               "sofa_big"}) {
+            furnish({piece(id, 160, 146)});
+            play(T::Sit, 0, 130);
+            runToPhase(1);
+            if (std::string(id) == "rocking_chair") {
+                room.activity.trickTime = 0;  // upright, between two rocks
+                room.activity.trickTilt = crit(0).angle = 0;
+            }
+            EXPECT_EQ(146 + static_cast<int>(std::lround(room.activity.trickSink)), 146 - core::seatHeight(id)) << id;
+            const int x = static_cast<int>(std::lround(room.walk.petX));
+            gfx::TuftletPose pose;
+            int lift = 0, ground = 0;
+            room.petPose(pet(), 0, pose, lift, ground);
+            pose.noShadow = true;
+            gfx::Canvas petArt, seatArt;
+            petArt.clear(0);
+            seatArt.clear(0);
+            gfx::drawTuftlet(petArt, x, ground - lift, pose);
+            gfx::drawDecor(seatArt, id, 160, 146, false, gfx::RoomLook{});
+            int bottom = 0;  // the pet's lowest row in its own column
+            for (int y = 0; y < 180; ++y)
+                if ((petArt.get(x, y) >> 24) != 0) bottom = y;
+            // The seat meets the body's lowest row or lies right under it.
+            bool rests = false;
+            for (int y = bottom; y <= bottom + 2; ++y) rests = rests || (seatArt.get(x, y) >> 24) != 0;
+            EXPECT_TRUE(rests) << id << " stage " << static_cast<int>(stage) << " bottom " << bottom;
+            room.stopTrick();
+        }
     }
 }
 
