@@ -3,7 +3,7 @@
 // and the details each trick promises (beats, shots, shoves, seats).
 #include <gtest/gtest.h>
 
-#include "room_fixture.h"
+#include "room_animals_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "app/room/room.h"
 #include "app/room/room_mishap.h"
 #include "app/ui.h"
+#include "app/video.h"
 #include "core/decor.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
@@ -22,65 +23,28 @@
 #include "platform/log.h"
 #include "sound/sound.h"
 #include "store/store.h"
-#include "app/video.h"
+#include "support/builders.h"
 #include "support/child.h"
 #include "support/tempdir.h"
 
 using app::Room;
+using roomanimals::heard;
 using Act = app::Room::Act;
 using T = app::Room::Trick;
 using sound::Sfx;
 
 namespace {
 
-core::Placed piece(const char* id, int x, int y = 150, bool flip = false) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    p.flip = flip;
-    return p;
-}
-
-struct Cue {
-    int sfx;
-    double pitch, delay;
-};
-std::vector<Cue>& heard() {
-    static std::vector<Cue> h;
-    return h;
-}
+// Pieces stand where a forced trick puts them, at y 150, unless said.
+core::Placed piece(const char* id, int x, int y = 150) { return testsupport::piece(id, x, y); }
 
 constexpr double kDt = 1.0 / 30;
 
-struct ToyTricks : ::testing::Test {
-    app::App app{1'780'000'000};
-    Room room;
-
-    void SetUp() override {
-        roomfix::startGame();
-        store::game().house["living"] = {};
-        heard().clear();
-        Room::careEcho.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
-        room.app = &app;
-    }
-    void TearDown() override {
-        Room::careEcho = {};
-        testsupport::useSwitches();
-    }
-    core::Game& game() { return store::game(); }
-    core::Pet& pet() { return store::game().pet; }
-    std::vector<core::Placed>& pieces() { return game().house[game().here]; }
+struct ToyTricks : roomanimals::RoomAnimals {
+    // Fresh live states, even where the ids are the same as before.
     void furnish(std::vector<core::Placed> list) {
-        pieces() = std::move(list);
-        room.animals.crits.clear();  // fresh live states, even for the same ids
-        room.syncCritters(game());
-    }
-    app::Crit& crit(size_t i) { return room.animals.crits[i]; }
-    int count(Sfx s) const {
-        int n = 0;
-        for (const Cue& c : heard()) n += c.sfx == static_cast<int>(s);
-        return n;
+        room.animals.crits.clear();
+        RoomAnimals::furnish(std::move(list));
     }
     // Starts the trick at piece i with the pet standing at x.
     void play(T trick, size_t i, double x) {
@@ -317,7 +281,7 @@ TEST_F(ToyTricks, ThreeKicksThenTheActivityEnds) {
         }
     }
     EXPECT_EQ(kicks, 3);
-    EXPECT_EQ(count(Sfx::Bump) >= 3, true);
+    EXPECT_GE(count(Sfx::Bump), 3);
     expectNothingLeft("kick");
 }
 
@@ -425,7 +389,7 @@ TEST_F(ToyTricks, DribblingStopsShortOfTheWall) {
     }
     EXPECT_LT(lowest, 271);  // toward the middle
     EXPECT_GT(lowest, 271 - 24 * 3.1);
-    EXPECT_EQ(crit(0).vx < 0, true);
+    EXPECT_LT(crit(0).vx, 0);  // kicked off toward the middle
 }
 
 // ---- toy box ----
