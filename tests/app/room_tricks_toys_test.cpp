@@ -3,6 +3,7 @@
 // and the details each trick promises (beats, shots, shoves, seats).
 #include <gtest/gtest.h>
 
+#include "frame_driver.h"
 #include "room_animals_fixture.h"
 
 #include <algorithm>
@@ -14,12 +15,14 @@
 
 #include "app/room/room.h"
 #include "app/room/room_mishap.h"
+#include "app/screens.h"
 #include "app/ui.h"
 #include "app/video.h"
 #include "core/decor.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
 #include "gfx/pet.h"
+#include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
 #include "store/store.h"
@@ -698,6 +701,53 @@ TEST_F(ToyTricks, Sheets) {
         std::replace(name.begin(), name.end(), ':', '_');
         EXPECT_TRUE(app::writeCanvasBmp(canvas, folder + "/trick_" + name + ".bmp"));
     }
+}
+
+
+// ---- the player's way in ----
+
+// From the title: a new pet hatches, the player taps the spinning top in its
+// room, the baby walks over and spins it, and the top still lies where it
+// fell after a restart.
+TEST(ToyTricksFromTheTitle, ATappedTopIsSpunAndLiesThereAfterARestart) {
+    const std::string dir = testsupport::makeTempDir("spintop");
+    i18n::setLanguage("en");
+    store::initIn(dir);
+    frontdrv::Driver d;
+    d.app.screens.push_back(app::makeTitle());
+    d.frame();
+    d.click(160, 80);  // Play
+    d.type("Mimi");
+    d.key(app::Key::Enter);
+    ASSERT_EQ(d.top(), "room");
+    d.app.clockOffset = 300;  // hatched
+    d.wait(5.5);
+    core::Game& game = store::game();
+    ASSERT_EQ(game.pet.stage, core::Stage::Baby);  // a baby's only trick with the top is spinning it
+    game.house[game.here].push_back(testsupport::piece("spintop", 220, 146));
+    const size_t top = game.house[game.here].size() - 1;
+    d.frame();
+    auto* room = dynamic_cast<app::Room*>(d.app.top());
+    ASSERT_NE(room, nullptr);
+    d.click(220, 135);
+    EXPECT_EQ(room->activity.act, Act::Play);
+    bool spun = false;
+    for (int i = 0; i < 300 && !(spun && room->activity.act == Act::None); ++i) {
+        d.frame({}, 0.1);
+        spun = spun || room->activity.trick == T::Spintop;
+    }
+    EXPECT_TRUE(spun);
+    EXPECT_EQ(room->activity.act, Act::None);
+    EXPECT_FALSE(room->animals.crits[top].held);
+    const int x = game.house[game.here][top].x;
+    EXPECT_EQ(game.house[game.here][top].state, 1);
+    const std::string here = game.here;
+    store::initIn(dir);  // a restart
+    ASSERT_GT(store::game().house[here].size(), top);
+    EXPECT_EQ(store::game().house[here][top].id, "spintop");
+    EXPECT_EQ(store::game().house[here][top].state, 1);
+    EXPECT_EQ(store::game().house[here][top].x, x);
+    store::initIn(testsupport::makeTempDir("spintop-after"));
 }
 
 }  // namespace
