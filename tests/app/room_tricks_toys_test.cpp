@@ -669,7 +669,7 @@ TEST_F(ToyTricks, Sheets) {
     const Shot shots[] = {
         {"kick", S::Child, 0.1},     {"juggle", S::Child, 1.2},  {"toss", S::Adult, 1.5},    {"dribble", S::Adult, 1.5},
         {"shoot", S::Adult, 0},      {"rummage", S::Child, 1.0}, {"treasure", S::Child, 1.5}, {"music", S::Child, 1.0},
-        {"lid", S::Teen, 1.5},       {"hide", S::Child, 1.6},    {"pullduck", S::Child, 2.0}, {"pushduck", S::Adult, 1.6},
+        {"lid", S::Teen, 1.5},       {"hide", S::Child, 1.22},    {"pullduck", S::Child, 2.0}, {"pushduck", S::Adult, 1.6},
         {"ducktalk", S::Child, 3.0}, {"spintop", S::Child, 1.5}, {"house", S::Child, 3.0},   {"dolldance", S::Teen, 2.5},
         {"dollrock", S::Baby, 3.0},  {"vanity", S::Adult, 3.0},  {"sit", S::Child, 2.0},     {"sit:rocking_chair", S::Senior, 2.3},
         {"sit:stool", S::Adult, 2.0}, {"picnic", S::Child, 2.5},
