@@ -13,7 +13,6 @@ namespace app::trickword {
 
 using sound::Sfx;
 
-
 inline Activity& act(TrickScene& s) { return s.room.activity; }
 inline PetWalk& pet(TrickScene& s) { return s.room.walk; }
 inline double u(TrickScene& s) { return s.room.rngUniform(); }
@@ -52,7 +51,8 @@ inline void placeAtCrit(TrickScene& s) { s.piece.x = static_cast<int>(std::lroun
 // Height of the pet's head above the piece's floor line.
 inline double headHeight(TrickScene& s) { return s.piece.y - (146.0 - s.bodyTop) + act(s).trickHop; }
 
-inline double headY(TrickScene& s, double below) { return below - s.bodyTop; }
+// A y written for the pet's head line (base - body top), e.g. 142 - body top.
+inline double headY(TrickScene& s, double base) { return base - s.bodyTop; }
 
 // The walk of phase 0 to a spot beside a piece: on arrival, or after 3 s,
 // the pet turns to the piece and phase 1 begins.
@@ -74,7 +74,9 @@ inline double besideSpot(TrickScene& s, double pieceX, double distance) {
 }
 
 // The small toys' squeak: the animals' voice pitch rule.
-inline double squeakPitch(TrickScene& s, double factor) { return factor * (0.94 + 0.12 * std::fmod(7.31 * s.room.t, 1.0)); }
+inline double squeakPitch(TrickScene& s, double factor) {
+    return factor * (0.94 + 0.12 * std::fmod(7.31 * s.room.t, 1.0));
+}
 
 // A toy put down where the trick left it, kept in the save.
 inline bool putDownAndSave(TrickScene& s) {

@@ -413,7 +413,8 @@ bool lidOrHide(TrickScene& s, bool lid) {
 
 bool isToyTrick(Trick trick) {
     const int v = static_cast<int>(trick);
-    return (v >= static_cast<int>(T::Kick) && v <= static_cast<int>(T::Hide)) || (v >= static_cast<int>(T::Shoot) && v <= static_cast<int>(T::Picnic));
+    const bool ballOrBox = v >= static_cast<int>(T::Kick) && v <= static_cast<int>(T::Hide);
+    return ballOrBox || (v >= static_cast<int>(T::Shoot) && v <= static_cast<int>(T::Picnic));
 }
 
 bool toyTrick(TrickScene& s) {

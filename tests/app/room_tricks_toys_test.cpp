@@ -548,21 +548,19 @@ TEST_F(ToyTricks, ATiredPetDozesOnTheSeatARestedOneHums) {
         furnish({piece("armchair", 150, 146)});
         play(T::Sit, 0, 120);
         runToPhase(1);
+        app::clearParticles(room.fx);  // particles do not move here: all that came stay listed
         double seated = 0;
         bool dozed = false;
-        int zs = 0;
         while (room.activity.trickPhase == 1) {
-            const size_t parts = room.fx.particles.size();
             room.updateActivity(pet(), kDt);
             seated += kDt;
             if (room.activity.trickPose == 3) {
                 dozed = true;
                 EXPECT_GE(seated, 2 - 1e-9);
             }
-            for (size_t k = parts; k < room.fx.particles.size(); ++k) zs += room.fx.particles[k].kind == app::PartKind::SmallZ;
         }
         EXPECT_EQ(dozed, energy < 40);
-        EXPECT_EQ(zs > 0, energy < 40);
+        EXPECT_EQ(particlesOf(app::PartKind::SmallZ) > 0, energy < 40);
         EXPECT_NEAR(seated, energy < 40 ? 9 : 6, 0.1);
         runOut(2);
         expectNothingLeft("sit");
@@ -626,12 +624,8 @@ TEST_F(ToyTricks, APicnicFeedsNobody) {
     pet().satiety = 50;
     furnish({piece("dining_table", 150)});
     play(T::Picnic, 0, 100);
-    int crumbs = 0;
-    for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
-        const size_t parts = room.fx.particles.size();
-        room.updateActivity(pet(), kDt);
-        for (size_t k = parts; k < room.fx.particles.size(); ++k) crumbs += room.fx.particles[k].kind == app::PartKind::Crumb;
-    }
+    runOut(10);  // the particles do not move here: all that came stay listed
+    const int crumbs = particlesOf(app::PartKind::Crumb);
     EXPECT_LE(pet().satiety, 50);
     EXPECT_EQ(crumbs % 2, 0);
     EXPECT_GE(crumbs, 8);
@@ -667,12 +661,14 @@ TEST_F(ToyTricks, Sheets) {
     };
     using S = core::Stage;
     const Shot shots[] = {
-        {"kick", S::Child, 0.1},     {"juggle", S::Child, 1.2},  {"toss", S::Adult, 1.5},    {"dribble", S::Adult, 1.5},
-        {"shoot", S::Adult, 0},      {"rummage", S::Child, 1.0}, {"treasure", S::Child, 1.5}, {"music", S::Child, 1.0},
-        {"lid", S::Teen, 1.5},       {"hide", S::Child, 1.22},    {"pullduck", S::Child, 2.0}, {"pushduck", S::Adult, 1.6},
-        {"ducktalk", S::Child, 3.0}, {"spintop", S::Child, 1.5}, {"house", S::Child, 3.0},   {"dolldance", S::Teen, 2.5},
-        {"dollrock", S::Baby, 3.0},  {"vanity", S::Adult, 3.0},  {"sit", S::Child, 2.0},     {"sit:rocking_chair", S::Senior, 2.3},
-        {"sit:stool", S::Adult, 2.0}, {"picnic", S::Child, 2.5},
+        {"kick", S::Child, 0.1},       {"juggle", S::Child, 1.2},    {"toss", S::Adult, 1.5},
+        {"dribble", S::Adult, 1.5},    {"shoot", S::Adult, 0},       {"rummage", S::Child, 1.0},
+        {"treasure", S::Child, 1.5},   {"music", S::Child, 1.0},     {"lid", S::Teen, 1.5},
+        {"hide", S::Child, 1.22},      {"pullduck", S::Child, 2.0},  {"pushduck", S::Adult, 1.6},
+        {"ducktalk", S::Child, 3.0},   {"spintop", S::Child, 1.5},   {"house", S::Child, 3.0},
+        {"dolldance", S::Teen, 2.5},   {"dollrock", S::Baby, 3.0},   {"vanity", S::Adult, 3.0},
+        {"sit", S::Child, 2.0},        {"sit:rocking_chair", S::Senior, 2.3}, {"sit:stool", S::Adult, 2.0},
+        {"picnic", S::Child, 2.5},
     };
     gfx::Canvas canvas;
     canvas.w = 320;
