@@ -50,7 +50,7 @@ struct Activity {
     int trickPhase = 0;
     int trickDepth = 0;
     int trickFind = 0;
-    int trickBeat = 0;
+    int trickBeat = 0;  // beats, shoves, exchanges; the hoop shot's outcome
     int trickPose = 1;
     std::map<std::string, Trick> lastTrick;
     Trick forcedTrick = Trick::None;

@@ -17,6 +17,7 @@ struct Household {
     double visitorX = 0;
     int visitorPlay = 0;
     size_t visitorPlayPiece = 0;
+    bool visitorSitting = false;  // the visitor sits on visitorPlayPiece
     bool partnerOnSeesaw = false;
     double partnerSeesawHop = 0;
     bool nestAskRelease = false;

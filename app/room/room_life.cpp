@@ -30,17 +30,6 @@ int mineFront(int days) {
 
 // ---- activities and tricks ----
 
-// Until the trick families bring their scenes, every trick is a short happy
-// bounce beside its piece.
-bool Room::trickScene(core::Pet&, double, const core::Placed&, size_t) {
-    activity.trickHop = 3 * std::fabs(std::sin(5 * activity.trickTime));
-    if (activity.trickTimer <= 0) {
-        activity.trickTimer = 0.8;
-        burst(PartKind::Sparkle, 2, walk.petX, 118, 14, 8);
-    }
-    return activity.trickTime < 2.5;
-}
-
 void Room::trackTick(const core::Pet&, double) {
     const std::string& here = store::game().here;
     if (walk.tracksRoom != here) {

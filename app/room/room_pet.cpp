@@ -14,6 +14,7 @@
 #include "gfx/decor.h"
 #include "gfx/icons.h"
 #include "gfx/pet.h"
+#include "gfx/pet_parts.h"
 #include "gfx/sprites.h"
 #include "store/store.h"
 
@@ -218,6 +219,9 @@ void Room::petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& 
     }
     if (activity.trick == Trick::Trumpet && activity.trickPhase == 1 && walk.reaction == 0) pose.trumpet = activity.trumpetPuff;
     if ((activity.trick == Trick::Mount || activity.trick == Trick::Sit) && activity.trickPhase == 1) pose.noLegs = true;
+    // A seat's height is where the seated body rests: without its legs the
+    // body comes down by their height onto the seat.
+    if (activity.trick == Trick::Sit && activity.trickPhase == 1) groundY += gfx::pet::legHeight(pose.stage);
 }
 
 void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long nowSec) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/room/room.h"
+#include "app/room/room_trick_scene.h"
+#include "app/room/room_tricks_toys.h"
 #include "app/switches.h"
 #include "core/decor.h"
 #include "gfx/canvas.h"
@@ -50,6 +52,18 @@ const char* defaultPiece(T trick) {
     return kPlay[v - 25];  // 25 to 33
 }
 
+// A family whose scenes are not built yet plays a short happy bounce beside
+// its piece.
+bool bounce(Room& room) {
+    Activity& a = room.activity;
+    a.trickHop = 3 * std::fabs(std::sin(5 * a.trickTime));
+    if (a.trickTimer <= 0) {
+        a.trickTimer = 0.8;
+        room.burst(PartKind::Sparkle, 2, room.walk.petX, 118, 14, 8);
+    }
+    return a.trickTime < 2.5;
+}
+
 T trickByName(const std::string& name) {
     for (int v = 1; v < Room::kTrickCount; ++v)
         if (!(v >= 34 && v <= 42) && name == Room::trickName(static_cast<T>(v))) return static_cast<T>(v);
@@ -67,6 +81,18 @@ bool Room::runTrick(core::Pet& pet, double dt, size_t index) {
     const auto& pieces = store::game().room();
     if (index >= pieces.size()) return false;
     return trickScene(pet, dt, pieces[index], index);
+}
+
+// Each trick family plays its own scenes; one line per family.
+bool Room::trickScene(core::Pet& pet, double dt, const core::Placed&, size_t index) {
+    core::Game& game = store::game();
+    auto& pieces = game.house[game.here];
+    if (index >= pieces.size()) return false;
+    if (index >= animals.crits.size()) return bounce(*this);
+    TrickScene scene{*this, pet, dt, index, pieces[index], animals.crits[index], pitch(pet),
+                     gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
+    if (isToyTrick(activity.trick)) return toyTrick(scene);
+    return bounce(*this);
 }
 
 double Room::randomTone() {

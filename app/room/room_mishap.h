@@ -1,0 +1,20 @@
+// The kick that goes wrong (a small pet's ball flies into the toilet or at an
+// animal) and the sweat drops of a workout.
+#pragma once
+#include <cstddef>
+
+namespace core { struct Pet; }
+
+namespace app {
+
+class Room;
+
+// True when the kick of the ball at index ball, in direction dir (+1 or -1),
+// sent it astray; the caller then stops kicking. anyStage lets a grown kicker
+// miss too (a visitor's kick).
+bool mishapKick(Room& room, const core::Pet& pet, size_t ball, int dir, bool anyStage);
+
+// Two drops flying off the pet's sides.
+void sweat(Room& room, const core::Pet& pet);
+
+}  // namespace app

@@ -1,0 +1,20 @@
+// The tricks with the ball, the toy box, the small toys and the furniture:
+// kick, juggle, toss, dribble and shoot; rummage, treasure, music, lid and
+// hide; the duck on wheels, the spinning top, the dollhouse, the doll, the
+// vanity, sitting on seats and picnics at tables.
+#pragma once
+
+#include "app/room/room_activity.h"
+#include "app/room/room_trick_scene.h"
+
+namespace app {
+
+// True for the tricks toyTrick plays.
+bool isToyTrick(Trick trick);
+// One frame of such a trick; false when it has ended.
+bool toyTrick(TrickScene& s);
+// The duck, top, dollhouse, doll, vanity, seat and table tricks
+// (room_tricks_small.cpp); false as well for any other trick.
+bool smallToyTrick(TrickScene& s);
+
+}  // namespace app
