@@ -44,7 +44,9 @@ void noticeRoom(Ambience& air, Room& room, const std::string& here) {
     if (here == air.birdRoom) return;
     air.birds.clear();
     air.birdRoom = here;
-    air.birdTimer = air.manyBirds ? 0.2 : 3 + 6 * room.rngUniform();
+    // Only rooms with a sky roll the first bird; indoors the generator is left
+    // to the pet's own chances.
+    if (outdoorRoom(here)) air.birdTimer = air.manyBirds ? 0.2 : 3 + 6 * room.rngUniform();
 }
 
 struct Perch {
