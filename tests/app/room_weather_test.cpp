@@ -629,6 +629,7 @@ TEST(RoomWeatherPlay, SheetsOfWeatherOutdoors) {
                           {"snow", "snow", "", 1797768000, 3.0},
                           {"thunder", "thunder", "", kNoonUtc, 0.2},
                           {"rainbow", "clear", "rainbow", kNoonUtc, 1.3},
+                          {"rainbow_greeted", "clear", "later", kNoonUtc, 2.3},
                           {"meteor", "clear", "meteor", kNoonUtc + 11 * 3600, 6.3}};
     for (const Shot& s : shots) {
         roomfix::startGame();
@@ -641,13 +642,16 @@ TEST(RoomWeatherPlay, SheetsOfWeatherOutdoors) {
         app::App a{0};
         a.start = 0;
         a.timeScale = 0;
-        a.clockOffset = s.when;
+        a.clockOffset = std::string(s.sky) == "later" ? dryNoon(g.seed) : s.when;
         a.push(app::makeRoom());
         a.commit();
         gfx::Canvas canvas;
         Room* room = static_cast<Room*>(a.top());
         room->walk.petX = room->walk.targetX = 140;
         for (double t = 0; t < s.seconds; t += 1.0 / 30) {
+            // A rainbow that comes while the pet is out is greeted.
+            if (std::string(s.sky) == "later" && t > 1)
+                testsupport::useSwitches({{"WEATHER", s.weather}, {"SKY", "rainbow"}});
             a.t += 1.0 / 30;
             app::updateAndDraw(a, canvas, 1.0 / 30, nullptr);
             a.commit();
