@@ -143,7 +143,7 @@ inline constexpr Switch kSwitches[] = {
     {"WEATHER", "rain",
      "room: this weather all the time: clear cloudy rain thunder snow fog"},
     {"SKY", "meteor",
-     "a shooting star in every night slot"},
+     "a shooting star in every night slot; also rainbow, frost (-6 degrees out), moon:0.5 (phase), combined"},
     {"SHOT_AT", "2",
      "seconds after the start for KATUFTLET_SHOT and KATUFTLET_OUTSHOT"},
     {"SFX", "0",

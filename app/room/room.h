@@ -26,13 +26,13 @@
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_loot.h"
-#include "app/room/room_light.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_update.h"
 #include "app/room/room_walk.h"
+#include "app/room/room_weather.h"
 #include "app/window.h"
 #include "core/game.h"
 #include "core/look.h"
@@ -94,7 +94,7 @@ public:
     Activity activity;     // room_activity.h
     Animals animals;       // room_animals.h
     Particles fx;          // room_particles.h
-    RoomWeather climate;   // room_light.h
+    RoomWeather climate;   // room_weather.h
     Doors doors;           // room_nav.h
     Lift lift;             // room_lift.h
     Household hold;        // room_house.h
@@ -244,9 +244,6 @@ public:
     void startSurprise(Trick trick, size_t index);
     bool runSurprise(core::Pet& pet, double dt);
     void forcedSurprise(core::Pet& pet);  // KATUFTLET_TRICK naming a surprise
-    void trackTick(const core::Pet& pet, double dt);
-    core::Weather weatherNow(App& app);
-    void weatherTick(App& app, core::Pet& pet, double dt);
 
     // ---- room animals, house pets' own life, balls and the door bell
     // (room_animals.cpp, room_petlife.cpp, room_balls.cpp) ----

@@ -307,7 +307,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     const int tz = app.tzOffset();
     drawing.frameSec = static_cast<int>(((now + tz) % 86400 + 86400) % 86400);
     drawing.frameLights = frameLightsOn(*this, game, drawing.frameSec);
-    const core::Weather weather = weatherNow(app);
+    const core::Weather weather = weatherNow(app, game);
     drawing.frameDoy = core::dayOfYear(now, tz);
     drawing.shinyFloor = shinyRoom(game.here);
     const gfx::SkyLook sky = skyLookOf(*this, drawing.frameSec, drawing.frameDoy, weather);

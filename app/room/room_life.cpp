@@ -30,45 +30,6 @@ int mineFront(int days) {
 
 // ---- activities and tricks ----
 
-void Room::trackTick(const core::Pet&, double) {
-    const std::string& here = store::game().here;
-    if (walk.tracksRoom != here) {
-        walk.tracks.clear();
-        walk.tracksRoom = here;
-    }
-}
-
-// ---- weather and ambience ----
-
-core::Weather Room::weatherNow(App& app) {
-    const int forced = [] {
-        const char* v = sw::current().find("WEATHER");
-        if (!v) return -1;
-        static const char* kNames[6] = {"clear", "cloudy", "rain", "thunder", "snow", "fog"};
-        for (int i = 0; i < 6; ++i)
-            if (std::strcmp(v, kNames[i]) == 0) return i;
-        return -1;
-    }();
-    if (forced >= 0) return core::Weather{static_cast<core::Sky>(forced), 1.0};
-    return core::weatherAt(app.now(), app.tzOffset(), store::game().seed);
-}
-
-void Room::weatherTick(App& app, core::Pet&, double dt) {
-    climate.weatherRefresh -= dt;
-    if (climate.weatherReady && climate.weatherRefresh > 0) return;
-    climate.weatherRefresh = 1.0;
-    climate.weatherReady = true;
-    const core::Weather w = weatherNow(app);
-    climate.weatherKind = static_cast<int>(w.kind);
-    climate.weatherBlend = w.blend;
-    const int64_t n = app.now();
-    const int tz = app.tzOffset();
-    climate.daySecond = static_cast<int>(((n + tz) % 86400 + 86400) % 86400);
-    climate.skyDay = core::dayOfYear(n, tz);
-    climate.moonPhase = core::moonPhase(n);
-    climate.outdoorTemp = core::outdoorTemp(n, tz, store::game().seed);
-}
-
 // ---- animals and balls ----
 
 

@@ -115,7 +115,7 @@ void Room::goTo(App& app, const std::string& room, int side) {
     sound::play(sound::Sfx::Tick);
     doors.lastOnceToast.clear();
     std::string text = roomName(room);
-    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app).kind));
+    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app, game).kind));
     app.say(text, 1.6);
     doors.greetAfter = app.t + 1.6;
     store::saveGame();

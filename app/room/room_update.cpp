@@ -8,6 +8,7 @@
 #include "app/room/room_edit.h"
 #include "app/room/room_furniture.h"
 #include "app/room/room_potty.h"
+#include "app/room/room_tracks.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/house.h"
@@ -51,14 +52,15 @@ void Room::update(App& a, double dt) {
     if (!pet.asleep) signs.bedWishSaid = false;
     housekeeping(a, pet);
     settleToiletBalls(game);
-    weatherTick(a, pet, dt);
+    RoomFrame f = frame(a, game, pet);
+    weatherTick(f, *this, climate, dt);
     porchTick(a);
-    porchUpkeep(frame(a, game, pet), *this, dt);
+    porchUpkeep(f, *this, dt);
     pottyTrigger(pet);
     pottyStart(a, game, pet);
     updateReaction(dt);
     walkingDust(game, pet, dt);
-    trackTick(pet, dt);
+    trackTick(f, *this, walk, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(a, pet, dt);

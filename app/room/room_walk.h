@@ -21,9 +21,12 @@ struct PetWalk {
     double idleTimer = 1.5;
     bool facingLeft = false;
     bool walking = false;
-    double stepTimer = 0;
-    std::vector<Track> tracks;
+    double stepTimer = 0;       // s to the next step's print
+    std::vector<Track> tracks;  // oldest first
     std::string tracksRoom;
+    int stepFoot = 0;           // the foot that steps next
+    double splashCool = 0;      // s before the next puddle splash
+    int muddySteps = 0;         // muddy prints still to leave indoors
     double jumpY = 0;
     double jumpV = 0;
     int reaction = 0;

@@ -197,6 +197,7 @@ TEST_F(RoomScenario, AnOutdoorRoomNamesTheWeatherToo) {
 }
 
 TEST_F(RoomScenario, SpecialRoomsGreetOnceTheRoomNameHasShown) {
+    testsupport::useSwitches({{"WEATHER", "clear"}});  // no soaking or freezing toast outdoors
     game().here = game().petRoom = "porch";
     frame();
     frame({Key::Right});

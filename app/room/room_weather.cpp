@@ -1,0 +1,364 @@
+// The weather reaching the room: its values refreshed once a second, the
+// pet soaked, chilled, sweating or scared, rainbows and shooting stars
+// greeted, thunder sending the animals for cover, and the small sounds of
+// the place: rain, crickets, the fireplace and the cuckoo clock.
+#include "app/room/room_weather.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/room/room.h"
+#include "app/switches.h"
+#include "core/clothes.h"
+#include "core/decor.h"
+#include "core/heating.h"
+#include "core/house.h"
+#include "core/livestock.h"
+#include "core/timemath.h"
+#include "gfx/sky.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+
+namespace app {
+
+namespace {
+
+using core::Sky;
+using sound::Sfx;
+
+bool rainy(Sky k) { return k == Sky::Rain || k == Sky::Thunder; }
+
+Sky kindOf(const RoomWeather& w) { return static_cast<Sky>(w.weatherKind); }
+
+bool outdoorRoom(const std::string& id) {
+    const core::RoomDef* row = core::findRoom(id);
+    return row && row->outdoor;
+}
+
+// In the room shown, hatched, alive and awake.
+bool petAble(const RoomFrame& f) {
+    const core::Pet& pet = f.pet;
+    return f.game.petRoom == f.game.here && pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead &&
+           !pet.asleep;
+}
+
+// Able, and busy with nothing else: no reaction, no activity, not held,
+// and the room not being furnished.
+bool petFree(const RoomFrame& f, const Room& room) {
+    return petAble(f) && room.walk.reaction == 0 && room.activity.act == Room::Act::None && room.hand.grabKind != 1 &&
+           !room.hand.editMode;
+}
+
+void react(Room& room, int reaction, double seconds) {
+    room.walk.reaction = reaction;
+    room.walk.reactionT = seconds;
+}
+
+// A steady complaint waits until the toast on screen is over, so it never
+// wipes out a toast of the moment (a thunder strike's) on the next frame.
+void toastWhenQuiet(RoomFrame& f, Room& room, const char* key) {
+    if (f.app.t >= f.app.toastUntil) toastOnce(f, room, key);
+}
+
+// ---- the once-a-second refresh ----
+
+void callCuckoo(Room& room, RoomWeather& w) {
+    if (!cuckooDue(w.daySecond, w.cuckooHour) || room.findRoom("cuckoo_clock") < 0) return;
+    w.cuckooHour = w.daySecond / 3600;
+    for (int j = 0; j < 3; ++j) {
+        room.sfx(Sfx::Tweet, 0.8, 0.7 * j);
+        room.sfx(Sfx::Tweet, 0.66, 0.7 * j + 0.25);
+    }
+}
+
+// The sky switch's words: a rainbow after rain, a frosty day, a moon phase.
+void skySwitch(RoomWeather& w) {
+    const char* v = sw::current().find("SKY");
+    if (!v) return;
+    if (std::strstr(v, "rainbow")) {
+        w.wetness = 0.7;
+        w.rainbow = 1;
+    }
+    if (std::strstr(v, "frost")) w.outdoorTemp = -6;
+    if (const char* moon = std::strstr(v, "moon:")) {
+        char* end = nullptr;
+        const double phase = std::strtod(moon + 5, &end);
+        if (end != moon + 5 && std::isfinite(phase)) w.moonPhase = phase;
+    }
+}
+
+void refresh(RoomFrame& f, Room& room, RoomWeather& w) {
+    const int64_t now = f.now;
+    w.roomTemp = core::roomTemp(f.game, f.game.here, now, f.tz);
+    w.daySecond = static_cast<int>(core::floorMod(core::wrapAdd(now, f.tz), 86400));
+    w.skyDay = skyDayOf(now, f.tz);
+    w.moonPhase = core::moonPhase(now);
+    w.outdoorTemp = core::outdoorTemp(now, f.tz, f.game.seed);
+    const AfterRain after = afterRain(now, f.tz, f.game.seed, {kindOf(w), w.weatherBlend});
+    w.wetness = after.wetness;
+    w.rainbow = after.rainbow;
+    callCuckoo(room, w);
+    skySwitch(w);
+}
+
+// ---- what the pet sees in the sky ----
+
+void greetShootingStar(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside) {
+    const bool star = outside && gfx::meteorNow(look, f.app.t, nullptr);
+    if (star && !w.meteorSeen && petFree(f, room)) {
+        react(room, 7, 0.6);
+        room.sfx(Sfx::Babble, Room::pitch(f.pet) * 1.25, 0.25);
+        room.burst(PartKind::Sparkle, 4, room.walk.petX, 116, 14, 14);
+    }
+    w.meteorSeen = star;
+}
+
+void greetRainbow(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside) {
+    if (!outside) return;  // indoors the greeting is remembered
+    if (w.rainbow <= 0.3 || gfx::skyDaylight(look) <= 0.5) {
+        w.rainbowSeen = false;
+        return;
+    }
+    if (petFree(f, room) && !w.rainbowSeen) {
+        react(room, 7, 0.9);
+        room.sfx(Sfx::Giggle, Room::pitch(f.pet), 0.1);
+        room.burst(PartKind::Sparkle, 7, room.walk.petX, 120, 22, 18);
+        room.burst(PartKind::Heart, 2, room.walk.petX, 116, 10, 18);
+    }
+    w.rainbowSeen = true;
+}
+
+// ---- sounds of the place ----
+
+void crickets(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside, double dt) {
+    const Sky k = kindOf(w);
+    if (!outside || f.game.here == "street" || gfx::skyDaylight(look) >= 0.15 || rainy(k) || k == Sky::Snow) return;
+    if (look.dayOfYear < 135 || look.dayOfYear > 275 || w.outdoorTemp <= 9) return;
+    w.cricketTimer -= dt;
+    if (w.cricketTimer > 0) return;
+    w.cricketTimer = std::fmod(5.3 * room.t, 3.8) + 1.6;
+    room.sfx(Sfx::Cricket, std::fmod(1.7 * room.t, 0.25) + 0.9);
+}
+
+void fireplace(Room& room, RoomWeather& w, double dt) {
+    if (room.findRoom("fireplace") < 0) return;
+    w.fireTimer -= dt;
+    if (w.fireTimer > 0) return;
+    w.fireTimer = std::fmod(3.3 * room.t, 3.0) + 2.5;
+    room.sfx(Sfx::Sizzle, 0.6);
+}
+
+// ---- warmth indoors ----
+
+void heat(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+    if (!petAble(f) || w.roomTemp <= 25) return;
+    w.sweatTimer -= dt;
+    if (w.sweatTimer <= 0) {
+        w.sweatTimer = 1.2;
+        const bool left = room.walk.facingLeft;
+        addParticle(room.fx, {left ? room.walk.petX + 5 : room.walk.petX - 5, 122 - room.walk.jumpY, left ? 8.0 : -8.0,
+                              20, 0.6, 0.6, PartKind::Droplet});
+        room.sfx(Sfx::Whine, Room::pitch(f.pet) * 1.3);
+    }
+    toastWhenQuiet(f, room, "temp.hot");
+}
+
+void cold(RoomFrame& f, Room& room, const RoomWeather& w) {
+    if (!petAble(f) || w.roomTemp >= 16 || core::wearEffect(f.pet.wear).cold <= 0.45) return;
+    toastWhenQuiet(f, room, "temp.cold");
+}
+
+// ---- thunder ----
+
+bool shelterPiece(const std::string& id) {
+    return core::isTable(id) || core::isSeat(id) || id == "bed" || id == "bed_double" || id == "table";
+}
+
+// The x of the nearest table, seat or bed, or the nearer wall without one.
+double coverFor(const std::vector<core::Placed>& pieces, double x) {
+    double best = -1, gap = 1e9;
+    for (const core::Placed& p : pieces) {
+        if (!shelterPiece(p.id)) continue;
+        const double d = std::fabs(p.x - x);
+        if (d < gap) {
+            gap = d;
+            best = p.x;
+        }
+    }
+    if (gap < 1e9) return best;
+    return x < 160 ? 16 : 304;
+}
+
+// Livestock may hop where it stands; every other animal runs for cover and
+// hides a few seconds. At most two of them call out per strike.
+void animalsTakeCover(RoomFrame& f, Room& room) {
+    room.syncCritters(f.game);
+    const std::vector<core::Placed>& pieces = f.game.room();
+    const int clock = static_cast<int>(room.t);
+    int calls = 0;
+    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i) {
+        const std::string& id = pieces[i].id;
+        const core::DecorDef* def = core::findDecor(id);
+        if (!def || def->mount != core::kAnimal) continue;
+        Crit& c = room.animals.crits[i];
+        if (c.held || c.freeze > 0 || room.critGrabbed(i) || c.z > 0) continue;
+        const int n = static_cast<int>(i);
+        bool calling = false;
+        if (core::isLivestock(id)) {
+            if (Room::lifeHash(clock + 7 * n) >= 0.4) continue;
+            c.hop = 0.6;
+            calling = true;
+        } else {
+            const double target = coverFor(pieces, c.x) + 5 * (n % 3 - 1);
+            c.tx = std::clamp(target, 12.0, 308.0);
+            c.life = 3;
+            c.buddy = -1;
+            c.wait = 1.0;
+            c.hop = 0.5;
+            c.stateTime = 3.5 + 3 * Room::lifeHash(clock + 3 * n);
+            calling = core::isDog(id) || n % 2 == 0;
+        }
+        if (calling && calls < 2) {
+            ++calls;
+            room.critterSound(id);
+        }
+    }
+}
+
+void strike(RoomFrame& f, Room& room, RoomWeather& w, bool outside) {
+    w.thunderTimer = std::fmod(7.31 * room.t, 9.0) + 5;
+    w.flash = 1;
+    if (outside)
+        room.sfx(Sfx::Thunder, 1.0, 0.35);
+    else
+        room.sfx(Sfx::Thunder, 0.8, 0.6);
+    if (!room.hand.editMode && !f.pet.asleep) animalsTakeCover(f, room);
+    if (petAble(f) && room.walk.reaction == 0 && room.activity.act == Room::Act::None) react(room, 6, 0.7);
+    toastOnce(f, room, "weather.scared");
+}
+
+void thunder(RoomFrame& f, Room& room, RoomWeather& w, bool outside, double dt) {
+    if (kindOf(w) != Sky::Thunder || w.weatherBlend <= 0.5) {
+        w.thunderTimer = 0;  // the next storm strikes at once
+        return;
+    }
+    w.thunderTimer -= dt;
+    if (w.thunderTimer <= 0) strike(f, room, w, outside);
+}
+
+// ---- outdoors: rain and snow on the pet ----
+
+void rainOnPet(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+    w.rainTickTimer -= dt;
+    if (w.rainTickTimer <= 0) {
+        w.rainTickTimer = std::fmod(3.7 * room.t, 0.2) + 0.12;
+        room.sfx(Sfx::Raindrop, std::fmod(13.1 * room.t, 0.5) + 0.8);
+    }
+    if (!petAble(f)) return;
+    if (std::fmod(room.t, 0.5) < dt)
+        addParticle(room.fx, {room.walk.petX + std::fmod(31 * room.t, 16.0) - 8, 116 - room.walk.jumpY, 0, 60, 0.3,
+                              0.3, PartKind::Droplet});
+    toastWhenQuiet(f, room, "weather.wet");
+}
+
+void snowOnPet(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+    if (!petAble(f)) return;
+    w.shiverTimer -= dt;
+    if (w.shiverTimer <= 0) {
+        w.shiverTimer = 1.6;
+        const bool left = room.walk.facingLeft;
+        addParticle(room.fx, {left ? room.walk.petX - 6 : room.walk.petX + 6, 132 - room.walk.jumpY,
+                              left ? -6.0 : 6.0, -6, 1, 1, PartKind::Puff});
+        room.sfx(Sfx::Click, 2.2);
+    }
+    toastWhenQuiet(f, room, "weather.cold");
+}
+
+}  // namespace
+
+core::Weather weatherNow(const App& app, const core::Game& game) {
+    static const char* kNames[6] = {"clear", "cloudy", "rain", "thunder", "snow", "fog"};
+    if (const char* v = sw::current().find("WEATHER"))
+        for (int i = 0; i < 6; ++i)
+            if (std::strcmp(v, kNames[i]) == 0) return core::Weather{static_cast<Sky>(i), 1.0};
+    return core::weatherAt(app.now(), app.tzOffset(), game.seed);
+}
+
+int skyDayOf(int64_t now, int tz) {
+    const int64_t day = core::floorDiv(core::wrapAdd(core::wrapAdd(now, tz), -43200), 86400);
+    return static_cast<int>(core::floorMod(day, 100000));
+}
+
+AfterRain afterRain(int64_t now, int tz, uint64_t seed, core::Weather w) {
+    if (rainy(w.kind)) return {std::max(w.blend, 0.4), 0};
+    for (int i = 1; i <= 8; ++i) {
+        if (!rainy(core::weatherAt(now - 600 * i, tz, seed).kind)) continue;
+        AfterRain r;
+        r.wetness = w.kind == Sky::Snow ? 0 : 1 - 0.125 * (i - 1);
+        if (i <= 3 && (w.kind == Sky::Clear || w.kind == Sky::Cloudy))
+            r.rainbow = (1 - (i - 1) / 3.5) * (w.kind == Sky::Cloudy ? 0.6 : 1.0);
+        return r;
+    }
+    return {};
+}
+
+bool cuckooDue(int daySecond, int cuckooHour) { return daySecond % 3600 <= 2 && daySecond / 3600 != cuckooHour; }
+
+gfx::SkyLook weatherSky(const RoomWeather& w, int dayOfYear) {
+    gfx::SkyLook s;
+    s.daySec = w.daySecond;
+    s.dayOfYear = dayOfYear;
+    s.weather = w.weatherKind;
+    s.weatherBlend = w.weatherBlend;
+    s.lightning = w.flash;
+    s.moonPhase = w.moonPhase;
+    s.rainbow = w.rainbow;
+    s.daySeed = static_cast<uint32_t>(w.skyDay);
+    s.wetness = w.wetness;
+    return s;
+}
+
+void toastOnce(RoomFrame& f, Room& room, const char* key) {
+    const std::string once = f.game.here + ":" + key;
+    if (once == room.doors.lastOnceToast) return;
+    room.doors.lastOnceToast = once;
+    f.app.say(fmt(i18n::T(key), f.pet.name.c_str()), 2.4);
+}
+
+void weatherTick(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+    const core::Weather now = weatherNow(f.app, f.game);
+    w.weatherKind = static_cast<int>(now.kind);
+    w.weatherBlend = now.blend;
+    w.weatherRefresh -= dt;
+    if (w.weatherRefresh <= 0 || !w.weatherReady) {
+        w.weatherRefresh = 1;
+        refresh(f, room, w);
+    }
+    if (!w.weatherReady) {
+        room.now = f.now;
+        w.rainbowSeen = w.rainbow > 0.3;  // a rainbow already up is not news
+        w.weatherReady = true;
+    }
+    const bool outside = outdoorRoom(f.game.here);
+    const gfx::SkyLook look = weatherSky(w, core::dayOfYear(room.now, f.tz));
+    greetShootingStar(f, room, w, look, outside);
+    greetRainbow(f, room, w, look, outside);
+    crickets(f, room, w, look, outside, dt);
+    fireplace(room, w, dt);
+    if (!outside) {
+        heat(f, room, w, dt);
+        cold(f, room, w);
+    }
+    w.flash = std::max(0.0, w.flash - 3 * dt);
+    thunder(f, room, w, outside, dt);
+    if (!outside) return;
+    if (rainy(kindOf(w)))
+        rainOnPet(f, room, w, dt);
+    else if (kindOf(w) == Sky::Snow)
+        snowOnPet(f, room, w, dt);
+}
+
+}  // namespace app

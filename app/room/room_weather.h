@@ -1,0 +1,72 @@
+// The room's weather and light as the frame sees them, and the pet's answers
+// to them: the sky kind and its blend, the moon, temperatures inside and out,
+// wetness, a rainbow, the lightning flash, the day's second and number they
+// were read at, and the countdowns of thunder, rain, shivers, sweat,
+// fireplace and crickets. Nothing here is saved.
+#pragma once
+#include <cstdint>
+
+#include "core/weather.h"
+
+namespace core { struct Game; }
+namespace gfx { struct SkyLook; }
+
+namespace app {
+
+class App;
+class Room;
+struct RoomFrame;
+
+struct RoomWeather {
+    int weatherKind = 0;  // core::Sky
+    double weatherBlend = 1;
+    double roomTemp = 20;
+    double weatherRefresh = 0;
+    double moonPhase = 0.5;
+    double rainbow = 0;
+    double outdoorTemp = 15;
+    double wetness = 0;
+    int skyDay = 0;  // day number counted from local noon: one value a whole night
+    int daySecond = 43200;
+    bool weatherReady = false;
+    double flash = 0;
+    double thunderTimer = 0;
+    double rainTickTimer = 0;
+    double shiverTimer = 0;
+    double sweatTimer = 0;
+    double fireTimer = 0;
+    double cricketTimer = 0;
+    int cuckooHour = -1;
+    bool meteorSeen = false;
+    bool rainbowSeen = false;
+};
+
+// The weather of the moment: the weather switch's kind at full strength
+// when it names one exactly, else the game's own.
+core::Weather weatherNow(const App& app, const core::Game& game);
+
+// The local day counted from noon, so a whole night keeps one number.
+int skyDayOf(int64_t now, int tz);
+
+// Ground wetness and rainbow strength from the rain of the last 80 minutes.
+struct AfterRain {
+    double wetness = 0;
+    double rainbow = 0;
+};
+AfterRain afterRain(int64_t now, int tz, uint64_t seed, core::Weather w);
+
+// The cuckoo calls in the first three seconds of an hour it has not called in.
+bool cuckooDue(int daySecond, int cuckooHour);
+
+// The per-frame weather work: refreshes the fields once a second and lets
+// the pet, the animals and the room answer the weather.
+void weatherTick(RoomFrame& f, Room& room, RoomWeather& w, double dt);
+
+// The sky the reactions ask about, as the drawing will see it.
+gfx::SkyLook weatherSky(const RoomWeather& w, int dayOfYear);
+
+// Shows the key's text with the pet's name unless it was the last one-time
+// toast in this room.
+void toastOnce(RoomFrame& f, Room& room, const char* key);
+
+}  // namespace app
