@@ -81,9 +81,9 @@ void Room::update(App& a, double dt) {
     surpriseScheduler(a, game, pet, dt);
     updateCritters(pet, dt);
     updateBalls(dt);
-    liftStep(frame(a, game, pet), *this, dt);
+    liftStep(f, *this, dt);
     if (doorWalkTick(a, dt)) return;
-    if (updateChest(frame(a, game, pet), *this, dt)) return;
+    if (updateChest(f, *this, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
     if (animals.cardIndex >= 0 &&
         (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
@@ -97,7 +97,6 @@ void Room::update(App& a, double dt) {
         hand.grabMoved = false;
         return;
     }
-    RoomFrame f = frame(a, game, pet);
     if (updateGrab(*this, f, dt)) return;
     if (dispatchTap(a, game, pet)) return;
     closingSteps(a, game, dt);
