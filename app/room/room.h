@@ -29,6 +29,7 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_update.h"
+#include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
 #include "app/window.h"
 #include "core/game.h"
@@ -102,6 +103,8 @@ public:
     Forest forest;         // room_forest.h
     RoomDrawing drawing;   // room_drawlist.h
     Ambience ambience;     // room_ambience.h
+    Visit visit;           // room_visit.h
+    PartnerHome partner;   // room_visit.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;
@@ -304,6 +307,7 @@ public:
     void drawBeaver(gfx::Canvas& canvas);
     void porchTick(App& app);  // the local clock the household reads
     int homeParents() const;
+    void partnerLeaves(App& app, bool garlic);
     void talkTick(core::Pet& pet, double dt);
     void sayLittle(core::Pet& pet, const std::string& key);
     int moleX(int i) const;

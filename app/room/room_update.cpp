@@ -50,6 +50,7 @@ void Room::update(App& a, double dt) {
     settleToiletBalls(game);
     weatherTick(a, pet, dt);
     porchTick(a);
+    visitorsTick(*this, frame(a, game, pet), dt);
     pottyTrigger(pet);
     pottyStart(a, game, pet);
     updateReaction(dt);
