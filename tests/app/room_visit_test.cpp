@@ -460,6 +460,11 @@ TEST(RoomVisitor, SheetsOfAVisitADateAndThePartnerAtHome) {
     const Scene scenes[] = {
         {"visit", kNoon, [](Room&) { testsupport::useSwitches({{"VISIT", "1"}}); }},
         {"date", kNoon, [&](Room&) { adultPet(); testsupport::useSwitches({{"VISIT", "date"}}); }},
+        {"faint", kNoon,
+         [](Room&) {
+             store::game().pet.garlicUntil = kNoon + 3600;
+             testsupport::useSwitches({{"VISIT", "1"}});
+         }},
         {"partner_day", kNoon, [&](Room&) { partnerHome(false); }},
         {"partner_night", kNight, [&](Room&) { partnerHome(true); }},
     };
@@ -472,7 +477,7 @@ TEST(RoomVisitor, SheetsOfAVisitADateAndThePartnerAtHome) {
         Room room;
         s.set(room);
         gfx::Canvas canvas;
-        for (int k = 0; k < 240; ++k) {
+        for (int k = 0; k < 260; ++k) {
             a.t += 0.05;
             room.update(a, 0.05);
             canvas.clear(0xff000000);
