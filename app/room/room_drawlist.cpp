@@ -76,7 +76,7 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
     } else if (activity.trickDepth != 0) {
         petY = activity.trickDepth;
     }
-    drawing.drawList.push_back({146, kVisitors, 0});
+    if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     drawing.drawList.push_back({petY, kPet, 0});
     // A stable insertion sort: the list is short and mostly in order already,
     // and it needs no buffer of its own (the frame allocates nothing).

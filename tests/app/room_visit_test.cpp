@@ -60,14 +60,7 @@ struct RoomVisit : ::testing::Test {
 
     void SetUp() override {
         roomfix::startGame();
-        core::Game& g = store::game();
-        g = core::Game{};
-        g.hasPet = true;
-        g.pet.name = "Pip";
-        g.pet.stage = core::Stage::Child;
-        g.pet.look.vary = 1;
-        g.here = g.petRoom = "living";
-        g.house["living"] = {};
+        store::game().house["living"] = {};
         listenToRoom();
         room = Room();
         room.app = &app;
