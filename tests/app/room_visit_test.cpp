@@ -293,6 +293,83 @@ TEST_F(RoomVisit, ThePartnerIsSavedAndDrawnAfterARestart) {
     EXPECT_GT(changed, 60) << "the partner stands at x " << px;
 }
 
+TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
+    testsupport::useSwitches({{"VISIT", "family"}});
+    core::Grave mum, dad;
+    mum.name = "Mia";
+    dad.name = "Tom";
+    mum.cause = dad.cause = 7;  // left together for their own house
+    mum.died = dad.died = app.now() - 3600;
+    mum.stageReached = 5;
+    mum.look.species = 3;
+    dad.look.species = 1;
+    game().family = {mum, dad};
+    ASSERT_EQ(room.homeParents(), 0);
+    ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
+    const int i = room.visit.visitingParent;
+    ASSERT_TRUE(i == 0 || i == 1);
+    EXPECT_EQ(room.hold.visitorLook, game().family[static_cast<size_t>(i)].look);
+    EXPECT_EQ(app.toast, game().family[static_cast<size_t>(i)].name + " comes to visit!");
+    EXPECT_FALSE(room.visit.visitIsDate);
+}
+
+TEST_F(RoomVisit, AChatTakesTurnsAndEndsWithAGiggle) {
+    testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", "chat"}});
+    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
+    room.visit.visitorTimer = 0;
+    step();
+    ASSERT_NEAR(room.hold.chatTime, 6, 0.1);
+    room.visit.visitorTimer = 100;  // no new pick before the chat ends
+    heard().clear();
+    ASSERT_TRUE(runUntil([&] { return room.hold.chatTime <= 0; }, 7));
+    std::vector<double> babbles;
+    for (const Cue& c : heard())
+        if (c.sfx == static_cast<int>(Sfx::Babble)) babbles.push_back(c.pitch);
+    ASSERT_GE(babbles.size(), 4u);
+    // Step 0 was the visitor's opening line, heard before the list was cleared.
+    EXPECT_NEAR(babbles[0], Room::pitch(pet()) * 1.03, 1e-9) << "the pet answers on odd steps";
+    EXPECT_NEAR(babbles[1], 1.45, 1e-9) << "the visitor speaks on even steps";
+    EXPECT_EQ(room.visit.chatStep, -1);
+    EXPECT_EQ(room.walk.reaction, 7);
+}
+
+TEST_F(RoomVisit, APetThatCanJoinChasesTheKickedBallAndSitsBesideOnAWideSeat) {
+    using testsupport::piece;
+    struct Case {
+        const char* kind;
+        core::Placed p;
+        app::Act joins;
+    };
+    const Case cases[] = {
+        {"ball", piece("ball", 200), app::Act::Ball},
+        {"sit", piece("sofa", 220), app::Act::Play},
+        {"sit", piece("stool", 220), app::Act::None},  // too narrow to share
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", c.kind}});
+        game().house["living"] = {c.p};
+        room.syncCritters(game());
+        ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20)) << c.p.id;
+        room.visit.visitorTimer = 0;
+        for (int tries = 0; tries < 40 && room.hold.visitorPlay == 0; ++tries) {
+            room.visit.visitorTimer = 0;
+            step();
+        }
+        ASSERT_NE(room.hold.visitorPlay, 0) << c.p.id;
+        bool joined = false;
+        double sitX = -1;
+        runUntil([&] {
+            if (room.activity.act == c.joins && c.joins != app::Act::None) joined = true;
+            if (room.visit.visitorSitting) sitX = room.hold.visitorX;
+            return room.hold.visitorPlay == 0;
+        }, 15);
+        EXPECT_EQ(joined, c.joins != app::Act::None) << c.p.id;
+        if (c.p.id == "stool") EXPECT_EQ(sitX, 220) << "at the centre of a narrow seat";
+        if (c.p.id == "sofa") EXPECT_EQ(sitX, 220 + 44 * 0.25) << "the half away from the pet on its left";
+    }
+}
+
 // ---- the visitor's play ----
 
 struct Play {
