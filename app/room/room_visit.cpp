@@ -529,14 +529,6 @@ void drawPartner(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
     gfx::drawTuftlet(c, static_cast<int>(std::lround(p.partnerX)), y, pose);
 }
 
-int visitorStage(const Room& room, const core::Game& game) {
-    if (room.visit.visitIsDate) return 4;
-    const int i = room.visit.visitingParent;
-    if (i < 0) return 3;
-    if (static_cast<size_t>(i) >= game.family.size()) return 4;
-    return game.family[static_cast<size_t>(i)].stageReached >= 5 ? 5 : 4;
-}
-
 void drawGuest(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
     const Household& h = room.hold;
     const Visit& v = room.visit;
@@ -672,6 +664,14 @@ void Room::partnerLeaves(App& a, bool garlic) {
         ringBell(0);
         a.say(fmt(i18n::T("partner.release"), name.c_str()), 3.5);
     }
+}
+
+int visitorStage(const Room& room, const core::Game& game) {
+    if (room.visit.visitIsDate) return 4;
+    const int i = room.visit.visitingParent;
+    if (i < 0) return 3;
+    if (static_cast<size_t>(i) >= game.family.size()) return 4;
+    return game.family[static_cast<size_t>(i)].stageReached >= 5 ? 5 : 4;
 }
 
 const char* visitPlayName(int kind) {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace core { struct Placed; }
+namespace core { struct Game; struct Placed; }
 namespace gfx { struct Canvas; }
 
 namespace app {
@@ -60,6 +60,8 @@ void visitorsTick(Room& room, RoomFrame f, double dt);
 void visitTick(Room& room, RoomFrame& f, double dt);
 // One frame of the partner living in the house; runs after visitTick.
 void partnerTick(Room& room, RoomFrame& f, double dt);
+// The visitor's drawn stage: a teen friend, an adult suitor, a parent as old as it grew.
+int visitorStage(const Room& room, const core::Game& game);
 // The partner, then the visitor, standing on the floor line.
 void drawVisitor(Room& room, App& app, gfx::Canvas& canvas);
 

@@ -477,7 +477,6 @@ namespace {
 TEST(RoomVisitor, PlayerFromTheTitleMeetsAFriendWhoKicksTheBallAndLeaves) {
     roomfix::startGame();
     store::game().house["living"] = {testsupport::piece("ball", 220)};
-    testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", "ball"}});
     listenToRoom();
     frontdrv::Driver d;
     d.app.screens.push_back(app::makeTitle());
@@ -486,10 +485,13 @@ TEST(RoomVisitor, PlayerFromTheTitleMeetsAFriendWhoKicksTheBallAndLeaves) {
     ASSERT_EQ(d.top(), "room");
     auto* room = dynamic_cast<Room*>(d.app.top());
     ASSERT_NE(room, nullptr);
-    d.wait(1.5);
+    // No switch: the first friend rings after seven minutes with the pet.
+    d.wait(415);
+    EXPECT_FALSE(room->hold.visiting);
+    d.wait(6);
     EXPECT_TRUE(room->hold.visiting);
     EXPECT_EQ(countSfx(Sfx::DoorBell), 1);
-    for (int k = 0; k < 400 && countSfx(Sfx::Bump, 1.5) == 0; ++k) d.frame({}, 0.1);
+    for (int k = 0; k < 1900 && countSfx(Sfx::Bump, 1.5) == 0; ++k) d.frame({}, 0.1);
     EXPECT_EQ(countSfx(Sfx::Bump, 1.5), 1) << "the visitor kicked the ball";
     for (int k = 0; k < 2400 && room->hold.visiting; ++k) d.frame({}, 0.1);
     EXPECT_FALSE(room->hold.visiting);
@@ -511,6 +513,7 @@ TEST(RoomVisitor, SheetsOfAVisitADateAndThePartnerAtHome) {
         const char* name;
         int64_t when;
         std::function<void(Room&)> set;
+        std::function<bool(const Room&)> shown = nullptr;  // the moment to keep; else after 13 s
     };
     constexpr int64_t kNoon = 1782043200, kNight = kNoon + 11 * 3600;
     auto adultPet = [] {
@@ -530,6 +533,12 @@ TEST(RoomVisitor, SheetsOfAVisitADateAndThePartnerAtHome) {
     const Scene scenes[] = {
         {"visit", kNoon, [](Room&) { testsupport::useSwitches({{"VISIT", "1"}}); }},
         {"date", kNoon, [&](Room&) { adultPet(); testsupport::useSwitches({{"VISIT", "date"}}); }},
+        {"date_chat", kNoon,
+         [&](Room&) {
+             adultPet();
+             testsupport::useSwitches({{"VISIT", "date"}, {"VISITPLAY", "chat"}});
+         },
+         [](const Room& r) { return r.hold.chatTime > 0 && r.hold.chatTime < 4.6 && std::fmod(6 - r.hold.chatTime, 1.5) < 1; }},
         {"faint", kNoon,
          [](Room&) {
              store::game().pet.garlicUntil = kNoon + 3600;
@@ -547,11 +556,12 @@ TEST(RoomVisitor, SheetsOfAVisitADateAndThePartnerAtHome) {
         Room room;
         s.set(room);
         gfx::Canvas canvas;
-        for (int k = 0; k < 260; ++k) {
+        for (int k = 0; k < (s.shown ? 1200 : 260); ++k) {
             a.t += 0.05;
             room.update(a, 0.05);
             canvas.clear(0xff000000);
             room.draw(a, canvas);
+            if (s.shown && s.shown(room)) break;
         }
         app::writeCanvasBmp(canvas, std::string(dir) + "/visit_" + s.name + ".bmp");
         testsupport::useSwitches();
