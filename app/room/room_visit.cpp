@@ -27,11 +27,6 @@ using sound::Sfx;
 
 double frac(double x) { return x - std::floor(x); }
 
-double approach(double x, double goal, double step) {
-    if (std::fabs(goal - x) <= step) return goal;
-    return x + (goal > x ? step : -step);
-}
-
 bool switchIs(sw::Word word, const char* value) {
     const char* v = sw::current().find(word);
     return v && std::strcmp(v, value) == 0;
@@ -112,13 +107,6 @@ bool meetParent(Room& room, RoomFrame& f, double t) {
     return true;
 }
 
-void clearPlay(Room& room) {
-    room.hold.visitorPlay = 0;
-    room.visit.visitorHidden = false;
-    room.visit.visitorLift = 0;
-    room.visit.visitorSitting = false;
-}
-
 void arrive(Room& room, RoomFrame& f) {
     Visit& v = room.visit;
     Household& h = room.hold;
@@ -128,7 +116,7 @@ void arrive(Room& room, RoomFrame& f) {
     v.visitPhase = 0;
     v.visitTime = v.visitorTimer = 0;
     v.nextVisitIn = std::fmod(61 * t, 600) + 480;
-    clearPlay(room);
+    clearVisitorPlay(room);
     h.visitorTurning = false;
     h.chatTime = 0;
     v.chatStep = -1;
@@ -151,7 +139,7 @@ void comeIn(Room& room, RoomFrame& f, double dt, bool present) {
     Visit& v = room.visit;
     PetWalk& w = room.walk;
     const double goal = std::clamp(w.petX + (w.petX > 160 ? -18 : 18), 12.0, 308.0);
-    h.visitorX = approach(h.visitorX, goal, 26 * dt);
+    h.visitorX = stepToward(h.visitorX, goal, 26 * dt);
     if (present && petFree(room) && std::fabs(w.petX - h.visitorX) > 40) {
         w.targetX = std::clamp(w.petX + (w.petX < h.visitorX ? 30 : -30), 14.0, 290.0);
         w.idleTimer = 2;
@@ -188,7 +176,7 @@ void faint(Room& room, RoomFrame& f) {
     v.visitorFainted = true;
     v.faintTime = 0;
     v.visitPhase = 1;
-    clearPlay(room);
+    clearVisitorPlay(room);
     v.visitorTargetX = room.hold.visitorX;
     room.sfx(Sfx::Thump, 0.9);
     room.burst(PartKind::Stink, 3, room.hold.visitorX, 126, 8, 6);
@@ -407,7 +395,7 @@ void stay(Room& room, RoomFrame& f, double dt, bool present) {
         visitorPlayStep(room, f, dt);
         return;
     }
-    h.visitorX = approach(h.visitorX, v.visitorTargetX, 34 * dt);
+    h.visitorX = stepToward(h.visitorX, v.visitorTargetX, 34 * dt);
     const double petX = room.walk.petX;
     if (std::fabs(h.visitorX - v.visitorTargetX) <= 1 && std::fabs(h.visitorX - petX) > 26)
         v.visitorTargetX = std::clamp(petX + (h.visitorX < petX ? -18 : 18), 12.0, 308.0);
@@ -417,7 +405,7 @@ void leave(Room& room, RoomFrame& f, double dt, bool present) {
     Visit& v = room.visit;
     Household& h = room.hold;
     PetWalk& w = room.walk;
-    clearPlay(room);
+    clearVisitorPlay(room);
     h.chatTime = 0;
     if (v.visitorFleeing) {
         h.visitorX += 64 * dt;
@@ -618,7 +606,7 @@ void partnerTick(Room& room, RoomFrame& f, double dt) {
         p.partnerTargetX = spot;
     else
         partnerStroll(room, f, dt);
-    p.partnerX = approach(p.partnerX, p.partnerTargetX, 20 * dt);
+    p.partnerX = stepToward(p.partnerX, p.partnerTargetX, 20 * dt);
     if (garlicDrivesPartnerOut(room, f)) room.partnerLeaves(f.app, true);
 }
 
@@ -648,7 +636,7 @@ void Room::partnerLeaves(App& a, bool garlic) {
     hold.visiting = true;
     hold.visitorLook = look;
     visit.visitingParent = -1;
-    clearPlay(*this);
+    clearVisitorPlay(*this);
     visit.visitIsDate = false;
     visit.visitorTimer = visit.visitTime = 0;
     visit.visitPhase = 2;
@@ -672,6 +660,18 @@ int visitorStage(const Room& room, const core::Game& game) {
     if (i < 0) return 3;
     if (static_cast<size_t>(i) >= game.family.size()) return 4;
     return game.family[static_cast<size_t>(i)].stageReached >= 5 ? 5 : 4;
+}
+
+double stepToward(double x, double goal, double step) {
+    if (std::fabs(goal - x) <= step) return goal;
+    return x + (goal > x ? step : -step);
+}
+
+void clearVisitorPlay(Room& room) {
+    room.hold.visitorPlay = 0;
+    room.visit.visitorHidden = false;
+    room.visit.visitorLift = 0;
+    room.visit.visitorSitting = false;
 }
 
 const char* visitPlayName(int kind) {

@@ -50,6 +50,11 @@ struct PartnerHome {
     double partnerKissTimer = 8.0;
 };
 
+// x moved toward goal by at most step.
+double stepToward(double x, double goal, double step);
+// Ends whatever the visitor plays with: no play, not hidden, on the floor.
+void clearVisitorPlay(Room& room);
+
 // The visit's names of the play kinds 1..7.
 const char* visitPlayName(int kind);
 

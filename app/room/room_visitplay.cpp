@@ -25,11 +25,6 @@ using sound::Sfx;
 
 enum PlayKind { kBall = 1, kHide = 2, kPetAnimal = 3, kToy = 4, kGym = 5, kToilet = 6, kSit = 7 };
 
-double approach(double x, double goal, double step) {
-    if (std::fabs(goal - x) <= step) return goal;
-    return x + (goal > x ? step : -step);
-}
-
 // "Whenever c passes a multiple of p" within this frame.
 bool beat(double c, double p, double dt) { return std::fmod(c, p) < dt; }
 
@@ -37,20 +32,13 @@ bool beat(double c, double p, double dt) { return std::fmod(c, p) < dt; }
 bool reach(Room& room, double x, double dt) {
     Visit& v = room.visit;
     v.visitorTargetX = std::clamp(x, 12.0, 308.0);
-    room.hold.visitorX = approach(room.hold.visitorX, v.visitorTargetX, 34 * dt);
+    room.hold.visitorX = stepToward(room.hold.visitorX, v.visitorTargetX, 34 * dt);
     return std::fabs(room.hold.visitorX - v.visitorTargetX) <= 2;
 }
 
 void endPlay(Room& room) {
     room.creditPlay(false);
     room.hold.visitorPlay = 0;
-}
-
-void stopPlay(Room& room) {
-    room.hold.visitorPlay = 0;
-    room.visit.visitorHidden = false;
-    room.visit.visitorLift = 0;
-    room.visit.visitorSitting = false;
 }
 
 // A piece that fits a shelf and lies up high, out of the visitor's reach.
@@ -319,7 +307,7 @@ void visitorPlayStep(Room& room, RoomFrame& f, double dt) {
     const size_t j = room.hold.visitorPlayPiece;
     if (j >= pieces.size() || j >= room.animals.crits.size() || pieces[j].id != v.visitorPlayId ||
         v.visitorPlayTime > 14) {
-        stopPlay(room);
+        clearVisitorPlay(room);
         return;
     }
     core::Placed& piece = pieces[j];
@@ -336,7 +324,7 @@ void visitorPlayStep(Room& room, RoomFrame& f, double dt) {
     case kGym: playGym(room, f, piece, halfW, dt); break;
     case kToilet: playToilet(room, piece, dt); break;
     case kSit: playSit(room, f, j, piece, dt); break;
-    default: stopPlay(room); break;
+    default: clearVisitorPlay(room); break;
     }
 }
 
