@@ -96,6 +96,8 @@ public:
     Doors doors;           // room_nav.h
     Household hold;        // room_house.h
     Handling hand;         // room_life.h
+    Visit visit;           // room_visit.h
+    PartnerHome partner;   // room_visit.h
     CareBar care;          // room_care.h
     SowingPanel sowing;    // room_seeds.h
     WateringCan can;       // room_can.h
@@ -103,8 +105,6 @@ public:
     Forest forest;         // room_forest.h
     RoomDrawing drawing;   // room_drawlist.h
     Ambience ambience;     // room_ambience.h
-    Visit visit;           // room_visit.h
-    PartnerHome partner;   // room_visit.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;

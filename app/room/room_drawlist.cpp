@@ -21,7 +21,6 @@ using ui::kInk;
 constexpr uint32_t kCream = ui::kLight;
 
 enum Kind { kPiece = 0, kAnimal = 1, kPet = 2, kChest = 3, kDropped = 4, kGoldChest = 5 };
-constexpr int kVisitors = 6;  // the partner and the visitor, just behind the pet
 
 // The front of the shower over the pet taking a shower in it.
 void showerOverPet(gfx::Canvas& c, const Room& room, const core::Game& game, const gfx::RoomLook& frameLook) {
@@ -42,6 +41,8 @@ void coverSleeper(gfx::Canvas& c, const Room& room, const core::Pet& pet) {
     else
         gfx::drawBedBlanket(c, bed->id, bed->x, bed->y, bed->flip);
 }
+
+constexpr int kVisitors = 7;  // the partner and the visitor, just behind the pet
 
 }  // namespace
 
@@ -69,6 +70,7 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
             drawing.drawList.push_back({it->second[d].y, kDropped, d});
         }
     }
+    if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     int petY = 146;
     if (inBed(pet)) {
         const core::Placed* bed = sleepPlaced();
@@ -76,7 +78,6 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
     } else if (activity.trickDepth != 0) {
         petY = activity.trickDepth;
     }
-    if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     drawing.drawList.push_back({petY, kPet, 0});
     // A stable insertion sort: the list is short and mostly in order already,
     // and it needs no buffer of its own (the frame allocates nothing).
@@ -163,11 +164,11 @@ void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const 
         case kPet:
             drawPetSlot(app, c, game, pet, look);
             break;
-        case kVisitors:
-            drawVisitor(*this, app, c);
-            break;
         case kDropped:
             if (drops && item.index < drops->size()) drawDrop(app, c, (*drops)[item.index], item.index, app.t);
+            break;
+        case kVisitors:
+            drawVisitor(*this, app, c);
             break;
         default:
             break;

@@ -50,9 +50,9 @@ void Room::update(App& a, double dt) {
     settleToiletBalls(game);
     weatherTick(a, pet, dt);
     porchTick(a);
-    visitorsTick(*this, frame(a, game, pet), dt);
     pottyTrigger(pet);
     pottyStart(a, game, pet);
+    visitorsTick(*this, frame(a, game, pet), dt);
     updateReaction(dt);
     walkingDust(game, pet, dt);
     trackTick(pet, dt);
