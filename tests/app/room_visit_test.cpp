@@ -138,6 +138,22 @@ TEST_F(RoomVisit, AFriendComesInStaysThreeMinutesAndTheNextBellFallsInItsWindow)
     EXPECT_TRUE(runUntil([&] { return visiting(); }, 2, 0.5));
 }
 
+TEST_F(RoomVisit, InAWideViewTheVisitorEntersAndLeavesAtTheVisibleEdge) {
+    testsupport::useSwitches({{"VISIT", "1"}});
+    app::ui::setView(40);
+    ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
+    EXPECT_EQ(room.hold.visitorX, 40 + 330);
+    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 2; }, 220));
+    double last = 0;
+    ASSERT_TRUE(runUntil([&] {
+        if (visiting()) last = room.hold.visitorX;
+        return !visiting();
+    }, 60));
+    EXPECT_LE(last, 40 + 332);
+    EXPECT_GT(last + 30 * 0.05, 40 + 332);
+    app::ui::resetView();
+}
+
 TEST_F(RoomVisit, OnlyAnAdultInLoveAndHappyGetsADate) {
     struct Case {
         core::Stage stage;
