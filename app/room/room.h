@@ -31,6 +31,7 @@
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_update.h"
+#include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
 #include "app/window.h"
@@ -99,6 +100,8 @@ public:
     Lift lift;             // room_lift.h
     Household hold;        // room_house.h
     Handling hand;         // room_life.h
+    Visit visit;           // room_visit.h
+    PartnerHome partner;   // room_visit.h
     CareBar care;          // room_care.h
     SowingPanel sowing;    // room_seeds.h
     WateringCan can;       // room_can.h
@@ -300,6 +303,7 @@ public:
     void drawBeaver(gfx::Canvas& canvas);
     void porchTick(App& app);  // the local clock the household reads
     int homeParents() const;
+    void partnerLeaves(App& app, bool garlic);
     void talkTick(core::Pet& pet, double dt);
     void sayLittle(core::Pet& pet, const std::string& key);
     int moleX(int i) const;

@@ -222,8 +222,8 @@ void Room::drawChat(gfx::Canvas& c, const core::Pet& pet) {
     const int k = static_cast<int>(e / 1.5);
     const bool petSpeaks = k % 2 == 1;
     const int x = petSpeaks ? static_cast<int>(std::lround(walk.petX)) : static_cast<int>(hold.visitorX);
-    const int stage = petSpeaks ? static_cast<int>(pet.stage) : 3;
-    const int bt = gfx::tuftletBodyTop(stage, pet.look.vary);
+    const int stage = petSpeaks ? static_cast<int>(pet.stage) : visitorStage(*this, game);
+    const int bt = gfx::tuftletBodyTop(stage, petSpeaks ? pet.look.vary : hold.visitorLook.vary);
     const int bx = std::clamp(x - 9, 2, 298);
     c.fill(bx + 1, 116 - bt, 18, 17, kInk);
     c.fill(bx, 117 - bt, 20, 15, kInk);

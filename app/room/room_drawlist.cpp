@@ -42,6 +42,8 @@ void coverSleeper(gfx::Canvas& c, const Room& room, const core::Pet& pet) {
         gfx::drawBedBlanket(c, bed->id, bed->x, bed->y, bed->flip);
 }
 
+constexpr int kVisitors = 7;  // the partner and the visitor, just behind the pet
+
 }  // namespace
 
 void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
@@ -68,6 +70,7 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
             drawing.drawList.push_back({it->second[d].y, kDropped, d});
         }
     }
+    if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     int petY = 146;
     if (inBed(pet)) {
         const core::Placed* bed = sleepPlaced();
@@ -177,6 +180,9 @@ void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const 
             break;
         case kDropped:
             if (drops && item.index < drops->size()) drawDrop(app, c, (*drops)[item.index], item.index, app.t);
+            break;
+        case kVisitors:
+            drawVisitor(*this, app, c);
             break;
         default:
             break;

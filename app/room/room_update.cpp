@@ -58,6 +58,7 @@ void Room::update(App& a, double dt) {
     porchUpkeep(f, *this, dt);
     pottyTrigger(pet);
     pottyStart(a, game, pet);
+    visitorsTick(*this, frame(a, game, pet), dt);
     updateReaction(dt);
     walkingDust(game, pet, dt);
     trackTick(f, *this, walk, dt);

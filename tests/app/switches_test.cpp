@@ -97,7 +97,7 @@ TEST(Switches, EveryPresetIsInTheTable) {
 // sources name is in the table, and every row but the ones whose feature is
 // still to come is read somewhere.
 TEST(Switches, SourcesReadSwitchesOnlyThroughTheTable) {
-    const std::set<std::string> waiting = {"VISIT", "VISITPLAY"};
+    const std::set<std::string> waiting = {};
     const std::regex named("KATUFTLET_([A-Z_]+)");
     std::set<std::string> used;
     for (const auto& [path, text] : programSources()) {

@@ -1,0 +1,682 @@
+// The visit from the bell to the goodbye, the dates that end with the suitor
+// moving in, and the partner's life in the house with their drawing.
+#include "app/room/room_visit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "app/room/room.h"
+#include "app/switches.h"
+#include "app/ui.h"
+#include "core/family.h"
+#include "gfx/beds.h"
+#include "gfx/canvas.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+double frac(double x) { return x - std::floor(x); }
+
+bool switchIs(sw::Word word, const char* value) {
+    const char* v = sw::current().find(word);
+    return v && std::strcmp(v, value) == 0;
+}
+
+// Awake, hatched, alive, not crying, and in the room shown.
+bool petPresent(const RoomFrame& f) {
+    return f.game.here == f.game.petRoom && core::hatchedAlive(f.pet) && !f.pet.asleep && !f.pet.crying;
+}
+
+bool petFree(const Room& room) {
+    return room.activity.act == Act::None && room.walk.reaction == 0 && room.hand.grabKind == 0;
+}
+
+void react(Room& room, double seconds) {
+    room.walk.reaction = 7;
+    room.walk.reactionT = seconds;
+}
+
+// The pet's pleased pose when it is doing nothing else.
+void pleased(Room& room, double seconds) {
+    if (room.activity.act == Act::None && room.walk.reaction == 0) react(room, seconds);
+}
+
+double unitDraw(Room& room) { return room.rngNext() / 4294967296.0; }
+
+void readSwitches(Visit& v) {
+    if (v.visitSwitchesRead) return;
+    v.visitSwitchesRead = true;
+    if (sw::current().find("VISIT")) v.nextVisitIn = 1;
+}
+
+// A friend's look follows from the clock at the bell.
+core::Look friendLook(double t) {
+    const uint64_t u = static_cast<uint64_t>(t * 1000003);
+    core::Look look;
+    look.species = static_cast<int>(u % 5);
+    look.colour = static_cast<int>((u / 7) % 4);
+    look.pattern = static_cast<int>((u / 31) % 4);
+    look.variant = static_cast<int>((u / 101) % 3);
+    look.gender = static_cast<int>((u / 211) % 2);
+    look.vary = static_cast<uint32_t>((u * 0x9e3779b97f4a7c15ULL) >> 32) | 1u;
+    return look;
+}
+
+bool dateDue(const RoomFrame& f, double t) {
+    const core::Pet& pet = f.pet;
+    const core::Partner& partner = f.game.partner;
+    if (pet.stage != core::Stage::Adult || partner.movedIn != 0 || pet.love < 40 || pet.fun < 30 ||
+        f.now < f.game.singleUntil)
+        return false;
+    return switchIs("VISIT", "date") || partner.present || frac(0.7071 * t) < 0.6;
+}
+
+void meetSuitor(Room& room, RoomFrame& f) {
+    core::Partner& partner = f.game.partner;
+    if (!partner.present) {
+        // The generator's first draw is the last argument.
+        const double e = unitDraw(room), c = unitDraw(room), b = unitDraw(room), a = unitDraw(room);
+        partner = core::makeSuitor(f.pet.look, a, b, c, e);
+    }
+    room.hold.visitorLook = partner.look;
+    room.storeGame();
+    room.sfx(Sfx::Hello, 1.0, 0.5);
+    f.app.say(fmt(i18n::T("date.arrive"), f.pet.name.c_str(), partner.name.c_str()), 3.0);
+}
+
+bool meetParent(Room& room, RoomFrame& f, double t) {
+    if (room.homeParents() < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
+    const size_t n = f.game.family.size();
+    const uint64_t m = static_cast<uint64_t>(7 * t);
+    const size_t k = n <= 2 ? n : 2;
+    const size_t idx = n - 1 - static_cast<size_t>(m % k);
+    room.visit.visitingParent = static_cast<int>(idx);
+    room.hold.visitorLook = f.game.family[idx].look;
+    room.sfx(Sfx::Hello, 1.1, 0.4);
+    f.app.say(fmt(i18n::T("family.visit"), f.game.family[idx].name.c_str()), 3.0);
+    return true;
+}
+
+void arrive(Room& room, RoomFrame& f) {
+    Visit& v = room.visit;
+    Household& h = room.hold;
+    const double t = f.t;
+    h.visiting = true;
+    v.visitorFleeing = v.visitorFainted = false;
+    v.visitPhase = 0;
+    v.visitTime = v.visitorTimer = 0;
+    v.nextVisitIn = std::fmod(61 * t, 600) + 480;
+    clearVisitorPlay(room);
+    h.visitorTurning = false;
+    h.chatTime = 0;
+    v.chatStep = -1;
+    v.seeOff = false;
+    h.visitorLook = friendLook(t);
+    h.visitorX = ui::viewOx() + 320 + 10;
+    v.visitorTargetX = h.visitorX;
+    room.ringBell(0);
+    v.visitIsDate = dateDue(f, t);
+    if (!room.rngSeeded) room.seedRng();
+    v.visitingParent = -1;
+    if (v.visitIsDate)
+        meetSuitor(room, f);
+    else if (!meetParent(room, f, t))
+        f.app.say(fmt(i18n::T("visit.arrive"), f.pet.name.c_str()), 2.6);
+}
+
+void comeIn(Room& room, RoomFrame& f, double dt, bool present) {
+    Household& h = room.hold;
+    Visit& v = room.visit;
+    PetWalk& w = room.walk;
+    const double goal = std::clamp(w.petX + (w.petX > 160 ? -18 : 18), 12.0, 308.0);
+    h.visitorX = stepToward(h.visitorX, goal, 26 * dt);
+    if (present && petFree(room) && std::fabs(w.petX - h.visitorX) > 40) {
+        w.targetX = std::clamp(w.petX + (w.petX < h.visitorX ? 30 : -30), 14.0, 290.0);
+        w.idleTimer = 2;
+    }
+    if (std::fabs(h.visitorX - goal) > 1) return;
+    v.visitPhase = 1;
+    v.visitTime = 0;
+    v.visitorHop = 0.8;
+    v.visitorTargetX = h.visitorX;
+    room.sfx(Sfx::Giggle, 1.3);
+    if (present && room.activity.act == Act::None && w.reaction == 0) {
+        react(room, 0.8);
+        room.sfx(Sfx::Giggle, Room::pitch(f.pet), 0.15);
+        room.burst(PartKind::Heart, 3, (w.petX + h.visitorX) / 2, 120, 12, 18);
+    }
+}
+
+void flee(Room& room, RoomFrame& f) {
+    Visit& v = room.visit;
+    logline("INFO", "visitor flees from garlic breath (date, partner cleared)");
+    v.visitorFleeing = true;
+    v.visitPhase = 2;
+    v.visitorHop = 0.5;
+    room.sfx(Sfx::Squeak, 0.8);
+    room.burst(PartKind::Stink, 3, room.hold.visitorX, 126, 8, 6);
+    const std::string name = f.game.partner.name;
+    core::breakUp(f.game, f.now);
+    room.storeGame();
+    f.app.say(fmt(i18n::T("date.garlic"), name.c_str()), 3.0);
+}
+
+void faint(Room& room, RoomFrame& f) {
+    Visit& v = room.visit;
+    v.visitorFainted = true;
+    v.faintTime = 0;
+    v.visitPhase = 1;
+    clearVisitorPlay(room);
+    v.visitorTargetX = room.hold.visitorX;
+    room.sfx(Sfx::Thump, 0.9);
+    room.burst(PartKind::Stink, 3, room.hold.visitorX, 126, 8, 6);
+    f.app.say(fmt(i18n::T("visit.faint"), f.pet.name.c_str()), 2.8);
+    logline("INFO", "visitor faints from garlic breath");
+}
+
+// Garlic breath reaches a visitor staying or coming within 60 px.
+void garlicCheck(Room& room, RoomFrame& f) {
+    const Visit& v = room.visit;
+    if (v.visitorFainted || v.visitPhase > 1 || f.now >= f.pet.garlicUntil || !core::hatchedAlive(f.pet)) return;
+    if (v.visitPhase == 0 && std::fabs(room.hold.visitorX - room.walk.petX) > 60) return;
+    if (v.visitIsDate)
+        flee(room, f);
+    else
+        faint(room, f);
+}
+
+void lieFainted(Room& room, RoomFrame& f, double dt) {
+    Visit& v = room.visit;
+    v.faintTime += dt;
+    v.visitorTimer -= dt;
+    if (v.visitorTimer <= 0 && v.faintTime < 11) {
+        v.visitorTimer = 1.3;
+        addParticle(room.fx, {room.hold.visitorX + 6, 134, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+        if (frac(3.1 * v.faintTime) < 0.4) room.sfx(Sfx::Snore, 1.1);
+    }
+    if (v.faintTime <= 12) return;
+    v.visitorFainted = false;
+    v.visitPhase = 2;
+    v.visitorHop = 0.8;
+    room.sfx(Sfx::Yawn, 1.1);
+    f.app.say(i18n::T("visit.leave"), 2.4);
+}
+
+void moveIn(Room& room, RoomFrame& f) {
+    core::Partner& partner = f.game.partner;
+    Household& h = room.hold;
+    partner.text.clear();
+    partner.movedIn = f.now;
+    h.visiting = false;
+    room.partner.partnerX = room.partner.partnerTargetX = h.visitorX;
+    room.storeGame();
+    room.sfx(Sfx::Win, 1.0);
+    room.sfx(Sfx::Kiss, 1.0, 0.8);
+    room.burst(PartKind::Heart, 10, (room.walk.petX + h.visitorX) / 2, 122, 30, 26);
+    f.app.say(fmt(i18n::T("date.movein"), partner.name.c_str(), f.pet.name.c_str()), 3.5);
+    logline("INFO", "the partner moves in");
+}
+
+// The end of a stay; a date counts, and the third one may end with moving in.
+void endVisit(Room& room, RoomFrame& f, bool mayMoveIn, bool seeOff) {
+    Visit& v = room.visit;
+    if (v.visitIsDate) {
+        core::Partner& partner = f.game.partner;
+        partner.dates += 1;
+        partner.lastDate = f.now;
+        if (mayMoveIn && partner.dates >= 3) {
+            moveIn(room, f);
+            return;
+        }
+        room.storeGame();
+        v.visitPhase = 2;
+        room.sfx(Sfx::Kiss, 1.0);
+        room.burst(PartKind::Heart, 4, room.hold.visitorX, 122, 10, 16);
+        f.app.say(fmt(i18n::T("date.leave"), partner.name.c_str()), 2.6);
+        return;
+    }
+    v.seeOff = seeOff;
+    v.visitPhase = 2;
+    room.ringBell(0);  // the visitor is picked up
+    f.app.say(i18n::T("visit.leave"), 2.4);
+}
+
+void chatVoices(Room& room, RoomFrame& f, double dt) {
+    Household& h = room.hold;
+    Visit& v = room.visit;
+    if (h.chatTime <= 0) return;
+    if (room.activity.act != Act::None || h.visitorPlay != 0 || f.pet.asleep || f.pet.crying) {
+        h.chatTime = 0;
+        return;
+    }
+    h.chatTime -= dt;
+    const int step = static_cast<int>((6 - h.chatTime) / 1.5);
+    if (step != v.chatStep) {
+        v.chatStep = step;
+        if (step % 2 == 0)
+            room.sfx(Sfx::Babble, 1.25 + 0.1 * (step % 3));
+        else
+            room.sfx(Sfx::Babble, Room::pitch(f.pet) * (0.95 + 0.08 * (step % 3)));
+    }
+    if (!room.walk.walking) room.walk.facingLeft = h.visitorX < room.walk.petX;
+    if (h.chatTime > 0) return;
+    h.chatTime = 0;
+    v.visitorHop = 0.8;
+    if (room.walk.reaction == 0) react(room, 0.7);
+    room.sfx(Sfx::Giggle, Room::pitch(f.pet));
+    v.chatStep = -1;
+}
+
+void kiss(Room& room, RoomFrame& f) {
+    Household& h = room.hold;
+    PetWalk& w = room.walk;
+    room.visit.visitorHop = 0.8;
+    pleased(room, 0.8);
+    room.burst(PartKind::Heart, 5, (w.petX + h.visitorX) / 2, 120, 16, 20);
+    room.sfx(Sfx::Kiss, 1.0);
+    room.sfx(Sfx::Giggle, Room::pitch(f.pet), 0.3);
+    if (room.activity.act == Act::None) {
+        w.targetX = std::clamp(h.visitorX + (h.visitorX > w.petX ? -11 : 11), 14.0, 306.0);
+        w.idleTimer = 3;
+    }
+    room.creditPlay(false);
+}
+
+void cheer(Room& room, RoomFrame& f) {
+    room.visit.visitorHop = 0.8;
+    pleased(room, 0.8);
+    room.burst(PartKind::Heart, 3, (room.hold.visitorX + room.walk.petX) / 2, 124, 14, 18);
+    room.sfx(Sfx::Giggle, Room::pitch(f.pet));
+}
+
+void tag(Room& room) {
+    const double vx = room.hold.visitorX;
+    const double x = vx + (vx < 160 ? 90 : -90);
+    double goal = x, petGoal = std::clamp(x + (x < 160 ? 16 : -16), 14.0, 306.0);
+    if (x < 20) {
+        goal = 20;
+        petGoal = 36;
+    } else if (x > 300) {
+        goal = 300;
+        petGoal = 284;
+    }
+    room.visit.visitorTargetX = goal;
+    if (room.activity.act == Act::None) room.walk.targetX = petGoal;
+    room.walk.idleTimer = 4;
+    room.sfx(Sfx::Squeak, 1.4);
+}
+
+void music(Room& room) {
+    static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
+    room.notes(room.hold.visitorX, 120, 1);
+    room.notes(room.walk.petX, 120, 1);
+    room.sfx(Sfx::Babble, kTones[room.rngNext() % 6]);
+    room.sfx(Sfx::Babble, 0.9 * kTones[room.rngNext() % 6], 0.3);
+}
+
+void chat(Room& room, RoomFrame& f, double t) {
+    Household& h = room.hold;
+    if (room.visit.visitorSitting) {
+        cheer(room, f);
+        return;
+    }
+    room.visit.visitorTargetX = h.visitorX;
+    h.chatTime = 6;
+    h.chatSeed = static_cast<int>(13 * t);
+    if (room.activity.act == Act::None) {
+        room.walk.targetX = std::clamp(h.visitorX + (h.visitorX > room.walk.petX ? -30 : 30), 14.0, 306.0);
+        room.walk.idleTimer = 7;
+    }
+}
+
+// cheer, tag, music, chat.
+void smallPlay(Room& room, RoomFrame& f, int k) {
+    switch (k) {
+    case 0: cheer(room, f); break;
+    case 1: tag(room); break;
+    case 2: music(room); break;
+    default: chat(room, f, f.t); break;
+    }
+    room.creditPlay(false);
+}
+
+void pickNext(Room& room, RoomFrame& f) {
+    const double t = f.t;
+    const bool date = room.visit.visitIsDate;
+    const int k = static_cast<int>(std::fmod(7.1 * t, 4));
+    if (room.hold.visitorPlay != 0) {
+        room.creditPlay(false);
+    } else if (switchIs("VISITPLAY", "chat")) {
+        if (date && frac(3.7 * t) < 0.45)
+            kiss(room, f);
+        else
+            smallPlay(room, f, 3);
+    } else if (date) {
+        if (frac(3.7 * t) < 0.45)
+            kiss(room, f);
+        else
+            smallPlay(room, f, k);
+    } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(room, f)) {
+        room.creditPlay(false);
+    } else {
+        smallPlay(room, f, k);
+    }
+}
+
+void stay(Room& room, RoomFrame& f, double dt, bool present) {
+    Visit& v = room.visit;
+    Household& h = room.hold;
+    if (!present) {
+        // The pet fell asleep, cries or is gone: the visit ends at once.
+        endVisit(room, f, false, false);
+        return;
+    }
+    if (v.visitTime > 180) {
+        endVisit(room, f, true, true);
+        return;
+    }
+    chatVoices(room, f, dt);
+    v.visitorTimer -= dt;
+    if (v.visitorTimer <= 0) {
+        v.visitorTimer = std::fmod(3.3 * f.t, 3) + 5;
+        pickNext(room, f);
+    }
+    if (h.visitorPlay != 0) {
+        visitorPlayStep(room, f, dt);
+        return;
+    }
+    h.visitorX = stepToward(h.visitorX, v.visitorTargetX, 34 * dt);
+    const double petX = room.walk.petX;
+    if (std::fabs(h.visitorX - v.visitorTargetX) <= 1 && std::fabs(h.visitorX - petX) > 26)
+        v.visitorTargetX = std::clamp(petX + (h.visitorX < petX ? -18 : 18), 12.0, 308.0);
+}
+
+void leave(Room& room, RoomFrame& f, double dt, bool present) {
+    Visit& v = room.visit;
+    Household& h = room.hold;
+    PetWalk& w = room.walk;
+    clearVisitorPlay(room);
+    h.chatTime = 0;
+    if (v.visitorFleeing) {
+        h.visitorX += 64 * dt;
+        v.fleeDustTimer -= dt;
+        if (v.fleeDustTimer <= 0) {
+            v.fleeDustTimer = 0.2;
+            addParticle(room.fx, {h.visitorX - 5, 145, -5, -3, 0.4, 0.4, PartKind::Puff});
+        }
+    } else {
+        h.visitorX += 30 * dt;
+        if (v.seeOff && present && petFree(room)) {
+            w.targetX = std::clamp(h.visitorX - 22, 14.0, 294.0);
+            w.idleTimer = 2.5;
+        }
+        if (v.seeOff && present && h.visitorX > 312) {
+            // The pet waves goodbye at the door.
+            v.seeOff = false;
+            w.facingLeft = false;
+            react(room, 0.7);
+            room.sfx(Sfx::Babble, Room::pitch(f.pet));
+            room.burst(PartKind::Heart, 1, w.petX + 6, 116, 4, 14);
+        }
+    }
+    if (h.visitorX > ui::viewOx() + 320 + 12) h.visiting = false;
+}
+
+// The partner's sleeping place beside the pet.
+double sleepSpot(const Room& room) {
+    double x;
+    const core::Placed* bed = room.sleepPlaced();
+    if (bed && bed->id == "bed_double") {
+        x = gfx::bedSpotX(bed->id, bed->x, bed->flip, 1);
+    } else {
+        const int b = room.basketX();
+        x = b == -1 ? room.walk.petX + 18 : b + 30;
+    }
+    return std::clamp(x, 14.0, 306.0);
+}
+
+void partnerStroll(Room& room, RoomFrame& f, double dt) {
+    PartnerHome& p = room.partner;
+    const double t = f.t, petX = room.walk.petX;
+    p.partnerWalkTimer -= dt;
+    if (p.partnerWalkTimer <= 0) {
+        p.partnerWalkTimer = std::fmod(1.618 * t, 4) + 3;
+        const double s = frac(2.3 * t) >= 0.5 ? 1 : -1;
+        p.partnerTargetX = std::clamp(petX + s * (std::fmod(13 * t, 30) + 16), 14.0, 306.0);
+    }
+    p.partnerKissTimer -= dt;
+    if (p.partnerKissTimer <= 0 && std::fabs(p.partnerX - petX) <= 40) {
+        p.partnerHop = 0.8;
+        p.partnerKissTimer = std::fmod(7.3 * t, 10) + 10;
+        room.burst(PartKind::Heart, 2, (petX + p.partnerX) / 2, 120, 10, 14);
+        room.sfx(Sfx::Kiss, 1.0);
+    }
+}
+
+bool garlicDrivesPartnerOut(const Room& room, const RoomFrame& f) {
+    return f.now < f.pet.garlicUntil && core::hatchedAlive(f.pet) && !room.hold.visiting &&
+           !room.hold.nestAskOpen && !room.hold.partnerOnSeesaw;
+}
+
+double hopHeight(double h, double f) { return std::sin(h / 0.8 * 3.14159) * f; }
+
+gfx::TuftletPose figure(const core::Look& look, int stage, int mood, double clock) {
+    gfx::TuftletPose pose;
+    pose.walkPhase = -1;
+    pose.trumpet = -1;
+    gfx::setLook(pose, look);
+    pose.stage = stage;
+    pose.mood = mood;
+    pose.clock = clock;
+    return pose;
+}
+
+void walking(gfx::TuftletPose& pose, double x, double bob) {
+    pose.hop = bob;
+    pose.walkPhase = 0.55 * x;
+}
+
+void drawPartner(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
+    const PartnerHome& p = room.partner;
+    const core::Pet& pet = game.pet;
+    if (p.partnerX < 0 || game.partner.movedIn == 0) return;
+    const bool asleep = pet.asleep;
+    const int mood = asleep ? static_cast<int>(gfx::Mood::Asleep)
+                     : p.partnerHop > 0 ? static_cast<int>(gfx::Mood::Love)
+                                        : static_cast<int>(gfx::Mood::Happy);
+    gfx::TuftletPose pose =
+        figure(game.partner.look, pet.stage == core::Stage::Senior ? 5 : 4, mood, app.t + 2.9);
+    const double petX = room.walk.petX;
+    pose.facingLeft = p.partnerX > petX;
+    int y = 146;
+    if (room.hold.partnerOnSeesaw) {
+        y = 146 + static_cast<int>(std::lround(room.activity.trickSink - room.hold.partnerSeesawHop));
+    } else if (p.partnerHop > 0) {
+        pose.hop = hopHeight(p.partnerHop, 0.6);
+    } else if (std::fabs(p.partnerX - p.partnerTargetX) > 1) {
+        pose.hop = std::fabs(std::sin(6 * app.t)) * 0.08;
+        if (!asleep) {
+            walking(pose, p.partnerX, pose.hop);
+            pose.facingLeft = p.partnerTargetX < p.partnerX;
+        }
+    }
+    const core::Placed* bed = asleep ? room.sleepPlaced() : nullptr;
+    if (bed && bed->id == "bed_double" &&
+        std::fabs(p.partnerX - gfx::bedSpotX(bed->id, bed->x, bed->flip, 1)) <= 1)
+        y = room.sleepGround();
+    gfx::drawTuftlet(c, static_cast<int>(std::lround(p.partnerX)), y, pose);
+}
+
+void drawGuest(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
+    const Household& h = room.hold;
+    const Visit& v = room.visit;
+    if (!h.visiting || game.petRoom != game.here || v.visitorHidden) return;
+    gfx::TuftletPose pose =
+        figure(h.visitorLook, visitorStage(room, game), static_cast<int>(gfx::Mood::Happy), app.t + 1.7);
+    const double x = h.visitorX, petX = room.walk.petX;
+    const double bob = std::fabs(std::sin(7 * app.t)) * 0.08;
+    if (v.visitPhase == 2) {
+        pose.facingLeft = false;
+        if (v.visitorHop > 0)
+            pose.hop = hopHeight(v.visitorHop, 0.8);
+        else
+            walking(pose, x, bob);
+    } else {
+        pose.facingLeft = x > petX;
+        const bool atTarget = std::fabs(x - v.visitorTargetX) <= 1;
+        if (atTarget && v.visitPhase == 1) {
+            if (v.visitorHop > 0) pose.hop = hopHeight(v.visitorHop, 0.8);
+        } else if (v.visitorHop > 0) {
+            pose.hop = hopHeight(v.visitorHop, 0.8);
+        } else {
+            walking(pose, x, bob);
+            if (!atTarget) pose.facingLeft = v.visitorTargetX < x;
+        }
+    }
+    if (v.visitorSitting) pose.noLegs = true;
+    const int ix = static_cast<int>(std::lround(x));
+    if (v.visitorFainted) {
+        pose.mood = static_cast<int>(gfx::Mood::Asleep);
+        pose.sway = std::sin(2.4 * app.t) * 0.08;
+        pose.hop = 0;
+        pose.walkPhase = -1;
+        const double turn = std::min(v.faintTime / 0.35, 1.0) * 1.5708;
+        room.drawTurned(c, pose, ix, 146, pose.facingLeft ? turn : -turn);
+        return;
+    }
+    gfx::drawTuftlet(c, ix, 146 - static_cast<int>(std::lround(v.visitorLift)), pose);
+}
+
+}  // namespace
+
+void visitTick(Room& room, RoomFrame& f, double dt) {
+    Visit& v = room.visit;
+    Household& h = room.hold;
+    readSwitches(v);
+    const bool present = petPresent(f);
+    v.visitorHop = std::max(0.0, v.visitorHop - dt);
+    if (!h.visiting) {
+        if (!present) return;
+        v.nextVisitIn -= dt;
+        if (v.nextVisitIn <= 0) arrive(room, f);
+        return;
+    }
+    if (f.game.petRoom != f.game.here) {
+        // The visit waits off screen until the pet's room is shown again.
+        h.visitorX = 330;
+        return;
+    }
+    v.visitTime += dt;
+    if (v.visitPhase == 0 && !v.visitorFainted) comeIn(room, f, dt, present);
+    garlicCheck(room, f);
+    if (v.visitorFainted) {
+        lieFainted(room, f, dt);
+        return;
+    }
+    if (v.visitPhase == 1)
+        stay(room, f, dt, present);
+    else if (v.visitPhase == 2)
+        leave(room, f, dt, present);
+}
+
+void partnerTick(Room& room, RoomFrame& f, double dt) {
+    PartnerHome& p = room.partner;
+    if (f.game.partner.movedIn == 0 || f.game.petRoom != f.game.here || !core::hatchedAlive(f.pet)) {
+        p.partnerX = -1;
+        return;
+    }
+    const bool asleep = f.pet.asleep;
+    const double spot = asleep ? sleepSpot(room) : 0;
+    if (room.hold.partnerOnSeesaw) return;
+    const double petX = room.walk.petX;
+    if (p.partnerX < 0)
+        p.partnerX = p.partnerTargetX = asleep ? spot : std::clamp(petX + (petX > 160 ? -22 : 22), 14.0, 306.0);
+    p.partnerHop = std::max(0.0, p.partnerHop - dt);
+    if (asleep)
+        p.partnerTargetX = spot;
+    else
+        partnerStroll(room, f, dt);
+    p.partnerX = stepToward(p.partnerX, p.partnerTargetX, 20 * dt);
+    if (garlicDrivesPartnerOut(room, f)) room.partnerLeaves(f.app, true);
+}
+
+void visitorsTick(Room& room, RoomFrame f, double dt) {
+    visitTick(room, f, dt);
+    partnerTick(room, f, dt);
+}
+
+void drawVisitor(Room& room, App& app, gfx::Canvas& c) {
+    const core::Game& game = store::game();
+    drawPartner(room, app, c, game);
+    drawGuest(room, app, c, game);
+}
+
+// The partner moves out and walks off like a leaving visitor.
+void Room::partnerLeaves(App& a, bool garlic) {
+    core::Game& game = store::game();
+    const std::string name = game.partner.name;
+    const core::Look look = game.partner.look;
+    const double x0 = partner.partnerX >= 0 ? partner.partnerX : walk.petX + 20;
+    const bool tookEgg = core::breakUp(game, a.now());
+    storeGame();
+    logline("INFO", std::string("partner moved out (") + (garlic ? "garlic" : "egg released") +
+                        (tookEgg ? ", took the egg)" : ")"));
+    partner.partnerHop = 0;
+    partner.partnerX = -1;
+    hold.visiting = true;
+    hold.visitorLook = look;
+    visit.visitingParent = -1;
+    clearVisitorPlay(*this);
+    visit.visitIsDate = false;
+    visit.visitorTimer = visit.visitTime = 0;
+    visit.visitPhase = 2;
+    visit.visitorFleeing = garlic;
+    visit.visitorHop = 0.5;
+    hold.visitorX = visit.visitorTargetX = x0;
+    visit.nextVisitIn = std::max(480.0, visit.nextVisitIn);
+    if (garlic) {
+        sfx(Sfx::Squeak, 0.8);
+        burst(PartKind::Stink, 3, x0, 126, 8, 6);
+        a.say(fmt(i18n::T(tookEgg ? "partner.garlic_egg" : "partner.garlic"), name.c_str()), 3.5);
+    } else {
+        ringBell(0);
+        a.say(fmt(i18n::T("partner.release"), name.c_str()), 3.5);
+    }
+}
+
+int visitorStage(const Room& room, const core::Game& game) {
+    if (room.visit.visitIsDate) return 4;
+    const int i = room.visit.visitingParent;
+    if (i < 0) return 3;
+    if (static_cast<size_t>(i) >= game.family.size()) return 4;
+    return game.family[static_cast<size_t>(i)].stageReached >= 5 ? 5 : 4;
+}
+
+double stepToward(double x, double goal, double step) {
+    if (std::fabs(goal - x) <= step) return goal;
+    return x + (goal > x ? step : -step);
+}
+
+void clearVisitorPlay(Room& room) {
+    room.hold.visitorPlay = 0;
+    room.visit.visitorHidden = false;
+    room.visit.visitorLift = 0;
+    room.visit.visitorSitting = false;
+}
+
+const char* visitPlayName(int kind) {
+    static constexpr const char* kNames[8] = {"", "ball", "hide", "pet", "toy", "gym", "toilet", "sit"};
+    return kind >= 1 && kind <= 7 ? kNames[kind] : "";
+}
+
+}  // namespace app

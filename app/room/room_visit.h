@@ -1,0 +1,81 @@
+// Visitors at the door: friends, the suitor on a date and the parents ring,
+// come in from the right, stay with the pet and play, then walk out; after
+// the third date the suitor stays as the partner, who lives in the house.
+// The visitor's place, look and chat sit in Household (room_house.h); the
+// rest of the visit and the partner's walk live here.
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace core { struct Game; struct Placed; }
+namespace gfx { struct Canvas; }
+
+namespace app {
+
+class App;
+class Room;
+struct Crit;
+struct RoomFrame;
+
+struct Visit {
+    double visitorTargetX = 0;
+    int visitPhase = 0;  // 0 coming in, 1 staying, 2 leaving
+    double visitTime = 0;
+    double visitorTimer = 0;  // to the next play pick; fainted: to the next sleep letter
+    double nextVisitIn = 420;
+    double visitorHop = 0;
+    bool visitSwitchesRead = false;
+    bool visitIsDate = false;
+    int visitingParent = -1;
+    bool visitorFleeing = false;
+    bool visitorFainted = false;
+    double faintTime = 0;
+    double fleeDustTimer = 0;
+    int chatStep = -1;
+    bool seeOff = false;
+    // The play with a piece of the room.
+    std::string visitorPlayId;
+    double visitorPlayTime = 0;
+    double visitorLift = 0;
+    bool visitorHidden = false;
+    bool visitorSitting = false;
+    double duckGoalX = 0;
+};
+
+struct PartnerHome {
+    double partnerX = -1;  // -1: not shown
+    double partnerTargetX = 0;
+    double partnerWalkTimer = 2.0;
+    double partnerHop = 0;
+    double partnerKissTimer = 8.0;
+};
+
+// x moved toward goal by at most step.
+double stepToward(double x, double goal, double step);
+// Ends whatever the visitor plays with: no play, not hidden, on the floor.
+void clearVisitorPlay(Room& room);
+
+// The visit's names of the play kinds 1..7.
+const char* visitPlayName(int kind);
+
+// The visit, then the partner: one frame of both.
+void visitorsTick(Room& room, RoomFrame f, double dt);
+// One frame of the visit: the countdown to the bell, the arrival, coming in,
+// staying with its chat and plays, fainting and leaving.
+void visitTick(Room& room, RoomFrame& f, double dt);
+// One frame of the partner living in the house; runs after visitTick.
+void partnerTick(Room& room, RoomFrame& f, double dt);
+// The visitor's drawn stage: a teen friend, an adult suitor, a parent as old as it grew.
+int visitorStage(const Room& room, const core::Game& game);
+// The partner, then the visitor, standing on the floor line.
+void drawVisitor(Room& room, App& app, gfx::Canvas& canvas);
+
+// Chooses and starts what the staying visitor plays with; false when the
+// room offers nothing.
+bool pickVisitorPlay(Room& room, RoomFrame& f);
+// One frame of the running play; moves the visitor.
+void visitorPlayStep(Room& room, RoomFrame& f, double dt);
+// One frame of the visitor's own turn with a toy; true when it is over.
+bool visitorTurn(Room& room, core::Placed& piece, Crit& crit, double halfW, double dt);
+
+}  // namespace app

@@ -1,0 +1,587 @@
+// Visitors: the bell, the friend's stay and play, the wait for the next one,
+// dates that end with the suitor moving in, garlic breath, the partner at
+// home after a restart, and what the visitor plays with the room's pieces.
+// With KT_SHEETS set, pictures of a visit, a date and the partner by day and
+// asleep are written as BMP.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/room/room.h"
+#include "app/room/room_visit.h"
+#include "app/screens.h"
+#include "app/ui.h"
+#include "app/video.h"
+#include "core/family.h"
+#include "frame_driver.h"
+#include "gfx/canvas.h"
+#include "room_fixture.h"
+#include "sound/sound.h"
+#include "store/store.h"
+#include "support/builders.h"
+#include "support/fresh_run.h"
+
+using app::Room;
+using sound::Sfx;
+
+namespace {
+
+struct Cue {
+    int sfx;
+    double pitch;
+};
+
+std::vector<Cue>& heard() {
+    static std::vector<Cue> h;
+    return h;
+}
+
+int countSfx(Sfx s, double pitch = -1) {
+    return static_cast<int>(std::count_if(heard().begin(), heard().end(), [&](const Cue& c) {
+        return c.sfx == static_cast<int>(s) && (pitch < 0 || std::fabs(c.pitch - pitch) < 1e-9);
+    }));
+}
+
+void listenToRoom() {
+    heard().clear();
+    Room::careEcho.sfx = [](int e, double p, double) { heard().push_back({e, p}); };
+    Room::careEcho.saved = nullptr;
+}
+
+// A room driven by the visit's own frame: the room clock runs, the pet stands.
+struct RoomVisit : ::testing::Test {
+    app::App app{1'780'000'000};
+    Room room;
+
+    void SetUp() override {
+        roomfix::startGame();
+        store::game().house["living"] = {};
+        listenToRoom();
+        room = Room();
+        room.app = &app;
+        app.timeScale = 0;
+        room.walk.petX = room.walk.targetX = 100;
+    }
+    void TearDown() override {
+        Room::careEcho = {};
+        testsupport::useSwitches();
+    }
+
+    core::Game& game() { return store::game(); }
+    core::Pet& pet() { return store::game().pet; }
+    void adult() {
+        pet().stage = core::Stage::Adult;
+        pet().love = pet().fun = 80;
+    }
+    void step(double dt = 0.05) {
+        room.t += dt;
+        app::visitorsTick(room, room.frame(app, game(), pet()), dt);
+    }
+    // Steps until the condition holds; false when it never did within the time.
+    bool runUntil(const std::function<bool()>& done, double seconds, double dt = 0.05) {
+        for (double s = 0; s < seconds; s += dt) {
+            if (done()) return true;
+            step(dt);
+        }
+        return done();
+    }
+    bool visiting() const { return room.hold.visiting; }
+    // Rings the bell at once and sees the visit through to its end.
+    void wholeVisit() {
+        room.visit.nextVisitIn = 0.01;
+        ASSERT_TRUE(runUntil([&] { return visiting(); }, 2));
+        ASSERT_TRUE(runUntil([&] { return !visiting(); }, 260));
+    }
+};
+
+TEST_F(RoomVisit, TheBellWaitsForAnAwakePetInItsRoom) {
+    EXPECT_EQ(room.visit.nextVisitIn, 420);
+    pet().asleep = true;
+    runUntil([] { return false; }, 500, 0.5);
+    EXPECT_FALSE(visiting()) << "asleep: the countdown stands still";
+    EXPECT_EQ(room.visit.nextVisitIn, 420);
+    pet().asleep = false;
+    game().here = "kitchen";
+    runUntil([] { return false; }, 500, 0.5);
+    EXPECT_EQ(room.visit.nextVisitIn, 420) << "the pet's room is not shown";
+    game().here = "living";
+    EXPECT_TRUE(runUntil([&] { return visiting(); }, 425, 0.5));
+    EXPECT_EQ(countSfx(Sfx::DoorBell), 1);
+}
+
+TEST_F(RoomVisit, AFriendComesInStaysThreeMinutesAndTheNextBellFallsInItsWindow) {
+    testsupport::useSwitches({{"VISIT", "1"}});
+    ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
+    EXPECT_FALSE(room.visit.visitIsDate);
+    EXPECT_EQ(app.toast, "A friend comes to visit Pip!");
+    const double arrivedAt = room.t;
+    const double expectNext = std::fmod(61 * arrivedAt, 600) + 480;
+    EXPECT_NEAR(room.hold.visitorX, app::ui::viewOx() + 330, 1e-9);
+    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
+    EXPECT_NEAR(room.hold.visitorX, 118, 1) << "beside the pet, toward the middle";
+    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 2; }, 200));
+    EXPECT_NEAR(room.visit.visitTime, 180, 0.1);
+    EXPECT_EQ(app.toast, "The visitor goes home. Bye!");
+    EXPECT_EQ(countSfx(Sfx::DoorBell), 2) << "rung on arrival and when picked up";
+    ASSERT_TRUE(runUntil([&] { return !visiting(); }, 60));
+    EXPECT_NEAR(room.visit.nextVisitIn, expectNext, 1e-9);
+    EXPECT_GE(room.visit.nextVisitIn, 480);
+    EXPECT_LE(room.visit.nextVisitIn, 1080);
+    // The wait counts only from the goodbye on.
+    const double left = room.visit.nextVisitIn;
+    EXPECT_FALSE(runUntil([&] { return visiting(); }, left - 1, 0.5));
+    EXPECT_TRUE(runUntil([&] { return visiting(); }, 2, 0.5));
+}
+
+TEST_F(RoomVisit, InAWideViewTheVisitorEntersAndLeavesAtTheVisibleEdge) {
+    testsupport::useSwitches({{"VISIT", "1"}});
+    app::ui::setView(40);
+    ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
+    EXPECT_EQ(room.hold.visitorX, 40 + 330);
+    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 2; }, 220));
+    double last = 0;
+    ASSERT_TRUE(runUntil([&] {
+        if (visiting()) last = room.hold.visitorX;
+        return !visiting();
+    }, 60));
+    EXPECT_LE(last, 40 + 332);
+    EXPECT_GT(last + 30 * 0.05, 40 + 332);
+    app::ui::resetView();
+}
+
+TEST_F(RoomVisit, OnlyAnAdultInLoveAndHappyGetsADate) {
+    struct Case {
+        core::Stage stage;
+        double love, fun;
+        bool single;
+        bool date;
+    };
+    const Case cases[] = {
+        {core::Stage::Adult, 40, 30, false, true},   {core::Stage::Child, 80, 80, false, false},
+        {core::Stage::Senior, 80, 80, false, false}, {core::Stage::Adult, 39, 80, false, false},
+        {core::Stage::Adult, 80, 29, false, false},  {core::Stage::Adult, 80, 80, true, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        testsupport::useSwitches({{"VISIT", "date"}});
+        pet().stage = c.stage;
+        pet().love = c.love;
+        pet().fun = c.fun;
+        if (c.single) game().singleUntil = app.now() + 100;
+        ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
+        EXPECT_EQ(room.visit.visitIsDate, c.date) << static_cast<int>(c.stage) << " " << c.love << " " << c.fun;
+        EXPECT_EQ(game().partner.present, c.date);
+    }
+}
+
+TEST_F(RoomVisit, ThreeDatesMoveTheSuitorIn) {
+    testsupport::useSwitches({{"VISIT", "date"}});
+    adult();
+    wholeVisit();
+    const core::Partner first = game().partner;
+    ASSERT_TRUE(first.present);
+    EXPECT_EQ(first.dates, 1);
+    EXPECT_EQ(first.lastDate, app.now());
+    wholeVisit();
+    EXPECT_EQ(game().partner.name, first.name) << "the same suitor returns";
+    EXPECT_EQ(game().partner.dates, 2);
+    room.visit.nextVisitIn = 0.01;
+    ASSERT_TRUE(runUntil([&] { return visiting(); }, 2));
+    ASSERT_TRUE(runUntil([&] { return game().partner.movedIn != 0; }, 260));
+    EXPECT_FALSE(visiting()) << "the visitor stays as the partner";
+    EXPECT_EQ(room.partner.partnerX, room.hold.visitorX);
+    EXPECT_EQ(game().partner.dates, 3);
+    EXPECT_EQ(app.toast, first.name + " moves in with Pip!");
+    EXPECT_EQ(countSfx(Sfx::Win), 1);
+    // Nobody dates a pet whose partner lives here.
+    room.visit.nextVisitIn = 0.01;
+    ASSERT_TRUE(runUntil([&] { return visiting(); }, 2));
+    EXPECT_FALSE(room.visit.visitIsDate);
+}
+
+TEST_F(RoomVisit, ADateCutShortBySleepCountsButNeverMovesIn) {
+    testsupport::useSwitches({{"VISIT", "date"}});
+    adult();
+    game().partner = core::makeSuitor(pet().look, 0.1, 0.2, 0.3, 0.4);
+    game().partner.dates = 2;
+    room.visit.nextVisitIn = 0.01;
+    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
+    pet().asleep = true;
+    step();
+    EXPECT_EQ(game().partner.dates, 3);
+    EXPECT_EQ(game().partner.movedIn, 0);
+    EXPECT_EQ(room.visit.visitPhase, 2);
+    ASSERT_TRUE(runUntil([&] { return !visiting(); }, 30));
+    pet().asleep = false;
+    wholeVisit();
+    EXPECT_NE(game().partner.movedIn, 0) << "the next completed date moves in";
+}
+
+TEST_F(RoomVisit, GarlicBreathMakesTheSuitorFleeAndClearsTheDate) {
+    testsupport::useSwitches({{"VISIT", "date"}});
+    adult();
+    pet().garlicUntil = app.now() + 3600;
+    ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
+    const std::string name = game().partner.name;
+    ASSERT_TRUE(game().partner.present);
+    ASSERT_TRUE(runUntil([&] { return room.visit.visitorFleeing; }, 20));
+    EXPECT_LE(std::fabs(room.hold.visitorX - room.walk.petX), 60 + 64 * 0.05) << "it turned within 60 px";
+    EXPECT_FALSE(game().partner.present);
+    EXPECT_GE(game().singleUntil, app.now() + 259200);
+    EXPECT_EQ(app.toast, name + " smells garlic and runs off!");
+    const double x0 = room.hold.visitorX;
+    step(0.5);
+    EXPECT_NEAR(room.hold.visitorX - x0, 32, 1e-6) << "runs at 64 px/s";
+    ASSERT_TRUE(runUntil([&] { return !visiting(); }, 10));
+    // Three days without suitors: the next visitor is a friend.
+    room.visit.nextVisitIn = 0.01;
+    ASSERT_TRUE(runUntil([&] { return visiting(); }, 2));
+    EXPECT_FALSE(room.visit.visitIsDate);
+}
+
+TEST_F(RoomVisit, GarlicBreathMakesAFriendFaintSnoreAndGoHome) {
+    testsupport::useSwitches({{"VISIT", "1"}});
+    pet().garlicUntil = app.now() + 3600;
+    ASSERT_TRUE(runUntil([&] { return room.visit.visitorFainted; }, 20));
+    EXPECT_EQ(app.toast, "The visitor faints from Pip's garlic breath!");
+    EXPECT_TRUE(runUntil([&] {
+        return std::any_of(room.fx.particles.begin(), room.fx.particles.end(),
+                           [](const app::Particle& p) { return p.kind == app::PartKind::SmallZ; });
+    }, 3));
+    ASSERT_TRUE(runUntil([&] { return !room.visit.visitorFainted; }, 13));
+    EXPECT_GT(room.visit.faintTime, 12);
+    EXPECT_EQ(room.visit.visitPhase, 2);
+    EXPECT_EQ(countSfx(Sfx::Yawn), 1);
+    EXPECT_TRUE(runUntil([&] { return !visiting(); }, 20));
+}
+
+TEST_F(RoomVisit, ThePartnerStrollsKissesAndSleepsBesideThePet) {
+    adult();
+    game().partner = core::makeSuitor(pet().look, 0.1, 0.2, 0.3, 0.4);
+    game().partner.movedIn = app.now() - 60;
+    step();
+    EXPECT_NEAR(room.partner.partnerX, 122, 1e-9) << "beside the pet toward the middle";
+    EXPECT_TRUE(runUntil([&] { return countSfx(Sfx::Kiss) > 0; }, 9));
+    pet().asleep = true;
+    room.walk.petX = 200;
+    game().house["living"] = {testsupport::piece("basket", 60)};
+    runUntil([] { return false; }, 20);
+    EXPECT_NEAR(room.partner.partnerX, std::clamp(room.basketX() + 30.0, 14.0, 306.0), 1e-6);
+    // Garlic breath drives the partner out, walking off as a visitor.
+    pet().asleep = false;
+    pet().garlicUntil = app.now() + 3600;
+    step();
+    EXPECT_FALSE(game().partner.present);
+    EXPECT_TRUE(visiting());
+    EXPECT_TRUE(room.visit.visitorFleeing);
+    EXPECT_EQ(room.partner.partnerX, -1);
+}
+
+TEST_F(RoomVisit, ThePartnerIsSavedAndDrawnAfterARestart) {
+    adult();
+    game().partner = core::makeSuitor(pet().look, 0.1, 0.2, 0.3, 0.4);
+    game().partner.movedIn = app.now() - 60;
+    const core::Partner kept = game().partner;
+    store::saveGame();
+    game() = core::Game{};
+    store::init();
+    ASSERT_EQ(game().partner, kept);
+    Room fresh;
+    fresh.walk.petX = fresh.walk.targetX = 100;
+    gfx::Canvas with, without;
+    fresh.update(app, 0.05);
+    fresh.draw(app, with);
+    ASSERT_GE(fresh.partner.partnerX, 0);
+    game().partner = core::Partner{};
+    Room alone;
+    alone.walk.petX = alone.walk.targetX = 100;
+    alone.update(app, 0.05);
+    alone.draw(app, without);
+    const int px = static_cast<int>(std::lround(fresh.partner.partnerX));
+    int changed = 0;
+    for (int y = 110; y < 147; ++y)
+        for (int x = px - 8; x <= px + 8; ++x) changed += with.get(x, y) != without.get(x, y);
+    EXPECT_GT(changed, 60) << "the partner stands at x " << px;
+}
+
+TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
+    testsupport::useSwitches({{"VISIT", "family"}});
+    core::Grave mum, dad;
+    mum.name = "Mia";
+    dad.name = "Tom";
+    mum.cause = dad.cause = 7;  // left together for their own house
+    mum.died = dad.died = app.now() - 3600;
+    mum.stageReached = 5;
+    mum.look.species = 3;
+    dad.look.species = 1;
+    game().family = {mum, dad};
+    ASSERT_EQ(room.homeParents(), 0);
+    ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
+    const int i = room.visit.visitingParent;
+    ASSERT_TRUE(i == 0 || i == 1);
+    EXPECT_EQ(room.hold.visitorLook, game().family[static_cast<size_t>(i)].look);
+    EXPECT_EQ(app.toast, game().family[static_cast<size_t>(i)].name + " comes to visit!");
+    EXPECT_FALSE(room.visit.visitIsDate);
+}
+
+TEST_F(RoomVisit, AChatTakesTurnsAndEndsWithAGiggle) {
+    testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", "chat"}});
+    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
+    room.visit.visitorTimer = 0;
+    step();
+    ASSERT_NEAR(room.hold.chatTime, 6, 0.1);
+    room.visit.visitorTimer = 100;  // no new pick before the chat ends
+    heard().clear();
+    ASSERT_TRUE(runUntil([&] { return room.hold.chatTime <= 0; }, 7));
+    std::vector<double> babbles;
+    for (const Cue& c : heard())
+        if (c.sfx == static_cast<int>(Sfx::Babble)) babbles.push_back(c.pitch);
+    ASSERT_GE(babbles.size(), 4u);
+    // Step 0 was the visitor's opening line, heard before the list was cleared.
+    EXPECT_NEAR(babbles[0], Room::pitch(pet()) * 1.03, 1e-9) << "the pet answers on odd steps";
+    EXPECT_NEAR(babbles[1], 1.45, 1e-9) << "the visitor speaks on even steps";
+    EXPECT_EQ(room.visit.chatStep, -1);
+    EXPECT_EQ(room.walk.reaction, 7);
+}
+
+TEST_F(RoomVisit, APetThatCanJoinChasesTheKickedBallAndSitsBesideOnAWideSeat) {
+    using testsupport::piece;
+    struct Case {
+        const char* kind;
+        core::Placed p;
+        app::Act joins;
+    };
+    const Case cases[] = {
+        {"ball", piece("ball", 200), app::Act::Ball},
+        {"sit", piece("sofa", 220), app::Act::Play},
+        {"sit", piece("stool", 220), app::Act::None},  // too narrow to share
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", c.kind}});
+        game().house["living"] = {c.p};
+        room.syncCritters(game());
+        ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20)) << c.p.id;
+        room.visit.visitorTimer = 0;
+        for (int tries = 0; tries < 40 && room.hold.visitorPlay == 0; ++tries) {
+            room.visit.visitorTimer = 0;
+            step();
+        }
+        ASSERT_NE(room.hold.visitorPlay, 0) << c.p.id;
+        bool joined = false;
+        double sitX = -1;
+        runUntil([&] {
+            if (room.activity.act == c.joins && c.joins != app::Act::None) joined = true;
+            if (room.visit.visitorSitting) sitX = room.hold.visitorX;
+            return room.hold.visitorPlay == 0;
+        }, 15);
+        EXPECT_EQ(joined, c.joins != app::Act::None) << c.p.id;
+        if (c.p.id == "stool") EXPECT_EQ(sitX, 220) << "at the centre of a narrow seat";
+        if (c.p.id == "sofa") EXPECT_EQ(sitX, 220 + 44 * 0.25) << "the half away from the pet on its left";
+    }
+}
+
+// ---- the visitor's play ----
+
+struct Play {
+    const char* kind;
+    std::vector<core::Placed> pieces;
+    std::function<bool(RoomVisit&)> happened;  // seen at some frame of the play
+};
+
+TEST_F(RoomVisit, TheVisitorPlaysWhatTheRoomOffersAndEndsItsPlay) {
+    using testsupport::piece;
+    auto ballInToilet = [] {
+        core::Placed b = piece("ball", 238);
+        b.state = 1;
+        return b;
+    };
+    const Play plays[] = {
+        {"ball", {piece("ball", 200)},
+         [](RoomVisit& r) { return std::fabs(r.room.animals.crits[0].vx) >= 80; }},
+        {"hide", {piece("wardrobe", 230)}, [](RoomVisit& r) { return r.room.visit.visitorHidden; }},
+        {"pet", {piece("cat", 200)}, [](RoomVisit& r) { return r.room.animals.crits[0].hop > 1; }},
+        {"toy", {piece("doll", 200)}, [](RoomVisit& r) { return r.room.hold.visitorTurning; }},
+        {"toilet", {piece("toilet", 240), ballInToilet()},
+         [](RoomVisit& r) { return r.game().room()[1].state == 0; }},
+        {"sit", {piece("sofa", 220)}, [](RoomVisit& r) { return r.room.visit.visitorSitting; }},
+    };
+    for (const Play& p : plays) {
+        SetUp();
+        testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", p.kind}});
+        pet().energy = 10;  // the pet does not join: the visitor plays alone
+        game().house["living"] = p.pieces;
+        room.syncCritters(game());
+        ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20)) << p.kind;
+        room.visit.visitorTimer = 0;  // pick now
+        bool picked = false;
+        for (int tries = 0; tries < 40 && !picked; ++tries) {
+            room.visit.visitorTimer = 0;
+            step();
+            picked = room.hold.visitorPlay != 0;
+        }
+        ASSERT_TRUE(picked) << p.kind;
+        EXPECT_STREQ(app::visitPlayName(room.hold.visitorPlay), p.kind);
+        bool seen = false;
+        runUntil([&] {
+            seen = seen || p.happened(*this);
+            return room.hold.visitorPlay == 0;
+        }, 15);
+        EXPECT_TRUE(seen) << p.kind;
+        EXPECT_EQ(room.hold.visitorPlay, 0) << p.kind << " ends within 14 s";
+        EXPECT_FALSE(room.visit.visitorHidden);
+    }
+}
+
+TEST_F(RoomVisit, NothingToPlayWithLeavesTheSmallPlays) {
+    using testsupport::piece;
+    struct Case {
+        const char* only;
+        std::vector<core::Placed> pieces;
+    };
+    core::Placed shelfBall = piece("ball", 200, 120);
+    const Case cases[] = {
+        {"ball", {shelfBall}},               // high on a shelf
+        {"pet", {piece("chicken", 200)}},    // livestock is not stroked
+        {"gym", {piece("ball", 200)}},       // no gym piece here
+        {"toilet", {piece("toilet", 240)}},  // no ball in the bowl
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        testsupport::useSwitches({{"VISITPLAY", c.only}});
+        game().house["living"] = c.pieces;
+        app::RoomFrame f = room.frame(app, game(), pet());
+        EXPECT_FALSE(app::pickVisitorPlay(room, f)) << c.only;
+        EXPECT_EQ(room.hold.visitorPlay, 0);
+    }
+}
+
+TEST_F(RoomVisit, TheVisitorsTurnSpinsTheTopAndPullsTheDuckToTheMiddle) {
+    using testsupport::piece;
+    game().house["living"] = {piece("spintop", 80), piece("duck_toy", 250)};
+    room.syncCritters(game());
+    auto& pieces = game().house["living"];
+    room.hold.visitorX = 60;
+    room.hold.turnTime = 0;
+    bool over = false;
+    for (int k = 0; k < 400 && !over; ++k) over = app::visitorTurn(room, pieces[0], room.animals.crits[0], 8, 0.05);
+    EXPECT_TRUE(over);
+    EXPECT_EQ(pieces[0].state, 1) << "the top ends lying";
+    EXPECT_GT(room.hold.turnTime, 3.4);
+    room.hold.visitorX = 262;
+    room.hold.turnTime = 0;
+    room.hold.duckSide = -1;
+    over = false;
+    for (int k = 0; k < 200 && !over; ++k) over = app::visitorTurn(room, pieces[1], room.animals.crits[1], 8, 0.05);
+    EXPECT_TRUE(over);
+    EXPECT_NEAR(room.hold.visitorX, 180, 2);
+    EXPECT_NEAR(pieces[1].x, 180 + 14, 1) << "the duck follows behind, toward the middle";
+    EXPECT_TRUE(pieces[1].flip);
+}
+
+}  // namespace
+
+// ---- the player's way: from the title to a visit ----
+
+namespace {
+
+TEST(RoomVisitor, PlayerFromTheTitleMeetsAFriendWhoKicksTheBallAndLeaves) {
+    roomfix::startGame();
+    store::game().house["living"] = {testsupport::piece("ball", 220)};
+    listenToRoom();
+    frontdrv::Driver d;
+    d.app.screens.push_back(app::makeTitle());
+    d.frame();
+    d.click(160, 80);  // Continue
+    ASSERT_EQ(d.top(), "room");
+    auto* room = dynamic_cast<Room*>(d.app.top());
+    ASSERT_NE(room, nullptr);
+    // No switch: the first friend rings after seven minutes with the pet.
+    d.wait(415);
+    EXPECT_FALSE(room->hold.visiting);
+    d.wait(6);
+    EXPECT_TRUE(room->hold.visiting);
+    EXPECT_EQ(countSfx(Sfx::DoorBell), 1);
+    for (int k = 0; k < 1900 && countSfx(Sfx::Bump, 1.5) == 0; ++k) d.frame({}, 0.1);
+    EXPECT_EQ(countSfx(Sfx::Bump, 1.5), 1) << "the visitor kicked the ball";
+    for (int k = 0; k < 2400 && room->hold.visiting; ++k) d.frame({}, 0.1);
+    EXPECT_FALSE(room->hold.visiting);
+    EXPECT_GE(room->visit.nextVisitIn, 480);
+    EXPECT_LE(room->visit.nextVisitIn, 1080);
+    Room::careEcho = {};
+}
+
+}  // namespace
+
+// ---- pictures to look at ----
+
+namespace {
+
+TEST(RoomVisitor, SheetsOfAVisitADateAndThePartnerAtHome) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the pictures";
+    struct Scene {
+        const char* name;
+        int64_t when;
+        std::function<void(Room&)> set;
+        std::function<bool(const Room&)> shown = nullptr;  // the moment to keep; else after 13 s
+    };
+    constexpr int64_t kNoon = 1782043200, kNight = kNoon + 11 * 3600;
+    auto adultPet = [] {
+        core::Game& g = store::game();
+        g.pet.stage = core::Stage::Adult;
+        g.pet.love = g.pet.fun = 80;
+    };
+    auto partnerHome = [&](bool asleep) {
+        adultPet();
+        core::Game& g = store::game();
+        g.partner = core::makeSuitor(g.pet.look, 0.3, 0.8, 0.5, 0.7);
+        g.partner.movedIn = kNoon - 3600;
+        g.pet.asleep = asleep;
+        g.pet.lightOn = !asleep;
+        g.house["living"] = {testsupport::piece("bed_double", 200), testsupport::piece("sofa", 70)};
+    };
+    const Scene scenes[] = {
+        {"visit", kNoon, [](Room&) { testsupport::useSwitches({{"VISIT", "1"}}); }},
+        {"date", kNoon, [&](Room&) { adultPet(); testsupport::useSwitches({{"VISIT", "date"}}); }},
+        {"date_chat", kNoon,
+         [&](Room&) {
+             adultPet();
+             testsupport::useSwitches({{"VISIT", "date"}, {"VISITPLAY", "chat"}});
+         },
+         [](const Room& r) { return r.hold.chatTime > 0 && r.hold.chatTime < 4.6 && std::fmod(6 - r.hold.chatTime, 1.5) < 1; }},
+        {"faint", kNoon,
+         [](Room&) {
+             store::game().pet.garlicUntil = kNoon + 3600;
+             testsupport::useSwitches({{"VISIT", "1"}});
+         }},
+        {"partner_day", kNoon, [&](Room&) { partnerHome(false); }},
+        {"partner_night", kNight, [&](Room&) { partnerHome(true); }},
+    };
+    for (const Scene& s : scenes) {
+        roomfix::startGame();
+        app::App a{0};
+        a.start = 0;
+        a.timeScale = 0;
+        a.clockOffset = s.when;
+        Room room;
+        s.set(room);
+        gfx::Canvas canvas;
+        for (int k = 0; k < (s.shown ? 1200 : 260); ++k) {
+            a.t += 0.05;
+            room.update(a, 0.05);
+            canvas.clear(0xff000000);
+            room.draw(a, canvas);
+            if (s.shown && s.shown(room)) break;
+        }
+        app::writeCanvasBmp(canvas, std::string(dir) + "/visit_" + s.name + ".bmp");
+        testsupport::useSwitches();
+    }
+}
+
+}  // namespace
