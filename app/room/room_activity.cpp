@@ -481,7 +481,7 @@ void Room::setUpTrick(core::Pet& pet, Trick chosen, size_t index) {
     const core::Placed& piece = store::game().room()[index];
     activity.trick = chosen;
     activity.trickTime = activity.trickTimer = activity.trickHop = activity.trickSquash = activity.trickSink = 0;
-    activity.trickPhase = activity.trickDepth = activity.trickFind = 0;
+    activity.trickPhase = activity.trickDepth = activity.trickFind = activity.trickBeat = 0;
     activity.trickPose = 1;
     activity.kicksLeft = 3;
     activity.trickFromX = walk.petX;

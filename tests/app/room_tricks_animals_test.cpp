@@ -254,6 +254,16 @@ TEST_F(AnimalScenes, DuetPlaysSevenNotesTheAnimalFirstAndEndsOnTheSeventh) {
     EXPECT_EQ(singers, (std::vector<int>{0, 1, 0, 1, 0, 1, 0}));
 }
 
+TEST_F(AnimalScenes, ADuetAfterCopycatCountsItsNotesAfresh) {
+    start(T::Copycat, "cat");
+    runOut();
+    ASSERT_GT(room.activity.trickBeat, 7);
+    room.stopTrick();
+    room.setUpTrick(pet(), T::Duet, 0);
+    EXPECT_EQ(room.activity.trickBeat, 0);
+    EXPECT_NEAR(runOut(), 6 * 0.7, 0.1);
+}
+
 TEST_F(AnimalScenes, CopycatEndsAfterTheEighthHopWithTheLastHopsTwiceAsHigh) {
     start(T::Copycat, "bunny");
     int hops = 0;
@@ -511,6 +521,8 @@ TEST_F(AnimalsFromTheTitle, TappingTheCatStartsItsTricksAndEachLetsTheCatGo) {
     ASSERT_EQ(d.top(), "room");
     d.frame();
     room().activity.surpriseTimer = 1e9;
+    room().rngSeeded = true;  // a fixed generator, so every run picks alike
+    room().rngState = 0x5DEECE66DULL;
     ASSERT_EQ(room().animals.crits.size(), 1u);
     std::set<T> played;
     const std::set<T> catTricks = {T::Tag, T::Pounce, T::Duet, T::Copycat};
