@@ -30,6 +30,7 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
+#include "app/room/room_stroke.h"
 #include "app/room/room_update.h"
 #include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
@@ -111,6 +112,7 @@ public:
     Ambience ambience;     // room_ambience.h
     Porch porch;           // room_porch.h
     Loot chests;           // room_loot.h
+    Stroking stroking;     // room_stroke.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;

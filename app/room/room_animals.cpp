@@ -176,7 +176,7 @@ void Room::critterStep(core::Game& game, const core::Pet& pet, size_t i, double 
         return;
     }
     if (c.z > 0 || critGrabbed(i) || c.held) {
-        stand(c);
+        if (!c.held) stand(c);  // a trick walks the animal it holds itself
         c.life = 0;
         return;
     }

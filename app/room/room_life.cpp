@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/room/room.h"
+#include "app/room/room_tricks_animals.h"
 #include "app/screens.h"
 #include "app/switches.h"
 #include "app/ui.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/room/room.h"
+#include "app/room/room_tricks_animals.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks_toys.h"
 #include "app/switches.h"
@@ -85,6 +86,7 @@ bool Room::runTrick(core::Pet& pet, double dt, size_t index) {
 
 // Each trick family plays its own scenes; one line per family.
 bool Room::trickScene(core::Pet& pet, double dt, const core::Placed&, size_t index) {
+    if (isAnimalTrick(activity.trick)) return animalTrick(*this, pet, dt, index);
     core::Game& game = store::game();
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;

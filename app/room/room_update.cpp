@@ -8,6 +8,7 @@
 #include "app/room/room_edit.h"
 #include "app/room/room_furniture.h"
 #include "app/room/room_potty.h"
+#include "app/room/room_stroke.h"
 #include "app/room/room_tracks.h"
 #include "app/switches.h"
 #include "app/ui.h"
@@ -78,6 +79,7 @@ void Room::update(App& a, double dt) {
     }
     idleChirp(game, pet, dt);
     if (t > 0.5) forcedTrickStart(pet);
+    petCareTick(frame(a, game, pet), *this, stroking, dt);
     forcedSurprise(pet);
     surpriseScheduler(a, game, pet, dt);
     updateCritters(pet, dt);

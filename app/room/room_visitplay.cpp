@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_mishap.h"
 #include "app/room/room_visit.h"
 #include "app/switches.h"
 #include "core/decor.h"
@@ -108,7 +109,10 @@ void kickBall(Room& room, RoomFrame& f, size_t j, const core::Placed& piece, Cri
     room.sfx(Sfx::Giggle, 1.3, 0.1);
     room.burst(PartKind::Star, 2, ball.x, piece.y - 8, 6, 12);
     if (!room.rngSeeded) room.seedRng();
-    if (room.activity.act == Act::None && canJoin) room.startActivity(Act::Ball, j);
+    // A wild kick may land the ball in the toilet or on an animal; then the
+    // pet has nothing to chase.
+    const bool mishap = mishapKick(room, f.pet, j, static_cast<int>(-s), true);
+    if (!mishap && room.activity.act == Act::None && canJoin) room.startActivity(Act::Ball, j);
     endPlay(room);
 }
 

@@ -265,12 +265,13 @@ TEST_F(RoomActivity, WalksBesideTheToyPlaysOneTrickAndMovesOn) {
     while (!room.activity.actArrived && room.activity.actWalk < 30) room.updateActivity(pet(), 0.1);
     EXPECT_NEAR(room.walk.petX, goal, 1.5);
     EXPECT_FALSE(room.walk.facingLeft);
+    const double arrivedAt = room.walk.petX;  // a dance sways the pet from its first frame
     room.updateActivity(pet(), 0.1);
     // A child at the blocks: tower, binky or dance.
     EXPECT_TRUE(room.activity.trick == T::Tower || room.activity.trick == T::Binky || room.activity.trick == T::Dance);
     EXPECT_EQ(room.activity.lastTrick["blocks"], room.activity.trick);
     EXPECT_EQ(room.activity.trickDir, 1);
-    EXPECT_EQ(room.activity.trickFromX, room.walk.petX);
+    EXPECT_EQ(room.activity.trickFromX, arrivedAt);
     const double lasted = runActivity(20);
     EXPECT_LT(lasted, 20);
     EXPECT_EQ(room.activity.trick, T::None);
