@@ -52,6 +52,7 @@ void Room::update(App& a, double dt) {
     housekeeping(a, pet);
     settleToiletBalls(game);
     weatherTick(a, pet, dt);
+    mineTickUi(frame(a, game, pet), *this);
     porchTick(a);
     porchUpkeep(frame(a, game, pet), *this, dt);
     pottyTrigger(pet);
