@@ -156,6 +156,11 @@ struct Vault : ::testing::Test {
         app.beginFrame();
         app.t += dt;
     }
+    // The mole scene alone on a blank canvas, without the room's light.
+    void drawSceneOnly() {
+        canvas.clear(0xff000000);
+        drawMoles(room().frame(app, game(), game().pet), room(), canvas);
+    }
     void tapMoleAt(int i) { frame(room().moleX(i), moleGround(game(), i) - 12); }
 };
 
@@ -269,6 +274,7 @@ TEST_F(Vault, TheTimeLeftBoxShowsHoursThenMinutes) {
     for (const Case& c : cases) {
         game().mineWork = app.now() + c.left - 86400;
         frame();
+        drawSceneOnly();
         const int m = std::max(40, gfx::textWidth(c.text) + 8);
         const int x = vaultFront(game()) - m - 6;
         EXPECT_TRUE(frontdrv::showsCentred(canvas, x + m / 2, 71, c.text, kPurple)) << c.left;
@@ -278,6 +284,7 @@ TEST_F(Vault, TheTimeLeftBoxShowsHoursThenMinutes) {
 TEST_F(Vault, TheSignCountsTheDaysStillNeeded) {
     game().mine = 6;
     open();
+    drawSceneOnly();
     const std::string text = fmt(i18n::T("mole.sign"), 8, 14);
     const int o = std::min(gfx::textWidth(text), 208) + 12;
     EXPECT_TRUE(frontdrv::showsText(canvas, 308 - o, 31, text, 0xff3a2414));
@@ -296,7 +303,7 @@ TEST(MineScenery, TheHeapIsDrawnUntilTheVaultIsFree) {
     EXPECT_NE(c.get(250, 140), c.get(100, 140));  // floor right of the heap, rubble left of it
     store::game().mine = 14;
     drawWallsRaw(c, "mine_vault", sky, 0);
-    EXPECT_EQ(c.get(1, 153 - 139), 0xff9a8e80u);  // plain wall
+    EXPECT_EQ(c.get(1, 153 - 139), 0xff6a5e52u);  // the vaulted ceiling
 }
 
 TEST(MineScenery, EveryCellarAndBarnIdPaintsTheSame) {
