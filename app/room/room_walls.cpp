@@ -75,14 +75,27 @@ void vaultedCeiling(gfx::Canvas& c, int depth, uint32_t colour) {
     }
 }
 
-void drawCellar(gfx::Canvas& c) {
-    band(c, 14, 104, 0xff8a8a90);
-    for (int y = 16; y <= 115; y += 9)
-        motif(9 * ((y / 9) % 2), 18, [&](int x) {
-            c.frame(x, y, 16, 8, 0xff6a6a72);
-            c.pset(x + 3, y + 2, 0xffa0a0a8);
+// A vaulted stone wall: blocks of w x h in rows from y 16, every other row
+// shifted by half a block, each with a highlight pixel near its corner.
+struct StoneWall {
+    uint32_t wall, joint, light, ceiling;
+    int w, h, lastRow, lightX, depth;
+};
+
+void stoneWall(gfx::Canvas& c, const StoneWall& s) {
+    band(c, 14, 104, s.wall);
+    const int step = s.h + 1;
+    const int period = s.w + 2;
+    for (int y = 16; y <= s.lastRow; y += step)
+        motif((period / 2) * ((y / step) % 2), period, [&](int x) {
+            c.frame(x, y, s.w, s.h, s.joint);
+            c.pset(x + s.lightX, y + 2, s.light);
         });
-    vaultedCeiling(c, 10, 0xff5a5a60);
+    vaultedCeiling(c, s.depth, s.ceiling);
+}
+
+void drawCellar(gfx::Canvas& c) {
+    stoneWall(c, {0xff8a8a90, 0xff6a6a72, 0xffa0a0a8, 0xff5a5a60, 16, 8, 115, 3, 10});
     band(c, 118, 35, 0xffa8a49c);
     motif(0, 32, [&](int x) { c.vline(x, 118, 152, 0xff908c84); });
     across(c, 118, 0xff4a4a50);
@@ -233,13 +246,7 @@ void drawTunnel(gfx::Canvas& c) {
 }
 
 void drawVault(gfx::Canvas& c) {
-    band(c, 14, 104, 0xff9a8e80);
-    for (int y = 16; y <= 116; y += 10)
-        motif(11 * ((y / 10) % 2), 22, [&](int x) {
-            c.frame(x, y, 20, 9, 0xff7a6e62);
-            c.pset(x + 4, y + 2, 0xffb4a898);
-        });
-    vaultedCeiling(c, 12, 0xff6a5e52);
+    stoneWall(c, {0xff9a8e80, 0xff7a6e62, 0xffb4a898, 0xff6a5e52, 20, 9, 116, 4, 12});
     drawMineFloor(c);
     drawRubble(c, store::game());
 }

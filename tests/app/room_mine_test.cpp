@@ -328,9 +328,7 @@ TEST(VaultFromTheTitle, ThePlayerRidesDownWalksInAndFeedsAMole) {
     frontdrv::Driver d;
     d.app.screens.push_back(makeTitle());
     d.frame();
-    d.click(160, 80);  // Play
-    d.type("Mimi");
-    d.key(Key::Enter);
+    d.newEgg("Mimi");
     ASSERT_EQ(d.top(), "room");
     d.app.clockOffset = 300;  // hatched
     d.frame();
