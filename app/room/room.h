@@ -26,6 +26,7 @@
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_loot.h"
+#include "app/room/room_mine.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_porch.h"
@@ -54,9 +55,6 @@ struct ObjectSound {
 };
 // The sounds of a tap on a piece without a sound of its own, at a room clock.
 std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock);
-
-// x of the front edge of the mine vault's rubble after that many dig days.
-int mineFront(int days);
 
 class Room : public Screen {
 public:
@@ -113,6 +111,7 @@ public:
     Porch porch;           // room_porch.h
     Loot chests;           // room_loot.h
     Stroking stroking;     // room_stroke.h
+    MoleScene moles;       // room_mine.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;

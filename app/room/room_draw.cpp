@@ -27,7 +27,6 @@ namespace {
 
 using ui::kInk;
 constexpr uint32_t kCream = ui::kLight;
-constexpr int kDepth[3] = {-9, -2, 5};
 constexpr gfx::Icon kTopics[7] = {gfx::Icon::Heart, gfx::Icon::Ball, gfx::Icon::Apple, gfx::Icon::Cake,
                                   gfx::Icon::Star,  gfx::Icon::Candy, gfx::Icon::Fish};
 
@@ -327,6 +326,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     c.saveEdges();
     // 8-10: traffic behind the porch front, the street's traders, the moles.
     drawPassingAndStalls(c, *this, t);
+    drawMoles(frame(app, game, game.pet), *this, c);
 
     // 11-13: rugs, sun beams, wall pieces.
     syncCritters(game);

@@ -24,11 +24,6 @@
 
 namespace app {
 
-int mineFront(int days) {
-    // The rubble front moves right as the moles dig, one step per day.
-    return 20 + 20 * std::clamp(days, 0, 13);
-}
-
 // ---- activities and tricks ----
 
 // ---- animals and balls ----
@@ -63,9 +58,5 @@ void Room::sayLittle(core::Pet& pet, const std::string& key) {
     signs.bubbleTime = 3.0;
     sound::play(sound::Sfx::Babble, pitch(pet), 0);
 }
-
-// ---- chests and mine ----
-
-int Room::moleX(int i) const { return 200 + 36 * i; }
 
 }  // namespace app

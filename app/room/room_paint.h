@@ -25,6 +25,8 @@ void drawWallpaper(gfx::Canvas& canvas, uint32_t wall, uint32_t dot, uint32_t da
 void drawGrownWallpaper(gfx::Canvas& canvas, uint32_t wall, uint32_t stripe, uint32_t wainscot, uint32_t trim);
 void drawBathroom(gfx::Canvas& canvas);
 void drawKitchen(gfx::Canvas& canvas);
+// The earthen floor of the mine tunnel and the vault.
+void drawMineFloor(gfx::Canvas& canvas);
 void drawAttic(gfx::Canvas& canvas, bool left, const gfx::SkyLook& sky, double t);
 // One dropping on the floor at x with two rising stink dots; seed shifts their phase.
 void drawPoop(gfx::Canvas& canvas, int x, double t, int seed);

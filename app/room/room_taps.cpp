@@ -126,18 +126,7 @@ bool Room::tapChests(App& app, core::Game& game) {
     return true;
 }
 
-bool Room::tapMoles(App& app, core::Game& game) {
-    if (game.here != "mine_vault") return false;
-    static constexpr int kFedRise[3] = {-9, -2, 5};
-    for (int i = 0; i < 3; ++i) {
-        const int y = (game.moleFed >> i) & 1 ? 146 + kFedRise[i] : 146;
-        if (hit(app, moleX(i) - 10, y - 30, 21, 34)) {
-            consumeTap(app);
-            return true;
-        }
-    }
-    return false;
-}
+bool Room::tapMoles(App& app, core::Game& game) { return tapMoleScene(frame(app, game, game.pet), *this); }
 
 bool Room::tapStreet(App& app) {
     if (store::game().here != "street") return false;

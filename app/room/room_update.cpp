@@ -55,11 +55,12 @@ void Room::update(App& a, double dt) {
     settleToiletBalls(game);
     RoomFrame f = frame(a, game, pet);
     weatherTick(f, *this, climate, dt);
+    mineTickUi(f, *this);
     porchTick(a);
     porchUpkeep(f, *this, dt);
     pottyTrigger(pet);
     pottyStart(a, game, pet);
-    visitorsTick(*this, frame(a, game, pet), dt);
+    visitorsTick(*this, f, dt);
     updateReaction(dt);
     walkingDust(game, pet, dt);
     trackTick(f, *this, walk, dt);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/room/room_mine.h"
 #include "app/room/room_paint.h"
 #include "app/room/room_street.h"
 #include "app/ui.h"
@@ -11,6 +12,7 @@
 #include "gfx/grounds.h"
 #include "gfx/icons.h"
 #include "gfx/sprites.h"
+#include "store/store.h"
 
 namespace app {
 
@@ -63,38 +65,190 @@ void drawLiving(gfx::Canvas& c) {
     standardFloor(c);
 }
 
-// Stand-ins for the scenery of the cellars, barns and the mine until their
-// own painters arrive: a plain interior over a ground band.
-void groundBand(gfx::Canvas& c, uint32_t base, uint32_t fleck, uint32_t edge) {
-    band(c, 118, 35, base);
-    for (int y = 121; y <= 151; y += 5)
-        motif(mod(7 * y, 13), 13, [&](int x) { c.hline(x, x + 2, y, fleck); });
-    across(c, 118, edge);
-}
+// ---- below the ground floor: cellars, barns and the mine ----
 
-void drawStoneRoom(gfx::Canvas& c, uint32_t wall, uint32_t joint, uint32_t floor, uint32_t fleck) {
-    band(c, 14, 104, wall);
-    for (int y = 14; y < 118; y += 9) {
-        across(c, y, joint);
-        const int off = ((y - 14) / 9) % 2 ? 10 : 0;
-        motif(off, 20, [&](int x) { c.vline(x, y, std::min(y + 8, 117), joint); });
+// The low vault over a cellar or the mine vault: deepest at the walls.
+void vaultedCeiling(gfx::Canvas& c, int depth, uint32_t colour) {
+    for (int x = gL; x < gR; ++x) {
+        const double s = std::sin(M_PI * std::clamp(x, 0, 320) / 320.0);
+        c.vline(x, 14, 14 + static_cast<int>(depth - depth * s), colour);
     }
-    groundBand(c, floor, fleck, kInk);
 }
 
-void drawBarnRoom(gfx::Canvas& c) {
-    band(c, 14, 104, 0xffb07a4a);
-    motif(5, 11, [&](int x) { c.vline(x, 14, 117, 0xff8e5a32); });
-    across(c, 40, 0xff6a4228);
-    across(c, 41, 0xff8e5a32);
-    groundBand(c, 0xffe0c070, 0xffc8a050, 0xff8e6a30);
+// A vaulted stone wall: blocks of w x h in rows from y 16, every other row
+// shifted by half a block, each with a highlight pixel near its corner.
+struct StoneWall {
+    uint32_t wall, joint, light, ceiling;
+    int w, h, lastRow, lightX, depth;
+};
+
+void stoneWall(gfx::Canvas& c, const StoneWall& s) {
+    band(c, 14, 104, s.wall);
+    const int step = s.h + 1;
+    const int period = s.w + 2;
+    for (int y = 16; y <= s.lastRow; y += step)
+        motif((period / 2) * ((y / step) % 2), period, [&](int x) {
+            c.frame(x, y, s.w, s.h, s.joint);
+            c.pset(x + s.lightX, y + 2, s.light);
+        });
+    vaultedCeiling(c, s.depth, s.ceiling);
 }
 
-void drawRock(gfx::Canvas& c) {
-    band(c, 14, 104, 0xff6a5e58);
-    for (int y = 18; y < 116; y += 7)
-        motif(mod(11 * y, 17), 17, [&](int x) { c.hline(x, x + 4, y, 0xff584c48); c.pset(x + 1, y - 1, 0xff82766e); });
-    groundBand(c, 0xff8a7258, 0xff735e48, kInk);
+void drawCellar(gfx::Canvas& c) {
+    stoneWall(c, {0xff8a8a90, 0xff6a6a72, 0xffa0a0a8, 0xff5a5a60, 16, 8, 115, 3, 10});
+    band(c, 118, 35, 0xffa8a49c);
+    motif(0, 32, [&](int x) { c.vline(x, 118, 152, 0xff908c84); });
+    across(c, 118, 0xff4a4a50);
+}
+
+void barnBoards(gfx::Canvas& c) {
+    band(c, 14, 104, 0xff9a6a42);
+    motif(0, 24, [&](int x) { c.fill(x, 14, 12, 104, 0xffa27248); });
+    motif(0, 12, [&](int x) {
+        c.vline(x, 14, 117, 0xff7a5232);
+        c.vline(x + 1, 14, 117, 0xffae7e52);
+    });
+    motif(6, 24, [&](int x) {
+        for (int y = 31 + mod(x, 7); y <= 93; y += 30) {
+            c.pset(x, y, 0xff5a3a22);
+            c.pset(x + 1, y, 0xff6e4a2c);
+            c.pset(x, y + 1, 0xff6e4a2c);
+        }
+    });
+    motif(4, 36, [&](int x) {
+        const int h = mod(3 * x, 30);
+        c.vline(x, h + 34, h + 48, 0xff8a5c38);
+    });
+}
+
+// A window high in the barn wall; by day a beam of sun with drifting dust.
+void barnWindow(gfx::Canvas& c, int cx, double s, double t) {
+    c.fill(cx - 14, 17, 28, 14, kInk);
+    c.fill(cx - 13, 18, 26, 12, 0xff6e4a2c);
+    const bool day = s > 0.05;
+    c.fill(cx - 12, 19, 24, 10, day ? 0xffbde6fa : 0xff2a2c54);
+    if (!day) c.pset(cx - 6, 22, 0xfffff7e8);
+    c.vline(cx, 19, 28, kInk);
+    c.pset(cx - 9, 22, 0x96fff7e8);
+    c.pset(cx - 8, 21, 0x96fff7e8);
+    if (!day) return;
+    for (int i = 0; i < 48; ++i) {
+        const uint32_t a = static_cast<uint32_t>((26 - i / 3) * s);
+        c.hline(cx - i / 3 - 12, cx + i / 3 + 11, 30 + i, (a << 24) | 0xfff0b0);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const uint32_t seed = static_cast<uint32_t>(cx) * 0x9e3779b1u;
+        const double w = unitHash(seed + static_cast<uint32_t>(i) * 0x28b7bc6fu);
+        const double y = std::fmod(unitHash(seed + static_cast<uint32_t>(i) * 0x3a5a1869u) * 46 + (2 * w + 1.5) * t, 46.0);
+        const int a = static_cast<int>((0.5 * std::sin(1.1 * t + 2.3 * i) + 0.5) * 190 * s * std::sin(M_PI * y / 46));
+        if (a > 8)
+            c.pset(cx + static_cast<int>(20 * w + 2 * std::sin(0.7 * t + i)) - 10, static_cast<int>(y) + 32,
+                   (static_cast<uint32_t>(a) << 24) | 0xfff6d0);
+    }
+}
+
+void barnFrame(gfx::Canvas& c) {
+    motif(104, 106, [&](int x) {
+        c.fill(x, 14, 7, 104, kInk);
+        c.fill(x + 1, 14, 5, 104, 0xff6e4a2c);
+        c.vline(x + 1, 14, 117, 0xff8a6038);
+    });
+    band(c, 14, 6, kInk);
+    band(c, 14, 5, 0xff6e4a2c);
+    across(c, 18, 0xff8a6038);
+}
+
+void hayFloor(gfx::Canvas& c) {
+    band(c, 118, 35, 0xffe8c870);
+    for (int y = 120; y <= 150; y += 3) motif(mod(7 * y, 9), 9, [&](int x) { c.hline(x, x + 2, y, 0xffc8a850); });
+    for (int y = 121; y <= 149; y += 4)
+        motif(mod(11 * y, 17), 17, [&](int x) {
+            c.pset(x, y, 0xfff6e09a);
+            c.pset(x + 1, y - 1, 0xfff6e09a);
+        });
+    for (int y = 123; y <= 151; y += 7) motif(mod(5 * y, 23), 23, [&](int x) { c.hline(x, x + 3, y, 0xffb08e3c); });
+    across(c, 118, 0xff63392a);
+}
+
+void stallFence(gfx::Canvas& c) {
+    motif(0, 40, [&](int x) {
+        c.fill(x + 1, 95, 4, 23, kInk);
+        c.vline(x + 2, 96, 117, 0xffc08850);
+        c.vline(x + 3, 96, 117, 0xff9a6a3c);
+    });
+    for (int y : {96, 106}) {
+        band(c, y, 3, kInk);
+        across(c, y + 1, 0xffc08850);
+    }
+}
+
+void drawBarn(gfx::Canvas& c, const gfx::SkyLook& sky, double t) {
+    barnBoards(c);
+    const double s = gfx::sunLight(sky, nullptr);
+    for (int cx : {60, 250}) barnWindow(c, cx, s, t);
+    barnFrame(c);
+    hayFloor(c);
+    stallFence(c);
+}
+
+void tunnelWall(gfx::Canvas& c) {
+    band(c, 14, 104, 0xff8c6a48);
+    for (int y = 16; y <= 112; y += 6)
+        motif(mod(17 * y, 31), 31, [&](int x) { c.hline(x, x + mod(y + 3 * x, 9) + 15, y, 0xff7a5a3a); });
+    motif(11, 37, [&](int x) {
+        const int u0 = mod(7 * x, 80);
+        c.fill(x, 26 + u0, 4, 3, 0xff9c948c);
+        c.hline(x, x + 3, 29 + u0, 0xff5a4a3a);
+        const int u1 = mod(7 * x + 41, 80);
+        c.line(x + 9, 26 + u1, x + 13, 30 + u1, 0xff5a3a22);
+        c.line(x + 13, 30 + u1, x + 12, 34 + u1, 0xff5a3a22);
+    });
+    for (int y = 14; y <= 18; ++y) across(c, y, 0xff5a4028);
+}
+
+void timberFrames(gfx::Canvas& c) {
+    motif(18, 96, [&](int x) {
+        for (int px : {x, x + 52}) {
+            c.fill(px, 20, 5, 100, 0xff9a6a3a);
+            c.vline(px, 20, 119, 0xff6a4424);
+            c.vline(px + 4, 20, 119, 0xff6a4424);
+            c.vline(px + 1, 21, 118, 0xffba8a52);
+        }
+        c.fill(x - 3, 16, 63, 6, 0xff9a6a3a);
+        c.hline(x - 3, x + 59, 16, 0xff6a4424);
+        c.hline(x - 3, x + 59, 21, 0xff6a4424);
+        c.hline(x - 2, x + 58, 17, 0xffba8a52);
+    });
+}
+
+void rails(gfx::Canvas& c) {
+    motif(4, 12, [&](int x) { c.fill(x, 143, 7, 3, 0xff5a3c24); });
+    across(c, 141, 0xffc4ccd4);
+    across(c, 142, 0xff8c949c);
+    across(c, 146, 0xffc4ccd4);
+    across(c, 147, 0xff8c949c);
+}
+
+// The signpost at the tunnel's left end points on to the vault.
+void tunnelSign(gfx::Canvas& c) {
+    c.fill(24, 78, 30, 9, 0xffb88a58);
+    c.frame(24, 78, 30, 9, 0xff5a3a22);
+    for (int x = 20; x <= 23; ++x) c.vline(x, 102 - x, x + 62, 0xffb88a58);
+    c.vline(38, 87, 118, 0xff6a4424);
+}
+
+void drawTunnel(gfx::Canvas& c) {
+    tunnelWall(c);
+    timberFrames(c);
+    drawMineFloor(c);
+    rails(c);
+    tunnelSign(c);
+}
+
+void drawVault(gfx::Canvas& c) {
+    stoneWall(c, {0xff9a8e80, 0xff7a6e62, 0xffb4a898, 0xff6a5e52, 20, 9, 116, 4, 12});
+    drawMineFloor(c);
+    drawRubble(c, store::game());
 }
 
 // The roof slope and its skylight in one attic column set; c counts from the
@@ -164,6 +318,14 @@ void atticBalconyDoor(gfx::Canvas& c, const gfx::SkyLook& sky, double t) {
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 }  // namespace
+
+void drawMineFloor(gfx::Canvas& c) {
+    band(c, 118, 35, 0xff7a5a3c);
+    for (int y = 121; y <= 151; y += 5)
+        motif(mod(13 * y, 23), 23, [&](int x) { c.hline(x, x + mod(x + y, 3) + 5, y, 0xff6a4c32); });
+    motif(7, 29, [&](int x) { c.pset(x, 122 + mod(x, 20), 0xff9a9088); });
+    across(c, 118, 0xff3a2818);
+}
 
 double unitHash(uint32_t h) { return gfx::sceneHash(h); }
 
@@ -310,11 +472,13 @@ void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky
     } else if (r == "pony_stable") {
         drawPonyStable(c, sky, t);
     } else if (startsWith(r, "barn_")) {
-        drawBarnRoom(c);
+        drawBarn(c, sky, t);
     } else if (startsWith(r, "cellar_")) {
-        drawStoneRoom(c, 0xffb8aa98, 0xff9a8c7c, 0xff8c8078, 0xff7a6e68);
-    } else if (r == "mine_tunnel" || r == "mine_vault") {
-        drawRock(c);
+        drawCellar(c);
+    } else if (r == "mine_tunnel") {
+        drawTunnel(c);
+    } else if (r == "mine_vault") {
+        drawVault(c);
     } else if (r == "garden") {
         gfx::drawGarden(c, sky, t);
     } else if (r == "field" || r == "acre") {

@@ -652,3 +652,36 @@ TEST(Presets, EmptyValuesCountAsUnsetExceptTheName) {
     EXPECT_EQ(v.at("NAME"), "");
     EXPECT_EQ(v.at("FOX"), "3");
 }
+
+namespace {
+
+// The rubble of the vault at a place, in device pixels of a shot.
+bool rubbleAt(const Shot& s, int x, int y) {
+    // Earth is dark brown; the vault's stone wall is a light grey, warm
+    // only in the lamp's light.
+    const uint32_t p = s.at(2 * x, 2 * y);
+    const int r = static_cast<int>((p >> 16) & 0xff);
+    return r < 130 && r - static_cast<int>(p & 0xff) > 20;
+}
+
+}  // namespace
+
+TEST(PresetsProgram, MineShowsTheVaultAtItsDigState) {
+    const std::string dir = testsupport::makeTempDir("mine");
+    const std::map<std::string, std::string> base = {{"KATUFTLET_PET", "adult"}, {"KATUFTLET_ROOM", "mine_vault"}};
+    auto with = [&](const char* mine) {
+        std::map<std::string, std::string> env = base;
+        env["KATUFTLET_MINE"] = mine;
+        return roomShot(dir, env);
+    };
+    const Shot fresh = with("0");
+    const Shot dug = with("12");
+    const Shot free = with("20:free");
+    ASSERT_EQ(fresh.w, 640);
+    // The heap stands high on the first day, low after twelve dig days, and
+    // a free vault shows none.
+    EXPECT_TRUE(rubbleAt(fresh, 100, 100));
+    EXPECT_FALSE(rubbleAt(dug, 100, 100));
+    EXPECT_TRUE(rubbleAt(dug, 20, 115));
+    EXPECT_FALSE(rubbleAt(free, 20, 115));
+}

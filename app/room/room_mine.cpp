@@ -1,0 +1,431 @@
+// The mine vault's working scene: the rubble heap, the dig upkeep of every
+// frame, the moles with their fire, sign, wish board and time-left box, and
+// the tap that feeds a mole.
+#include "app/room/room_mine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/app.h"
+#include "app/room/room.h"
+#include "app/room/room_paint.h"
+#include "app/ui.h"
+#include "core/items.h"
+#include "core/mine.h"
+#include "gfx/animals.h"
+#include "gfx/canvas.h"
+#include "gfx/icons.h"
+#include "gfx/sprites.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+MineHeap gHeap;
+
+namespace {
+
+using sound::Sfx;
+
+constexpr int kDigDays = 14;
+constexpr int kFloor = 153;
+constexpr uint32_t kPurple = 0xff6a4596;
+
+void buildFullHeap(MineHeap& h) {
+    h.cols.assign(MineHeap::kCols, 0);
+    h.cols[0] = 139;
+    for (int i = 1; i < MineHeap::kCols; ++i) h.cols[static_cast<size_t>(i)] = 140 - 2 * i;
+    h.removed = 0;
+    h.grains.clear();
+}
+
+int rightmostColumn(const MineHeap& h) {
+    for (int j = static_cast<int>(h.cols.size()) - 1; j >= 0; --j)
+        if (h.cols[static_cast<size_t>(j)] > 0) return j;
+    return -1;
+}
+
+int64_t unitsFor(const MineHeap& h, double days) {
+    return std::llround(static_cast<double>(h.total) * std::clamp(days / kDigDays, 0.0, 1.0));
+}
+
+// The slope behind a dug column slumps forward until no step is 3 px or more.
+void settle(MineHeap& h, int j, bool record) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int k = j; k >= 1; --k) {
+            int& back = h.cols[static_cast<size_t>(k - 1)];
+            int& front = h.cols[static_cast<size_t>(k)];
+            if (back - front < 3) continue;
+            --back;
+            ++front;
+            moved = true;
+            if (record && h.grains.size() < 64) h.grains.push_back({3 * k, kFloor - front});
+        }
+    }
+}
+
+double frac(double v) { return v - std::floor(v); }
+
+// Two repeatable numbers for particle i at the room clock.
+std::pair<double, double> dice(int i, double clock) {
+    return {frac(7919.0 * (i + clock)), frac(104729.0 * (i + clock))};
+}
+
+void add(Room& room, double x, double y, double vx, double vy, double life, PartKind kind) {
+    addParticle(room.fx, {x, y, vx, vy, life, life, kind});
+}
+
+bool inVault(const core::Game& game) { return game.here == "mine_vault"; }
+
+}  // namespace
+
+void mineHeapTo(int days, double fraction, bool recordGrains) {
+    MineHeap& h = gHeap;
+    if (h.cols.empty()) buildFullHeap(h);
+    int64_t target = unitsFor(h, days + std::clamp(fraction, 0.0, 1.0));
+    if (target < h.removed) buildFullHeap(h);  // the clock went back
+    target = std::min(target, h.total);
+    const bool record = recordGrains && target - h.removed <= 4000;
+    while (h.removed < target) {
+        const int j = rightmostColumn(h);
+        if (j < 0) break;
+        --h.cols[static_cast<size_t>(j)];
+        settle(h, j, record);
+        ++h.removed;
+    }
+}
+
+int mineFront(int days) {
+    // A heap of another dig state (a preset, a test, a loaded game) is
+    // brought to this one; within the running day it stays as the job left it.
+    const MineHeap& h = gHeap;
+    if (h.cols.empty() || h.removed < unitsFor(h, days) || h.removed > unitsFor(h, days + 1))
+        mineHeapTo(days, 0, false);
+    const int j = rightmostColumn(gHeap);
+    return j < 0 ? 0 : 3 * j + 3;
+}
+
+int vaultFront(const core::Game& game) { return game.mine > 13 ? 0 : mineFront(game.mine); }
+
+int moleGround(const core::Game& game, int i) {
+    i = std::clamp(i, 0, 2);
+    return (game.moleFed >> i) & 1 ? 146 + kDepth[i] : 146;
+}
+
+int Room::moleX(int i) const {
+    const core::Game& game = store::game();
+    i = std::clamp(i, 0, 2);
+    return vaultFront(game) + ((game.moleFed >> i) & 1 ? kAtEarth[i] : kAtFire[i]);
+}
+
+std::string digTimeLeft(int64_t left) {
+    if (left > 3599) return fmt(i18n::T("auction.dur_h"), static_cast<int>((left + 3599) / 3600));
+    if (left <= 60) return fmt(i18n::T("auction.dur_min"), 1);
+    return fmt(i18n::T("auction.dur_min"), static_cast<int>((left + 59) / 60));
+}
+
+// ---- the wish board ----
+
+namespace {
+
+bool openWish(const core::Game& game, size_t i) {
+    return i < game.moleWish.size() && !((game.moleFed >> i) & 1) && !game.moleWish[i].item.empty();
+}
+
+std::string itemName(const std::string& item) { return i18n::T(("item." + item).c_str()); }
+
+}  // namespace
+
+Rect wishBoard(const core::Game& game) {
+    if (core::molesWorking(game) || game.moleWish.size() < 3) return {};
+    int widest = -1;
+    for (size_t i = 0; i < game.moleWish.size(); ++i) {
+        if (!openWish(game, i)) continue;
+        const core::MoleWish& w = game.moleWish[i];
+        int a = gfx::textWidth(itemName(w.item));
+        if (w.count > 1) a += 6 + gfx::textWidth(std::to_string(w.count));
+        widest = std::max(widest, a);
+    }
+    if (widest < 0) return {};
+    const int w = std::clamp(widest + 26, 70, 150);
+    const int x = std::clamp(vaultFront(game) + 52 - w / 2, 4, 306 - w);
+    return {x, 46, w, 48};
+}
+
+// ---- every frame ----
+
+namespace {
+
+void jobEnded(const RoomFrame& f, Room& room) {
+    store::saveGame();
+    if (!inVault(f.game)) return;
+    sound::play(Sfx::Rubble, 0.8);
+    const double x0 = vaultFront(f.game) + 2;
+    for (int i = 0; i < 10; ++i) {
+        const auto [a, b] = dice(i, room.t);
+        add(room, x0 + 10 * (a - 0.5), 140 + 6 * (b - 0.5), 30 * (a - 0.5), -14 - 20 * b, 1.2 + b, PartKind::Crumb);
+    }
+    const std::string text = core::vaultFree(f.game) ? i18n::T("mole.free")
+                                                     : fmt(i18n::T("mole.dug"), kDigDays - f.game.mine);
+    f.app.say(text, 3.2);
+}
+
+void keepVisitorsOffRubble(Room& room, int front) {
+    room.hold.visitorX = std::max(room.hold.visitorX, static_cast<double>(front + 10));
+}
+
+// While the moles dig, now and then a crumb or a clod flies off the heap.
+void flyingDirt(Room& room, int front) {
+    const double t = room.t;
+    if (Room::lifeHash(static_cast<int>(60 * t)) >= 0.5) return;
+    const int g = static_cast<int>(60 * Room::lifeHash(static_cast<int>(97 * t) + 11));
+    const int x = front - g;
+    const int col = x < -2 ? 0 : std::clamp(x / 3, 0, MineHeap::kCols - 1);
+    const int top = kFloor - gHeap.cols[static_cast<size_t>(col)];
+    const PartKind kind = Room::lifeHash(static_cast<int>(31 * t)) < 0.3 ? PartKind::Clod : PartKind::Crumb;
+    add(room, x, top, 10 + 0.3 * g, -2, 1.1, kind);
+}
+
+}  // namespace
+
+void mineTickUi(const RoomFrame& f, Room& room) {
+    core::Game& game = f.game;
+    if (core::mineTick(game, f.now)) jobEnded(f, room);
+    if (core::vaultFree(game)) return;
+    const bool here = inVault(game);
+    mineHeapTo(game.mine, core::mineWorkProgress(game, f.now), here);
+    if (!here) {
+        gHeap.grains.clear();
+        return;
+    }
+    const int front = vaultFront(game);
+    keepVisitorsOffRubble(room, front);
+    for (const auto& [x, y] : gHeap.grains) add(room, x, y, 6, -4, 0.9, PartKind::Crumb);
+    if (core::molesWorking(game)) flyingDirt(room, front);
+    gHeap.grains.clear();
+}
+
+// ---- feeding ----
+
+void tapMole(const RoomFrame& f, Room& room, int i) {
+    core::Game& game = f.game;
+    const int64_t day = core::mineDay(f.now, f.tz);
+    core::moleRoll(game, day);
+    core::MoleWish wish;
+    if (i >= 0 && static_cast<size_t>(i) < game.moleWish.size()) wish = game.moleWish[static_cast<size_t>(i)];
+    const int rc = core::feedMole(game, i, day, f.now);
+    if (rc == 0 || rc == 1) {
+        sound::play(Sfx::Munch);
+        const int x = room.moleX(i);
+        const int y = moleGround(game, i) - 18;
+        for (int k = 0; k < 3; ++k) {
+            const auto [a, b] = dice(k, room.t);
+            add(room, x + 10 * (a - 0.5), y + 6 * (b - 0.5), 30 * (a - 0.5), -10 - 20 * b, 1.2 + b, PartKind::Heart);
+        }
+        f.app.say(i18n::T("mole.thanks"), 2.6);
+        store::saveGame();
+    } else if (rc == 4) {
+        f.app.say(i18n::T("mole.waiting"), 2.6);
+    } else if (rc == 3) {
+        f.app.say(fmt(i18n::T("mole.working"), digTimeLeft(core::mineWorkLeft(game, f.now)).c_str()), 2.6);
+    } else if (rc == 5) {
+        sound::play(Sfx::Denied);
+        f.app.say(fmt(i18n::T("mole.wants"), itemName(wish.item).c_str(), wish.count), 3.2);
+    }
+}
+
+bool tapMoleScene(const RoomFrame& f, Room& room) {
+    const core::Game& game = f.game;
+    if (!inVault(game) || core::vaultFree(game)) return false;
+    int which = -1;
+    for (int i = 0; i < 3 && which < 0; ++i)
+        if (ui::inside(f.app, room.moleX(i) - 10, moleGround(game, i) - 30, 21, 34)) which = i;
+    const Rect b = wishBoard(game);
+    for (int i = 0; i < 3 && which < 0 && b.w > 0; ++i)
+        if (ui::inside(f.app, b.x, b.y + 3 + 14 * i, b.w, 14)) which = i;
+    if (which < 0) return false;
+    tapMole(f, room, which);
+    Room::consumeTap(f.app);
+    return true;
+}
+
+// ---- drawing ----
+
+namespace {
+
+void drawFire(gfx::Canvas& c, int front, double t) {
+    const int fx = front + 52;
+    c.glow(fx, 138, 30, 16, 0xffffb060, 0.2 + 0.05 * std::sin(9 * t));
+    for (int k = 0; k < 5; ++k) c.fill(fx - 9 + 4 * k, 144, 3, 3, k % 2 ? 0xff8c8680 : 0xffa8a29a);
+    c.line(front + 46, 145, front + 57, 141, 0xff6a4424);
+    c.line(front + 47, 141, front + 58, 145, 0xff7a5030);
+    static constexpr int kFlameH[3] = {6, 9, 6};
+    for (int k = 0; k < 3; ++k) {
+        const int x = front + 49 + 3 * k;
+        const int h = kFlameH[k] + static_cast<int>(std::lround(2 * std::sin((3 * k + 11) * t + k)));
+        for (int r = 0; r < h; ++r) {
+            const int left = h - r;
+            const int half = left > 2 ? left / 3 : 0;
+            const uint32_t col = r < h / 3 ? 0xffff7a20 : r < 2 * h / 3 ? 0xffffb038 : 0xffffe890;
+            c.hline(x - half, x + half, 142 - r, col);
+        }
+    }
+    if (frac(1.7 * t) < 0.5)
+        c.pset(fx + static_cast<int>(std::lround(3 * std::sin(5 * t))), 130 - static_cast<int>(std::fmod(20 * t, 8.0)),
+               0xffffd070);
+}
+
+void drawSign(gfx::Canvas& c, const core::Game& game) {
+    const std::string text = fmt(i18n::T("mole.sign"), kDigDays - game.mine, kDigDays);
+    const int tw = gfx::textWidth(text);
+    const int o = std::min(tw, 208) + 12;
+    for (int px : {308 - o, 295}) {
+        c.vline(px, 18, 28, 0xff6a4424);
+        c.pset(px, 17, 0xff9a9a9a);
+    }
+    c.fill(302 - o, 28, o, 15, 0xffb88a58);
+    c.frame(302 - o, 28, o, 15, 0xff5a3a22);
+    c.hline(304 - o, 299, 33, 0xffa87a4a);
+    c.hline(304 - o, 299, 39, 0xffa87a4a);
+    if (tw > 208) ui::marquee(c, 308 - o, 296, 31, text, 0xff3a2414);
+    else gfx::text(c, 308 - o, 31, text, 0xff3a2414);
+}
+
+void moleBlow(Room& room, int front, int y, int mole) {
+    for (int j = 0; j < 10; ++j) {
+        const auto [a, b] = dice(j, room.t);
+        add(room, front - 1 + 8 * (a - 0.5), y - 7 + 6 * (b - 0.5), 30 * (a - 0.5), -24 - 20 * b, 1.2 + b, PartKind::Crumb);
+    }
+    for (int j = 0; j < 4; ++j) {
+        const auto [a, b] = dice(j, room.t);
+        add(room, front + 6 * (a - 0.5), y - 6 + 6 * (b - 0.5), 30 * (a - 0.5), -20 - 20 * b, 1.2 + b, PartKind::Clod);
+    }
+    add(room, front + 1, y - 5, 6, -6, 0.45, PartKind::Puff);
+    if (mole == 0) sound::play(Sfx::Thump, 1.4, 0.18);
+}
+
+void drawMoleFigures(gfx::Canvas& c, Room& room, const core::Game& game, int front, double t) {
+    int order[3] = {0, 1, 2};
+    std::stable_sort(order, order + 3, [&](int a, int b) { return moleGround(game, a) < moleGround(game, b); });
+    const int fx = front + 52;
+    for (int i : order) {
+        const double w = 1.3 * t + 0.37 * i;
+        const int stroke = static_cast<int>(std::floor(w));
+        const double p = frac(w);
+        const double s = p < 0.7 ? 1 - p / 0.7 : (p - 0.7) / 0.3;
+        const int x = room.moleX(i);
+        const int y = moleGround(game, i);
+        if ((game.moleFed >> i) & 1) {
+            gfx::drawMole(c, x, y, -1, 1, s, 1.7 * i + t);
+            if (stroke != room.moles.moleStroke[i]) moleBlow(room, front, y, i);
+        } else {
+            gfx::drawMole(c, x, y, x < fx + 3 ? 1 : -1, 0, s, 1.7 * i + t);
+        }
+        room.moles.moleStroke[i] = stroke;
+    }
+}
+
+void drawBoard(gfx::Canvas& c, const core::Game& game) {
+    const Rect b = wishBoard(game);
+    if (b.w <= 0) return;
+    ui::panel(c, b.x, 46, b.w, 48, 0xfffff7e8);
+    for (size_t i = 0; i < 3; ++i) {
+        const int L = 51 + 14 * static_cast<int>(i);
+        if (!openWish(game, i)) {
+            c.line(b.x + 5, L + 4, b.x + 7, L + 7, 0xff3a9a4a);
+            c.line(b.x + 7, L + 7, b.x + 12, L + 1, 0xff3a9a4a);
+            continue;
+        }
+        const core::MoleWish& w = game.moleWish[i];
+        if (core::countOf(game.inv, w.item) >= w.count) c.fill(b.x + 2, L - 3, b.w - 4, 14, 0xffe0f4c8);
+        gfx::blit(c, gfx::icon(gfx::itemIcon(w.item)), b.x + 3, L - 2);
+        int end = b.x + b.w - 4;
+        if (w.count > 1) {
+            const std::string n = std::to_string(w.count);
+            gfx::text(c, end - gfx::textWidth(n), L, n, kPurple);
+            end -= gfx::textWidth(n) + 4;
+        }
+        ui::marquee(c, b.x + 17, end, L, itemName(w.item), ui::kInk);
+    }
+}
+
+void moleTalk(Room& room, const core::Game& game, double t) {
+    int fed[3];
+    int count = 0;
+    for (int i = 0; i < 3; ++i)
+        if ((game.moleFed >> i) & 1) fed[count++] = i;
+    Household& h = room.hold;
+    if (count == 0) {
+        h.moleTalkUntil = 0;
+        return;
+    }
+    MoleScene& m = room.moles;
+    if (m.nextMoleTalk <= 0) m.nextMoleTalk = t + 2.5;
+    if (m.nextMoleTalk > t) return;
+    const int n = static_cast<int>(std::floor(10 * t));
+    h.talkingMole = fed[static_cast<int>(Room::lifeHash(n) * count) % count];
+    const int k = static_cast<int>(12 * Room::lifeHash(n + 77)) % 12 + 1;
+    h.moleTalk = i18n::T(("mole.talk" + std::to_string(k)).c_str());
+    m.nextMoleTalk = t + 9 + 8 * Room::lifeHash(n + 5);
+    h.moleTalkUntil = t + 3.2;
+}
+
+void drawTimeLeft(gfx::Canvas& c, const RoomFrame& f, int front) {
+    const std::string text = digTimeLeft(core::mineWorkLeft(f.game, f.now));
+    const int m = std::max(40, gfx::textWidth(text) + 8);
+    int x = front - m - 6;
+    if (x <= 3) x = 4;
+    else if (x > 316 - m) x = 316 - m;
+    ui::panel(c, x, 62, m, 20, 0xfffff7e8);
+    c.fill(x + 4, 65, m - 8, 4, 0xffc8b8a0);
+    const int bar = static_cast<int>(std::lround(core::mineWorkProgress(f.game, f.now) * (m - 8)));
+    if (bar > 0) c.fill(x + 4, 65, bar, 4, 0xff8a5a2a);
+    gfx::textCentered(c, x + m / 2, 71, text, kPurple);
+}
+
+}  // namespace
+
+void drawMoles(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    core::Game& game = f.game;
+    if (!inVault(game) || core::vaultFree(game)) return;
+    const int64_t before = game.moleDay;
+    core::moleRoll(game, core::mineDay(f.now, f.tz));
+    if (game.moleDay != before) store::saveGame();
+    const double t = room.t;
+    const int front = vaultFront(game);
+    drawFire(c, front, t);
+    drawSign(c, game);
+    drawMoleFigures(c, room, game, front, t);
+    drawBoard(c, game);
+    moleTalk(room, game, t);
+    if (core::molesWorking(game)) drawTimeLeft(c, f, front);
+}
+
+void drawRubble(gfx::Canvas& c, const core::Game& game) {
+    if (game.mine > 13) return;
+    if (gHeap.cols.empty()) mineHeapTo(game.mine, 0.0, false);
+    const int left = -(c.ox + c.sideL);
+    for (int k = 0; k < static_cast<int>(gHeap.cols.size()); ++k) {
+        const int u = gHeap.cols[static_cast<size_t>(k)];
+        if (u <= 0) continue;
+        const int x0 = k == 0 ? std::min(left, 0) : 3 * k;
+        for (int x = x0; x <= 3 * k + 2; ++x) {
+            c.pset(x, kFloor - u, 0xff3a2414);
+            for (int y = kFloor - u + 1; y <= kFloor - 1; ++y) {
+                const double r = unitHash(static_cast<uint32_t>(x) * 0x360d5a3fu + static_cast<uint32_t>(y) * 0x14d6ab49u);
+                uint32_t col = 0xff6e4a2c;
+                if (r > 0.995) col = 0xff9c948c;
+                else if (y == kFloor + 1 - u) col = r < 0.5 ? 0xff86603c : 0xff6e4a2c;
+                else if (r < 0.18) col = 0xff5e3e24;
+                else if (r < 0.22) col = 0xff7e5a38;
+                c.pset(x, y, col);
+            }
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,410 @@
+// The mine vault while the moles dig it free: the rubble heap day by day and
+// during a job, the pet and visitors kept off the rubble, feeding a mole by a
+// tap, the job's end, the time-left box, and the way down from the title.
+// With KT_SHEETS set the vault, the tunnel, the cellars and the barns are
+// written as BMPs for a look by eye.
+#include <gtest/gtest.h>
+
+#include "room_fixture.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/room/room.h"
+#include "app/room/room_mine.h"
+#include "app/room/room_paint.h"
+#include "app/screens.h"
+#include "app/ui.h"
+#include "core/game.h"
+#include "core/items.h"
+#include "core/mine.h"
+#include "frame_driver.h"
+#include "gfx/canvas.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "store/store.h"
+#include "support/bmp.h"
+#include "support/tempdir.h"
+
+using namespace app;
+
+namespace {
+
+constexpr int64_t kStart = 1'780'000'000;
+constexpr uint32_t kPurple = 0xff6a4596;
+
+// ---- the heap ----
+
+struct HeapState {
+    int64_t sum = 0;
+    int steepest = 0;  // the largest step down from a column to the next
+};
+HeapState look(const MineHeap& h) {
+    HeapState s;
+    s.sum = std::accumulate(h.cols.begin(), h.cols.end(), int64_t{0});
+    for (size_t k = 1; k < h.cols.size(); ++k) s.steepest = std::max(s.steepest, h.cols[k - 1] - h.cols[k]);
+    return s;
+}
+
+TEST(MineHeap, EachDigDayTakesAFourteenthFromTheFrontAndTheSlopeSlumps) {
+    gHeap = MineHeap{};
+    // The front after each completed dig day, 0..14.
+    const int kFront[15] = {210, 204, 195, 186, 180, 171, 159, 150, 138, 126, 114, 99, 81, 57, 0};
+    int before = 1000;
+    for (int d = 0; d <= 14; ++d) {
+        const int f = mineFront(d);
+        EXPECT_EQ(f, kFront[d]) << "day " << d;
+        EXPECT_LE(f, before) << "day " << d;
+        before = f;
+        const HeapState s = look(gHeap);
+        const int64_t removed = std::llround(4969.0 * d / 14);
+        EXPECT_EQ(gHeap.removed, removed) << "day " << d;
+        EXPECT_EQ(s.sum, 4969 - removed) << "day " << d;
+        if (d > 0) {
+            EXPECT_LT(s.steepest, 3) << "day " << d;
+        }
+    }
+    EXPECT_EQ(gHeap.cols[0], 0);
+}
+
+TEST(MineHeap, AFreshHeapIsTallAtTheLeftWallAndEndsAt210) {
+    gHeap = MineHeap{};
+    EXPECT_EQ(mineFront(0), 210);
+    ASSERT_EQ(gHeap.cols.size(), 70u);
+    EXPECT_EQ(gHeap.cols[0], 139);
+    EXPECT_EQ(gHeap.cols[1], 138);
+    EXPECT_EQ(gHeap.cols[69], 2);
+    EXPECT_EQ(look(gHeap).sum, 4969);
+}
+
+TEST(MineHeap, AJobDigsInProportionAndAClockSetBackRebuilds) {
+    gHeap = MineHeap{};
+    mineHeapTo(3, 0.5, false);
+    EXPECT_EQ(gHeap.removed, std::llround(4969 * 3.5 / 14));
+    // A small step records where rubble slid, at most 64 places.
+    mineHeapTo(3, 0.6, true);
+    EXPECT_EQ(gHeap.removed, std::llround(4969 * 3.6 / 14));
+    EXPECT_FALSE(gHeap.grains.empty());
+    EXPECT_LE(gHeap.grains.size(), 64u);
+    // Within the running day the front stays as the job left it.
+    const int mid = mineFront(3);
+    EXPECT_EQ(gHeap.removed, std::llround(4969 * 3.6 / 14));
+    EXPECT_LE(mid, 186);
+    // Back to day 2: the heap is built anew and dug to that state.
+    mineHeapTo(2, 0, true);
+    EXPECT_EQ(gHeap.removed, std::llround(4969 * 2.0 / 14));
+    // A jump of more than 4000 units records no grains.
+    gHeap = MineHeap{};
+    mineHeapTo(13, 0, true);
+    EXPECT_TRUE(gHeap.grains.empty());
+    mineHeapTo(2, 0, false);
+    // Fractions outside 0..1 are held to it.
+    mineHeapTo(2, 7, false);
+    EXPECT_EQ(gHeap.removed, std::llround(4969 * 3.0 / 14));
+}
+
+TEST(MineTimeLeft, HoursFromAnHourOnElseMinutesAtLeastOne) {
+    i18n::setLanguage("en");
+    struct Case {
+        int64_t left;
+        const char* text;
+    } const cases[] = {{86400, "24 h"}, {3601, "2 h"}, {3600, "1 h"}, {3599, "60 min"},
+                       {61, "2 min"},   {60, "1 min"},  {1, "1 min"},  {0, "1 min"}};
+    for (const Case& c : cases) EXPECT_EQ(digTimeLeft(c.left), c.text) << c.left;
+}
+
+// ---- the vault on screen ----
+
+struct Vault : ::testing::Test {
+    App app{kStart};
+    gfx::Canvas canvas;
+
+    void SetUp() override {
+        roomfix::startGame();
+        gHeap = MineHeap{};
+        app.timeScale = 0;
+        core::Game& g = game();
+        g.here = g.petRoom = "mine_vault";
+        g.house["mine_vault"] = {};
+    }
+    // Three wishes for today, so no roll picks others.
+    void wishes(std::vector<core::MoleWish> w) {
+        game().moleWish = std::move(w);
+        game().moleDay = core::mineDay(app.now(), app.tzOffset());
+    }
+    void open() {
+        app.push(makeTitle());
+        app.push(makeRoom());
+        app.commit();
+        frame();
+    }
+    Room& room() { return *dynamic_cast<Room*>(app.top()); }
+    core::Game& game() { return store::game(); }
+    void frame(int clickX = -1, int clickY = -1, double dt = 1.0 / 60) {
+        if (clickX >= 0) {
+            app.mouseX = clickX;
+            app.mouseY = clickY;
+            app.pressed = app.clicked = true;
+        }
+        updateAndDraw(app, canvas, dt, nullptr);
+        app.commit();
+        app.beginFrame();
+        app.t += dt;
+    }
+    // The mole scene alone on a blank canvas, without the room's light.
+    void drawSceneOnly() {
+        canvas.clear(0xff000000);
+        drawMoles(room().frame(app, game(), game().pet), room(), canvas);
+    }
+    void tapMoleAt(int i) { frame(room().moleX(i), moleGround(game(), i) - 12); }
+};
+
+TEST_F(Vault, ThePetNeverStandsInTheRubble) {
+    for (int d : {0, 6, 13}) {
+        game().mine = d;
+        open();
+        const int front = mineFront(d);
+        room().walk.petX = 20;
+        room().walk.targetX = 20;
+        for (int i = 0; i < 240; ++i) {
+            frame();
+            ASSERT_GE(room().walk.petX, front + 8) << "day " << d << " frame " << i;
+        }
+        // A goal in the rubble is moved out of it.
+        room().walk.petX = front + 40;
+        room().moveTo(0, 10, 60);
+        EXPECT_GE(room().walk.petX, front + 8) << "day " << d;
+        app.pop(1);
+        app.commit();
+    }
+}
+
+TEST_F(Vault, VisitorsAreKeptOffTheRubble) {
+    game().mine = 4;
+    open();
+    room().hold.visitorX = 10;
+    frame();
+    EXPECT_GE(room().hold.visitorX, mineFront(4) + 10);
+}
+
+TEST_F(Vault, FeedingThreeMolesByTapStartsTheJob) {
+    wishes({{"salad", 1}, {"salad", 2}, {"salad", 1}});
+    core::addItem(game().inv, "salad", 4);
+    open();
+    const int x0 = room().moleX(0);
+    tapMoleAt(0);
+    EXPECT_EQ(game().moleFed, 1);
+    EXPECT_EQ(app.toast, i18n::T("mole.thanks"));
+    EXPECT_LT(room().moleX(0), x0);  // it went to dig at the rubble
+    // The same mole again: it waits for the others.
+    tapMoleAt(0);
+    EXPECT_EQ(app.toast, i18n::T("mole.waiting"));
+    // Mole 1 through its line on the wish board.
+    const Rect b = wishBoard(game());
+    ASSERT_GT(b.w, 0);
+    frame(b.x + b.w / 2, b.y + 3 + 14 * 1 + 7);
+    EXPECT_EQ(game().moleFed, 3);
+    EXPECT_EQ(core::countOf(game().inv, "salad"), 1);
+    tapMoleAt(2);
+    EXPECT_EQ(game().moleFed, 7);
+    EXPECT_EQ(game().mineWork, app.now());
+    EXPECT_EQ(core::countOf(game().inv, "salad"), 0);
+    EXPECT_EQ(wishBoard(game()).w, 0);  // no board while they dig
+    // A tap now tells the time left.
+    tapMoleAt(1);
+    EXPECT_EQ(app.toast, "The moles are digging: 24 h left.");
+}
+
+TEST_F(Vault, AMoleWhoseDishIsMissingSaysWhatItWants) {
+    wishes({{"salad", 2}, {"salad", 1}, {"salad", 1}});
+    core::addItem(game().inv, "salad", 1);
+    open();
+    tapMoleAt(0);
+    EXPECT_EQ(game().moleFed, 0);
+    EXPECT_EQ(core::countOf(game().inv, "salad"), 1);
+    EXPECT_EQ(app.toast, fmt(i18n::T("mole.wants"), i18n::T("item.salad"), 2));
+}
+
+TEST_F(Vault, AJobEndsAtItsTimeAndTheCounterMovesOn) {
+    game().mine = 5;
+    game().moleFed = 7;
+    game().mineWork = app.now() - 86399;
+    open();
+    const int front = mineFront(5);
+    EXPECT_EQ(game().mine, 5);
+    EXPECT_LT(front, 171);  // almost a whole day dug off the day-5 front
+    app.clockOffset += 1;
+    frame();
+    EXPECT_EQ(game().mine, 6);
+    EXPECT_EQ(game().mineWork, 0);
+    EXPECT_EQ(game().moleFed, 0);
+    EXPECT_EQ(app.toast, fmt(i18n::T("mole.dug"), 8));
+    EXPECT_EQ(mineFront(6), 159);
+    // The saved game has moved on too.
+    store::game() = core::Game{};
+    store::init();
+    EXPECT_EQ(store::game().mine, 6);
+}
+
+TEST_F(Vault, TheFourteenthDayFreesTheVault) {
+    game().mine = 13;
+    game().moleFed = 7;
+    game().mineWork = app.now() - 86400;
+    open();
+    EXPECT_TRUE(core::vaultFree(game()));
+    EXPECT_EQ(app.toast, i18n::T("mole.free"));
+    room().walk.petX = 10;
+    room().moveTo(10, 1, 60);
+    EXPECT_LT(room().walk.petX, 20);  // the whole vault is the pet's
+}
+
+TEST_F(Vault, TheTimeLeftBoxShowsHoursThenMinutes) {
+    struct Case {
+        int64_t left;
+        const char* text;
+    } const cases[] = {{3601, "2 h"}, {3600, "1 h"}, {3599, "60 min"}, {60, "1 min"}};
+    game().mine = 2;
+    game().moleFed = 7;
+    open();
+    for (const Case& c : cases) {
+        game().mineWork = app.now() + c.left - 86400;
+        frame();
+        drawSceneOnly();
+        const int m = std::max(40, gfx::textWidth(c.text) + 8);
+        const int x = vaultFront(game()) - m - 6;
+        EXPECT_TRUE(frontdrv::showsCentred(canvas, x + m / 2, 71, c.text, kPurple)) << c.left;
+    }
+}
+
+TEST_F(Vault, TheSignCountsTheDaysStillNeeded) {
+    game().mine = 6;
+    open();
+    drawSceneOnly();
+    const std::string text = fmt(i18n::T("mole.sign"), 8, 14);
+    const int o = std::min(gfx::textWidth(text), 208) + 12;
+    EXPECT_TRUE(frontdrv::showsText(canvas, 308 - o, 31, text, 0xff3a2414));
+}
+
+// ---- scenery ----
+
+TEST(MineScenery, TheHeapIsDrawnUntilTheVaultIsFree) {
+    roomfix::startGame();
+    gHeap = MineHeap{};
+    gfx::Canvas c;
+    const gfx::SkyLook sky{};
+    store::game().mine = 0;
+    drawWallsRaw(c, "mine_vault", sky, 0);
+    EXPECT_EQ(c.get(1, 153 - 139), 0xff3a2414u);  // the top of the tallest column
+    EXPECT_NE(c.get(250, 140), c.get(100, 140));  // floor right of the heap, rubble left of it
+    store::game().mine = 14;
+    drawWallsRaw(c, "mine_vault", sky, 0);
+    EXPECT_EQ(c.get(1, 153 - 139), 0xff6a5e52u);  // the vaulted ceiling
+}
+
+TEST(MineScenery, EveryCellarAndBarnIdPaintsTheSame) {
+    const gfx::SkyLook sky{};
+    gfx::Canvas a, b;
+    drawWallsRaw(a, "cellar_store", sky, 0);
+    drawWallsRaw(b, "cellar_", sky, 0);
+    EXPECT_EQ(a.px, b.px);
+    drawWallsRaw(a, "barn_hens", sky, 0);
+    drawWallsRaw(b, "barn_goats", sky, 0);
+    EXPECT_EQ(a.px, b.px);
+}
+
+// ---- from the title ----
+
+// The whole way with the mouse alone: a new pet hatches, the player rides the
+// lift down to the mine, walks left into the vault and feeds a mole.
+TEST(VaultFromTheTitle, ThePlayerRidesDownWalksInAndFeedsAMole) {
+    const std::string dir = testsupport::makeTempDir("vault-e2e");
+    store::initIn(dir);
+    gHeap = MineHeap{};
+    frontdrv::Driver d;
+    d.app.screens.push_back(makeTitle());
+    d.frame();
+    d.newEgg("Mimi");
+    ASSERT_EQ(d.top(), "room");
+    d.app.clockOffset = 300;  // hatched
+    d.frame();
+    d.wait(5.5);
+    core::addItem(store::game().inv, "salad", 9);
+    store::game().moleWish = {{"salad", 1}, {"salad", 1}, {"salad", 1}};
+    store::game().moleDay = core::mineDay(d.app.now(), d.app.tzOffset());
+
+    d.click(313, 85);  // the door arrow to the bathroom
+    d.wait(1);
+    ASSERT_EQ(store::game().here, "bathroom");
+    d.click(286, 110);  // call the elevator
+    d.wait(1);
+    d.click(286, 110);  // step in
+    auto* room = dynamic_cast<Room*>(d.app.top());
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->lift.liftInside);
+    d.click(227, 59 + 17 * 3 + 7);  // Basement 2
+    d.wait(6);
+    ASSERT_EQ(store::game().here, "mine_tunnel");
+    d.wait(2);
+    d.click(4, 85);  // the door arrow on the left
+    d.wait(1.5);
+    ASSERT_EQ(store::game().here, "mine_vault");
+    EXPECT_GE(room->walk.petX, mineFront(0) + 8);
+    d.click(room->moleX(1), 146 - 12);
+    EXPECT_EQ(store::game().moleFed, 2);
+    EXPECT_EQ(core::countOf(store::game().inv, "salad"), 8);
+}
+
+// ---- pictures ----
+
+TEST(MineSheets, VaultTunnelCellarAndBarn) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the mine pictures";
+    const std::string folder = *dir ? dir : ".";
+    roomfix::startGame();
+    struct Shot {
+        const char* name;
+        const char* room;
+        int mine, fed;
+        int64_t workAgo;  // seconds into a running job; -1 none
+        int64_t clock;    // game time
+    };
+    constexpr int64_t kNoon = 1782043200, kNight = kNoon + 11 * 3600;
+    const Shot shots[] = {
+        {"vault_day0", "mine_vault", 0, 0, -1, kNoon},  {"vault_day6", "mine_vault", 6, 3, -1, kNoon},
+        {"vault_day13", "mine_vault", 13, 7, 30000, kNoon}, {"vault_free", "mine_vault", 14, 0, -1, kNoon},
+        {"tunnel", "mine_tunnel", 0, 0, -1, kNoon},     {"cellar_day", "cellar_store", 0, 0, -1, kNoon},
+        {"cellar_night", "cellar_hobby", 0, 0, -1, kNight}, {"barn_day", "barn_hens", 0, 0, -1, kNoon},
+        {"barn_night", "barn_cows", 0, 0, -1, kNight},
+    };
+    for (const Shot& s : shots) {
+        gHeap = MineHeap{};
+        roomfix::startGame();
+        core::Game& g = store::game();
+        g.here = g.petRoom = s.room;
+        g.mine = s.mine;
+        g.moleFed = s.fed;
+        App a{s.clock};
+        a.timeScale = 0;
+        g.mineWork = s.workAgo < 0 ? 0 : a.now() - s.workAgo;
+        if (s.mine > 13) g.house["mine_vault"] = {};
+        core::addItem(g.inv, "salad", 1);
+        gfx::Canvas c;
+        a.push(makeTitle());
+        a.push(makeRoom());
+        a.commit();
+        for (int i = 0; i < 90; ++i) {
+            updateAndDraw(a, c, 1.0 / 30, nullptr);
+            a.commit();
+            a.beginFrame();
+            a.t += 1.0 / 30;
+        }
+        ASSERT_TRUE(testsupport::writeLogicalBmp(c, 320, 180, folder + "/" + s.name + ".bmp"));
+    }
+}
+
+}  // namespace
