@@ -175,7 +175,12 @@ void jobEnded(const RoomFrame& f, Room& room) {
 }
 
 void keepVisitorsOffRubble(Room& room, int front) {
-    room.hold.visitorX = std::max(room.hold.visitorX, static_cast<double>(front + 10));
+    const double edge = front + 10;
+    room.hold.visitorX = std::max(room.hold.visitorX, edge);
+    room.visit.visitorTargetX = std::max(room.visit.visitorTargetX, edge);
+    // A partner not shown (x -1) stays unshown.
+    if (room.partner.partnerX >= 0) room.partner.partnerX = std::max(room.partner.partnerX, edge);
+    room.partner.partnerTargetX = std::max(room.partner.partnerTargetX, edge);
 }
 
 // While the moles dig, now and then a crumb or a clod flies off the heap.

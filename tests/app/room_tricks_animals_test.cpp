@@ -379,6 +379,7 @@ TEST_F(RidePicture, TheRiderIsDrawnOnThePonysBack) {
 struct Stroking : AnimalTricks {
     void SetUp() override {
         AnimalTricks::SetUp();
+        testsupport::useSwitches({{"WEATHER", "clear"}});  // no thunder to scare the pet meanwhile
         pet().energy = 10;  // too tired to play: only the stroking moves it
         room.stroking.careTimer = 14;
         app.mouseX = -1;

@@ -507,8 +507,14 @@ TEST(RoomVisitor, PlayerFromTheTitleMeetsAFriendWhoKicksTheBallAndLeaves) {
     d.wait(6);
     EXPECT_TRUE(room->hold.visiting);
     EXPECT_EQ(countSfx(Sfx::DoorBell), 1);
-    for (int k = 0; k < 1900 && countSfx(Sfx::Bump, 1.5) == 0; ++k) d.frame({}, 0.1);
-    EXPECT_EQ(countSfx(Sfx::Bump, 1.5), 1) << "the visitor kicked the ball";
+    // The pet may have kicked the ball itself while it waited alone.
+    const int kicksBefore = countSfx(Sfx::Bump, 1.5);
+    bool visitorKicked = false;
+    for (int k = 0; k < 1900 && !visitorKicked; ++k) {
+        d.frame({}, 0.1);
+        visitorKicked = countSfx(Sfx::Bump, 1.5) > kicksBefore && room->visit.visitorHop > 0;
+    }
+    EXPECT_TRUE(visitorKicked) << "the visitor kicked the ball";
     for (int k = 0; k < 2400 && room->hold.visiting; ++k) d.frame({}, 0.1);
     EXPECT_FALSE(room->hold.visiting);
     EXPECT_GE(room->visit.nextVisitIn, 480);
