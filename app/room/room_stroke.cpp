@@ -46,7 +46,7 @@ int comfortNeed(const RoomFrame& f, const Room& room, int i) {
 
 void turnToPointer(const RoomFrame& f, Room& room) {
     const App& app = f.app;
-    if (room.walk.walking || app.mouseX < 0 || room.hold.visiting) return;
+    if (room.walk.walking || app.mouseX < 0 || (room.hold.visiting && room.visit.visitPhase == 1)) return;
     const int x = app.mouseX + ui::viewOx() - ui::curOx();
     const int y = app.mouseY + ui::viewOy() - ui::curOy();
     if (y > 14 && y < kFloorBottom && std::fabs(x - room.walk.petX) > 12) room.walk.facingLeft = room.walk.petX > x;
