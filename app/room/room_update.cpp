@@ -79,6 +79,7 @@ void Room::update(App& a, double dt) {
     surpriseScheduler(a, game, pet, dt);
     updateCritters(pet, dt);
     updateBalls(dt);
+    stepRats(frame(a, game, pet), *this, a.t);
     liftStep(frame(a, game, pet), *this, dt);
     if (doorWalkTick(a, dt)) return;
     if (updateChest(frame(a, game, pet), *this, dt)) return;
