@@ -189,6 +189,7 @@ bool tapCage(const RoomFrame& f, Room& room) {
 void enterRoom(Rats& rats, Room& room, const std::string& here) {
     rats.ratRoom = here;
     rats.ratRuns.clear();
+    rats.holeArmed = -1;  // hole numbers are the room's own
     rats.ratTimer = 5 + 10 * room.rngUniform();
 }
 

@@ -284,6 +284,53 @@ TEST_F(RoomRats, HolesDirtAndDroppingsAreDrawnWhereTheRulesPutThem) {
     EXPECT_EQ(c.get(80, 92 + 6), 0u) << "no coin while no hole is armed";
 }
 
+// Pictures of the rats' rooms by day and by night, with a rat out.
+TEST_F(RoomRats, Sheets) {
+    if (!std::getenv("KT_SHEETS")) GTEST_SKIP() << "set KT_SHEETS to a folder to write the pictures";
+    for (const bool night : {false, true}) {
+        app.clockOffset = night ? 11 * 3600 : 0;
+        game().pet.lightOn = !night;
+        const std::string when = night ? "night" : "day";
+        enter("living");
+        game().rats = 2;
+        game().ratHole["living"] = {230, 90};
+        game().ratDrop["living"] = {120, 191, 262};
+        core::Placed full = piece("rat_trap", 60, 146);
+        full.state = 1;
+        put(full);
+        put(piece("rat_trap", 170, 146));
+        rats().ratTimer = 0;
+        frame();
+        wait(0.6);
+        sheet(("rats-living-" + when + ".bmp").c_str());
+        click(230, 113);
+        sheet(("rats-armed-" + when + ".bmp").c_str());
+        enter("barn_hens");
+        game().rats = 1;
+        game().ratHole["barn_hens"] = {200};
+        game().barnDirt["barn_hens"] = {60, 110, 160, 260};
+        put(animal("chicken", 90));
+        put(animal("rooster", 240));
+        game().drop["barn_hens"] = {{"hen_egg", 140, 150}};
+        rats().ratRuns.clear();
+        rats().ratTimer = 0;
+        frame();
+        wait(1.2);
+        sheet(("rats-barn-" + when + ".bmp").c_str());
+        enter("forest");
+        game().ratsCaged = 6;
+        frame();
+        click(264, 140);
+        wait(0.5);
+        sheet(("rats-forest-" + when + ".bmp").c_str());
+        game().ratHole.clear();
+        game().ratDrop.clear();
+        game().barnDirt.clear();
+        game().drop.clear();
+        game().house.clear();
+    }
+}
+
 }  // namespace
 
 // ---- from the title, with the mouse alone ----
