@@ -48,6 +48,15 @@ struct RoomRats : GardenRoom {
     }
     bool logged(const std::string& line) const { return log().find("[INFO] " + line + "\n") != std::string::npos; }
     Rats& rats() { return room->rats; }
+    // Two rats in the house, a hole at 230 and a set trap at 120; a rat
+    // comes out and heads for the trap.
+    void ratHeadingForTrap() {
+        enter("living");
+        game().rats = 2;
+        game().ratHole["living"] = {230};
+        put(piece("rat_trap", 120, 146));
+        ratForTrap();
+    }
     // Lets a rat come out now, again and again until it heads for a trap
     // (each set trap is a coin toss of the room's generator).
     void ratForTrap() {
@@ -185,11 +194,7 @@ TEST_F(RoomRats, AFreedRatRunsOffIntoTheForestAndEightCagesStay) {
 // ---- the running rats ----
 
 TEST_F(RoomRats, ARatWalkingIntoAnEmptyTrapIsCaughtWhileWatched) {
-    enter("living");
-    game().rats = 2;
-    game().ratHole["living"] = {230};
-    put(piece("rat_trap", 120, 146));
-    ratForTrap();
+    ratHeadingForTrap();
     EXPECT_DOUBLE_EQ(rats().ratRuns[0].toX, 120);
     EXPECT_TRUE(heard(Sfx::Tick));
     wait(3);
@@ -202,11 +207,7 @@ TEST_F(RoomRats, ARatWalkingIntoAnEmptyTrapIsCaughtWhileWatched) {
 }
 
 TEST_F(RoomRats, ATrapFilledMeanwhileCatchesNothing) {
-    enter("living");
-    game().rats = 2;
-    game().ratHole["living"] = {230};
-    put(piece("rat_trap", 120, 146));
-    ratForTrap();
+    ratHeadingForTrap();
     pieces()[0].state = 1;
     wait(3);
     EXPECT_EQ(game().rats, 2);
