@@ -29,6 +29,7 @@
 #include "app/room/room_mine.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
+#include "app/room/room_rats.h"
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_stroke.h"
@@ -112,6 +113,7 @@ public:
     Loot chests;           // room_loot.h
     Stroking stroking;     // room_stroke.h
     MoleScene moles;       // room_mine.h
+    Rats rats;             // room_rats.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;

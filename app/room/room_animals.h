@@ -1,7 +1,6 @@
 // The room's animals and balls: the live state of each placed piece (kept
 // beside the piece list, rebuilt when its ids change), the dog's fetch, the
-// tapped animal's name tag and card with its renaming, the armed rat hole and
-// trough with the rats running, and the bounce of tapped turtles and octopus.
+// tapped animal's name tag and card with its renaming, the armed trough, and the bounce of tapped turtles and octopus.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -40,14 +39,6 @@ struct Crit {
     double stateTime = 0;
 };
 
-// A rat running across the floor from the armed hole.
-struct RatRun {
-    double x = 0;
-    double speed = 0;
-    double t = 0;
-    int dir = 1;
-};
-
 struct Animals {
     std::vector<Crit> crits;
     std::vector<std::string> critIds;  // piece ids the live states were made for
@@ -65,12 +56,8 @@ struct Animals {
     double confirmUntil = 0;   // room clock when that wait lapses
     const char* petLifeSwitch = nullptr;
     bool petLifeSwitchRead = false;
-    int holeArmed = -1;
     int troughArmed = -1;
     double troughArmedUntil = 0;  // room clock until the armed trough waits
-    std::vector<RatRun> ratRuns;
-    std::string ratRoom;
-    double ratScare = 0;
     int henEggDrop = -1;
 };
 

@@ -343,6 +343,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 14-20: things lying on the floor.
     drawFloorThings(c, game, pet, t);
+    drawRats(game, rats, c, t);
     drawPorchParcels(c, game, t);
     drawNestEgg(c, game, t);
 

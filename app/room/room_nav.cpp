@@ -135,7 +135,7 @@ void Room::clearTransients() {
     animals.tagIndex = -1;
     garden.pokeIdx = -1;
     garden.wormPiece = -1;
-    animals.holeArmed = -1;
+    rats.holeArmed = -1;
     animals.troughArmed = -1;
     forest.fellActive = false;
     forest.beaverRunning = false;

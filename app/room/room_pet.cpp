@@ -148,7 +148,7 @@ gfx::Icon Room::needIcon(const core::Pet& pet) {
 
 bool Room::petWary() const {
     const core::Game& game = store::game();
-    return !animals.ratRuns.empty() && game.here != "forest" && game.here != "forest_deep";
+    return !rats.ratRuns.empty() && game.here != "forest" && game.here != "forest_deep";
 }
 
 bool Room::petCold(const core::Pet& pet) const {
@@ -181,8 +181,8 @@ void Room::petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& 
     if (awake && petCold(pet) && pose.mood != 4) pose.mood = 2;
     if (awake && petWary()) {
         pose.mood = 6;
-        pose.facingLeft = animals.ratRuns.back().x > walk.petX;
-        if (animals.ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * animals.ratScare);
+        pose.facingLeft = rats.ratRuns.back().x > walk.petX;
+        if (rats.ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * rats.ratScare);
     }
     if (walk.walking && walk.reaction == 0 && pose.mood != 3) {
         pose.turn = 0.35;

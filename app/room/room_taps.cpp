@@ -4,6 +4,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_barn.h"
+#include "app/room/room_rats.h"
 #include "app/room/room_card.h"
 #include "app/room/room_furniture.h"
 #include "app/screens.h"
@@ -69,7 +70,10 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
     if (app.clicked && tapAnimals(app, game, pet)) return true;
     if (app.clicked && tapToys(app, game, pet)) return true;
     if (app.clicked && tapCrops(app, pet)) return true;
-    if (app.clicked && tapTrough(frame(app, game, pet), *this)) return true;
+    if (app.clicked) {
+        RoomFrame f = frame(app, game, pet);
+        if (clickRats(f, *this)) return true;
+    }
     if (app.clicked && tapPet(app, pet)) return true;
     if (app.clicked) {
         RoomFrame f = frame(app, game, pet);

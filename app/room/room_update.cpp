@@ -85,6 +85,7 @@ void Room::update(App& a, double dt) {
     surpriseScheduler(a, game, pet, dt);
     updateCritters(pet, dt);
     updateBalls(dt);
+    stepRats(f, *this, a.t);
     liftStep(f, *this, dt);
     if (doorWalkTick(a, dt)) return;
     if (updateChest(f, *this, dt)) return;

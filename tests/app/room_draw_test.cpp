@@ -367,10 +367,10 @@ TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
     room.petPose(game().pet, 1.0, pose, liftY, groundY);
     EXPECT_EQ(pose.mood, 4) << "a sick pet in the snow stays sick";
     game().pet.sick = false;
-    room.animals.ratRuns.push_back(Room::RatRun{200, 0, 0, 1});
+    room.rats.ratRuns.push_back(Room::RatRun{.x = 200});
     room.petPose(game().pet, 1.0, pose, liftY, groundY);
     EXPECT_EQ(pose.mood, 6) << "rats make it wary even in the cold";
-    EXPECT_FALSE(pose.facingLeft == false && room.animals.ratRuns.back().x > room.walk.petX);
+    EXPECT_FALSE(pose.facingLeft == false && room.rats.ratRuns.back().x > room.walk.petX);
     game().here = game().petRoom = "forest";
     room.climate.weatherKind = 0;
     room.petPose(game().pet, 1.0, pose, liftY, groundY);

@@ -155,7 +155,7 @@ TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
     r.care.feedOpen = r.care.careMore = r.sowing.seedsOpen = true;
     r.animals.cardIndex = 2;
     r.animals.renaming = true;
-    r.animals.tagIndex = r.garden.pokeIdx = r.garden.wormPiece = r.animals.holeArmed = r.animals.troughArmed = 1;
+    r.animals.tagIndex = r.garden.pokeIdx = r.garden.wormPiece = r.rats.holeArmed = r.animals.troughArmed = 1;
     r.forest.fellActive = r.forest.beaverRunning = true;
     r.activity.act = Room::Act::Play;
     r.activity.trick = Room::Trick::Kick;
@@ -175,7 +175,7 @@ TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
     EXPECT_EQ(r.animals.tagIndex, -1);
     EXPECT_EQ(r.garden.pokeIdx, -1);
     EXPECT_EQ(r.garden.wormPiece, -1);
-    EXPECT_EQ(r.animals.holeArmed, -1);
+    EXPECT_EQ(r.rats.holeArmed, -1);
     EXPECT_EQ(r.animals.troughArmed, -1);
     EXPECT_EQ(r.activity.act, Room::Act::None);
     EXPECT_EQ(r.activity.trick, Room::Trick::None);
