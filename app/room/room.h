@@ -19,6 +19,7 @@
 #include "app/room/room_can.h"
 #include "app/room/room_care.h"
 #include "app/room/room_drawlist.h"
+#include "app/room/room_family.h"
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
@@ -108,6 +109,7 @@ public:
     Ambience ambience;     // room_ambience.h
     Porch porch;           // room_porch.h
     Loot chests;           // room_loot.h
+    Family family;         // room_family.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;
@@ -303,8 +305,6 @@ public:
     void drawBeaver(gfx::Canvas& canvas);
     void porchTick(App& app);  // the local clock the household reads
     int homeParents() const;
-    void talkTick(core::Pet& pet, double dt);
-    void sayLittle(core::Pet& pet, const std::string& key);
     int moleX(int i) const;
 
     // ---- garden, forest, sowing panel, watering can and farm taps ----

@@ -54,6 +54,11 @@ void Room::update(App& a, double dt) {
     weatherTick(a, pet, dt);
     porchTick(a);
     porchUpkeep(frame(a, game, pet), *this, dt);
+    {
+        RoomFrame ff = frame(a, game, pet);
+        familyTick(ff, *this, dt);
+        if (!game.hasPet) return;  // hatched: the naming screen takes over
+    }
     pottyTrigger(pet);
     pottyStart(a, game, pet);
     updateReaction(dt);
@@ -62,7 +67,10 @@ void Room::update(App& a, double dt) {
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(a, pet, dt);
-    talkTick(pet, dt);
+    {
+        RoomFrame ff = frame(a, game, pet);
+        talkTick(ff, *this, dt);
+    }
     trickGuard(pet);
     cryingTears(pet, dt);
     movePet(a, game, pet, dt);
