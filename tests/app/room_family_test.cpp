@@ -19,6 +19,7 @@
 #include "core/family.h"
 #include "core/house.h"
 #include "frame_driver.h"
+#include "gfx/beds.h"
 #include "gfx/canvas.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
@@ -399,6 +400,16 @@ TEST_F(Family, TheParentsLiveInTheLivingRoomByDayAndSleepInBedAtNight) {
     step();
     ASSERT_TRUE(room->family.parentsLife[1].placed);
     EXPECT_TRUE(room->family.parentsLife[1].asleep);
+    EXPECT_EQ(room->family.parentsLife[1].x, 200) << "no bed: asleep where they stand";
+    // With a double bed they lie in its two places.
+    const core::Placed bed = testsupport::piece("bed_double", 150, 146);
+    testsupport::place(game(), "parents_bedroom", bed);
+    makeRoom();
+    step();
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(room->family.parentsLife[k].x, gfx::bedSpotX(bed.id, bed.x, bed.flip, k));
+    run(1);
+    sheet(canvas, "parents_bed_night");
     run(1);
     sheet(canvas, "parents_bedroom_night");
     heard().clear();
