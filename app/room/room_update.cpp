@@ -57,7 +57,6 @@ void Room::update(App& a, double dt) {
     {
         RoomFrame ff = frame(a, game, pet);
         familyTick(ff, *this, dt);
-        if (!game.hasPet) return;  // hatched: the naming screen takes over
     }
     pottyTrigger(pet);
     pottyStart(a, game, pet);

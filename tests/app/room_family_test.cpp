@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "gfx/canvas.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "room_fixture.h"
 #include "store/store.h"
 #include "support/bmp.h"
@@ -498,6 +501,9 @@ TEST_F(Family, AtTheParentsHouseTheBabyCallsThreeTimesAndTheParentComes) {
     game().here = game().petRoom = "parents_living";
     localHour(12);
     makeRoom();
+    const std::string before = logpath();
+    const std::string log = testsupport::makeTempDir("family-log") + "/log.txt";
+    loginit(log);
     run(7.9);
     EXPECT_EQ(room->family.parentCalls, 0);
     run(0.3);
@@ -514,6 +520,15 @@ TEST_F(Family, AtTheParentsHouseTheBabyCallsThreeTimesAndTheParentComes) {
     EXPECT_EQ(room->family.parentCalls, 3);
     run(130);
     EXPECT_EQ(room->family.parentCalls, 3) << "no fourth call during one stay";
+    loginit(before);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int calls = 0;
+    for (size_t at = 0; (at = text.find("[INFO] little one says ", at)) != std::string::npos; ++at) {
+        const std::string said = text.substr(at + 23, 4);
+        calls += said == "mama" || said == "papa";
+    }
+    EXPECT_EQ(calls, 3) << text;
 
     // Leaving the parents resets the count.
     game().here = game().petRoom = "living";
