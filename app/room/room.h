@@ -19,6 +19,7 @@
 #include "app/room/room_can.h"
 #include "app/room/room_care.h"
 #include "app/room/room_drawlist.h"
+#include "app/room/room_family.h"
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
@@ -114,6 +115,7 @@ public:
     Stroking stroking;     // room_stroke.h
     MoleScene moles;       // room_mine.h
     Rats rats;             // room_rats.h
+    Family family;         // room_family.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;
@@ -306,9 +308,6 @@ public:
     void drawBeaver(gfx::Canvas& canvas);
     void porchTick(App& app);  // the local clock the household reads
     int homeParents() const;
-    void partnerLeaves(App& app, bool garlic);
-    void talkTick(core::Pet& pet, double dt);
-    void sayLittle(core::Pet& pet, const std::string& key);
     int moleX(int i) const;
 
     // ---- garden, forest, sowing panel, watering can and farm taps ----

@@ -456,10 +456,12 @@ void Room::doCuddle(App& app) {
         walk.reactionT = 1.6;
         burst(PartKind::Heart, 5, walk.petX, 124, 24, 22);
         const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
-        if (young && rngUniform() < 0.25)
-            sayLittle(pet, "talk.love");
-        else
+        if (young && rngUniform() < 0.25) {
+            RoomFrame f = frame(app, store::game(), pet);
+            sayLittle(f, *this, "talk.love");
+        } else {
             app.say(named("msg.cuddled", pet), 1.8);
+        }
     }
     storeGame();
 }

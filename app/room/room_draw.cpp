@@ -350,6 +350,8 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // 21: everything standing on the floor, back to front.
     buildDrawList(game, pet);
     drawDrawList(app, c, game, pet, look);
+    RoomFrame family = frame(app, game, game.pet);
+    drawParents(family, *this, c);
 
     // 22-31: cages, ceiling pieces, the sitter, courier, butterfly, motes,
     // particles, flying icons, the mole's words and the chat.
@@ -415,6 +417,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // 47-51: the modal panels, then the toast in front of everything.
     drawAnimalCard(frame(app, game, game.pet), *this, c);
     if (hold.lootState == 3) drawLootPanel(app, c, *this);
+    if (hold.nestAskOpen && game.nest.present && game.hasPet) drawNestAsk(family, *this, c);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(app, c, game);
     if (lift.liftInside) drawLiftCabin(frame(app, game, game.pet), *this, c);

@@ -51,12 +51,5 @@ int Room::homeParents() const {
     return static_cast<int>(a);
 }
 
-void Room::talkTick(core::Pet&, double dt) { signs.bubbleTime = std::max(0.0, signs.bubbleTime - dt); }
-
-void Room::sayLittle(core::Pet& pet, const std::string& key) {
-    signs.bubbleText = i18n::T(key.c_str());
-    signs.bubbleTime = 3.0;
-    sound::play(sound::Sfx::Babble, pitch(pet), 0);
-}
 
 }  // namespace app

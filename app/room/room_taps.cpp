@@ -57,7 +57,7 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
         if (doorAt(pointerX(app), pointerY(app), false) != 0) return true;
         RoomFrame f = frame(app, game, pet);
         if (tapPoop(app, game) || tapPetBowl(f, *this) || tapStable(app) || tapChests(app, game) ||
-            tapMoles(app, game) || tapStreet(app) || clickParcel(f, *this))
+            tapMoles(app, game) || tapStreet(app) || clickParcel(f, *this) || clickFamily(f, *this))
             return true;
     }
     if (tapSceneryDoor(app)) return true;

@@ -61,13 +61,17 @@ void Room::update(App& a, double dt) {
     pottyTrigger(pet);
     pottyStart(a, game, pet);
     visitorsTick(*this, f, dt);
+    familyTick(f, *this, dt);  // after the partner's own step
     updateReaction(dt);
     walkingDust(game, pet, dt);
     trackTick(f, *this, walk, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(a, pet, dt);
-    talkTick(pet, dt);
+    {
+        RoomFrame ff = frame(a, game, pet);
+        talkTick(ff, *this, dt);
+    }
     trickGuard(pet);
     cryingTears(pet, dt);
     movePet(a, game, pet, dt);

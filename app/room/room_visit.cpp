@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/room/room.h"
+#include "app/room/room_family.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/family.h"
@@ -607,7 +608,7 @@ void partnerTick(Room& room, RoomFrame& f, double dt) {
     else
         partnerStroll(room, f, dt);
     p.partnerX = stepToward(p.partnerX, p.partnerTargetX, 20 * dt);
-    if (garlicDrivesPartnerOut(room, f)) room.partnerLeaves(f.app, true);
+    if (garlicDrivesPartnerOut(room, f)) partnerLeaves(f, room, true);
 }
 
 void visitorsTick(Room& room, RoomFrame f, double dt) {
@@ -619,39 +620,6 @@ void drawVisitor(Room& room, App& app, gfx::Canvas& c) {
     const core::Game& game = store::game();
     drawPartner(room, app, c, game);
     drawGuest(room, app, c, game);
-}
-
-// The partner moves out and walks off like a leaving visitor.
-void Room::partnerLeaves(App& a, bool garlic) {
-    core::Game& game = store::game();
-    const std::string name = game.partner.name;
-    const core::Look look = game.partner.look;
-    const double x0 = partner.partnerX >= 0 ? partner.partnerX : walk.petX + 20;
-    const bool tookEgg = core::breakUp(game, a.now());
-    storeGame();
-    logline("INFO", std::string("partner moved out (") + (garlic ? "garlic" : "egg released") +
-                        (tookEgg ? ", took the egg)" : ")"));
-    partner.partnerHop = 0;
-    partner.partnerX = -1;
-    hold.visiting = true;
-    hold.visitorLook = look;
-    visit.visitingParent = -1;
-    clearVisitorPlay(*this);
-    visit.visitIsDate = false;
-    visit.visitorTimer = visit.visitTime = 0;
-    visit.visitPhase = 2;
-    visit.visitorFleeing = garlic;
-    visit.visitorHop = 0.5;
-    hold.visitorX = visit.visitorTargetX = x0;
-    visit.nextVisitIn = std::max(480.0, visit.nextVisitIn);
-    if (garlic) {
-        sfx(Sfx::Squeak, 0.8);
-        burst(PartKind::Stink, 3, x0, 126, 8, 6);
-        a.say(fmt(i18n::T(tookEgg ? "partner.garlic_egg" : "partner.garlic"), name.c_str()), 3.5);
-    } else {
-        ringBell(0);
-        a.say(fmt(i18n::T("partner.release"), name.c_str()), 3.5);
-    }
 }
 
 int visitorStage(const Room& room, const core::Game& game) {

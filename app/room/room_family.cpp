@@ -1,0 +1,447 @@
+// The family in the room: nest egg, its question, the partner moving out,
+// the parents at home and the young pet's chatter.
+#include "app/room/room_family.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/room/room.h"
+#include "app/room/room_visit.h"
+#include "app/screens.h"
+#include "app/ui.h"
+#include "core/family.h"
+#include "core/game.h"
+#include "core/house.h"
+#include "gfx/beds.h"
+#include "gfx/canvas.h"
+#include "gfx/pet.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+using sound::Sfx;
+
+bool hatchedAndAlive(const core::Pet& pet) {
+    return pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
+}
+
+bool partnerLivesIn(const core::Game& g) { return g.partner.present && g.partner.movedIn > 0; }
+
+// The parents' bed: the last double bed of their bedroom, else its first bed.
+const core::Placed* parentsBed(const core::Game& g) {
+    const auto it = g.house.find("parents_bedroom");
+    if (it == g.house.end()) return nullptr;
+    const core::Placed* bed = nullptr;
+    for (const core::Placed& p : it->second)
+        if (p.id == "bed_double") bed = &p;
+    if (bed) return bed;
+    for (const core::Placed& p : it->second)
+        if (p.id == "bed") return &p;
+    return nullptr;
+}
+
+double bedPlace(const core::Placed& bed, int slot) { return gfx::bedSpotX(bed.id, bed.x, bed.flip, slot); }
+
+// The parents live at home and the room of this hour is the one shown.
+bool parentsShown(const core::Game& g, const Room& room) {
+    return room.homeParents() >= 0 && g.here == parentsRoomAt(room.hold.localNow);
+}
+
+bool youngAndHere(const core::Game& g) {
+    return (g.pet.stage == core::Stage::Baby || g.pet.stage == core::Stage::Child) && g.petRoom == g.here;
+}
+
+void quietReaction(Room& room) {
+    if (room.walk.reaction != 0 || room.activity.act != Act::None) return;
+    room.walk.reaction = 7;
+    room.walk.reactionT = 0.6;
+}
+
+const char* callFor(const core::Grave& parent) { return parent.look.gender == 1 ? "talk.mama" : "talk.papa"; }
+
+void heartsAt(Room& room, double x) { room.burst(PartKind::Heart, 4, x, 120, 10, 18); }
+
+void consume(App& app) {
+    app.clicked = app.pressed = false;
+    app.back = false;
+    app.keys.clear();
+}
+
+}  // namespace
+
+const char* parentsRoomAt(int64_t localClock) {
+    const int64_t h = ((localClock % 86400) + 86400) % 86400 / 3600;
+    return h >= 7 && h <= 21 ? "parents_living" : "parents_bedroom";
+}
+
+// ---- the nest egg ----
+
+void familyTick(RoomFrame& f, Room& room, double dt) {
+    // A question without an egg would hold the room's input for nothing.
+    if (room.hold.nestAskOpen && !(f.game.nest.present && f.game.hasPet))
+        room.hold.nestAskOpen = room.hold.nestAskRelease = false;
+    nestEggCheck(f, room);
+    room.family.partnerLeftNow = false;
+    parentsTick(f, room, dt);
+}
+
+void nestEggCheck(RoomFrame& f, Room& room) {
+    core::Game& g = f.game;
+    core::Pet& pet = f.pet;
+    if (!partnerLivesIn(g) || g.petRoom != g.here || !hatchedAndAlive(pet) || room.hold.partnerOnSeesaw ||
+        room.family.partnerLeftNow)
+        return;
+    if (g.nest.present || !g.hasPet || pet.asleep || f.now - g.partner.movedIn <= 7199) return;
+    if ((pet.stage != core::Stage::Adult && pet.stage != core::Stage::Senior) || g.partner.lastDate < 0) return;
+    double d[5];
+    for (double& v : d) v = room.rngUniform();
+    g.nest = core::layNestEgg(pet.look, pet.trait, g.partner.look, d[4], d[3], d[2], d[1], d[0]);
+    g.nest.laid = f.now;
+    g.nest.room = g.here;
+    g.nest.parents = pet.name + " & " + g.partner.name;
+    const int b = room.basketX();
+    const int x = b >= 0 ? b + (b <= 160 ? 40 : -40) : static_cast<int>(std::lround(room.walk.petX)) + 30;
+    g.nest.x = std::clamp(x, 20, 300);
+    g.partner.lastDate = -1;
+    store::saveGame();
+    playSfx(Sfx::Success, 1.0, 0);
+    playSfx(Sfx::Knock, 1.0, 0.5);
+    room.burst(PartKind::Heart, 8, g.nest.x, 134, 20, 18);
+    room.burst(PartKind::Sparkle, 8, g.nest.x, 138, 16, 12);
+    f.app.say(fmt(i18n::T("nest.laid"), pet.name.c_str(), g.partner.name.c_str()), 3.5);
+    logline("INFO", "nest egg laid");
+}
+
+// ---- the parents at home ----
+
+namespace {
+
+void placeParent(Parent& p, const core::Placed* bed, int k, Room& room) {
+    p.placed = true;
+    p.x = p.targetX = bed ? bedPlace(*bed, k) : 110 + 90 * k;
+    p.walkTimer = 3 * room.rngUniform() + 1;
+}
+
+void strollParent(Parent& p, const Parent& other, Room& room, double dt) {
+    if (std::abs(p.x - p.targetX) > 1) {
+        const double step = 20 * dt;
+        p.x += std::clamp(p.targetX - p.x, -step, step);
+        return;
+    }
+    p.walkTimer -= dt;
+    if (p.walkTimer > 0) return;
+    p.walkTimer = 5 * room.rngUniform() + 3;
+    if (room.rngUniform() < 0.3)
+        p.targetX = std::clamp(other.x + (p.x < other.x ? -16 : 16), 20.0, 300.0);
+    else
+        p.targetX = 240 * room.rngUniform() + 40;
+    if (room.rngUniform() < 0.15) p.hop = 0.8;
+}
+
+}  // namespace
+
+void parentsTick(RoomFrame& f, Room& room, double dt) {
+    room.hold.localNow = f.now + f.tz;
+    if (!parentsShown(f.game, room)) return;
+    const bool asleep = f.game.here == std::string("parents_bedroom");
+    const core::Placed* bed = parentsBed(f.game);
+    for (int k = 0; k < 2; ++k) {
+        Parent& p = room.family.parentsLife[k];
+        p.asleep = asleep;
+        p.hop = std::max(0.0, p.hop - dt);
+        if (!p.placed) placeParent(p, bed, k, room);
+        if (asleep) {
+            if (bed) p.x = p.targetX = bedPlace(*bed, k);
+            continue;
+        }
+        strollParent(p, room.family.parentsLife[1 - k], room, dt);
+    }
+}
+
+void drawParents(RoomFrame& f, Room& room, gfx::Canvas& c) {
+    if (!parentsShown(f.game, room)) return;
+    const int first = room.homeParents();
+    const core::Placed* bed = parentsBed(f.game);
+    const double secs = f.app.t;
+    for (int k = 0; k < 2; ++k) {
+        const Parent& p = room.family.parentsLife[k];
+        if (!p.placed) continue;
+        const core::Grave& rec = f.game.family[static_cast<size_t>(first + k)];
+        gfx::TuftletPose pose;
+        pose.stage = rec.stageReached >= 5 ? 5 : 4;
+        pose.form = rec.form;
+        gfx::setLook(pose, rec.look);
+        pose.clock = secs + 1.7 * (k + 1);
+        pose.mood = static_cast<int>(p.asleep ? gfx::Mood::Asleep : p.hop > 0 ? gfx::Mood::Love : gfx::Mood::Happy);
+        const bool walking = std::abs(p.x - p.targetX) > 1;
+        pose.facingLeft = walking ? p.targetX < p.x : k == 1;
+        if (p.hop > 0) pose.hop = std::sin(p.hop / 0.8 * 3.14159) * 0.6;
+        if (walking && !p.asleep) pose.walkPhase = 0.55 * p.x;
+        const int y = p.asleep && bed ? gfx::bedMattress(bed->id, bed->y) + 1 : 146;
+        gfx::drawTuftlet(c, static_cast<int>(std::lround(p.x)), y, pose);
+        if (!p.asleep) continue;
+        const int m = k == 0 ? 2 : 1;
+        for (int i = 0; i < 3; ++i) {
+            double fr = i / 3.0 + 0.55 * secs + (9 - m) * 0.37;
+            fr -= std::floor(fr);
+            const int s = 4 + static_cast<int>(2.6 * fr);
+            const int zx = static_cast<int>(12 * fr) + static_cast<int>(p.x) + 4 + static_cast<int>(1.5 * std::sin(6.3 * fr));
+            const int zy = (y - 30) - static_cast<int>(20 * fr);
+            const uint32_t a = static_cast<uint32_t>(255 * std::min(1.0, 1.6 * std::sin(3.14159 * fr))) << 24;
+            auto letter = [&](int ox, int oy, uint32_t rgb) {
+                c.line(zx + ox, zy + oy, zx + ox + s - 1, zy + oy, a | rgb);
+                c.line(zx + ox + s - 1, zy + oy, zx + ox, zy + oy + s - 1, a | rgb);
+                c.line(zx + ox, zy + oy + s - 1, zx + ox + s - 1, zy + oy + s - 1, a | rgb);
+            };
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx || dy) letter(dx, dy, 0x3a5f9e);
+            letter(0, 0, 0xfff7e8);
+        }
+    }
+}
+
+// ---- taps ----
+
+namespace {
+
+bool tapParents(RoomFrame& f, Room& room) {
+    if (!parentsShown(f.game, room)) return false;
+    for (Parent& p : room.family.parentsLife) {
+        if (!p.placed || !ui::inside(f.app, static_cast<int>(p.x) - 12, 112, 24, 36)) continue;
+        if (p.asleep) {
+            playSfx(Sfx::Snore, 0.9, 0);
+            return true;
+        }
+        p.hop = 0.8;
+        room.burst(PartKind::Heart, 4, p.x, 118, 10, 18);
+        playSfx(Sfx::Giggle, 0.9, 0);
+        if (youngAndHere(f.game)) room.signs.talkTimer = std::min(room.signs.talkTimer, 0.6);
+        return true;
+    }
+    return false;
+}
+
+bool tapNestEgg(RoomFrame& f, Room& room) {
+    const core::NestEgg& nest = f.game.nest;
+    if (!nest.present || nest.room != f.game.here || !ui::inside(f.app, nest.x - 9, 128, 18, 20)) return false;
+    room.hold.nestAskRelease = false;
+    room.hold.nestAskOpen = true;
+    playSfx(Sfx::Knock, 1.0, 0);
+    return true;
+}
+
+}  // namespace
+
+bool clickFamily(RoomFrame& f, Room& room) {
+    if (!f.app.clicked) return false;
+    if (!tapParents(f, room) && !tapNestEgg(f, room)) return false;
+    Room::consumeTap(f.app);
+    return true;
+}
+
+// ---- the nest question ----
+
+void drawNestAsk(RoomFrame& f, Room& room, gfx::Canvas& c) {
+    core::Game& g = f.game;
+    c.dim(0.5);
+    const bool choice = partnerLivesIn(g) && !g.partner.name.empty();
+    if (!choice) room.hold.nestAskRelease = false;
+    const bool release = room.hold.nestAskRelease;
+    const std::string text = release ? fmt(i18n::T("nest.release_ask"), g.partner.name.c_str())
+                                     : fmt(i18n::T("nest.ask"), g.pet.name.c_str(), g.partner.name.c_str());
+    std::vector<std::string> lines = gfx::wrap(text, 224);
+    ui::keepLines(lines, 6, 224);
+    const int n = static_cast<int>(lines.size());
+    const bool offerRelease = choice && !release;
+    const int h = n * 10 + 76 + (offerRelease ? 18 : 0);
+    const int y0 = 180 - h > 5 ? (180 - h) / 2 : 2;
+    ui::panel(c, 40, y0, 240, h, 0xfffff7e8);
+    gfx::textCentered(c, 160, y0 + 6, ui::fitText(fmt(i18n::T("nest.from"), g.nest.parents.c_str()), 224), 0xff6a4596);
+    gfx::drawEgg(c, 160, y0 + 48, f.app.t, 0.2);
+    for (int i = 0; i < n; ++i) gfx::textCentered(c, 160, y0 + 52 + 10 * i, lines[i], 0xff2b1d33);
+    const int y = y0 + 10 * n + 56;
+    if (ui::button(f.app, c, 60, y, 96, 14, i18n::T("nest.wait")) || f.app.hit(Key::Back)) {
+        room.hold.nestAskOpen = room.hold.nestAskRelease = false;
+        playSfx(Sfx::Back, 1.0, 0);
+        consume(f.app);
+        return;
+    }
+    if (release) {
+        if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.release"), true, true)) {
+            room.hold.nestAskOpen = room.hold.nestAskRelease = false;
+            consume(f.app);
+            partnerLeaves(f, room, false);
+        }
+        return;
+    }
+    if (offerRelease && ui::button(f.app, c, 60, y + 18, 200, 14, i18n::T("nest.release"))) {
+        room.hold.nestAskRelease = true;
+        playSfx(Sfx::Tick, 1.0, 0);
+        consume(f.app);
+        return;
+    }
+    if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.hatch"), true, true)) hatchNest(f, room);
+}
+
+void hatchNest(RoomFrame& f, Room& room) {
+    core::Game& g = f.game;
+    core::Pet& pet = g.pet;
+    pet.died = f.now;
+    pet.cause = 7;
+    const core::Grave own = core::makeGrave(pet);
+    g.family.push_back(own);
+    core::Grave mate;
+    mate.name = g.partner.name;
+    mate.born = g.partner.movedIn > 0 ? g.partner.movedIn : pet.born;
+    mate.died = f.now;
+    mate.cause = 7;
+    mate.stageReached = own.stageReached;
+    mate.look = g.partner.look;
+    g.family.push_back(mate);
+    if (g.generation < 2000000000) ++g.generation;
+    const std::string bye = fmt(i18n::T("family.bye"), pet.name.c_str(), g.partner.name.c_str());
+    core::undress(g);
+    g.hasPet = false;
+    g.partner = core::Partner{};
+    room.hold.nestAskOpen = room.hold.nestAskRelease = false;
+    store::saveGame();
+    logline("INFO", "parents moved to their own house, nest egg will hatch");
+    playSfx(Sfx::Win, 1.0, 0);
+    f.app.say(bye, 3.5);
+    consume(f.app);
+    f.app.replace(makeName());
+}
+
+// The partner moves out (garlic, or the egg given away) and walks off like a
+// leaving visitor, taking the egg when there is one.
+void partnerLeaves(RoomFrame& f, Room& room, bool garlic) {
+    core::Game& g = f.game;
+    const std::string name = g.partner.name;
+    const core::Look look = g.partner.look;
+    const double x0 = room.partner.partnerX >= 0 ? room.partner.partnerX : room.walk.petX + 20;
+    const bool tookEgg = core::breakUp(g, f.now);
+    store::saveGame();
+    logline("INFO", std::string("partner moved out (") + (garlic ? "garlic" : "egg released") +
+                        (tookEgg ? ", took the egg)" : ")"));
+    room.family.partnerLeftNow = true;
+    PartnerHome& home = room.partner;
+    Visit& v = room.visit;
+    home.partnerHop = 0;
+    home.partnerX = -1;
+    room.hold.visiting = true;
+    room.hold.visitorLook = look;
+    v.visitingParent = -1;
+    clearVisitorPlay(room);
+    v.visitIsDate = false;
+    v.visitorTimer = v.visitTime = 0;
+    v.visitPhase = 2;
+    v.visitorFleeing = garlic;
+    v.visitorHop = 0.5;
+    room.hold.visitorX = v.visitorTargetX = x0;
+    v.nextVisitIn = std::max(480.0, v.nextVisitIn);
+    if (garlic) {
+        playSfx(Sfx::Squeak, 0.8, 0);
+        room.burst(PartKind::Stink, 3, x0, 126, 8, 6);
+        f.app.say(fmt(i18n::T(tookEgg ? "partner.garlic_egg" : "partner.garlic"), name.c_str()), 3.5);
+    } else {
+        room.ringBell(0);
+        f.app.say(fmt(i18n::T("partner.release"), name.c_str()), 3.5);
+    }
+}
+
+// ---- the young pet's chatter ----
+
+void sayLittle(RoomFrame& f, Room& room, const std::string& key) {
+    room.signs.bubbleText = i18n::T(key.c_str());
+    room.signs.bubbleTime = 2.4;
+    const double voice = Room::pitch(f.pet);
+    playSfx(Sfx::Babble, voice * 1.05, 0);
+    playSfx(key == "talk.giggle" ? Sfx::Giggle : Sfx::Babble, voice * 0.95, 0.22);
+    if (key == "talk.love") room.burst(PartKind::Heart, 3, room.walk.petX, 120, 10, 16);
+    if (key != "talk.tired") quietReaction(room);
+    logline("INFO", "little one says " + key);
+}
+
+namespace {
+
+// A call for mama or papa; the parent at home, when one is given, comes over.
+void makeCall(RoomFrame& f, Room& room, const char* key, Parent* parent) {
+    room.signs.bubbleText = i18n::T(key);
+    room.signs.bubbleTime = 2.4;
+    const double voice = Room::pitch(f.pet);
+    playSfx(Sfx::Babble, voice * 1.05, 0);
+    playSfx(Sfx::Babble, voice * 0.95, 0.22);
+    const double petX = room.walk.petX;
+    if (parent && parent->placed) {
+        parent->hop = 0.8;
+        heartsAt(room, parent->x);
+        if (!parent->asleep) parent->targetX = std::clamp(petX + (parent->x < petX ? -14 : 14), 12.0, 308.0);
+    } else if (!parent) {
+        quietReaction(room);
+    }
+    logline("INFO", std::string("little one says ") + (std::string(key) == "talk.mama" ? "mama" : "papa"));
+}
+
+void chatter(RoomFrame& f, Room& room) {
+    const core::Pet& pet = f.pet;
+    room.signs.talkTimer = 900 * room.rngUniform() + 600;
+    if (pet.satiety < 30) return sayLittle(f, room, "talk.hungry");
+    if (pet.energy < 25) return sayLittle(f, room, "talk.tired");
+    if (pet.fun < 35) return sayLittle(f, room, "talk.play");
+    const double u = room.rngUniform();
+    if (u < 0.35) return sayLittle(f, room, "talk.love");
+    if (u < 0.6) return sayLittle(f, room, "talk.giggle");
+    const double p = room.rngUniform();
+    const auto& fam = f.game.family;
+    const char* key = fam.size() <= 1 ? (p < 0.5 ? "talk.mama" : "talk.papa")
+                                      : callFor(fam[fam.size() - 1 - static_cast<size_t>(1.999 * p)]);
+    makeCall(f, room, key, nullptr);
+}
+
+void callParentAtHome(RoomFrame& f, Room& room, int f0) {
+    if (room.signs.talkTimer > 0) return;
+    ++room.family.parentCalls;
+    room.signs.talkTimer = 30 * room.rngUniform() + 30;
+    const int k = room.rngUniform() >= 0.5 ? 1 : 0;
+    makeCall(f, room, callFor(f.game.family[static_cast<size_t>(f0 + k)]), &room.family.parentsLife[k]);
+}
+
+}  // namespace
+
+void talkTick(RoomFrame& f, Room& room, double dt) {
+    room.signs.bubbleTime = std::max(0.0, room.signs.bubbleTime - dt);
+    const core::Game& g = f.game;
+    const core::Pet& pet = f.pet;
+    const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
+    if (!young || pet.asleep || pet.sick || g.petRoom != g.here) return;
+    // A visiting parent is the visitors' to report; until then only the
+    // parents at home count as near.
+    const int f0 = parentsShown(g, room) ? room.homeParents() : -1;
+    if (f0 < 0) {
+        room.family.parentCalls = 0;
+        if (room.hold.visiting) {
+            room.signs.talkTimer = std::max(20.0, room.signs.talkTimer);
+            return;
+        }
+        room.signs.talkTimer -= dt;
+        if (room.signs.talkTimer <= 0) chatter(f, room);
+        return;
+    }
+    if (room.hold.visiting) {
+        room.signs.talkTimer = std::max(20.0, room.signs.talkTimer);
+        return;
+    }
+    if (room.family.parentCalls >= 3) return;
+    if (room.family.parentCalls == 0 && room.signs.talkTimer > 20) room.signs.talkTimer = 8;
+    room.signs.talkTimer -= dt;
+    callParentAtHome(f, room, f0);
+}
+
+}  // namespace app

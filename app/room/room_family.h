@@ -1,0 +1,59 @@
+// The family in the room: the nest egg laid two hours after the partner
+// moved in and its question, the partner moving out with or without it,
+// the parents living in their own house, taps on them, and the young pet's
+// chatter and calls for mama and papa.
+#pragma once
+#include <string>
+
+#include "app/room/room_frame.h"
+
+namespace gfx { struct Canvas; }
+
+namespace app {
+
+class Room;
+
+// One parent at home.
+struct Parent {
+    double x = 0;
+    double targetX = 0;
+    double walkTimer = 2.0;
+    double hop = 0;  // seconds of a happy hop left
+    bool placed = false;
+    bool asleep = false;
+};
+
+struct Family {
+    Parent parentsLife[2];  // the older record of the couple first
+    int parentCalls = 0;    // calls made while a parent is near
+    bool partnerLeftNow = false;  // the partner moved out this frame
+};
+
+// "parents_living" by day (07:00-21:59 local), else "parents_bedroom".
+const char* parentsRoomAt(int64_t localClock);
+
+// Every frame: closes a question without an egg, lays the egg when its time
+// has come, and lets the parents live in their house.
+void familyTick(RoomFrame& f, Room& room, double dt);
+// The nest-egg step alone.
+void nestEggCheck(RoomFrame& f, Room& room);
+// The parents' step alone.
+void parentsTick(RoomFrame& f, Room& room, double dt);
+
+// This frame's tap on a parent or the nest egg; true when taken.
+bool clickFamily(RoomFrame& f, Room& room);
+// The parents in their house, when it is shown.
+void drawParents(RoomFrame& f, Room& room, gfx::Canvas& c);
+// The modal question over a nest egg: hatch, wait or give it away.
+void drawNestAsk(RoomFrame& f, Room& room, gfx::Canvas& c);
+// The pet and its partner move out, and the naming screen starts the egg.
+void hatchNest(RoomFrame& f, Room& room);
+// The partner moves out: garlic drove it away, or the egg was given away.
+void partnerLeaves(RoomFrame& f, Room& room, bool garlic);
+
+// One frame of the young pet's chatter clock.
+void talkTick(RoomFrame& f, Room& room, double dt);
+// The pet says the line of a text key now, with its voice.
+void sayLittle(RoomFrame& f, Room& room, const std::string& key);
+
+}  // namespace app
