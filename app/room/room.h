@@ -31,6 +31,7 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
+#include "app/room/room_tricks_play.h"
 #include "app/room/room_update.h"
 #include "app/room/room_walk.h"
 #include "app/window.h"
@@ -108,6 +109,7 @@ public:
     Ambience ambience;     // room_ambience.h
     Porch porch;           // room_porch.h
     Loot chests;           // room_loot.h
+    PlayTricks play;       // room_tricks_play.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;

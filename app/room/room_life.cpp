@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/room/room.h"
+#include "app/room/room_tricks_play.h"
 #include "app/screens.h"
 #include "app/switches.h"
 #include "app/ui.h"
@@ -32,7 +33,8 @@ int mineFront(int days) {
 
 // Until the trick families bring their scenes, every trick is a short happy
 // bounce beside its piece.
-bool Room::trickScene(core::Pet&, double, const core::Placed&, size_t) {
+bool Room::trickScene(core::Pet& pet, double dt, const core::Placed&, size_t index) {
+    if (isPlayTrick(activity.trick)) return playTrick(*this, pet, dt, index);
     activity.trickHop = 3 * std::fabs(std::sin(5 * activity.trickTime));
     if (activity.trickTimer <= 0) {
         activity.trickTimer = 0.8;
