@@ -906,6 +906,21 @@ bool playTrick(Room& room, core::Pet& pet, double dt, size_t index) {
     return scene(s);
 }
 
+void drawGymHold(const Room& room, gfx::Canvas& canvas, const core::Placed& piece, const gfx::TuftletPose& pose,
+                 int x, int y) {
+    int w = 0, h = 0;
+    gfx::tuftletSize(pose.stage, &w, &h, pose.bits);
+    gfx::GymHold hold;
+    hold.t = room.play.gymStroke;
+    hold.x = x;
+    hold.y = y;
+    hold.arms = gfx::tuftletBodyTop(pose.stage, pose.bits) / 2 + 4;
+    hold.half = w / 2;
+    hold.dir = room.walk.facingLeft ? -1 : 1;
+    hold.paw = gfx::tuftletFur(pose);
+    gfx::drawGymFront(canvas, piece.id, piece.x, piece.y, piece.flip, hold);
+}
+
 // ---- the tune ----
 
 std::vector<sound::Note> tuneOf(const TunePlan& plan) {

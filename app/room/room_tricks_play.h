@@ -10,7 +10,8 @@
 #include "app/room/room_activity.h"
 #include "sound/sound.h"
 
-namespace core { struct Pet; }
+namespace core { struct Pet; struct Placed; }
+namespace gfx { struct Canvas; struct TuftletPose; }
 
 namespace app {
 
@@ -32,6 +33,11 @@ bool isPlayTrick(Trick trick);
 // One frame of such a trick with piece index of the room shown; false when
 // it has ended.
 bool playTrick(Room& room, core::Pet& pet, double dt, size_t index);
+// The parts of the gym piece the training pet holds, with its arms, over
+// the pet drawn with pose at (x, y).
+void drawGymHold(const Room& room, gfx::Canvas& canvas, const core::Placed& piece, const gfx::TuftletPose& pose,
+                 int x, int y);
+
 // A tune of two phrases and a close, drawn from the room's generator.
 std::vector<sound::Note> makeTrumpetTune(Room& room);
 
