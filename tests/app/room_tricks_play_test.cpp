@@ -29,13 +29,7 @@ using T = app::Room::Trick;
 
 namespace {
 
-core::Placed piece(const char* id, int x, int y) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    return p;
-}
+using testsupport::piece;
 
 struct RoomPlay : ::testing::Test {
     app::App app{1'780'000'000};
@@ -381,34 +375,50 @@ TEST_F(PlayFromTheTitle, TappingTheSwingSendsThePetOntoItAndBackDown) {
     d.click(160, 80);
     ASSERT_EQ(d.top(), "room");
     d.wait(0.6);
-    d.click(220, 135);  // on the swing's seat
+    // The swing has Binky and Dance besides its own trick: tap again until
+    // the pet swings.
     bool onSeat = false;
-    for (int i = 0; i < 150 && !onSeat; ++i) {
-        d.frame({}, 0.1);
-        onSeat = room().activity.trick == T::Swing && room().activity.trickPhase == 1;
+    for (int tap = 0; tap < 8 && !onSeat; ++tap) {
+        d.click(220, 135);  // on the swing's seat
+        for (int i = 0; i < 150 && !onSeat; ++i) {
+            d.frame({}, 0.1);
+            onSeat = room().activity.trick == T::Swing && room().activity.trickPhase == 1;
+            if (room().activity.trick != T::None && room().activity.trick != T::Swing) {
+                for (int k = 0; k < 200 && room().activity.trick != T::None; ++k) d.frame({}, 0.1);
+                break;
+            }
+        }
     }
     ASSERT_TRUE(onSeat);
     EXPECT_LT(room().activity.trickSink, -5);  // up on the seat
     for (int i = 0; i < 100 && room().activity.trick == T::Swing; ++i) d.frame({}, 0.1);
-    EXPECT_EQ(room().activity.trick, T::None);
+    EXPECT_NE(room().activity.trick, T::Swing);  // a surprise may follow at once
     EXPECT_FALSE(room().animals.crits[0].held);
 }
 
-// Every trick forced from the title and caught mid-scene, for a look by eye.
-TEST_F(PlayFromTheTitle, SheetsOfEveryTrickMidScene) {
+struct Shot {
+    const char* name;
+    T trick;
+    double at;  // seconds into the scene for its picture
+};
+const Shot kShots[] = {
+    {"swing", T::Swing, 2.2},      {"dig", T::Dig, 1.2},         {"castle", T::Castle, 2.0},
+    {"slide", T::Slide, 2.6},      {"seesaw", T::Seesaw, 2.0},   {"rock", T::Rock, 2.0},
+    {"tower", T::Tower, 2.2},      {"pit", T::Pit, 1.8},         {"bounce", T::Bounce, 2.6},
+    {"ride", T::Ride, 3.0},        {"gaming", T::Gaming, 2.0},   {"paint", T::Paint, 4.0},
+    {"piano", T::Piano, 2.0},      {"kettle", T::Kettle, 2.0},   {"bench", T::Bench, 2.0},
+    {"pecdeck", T::Pecdeck, 2.0},  {"treadmill", T::Treadmill, 4.0}, {"punch", T::Punch, 2.0},
+    {"pullup", T::Pullup, 2.0},    {"row", T::Row, 2.0},         {"trumpet", T::Trumpet, 2.0},
+};
+
+// Each trick forced by the switch from the title, in an empty living room:
+// its piece is put down and the pet plays it. Caught mid-scene, and written
+// out for a look by eye when KT_SHEETS names a folder.
+TEST_F(PlayFromTheTitle, EveryTrickCanBeForcedFromTheTitle) {
     const char* out = std::getenv("KT_SHEETS");
-    if (!out) GTEST_SKIP() << "set KT_SHEETS to a folder to write the trick pictures";
-    struct Shot {
-        const char* name;
-        double at;
-    };
-    const Shot kShots[] = {{"swing", 2.2},   {"dig", 1.2},     {"castle", 3.5},   {"slide", 2.6},  {"seesaw", 2.0},
-                           {"rock", 2.0},    {"tower", 2.2},   {"pit", 1.8},      {"bounce", 2.6}, {"ride", 3.0},
-                           {"gaming", 2.0},  {"paint", 4.0},   {"piano", 2.0},    {"kettle", 2.0}, {"bench", 2.0},
-                           {"pecdeck", 2.0}, {"treadmill", 4.0}, {"punch", 2.0},  {"pullup", 2.0}, {"row", 2.0},
-                           {"trumpet", 2.0}};
     bool first = true;
     for (const Shot& s : kShots) {
+        SCOPED_TRACE(s.name);
         if (!first) {
             d.key(app::Key::Back);
             store::game().house["living"] = {};
@@ -417,9 +427,10 @@ TEST_F(PlayFromTheTitle, SheetsOfEveryTrickMidScene) {
         first = false;
         testsupport::useSwitches({{"TRICK", s.name}});
         d.click(160, 80);
-        ASSERT_EQ(d.top(), "room") << s.name;
+        ASSERT_EQ(d.top(), "room");
         for (double t = 0; t < 0.6 + s.at; t += 1.0 / 30) d.frame({}, 1.0 / 30);
-        EXPECT_TRUE(app::writeCanvasBmp(d.canvas, std::string(*out ? out : ".") + "/trick_" + s.name + ".bmp"));
+        EXPECT_EQ(room().activity.trick, s.trick);
+        if (out) EXPECT_TRUE(app::writeCanvasBmp(d.canvas, std::string(*out ? out : ".") + "/trick_" + s.name + ".bmp"));
     }
 }
 
