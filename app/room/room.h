@@ -34,6 +34,7 @@
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_stroke.h"
+#include "app/room/room_tricks_play.h"
 #include "app/room/room_update.h"
 #include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
@@ -116,6 +117,7 @@ public:
     MoleScene moles;       // room_mine.h
     Rats rats;             // room_rats.h
     Family family;         // room_family.h
+    PlayTricks play;       // room_tricks_play.h
 
     // The frame record handed to the parts; valid while game and pet live.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "app/room/room.h"
-#include "app/room/room_tricks_animals.h"
 #include "app/screens.h"
 #include "app/switches.h"
 #include "app/ui.h"

@@ -267,6 +267,7 @@ void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long n
     } else {
         gfx::drawTuftlet(c, x, Y, pose);
     }
+    if (gym) drawGymHold(*this, c, pieces[activity.actPiece], pose, x, Y);
 
     // What goes with the pet.
     if (activity.trick != Trick::None && activity.trickFind != 0) gfx::blit(c, gfx::icon(activity.trickFind - 1), x - 6, Y - h - 13);

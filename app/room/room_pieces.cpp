@@ -212,6 +212,7 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
     look.level = p.level;
     look.state = p.state;
     look.text = p.text;
+    if (p.id == "sandbox") look.progress = p.state != 0 ? 1.0 : 0.0;  // the sand castle
     if (p.id == "trough") look.capacity = core::troughCap(p);
 
     if (tipDegrees(p.id) > 0 && look.progress > 0.01) {

@@ -9,6 +9,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_tricks_animals.h"
+#include "app/room/room_tricks_play.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks_toys.h"
 #include "app/switches.h"
@@ -87,6 +88,7 @@ bool Room::runTrick(core::Pet& pet, double dt, size_t index) {
 // Each trick family plays its own scenes; one line per family.
 bool Room::trickScene(core::Pet& pet, double dt, const core::Placed&, size_t index) {
     if (isAnimalTrick(activity.trick)) return animalTrick(*this, pet, dt, index);
+    if (isPlayTrick(activity.trick)) return playTrick(*this, pet, dt, index);
     core::Game& game = store::game();
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
