@@ -696,21 +696,21 @@ TEST_F(SurprisesFromTheTitle, EatingOnAFullTummyComesBackUpAsAPuddle) {
     game().pet.satiety = 90;
     d.click(160, 80);
     ASSERT_EQ(d.top(), "room");
-    // A generator whose next draw falls in the 35 % that come back up.
-    for (uint64_t s = 1;; ++s) {
-        Room probe;
-        probe.rngSeeded = true;
-        probe.rngState = s;
-        if (probe.rngUniform() < 0.35) {
-            room().rngSeeded = true;
-            room().rngState = s;
-            break;
-        }
+    // The room's generator decides whether a meal on a full tummy comes back
+    // up (35 %); other parts of the room draw from it too, so seeds are tried
+    // until one meal does.
+    bool pending = false;
+    for (uint64_t seed = 1; seed < 200 && !pending; ++seed) {
+        game().inv["apple"] = 3;
+        game().pet.satiety = 90;
+        room().rngSeeded = true;
+        room().rngState = seed;
+        if (!room().care.feedOpen) d.key(app::Key::Digit1);
+        d.click(28 + 24, 21 + 13);
+        ASSERT_EQ(game().inv["apple"], 2);
+        pending = room().activity.vomitPending;
     }
-    d.key(app::Key::Digit1);
-    d.click(28 + 24, 21 + 13);
-    ASSERT_EQ(game().inv["apple"], 2);
-    ASSERT_TRUE(room().activity.vomitPending);
+    ASSERT_TRUE(pending);
     bool toast = false;
     for (int i = 0; i < 80 && game().puddle["living"].empty(); ++i) {
         d.frame({}, 0.1);
