@@ -58,6 +58,10 @@ protected:
     void manyBirds() {
         testsupport::useSwitches({{"BIRDS", "1"}});
         room = std::make_unique<Room>();
+        // A fixed generator: the shares of perching and crossing birds are
+        // then the same in every run.
+        room->rngSeeded = true;
+        room->rngState = 2024;
     }
 
     app::App a{0};
