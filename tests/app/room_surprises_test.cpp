@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_driver.h"
+#include "title_room_fixture.h"
 #include "room_fixture.h"
 
 #include <algorithm>
@@ -539,30 +540,7 @@ TEST_F(RoomSurprises, NothingComesWhileThePetIsBusyOrAway) {
 
 // ---- from the title ----
 
-struct SurprisesFromTheTitle : ::testing::Test {
-    std::string dir = testsupport::makeTempDir("surprises");
-    frontdrv::Driver d;
-
-    void SetUp() override {
-        i18n::setLanguage("en");
-        store::initIn(dir);
-        core::Game& g = store::game();
-        g.hasPet = true;
-        g.pet = testsupport::petAt(core::Stage::Child, d.app.now());
-        g.here = g.petRoom = "living";
-        g.house["living"] = {};
-        store::saveGame();
-        frontdrv::catchSounds();
-        d.app.screens.push_back(app::makeTitle());
-        d.frame();
-    }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        testsupport::useSwitches();
-        store::initIn(testsupport::makeTempDir("surprises-after"));
-    }
-    Room& room() { return *static_cast<Room*>(d.app.top()); }
-    core::Game& game() { return store::game(); }
+struct SurprisesFromTheTitle : titleroom::Fixture {
 };
 
 TEST_F(SurprisesFromTheTitle, AForcedKnockTipsAPlantThatStaysTippedAfterARestart) {

@@ -16,6 +16,7 @@
 #include "app/screens.h"
 #include "app/ui.h"
 #include "frame_driver.h"
+#include "title_room_fixture.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "room_animals_fixture.h"
@@ -490,31 +491,11 @@ TEST_F(Stroking, WithoutAnAnimalTheTimerStartsOverAndThePetLooksAtThePointer) {
 
 // ---- from the title ----
 
-struct AnimalsFromTheTitle : ::testing::Test {
-    std::string dir = testsupport::makeTempDir("animaltricks");
-    frontdrv::Driver d;
-
-    void SetUp() override {
-        i18n::setLanguage("en");
-        store::initIn(dir);
-        core::Game& g = store::game();
-        g.hasPet = true;
-        g.pet = testsupport::petAt(core::Stage::Child, d.app.now());
+struct AnimalsFromTheTitle : titleroom::Fixture {
+    void prepare(core::Game& g) override {
         g.pet.fun = 100;
-        g.here = g.petRoom = "living";
         g.house["living"] = {piece("cat", 220, 146)};
-        store::saveGame();
-        frontdrv::catchSounds();
-        testsupport::useSwitches({{"WEATHER", "clear"}});
-        d.app.screens.push_back(app::makeTitle());
-        d.frame();
     }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        testsupport::useSwitches();
-        store::initIn(testsupport::makeTempDir("animaltricks-after"));
-    }
-    Room& room() { return *static_cast<Room*>(d.app.top()); }
 };
 
 TEST_F(AnimalsFromTheTitle, TappingTheCatStartsItsTricksAndEachLetsTheCatGo) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_driver.h"
+#include "title_room_fixture.h"
 #include "room_fixture.h"
 
 #include <algorithm>
@@ -343,30 +344,10 @@ TEST_F(RoomPlay, TheSeesawTakesTheNextAnimalAsPartnerAndDropsItAfter) {
 
 // ---- from the title ----
 
-struct PlayFromTheTitle : ::testing::Test {
-    std::string dir = testsupport::makeTempDir("playground");
-    frontdrv::Driver d;
-
-    void SetUp() override {
-        i18n::setLanguage("en");
-        store::initIn(dir);
-        core::Game& g = store::game();
-        g.hasPet = true;
-        g.pet = testsupport::petAt(core::Stage::Child, d.app.now());
+struct PlayFromTheTitle : titleroom::Fixture {
+    void prepare(core::Game& g) override {
         g.pet.energy = g.pet.fun = g.pet.satiety = g.pet.hydration = g.pet.love = 90;
-        g.here = g.petRoom = "living";
-        g.house["living"] = {};
-        store::saveGame();
-        frontdrv::catchSounds();
-        d.app.screens.push_back(app::makeTitle());
-        d.frame();
     }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        testsupport::useSwitches();
-        store::initIn(testsupport::makeTempDir("playground-after"));
-    }
-    Room& room() { return *static_cast<Room*>(d.app.top()); }
 };
 
 TEST_F(PlayFromTheTitle, TappingTheSwingSendsThePetOntoItAndBackDown) {
