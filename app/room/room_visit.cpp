@@ -129,6 +129,7 @@ void arrive(Room& room, RoomFrame& f) {
     v.visitIsDate = dateDue(f, t);
     if (!room.rngSeeded) room.seedRng();
     v.visitingParent = -1;
+    v.roseGiven = false;
     if (v.visitIsDate)
         meetSuitor(room, f);
     else if (!meetParent(room, f, t))
