@@ -237,11 +237,46 @@ bool tapNestEgg(RoomFrame& f, Room& room) {
     return true;
 }
 
+// A tap on someone standing at x on the floor line.
+bool tappedAt(const App& app, double x) { return ui::inside(app, static_cast<int>(std::lround(x)) - 11, 115, 23, 34); }
+
+bool tapSuitor(RoomFrame& f, Room& room) {
+    core::Game& g = f.game;
+    Visit& v = room.visit;
+    const double x = room.hold.visitorX;
+    if (!room.hold.visiting || !v.visitIsDate || v.visitPhase != 1 || g.petRoom != g.here || !tappedAt(f.app, x))
+        return false;
+    if (!v.roseGiven && core::takeItem(g.inv, "rose")) {
+        v.roseGiven = true;
+        ++g.partner.dates;  // a rose counts as a date
+        store::saveGame();
+        playSfx(Sfx::Kiss, 1.0, 0);
+        playSfx(Sfx::Hello, 1.0, 0.2);
+        room.burst(PartKind::Heart, 10, x, 120, 16, 22);
+        f.app.say(fmt(i18n::T("date.rose"), g.partner.name.c_str()), 2.6);
+        return true;
+    }
+    v.visitorHop = 0.8;
+    room.burst(PartKind::Heart, 2, x, 120, 8, 12);
+    f.app.say(v.roseGiven ? fmt(i18n::T("partner.hello"), g.partner.name.c_str()) : i18n::T("date.norose"), 2.4);
+    return true;
+}
+
+bool tapPartner(RoomFrame& f, Room& room) {
+    PartnerHome& home = room.partner;
+    if (home.partnerX < 0 || !tappedAt(f.app, home.partnerX)) return false;
+    home.partnerHop = 0.8;
+    room.burst(PartKind::Heart, 3, home.partnerX, 120, 10, 14);
+    playSfx(Sfx::Hello, 0.9, 0);
+    f.app.say(fmt(i18n::T("partner.hello"), f.game.partner.name.c_str()), 2.0);
+    return true;
+}
+
 }  // namespace
 
 bool clickFamily(RoomFrame& f, Room& room) {
     if (!f.app.clicked) return false;
-    if (!tapParents(f, room) && !tapNestEgg(f, room)) return false;
+    if (!tapParents(f, room) && !tapNestEgg(f, room) && !tapSuitor(f, room) && !tapPartner(f, room)) return false;
     Room::consumeTap(f.app);
     return true;
 }
@@ -339,6 +374,7 @@ void partnerLeaves(RoomFrame& f, Room& room, bool garlic) {
     room.hold.visitorLook = look;
     v.visitingParent = -1;
     clearVisitorPlay(room);
+    v.roseGiven = false;
     v.visitIsDate = false;
     v.visitorTimer = v.visitTime = 0;
     v.visitPhase = 2;
@@ -372,7 +408,7 @@ void sayLittle(RoomFrame& f, Room& room, const std::string& key) {
 namespace {
 
 // A call for mama or papa; the parent at home, when one is given, comes over.
-void makeCall(RoomFrame& f, Room& room, const char* key, Parent* parent) {
+void makeCall(RoomFrame& f, Room& room, const char* key, Parent* parent, bool visitor) {
     room.signs.bubbleText = i18n::T(key);
     room.signs.bubbleTime = 2.4;
     const double voice = Room::pitch(f.pet);
@@ -383,6 +419,12 @@ void makeCall(RoomFrame& f, Room& room, const char* key, Parent* parent) {
         parent->hop = 0.8;
         heartsAt(room, parent->x);
         if (!parent->asleep) parent->targetX = std::clamp(petX + (parent->x < petX ? -14 : 14), 12.0, 308.0);
+    } else if (visitor) {
+        Visit& v = room.visit;
+        const double vx = room.hold.visitorX;
+        v.visitorHop = 0.8;
+        heartsAt(room, vx);
+        v.visitorTargetX = std::clamp(petX + (vx < petX ? -14 : 14), 12.0, 308.0);
     } else if (!parent) {
         quietReaction(room);
     }
@@ -402,15 +444,26 @@ void chatter(RoomFrame& f, Room& room) {
     const auto& fam = f.game.family;
     const char* key = fam.size() <= 1 ? (p < 0.5 ? "talk.mama" : "talk.papa")
                                       : callFor(fam[fam.size() - 1 - static_cast<size_t>(1.999 * p)]);
-    makeCall(f, room, key, nullptr);
+    makeCall(f, room, key, nullptr, false);
 }
 
-void callParentAtHome(RoomFrame& f, Room& room, int f0) {
+// The parent visiting with the pet, when the visitor is one staying with it; else -1.
+int visitingParentNear(const Room& room, const core::Game& g) {
+    const int i = room.visit.visitingParent;
+    const bool staying = room.hold.visiting && room.visit.visitPhase == 1;
+    return staying && i >= 0 && static_cast<size_t>(i) < g.family.size() ? i : -1;
+}
+
+void callParent(RoomFrame& f, Room& room, int f0, int visitor) {
     if (room.signs.talkTimer > 0) return;
     ++room.family.parentCalls;
     room.signs.talkTimer = 30 * room.rngUniform() + 30;
+    if (visitor >= 0) {
+        makeCall(f, room, callFor(f.game.family[static_cast<size_t>(visitor)]), nullptr, true);
+        return;
+    }
     const int k = room.rngUniform() >= 0.5 ? 1 : 0;
-    makeCall(f, room, callFor(f.game.family[static_cast<size_t>(f0 + k)]), &room.family.parentsLife[k]);
+    makeCall(f, room, callFor(f.game.family[static_cast<size_t>(f0 + k)]), &room.family.parentsLife[k], false);
 }
 
 }  // namespace
@@ -421,10 +474,9 @@ void talkTick(RoomFrame& f, Room& room, double dt) {
     const core::Pet& pet = f.pet;
     const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
     if (!young || pet.asleep || pet.sick || g.petRoom != g.here) return;
-    // A visiting parent is the visitors' to report; until then only the
-    // parents at home count as near.
+    const int visitor = visitingParentNear(room, g);
     const int f0 = parentsShown(g, room) ? room.homeParents() : -1;
-    if (f0 < 0) {
+    if (f0 < 0 && visitor < 0) {
         room.family.parentCalls = 0;
         if (room.hold.visiting) {
             room.signs.talkTimer = std::max(20.0, room.signs.talkTimer);
@@ -434,14 +486,15 @@ void talkTick(RoomFrame& f, Room& room, double dt) {
         if (room.signs.talkTimer <= 0) chatter(f, room);
         return;
     }
-    if (room.hold.visiting) {
+    // A friend, a suitor or a parent still coming or going keeps the pet quiet.
+    if (room.hold.visiting && visitor < 0) {
         room.signs.talkTimer = std::max(20.0, room.signs.talkTimer);
         return;
     }
     if (room.family.parentCalls >= 3) return;
     if (room.family.parentCalls == 0 && room.signs.talkTimer > 20) room.signs.talkTimer = 8;
     room.signs.talkTimer -= dt;
-    callParentAtHome(f, room, f0);
+    callParent(f, room, f0, visitor);
 }
 
 }  // namespace app

@@ -308,6 +308,12 @@ void exitButton(const RoomFrame& f, Room& room, gfx::Canvas& c) {
 
 }  // namespace
 
+bool liftRide(const Lift& l) {
+    return l.liftRider && l.liftPetIn && (l.liftState == kLiftDeparting || l.liftState == kLiftRiding);
+}
+
+bool liftRideEnd(const Lift& l) { return l.liftRider && l.liftPetIn && l.liftState == kLiftArriving; }
+
 bool isLiftPiece(const std::string& id) { return id == "elevator" || id == "stairs" || id == "stairs_up"; }
 
 double liftCarFloor(Lift& lift, const core::Game& game) {

@@ -47,6 +47,11 @@ struct Lift {
     double car = kCarUnset;
 };
 
+// The car is moving the pet: its doors close on it, it rides, or it lets
+// the pet out at the end of the ride.
+bool liftRide(const Lift& lift);
+bool liftRideEnd(const Lift& lift);
+
 // Whether a piece id is a lift piece: the elevator and both stairs.
 bool isLiftPiece(const std::string& id);
 

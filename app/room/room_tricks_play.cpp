@@ -254,10 +254,16 @@ int seesawPartner(const Scene& s) {
 void seesawFindPartner(Scene& s) {
     s.a.trickBeat = seesawPartner(s);
     Household& h = s.room.hold;
-    if (h.visiting && h.visitorPlay == 0) {
+    Visit& v = s.room.visit;
+    if (h.visiting && h.visitorPlay == 0 && !v.visitorHidden) {
         // The visitor takes the other end and plays its side itself.
         h.visitorPlayPiece = s.index;
         h.visitorPlay = 4;
+        v.visitorPlayId = store::game().room()[s.index].id;
+        v.visitorPlayTime = 0;
+        s.a.trickBeat = -1;
+    } else if (s.room.partner.partnerX >= 0 && store::game().partner.movedIn > 0) {
+        h.partnerOnSeesaw = true;
         s.a.trickBeat = -1;
     }
 }
@@ -275,7 +281,12 @@ Crit* seesawAnimal(Scene& s) {
 
 void seesawRide(Scene& s, double c, double o, double tilt) {
     Household& h = s.room.hold;
-    if (h.partnerOnSeesaw) h.partnerSeesawHop = 10 + 22 * c * std::sin(tilt);
+    if (h.partnerOnSeesaw) {
+        PartnerHome& home = s.room.partner;
+        h.partnerSeesawHop = 10 + 22 * c * std::sin(tilt);
+        home.partnerX = home.partnerTargetX = s.px - o;
+        if (s.every(2.3)) home.partnerHop = 0;
+    }
     if (Crit* other = seesawAnimal(s)) {
         const core::Placed& animal = store::game().room()[static_cast<size_t>(s.a.trickBeat)];
         other->held = other->inTrick = true;
@@ -321,6 +332,7 @@ bool seesaw(Scene& s) {
     if (h.partnerOnSeesaw) {
         h.partnerOnSeesaw = false;
         h.partnerSeesawHop = 0;
+        s.room.partner.partnerX = s.room.partner.partnerTargetX = std::clamp(s.px - 34 * c, 14.0, 306.0);
     }
     s.crit.held = false;
     s.crit.angle = 0;  // both ends come level once nobody sits on it

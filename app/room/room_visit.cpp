@@ -129,6 +129,7 @@ void arrive(Room& room, RoomFrame& f) {
     v.visitIsDate = dateDue(f, t);
     if (!room.rngSeeded) room.seedRng();
     v.visitingParent = -1;
+    v.roseGiven = false;
     if (v.visitIsDate)
         meetSuitor(room, f);
     else if (!meetParent(room, f, t))
@@ -466,7 +467,7 @@ void partnerStroll(Room& room, RoomFrame& f, double dt) {
 
 bool garlicDrivesPartnerOut(const Room& room, const RoomFrame& f) {
     return f.now < f.pet.garlicUntil && core::hatchedAlive(f.pet) && !room.hold.visiting &&
-           !room.hold.nestAskOpen && !room.hold.partnerOnSeesaw;
+           !room.hold.nestAskOpen && !liftRide(room.lift) && !liftRideEnd(room.lift) && !room.hold.partnerOnSeesaw;
 }
 
 double hopHeight(double h, double f) { return std::sin(h / 0.8 * 3.14159) * f; }
@@ -490,7 +491,7 @@ void walking(gfx::TuftletPose& pose, double x, double bob) {
 void drawPartner(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
     const PartnerHome& p = room.partner;
     const core::Pet& pet = game.pet;
-    if (p.partnerX < 0 || game.partner.movedIn == 0) return;
+    if (p.partnerX < 0 || game.partner.movedIn == 0 || liftRide(room.lift)) return;
     const bool asleep = pet.asleep;
     const int mood = asleep ? static_cast<int>(gfx::Mood::Asleep)
                      : p.partnerHop > 0 ? static_cast<int>(gfx::Mood::Love)

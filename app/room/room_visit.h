@@ -26,6 +26,7 @@ struct Visit {
     double visitorHop = 0;
     bool visitSwitchesRead = false;
     bool visitIsDate = false;
+    bool roseGiven = false;  // this date's rose is given; a second one counts nothing
     int visitingParent = -1;
     bool visitorFleeing = false;
     bool visitorFainted = false;

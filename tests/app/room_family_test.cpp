@@ -368,7 +368,9 @@ TEST_F(Family, GarlicDrivesThePartnerOutWithTheEgg) {
     step();
     app::RoomFrame f = room->frame(a, game(), game().pet);
     const std::string name = game().partner.name;
+    room->visit.roseGiven = true;
     app::partnerLeaves(f, *room, true);
+    EXPECT_FALSE(room->visit.roseGiven) << "the partner leaves as a visitor with no rose";
     EXPECT_FALSE(game().nest.present);
     EXPECT_EQ(a.toast, name + " smells the garlic breath and leaves with the egg!");
     EXPECT_EQ(count(Sfx::Squeak), 1);
@@ -548,6 +550,100 @@ TEST_F(Family, TappingAnAwakeParentMakesTheBabyCallSoon) {
     EXPECT_LE(room->signs.talkTimer, 0.6);
     run(0.7);
     EXPECT_EQ(room->family.parentCalls, 2);
+}
+
+// ---- the suitor's rose and the partner at home ----
+
+TEST_F(Family, ARoseOnADateCountsOneDateAndASecondTapOnlyWaves) {
+    core::Game& g = game();
+    g.partner.movedIn = 0;  // still courting
+    g.partner.dates = 1;
+    g.partner.lastDate = a.now() - 3600;
+    core::addItem(g.inv, "rose", 2);
+    room->hold.visiting = true;
+    room->visit.visitIsDate = true;
+    room->visit.visitPhase = 1;
+    room->hold.visitorX = room->visit.visitorTargetX = 220;
+    step();
+    tap(216, 130);
+    EXPECT_TRUE(room->visit.roseGiven);
+    EXPECT_EQ(g.partner.dates, 2) << "a rose counts as a date";
+    EXPECT_EQ(core::countOf(g.inv, "rose"), 1);
+    EXPECT_EQ(count(Sfx::Kiss), 1);
+    EXPECT_EQ(a.toast, g.partner.name + " loves the rose!");
+    sheet(canvas, "date_rose");
+    tap(222, 120);
+    EXPECT_EQ(g.partner.dates, 2);
+    EXPECT_EQ(core::countOf(g.inv, "rose"), 1) << "one rose a date";
+    EXPECT_GT(room->visit.visitorHop, 0);
+    EXPECT_EQ(a.toast, g.partner.name + " waves at you.");
+    tap(250, 130);  // beside the suitor: not taken
+    EXPECT_EQ(a.toast, g.partner.name + " waves at you.");
+}
+
+TEST_F(Family, ANewVisitForgetsTheRoseAndWithoutOneTheSuitorAsksForIt) {
+    core::Game& g = game();
+    g.partner.movedIn = 0;
+    g.partner.dates = 1;
+    // The rose of an earlier visit is forgotten when the bell rings.
+    room->visit.roseGiven = true;
+    room->visit.nextVisitIn = 0.01;
+    step();
+    ASSERT_TRUE(room->hold.visiting);
+    EXPECT_FALSE(room->visit.roseGiven);
+    room->visit.visitIsDate = true;
+    room->visit.visitPhase = 1;
+    room->hold.visitorX = room->visit.visitorTargetX = 200;
+    step();
+    tap(200, 140);
+    EXPECT_EQ(a.toast, "Give a rose from the garden!");
+    EXPECT_EQ(g.partner.dates, 1);
+    EXPECT_FALSE(room->visit.roseGiven);
+    // A friend staying is no suitor: the tap goes elsewhere.
+    room->visit.visitIsDate = false;
+    a.toast.clear();
+    tap(200, 140);
+    EXPECT_NE(a.toast, "Give a rose from the garden!");
+}
+
+TEST_F(Family, TappingThePartnerAtHomeWaves) {
+    game().partner.lastDate = -1;  // the couple's egg is laid already
+    run(0.5);
+    ASSERT_GE(room->partner.partnerX, 0);
+    const int x = static_cast<int>(std::lround(room->partner.partnerX));
+    heard().clear();
+    tap(x + 10, 146);
+    EXPECT_NEAR(room->partner.partnerHop, 0.8, 0.06);
+    EXPECT_EQ(count(Sfx::Hello), 1);
+    EXPECT_EQ(a.toast, game().partner.name + " waves at you.");
+}
+
+TEST_F(Family, AVisitingParentIsCalledByItsGenderAndComesOver) {
+    parentsAtHome(core::Stage::Baby);
+    game().here = game().petRoom = "living";
+    room->signs.talkTimer = 600;
+    room->hold.visiting = true;
+    room->visit.visitPhase = 0;  // still coming in: the pet keeps quiet
+    room->visit.visitingParent = 0;
+    room->hold.visitorX = room->visit.visitorTargetX = 260;
+    step();
+    EXPECT_GE(room->signs.talkTimer, 20);
+    EXPECT_EQ(room->family.parentCalls, 0);
+    room->visit.visitPhase = 1;
+    room->visit.visitTime = 0;
+    run(7.9);
+    EXPECT_EQ(room->family.parentCalls, 0);
+    run(0.3);
+    ASSERT_EQ(room->family.parentCalls, 1) << "the first call within 8 s";
+    EXPECT_EQ(room->signs.bubbleText, "Mama!") << "family record 0 is the mother";
+    const double petX = room->walk.petX;
+    EXPECT_NEAR(room->visit.visitorTargetX, std::clamp(petX + (room->hold.visitorX < petX ? -14 : 14), 12.0, 308.0),
+                20);
+    // A friend is no parent: the calls stop and the count starts again.
+    room->visit.visitingParent = -1;
+    step();
+    EXPECT_EQ(room->family.parentCalls, 0);
+    EXPECT_GE(room->signs.talkTimer, 20);
 }
 
 }  // namespace

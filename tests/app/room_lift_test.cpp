@@ -14,6 +14,7 @@
 #include "app/room/room_lift.h"
 #include "app/screens.h"
 #include "app/shell.h"
+#include "core/family.h"
 #include "core/game.h"
 #include "frame_driver.h"
 #include "gfx/canvas.h"
@@ -394,6 +395,36 @@ TEST_F(LiftScene, WithoutALiftOnTheOtherFloorThePetGoesStraightThere) {
 
 // The lift closed, open, the cabin with its buttons and the ride, for a look
 // by eye.
+// Garlic breath drives the partner out, but not while the lift carries the
+// pet away: the partner waits for the ride's end, and is not drawn meanwhile.
+TEST_F(LiftScene, ThePartnerWaitsOutTheRideBeforeGarlicDrivesItOut) {
+    core::Game& g = game();
+    g.pet = testsupport::petAt(core::Stage::Adult, app.now());
+    g.partner = core::makeSuitor(g.pet.look, 0.4, 0.3, 0.6, 0.7);
+    g.partner.dates = 3;
+    g.partner.movedIn = app.now() - 600;
+    g.partner.lastDate = -1;
+    open();
+    keepPetStill();
+    room().walk.petX = room().walk.targetX = kLiftX;
+    wait(0.2);
+    ASSERT_GE(room().partner.partnerX, 0);
+    liftSendPet(room(), -2);
+    g.pet.garlicUntil = app.now() + 3600;
+    EXPECT_TRUE(liftRide(lift()));
+    until(kLiftRiding);
+    EXPECT_TRUE(liftRide(lift()));
+    EXPECT_GT(g.partner.movedIn, 0) << "no leaving while the car carries the pet";
+    until(kLiftArriving);
+    EXPECT_TRUE(liftRideEnd(lift()));
+    EXPECT_GT(g.partner.movedIn, 0);
+    until(kLiftOpen);
+    EXPECT_FALSE(liftRide(lift()) || liftRideEnd(lift()));
+    wait(0.05);
+    EXPECT_EQ(g.partner.movedIn, 0) << "out of the lift, the garlic tells";
+    EXPECT_TRUE(room().hold.visiting) << "the partner walks out as a leaving visitor";
+}
+
 TEST_F(LiftScene, SheetOfTheLift) {
     const char* dir = std::getenv("KT_SHEETS");
     if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the lift pictures";

@@ -17,6 +17,7 @@
 #include "app/room/room_tricks_play.h"
 #include "app/video.h"
 #include "core/decor.h"
+#include "core/family.h"
 #include "core/pet.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
@@ -375,6 +376,53 @@ TEST_F(PlayFromTheTitle, TappingTheSwingSendsThePetOntoItAndBackDown) {
     for (int i = 0; i < 100 && room().activity.trick == T::Swing; ++i) d.frame({}, 0.1);
     EXPECT_NE(room().activity.trick, T::Swing);  // a surprise may follow at once
     EXPECT_FALSE(room().animals.crits[0].held);
+}
+
+// A partner living in the house, in the room with the pet.
+struct SeesawWithPartner : PlayFromTheTitle {
+    void prepare(core::Game& g) override {
+        PlayFromTheTitle::prepare(g);
+        g.pet = testsupport::petAt(core::Stage::Adult, d.app.now());
+        g.pet.energy = g.pet.fun = g.pet.satiety = g.pet.hydration = g.pet.love = 90;
+        g.partner = core::makeSuitor(g.pet.look, 0.4, 0.3, 0.6, 0.7);
+        g.partner.dates = 3;
+        g.partner.movedIn = d.app.now() - 600;
+        g.partner.lastDate = -1;  // no egg to lay in the middle of the ride
+    }
+};
+
+TEST_F(SeesawWithPartner, ThePartnerRidesTheOtherEndAndStepsOffAfter) {
+    testsupport::useSwitches({{"WEATHER", "clear"}, {"TRICK", "seesaw"}});
+    d.click(160, 80);
+    ASSERT_EQ(d.top(), "room");
+    bool rode = false;
+    double px = -1;
+    for (int i = 0; i < 400 && !rode; ++i) {
+        d.frame({}, 1.0 / 30);
+        rode = room().hold.partnerOnSeesaw && room().activity.trickPhase == 1;
+    }
+    ASSERT_TRUE(rode);
+    for (const core::Placed& p : game().room())
+        if (p.id == "seesaw") px = p.x;
+    ASSERT_GE(px, 0);
+    EXPECT_EQ(room().activity.trickBeat, -1) << "no animal when the partner rides";
+    d.frame({}, 1.0 / 30);  // the ride's first frame seats the partner
+    const char* out = std::getenv("KT_SHEETS");
+    bool shot = false;
+    while (room().activity.trick == T::Seesaw && room().hold.partnerOnSeesaw) {
+        const double petX = room().walk.petX;
+        EXPECT_NEAR(room().partner.partnerX, 2 * px - petX, 1e-6) << "the far end from the pet";
+        EXPECT_EQ(room().partner.partnerTargetX, room().partner.partnerX);
+        if (out && !shot && room().activity.trickTime > 2.0)
+            shot = app::writeCanvasBmp(d.canvas, std::string(*out ? out : ".") + "/seesaw_partner.bmp");
+        d.frame({}, 1.0 / 30);
+    }
+    EXPECT_FALSE(room().hold.partnerOnSeesaw);
+    EXPECT_EQ(room().hold.partnerSeesawHop, 0);
+    const double c = room().walk.petX > px ? 1 : -1;
+    EXPECT_NEAR(room().partner.partnerX, std::clamp(px - 34 * c, 14.0, 306.0), 1.0) << "stepped off its own end";
+    d.wait(3);
+    EXPECT_GE(room().partner.partnerX, 0) << "back to strolling in the room";
 }
 
 struct Shot {
