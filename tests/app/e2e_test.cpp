@@ -13,6 +13,7 @@
 #include "i18n/i18n.h"
 #include "store/store.h"
 #include "support/child.h"
+#include "support/fresh_run.h"
 #include "support/tempdir.h"
 
 using namespace app;
@@ -32,6 +33,8 @@ struct EndToEnd : ::testing::Test {
 
     void SetUp() override {
         i18n::setLanguage("en");
+        // A clear sky: a thunder toast would stand over the news these tests read.
+        testsupport::useSwitches({{"WEATHER", "clear"}});
         store::initIn(dir);
         frontdrv::catchSounds();
         d.app.screens.push_back(makeTitle());
@@ -39,6 +42,7 @@ struct EndToEnd : ::testing::Test {
     }
     void TearDown() override {
         frontdrv::releaseSounds();
+        testsupport::useSwitches();
         store::initIn(testsupport::makeTempDir("e2e-after"));
     }
     core::Game& game() { return store::game(); }

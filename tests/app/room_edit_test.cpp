@@ -531,7 +531,11 @@ TEST_F(EditRoom, AThrownBallRollsAtMost230PxPerSecondAndStaysInTheRoom) {
     EXPECT_GE(here()[0].x, 10);
     EXPECT_LE(here()[0].x, 310);
 
-    // Let go slowly on the floor: it stays still.
+    // Let go slowly on the floor: it stays still. The pet's own play with
+    // the ball is over first, so no kick of its own moves it meanwhile.
+    room->endActivity();
+    room->activity.surpriseTimer = 1e9;
+    frame();
     const int x0 = here()[0].x;
     press(x0, 140);
     for (int i = 0; i < 9; ++i) move(x0 + 6, 140);  // the fling fades while held still
