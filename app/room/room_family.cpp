@@ -164,6 +164,15 @@ void parentsTick(RoomFrame& f, Room& room, double dt) {
     }
 }
 
+namespace {
+
+// A parent out visiting the pet is not at home meanwhile.
+bool outVisiting(const Room& room, int record) {
+    return room.hold.visiting && room.visit.visitingParent == record;
+}
+
+}  // namespace
+
 void drawParents(RoomFrame& f, Room& room, gfx::Canvas& c) {
     if (!parentsShown(f.game, room)) return;
     const int first = room.homeParents();
@@ -171,7 +180,7 @@ void drawParents(RoomFrame& f, Room& room, gfx::Canvas& c) {
     const double secs = f.app.t;
     for (int k = 0; k < 2; ++k) {
         const Parent& p = room.family.parentsLife[k];
-        if (!p.placed) continue;
+        if (!p.placed || outVisiting(room, first + k)) continue;
         const core::Grave& rec = f.game.family[static_cast<size_t>(first + k)];
         gfx::TuftletPose pose;
         pose.stage = rec.stageReached >= 5 ? 5 : 4;
@@ -213,8 +222,11 @@ namespace {
 
 bool tapParents(RoomFrame& f, Room& room) {
     if (!parentsShown(f.game, room)) return false;
-    for (Parent& p : room.family.parentsLife) {
-        if (!p.placed || !ui::inside(f.app, static_cast<int>(p.x) - 12, 112, 24, 36)) continue;
+    const int first = room.homeParents();
+    for (int k = 0; k < 2; ++k) {
+        Parent& p = room.family.parentsLife[k];
+        if (!p.placed || outVisiting(room, first + k)) continue;
+        if (!ui::inside(f.app, static_cast<int>(p.x) - 12, 112, 24, 36)) continue;
         if (p.asleep) {
             playSfx(Sfx::Snore, 0.9, 0);
             return true;

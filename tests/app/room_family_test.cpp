@@ -552,6 +552,20 @@ TEST_F(Family, TappingAnAwakeParentMakesTheBabyCallSoon) {
     EXPECT_EQ(room->family.parentCalls, 2);
 }
 
+TEST_F(Family, AParentOutVisitingIsNeitherTappedNorAtHome) {
+    parentsAtHome(core::Stage::Baby);
+    game().here = game().petRoom = "parents_living";
+    localHour(12);
+    makeRoom();
+    step();
+    room->signs.talkTimer = 500;
+    room->hold.visiting = true;
+    room->visit.visitingParent = room->homeParents();  // the first one is out
+    tap(static_cast<int>(room->family.parentsLife[0].x), 130);
+    EXPECT_EQ(room->family.parentsLife[0].hop, 0) << "nobody there to hop";
+    EXPECT_GT(room->signs.talkTimer, 0.6);
+}
+
 // ---- the suitor's rose and the partner at home ----
 
 TEST_F(Family, ARoseOnADateCountsOneDateAndASecondTapOnlyWaves) {
