@@ -44,6 +44,8 @@ core::Placed trough(int x, const char* feed, int units, int level = 0) {
 
 struct AnimalCard : GardenRoom {
     void enter(const char* place) {
+        // A clear sky: a thunder flash or its toast would cover the card.
+        testsupport::useSwitches({{"WEATHER", "clear"}});
         game().here = game().petRoom = place;
         game().house[place];
         frame();
@@ -477,7 +479,7 @@ TEST_F(AnimalCard, NoRunOfTapsLeavesTheRoomDeaf) {
             }
             if (room->animals.cardIndex >= 0) {
                 frame();
-                ASSERT_TRUE(room->animals.cardIndex < 0 || cardShown()) << "an open card is always drawn";
+                ASSERT_TRUE(room->animals.cardIndex < 0 || cardShown()) << "an open card is always drawn; toast: " << app.toast;
             }
             ASSERT_EQ(topName(), "room");
         }
