@@ -56,6 +56,8 @@ struct EditRoom : testsupport::FreshRunTest {
 
     void SetUp() override {
         FreshRunTest::SetUp();
+        // A clear sky: in a thunderstorm the room's balls and animals run for cover.
+        testsupport::useSwitches({{"WEATHER", "clear"}});
         app.timeScale = 0;
         core::Game& g = store::game();
         g.hasPet = true;
@@ -533,11 +535,16 @@ TEST_F(EditRoom, AThrownBallRollsAtMost230PxPerSecondAndStaysInTheRoom) {
 
     // Let go slowly on the floor: it stays still. The pet's own play with
     // the ball is over first, so no kick of its own moves it meanwhile.
-    room->endActivity();
     room->activity.surpriseTimer = 1e9;
-    frame();
+    for (int i = 0; i < 600 && (room->activity.act != Act::None || room->animals.crits[0].vx != 0 ||
+                                room->animals.crits[0].z > 0);
+         ++i) {
+        room->endActivity();
+        frame();
+    }
     const int x0 = here()[0].x;
     press(x0, 140);
+    ASSERT_EQ(room->hand.grabKind, 2) << "the ball at rest is picked up again";
     for (int i = 0; i < 9; ++i) move(x0 + 6, 140);  // the fling fades while held still
     release(x0 + 6, 140);
     EXPECT_EQ(room->animals.crits[0].vx, 0);
