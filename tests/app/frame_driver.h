@@ -51,6 +51,20 @@ inline int64_t localNoon() {
     return kNoonUtc - app::tzOffsetAt(kNoonUtc);
 }
 
+// One frame of the screen stack as the shell runs it, with an optional click
+// at (clickX, clickY) in design coordinates.
+inline void stepScreens(app::App& a, gfx::Canvas& c, double dt, int clickX = -1, int clickY = -1) {
+    if (clickX >= 0) {
+        a.mouseX = clickX;
+        a.mouseY = clickY;
+        a.pressed = a.clicked = true;
+    }
+    app::updateAndDraw(a, c, dt, nullptr);
+    a.commit();
+    a.beginFrame();
+    a.t += dt;
+}
+
 struct Driver {
     app::App app{localNoon()};
     gfx::Canvas canvas;

@@ -79,15 +79,7 @@ struct LiftScene : ::testing::Test {
 
     void frame(std::vector<Key> keys = {}, int clickX = -1, int clickY = -1, double dt = 1.0 / 60) {
         app.keys = std::move(keys);
-        if (clickX >= 0) {
-            app.mouseX = clickX;
-            app.mouseY = clickY;
-            app.pressed = app.clicked = true;
-        }
-        updateAndDraw(app, canvas, dt, nullptr);
-        app.commit();
-        app.beginFrame();
-        app.t += dt;
+        frontdrv::stepScreens(app, canvas, dt, clickX, clickY);
     }
     void tapLift() { frame({}, kLiftX, 110); }
     // Calls the car that stands here, waits for the doors and steps in.

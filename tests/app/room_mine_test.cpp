@@ -146,15 +146,7 @@ struct Vault : ::testing::Test {
     Room& room() { return *dynamic_cast<Room*>(app.top()); }
     core::Game& game() { return store::game(); }
     void frame(int clickX = -1, int clickY = -1, double dt = 1.0 / 60) {
-        if (clickX >= 0) {
-            app.mouseX = clickX;
-            app.mouseY = clickY;
-            app.pressed = app.clicked = true;
-        }
-        updateAndDraw(app, canvas, dt, nullptr);
-        app.commit();
-        app.beginFrame();
-        app.t += dt;
+        frontdrv::stepScreens(app, canvas, dt, clickX, clickY);
     }
     // The mole scene alone on a blank canvas, without the room's light.
     void drawSceneOnly() {
