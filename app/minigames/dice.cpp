@@ -94,14 +94,7 @@ void Dice::finish(App& app) {
 }
 
 void Dice::update(App& app, double dt) {
-    // Once the luck is locked in, leaving still shows what was won.
-    if (backPressed(app)) {
-        if (locked)
-            finish(app);
-        else
-            app.pop(1);
-        return;
-    }
+    if (backOrFinish(app, locked, [&] { finish(app); })) return;
     t += dt;
     if (t < 1.6) return;
     if (over) {

@@ -61,6 +61,18 @@ void showResult(App& app, Reward reward);
 bool backPressed(App& app);
 // Back pressed: the Back sound and the game closes; true when it did.
 bool closedByBack(App& app);
+// Back pressed in a luck game: once the luck is locked in, leaving still
+// shows what was won (finish), before that the game just closes. True when
+// back was pressed.
+template <class Finish>
+bool backOrFinish(App& app, bool locked, Finish&& finish) {
+    if (!backPressed(app)) return false;
+    if (locked)
+        finish();
+    else
+        app.pop(1);
+    return true;
+}
 // Starts the game's cooldown now and saves.
 void lockLuck(App& app, const std::string& id);
 bool petJoinsGame();

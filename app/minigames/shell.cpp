@@ -137,14 +137,7 @@ void Shell::finish(App& app) {
 }
 
 void Shell::update(App& app, double dt) {
-    // Once the luck is locked in, leaving still shows what was won.
-    if (backPressed(app)) {
-        if (locked)
-            finish(app);
-        else
-            app.pop(1);
-        return;
-    }
+    if (backOrFinish(app, locked, [&] { finish(app); })) return;
     t += dt;
     phaseT += dt;
     switch (phase) {

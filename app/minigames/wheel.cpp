@@ -149,14 +149,7 @@ void Wheel::finish(App& app) {
 }
 
 void Wheel::update(App& app, double dt) {
-    // Once the luck is locked in, leaving still shows what was won.
-    if (!spinning && backPressed(app)) {
-        if (locked)
-            finish(app);
-        else
-            app.pop(1);
-        return;
-    }
+    if (!spinning && backOrFinish(app, locked, [&] { finish(app); })) return;
     t += dt;
     if (spinning) {
         turn(app, dt);
