@@ -11,6 +11,7 @@
 #include "room_fixture.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "support/builders.h"
 #include "support/fresh_run.h"
 
 namespace roomanimals {
@@ -18,13 +19,7 @@ namespace roomanimals {
 using app::Room;
 using sound::Sfx;
 
-inline core::Placed piece(const char* id, int x, int y = 146) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    return p;
-}
+using testsupport::piece;
 
 struct Cue {
     int sfx;
