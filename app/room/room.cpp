@@ -36,7 +36,7 @@ constexpr uint64_t kPcgMul = 6364136223846793005ULL;
 
 }  // namespace
 
-const char* Room::trickName(Trick trick) {
+const char* trickName(Trick trick) {
     const int i = static_cast<int>(trick);
     return i >= 0 && i < kTrickCount ? kTrickNames[i] : "";
 }

@@ -33,7 +33,10 @@
 #include "app/room/room_rats.h"
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
+#include "app/room/room_sleep.h"
 #include "app/room/room_stroke.h"
+#include "app/room/room_surprises.h"
+#include "app/room/room_tricks.h"
 #include "app/room/room_tricks_play.h"
 #include "app/room/room_update.h"
 #include "app/room/room_visit.h"
@@ -67,7 +70,6 @@ public:
     using Crit = app::Crit;
     using RatRun = app::RatRun;
     static constexpr int kTrickCount = app::kTrickCount;
-    static const char* trickName(Trick trick);
 
     // ---- screen operations (room.cpp, room_update.cpp, room_draw.cpp) ----
     Room();
@@ -203,57 +205,10 @@ public:
     // ---- object sounds (room_sounds.cpp) ----
     void objectSound(const std::string& id) const;
 
-    // ---- activities: choosing and running (room_activity.cpp) ----
-    // The tricks a piece offers a pet of a stage, each as often as its weight.
-    struct TrickList {
-        Trick items[32] = {};
-        int n = 0;
-        void add(Trick trick, int times);
-    };
-    static void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickList& out);
-    void startActivity(Act act, size_t index);
-    bool updateActivity(core::Pet& pet, double dt);
-    bool chooseActivity(core::Pet& pet);
-    void voiceWish(const core::Pet& pet, uint32_t k);
-    bool arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, double pieceX);
-    bool trickFrame(core::Pet& pet, double dt);
-    void endActivity();
-    Trick chooseTrick(const core::Pet& pet, const core::Placed& piece);
-    void setUpTrick(core::Pet& pet, Trick chosen, size_t index);
-    void playgroundMishap(const core::Pet& pet, Trick ended);
-    void stopTrick();
-    void creditPlay(bool active);
-    static bool hobbyOk(core::Stage stage, const std::string& id);
-    double moveTo(double x, double dt, double speed);
-    static double arc(double f);
-
-    // ---- sleeping places (room_sleep.cpp) ----
-    std::string sleepId() const;
-    std::string basketRoom() const;
-    const core::Placed* sleepPlaced() const;
-    int basketX() const;
-    int sleepGround() const;
-    bool inBed(const core::Pet& pet) const;
-    bool sleepingNow(const core::Pet& pet) const;
-    static int sleepSpotX(const core::Placed& piece);  // where the pet lies on it
-
     // ---- particles (room_particles.cpp) ----
     // A burst at the room clock; notes rise at spots of the room's generator.
     void burst(PartKind kind, int count, double x, double y, double spread, double rise);
     void notes(double x, double y, int n);
-
-    // ---- the trick engine (room_tricks.cpp) ----
-    bool runTrick(core::Pet& pet, double dt, size_t index);
-    double randomTone();
-    void forcedTrickStart(core::Pet& pet);
-    void drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle);
-
-    // ---- pet behaviour and ambience: least forms in room_life.cpp ----
-    // One frame of the scene of the running trick; false when it is over.
-    bool trickScene(core::Pet& pet, double dt, const core::Placed& piece, size_t index);
-    void startSurprise(Trick trick, size_t index);
-    bool runSurprise(core::Pet& pet, double dt);
-    void forcedSurprise(core::Pet& pet);  // KATUFTLET_TRICK naming a surprise
 
     // ---- room animals, house pets' own life, balls and the door bell
     // (room_animals.cpp, room_petlife.cpp, room_balls.cpp) ----

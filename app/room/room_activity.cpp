@@ -22,7 +22,7 @@ namespace app {
 namespace {
 
 using sound::Sfx;
-using T = Room::Trick;
+using T = Trick;
 
 // Up on a shelf: small pieces there are out of reach unless carried.
 bool onShelf(const core::Placed& p, size_t i, int carried) {
@@ -37,7 +37,7 @@ bool frail(core::Stage s) { return s == core::Stage::Baby || s == core::Stage::S
 
 bool grown(core::Stage s) { return s == core::Stage::Teen || s == core::Stage::Adult; }
 
-void ballTricks(core::Stage s, bool hoop, Room::TrickList& out) {
+void ballTricks(core::Stage s, bool hoop, TrickList& out) {
     if (hoop) out.add(T::Shoot, 3);
     out.add(T::Kick, 2);
     switch (s) {
@@ -63,7 +63,7 @@ void ballTricks(core::Stage s, bool hoop, Room::TrickList& out) {
 }
 
 // A playground piece's own tricks, before the ending every one of them shares.
-void playgroundOwn(std::string_view id, core::Stage s, Room::TrickList& out) {
+void playgroundOwn(std::string_view id, core::Stage s, TrickList& out) {
     const bool baby = s == core::Stage::Baby;
     if (id == "swing") out.add(T::Swing, 4);
     else if (id == "sandbox") {
@@ -87,7 +87,7 @@ void playgroundOwn(std::string_view id, core::Stage s, Room::TrickList& out) {
     else if (id == "trampoline") out.add(T::Bounce, 4);
 }
 
-void playgroundEnding(core::Stage s, Room::TrickList& out) {
+void playgroundEnding(core::Stage s, TrickList& out) {
     if (s == core::Stage::Child || grown(s)) {
         out.add(T::Binky, 1);
         out.add(T::Dance, 1);
@@ -96,7 +96,7 @@ void playgroundEnding(core::Stage s, Room::TrickList& out) {
     }
 }
 
-void gymTricks(std::string_view id, Room::TrickList& out) {
+void gymTricks(std::string_view id, TrickList& out) {
     static constexpr struct { const char* id; T trick; } kGym[] = {
         {"kettlebell", T::Kettle}, {"benchpress", T::Bench}, {"pecdeck", T::Pecdeck}, {"treadmill", T::Treadmill},
         {"punchbag", T::Punch},    {"pullupbar", T::Pullup}, {"rower", T::Row},
@@ -105,7 +105,7 @@ void gymTricks(std::string_view id, Room::TrickList& out) {
         if (id == g.id) out.add(g.trick, 1);
 }
 
-void hobbyTricks(std::string_view id, core::Stage s, Room::TrickList& out) {
+void hobbyTricks(std::string_view id, core::Stage s, TrickList& out) {
     if (id == "bike") out.add(T::Ride, 5);
     else if (id == "console") out.add(T::Gaming, 5);
     else if (id == "easel") out.add(T::Paint, 5);
@@ -114,7 +114,7 @@ void hobbyTricks(std::string_view id, core::Stage s, Room::TrickList& out) {
     if (s != core::Stage::Baby) out.add(T::Dance, 1);
 }
 
-void toyboxTricks(core::Stage s, Room::TrickList& out) {
+void toyboxTricks(core::Stage s, TrickList& out) {
     out.add(T::Rummage, 2);
     out.add(T::Treasure, 2);
     out.add(T::Music, 2);
@@ -124,7 +124,7 @@ void toyboxTricks(core::Stage s, Room::TrickList& out) {
     }
 }
 
-void animalOwn(std::string_view id, core::Stage s, Room::TrickList& out) {
+void animalOwn(std::string_view id, core::Stage s, TrickList& out) {
     const bool baby = s == core::Stage::Baby;
     if (id == "cat") {
         if (!baby) out.add(T::Tag, 2);
@@ -171,7 +171,7 @@ void animalOwn(std::string_view id, core::Stage s, Room::TrickList& out) {
     }
 }
 
-void otherTricks(std::string_view id, core::Stage s, Room::TrickList& out) {
+void otherTricks(std::string_view id, core::Stage s, TrickList& out) {
     out.add(T::Nuzzle, 1);
     out.add(T::Spin, 1);
     out.add(T::Flop, 1);
@@ -195,11 +195,11 @@ bool playgroundTrick(T trick) {
 
 }  // namespace
 
-void Room::TrickList::add(Trick trick, int times) {
+void TrickList::add(Trick trick, int times) {
     for (int k = 0; k < times && n < static_cast<int>(std::size(items)); ++k) items[n++] = trick;
 }
 
-void Room::trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickList& out) {
+void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickList& out) {
     out.n = 0;
     if (id == "ball") ballTricks(stage, hoop, out);
     else if (core::isSeat(id)) out.add(T::Sit, 1);
@@ -215,9 +215,10 @@ void Room::trickCandidates(std::string_view id, core::Stage stage, bool hoop, Tr
 
 // ---- choosing ----
 
-bool Room::chooseActivity(core::Pet& pet) {
+bool chooseActivity(const RoomFrame& f, Room& room) {
+    core::Pet& pet = f.pet;
     const core::Game& game = store::game();
-    if (pet.stage == core::Stage::Egg || pet.asleep || hand.editMode || game.here != game.petRoom) return false;
+    if (pet.stage == core::Stage::Egg || pet.asleep || room.hand.editMode || game.here != game.petRoom) return false;
     const bool mayPlay = !pet.sick && pet.energy >= 15;
     const auto& pieces = game.room();
 
@@ -226,10 +227,10 @@ bool Room::chooseActivity(core::Pet& pet) {
     auto walk = [&](auto&& add) {
         for (size_t i = 0; i < pieces.size(); ++i) {
             const core::Placed& p = pieces[i];
-            if (onShelf(p, i, hand.carried)) continue;
+            if (onShelf(p, i, room.hand.carried)) continue;
             const core::DecorDef* def = core::findDecor(p.id);
             if (mayPlay) {
-                if (p.id == "ball" && ballFree(i)) {
+                if (p.id == "ball" && room.ballFree(i)) {
                     add(true, Act::Ball, i, 1);
                     continue;
                 }
@@ -265,8 +266,8 @@ bool Room::chooseActivity(core::Pet& pet) {
     size_t playCount = 0, visitCount = 0;
     walk([&](bool play, Act, size_t, int times) { (play ? playCount : visitCount) += static_cast<size_t>(times); });
 
-    const double r = std::fmod(0.6180339 * t * 7, 1.0);
-    const auto k = static_cast<uint32_t>(std::fmod(977 * t, 1000.0));
+    const double r = std::fmod(0.6180339 * room.t * 7, 1.0);
+    const auto k = static_cast<uint32_t>(std::fmod(977 * room.t, 1000.0));
     const bool takePlay = playCount > 0 && (pet.fun < 50 || r < 0.35);
     const bool takeVisit = !takePlay && visitCount > 0 && r < 0.6;
     if (takePlay || takeVisit) {
@@ -282,21 +283,22 @@ bool Room::chooseActivity(core::Pet& pet) {
                 left -= static_cast<size_t>(times);
             }
         });
-        startActivity(chosen, index);
+        startActivity(room, chosen, index);
         return true;
     }
-    if (pet.stage == core::Stage::Teen && app && t >= signs.wishAt) voiceWish(pet, k);
+    if (pet.stage == core::Stage::Teen && room.app && room.t >= room.signs.wishAt) voiceWish(f, room, k);
     return false;
 }
 
 // A teen without an activity names something it misses, now and then.
-void Room::voiceWish(const core::Pet& pet, uint32_t k) {
+void voiceWish(const RoomFrame& f, Room& room, uint32_t k) {
+    const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
-    signs.wishAt = t + 300 + std::fmod(37 * t, 300.0);
+    room.signs.wishAt = room.t + 300 + std::fmod(37 * room.t, 300.0);
     const char* wishes[7];
     uint32_t n = 0;
     for (const char* id : {"bike", "console", "easel", "keyboard", "tv"})
-        if (findRoom(id) < 0) wishes[n++] = id;
+        if (room.findRoom(id) < 0) wishes[n++] = id;
     bool gym = false;
     for (const core::Placed& p : game.room()) gym = gym || core::isGym(p.id);
     if (!gym) wishes[n++] = "gym";
@@ -306,19 +308,20 @@ void Room::voiceWish(const core::Pet& pet, uint32_t k) {
     if (!toilet) wishes[n++] = "toilet";
     if (n == 0) return;
     const std::string key = std::string("wish.") + wishes[k % n];
-    app->say(fmt(i18n::T(key.c_str()), pet.name.c_str()), 3.0);
-    sfx(Sfx::Babble, pitch(pet), 0);
+    room.app->say(fmt(i18n::T(key.c_str()), pet.name.c_str()), 3.0);
+    room.sfx(Sfx::Babble, Room::pitch(pet), 0);
 }
 
-void Room::startActivity(Act a, size_t index) {
+void startActivity(Room& room, Act a, size_t index) {
     const core::Game& game = store::game();
     const auto& pieces = game.room();
     if (index >= pieces.size() || game.here != game.petRoom) return;
     const core::Placed& p = pieces[index];
-    if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, hand.carried)) return;
-    if (a == Act::Animal && core::petHungry(game, p, app ? app->now() : now)) return;
-    if (activity.trick != Trick::None) stopTrick();
-    if (signs.pottyState == 2) signs.pottyState = 0;
+    if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, room.hand.carried)) return;
+    if (a == Act::Animal && core::petHungry(game, p, room.app ? room.app->now() : room.now)) return;
+    Activity& activity = room.activity;
+    if (activity.trick != Trick::None) stopTrick(room.animals, activity, room.hold);
+    if (room.signs.pottyState == 2) room.signs.pottyState = 0;
     activity.act = a;
     activity.actPiece = index;
     activity.actPieceId = p.id;
@@ -331,11 +334,14 @@ void Room::startActivity(Act a, size_t index) {
 
 // ---- running ----
 
-bool Room::updateActivity(core::Pet& pet, double dt) {
+bool updateActivity(const RoomFrame& f, Room& room, double dt) {
+    core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
+    PetWalk& walk = room.walk;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
-        if (pet.asleep || !app || !runSurprise(pet, dt)) {
-            stopTrick();
+        if (pet.asleep || !room.app || !runSurprise(f, room, dt)) {
+            stopTrick(room.animals, activity, room.hold);
             activity.act = Act::None;
             walk.idleTimer = 1.5;
         }
@@ -344,15 +350,15 @@ bool Room::updateActivity(core::Pet& pet, double dt) {
     }
     const core::Game& game = store::game();
     const auto& pieces = game.room();
-    if (activity.actPiece >= pieces.size() || pieces[activity.actPiece].id != activity.actPieceId || activity.actPiece >= animals.crits.size() || pet.asleep) {
+    if (activity.actPiece >= pieces.size() || pieces[activity.actPiece].id != activity.actPieceId || activity.actPiece >= room.animals.crits.size() || pet.asleep) {
         activity.act = Act::None;
         return false;
     }
     const core::Placed& piece = pieces[activity.actPiece];
-    const Crit& crit = animals.crits[activity.actPiece];
+    const Crit& crit = room.animals.crits[activity.actPiece];
     const bool live = activity.act == Act::Ball || activity.act == Act::Animal;
     const double pieceX = live ? crit.x : piece.x;
-    if (activity.actArrived) return arrivedFrame(pet, dt, piece, pieceX);
+    if (activity.actArrived) return arrivedFrame(f, room, dt, piece, pieceX);
 
     activity.actWalk += dt;
     if (activity.actWalk > 30) {
@@ -371,7 +377,7 @@ bool Room::updateActivity(core::Pet& pet, double dt) {
     const double speed = live ? 24 : 15;
     if (std::fabs(walk.petX - goal) < 1.5) {
         if (activity.act == Act::Ball && std::fabs(crit.vx) > 25) {
-            moveTo(goal, dt, 24);  // the ball still rolls: keep after it
+            moveTo(walk, goal, dt, 24);  // the ball still rolls: keep after it
             return true;
         }
         activity.actArrived = true;
@@ -380,16 +386,19 @@ bool Room::updateActivity(core::Pet& pet, double dt) {
         walk.facingLeft = walk.petX > pieceX;
         return true;
     }
-    moveTo(goal, dt, speed);
+    moveTo(walk, goal, dt, speed);
     return true;
 }
 
-void Room::endActivity() {
-    activity.act = Act::None;
-    walk.idleTimer = 1.5 + std::fmod(31 * t, 2.5);
+void endActivity(Room& room) {
+    room.activity.act = Act::None;
+    room.walk.idleTimer = 1.5 + std::fmod(31 * room.t, 2.5);
 }
 
-bool Room::arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, double pieceX) {
+bool arrivedFrame(const RoomFrame& f, Room& room, double dt, const core::Placed& piece, double pieceX) {
+    core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
+    PetWalk& walk = room.walk;
     walk.walking = false;
     activity.actTime += dt;
     activity.actTimer -= dt;
@@ -398,35 +407,35 @@ bool Room::arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, do
         case Act::Ball:
         case Act::Play:
         case Act::Animal:
-            return trickFrame(pet, dt);
+            return trickFrame(f, room, dt);
         case Act::Look:
             if (piece.id == "aquarium" && activity.actTimer <= 0) {
                 activity.actTimer = 0.7;
-                addParticle(fx, {pieceX - 8 + std::fmod(37 * t, 16.0), piece.y - 12.0, 0, -10, 1.6, 1.6, PartKind::Bubble});
+                addParticle(room.fx, {pieceX - 8 + std::fmod(37 * room.t, 16.0), piece.y - 12.0, 0, -10, 1.6, 1.6, PartKind::Bubble});
             }
-            if (activity.actTime > 3.5) endActivity();
+            if (activity.actTime > 3.5) endActivity(room);
             break;
         case Act::Sniff:
             if (activity.actTimer <= 0 && activity.actTime < 2.5) {
                 activity.actTimer = 0.8;
-                burst(PartKind::Sparkle, 1, pieceX, piece.y - 30, 12, 6);
+                room.burst(PartKind::Sparkle, 1, pieceX, piece.y - 30, 12, 6);
             }
-            if (activity.actTime > 2.6 && activity.actTime - dt <= 2.6) sfx(Sfx::Sneeze, pitch(pet), 0);
-            if (activity.actTime > 3.2) endActivity();
+            if (activity.actTime > 2.6 && activity.actTime - dt <= 2.6) room.sfx(Sfx::Sneeze, Room::pitch(pet), 0);
+            if (activity.actTime > 3.2) endActivity(room);
             break;
         case Act::Tv:
             if (activity.actTime < 1.5 * dt) {
-                creditPlay(false);
-                sfx(Sfx::Giggle, pitch(pet), 0.4);
+                creditPlay(room, false);
+                room.sfx(Sfx::Giggle, Room::pitch(pet), 0.4);
             }
             if (activity.actTimer <= 0) {
                 activity.actTimer = 1.6;
-                burst(PartKind::Sparkle, 2, pieceX, piece.y - 20, 18, 4);
+                room.burst(PartKind::Sparkle, 2, pieceX, piece.y - 20, 18, 4);
             }
-            if (activity.actTime > 6) endActivity();
+            if (activity.actTime > 6) endActivity(room);
             break;
         default:
-            endActivity();
+            endActivity(room);
             break;
     }
     walk.targetX = walk.petX;
@@ -434,28 +443,33 @@ bool Room::arrivedFrame(core::Pet& pet, double dt, const core::Placed& piece, do
 }
 
 // One trick per visit: chosen and set up on arrival, then run until it ends.
-bool Room::trickFrame(core::Pet& pet, double dt) {
+bool trickFrame(const RoomFrame& f, Room& room, double dt) {
+    core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
+    PetWalk& walk = room.walk;
     if (activity.trick == Trick::None) {
         const core::Placed& piece = store::game().room()[activity.actPiece];
-        setUpTrick(pet, chooseTrick(pet, piece), activity.actPiece);
+        setUpTrick(f, room, chooseTrick(f, room, piece), activity.actPiece);
         // The set-up may have saved; the piece list itself is unchanged.
     }
-    if (runTrick(pet, dt, activity.actPiece)) {
+    if (runTrick(f, room, dt, activity.actPiece)) {
         walk.targetX = walk.petX;
         return true;
     }
     const Trick ended = activity.trick;
-    stopTrick();
-    endActivity();
+    stopTrick(room.animals, activity, room.hold);
+    endActivity(room);
     if ((pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child) && playgroundTrick(ended))
-        playgroundMishap(pet, ended);
+        playgroundMishap(f, room, ended);
     walk.targetX = walk.petX;
     return true;
 }
 
-Room::Trick Room::chooseTrick(const core::Pet& pet, const core::Placed& piece) {
+Trick chooseTrick(const RoomFrame& f, Room& room, const core::Placed& piece) {
+    const core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
     if (activity.forcedTrick != Trick::None) return activity.forcedTrick;
-    const bool hoop = findRoom("hoop") >= 0;
+    const bool hoop = room.findRoom("hoop") >= 0;
     if (piece.id == "ball" && activity.shootNext) {
         activity.shootNext = false;
         if (hoop) return Trick::Shoot;
@@ -471,13 +485,16 @@ Room::Trick Room::chooseTrick(const core::Pet& pet, const core::Placed& piece) {
             if (list.items[i] != last->second) rest.add(list.items[i], 1);
         if (rest.n > 0) list = rest;
     }
-    const double u = rngUniform();
+    const double u = room.rngUniform();
     const Trick pick = list.items[static_cast<int>(u * list.n) % list.n];
     activity.lastTrick[piece.id] = pick;
     return pick;
 }
 
-void Room::setUpTrick(core::Pet& pet, Trick chosen, size_t index) {
+void setUpTrick(const RoomFrame& f, Room& room, Trick chosen, size_t index) {
+    core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
+    PetWalk& walk = room.walk;
     const core::Placed& piece = store::game().room()[index];
     activity.trick = chosen;
     activity.trickTime = activity.trickTimer = activity.trickHop = activity.trickSquash = activity.trickSink = 0;
@@ -485,35 +502,38 @@ void Room::setUpTrick(core::Pet& pet, Trick chosen, size_t index) {
     activity.trickPose = 1;
     activity.kicksLeft = 3;
     activity.trickFromX = walk.petX;
-    activity.trickToX = index < animals.crits.size() ? animals.crits[index].x : walk.petX;
+    activity.trickToX = index < room.animals.crits.size() ? room.animals.crits[index].x : walk.petX;
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool floorPiece = !def || def->mount == core::kFloor;
     const double refX = piece.id == "ball" || !floorPiece ? activity.trickToX : piece.x;
     activity.trickDir = refX >= walk.petX ? 1 : -1;
     const bool sandbox = piece.id == "sandbox";
-    if (!core::isSeat(piece.id)) creditPlay(core::isPlayground(piece.id));
+    if (!core::isSeat(piece.id)) creditPlay(room, core::isPlayground(piece.id));
     // Play outdoors leaves the pet a little dirty, more in the rain.
-    const auto sky = static_cast<core::Sky>(climate.weatherKind);
+    const auto sky = static_cast<core::Sky>(room.climate.weatherKind);
     const bool wet = sky == core::Sky::Rain || sky == core::Sky::Thunder;
-    if (sandbox || outdoor()) {
+    if (sandbox || room.outdoor()) {
         core::getDirty(pet, sandbox ? 10 : wet ? 8 : 3);
-        storeGame();
+        room.storeGame();
     }
 }
 
-void Room::playgroundMishap(const core::Pet& pet, Trick ended) {
+void playgroundMishap(const RoomFrame& f, Room& room, Trick ended) {
+    const core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
+    PetWalk& walk = room.walk;
     bool happens = activity.mishapTest == "play";
-    if (!happens && t >= activity.mishapAt) happens = rngUniform() <= 0.08;
+    if (!happens && room.t >= activity.mishapAt) happens = room.rngUniform() <= 0.08;
     if (!happens) return;
     activity.mishapTest.clear();
-    activity.mishapAt = t + 1200;
+    activity.mishapAt = room.t + 1200;
     if (ended == Trick::Dig || ended == Trick::Castle || ended == Trick::Pit) {
         const double dir = walk.facingLeft ? 1 : -1;  // toward the pet
         const double x = walk.petX + (walk.facingLeft ? -6 : 6);
         const double y = 150 - gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
-        for (int i = 0; i < 8; ++i) addParticle(fx, {x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
-        sfx(Sfx::Sneeze, pitch(pet), 0.3);
-        sfx(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
+        for (int i = 0; i < 8; ++i) addParticle(room.fx, {x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
+        room.sfx(Sfx::Sneeze, Room::pitch(pet), 0.3);
+        room.sfx(Sfx::Sneeze, 1.05 * Room::pitch(pet), 0.9);
         if (walk.reaction == 0) {
             walk.reaction = 6;
             walk.reactionT = 1;
@@ -521,13 +541,13 @@ void Room::playgroundMishap(const core::Pet& pet, Trick ended) {
         logline("INFO", "mishap: sand in the face");
         return;
     }
-    startSurprise(Trick::Trip, 0);
+    startSurprise(room, Trick::Trip, 0);
     logline("INFO", "mishap: tumbles after the playground");
 }
 
 // ---- shared steps ----
 
-void Room::stopTrick() {
+void stopTrick(Animals& animals, Activity& activity, Household& hold) {
     const auto& pieces = store::game().room();
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i)
         if (core::isHobby(pieces[i].id)) animals.crits[i].angle = 0;
@@ -546,13 +566,13 @@ void Room::stopTrick() {
     activity.trickDepth = activity.trickFind = 0;
 }
 
-void Room::creditPlay(bool active) {
+void creditPlay(Room& room, bool active) {
     core::Pet& pet = store::game().pet;
     const double before = pet.lastRoomPlay;
-    if (core::playInRoom(pet, active) == core::Outcome::Done && pet.lastRoomPlay != before) storeGame();
+    if (core::playInRoom(pet, active) == core::Outcome::Done && pet.lastRoomPlay != before) room.storeGame();
 }
 
-bool Room::hobbyOk(core::Stage stage, const std::string& id) {
+bool hobbyOk(core::Stage stage, const std::string& id) {
     using S = core::Stage;
     if (stage == S::Egg || stage == S::Dead) return false;
     if (id == "trumpet") return true;
@@ -565,7 +585,7 @@ bool Room::hobbyOk(core::Stage stage, const std::string& id) {
     return true;  // child and older
 }
 
-double Room::moveTo(double x, double dt, double speed) {
+double moveTo(PetWalk& walk, double x, double dt, double speed) {
     const core::Game& game = store::game();
     if (game.here == "mine_vault" && game.here == game.petRoom && !core::vaultFree(game)) {
         // The goal may not lie in the rubble the moles have not cleared yet.
@@ -581,7 +601,7 @@ double Room::moveTo(double x, double dt, double speed) {
     return walk.petX;
 }
 
-double Room::arc(double f) {
+double arc(double f) {
     if (f < 0) return 0;
     return std::sin(3.14159265 * std::min(f, 1.0));
 }

@@ -4,10 +4,20 @@
 // surprise clock.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+
+namespace core { struct Pet; struct Placed; enum class Stage : int; }
 
 namespace app {
+
+class Room;
+struct RoomFrame;
+struct PetWalk;
+struct Animals;
+struct Household;
 
 // The pet's current activity.
 enum class Act : int {
@@ -25,6 +35,9 @@ enum class Trick : int {
     Ducktalk, House, Dolldance, Dollrock, Vanity, Sit, Picnic,
 };
 constexpr int kTrickCount = 71;
+
+// A trick's name as the test switch KATUFTLET_TRICK spells it; "" when out of range.
+const char* trickName(Trick trick);
 
 struct Activity {
     Act act = Act::None;
@@ -64,5 +77,46 @@ struct Activity {
     double butterflyY = 0;
     bool forcedSurpriseDone = false;
 };
+
+// ---- choosing and running (room_activity.cpp) ----
+
+// The tricks a piece offers a pet of a stage, each as often as its weight.
+struct TrickList {
+    Trick items[32] = {};
+    int n = 0;
+    void add(Trick trick, int times);
+};
+// Fills out with the tricks of a piece for a pet of a stage.
+void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickList& out);
+// Starts an activity with the piece at index of the room shown.
+void startActivity(Room& room, Act act, size_t index);
+// One frame of the current activity; false when there is none.
+bool updateActivity(const RoomFrame& f, Room& room, double dt);
+// An idle pet picks something to do; false when it picks nothing.
+bool chooseActivity(const RoomFrame& f, Room& room);
+// A teen without an activity names something it misses.
+void voiceWish(const RoomFrame& f, Room& room, uint32_t k);
+// One frame beside the piece of the activity.
+bool arrivedFrame(const RoomFrame& f, Room& room, double dt, const core::Placed& piece, double pieceX);
+// One frame of the trick at the piece, chosen and set up on arrival.
+bool trickFrame(const RoomFrame& f, Room& room, double dt);
+// Ends the activity; the pet idles a little before the next.
+void endActivity(Room& room);
+// The trick the pet plays with a piece: the forced one, else a weighted pick.
+Trick chooseTrick(const RoomFrame& f, Room& room, const core::Placed& piece);
+// Sets up the trick state for a trick with the piece at index.
+void setUpTrick(const RoomFrame& f, Room& room, Trick chosen, size_t index);
+// Now and then a small pet comes to grief after a playground trick.
+void playgroundMishap(const RoomFrame& f, Room& room, Trick ended);
+// Ends the running trick and lets go of what it held.
+void stopTrick(Animals& animals, Activity& activity, Household& hold);
+// Credits play in the room to the pet, saving when it counted.
+void creditPlay(Room& room, bool active);
+// Whether a pet of a stage may play with a hobby or gym piece.
+bool hobbyOk(core::Stage stage, const std::string& id);
+// Walks the pet toward x at speed for dt; returns its new x.
+double moveTo(PetWalk& walk, double x, double dt, double speed);
+// The jump curve: 0 at the ends, 1 at the middle of f in [0, 1].
+double arc(double f);
 
 }  // namespace app

@@ -227,8 +227,8 @@ bool Room::garlicScare(const core::Game& game, const core::Pet& pet, size_t i) {
 void Room::nearSleeper(const core::Game& game, const core::Pet& pet, size_t i, double dt) {
     Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
-    const int basket = basketX();
-    if (hand.editMode || game.petRoom != game.here || !inBed(pet) || basket < 0 || core::isLivestock(p.id))
+    const int basket = basketX(*this);
+    if (hand.editMode || game.petRoom != game.here || !inBed(*this, pet) || basket < 0 || core::isLivestock(p.id))
         return stand(c);
     c.life = 0;
     const double side = i % 2 == 0 ? -1 : 1;
@@ -374,14 +374,14 @@ void Room::greetPet(const core::Pet& pet, size_t i) {
     // Only a pet in this room can answer the greeting.
     if (game.petRoom != game.here || walk.reaction != 0 || !hatched(pet)) return;
     if (activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
-        startActivity(Act::Animal, i);
+        startActivity(*this, Act::Animal, i);
         return;
     }
     walk.reaction = 7;
     walk.reactionT = 0.8;
     sfx(Sfx::Giggle, pitch(pet), 0.2);
     burst(PartKind::Heart, 3, (c.x + walk.petX) / 2, 126, 16, 20);
-    creditPlay(false);
+    creditPlay(*this, false);
 }
 
 // ---- voices ----

@@ -306,13 +306,13 @@ void Room::runAction(App& app, int code) {
             if (!answer(app, r, pet)) return;
             sfx(Sfx::Bath, 1.0, 0.2);
             if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
-                stopTrick();
+                stopTrick(animals, activity, hold);
                 activity.act = Act::None;
                 if (signs.pottyState == 2) signs.pottyState = 0;
                 if (tub >= 0)
-                    startSurprise(Trick::Tub, static_cast<size_t>(tub));
+                    startSurprise(*this, Trick::Tub, static_cast<size_t>(tub));
                 else
-                    startSurprise(Trick::Showerbath, static_cast<size_t>(shower));
+                    startSurprise(*this, Trick::Showerbath, static_cast<size_t>(shower));
             } else {
                 sfx(Sfx::Splash);
                 sfx(Sfx::Bubble, 1.1, 0.5);

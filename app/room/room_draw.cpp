@@ -357,7 +357,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // particles, flying icons, the mole's words and the chat.
     drawRatCages(c, game, t);
     drawMount(core::kCeiling);
-    if (pet.sitterUntil > now && basketX() >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX() - 6, 88);
+    if (pet.sitterUntil > now && basketX(*this) >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX(*this) - 6, 88);
     drawButterfly(c, *this);
     dustMotes(c, t);
     drawParticles(fx, c);
@@ -376,7 +376,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawBirds(fr, *this, ambience, c, t, drawing.frameSec, badWeather);
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
-        if (petHere && !inBed(pet) && !(lift.liftInside && lift.liftPetIn)) drawTuftletNow(app, c, pet, now);
+        if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn)) drawTuftletNow(app, c, pet, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
     roomLight(c, game, sky, drawing.frameLights, t);

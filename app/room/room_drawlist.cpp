@@ -34,7 +34,7 @@ void showerOverPet(gfx::Canvas& c, const Room& room, const core::Game& game, con
 
 // The basket's rim or the bed's blanket over the sleeper lying in it.
 void coverSleeper(gfx::Canvas& c, const Room& room, const core::Pet& pet) {
-    const core::Placed* bed = room.inBed(pet) ? room.sleepPlaced() : nullptr;
+    const core::Placed* bed = inBed(room, pet) ? sleepPlaced(room) : nullptr;
     if (!bed) return;
     if (bed->id == "basket")
         gfx::basketFront(c, bed->x, bed->y, bed->level);
@@ -72,8 +72,8 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
     }
     if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     int petY = 146;
-    if (inBed(pet)) {
-        const core::Placed* bed = sleepPlaced();
+    if (inBed(*this, pet)) {
+        const core::Placed* bed = sleepPlaced(*this);
         petY = bed ? bed->y + 1 : 147;
     } else if (activity.trickDepth != 0) {
         petY = activity.trickDepth;
@@ -126,7 +126,7 @@ void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const c
     if (!(lift.liftInside && lift.liftPetIn)) {
         const int oy = c.oy;
         c.oy = oy + a;
-        const bool mirrored = petHere && !inBed(pet) && activity.trick == Trick::None && walk.jumpY < 1 && a == 0 &&
+        const bool mirrored = petHere && !inBed(*this, pet) && activity.trick == Trick::None && walk.jumpY < 1 && a == 0 &&
                               reflectBegin(c, static_cast<int>(std::lround(walk.petX)), 16, 147);
         drawTuftletNow(app, c, pet, static_cast<long>(now));
         if (mirrored) reflectEnd(c);

@@ -108,7 +108,7 @@ void Room::harvestBedHere(App& a, size_t i, bool here) {
         burst(PartKind::Star, 5, bed.x, bed.y - 10, 30, 22);
     }
     if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
-    if (here) startActivity(Act::Look, i);
+    if (here) startActivity(*this, Act::Look, i);
     storeGame();
 }
 
@@ -132,7 +132,7 @@ void Room::waterBedHere(App& a, size_t i, int state, bool here) {
             a.say(fmt(i18n::T("can.watered"), game.canWater, 10) + " " + waitText(name, core::plotMinutesLeft(bed)),
                   2.2);
             if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
-            if (state == 2 && here) startActivity(Act::Look, i);
+            if (state == 2 && here) startActivity(*this, Act::Look, i);
             storeGame();
             break;
         case 1:
@@ -193,7 +193,7 @@ void Room::clickBush(App& a, core::Pet&, size_t i) {
         burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
     }
     if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
-    if (!r.worms && here) startActivity(Act::Look, i);
+    if (!r.worms && here) startActivity(*this, Act::Look, i);
     storeGame();
 }
 
@@ -267,7 +267,7 @@ void Room::fellTree(core::Pet& pet, core::Placed& spot, int woodRow) {
     storeGame();
     logline("INFO", "tree felled: " + tree + ", " + std::to_string(forest.fellLogs) + " logs");
     if (!forest.fellByPet) return;
-    stopTrick();
+    stopTrick(animals, activity, hold);
     activity.act = Act::None;
     walk.facingLeft = forest.fellDir < 0;
     walk.petX = walk.targetX = spot.x - 14 * forest.fellDir;

@@ -128,7 +128,7 @@ bool carryPiece(Room& room, RoomFrame& f, size_t index, int door, bool keepCarri
         room.sfx(Sfx::Denied, 1.0, 0);
         return false;
     }
-    room.stopTrick();
+    stopTrick(room.animals, room.activity, room.hold);
     room.activity.act = Act::None;
 
     const int entry = entryX(pieces[index], door);
@@ -300,7 +300,7 @@ void throwPiece(Room& room, RoomFrame& f, int kind, size_t index) {
         const core::Pet& pet = f.pet;
         const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
                           !pet.sick && pet.energy >= 15 && f.game.petRoom == f.game.here;
-        if (keen && (std::fabs(c.vx) > 30 || c.z > 10)) room.startActivity(Act::Ball, index);
+        if (keen && (std::fabs(c.vx) > 30 || c.z > 10)) startActivity(room, Act::Ball, index);
     } else {
         c.wait = 2.0;
         c.tx = c.x;

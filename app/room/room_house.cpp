@@ -26,7 +26,7 @@ void Room::noticeRoomChange(core::Game& game, const core::Pet& pet) {
     doors.shownRoom = game.here;
     animals.crits.clear();
     if (game.petRoom == game.here && pet.asleep) {
-        const int spot = basketX();
+        const int spot = basketX(*this);
         if (spot >= 0) walk.petX = walk.targetX = spot;
     }
 }
@@ -36,7 +36,7 @@ void Room::sleeperFollowsBed(core::Game& game, const core::Pet& pet) {
     if (basketRoom() != game.here) return;
     game.petRoom = game.here;
     walk.walking = false;
-    walk.petX = walk.targetX = basketX();
+    walk.petX = walk.targetX = basketX(*this);
     store::saveGame();
 }
 

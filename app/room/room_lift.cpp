@@ -367,7 +367,7 @@ void liftEnter(const RoomFrame& f, Room& room) {
     if (l.liftRider) {
         room.walk.petX = room.walk.targetX = piece->x;
         room.walk.walking = false;
-        room.stopTrick();
+        stopTrick(room.animals, room.activity, room.hold);
         room.activity.act = Act::None;
         l.liftPetIn = true;
     }

@@ -108,7 +108,7 @@ void Room::goTo(App& app, const std::string& room, int side) {
 
     if (comes) placePetAfterDoor(game, pet, side);
     else if (game.petRoom == room && pet.asleep) {
-        const int spot = basketX();
+        const int spot = basketX(*this);
         if (spot >= 0) walk.petX = walk.targetX = spot;
     }
 
@@ -122,7 +122,7 @@ void Room::goTo(App& app, const std::string& room, int side) {
 }
 
 void Room::clearTransients() {
-    stopTrick();
+    stopTrick(animals, activity, hold);
     activity.act = Act::None;
     hand.grabKind = 0;
     hand.grabMoved = false;

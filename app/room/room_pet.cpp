@@ -164,7 +164,7 @@ bool Room::petShivers(const core::Pet& pet) const {
 }
 
 int Room::petMood(const core::Pet& pet) const {
-    if (pet.asleep) return basketX() >= 0 && !inBed(pet) ? 0 : 3;
+    if (pet.asleep) return basketX(*this) >= 0 && !inBed(*this, pet) ? 0 : 3;
     if (pet.crying) return 2;
     if (pet.sick) return 4;
     if (pet.hygiene < 25) return 8;
@@ -200,10 +200,10 @@ void Room::petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& 
 
     // Height, tricks and holds.
     liftY = static_cast<int>(std::lround(walk.jumpY));
-    const bool lying = inBed(pet);
-    groundY = lying ? sleepGround() : 146;
-    const core::Placed* bed = sleepPlaced();
-    if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1 && bed && bed->id == "basket" &&
+    const bool lying = inBed(*this, pet);
+    groundY = lying ? sleepGround(*this) : 146;
+    const core::Placed* bed = sleepPlaced(*this);
+    if (pet.asleep && basketX(*this) >= 0 && std::abs(walk.petX - basketX(*this)) <= 1 && bed && bed->id == "basket" &&
         bed->level > 0 && ((bed->level - 1) / 6) % 4 == 3)
         pose.noLegs = true;
     if (activity.trick != Trick::None && walk.reaction == 0) {
@@ -263,7 +263,7 @@ void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long n
                 c.pset(bench.x - (h / 2 + 2) * dir + (120 - r) * dir, bench.y - 14 + (col - 160) - w / 2, p);
             }
     } else if (std::abs(activity.trickTilt) > 0.01 && walk.reaction == 0) {
-        drawTurned(c, pose, x, Y, activity.trickTilt);
+        drawTurned(*this, c, pose, x, Y, activity.trickTilt);
     } else {
         gfx::drawTuftlet(c, x, Y, pose);
     }
@@ -301,7 +301,7 @@ void Room::reflectEnd(gfx::Canvas& c) {
 
 void Room::drawMirrorImage(gfx::Canvas& c, const core::Game& game, const core::Pet& pet) {
     if (game.petRoom != game.here || pet.stage == core::Stage::Egg) return;
-    if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1) return;
+    if (pet.asleep && basketX(*this) >= 0 && std::abs(walk.petX - basketX(*this)) <= 1) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     int w = 0, h = 0;

@@ -256,7 +256,7 @@ void Room::fetchStep(size_t i, Crit& c, const std::string& id, double dt, double
     c.hop = 0.8;
     critterSound(id);
     lifeRest(i, c);
-    if (!pet.sick && pet.energy >= 15 && hatched(pet)) startActivity(Act::Ball, u);
+    if (!pet.sick && pet.energy >= 15 && hatched(pet)) startActivity(*this, Act::Ball, u);
 }
 
 }  // namespace app

@@ -22,7 +22,7 @@ int levelOf(const std::string& room) { return core::roomLevel(room); }
 
 // Walks the pet toward x; true once it is there.
 bool walkTo(Room& room, double x, double dt) {
-    room.moveTo(x, dt, kPottySpeed);
+    moveTo(room.walk, x, dt, kPottySpeed);
     return std::fabs(room.walk.petX - x) <= 1 || !room.walk.walking;
 }
 
@@ -33,7 +33,7 @@ void arriveIn(Room& room, int state) {
     if (state != 1) return;
     const int toilet = room.findRoom("toilet");
     if (toilet < 0) return;
-    room.startSurprise(Room::Trick::Potty, static_cast<size_t>(toilet));
+    startSurprise(room, Room::Trick::Potty, static_cast<size_t>(toilet));
     room.signs.pottyState = 2;
 }
 

@@ -155,7 +155,7 @@ void Room::sowChoice(App& a, const std::string& item, bool spot) {
     a.say(fmt(i18n::T("garden.planted"), name.c_str()), 1.8);
     if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
     if (game.petRoom == game.here && game.pet.stage != core::Stage::Egg && !game.pet.asleep)
-        startActivity(Act::Look, sowing.seedsBed);
+        startActivity(*this, Act::Look, sowing.seedsBed);
     storeGame();
 }
 

@@ -1,5 +1,7 @@
 // Where the pet sleeps: a basket while small, a bed when grown, the double
 // bed beside a partner; which room holds it and where on it the pet lies.
+#include "app/room/room_sleep.h"
+
 #include <cmath>
 
 #include "app/room/room.h"
@@ -19,7 +21,7 @@ bool placedAnywhere(const core::Game& game, const char* id) {
 
 }  // namespace
 
-std::string Room::sleepId() const {
+std::string sleepId() {
     const core::Game& game = store::game();
     const bool big = game.hasPet && game.pet.stage >= core::Stage::Teen;
     if (big) {
@@ -33,7 +35,7 @@ std::string Room::sleepId() const {
     return "bed_double";
 }
 
-std::string Room::basketRoom() const {
+std::string basketRoom() {
     const std::string id = sleepId();
     // The house map is ordered by room id, so the first hit is the lowest id.
     for (const auto& [room, pieces] : store::game().house)
@@ -42,38 +44,38 @@ std::string Room::basketRoom() const {
     return {};
 }
 
-const core::Placed* Room::sleepPlaced() const {
-    const int i = findRoom(sleepId().c_str());
+const core::Placed* sleepPlaced(const Room& room) {
+    const int i = room.findRoom(sleepId().c_str());
     return i < 0 ? nullptr : &store::game().room()[static_cast<size_t>(i)];
 }
 
-int Room::sleepSpotX(const core::Placed& piece) {
+int sleepSpotX(const core::Placed& piece) {
     // The pet takes the pillow end of a bed; the double bed keeps room for a second sleeper.
     if (piece.id == "bed" || piece.id == "bed_double") return gfx::bedSpotX(piece.id, piece.x, piece.flip, 0);
     return piece.x;
 }
 
-int Room::basketX() const {
-    const core::Placed* p = sleepPlaced();
+int basketX(const Room& room) {
+    const core::Placed* p = sleepPlaced(room);
     return p ? sleepSpotX(*p) : -1;
 }
 
-int Room::sleepGround() const {
-    const core::Placed* p = sleepPlaced();
+int sleepGround(const Room& room) {
+    const core::Placed* p = sleepPlaced(room);
     return p ? p->y - 6 : 140;
 }
 
-bool Room::inBed(const core::Pet& pet) const {
+bool inBed(const Room& room, const core::Pet& pet) {
     if (!pet.asleep) return false;
-    const int x = basketX();
-    return x >= 0 && std::abs(static_cast<int>(walk.petX) - x) <= 1;
+    const int x = basketX(room);
+    return x >= 0 && std::abs(static_cast<int>(room.walk.petX) - x) <= 1;
 }
 
-bool Room::sleepingNow(const core::Pet& pet) const {
+bool sleepingNow(const Room& room, const core::Pet& pet) {
     if (!pet.asleep) return false;
-    const int x = basketX();
+    const int x = basketX(room);
     if (x < 0) return true;
-    return std::abs(static_cast<int>(walk.petX) - x) <= 1;
+    return std::abs(static_cast<int>(room.walk.petX) - x) <= 1;
 }
 
 }  // namespace app

@@ -29,7 +29,7 @@ struct Scene {
     Room& r;
     Activity& a;
     PetWalk& w;
-    RoomFrame& f;
+    const RoomFrame& f;
     double dt;
     double voice;  // the pet's voice pitch
     int bodyTop;
@@ -62,7 +62,7 @@ bool sing(Scene& s) {
     if (s.a.trickTimer <= 0) {
         s.a.trickTimer = kLen[s.r.rngNext() & 3];
         const double baby = s.f.pet.stage == core::Stage::Baby ? 1.2 : 1.0;
-        s.r.sfx(Sfx::Babble, s.r.randomTone() * baby);
+        s.r.sfx(Sfx::Babble, randomTone(s.r) * baby);
         s.r.notes(s.w.petX + 6 * facing(s.w), 142 - s.bodyTop, 1);
         s.a.trickSquash = -0.4;
     }
@@ -125,7 +125,7 @@ void knockWalk(Scene& s, const core::Placed& p) {
         const double off = def ? def->width / 2.0 + 5 : 10;
         goal = s.w.petX < p.x ? p.x - off : p.x + off;
     }
-    s.r.moveTo(std::clamp(goal, 12.0, 308.0), s.dt, 26);
+    moveTo(s.r.walk, std::clamp(goal, 12.0, 308.0), s.dt, 26);
     if (!s.w.walking || s.a.trickTime > 6) {
         s.a.trickPhase = 1;
         s.a.trickTime = 0;
@@ -152,7 +152,7 @@ bool knock(Scene& s) {
     }
     if (s.a.trickPhase == 1) {
         const bool wall = wallPiece(*p);
-        s.a.trickHop = wall ? 18 * Room::arc(2 * s.a.trickTime) : 4 * Room::arc(s.a.trickTime / 0.3);
+        s.a.trickHop = wall ? 18 * arc(2 * s.a.trickTime) : 4 * arc(s.a.trickTime / 0.3);
         if (s.a.trickTime > (wall ? 0.25 : 0.15) && p->state == 0) knockOver(s, *p, wall);
         if (s.a.trickTime > 0.6) {
             s.a.trickPhase = 2;
@@ -217,7 +217,7 @@ bool butterfly(Scene& s) {
     flyButterfly(s);
     const double tt = s.a.trickTime;
     if (tt > 0.8 && tt < 4.5) {
-        s.r.moveTo(std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
+        moveTo(s.r.walk, std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
         s.a.trickHop = std::max(8 * std::sin(7 * tt), 0.0);
         s.w.facingLeft = s.w.petX > s.a.butterflyX;
         if (std::fmod(tt, 1.1) < s.dt) giggle(s);
@@ -263,7 +263,7 @@ void wetArrive(Scene& s, Wet kind) {
 void wetClimbIn(Scene& s, Wet kind, const core::Placed& p, double spot) {
     const double f = std::clamp(s.a.trickTime / 0.45, 0.0, 1.0);
     s.w.petX = s.a.trickFromX + (spot - s.a.trickFromX) * f;
-    s.a.trickHop = wetHop(kind) * Room::arc(f);
+    s.a.trickHop = wetHop(kind) * arc(f);
     s.a.trickSink = wetSink(kind, p) * f;
     s.a.trickDepth = kind == Wet::Bath && f > 0.5 ? p.y - 1 : p.y + 1;
     if (f >= 1) wetArrive(s, kind);
@@ -314,7 +314,7 @@ bool wetClimbOut(Scene& s, Wet kind, const core::Placed& p) {
     if (g < 1) {
         s.w.petX = s.a.trickFromX + (s.a.trickToX - s.a.trickFromX) * g;
         s.a.trickSink = (1 - g) * s.a.trickTimer;
-        s.a.trickHop = wetHop(kind) * Room::arc(g);
+        s.a.trickHop = wetHop(kind) * arc(g);
         s.a.trickDepth = kind == Wet::Bath && g < 0.5 ? p.y - 1 : p.y + 1;
         return true;
     }
@@ -333,7 +333,7 @@ bool wetScene(Scene& s) {
     const double spot = wetSpot(kind, *p);
     switch (s.a.trickPhase) {
         case 0:
-            s.r.moveTo(spot, s.dt, 30);
+            moveTo(s.r.walk, spot, s.dt, 30);
             if (!s.w.walking || s.a.trickTime > 14) {
                 s.a.trickPhase = 1;
                 s.a.trickTime = 0;
@@ -595,8 +595,10 @@ const char* surprisePiece(Trick trick) {
     return row ? row->piece : nullptr;
 }
 
-void Room::startSurprise(Trick which, size_t index) {
-    stopTrick();
+void startSurprise(Room& room, Trick which, size_t index) {
+    Activity& activity = room.activity;
+    PetWalk& walk = room.walk;
+    stopTrick(room.animals, activity, room.hold);
     const auto& pieces = store::game().room();
     activity.actPiece = index;
     activity.act = Act::Surprise;
@@ -610,31 +612,35 @@ void Room::startSurprise(Trick which, size_t index) {
     activity.trickPose = 1;
     activity.actArrived = which != Trick::Knock;
     activity.trickDir = walk.facingLeft ? -1 : 1;
-    if (!rngSeeded) seedRng();
+    if (!room.rngSeeded) room.seedRng();
 }
 
-bool Room::runSurprise(core::Pet& pet, double dt) {
+bool runSurprise(const RoomFrame& f, Room& room, double dt) {
+    core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
+    PetWalk& walk = room.walk;
     activity.trickTime += dt;
     activity.trickTimer -= dt;
     walk.walking = false;
     activity.trickSquash *= std::exp(-6 * dt);
     const SurpriseRow* row = surpriseRow(activity.trick);
-    if (!row || !app) return false;
-    RoomFrame f = frame(*app, store::game(), pet);
-    Scene s{*this, activity, walk, f, dt, pitch(pet),
+    if (!row || !room.app) return false;
+    Scene s{room, activity, walk, f, dt, Room::pitch(pet),
             gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
     return row->scene(s);
 }
 
-void Room::forcedSurprise(core::Pet& pet) {
-    if (activity.forcedSurpriseDone || t < 0.6 || pet.stage == core::Stage::Egg) return;
+void forcedSurprise(const RoomFrame& f, Room& room) {
+    const core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
+    if (activity.forcedSurpriseDone || room.t < 0.6 || pet.stage == core::Stage::Egg) return;
     activity.forcedSurpriseDone = true;
     const char* value = sw::current().find("TRICK");
     if (!value) return;
     const Trick which = forcedSurpriseByName(value);
     if (which == Trick::None) return;
     const char* id = surprisePiece(which);
-    startSurprise(which, id ? pieceForForced(*this, store::game(), id) : 0);
+    startSurprise(room, which, id ? pieceForForced(room, store::game(), id) : 0);
 }
 
 }  // namespace app

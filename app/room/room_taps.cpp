@@ -188,7 +188,7 @@ bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
         animals.tagUntil = std::max(t + 3.5, animals.tagUntil);
         critterSound(p.id);
         if (core::isLivestock(p.id)) farmClick(app, i);
-        else if (canPlay(pet)) startActivity(Act::Animal, i);
+        else if (canPlay(pet)) startActivity(*this, Act::Animal, i);
         return true;
     }
     return false;
@@ -209,14 +209,14 @@ bool Room::tapToys(App& app, core::Game& game, const core::Pet& pet) {
             if (hoop && canPlay(pet)) {
                 sound::play(Sfx::Bump, 1.5);
                 activity.shootNext = true;
-                startActivity(Act::Ball, i);
+                startActivity(*this, Act::Ball, i);
                 return true;
             }
             c.hop = 0;
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
-            if (!hoop && canPlay(pet)) startActivity(Act::Ball, i);
+            if (!hoop && canPlay(pet)) startActivity(*this, Act::Ball, i);
             return true;
         }
         if (!toyHit(app, p)) continue;
@@ -253,7 +253,7 @@ void Room::toyAnswer(App& app, const core::Pet& pet, size_t i) {
         return;
     }
     if (canPlay(pet)) {
-        startActivity(Act::Play, i);
+        startActivity(*this, Act::Play, i);
         return;
     }
     if (pet.asleep && !egg) app.say(fmt(i18n::T("msg.asleep"), name), 1.8);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/room/room.h"
+#include "app/room/room_tricks.h"
 #include "app/room/room_tricks_animals.h"
 #include "app/room/room_tricks_play.h"
 #include "app/room/room_trick_scene.h"
@@ -22,7 +23,7 @@ namespace app {
 
 namespace {
 
-using T = Room::Trick;
+using T = Trick;
 
 // Surprises share the enumeration but are played by their own scenes.
 bool isSurprise(int v) { return (v >= 34 && v <= 42) || (v >= 55 && v <= 58); }
@@ -68,43 +69,49 @@ bool bounce(Room& room) {
 
 T trickByName(const std::string& name) {
     for (int v = 1; v < Room::kTrickCount; ++v)
-        if (!(v >= 34 && v <= 42) && name == Room::trickName(static_cast<T>(v))) return static_cast<T>(v);
+        if (!(v >= 34 && v <= 42) && name == trickName(static_cast<T>(v))) return static_cast<T>(v);
     return T::None;
 }
 
 }  // namespace
 
-bool Room::runTrick(core::Pet& pet, double dt, size_t index) {
+bool runTrick(const RoomFrame& f, Room& room, double dt, size_t index) {
+    Activity& activity = room.activity;
     activity.trickTime += dt;
     activity.trickTimer -= dt;
     activity.trickSquash *= std::exp(-6 * dt);
     const int v = static_cast<int>(activity.trick);
-    if (v <= 0 || v >= kTrickCount || isSurprise(v)) return false;
+    if (v <= 0 || v >= Room::kTrickCount || isSurprise(v)) return false;
     const auto& pieces = store::game().room();
     if (index >= pieces.size()) return false;
-    return trickScene(pet, dt, pieces[index], index);
+    return trickScene(f, room, dt, pieces[index], index);
 }
 
 // Each trick family plays its own scenes; one line per family.
-bool Room::trickScene(core::Pet& pet, double dt, const core::Placed&, size_t index) {
-    if (isAnimalTrick(activity.trick)) return animalTrick(*this, pet, dt, index);
-    if (isPlayTrick(activity.trick)) return playTrick(*this, pet, dt, index);
+bool trickScene(const RoomFrame& f, Room& room, double dt, const core::Placed&, size_t index) {
+    core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
+    if (isAnimalTrick(activity.trick)) return animalTrick(room, pet, dt, index);
+    if (isPlayTrick(activity.trick)) return playTrick(room, pet, dt, index);
     core::Game& game = store::game();
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
-    if (index >= animals.crits.size()) return bounce(*this);
-    TrickScene scene{*this, pet, dt, index, pieces[index], animals.crits[index], pitch(pet),
+    if (index >= room.animals.crits.size()) return bounce(room);
+    TrickScene scene{room, pet, dt, index, pieces[index], room.animals.crits[index], Room::pitch(pet),
                      gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
     if (isToyTrick(activity.trick)) return toyTrick(scene);
-    return bounce(*this);
+    return bounce(room);
 }
 
-double Room::randomTone() {
+double randomTone(Room& room) {
     static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
-    return kTones[rngNext() % 6];
+    return kTones[room.rngNext() % 6];
 }
 
-void Room::forcedTrickStart(core::Pet& pet) {
+void forcedTrickStart(const RoomFrame& f, Room& room) {
+    core::Pet& pet = f.pet;
+    Activity& activity = room.activity;
+    PetWalk& walk = room.walk;
     if (activity.trickSwitchRead || pet.stage == core::Stage::Egg) return;
     activity.trickSwitchRead = true;
     const char* value = sw::current().find("TRICK");
@@ -116,7 +123,7 @@ void Room::forcedTrickStart(core::Pet& pet) {
     if (isSurprise(static_cast<int>(found))) {
         // A forced surprise plays once; kept as the forced trick it would end
         // every later activity before it began.
-        startSurprise(found, 0);
+        startSurprise(room, found, 0);
         return;
     }
     activity.forcedTrick = found;
@@ -124,7 +131,7 @@ void Room::forcedTrickStart(core::Pet& pet) {
     std::string id = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     if (id.empty()) {
         id = defaultPiece(found);
-        if (found == T::Shoot && findRoom("hoop") < 0) {
+        if (found == T::Shoot && room.findRoom("hoop") < 0) {
             core::Placed hoop;
             hoop.id = "hoop";
             hoop.x = walk.petX >= 210 ? 290 : static_cast<int>(std::max(30.0, walk.petX + 80));
@@ -132,7 +139,7 @@ void Room::forcedTrickStart(core::Pet& pet) {
             game.house[game.here].push_back(hoop);
         }
     }
-    int index = findRoom(id.c_str());
+    int index = room.findRoom(id.c_str());
     if (index < 0 && core::findDecor(id)) {
         core::Placed p;
         p.id = id;
@@ -142,19 +149,19 @@ void Room::forcedTrickStart(core::Pet& pet) {
         pieces.push_back(p);
         index = static_cast<int>(pieces.size()) - 1;
     }
-    syncCritters(game);
+    room.syncCritters(game);
     if (index < 0) return;
     const auto i = static_cast<size_t>(index);
     const core::Placed& piece = game.room()[i];
     walk.petX = walk.targetX = std::clamp(piece.x + (piece.x > 160 ? -30.0 : 30.0), 12.0, 308.0);
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool animal = def && def->mount == core::kAnimal;
-    if (animal && i < animals.crits.size()) animals.crits[i].x = animals.crits[i].tx = piece.x;
-    startActivity(piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i);
+    if (animal && i < room.animals.crits.size()) room.animals.crits[i].x = room.animals.crits[i].tx = piece.x;
+    startActivity(room, piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i);
 }
 
-void Room::drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle) {
-    gfx::Canvas& s = scratchCanvas();
+void drawTurned(Room& room, gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle) {
+    gfx::Canvas& s = room.scratchCanvas();
     gfx::TuftletPose flat = pose;
     flat.noShadow = true;
     gfx::drawTuftlet(s, 160, 120, flat);

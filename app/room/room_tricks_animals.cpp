@@ -42,7 +42,6 @@ struct Play {
 
 double critX(const Play& s) { return s.crit ? s.crit->x : s.piece.x; }
 double mid(const Play& s) { return (s.w.petX + critX(s)) / 2; }
-double arc(double p) { return Room::arc(p); }
 double clamp01(double p) { return std::clamp(p, 0.0, 1.0); }
 
 void phase(Play& s, int k) {
@@ -130,7 +129,7 @@ bool dance(Play& s) {
     s.w.facingLeft = std::cos(5 * tt) < 0;
     s.a.trickSquash = 0.5 * std::sin(10 * tt);
     if (timerFires(s, 0.5)) {
-        s.r.sfx(Sfx::Babble, s.r.randomTone());
+        s.r.sfx(Sfx::Babble, randomTone(s.r));
         s.r.notes(s.w.petX, 140 - s.bt, 1);
         animalHop(s, 0.45);
     }
@@ -151,7 +150,7 @@ bool flop(Play& s) {
 
 bool nuzzle(Play& s) {
     if (s.animal && std::fabs(critX(s) - s.w.petX) > 8)
-        s.r.moveTo(critX(s) - 8 * s.a.trickDir, s.dt, 12);
+        moveTo(s.r.walk, critX(s) - 8 * s.a.trickDir, s.dt, 12);
     else
         s.w.walking = false;
     s.a.trickPose = 7;
@@ -203,7 +202,7 @@ bool tag(Play& s) {
     const double dir = s.a.trickDir;
     switch (s.a.trickPhase) {
         case 0:  // the animal chases the pet
-            s.r.moveTo(std::clamp(s.a.trickFromX - 80 * dir, 16.0, 304.0), s.dt, 34);
+            moveTo(s.r.walk, std::clamp(s.a.trickFromX - 80 * dir, 16.0, 304.0), s.dt, 34);
             critToward(s, s.w.petX + 10 * dir, 30);
             c.x = std::clamp(c.x, 16.0, 304.0);
             c.faceLeft = c.x > s.w.petX;
@@ -217,12 +216,12 @@ bool tag(Play& s) {
         case 1:  // the pet chases the animal
             critToward(s, s.a.trickToX, 34);
             c.faceLeft = c.x > s.a.trickToX;
-            s.r.moveTo(s.w.petX < s.a.trickToX ? c.x - 10 : c.x + 10, s.dt, 30);
+            moveTo(s.r.walk, s.w.petX < s.a.trickToX ? c.x - 10 : c.x + 10, s.dt, 30);
             if (std::fabs(c.x - s.a.trickToX) < 1 || s.a.trickTime > 3.5) phase(s, 2);
             return true;
         default: {  // caught
             const double spot = s.w.petX < c.x ? c.x - 9 : c.x + 9;
-            s.r.moveTo(spot, s.dt, 34);
+            moveTo(s.r.walk, spot, s.dt, 34);
             c.walking = false;
             if (std::fabs(spot - s.w.petX) > 1 && s.a.trickTime <= 1.5) return true;
             c.hop = 1.2;
@@ -258,7 +257,7 @@ bool rider(Play& s) {
             return true;
         }
         case 1:  // the ride
-            s.r.moveTo(s.a.trickFromX, s.dt, 12);
+            moveTo(s.r.walk, s.a.trickFromX, s.dt, 12);
             s.a.trickPose = 1;
             c.faceLeft = s.w.facingLeft;
             c.x = s.w.petX;
@@ -290,7 +289,7 @@ bool rider(Play& s) {
 bool duet(Play& s) {
     if (timerFires(s, 0.7)) {
         if (s.a.trickBeat % 2 == 1) {
-            s.r.sfx(Sfx::Babble, 0.9 * s.r.randomTone());
+            s.r.sfx(Sfx::Babble, 0.9 * randomTone(s.r));
             s.a.trickSquash = -0.6;
             s.r.notes(s.w.petX, 140 - s.bt, 1);
         } else {
@@ -357,7 +356,7 @@ bool prickle(Play& s) {
     const double dir = s.a.trickDir;
     switch (s.a.trickPhase) {
         case 0:  // a careful sniff
-            s.r.moveTo(critX(s) - 7 * dir, s.dt, 10);
+            moveTo(s.r.walk, critX(s) - 7 * dir, s.dt, 10);
             if (!s.w.walking || s.a.trickTime > 1.2) {
                 s.a.trickFromX = s.w.petX;
                 phase(s, 1);
@@ -450,7 +449,7 @@ bool nap(Play& s) {
     hold(s);
     if (s.a.trickPhase == 0) {
         if (std::fabs(critX(s) - s.w.petX) > 9 && s.a.trickTime <= 1.5) {
-            s.r.moveTo(critX(s) - 9 * s.a.trickDir, s.dt, 10);
+            moveTo(s.r.walk, critX(s) - 9 * s.a.trickDir, s.dt, 10);
             return true;
         }
         phase(s, 1);

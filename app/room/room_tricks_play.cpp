@@ -71,7 +71,7 @@ bool jumpOn(Scene& s, double x, double sink, double d, double h) {
     const double p = s.progress(d);
     s.w.petX = s.a.trickFromX + (x - s.a.trickFromX) * p;
     s.a.trickSink = sink * p;
-    s.a.trickHop = h * Room::arc(p);
+    s.a.trickHop = h * arc(p);
     return p >= 1;
 }
 
@@ -86,7 +86,7 @@ bool jumpOff(Scene& s, double d, double h) {
     const double p = s.progress(d);
     s.w.petX = s.a.trickFromX + (s.a.trickToX - s.a.trickFromX) * p;
     s.a.trickSink = s.a.trickTimer * (1 - p);
-    s.a.trickHop = h * Room::arc(p);
+    s.a.trickHop = h * arc(p);
     return p >= 1;
 }
 
@@ -166,7 +166,7 @@ bool buildCastle(Scene& s) {
 bool smashCastle(Scene& s) {
     const double p = s.progress(0.6);
     s.w.petX = s.a.trickFromX + (s.px - 4 - s.a.trickFromX) * p;
-    s.a.trickHop = 16 * Room::arc(p);
+    s.a.trickHop = 16 * arc(p);
     if (p < 1) return true;
     s.piece.state = 0;
     s.room.storeGame();
@@ -191,7 +191,7 @@ bool slide(Scene& s) {
     const double t = s.a.trickTime;
     switch (s.a.trickPhase) {
     case 0:
-        s.room.moveTo(fx, s.dt, 20);
+        moveTo(s.room.walk, fx, s.dt, 20);
         if (std::fabs(fx - s.w.petX) <= 1 || t > 2.5) {
             s.w.walking = false;
             s.phase(1);
@@ -307,7 +307,7 @@ bool seesaw(Scene& s) {
     if (s.a.trickPhase == 0) {
         const double p = s.progress(0.45);
         s.w.petX = s.a.trickFromX + (s.px + o - s.a.trickFromX) * p;
-        s.a.trickHop = 8 * Room::arc(p) + seat(s.crit.angle) * p;
+        s.a.trickHop = 8 * arc(p) + seat(s.crit.angle) * p;
         if (p >= 1) {
             s.phase(1);
             seesawFindPartner(s);
@@ -436,7 +436,7 @@ bool pit(Scene& s) {
         const double p = s.progress(0.55);
         s.a.trickSink = g * p;
         s.w.petX = s.a.trickFromX + (s.px - s.a.trickFromX) * p;
-        s.a.trickHop = 20 * Room::arc(p) + 2 * p;
+        s.a.trickHop = 20 * arc(p) + 2 * p;
         s.a.trickDepth = p < 0.5 ? py + 1 : py - 1;
         if (p < 1) return true;
         s.phase(1);
@@ -453,7 +453,7 @@ bool pit(Scene& s) {
         s.a.trickSink = g;
         s.a.trickDepth = py - 1;
         const double c = std::fmod(s.a.trickTime, 0.9) / 0.9;
-        s.a.trickHop = c > 0.5 ? 2 + 9 * Room::arc(2 * (c - 0.5)) : 2;
+        s.a.trickHop = c > 0.5 ? 2 + 9 * arc(2 * (c - 0.5)) : 2;
         if (s.every(0.9, 0.45)) s.voice(Sfx::Giggle);
         if (s.a.trickTime > 2.7) {
             s.phase(2);
@@ -465,7 +465,7 @@ bool pit(Scene& s) {
     const double q = std::min(2 * s.a.trickTime, 1.0);
     s.a.trickSink = g * (1 - q);
     s.w.petX = s.a.trickFromX + (s.a.trickToX - s.a.trickFromX) * q;
-    s.a.trickHop = 14 * Room::arc(q) + 2 * (1 - q);
+    s.a.trickHop = 14 * arc(q) + 2 * (1 - q);
     s.a.trickDepth = q > 0.5 ? py + 1 : py - 1;
     if (q < 1) return true;
     s.a.trickDepth = 0;
@@ -481,7 +481,7 @@ bool bounce(Scene& s) {
         const double p = s.progress(0.45);
         s.a.trickSink = b * p;
         s.w.petX = s.a.trickFromX + (s.px - s.a.trickFromX) * p;
-        s.a.trickHop = 10 * Room::arc(p);
+        s.a.trickHop = 10 * arc(p);
         if (p >= 1) {
             s.phase(1);
             s.a.trickBeat = 0;
@@ -503,7 +503,7 @@ bool bounce(Scene& s) {
         dip = std::max(dip - 5 * s.dt, 0.0);
         s.a.trickSink = b + 4 * dip;
         const double f = std::fmod(s.a.trickTime, 0.62) / 0.62;
-        s.a.trickHop = (10 + 7 * j) * Room::arc(f);
+        s.a.trickHop = (10 + 7 * j) * arc(f);
         if (j == 4) s.w.facingLeft = ((~static_cast<int>(8 * f)) & 1) != 0;  // a twirl
         if (f < 0.1) s.a.trickSquash = 0.8;
         return true;
@@ -512,7 +512,7 @@ bool bounce(Scene& s) {
     dip = std::max(dip - 5 * s.dt, 0.0);
     const double p = std::min(2 * s.a.trickTime, 1.0);
     s.w.petX = s.a.trickFromX + (s.a.trickToX - s.a.trickFromX) * p;
-    s.a.trickHop = 14 * Room::arc(p);
+    s.a.trickHop = 14 * arc(p);
     s.a.trickSink = (1 - p) * b;
     if (p < 1) return true;
     dip = 0;
@@ -594,7 +594,7 @@ bool gaming(Scene& s) {
     s.w.facingLeft = s.px < s.w.petX;
     s.a.trickSquash = std::max(0.25, s.a.trickSquash);
     if (s.timer(0.12 + 0.2 * s.u())) {
-        const double tone = s.room.randomTone();
+        const double tone = randomTone(s.room);
         s.sfx(Sfx::Bleep, s.u() < 0.5 ? tone : tone / 2);
         s.crit.wobble = 0.2;
     }
@@ -644,7 +644,7 @@ bool piano(Scene& s) {
     s.a.trickPose = 1;
     if (s.a.trickTimer <= 0) {
         s.a.trickTimer = s.u() < 0.25 ? 0.5 : 0.25;
-        double tone = s.room.randomTone();
+        double tone = randomTone(s.room);
         if (s.u() < 0.3) tone /= 2;
         s.sfx(Sfx::PianoNote, tone);
         s.crit.wobble = 0.2;

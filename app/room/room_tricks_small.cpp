@@ -37,7 +37,7 @@ bool pullDuck(TrickScene& s) {
         a.trickPhase = 1;
     }
     if (a.trickPhase == 1) {
-        s.room.moveTo(a.trickFromX, s.dt, 20);
+        moveTo(s.room.walk, a.trickFromX, s.dt, 20);
         w.walking = std::fabs(a.trickFromX - w.petX) > 1;
         w.facingLeft = a.trickDir < 0;
         duckTo(s, w.petX - 16 * a.trickDir, a.trickDir, 2.5);  // along on its string behind
@@ -68,7 +68,7 @@ void shove(TrickScene& s) {
     duckTo(s, std::clamp(a.trickToX + 34 * a.trickDir * eased, 16.0, 304.0), a.trickDir, 2);
     duck.wobble = e < 1 ? 0.8 : 0;
     const double behind = duck.x - 12 * a.trickDir;
-    s.room.moveTo(behind, s.dt, 28);
+    moveTo(s.room.walk, behind, s.dt, 28);
     w.walking = std::fabs(behind - w.petX) > 1;
     w.facingLeft = a.trickDir < 0;
     if (a.trickTime <= s.dt) s.room.sfx(Sfx::Squeak, squeakPitch(s, 0.7));
@@ -92,7 +92,7 @@ bool pushDuck(TrickScene& s) {
     if (a.trickPhase == 0) {
         a.trickDir = s.crit.x < 160 ? 1 : -1;
         const double behind = s.crit.x - 12 * a.trickDir;
-        s.room.moveTo(behind, s.dt, 30);
+        moveTo(s.room.walk, behind, s.dt, 30);
         w.walking = std::fabs(behind - w.petX) > 1;
         if (w.walking && a.trickTime <= 3) {
             w.facingLeft = behind < w.petX;
@@ -361,7 +361,7 @@ bool sit(TrickScene& s) {
         w.petX = a.trickFromX + (spot - a.trickFromX) * p;
         a.trickSink = sink * p;
         w.facingLeft = spot < a.trickFromX;
-        a.trickHop = 8 * Room::arc(p);
+        a.trickHop = 8 * arc(p);
         if (a.trickTime / 0.45 < 1) return true;
         toPhase(s, 1);
         a.trickHop = 0;
@@ -376,7 +376,7 @@ bool sit(TrickScene& s) {
     const double p = progress(s, 0.45);  // jump off
     w.petX = a.trickFromX + (a.trickToX - a.trickFromX) * p;
     a.trickSink = a.trickTimer * (1 - p);
-    a.trickHop = 8 * Room::arc(p);
+    a.trickHop = 8 * arc(p);
     if (a.trickTime / 0.45 < 1) return true;
     s.crit.held = false;
     return false;

@@ -84,7 +84,7 @@ void tossUp(TrickScene& s) {
 void runUnderBall(TrickScene& s) {
     Activity& a = act(s);
     Crit& ball = s.crit;
-    s.room.moveTo(std::clamp(ball.x, 10.0, 310.0), s.dt, 34);
+    moveTo(s.room.walk, std::clamp(ball.x, 10.0, 310.0), s.dt, 34);
     pet(s).facingLeft = a.trickDir < 0;
     if (ball.vz < 0 && ball.z <= headHeight(s) + 8 && std::fabs(ball.x - pet(s).petX) < 6) {
         hold(ball);
@@ -177,7 +177,7 @@ void windUp(TrickScene& s, const Hoop& hoop) {
     hold(ball);
     if (a.trickPhase == 0) {
         const double goal = std::clamp(pet(s).petX < hoop.x ? hoop.x - 34 : hoop.x + 34, 14.0, 306.0);
-        s.room.moveTo(goal, s.dt, 22);
+        moveTo(s.room.walk, goal, s.dt, 22);
         ball.x = ballBeside(s);
         ball.z = s.bodyTop - 6;
         if (std::fabs(goal - pet(s).petX) <= 1 || a.trickTime > 5) {
@@ -331,7 +331,7 @@ bool treasure(TrickScene& s) {
 bool music(TrickScene& s) {
     Activity& a = act(s);
     if (timerFires(s, 0.36)) {
-        s.room.sfx(Sfx::Babble, s.room.randomTone());
+        s.room.sfx(Sfx::Babble, randomTone(s.room));
         s.room.notes(s.piece.x, s.piece.y - 22, 1);
         s.crit.wobble = 0.25;
     }
@@ -365,7 +365,7 @@ void boxBounce(TrickScene& s, const BoxJump& j, bool lid) {
         return;
     }
     const double c = std::fmod(a.trickTime, 0.8) / 0.8;
-    a.trickHop = c > 0.55 ? j.rest + 10 * Room::arc((c - 0.55) / 0.45) : j.rest;  // peeking out
+    a.trickHop = c > 0.55 ? j.rest + 10 * arc((c - 0.55) / 0.45) : j.rest;  // peeking out
     const double before = std::fmod(a.trickTime - s.dt, 0.8), now = std::fmod(a.trickTime, 0.8);
     if (a.trickTime >= s.dt && before < 0.44 && now >= 0.44) voice(s, Sfx::Giggle);
 }
@@ -379,7 +379,7 @@ bool lidOrHide(TrickScene& s, bool lid) {
         const double p = progress(s, 0.6);
         a.trickSink = j.sink * p;
         w.petX = a.trickFromX + (boxX - a.trickFromX) * p;
-        a.trickHop = j.jump * Room::arc(p) + j.rest * p;
+        a.trickHop = j.jump * arc(p) + j.rest * p;
         a.trickDepth = lid || p < 0.5 ? j.front : j.behind;
         if (a.trickTime / 0.6 < 1) return true;
         toPhase(s, 1);
@@ -400,7 +400,7 @@ bool lidOrHide(TrickScene& s, bool lid) {
     const double p = progress(s, 0.6);
     a.trickSink = j.sink * (1 - p);
     w.petX = a.trickToX + (a.trickFromX - a.trickToX) * p;
-    a.trickHop = j.jump * Room::arc(p) + j.rest * (1 - p);
+    a.trickHop = j.jump * arc(p) + j.rest * (1 - p);
     a.trickDepth = lid || p > 0.5 ? j.front : j.behind;
     if (a.trickTime / 0.6 < 1) return true;
     a.trickDepth = 0;

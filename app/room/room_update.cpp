@@ -77,15 +77,15 @@ void Room::update(App& a, double dt) {
     movePet(a, game, pet, dt);
     if (pet.asleep || hand.editMode) {
         activity.act = Act::None;
-        if (activity.trick != Trick::None) stopTrick();
+        if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
     } else if (activity.trick != Trick::None && activity.act != Act::Ball && activity.act != Act::Play && activity.act != Act::Animal &&
                activity.act != Act::Surprise) {
-        stopTrick();
+        stopTrick(animals, activity, hold);
     }
     idleChirp(game, pet, dt);
-    if (t > 0.5) forcedTrickStart(pet);
+    if (t > 0.5) forcedTrickStart(frame(a, game, pet), *this);
     petCareTick(frame(a, game, pet), *this, stroking, dt);
-    forcedSurprise(pet);
+    forcedSurprise(frame(a, game, pet), *this);
     surpriseScheduler(a, game, pet, dt);
     updateCritters(pet, dt);
     updateBalls(dt);
@@ -220,7 +220,7 @@ void Room::pottyStart(App& a, core::Game& game, const core::Pet& pet) {
     signs.pottyReturnRoom = game.here;
     const int toilet = findRoom("toilet");
     if (toilet >= 0) {
-        startSurprise(Trick::Potty, static_cast<size_t>(toilet));
+        startSurprise(*this, Trick::Potty, static_cast<size_t>(toilet));
         signs.pottyState = 2;
         return;
     }
@@ -277,7 +277,7 @@ void Room::petVoices(App& a, const core::Pet& pet, double dt) {
     const double pt = pitch(pet);
     if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) sound::play(Sfx::Bump, 1);
     signs.seenPoops = pet.poops;
-    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(pet));
+    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(*this, pet));
     if (lying && !signs.lyingLast) sound::play(Sfx::Yawn, pt);
     signs.lyingLast = lying;
     if (signs.retchAt > 0 && signs.retchAt <= t) {
@@ -314,7 +314,7 @@ void Room::idleVoice(const core::Pet& pet, double r) {
 void Room::trickGuard(const core::Pet& pet) {
     if (activity.trick == Trick::None) return;
     if (activity.act == Act::None || pet.asleep || pet.crying || hand.editMode || care.feedOpen || heldAndDragged()) {
-        stopTrick();
+        stopTrick(animals, activity, hold);
         activity.act = Act::None;
     }
 }
@@ -380,16 +380,16 @@ void Room::movePet(App& a, core::Game& game, core::Pet& pet, double dt) {
             return;
         }
     }
-    if (updateActivity(pet, dt)) return;
+    if (updateActivity(frame(a, game, pet), *this, dt)) return;
     if (std::fabs(walk.petX - walk.targetX) <= 1) {
         walk.walking = false;
         walk.idleTimer -= dt;
         if (walk.idleTimer <= 0) {
             walk.idleTimer = std::fmod(31 * t, 3.0) + 2;
-            if (!chooseActivity(pet)) walk.targetX = 96 + std::fmod(977 * t, 140.0);
+            if (!chooseActivity(frame(a, game, pet), *this)) walk.targetX = 96 + std::fmod(977 * t, 140.0);
         }
     } else {
-        moveTo(walk.targetX, dt, 14);
+        moveTo(walk, walk.targetX, dt, 14);
     }
 }
 
@@ -403,7 +403,7 @@ void Room::sleepWalk(core::Game& game, core::Pet& pet, double dt) {
         } else {
             x = roomIdx(bedRoom) < roomIdx(game.here) ? 2 - ox : ox + 318;
         }
-        moveTo(x, dt, 16);
+        moveTo(walk, x, dt, 16);
         if (std::fabs(walk.petX - x) <= 1) {
             game.petRoom = bedRoom;
             walk.walking = false;
@@ -417,16 +417,16 @@ void Room::sleepWalk(core::Game& game, core::Pet& pet, double dt) {
             store::saveGame();
         }
     } else if (bedRoom == game.here) {
-        moveTo(basketX(), dt, 14);
+        moveTo(walk, basketX(*this), dt, 14);
     }
-    if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(pet)) {
+    if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(*this, pet)) {
         signs.bedWishSaid = true;
         if (app) app->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
-    if (game.here == game.petRoom && sleepingNow(pet) && bedRoom == game.here && std::fmod(t, 0.9) < dt) {
+    if (game.here == game.petRoom && sleepingNow(*this, pet) && bedRoom == game.here && std::fmod(t, 0.9) < dt) {
         const int n = signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
-        addParticle(fx, {walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
+        addParticle(fx, {walk.petX + 6, static_cast<double>(sleepGround(*this) - 22), 7, -9, 2.6, 2.6, kind});
     }
 }
 
@@ -457,7 +457,7 @@ void Room::surpriseScheduler(App& a, const core::Game& game, const core::Pet& pe
         activity.vomitTimer -= dt;
         if (activity.vomitTimer <= 0) {
             activity.vomitPending = false;
-            startSurprise(Trick::Vomit, 0);
+            startSurprise(*this, Trick::Vomit, 0);
             a.say(i18n::T("surprise.vomit"), 2.2);
         }
         return;
@@ -473,10 +473,10 @@ void Room::surpriseScheduler(App& a, const core::Game& game, const core::Pet& pe
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
     const Trick choice = list[rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
-        startSurprise(Trick::Knock, knock[rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(*this, Trick::Knock, knock[rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
-    startSurprise(choice, 0);
+    startSurprise(*this, choice, 0);
     if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
     if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
 }

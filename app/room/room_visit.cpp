@@ -291,7 +291,7 @@ void kiss(Room& room, RoomFrame& f) {
         w.targetX = std::clamp(h.visitorX + (h.visitorX > w.petX ? -11 : 11), 14.0, 306.0);
         w.idleTimer = 3;
     }
-    room.creditPlay(false);
+    creditPlay(room, false);
 }
 
 void cheer(Room& room, RoomFrame& f) {
@@ -349,7 +349,7 @@ void smallPlay(Room& room, RoomFrame& f, int k) {
     case 2: music(room); break;
     default: chat(room, f, f.t); break;
     }
-    room.creditPlay(false);
+    creditPlay(room, false);
 }
 
 void pickNext(Room& room, RoomFrame& f) {
@@ -357,7 +357,7 @@ void pickNext(Room& room, RoomFrame& f) {
     const bool date = room.visit.visitIsDate;
     const int k = static_cast<int>(std::fmod(7.1 * t, 4));
     if (room.hold.visitorPlay != 0) {
-        room.creditPlay(false);
+        creditPlay(room, false);
     } else if (switchIs("VISITPLAY", "chat")) {
         if (date && frac(3.7 * t) < 0.45)
             kiss(room, f);
@@ -369,7 +369,7 @@ void pickNext(Room& room, RoomFrame& f) {
         else
             smallPlay(room, f, k);
     } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(room, f)) {
-        room.creditPlay(false);
+        creditPlay(room, false);
     } else {
         smallPlay(room, f, k);
     }
@@ -437,11 +437,11 @@ void leave(Room& room, RoomFrame& f, double dt, bool present) {
 // The partner's sleeping place beside the pet.
 double sleepSpot(const Room& room) {
     double x;
-    const core::Placed* bed = room.sleepPlaced();
+    const core::Placed* bed = sleepPlaced(room);
     if (bed && bed->id == "bed_double") {
         x = gfx::bedSpotX(bed->id, bed->x, bed->flip, 1);
     } else {
-        const int b = room.basketX();
+        const int b = basketX(room);
         x = b == -1 ? room.walk.petX + 18 : b + 30;
     }
     return std::clamp(x, 14.0, 306.0);
@@ -512,10 +512,10 @@ void drawPartner(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
             pose.facingLeft = p.partnerTargetX < p.partnerX;
         }
     }
-    const core::Placed* bed = asleep ? room.sleepPlaced() : nullptr;
+    const core::Placed* bed = asleep ? sleepPlaced(room) : nullptr;
     if (bed && bed->id == "bed_double" &&
         std::fabs(p.partnerX - gfx::bedSpotX(bed->id, bed->x, bed->flip, 1)) <= 1)
-        y = room.sleepGround();
+        y = sleepGround(room);
     gfx::drawTuftlet(c, static_cast<int>(std::lround(p.partnerX)), y, pose);
 }
 
@@ -553,7 +553,7 @@ void drawGuest(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
         pose.hop = 0;
         pose.walkPhase = -1;
         const double turn = std::min(v.faintTime / 0.35, 1.0) * 1.5708;
-        room.drawTurned(c, pose, ix, 146, pose.facingLeft ? turn : -turn);
+        drawTurned(room, c, pose, ix, 146, pose.facingLeft ? turn : -turn);
         return;
     }
     gfx::drawTuftlet(c, ix, 146 - static_cast<int>(std::lround(v.visitorLift)), pose);

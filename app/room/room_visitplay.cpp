@@ -38,7 +38,7 @@ bool reach(Room& room, double x, double dt) {
 }
 
 void endPlay(Room& room) {
-    room.creditPlay(false);
+    creditPlay(room, false);
     room.hold.visitorPlay = 0;
 }
 
@@ -81,7 +81,7 @@ void addCandidates(const Room& room, const std::vector<core::Placed>& pieces, si
         if (!core::isLivestock(id)) out.push_back({kPetAnimal, j});
         return;
     }
-    if (core::isToy(id) && !highUp(room, p, j) && !(core::isHobby(id) && !Room::hobbyOk(stage, id))) {
+    if (core::isToy(id) && !highUp(room, p, j) && !(core::isHobby(id) && !hobbyOk(stage, id))) {
         out.push_back({kToy, j});
         return;
     }
@@ -97,7 +97,7 @@ void addCandidates(const Room& room, const std::vector<core::Placed>& pieces, si
 void petJoins(Room& room, const core::Pet& pet, int kind, size_t j, const std::string& id) {
     if (pet.sick || pet.energy < 15) return;
     if ((kind == kToy || kind == kGym) && room.activity.act != Act::None) return;
-    if (kind == kToy || (kind == kGym && Room::hobbyOk(pet.stage, id))) room.startActivity(Act::Play, j);
+    if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id))) startActivity(room, Act::Play, j);
 }
 
 void kickBall(Room& room, RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, double s, bool canJoin) {
@@ -112,7 +112,7 @@ void kickBall(Room& room, RoomFrame& f, size_t j, const core::Placed& piece, Cri
     // A wild kick may land the ball in the toilet or on an animal; then the
     // pet has nothing to chase.
     const bool mishap = mishapKick(room, f.pet, j, static_cast<int>(-s), true);
-    if (!mishap && room.activity.act == Act::None && canJoin) room.startActivity(Act::Ball, j);
+    if (!mishap && room.activity.act == Act::None && canJoin) startActivity(room, Act::Ball, j);
     endPlay(room);
 }
 
@@ -166,7 +166,7 @@ void playAnimal(Room& room, size_t j, const core::Placed& piece, Crit& animal, b
     room.critterSound(piece.id);
     room.visit.visitorHop = 0.5;
     room.burst(PartKind::Heart, 3, ax, piece.y - 18, 10, 14);
-    if (room.activity.act == Act::None && canJoin) room.startActivity(Act::Animal, j);
+    if (room.activity.act == Act::None && canJoin) startActivity(room, Act::Animal, j);
     endPlay(room);
 }
 
@@ -216,7 +216,7 @@ void playGym(Room& room, RoomFrame& f, const core::Placed& piece, double halfW, 
     Visit& v = room.visit;
     const double s = piece.x > room.walk.petX ? 1 : -1;
     const double c = v.visitorPlayTime;
-    const bool petMay = Room::hobbyOk(f.pet.stage, piece.id);
+    const bool petMay = hobbyOk(f.pet.stage, piece.id);
     if (reach(room, piece.x + (halfW + 12) * s, dt) && beat(c, 0.8, dt)) {
         v.visitorHop = 0.35;
         room.sfx(std::fmod(c, 1.6) < 0.8 ? Sfx::Thump : Sfx::Squeak, std::fmod(c, 1.6) < 0.8 ? 1.3 : 1.5);
@@ -272,7 +272,7 @@ void playSit(Room& room, RoomFrame& f, size_t j, const core::Placed& seat, doubl
     room.sfx(Sfx::Boing, 0.8);
     const core::Pet& pet = f.pet;
     const bool present = f.game.here == f.game.petRoom && core::hatchedAlive(pet) && !pet.asleep && !pet.crying;
-    if (wide && present && room.activity.act == Act::None) room.startActivity(Act::Play, j);
+    if (wide && present && room.activity.act == Act::None) startActivity(room, Act::Play, j);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ struct RoomActivity : ::testing::Test {
     double runActivity(double limit, double dt = 1.0 / 30) {
         double s = 0;
         while (room.activity.act != Act::None && s < limit) {
-            room.updateActivity(pet(), dt);
+            app::updateActivity(room.frame(app, game(), pet()), room, dt);
             s += dt;
         }
         return s;
@@ -89,12 +89,12 @@ struct RoomActivity : ::testing::Test {
 
 TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
     furnish({});
-    EXPECT_FALSE(room.chooseActivity(pet()));
+    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
     EXPECT_TRUE(app.toast.empty());  // a child wishes nothing
 
     pet().stage = core::Stage::Teen;
     room.t = 10;
-    EXPECT_FALSE(room.chooseActivity(pet()));
+    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
     EXPECT_NE(app.toast.find("Pip"), std::string::npos);
     EXPECT_FALSE(app.toast.empty());
     EXPECT_EQ(count(Sfx::Babble), 1);
@@ -102,7 +102,7 @@ TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
     EXPECT_LT(room.signs.wishAt, 610);
     app.toast.clear();
     room.t = room.signs.wishAt - 1;
-    EXPECT_FALSE(room.chooseActivity(pet()));
+    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
     EXPECT_TRUE(app.toast.empty());  // not before its time
 
     // With everything on the wish list at hand nothing is wished.
@@ -111,7 +111,7 @@ TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
              piece("keyboard", 160, 150), piece("tv", 200, 150, 1), piece("treadmill", 250, 150)});
     pet().energy = 10;  // too tired to play with any of it
     room.t = room.signs.wishAt + 1;
-    EXPECT_FALSE(room.chooseActivity(pet()));
+    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
     EXPECT_TRUE(app.toast.empty());
 }
 
@@ -119,15 +119,15 @@ TEST_F(RoomActivity, NoChoiceAsleepInEditModeOrElsewhere) {
     furnish({piece("blocks", 200, 150)});
     pet().fun = 10;
     pet().asleep = true;
-    EXPECT_FALSE(room.chooseActivity(pet()));
+    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
     pet().asleep = false;
     room.hand.editMode = true;
-    EXPECT_FALSE(room.chooseActivity(pet()));
+    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
     room.hand.editMode = false;
     game().petRoom = "kitchen";
-    EXPECT_FALSE(room.chooseActivity(pet()));
+    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
     game().petRoom = "living";
-    EXPECT_TRUE(room.chooseActivity(pet()));
+    EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.activity.act, Act::Play);
 }
 
@@ -137,18 +137,18 @@ TEST_F(RoomActivity, PlayWhenBoredVisitsOnlyOnAModestDraw) {
     for (double t : {1.0, 2.5, 7.7, 13.1}) {
         room.activity.act = Act::None;
         room.t = t;
-        EXPECT_TRUE(room.chooseActivity(pet()));
+        EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
         EXPECT_EQ(room.activity.act, Act::Play);
         EXPECT_EQ(room.activity.actPiece, 0u) << t;  // always the toy
     }
     pet().fun = 80;
     room.activity.act = Act::None;
     room.t = clockWithR(0.35, 0.6);
-    EXPECT_TRUE(room.chooseActivity(pet()));
+    EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.activity.actPiece, 1u);  // the sofa
     room.activity.act = Act::None;
     room.t = clockWithR(0.6, 1.0);
-    EXPECT_FALSE(room.chooseActivity(pet()));
+    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.activity.act, Act::None);
 }
 
@@ -162,7 +162,7 @@ TEST_F(RoomActivity, TiredPetsPickSeatsFourTimesAsOften) {
             t = clockWithR(0.35, 0.6, t + 0.5);
             room.t = t;
             room.activity.act = Act::None;
-            ASSERT_TRUE(room.chooseActivity(pet()));
+            ASSERT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
             const auto k = static_cast<unsigned>(std::fmod(977 * t, 1000.0));
             const bool sofa = energy < 40 ? k % 5 < 4 : k % 2 == 0;
             EXPECT_EQ(room.activity.actPiece, sofa ? 0u : 1u) << energy << " " << t;
@@ -177,7 +177,7 @@ TEST_F(RoomActivity, ASickPetSitsLooksAndSniffsButDoesNotPlay) {
     pet().sick = true;
     pet().fun = 10;
     room.t = clockWithR(0.0, 0.35);
-    EXPECT_TRUE(room.chooseActivity(pet()));
+    EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.activity.act, Act::Sniff);
     EXPECT_EQ(room.activity.actPiece, 3u);
 }
@@ -185,9 +185,9 @@ TEST_F(RoomActivity, ASickPetSitsLooksAndSniffsButDoesNotPlay) {
 TEST_F(RoomActivity, ShelfToysAndSwitchedOffTvsAreNotChosen) {
     furnish({piece("blocks", 200, 100), piece("tv", 120, 146, 1)});
     pet().fun = 10;
-    EXPECT_FALSE(room.chooseActivity(pet()));
+    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
     room.hand.carried = 0;  // in the player's hand it counts
-    EXPECT_TRUE(room.chooseActivity(pet()));
+    EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.activity.actPiece, 0u);
 }
 
@@ -195,15 +195,15 @@ TEST_F(RoomActivity, ShelfToysAndSwitchedOffTvsAreNotChosen) {
 
 TEST_F(RoomActivity, StartsAreRefusedForBadIndicesShelvesAndAnotherRoom) {
     furnish({piece("blocks", 200, 100), piece("sofa", 60, 146)});
-    room.startActivity(Act::Play, 7);
+    app::startActivity(room, Act::Play, 7);
     EXPECT_EQ(room.activity.act, Act::None);
-    room.startActivity(Act::Play, 0);  // up on a shelf
+    app::startActivity(room, Act::Play, 0);  // up on a shelf
     EXPECT_EQ(room.activity.act, Act::None);
-    room.startActivity(Act::Look, 0);  // looking at it is fine
+    app::startActivity(room, Act::Look, 0);  // looking at it is fine
     EXPECT_EQ(room.activity.act, Act::Look);
     game().petRoom = "kitchen";
     room.activity.act = Act::None;
-    room.startActivity(Act::Play, 1);
+    app::startActivity(room, Act::Play, 1);
     EXPECT_EQ(room.activity.act, Act::None);
 }
 
@@ -212,7 +212,7 @@ TEST_F(RoomActivity, AStartStopsTheTrickAndThePottySurprise) {
     room.activity.trick = T::Spin;
     room.activity.trickHop = 5;
     room.signs.pottyState = 2;
-    room.startActivity(Act::Play, 1);
+    app::startActivity(room, Act::Play, 1);
     EXPECT_EQ(room.activity.trick, T::None);
     EXPECT_EQ(room.activity.trickHop, 0);
     EXPECT_EQ(room.signs.pottyState, 0);
@@ -256,17 +256,17 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
 TEST_F(RoomActivity, WalksBesideTheToyPlaysOneTrickAndMovesOn) {
     furnish({piece("blocks", 220, 150)});
     room.walk.petX = 100;
-    room.startActivity(Act::Play, 0);
+    app::startActivity(room, Act::Play, 0);
     const core::DecorDef* def = core::findDecor("blocks");
     const double goal = 220 - (def->width * 0.5 + 7);
-    room.updateActivity(pet(), 0.1);
+    app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
     EXPECT_TRUE(room.walk.walking);
     EXPECT_NEAR(room.walk.petX, 101.5, 1e-9);  // 15 px/s
-    while (!room.activity.actArrived && room.activity.actWalk < 30) room.updateActivity(pet(), 0.1);
+    while (!room.activity.actArrived && room.activity.actWalk < 30) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
     EXPECT_NEAR(room.walk.petX, goal, 1.5);
     EXPECT_FALSE(room.walk.facingLeft);
     const double arrivedAt = room.walk.petX;  // a dance sways the pet from its first frame
-    room.updateActivity(pet(), 0.1);
+    app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
     // A child at the blocks: tower, binky or dance.
     EXPECT_TRUE(room.activity.trick == T::Tower || room.activity.trick == T::Binky || room.activity.trick == T::Dance);
     EXPECT_EQ(room.activity.lastTrick["blocks"], room.activity.trick);
@@ -283,13 +283,13 @@ TEST_F(RoomActivity, WalksBesideTheToyPlaysOneTrickAndMovesOn) {
 TEST_F(RoomActivity, WallPiecesAreLookedAtFromStraightBelow) {
     furnish({piece("window", 240, 30), piece("aquarium", 60, 150)});
     room.walk.petX = 100;
-    room.startActivity(Act::Look, 0);
-    while (!room.activity.actArrived) room.updateActivity(pet(), 0.1);
+    app::startActivity(room, Act::Look, 0);
+    while (!room.activity.actArrived) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
     EXPECT_NEAR(room.walk.petX, 240, 1.5);
     EXPECT_LT(runActivity(10), 3.7);
 
-    room.startActivity(Act::Look, 1);
-    while (!room.activity.actArrived) room.updateActivity(pet(), 0.1);
+    app::startActivity(room, Act::Look, 1);
+    while (!room.activity.actArrived) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
     room.fx.particles.clear();
     runActivity(10, 0.05);
     int bubbles = 0;
@@ -299,8 +299,8 @@ TEST_F(RoomActivity, WallPiecesAreLookedAtFromStraightBelow) {
 
 TEST_F(RoomActivity, SniffingSneezesOnce) {
     furnish({piece("plant", 60, 146)});
-    room.startActivity(Act::Sniff, 0);
-    while (!room.activity.actArrived) room.updateActivity(pet(), 0.1);
+    app::startActivity(room, Act::Sniff, 0);
+    while (!room.activity.actArrived) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
     const double lasted = runActivity(10, 0.05);
     EXPECT_NEAR(lasted, 3.25, 0.06);
     EXPECT_EQ(count(Sfx::Sneeze), 1);
@@ -312,8 +312,8 @@ TEST_F(RoomActivity, TelevisionGivesThePlayCreditAndOneGiggle) {
     pet().ageSec = 5000;
     pet().lastRoomPlay = -1e9;
     room.walk.petX = 60;
-    room.startActivity(Act::Tv, 0);
-    while (!room.activity.actArrived) room.updateActivity(pet(), 0.1);
+    app::startActivity(room, Act::Tv, 0);
+    while (!room.activity.actArrived) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
     EXPECT_LT(room.walk.petX, 280);  // beside it, on the side it came from
     const double lasted = runActivity(10, 0.05);
     EXPECT_NEAR(lasted, 6.05, 0.06);
@@ -325,33 +325,33 @@ TEST_F(RoomActivity, TelevisionGivesThePlayCreditAndOneGiggle) {
 TEST_F(RoomActivity, ARollingBallIsChasedUntilItSlows) {
     furnish({piece("ball", 100, 150)});
     room.walk.petX = 109;  // already at the stopping point right of the ball
-    room.startActivity(Act::Ball, 0);
+    app::startActivity(room, Act::Ball, 0);
     room.animals.crits[0].x = 100;
     room.animals.crits[0].vx = 40;
-    room.updateActivity(pet(), 0.1);
+    app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
     EXPECT_FALSE(room.activity.actArrived);
     room.animals.crits[0].vx = 20;
-    room.updateActivity(pet(), 0.1);
+    app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
     EXPECT_TRUE(room.activity.actArrived);
     EXPECT_TRUE(room.walk.facingLeft);
 }
 
 TEST_F(RoomActivity, DroppedWhenThePieceChangesOrTheWalkTakesTooLong) {
     furnish({piece("blocks", 220, 150)});
-    room.startActivity(Act::Play, 0);
+    app::startActivity(room, Act::Play, 0);
     pieces()[0].id = "rings";
-    EXPECT_FALSE(room.updateActivity(pet(), 0.1));
+    EXPECT_FALSE(app::updateActivity(room.frame(app, game(), pet()), room, 0.1));
     EXPECT_EQ(room.activity.act, Act::None);
 
     pieces()[0].id = "blocks";
-    room.startActivity(Act::Play, 0);
+    app::startActivity(room, Act::Play, 0);
     room.activity.actWalk = 29.95;
-    EXPECT_FALSE(room.updateActivity(pet(), 0.1));
+    EXPECT_FALSE(app::updateActivity(room.frame(app, game(), pet()), room, 0.1));
     EXPECT_EQ(room.activity.act, Act::None);
 
-    room.startActivity(Act::Play, 0);
+    app::startActivity(room, Act::Play, 0);
     pet().asleep = true;
-    EXPECT_FALSE(room.updateActivity(pet(), 0.1));
+    EXPECT_FALSE(app::updateActivity(room.frame(app, game(), pet()), room, 0.1));
 }
 
 // ---- tricks ----
@@ -383,8 +383,8 @@ TEST_F(RoomActivity, TrickTableByPieceAndStage) {
                                  T::Copycat, T::Copycat}},
     };
     for (const Case& c : cases) {
-        Room::TrickList list;
-        Room::trickCandidates(c.id, c.stage, c.hoop, list);
+        app::TrickList list;
+        app::trickCandidates(c.id, c.stage, c.hoop, list);
         EXPECT_EQ(std::vector<T>(list.items, list.items + list.n), c.list) << c.id << static_cast<int>(c.stage);
     }
 }
@@ -394,18 +394,18 @@ TEST_F(RoomActivity, TheLastTrickIsNotRepeatedUnlessItIsAll) {
     const core::Placed ball = piece("ball", 100, 150);
     for (int i = 0; i < 20; ++i) {
         room.activity.lastTrick["ball"] = T::Kick;
-        EXPECT_EQ(room.chooseTrick(pet(), ball), T::Spin);
+        EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, ball), T::Spin);
         room.activity.lastTrick["ball"] = T::Spin;
-        EXPECT_EQ(room.chooseTrick(pet(), ball), T::Kick);
+        EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, ball), T::Kick);
     }
     const core::Placed sofa = piece("sofa", 60, 146);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(room.chooseTrick(pet(), sofa), T::Sit);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, sofa), T::Sit);
 
     pet().stage = core::Stage::Child;
     const core::Placed box = piece("toybox", 60, 146);
-    T last = room.chooseTrick(pet(), box);
+    T last = app::chooseTrick(room.frame(app, game(), pet()), room, box);
     for (int i = 0; i < 40; ++i) {
-        const T next = room.chooseTrick(pet(), box);
+        const T next = app::chooseTrick(room.frame(app, game(), pet()), room, box);
         EXPECT_NE(next, last);
         last = next;
     }
@@ -414,11 +414,11 @@ TEST_F(RoomActivity, TheLastTrickIsNotRepeatedUnlessItIsAll) {
 TEST_F(RoomActivity, TheHoopShotAndForcedTricksAreNotRemembered) {
     furnish({piece("ball", 100, 150), piece("hoop", 250, 140)});
     room.activity.shootNext = true;
-    EXPECT_EQ(room.chooseTrick(pet(), pieces()[0]), T::Shoot);
+    EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, pieces()[0]), T::Shoot);
     EXPECT_FALSE(room.activity.shootNext);
     EXPECT_EQ(room.activity.lastTrick.count("ball"), 0u);
     room.activity.forcedTrick = T::Juggle;
-    EXPECT_EQ(room.chooseTrick(pet(), pieces()[0]), T::Juggle);
+    EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, pieces()[0]), T::Juggle);
     EXPECT_EQ(room.activity.lastTrick.count("ball"), 0u);
 }
 
@@ -433,7 +433,7 @@ TEST_F(RoomActivity, StoppingATrickLetsHeldPiecesGo) {
     room.hold.partnerSeesawHop = 4;
     room.activity.trickTilt = 0.3;
     room.activity.act = Act::Play;
-    room.stopTrick();
+    app::stopTrick(room.animals, room.activity, room.hold);
     EXPECT_EQ(room.activity.trick, T::None);
     EXPECT_EQ(room.activity.act, Act::Play);  // the activity is the caller's
     for (const Room::Crit& c : room.animals.crits) {
@@ -463,7 +463,7 @@ TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
         pet().fun = 99;  // content: no play credit to save
         room.climate.weatherKind = c.weather;
         saves() = 0;
-        room.setUpTrick(pet(), T::Spin, 0);
+        app::setUpTrick(room.frame(app, game(), pet()), room, T::Spin, 0);
         EXPECT_NEAR(80 - pet().hygiene, c.loss, 1e-9) << c.room << c.id;
         EXPECT_EQ(saves(), c.loss > 0 ? 1 : 0);
     }
@@ -476,7 +476,7 @@ TEST_F(RoomActivity, TheTestSwitchMakesTheFirstPlaygroundTrickAMishap) {
     room.activity.mishapTest = "play";
     room.t = 50;
     room.walk.facingLeft = true;
-    room.playgroundMishap(pet(), T::Castle);
+    app::playgroundMishap(room.frame(app, game(), pet()), room, T::Castle);
     EXPECT_EQ(room.activity.mishapTest, "");
     EXPECT_EQ(room.activity.mishapAt, 1250);
     EXPECT_EQ(room.walk.reaction, 6);
@@ -488,12 +488,12 @@ TEST_F(RoomActivity, TheTestSwitchMakesTheFirstPlaygroundTrickAMishap) {
     // Within the next 1200 s no further mishap, whatever the draw.
     room.walk.reaction = 0;
     room.fx.particles.clear();
-    for (int i = 0; i < 200; ++i) room.playgroundMishap(pet(), T::Dig);
+    for (int i = 0; i < 200; ++i) app::playgroundMishap(room.frame(app, game(), pet()), room, T::Dig);
     EXPECT_TRUE(room.fx.particles.empty());
 
     // Any other playground trick ends in a tumble.
     room.activity.mishapTest = "play";
-    room.playgroundMishap(pet(), T::Swing);
+    app::playgroundMishap(room.frame(app, game(), pet()), room, T::Swing);
     EXPECT_EQ(room.activity.act, Act::Surprise);
     EXPECT_EQ(room.activity.trick, T::Trip);
 }
@@ -503,7 +503,7 @@ TEST_F(RoomActivity, BabiesTumbleAtMostEvery1200Seconds) {
     for (int i = 0; i < 3000; ++i) {
         room.t = i;  // one swing a second
         const double before = room.activity.mishapAt;
-        room.playgroundMishap(pet(), T::Swing);
+        app::playgroundMishap(room.frame(app, game(), pet()), room, T::Swing);
         if (room.activity.mishapAt != before) {
             ++mishaps;
             EXPECT_GE(room.t, before);
@@ -527,30 +527,30 @@ TEST_F(RoomActivity, HobbiesByStage) {
     };
     for (const Case& c : cases)
         for (int s = 0; s <= 6; ++s)
-            EXPECT_EQ(Room::hobbyOk(static_cast<S>(s), c.id), c.stages[s] != '.') << c.id << " stage " << s;
+            EXPECT_EQ(app::hobbyOk(static_cast<S>(s), c.id), c.stages[s] != '.') << c.id << " stage " << s;
 }
 
 TEST_F(RoomActivity, WalkingStepsAndTheJumpCurve) {
     room.walk.petX = 100;
-    EXPECT_DOUBLE_EQ(room.moveTo(50, 0.1, 20), 98);
+    EXPECT_DOUBLE_EQ(app::moveTo(room.walk, 50, 0.1, 20), 98);
     EXPECT_TRUE(room.walk.facingLeft);
     EXPECT_TRUE(room.walk.walking);
-    EXPECT_DOUBLE_EQ(room.moveTo(98.4, 0.1, 20), 98);  // within half a pixel: stands
+    EXPECT_DOUBLE_EQ(app::moveTo(room.walk, 98.4, 0.1, 20), 98);  // within half a pixel: stands
     EXPECT_FALSE(room.walk.walking);
-    EXPECT_DOUBLE_EQ(room.moveTo(99, 1, 20), 99);
+    EXPECT_DOUBLE_EQ(app::moveTo(room.walk, 99, 1, 20), 99);
     EXPECT_FALSE(room.walk.facingLeft);
 
-    EXPECT_EQ(Room::arc(-0.5), 0);
-    EXPECT_NEAR(Room::arc(0.5), 1, 1e-12);
-    EXPECT_NEAR(Room::arc(1.5), 0, 1e-8);
-    EXPECT_GE(Room::arc(1.5), 0);
+    EXPECT_EQ(app::arc(-0.5), 0);
+    EXPECT_NEAR(app::arc(0.5), 1, 1e-12);
+    EXPECT_NEAR(app::arc(1.5), 0, 1e-8);
+    EXPECT_GE(app::arc(1.5), 0);
 }
 
 TEST_F(RoomActivity, TheRubbleStopsThePetInTheVault) {
     game().here = game().petRoom = "mine_vault";
     game().mine = 2;
     room.walk.petX = 200;
-    for (int i = 0; i < 400; ++i) room.moveTo(0, 0.1, 20);
+    for (int i = 0; i < 400; ++i) app::moveTo(room.walk, 0, 0.1, 20);
     EXPECT_EQ(room.walk.petX, app::mineFront(2) + 8);
 }
 
@@ -615,10 +615,10 @@ TEST_F(RoomActivity, Sheets) {
     furnish({piece("window", 90, 28), piece("tv", 250, 146), piece("sofa", 60, 146), piece("blocks", 170, 150),
              piece("bed", 120, 150), piece("plant", 290, 146)});
     room.walk.petX = 150;
-    room.startActivity(Act::Tv, 1);
+    app::startActivity(room, Act::Tv, 1);
     while (!(room.activity.actArrived && room.activity.actTime > 2)) room.update(app, 0.05);
     shoot("room_activity_tv");
-    room.startActivity(Act::Play, 3);
+    app::startActivity(room, Act::Play, 3);
     while (room.activity.trick == T::None) room.update(app, 0.05);
     for (int i = 0; i < 10; ++i) room.update(app, 0.05);
     shoot("room_activity_trick");
@@ -636,7 +636,7 @@ TEST_F(RoomActivity, Sheets) {
     shoot("room_particles");
     pet().asleep = true;
     for (int i = 0; i < 200; ++i) room.update(app, 0.1);
-    EXPECT_TRUE(room.inBed(pet()));
+    EXPECT_TRUE(app::inBed(room, pet()));
     shoot("room_asleep_bed");
 }
 

@@ -61,8 +61,8 @@ protected:
 TEST_F(RoomFronts, SleepingPetLiesUnderItsBlanket) {
     pieces() = {piece("bed", 160, 148)};
     game().pet.asleep = true;
-    room.walk.petX = room.basketX();
-    ASSERT_TRUE(room.inBed(game().pet));
+    room.walk.petX = app::basketX(room);
+    ASSERT_TRUE(app::inBed(room, game().pet));
     drawList();
     EXPECT_GT(expectOnTop([](gfx::Canvas& c) { gfx::drawBedBlanket(c, "bed", 160, 148, false); }), 50);
 }
@@ -76,15 +76,15 @@ TEST_F(RoomFronts, BabyInABoxBasketLiesBehindItsRim) {
     basket.level = level;
     pieces() = {basket};
     game().pet.asleep = true;
-    room.walk.petX = room.basketX();
-    ASSERT_TRUE(room.inBed(game().pet));
+    room.walk.petX = app::basketX(room);
+    ASSERT_TRUE(app::inBed(room, game().pet));
     drawList();
     EXPECT_GT(expectOnTop([&](gfx::Canvas& c) { gfx::basketFront(c, 160, 148, level); }), 10);
 }
 
 TEST_F(RoomFronts, AwakePetIsNotCovered) {
     pieces() = {piece("bed", 160, 148)};
-    room.walk.petX = room.basketX();
+    room.walk.petX = app::basketX(room);
     drawList();
     gfx::Canvas blanket;
     blanket.clear(0xff808080);

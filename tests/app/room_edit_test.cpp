@@ -539,7 +539,7 @@ TEST_F(EditRoom, AThrownBallRollsAtMost230PxPerSecondAndStaysInTheRoom) {
     for (int i = 0; i < 600 && (room->activity.act != Act::None || room->animals.crits[0].vx != 0 ||
                                 room->animals.crits[0].z > 0);
          ++i) {
-        room->endActivity();
+        app::endActivity(*room);
         frame();
     }
     const int x0 = here()[0].x;

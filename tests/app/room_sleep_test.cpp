@@ -57,39 +57,39 @@ TEST_F(RoomSleep, ThePieceFollowsAgeAndPartner) {
         if (c.singleBed) game().house["attic_left"] = {piece("bed", 100, 148)};
         pet().stage = c.stage;
         game().partner.movedIn = c.partner ? 1'700'000'000 : 0;
-        EXPECT_EQ(room.sleepId(), c.id) << static_cast<int>(c.stage) << c.singleBed << c.partner;
+        EXPECT_EQ(app::sleepId(), c.id) << static_cast<int>(c.stage) << c.singleBed << c.partner;
     }
 }
 
 TEST_F(RoomSleep, FirstRoomByIdHoldsThePiece) {
     game().house["kitchen"] = {piece("basket", 60, 148)};
     game().house["bedroom"] = {piece("lamp", 20, 148), piece("basket", 90, 150)};
-    EXPECT_EQ(room.basketRoom(), "bedroom");
+    EXPECT_EQ(app::basketRoom(), "bedroom");
     game().here = "kitchen";
-    EXPECT_EQ(room.basketX(), 60);
-    EXPECT_EQ(room.sleepGround(), 142);
+    EXPECT_EQ(app::basketX(room), 60);
+    EXPECT_EQ(app::sleepGround(room), 142);
     game().here = "bedroom";
-    ASSERT_NE(room.sleepPlaced(), nullptr);
-    EXPECT_EQ(room.sleepPlaced()->x, 90);
-    EXPECT_EQ(room.sleepGround(), 144);
+    ASSERT_NE(app::sleepPlaced(room), nullptr);
+    EXPECT_EQ(app::sleepPlaced(room)->x, 90);
+    EXPECT_EQ(app::sleepGround(room), 144);
 }
 
 TEST_F(RoomSleep, WithoutAnySleepingPiece) {
     for (core::Stage s : {core::Stage::Child, core::Stage::Adult}) {
         pet().stage = s;
-        EXPECT_EQ(room.sleepId(), s == core::Stage::Adult ? "basket" : "bed_double");
-        EXPECT_EQ(room.basketRoom(), "");
-        EXPECT_EQ(room.basketX(), -1);
-        EXPECT_EQ(room.sleepGround(), 140);
-        EXPECT_EQ(room.sleepPlaced(), nullptr);
+        EXPECT_EQ(app::sleepId(), s == core::Stage::Adult ? "basket" : "bed_double");
+        EXPECT_EQ(app::basketRoom(), "");
+        EXPECT_EQ(app::basketX(room), -1);
+        EXPECT_EQ(app::sleepGround(room), 140);
+        EXPECT_EQ(app::sleepPlaced(room), nullptr);
         pet().asleep = true;
         for (double x : {20.0, 160.0, 300.0}) {
             room.walk.petX = x;
-            EXPECT_TRUE(room.sleepingNow(pet()));
-            EXPECT_FALSE(room.inBed(pet()));
+            EXPECT_TRUE(app::sleepingNow(room, pet()));
+            EXPECT_FALSE(app::inBed(room, pet()));
         }
         pet().asleep = false;
-        EXPECT_FALSE(room.sleepingNow(pet()));
+        EXPECT_FALSE(app::sleepingNow(room, pet()));
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(RoomSleep, TheSpotOnEachPiece) {
         {"basket", false, 150}, {"basket", true, 150},      {"bed", false, 146},
         {"bed", true, 154},     {"bed_double", false, 137}, {"bed_double", true, 163},
     };
-    for (const Case& c : cases) EXPECT_EQ(Room::sleepSpotX(piece(c.id, 150, 148, c.flip)), c.x) << c.id << c.flip;
+    for (const Case& c : cases) EXPECT_EQ(app::sleepSpotX(piece(c.id, 150, 148, c.flip)), c.x) << c.id << c.flip;
 }
 
 TEST_F(RoomSleep, LyingInItMeansWithinAPixelOfTheSpot) {
@@ -116,15 +116,15 @@ TEST_F(RoomSleep, LyingInItMeansWithinAPixelOfTheSpot) {
     };
     for (const Case c : {Case{213, true}, Case{212.2, true}, Case{214.9, true}, Case{211.5, false}, Case{215, false}}) {
         room.walk.petX = c.x;
-        EXPECT_EQ(room.inBed(pet()), c.lying) << c.x;
-        EXPECT_EQ(room.sleepingNow(pet()), c.lying) << c.x;
+        EXPECT_EQ(app::inBed(room, pet()), c.lying) << c.x;
+        EXPECT_EQ(app::sleepingNow(room, pet()), c.lying) << c.x;
     }
     // The bed stands elsewhere: asleep counts as sleeping wherever it is.
     game().house.erase("living");
     game().house["bedroom"] = {piece("bed_double", 200, 148)};
     room.walk.petX = 40;
-    EXPECT_FALSE(room.inBed(pet()));
-    EXPECT_TRUE(room.sleepingNow(pet()));
+    EXPECT_FALSE(app::inBed(room, pet()));
+    EXPECT_TRUE(app::sleepingNow(room, pet()));
 }
 
 TEST_F(RoomSleep, AGrownPetInItsBasketWishesForABedOncePerScreen) {
@@ -149,8 +149,8 @@ TEST_F(RoomSleep, TheSleeperWalksToItsBedAndSnoozes) {
     game().house["living"] = {piece("bed", 250, 148)};
     pet().asleep = true;
     room.walk.petX = 100;
-    for (int i = 0; i < 200 && !room.inBed(pet()); ++i) room.update(app, 0.1);
-    EXPECT_TRUE(room.inBed(pet()));
+    for (int i = 0; i < 200 && !app::inBed(room, pet()); ++i) room.update(app, 0.1);
+    EXPECT_TRUE(app::inBed(room, pet()));
     EXPECT_EQ(static_cast<int>(room.walk.petX), 246);
     room.fx.particles.clear();
     for (int i = 0; i < 30; ++i) room.update(app, 0.1);

@@ -88,7 +88,7 @@ struct RoomSurprises : ::testing::Test {
     // Plays the running surprise until its scene says it is over.
     double play(double limit = 30) {
         double s = 0;
-        while (room.runSurprise(pet(), kDt) && s < limit) s += kDt;
+        while (app::runSurprise(room.frame(app, game(), pet()), room, kDt) && s < limit) s += kDt;
         return s + kDt;
     }
 };
@@ -130,13 +130,13 @@ TEST_F(RoomSurprises, EachSceneEndsInItsTimeUprightAndClean) {
         {T::Toot, nullptr, 0, 0.35 + 1.8, Sfx::Toot},
     };
     for (const Case& c : cases) {
-        const char* name = Room::trickName(c.trick);
+        const char* name = app::trickName(c.trick);
         pieces().clear();
         cues().clear();
         room.walk.petX = 100;
         room.walk.facingLeft = false;
         const size_t index = c.piece ? put(piece(c.piece, c.pieceX, 146)) : 0;
-        room.startSurprise(c.trick, index);
+        app::startSurprise(room, c.trick, index);
         const double took = play();
         EXPECT_NEAR(took, c.seconds, 4 * kDt) << name;
         EXPECT_NEAR(room.activity.trickTilt, 0, 1e-9) << name;
@@ -145,17 +145,17 @@ TEST_F(RoomSurprises, EachSceneEndsInItsTimeUprightAndClean) {
         EXPECT_EQ(room.activity.trickDepth, 0) << name;
         EXPECT_GT(heard(c.sound), 0) << name;
         // The activity runner stops it and the pet idles for 1.5 s.
-        EXPECT_TRUE(room.updateActivity(pet(), kDt)) << name;
+        EXPECT_TRUE(app::updateActivity(room.frame(app, game(), pet()), room, kDt)) << name;
         expectNoTrickLeft(room, name);
         EXPECT_DOUBLE_EQ(room.walk.idleTimer, 1.5) << name;
     }
 }
 
 TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff) {
-    room.startSurprise(T::Floornap, 0);
+    app::startSurprise(room, T::Floornap, 0);
     bool lying = false;
     double took = 0;
-    while (room.runSurprise(pet(), kDt)) {
+    while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) {
         took += kDt;
         lying = lying || std::fabs(room.activity.trickTilt) > 1.5;
     }
@@ -168,26 +168,26 @@ TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff)
     EXPECT_GT(heard(Sfx::Yawn), 1);
 
     // From the far side, chased, and gone by 5.5 s at the latest.
-    room.startSurprise(T::Butterfly, 0);
-    room.runSurprise(pet(), kDt);
+    app::startSurprise(room, T::Butterfly, 0);
+    app::runSurprise(room.frame(app, game(), pet()), room, kDt);
     EXPECT_GT(room.activity.butterflyX, 300);
     double minGap = 1e9;
     took = kDt;
-    while (room.runSurprise(pet(), kDt)) {
+    while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) {
         took += kDt;
         if (took > 0.8 && took < 3) minGap = std::min(minGap, std::fabs(room.walk.petX - room.activity.butterflyX));
     }
     EXPECT_LT(minGap, 40);
     EXPECT_GT(room.walk.petX, 100);  // it ran after it
     EXPECT_LE(took, 5.5 + kDt);
-    room.updateActivity(pet(), kDt);
+    app::updateActivity(room.frame(app, game(), pet()), room, kDt);
     expectNoTrickLeft(room, "butterfly");
 }
 
 TEST_F(RoomSurprises, ATrickThatIsNoSurpriseOrAnAppLessRoomEndsAtOnce) {
     for (T t : {T::None, T::Kick, T::Ride, T::Picnic}) {
-        room.startSurprise(t, 0);
-        EXPECT_FALSE(room.runSurprise(pet(), kDt)) << static_cast<int>(t);
+        app::startSurprise(room, t, 0);
+        EXPECT_FALSE(app::runSurprise(room.frame(app, game(), pet()), room, kDt)) << static_cast<int>(t);
     }
     int surprises = 0;
     for (int v = 0; v < Room::kTrickCount; ++v) surprises += app::isSurpriseTrick(static_cast<T>(v));
@@ -218,10 +218,10 @@ TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
         app.toast.clear();
         room.walk.petX = 100;
         const size_t i = put(piece(c.id, c.x, c.y));
-        room.startSurprise(T::Knock, i);
+        app::startSurprise(room, T::Knock, i);
         EXPECT_FALSE(room.activity.actArrived);
         double peak = 0;
-        while (room.runSurprise(pet(), kDt)) peak = std::max(peak, room.activity.trickHop);
+        while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) peak = std::max(peak, room.activity.trickHop);
         EXPECT_EQ(pieces()[i].state, 1) << c.id;
         EXPECT_EQ(saves(), 1) << c.id;
         EXPECT_EQ(heard(c.sound), 1) << c.id;
@@ -239,8 +239,8 @@ TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
         EXPECT_EQ(messy, c.mess != app::PartKind::Heart) << c.id;
 
         // Already over: a second knock tips nothing and saves nothing.
-        room.startSurprise(T::Knock, i);
-        while (room.runSurprise(pet(), kDt)) {
+        app::startSurprise(room, T::Knock, i);
+        while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) {
         }
         EXPECT_EQ(saves(), 1) << c.id;
     }
@@ -248,13 +248,13 @@ TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
 
 TEST_F(RoomSurprises, AKnockWhosePieceWentAwayEndsSilently) {
     const size_t i = put(piece("vase", 250, 146));
-    room.startSurprise(T::Knock, i);
-    EXPECT_TRUE(room.runSurprise(pet(), kDt));
+    app::startSurprise(room, T::Knock, i);
+    EXPECT_TRUE(app::runSurprise(room.frame(app, game(), pet()), room, kDt));
     pieces()[i].id = "lamp";  // sold and something else stands there
-    EXPECT_FALSE(room.runSurprise(pet(), kDt));
+    EXPECT_FALSE(app::runSurprise(room.frame(app, game(), pet()), room, kDt));
     pieces().clear();
-    room.startSurprise(T::Tub, 0);
-    EXPECT_FALSE(room.runSurprise(pet(), kDt));
+    app::startSurprise(room, T::Tub, 0);
+    EXPECT_FALSE(app::runSurprise(room.frame(app, game(), pet()), room, kDt));
     EXPECT_EQ(saves(), 0);
 }
 
@@ -273,7 +273,7 @@ TEST_F(RoomSurprises, ThrowingUpLeavesAPuddleInFrontAndSaves) {
         room.fx.particles.clear();
         room.walk.petX = c.petX;
         room.walk.facingLeft = c.left;
-        room.startSurprise(T::Vomit, 0);
+        app::startSurprise(room, T::Vomit, 0);
         play();
         ASSERT_EQ(game().puddle["living"].size(), 1u) << c.petX;
         EXPECT_EQ(game().puddle["living"][0], c.puddle) << c.petX;
@@ -307,12 +307,12 @@ TEST_F(RoomSurprises, BathShowerAndToiletTakeThePetInAndOutAgain) {
         core::Placed p = piece(c.id, 200, 146);
         p.flip = c.flip;
         const size_t i = put(p);
-        room.startSurprise(c.trick, i);
+        app::startSurprise(room, c.trick, i);
         double sink = 0;
         double x = 0;
         int depth = 0;
         bool wobbled = false;
-        while (room.runSurprise(pet(), kDt)) {
+        while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) {
             if (room.activity.trickPhase == 2) {
                 sink = room.activity.trickSink;
                 x = room.walk.petX;
@@ -320,7 +320,7 @@ TEST_F(RoomSurprises, BathShowerAndToiletTakeThePetInAndOutAgain) {
                 wobbled = wobbled || room.animals.crits[i].wobble > 0;
             }
         }
-        const char* what = Room::trickName(c.trick);
+        const char* what = app::trickName(c.trick);
         EXPECT_DOUBLE_EQ(x, c.spot) << what;
         EXPECT_NEAR(sink, -c.rim, 1e-9) << what;
         EXPECT_EQ(depth, c.trick == T::Tub ? 145 : 147) << what;
@@ -338,7 +338,7 @@ TEST_F(RoomSurprises, SingingStaysOnItsScaleHigherForABaby) {
             cues().clear();
             pet().stage = stage;
             pet().look.species = species;
-            room.startSurprise(T::Sing, 0);
+            app::startSurprise(room, T::Sing, 0);
             play();
             const double lift = stage == core::Stage::Baby ? 1.2 : 1.0;
             int notes = 0;
@@ -376,10 +376,10 @@ TEST_F(RoomSurprises, TheSwitchForcesOneSurpriseAndBringsItsPiece) {
         r.walk.petX = 100;
         pieces().clear();
         testsupport::useSwitches({{"TRICK", c.value}});
-        r.forcedSurprise(pet());
+        app::forcedSurprise(r.frame(app, game(), pet()), r);
         EXPECT_EQ(r.activity.act, Act::None) << c.value;  // the room clock is not at 0.6 s yet
         r.t = 0.6;
-        r.forcedSurprise(pet());
+        app::forcedSurprise(r.frame(app, game(), pet()), r);
         EXPECT_EQ(r.activity.act, Act::Surprise) << c.value;
         EXPECT_EQ(r.activity.trick, c.trick) << c.value;
         if (c.piece) {
@@ -393,7 +393,7 @@ TEST_F(RoomSurprises, TheSwitchForcesOneSurpriseAndBringsItsPiece) {
         }
         // Looked at once only.
         r.activity.act = Act::None;
-        r.forcedSurprise(pet());
+        app::forcedSurprise(r.frame(app, game(), pet()), r);
         EXPECT_EQ(r.activity.act, Act::None) << c.value;
     }
 }
@@ -411,7 +411,7 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
         r.walk.petX = c.petX;
         pieces().clear();
         testsupport::useSwitches({{"TRICK", c.value}});
-        r.forcedSurprise(pet());
+        app::forcedSurprise(r.frame(app, game(), pet()), r);
         ASSERT_EQ(pieces().size(), 1u) << c.value;
         EXPECT_EQ(pieces()[0].x, c.x) << c.value << " " << c.petX;
     }
@@ -420,7 +420,7 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
     testsupport::useSwitches({{"TRICK", "knock"}});
     Room r;
     r.t = 1;
-    r.forcedSurprise(pet());
+    app::forcedSurprise(r.frame(app, game(), pet()), r);
     EXPECT_EQ(pieces().size(), 3u);
     EXPECT_EQ(r.activity.actPiece, 1u);
     // Not for an egg, nor for names the trick engine forces or nobody knows.
@@ -428,14 +428,14 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
         Room other;
         other.t = 1;
         testsupport::useSwitches({{"TRICK", value}});
-        other.forcedSurprise(pet());
+        app::forcedSurprise(other.frame(app, game(), pet()), other);
         EXPECT_EQ(other.activity.act, Act::None) << value;
     }
     pet().stage = core::Stage::Egg;
     testsupport::useSwitches({{"TRICK", "sing"}});
     Room egg;
     egg.t = 1;
-    egg.forcedSurprise(pet());
+    app::forcedSurprise(egg.frame(app, game(), pet()), egg);
     EXPECT_EQ(egg.activity.act, Act::None);
     EXPECT_FALSE(egg.activity.forcedSurpriseDone);
 }
@@ -495,13 +495,13 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
             }
             EXPECT_GE(room.activity.surpriseTimer, 60);
             EXPECT_LT(room.activity.surpriseTimer, 180);
-            room.stopTrick();
+            app::stopTrick(room.animals, room.activity, room.hold);
         }
         int total = 0;
         for (const auto& [trick, w] : c.weights) total += w;
-        for (const auto& [trick, n] : drawn) EXPECT_TRUE(c.weights.count(trick)) << c.what << " drew " << Room::trickName(trick);
+        for (const auto& [trick, n] : drawn) EXPECT_TRUE(c.weights.count(trick)) << c.what << " drew " << app::trickName(trick);
         for (const auto& [trick, w] : c.weights)
-            EXPECT_NEAR(drawn[trick] / double(kDraws), w / double(total), 0.025) << c.what << " " << Room::trickName(trick);
+            EXPECT_NEAR(drawn[trick] / double(kDraws), w / double(total), 0.025) << c.what << " " << app::trickName(trick);
     }
 }
 
@@ -621,7 +621,7 @@ struct SurprisePictures : RoomSurprises {
         r.walk.petX = r.walk.targetX = 110;
         r.activity.surpriseTimer = 1e9;
         r.update(app, kDt);
-        r.startSurprise(s.trick, 0);
+        app::startSurprise(r, s.trick, 0);
         for (double t = 0; t < s.seconds; t += kDt) r.update(app, kDt);
         canvas.clear(0xff000000);
         app::ui::origin(canvas, 0);
@@ -663,8 +663,8 @@ TEST_F(SurprisePictures, SheetsOfEverySurprise) {
     for (const SurpriseShot& s : kShots) {
         Room r;
         playTo(r, s);
-        EXPECT_EQ(r.activity.trick, s.trick) << Room::trickName(s.trick);
-        const std::string path = std::string(*dir ? dir : ".") + "/surprise_" + Room::trickName(s.trick) + ".bmp";
+        EXPECT_EQ(r.activity.trick, s.trick) << app::trickName(s.trick);
+        const std::string path = std::string(*dir ? dir : ".") + "/surprise_" + app::trickName(s.trick) + ".bmp";
         EXPECT_TRUE(testsupport::writeLogicalBmp(canvas, 320, 180, path));
     }
 }

@@ -91,9 +91,9 @@ TEST(RoomObject, StartValues) {
     EXPECT_EQ(r.rngInc, 0xda3e39cb94b95bdbULL);
     EXPECT_FALSE(r.rngSeeded);
     EXPECT_STREQ(r.name(), "room");
-    EXPECT_STREQ(Room::trickName(Room::Trick::Picnic), "picnic");
-    EXPECT_STREQ(Room::trickName(Room::Trick::Potty), "potty");
-    EXPECT_STREQ(Room::trickName(Room::Trick::Mount), "mount");
+    EXPECT_STREQ(app::trickName(Room::Trick::Picnic), "picnic");
+    EXPECT_STREQ(app::trickName(Room::Trick::Potty), "potty");
+    EXPECT_STREQ(app::trickName(Room::Trick::Mount), "mount");
 }
 
 TEST(RoomObject, GeneratorIsThePublishedPcg32AndSeedsOnce) {

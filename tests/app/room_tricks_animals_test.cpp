@@ -73,7 +73,7 @@ struct AnimalTricks : roomanimals::RoomAnimals {
         Seen s;
         const T want = static_cast<T>([&] {
             for (int v = 1; v < Room::kTrickCount; ++v)
-                if (std::string(Room::trickName(static_cast<T>(v))) == trick) return v;
+                if (std::string(app::trickName(static_cast<T>(v))) == trick) return v;
             return 0;
         }());
         for (double t = 0; t < limit + 3; t += kDt) {
@@ -179,12 +179,12 @@ struct AnimalScenes : AnimalTricks {
         room.activity.act = Act::Animal;
         room.activity.actPiece = 0;
         room.activity.actPieceId = id;
-        room.setUpTrick(pet(), trick, 0);
+        app::setUpTrick(room.frame(app, game(), pet()), room, trick, 0);
     }
     // Frames until the trick ends; the seconds it took.
     double runOut(double limit = 20) {
         double s = 0;
-        while (room.runTrick(pet(), kDt, 0) && s < limit) {
+        while (app::runTrick(room.frame(app, game(), pet()), room, kDt, 0) && s < limit) {
             s += kDt;
             frames.push_back({room.activity.trickHop, room.walk.facingLeft, room.activity.trickBeat});
         }
@@ -242,7 +242,7 @@ TEST_F(AnimalScenes, DuetPlaysSevenNotesTheAnimalFirstAndEndsOnTheSeventh) {
     bool goesOn = true;
     for (int f = 0; f < 600 && goesOn; ++f) {
         notesBefore = particlesOf(app::PartKind::Note);
-        goesOn = room.runTrick(pet(), kDt, 0);
+        goesOn = app::runTrick(room.frame(app, game(), pet()), room, kDt, 0);
     }
     ASSERT_FALSE(goesOn);
     EXPECT_EQ(notesBefore, 6);
@@ -259,8 +259,8 @@ TEST_F(AnimalScenes, ADuetAfterCopycatCountsItsNotesAfresh) {
     start(T::Copycat, "cat");
     runOut();
     ASSERT_GT(room.activity.trickBeat, 7);
-    room.stopTrick();
-    room.setUpTrick(pet(), T::Duet, 0);
+    app::stopTrick(room.animals, room.activity, room.hold);
+    app::setUpTrick(room.frame(app, game(), pet()), room, T::Duet, 0);
     EXPECT_EQ(room.activity.trickBeat, 0);
     EXPECT_NEAR(runOut(), 6 * 0.7, 0.1);
 }
@@ -270,7 +270,7 @@ TEST_F(AnimalScenes, CopycatEndsAfterTheEighthHopWithTheLastHopsTwiceAsHigh) {
     int hops = 0;
     double lastHop = 0, earlyHop = 0;
     double s = 0;
-    while (room.runTrick(pet(), kDt, 0) && s < 20) {
+    while (app::runTrick(room.frame(app, game(), pet()), room, kDt, 0) && s < 20) {
         s += kDt;
         if (crit(0).hop == 0.5) ++hops;
         crit(0).hop = 0;
@@ -287,7 +287,7 @@ TEST_F(AnimalScenes, ARideOnATurtleEndsByTheSixSecondLimit) {
     const double x0 = crit(0).x;
     bool rode = false;
     double s = 0;
-    while (room.runTrick(pet(), kDt, 0) && s < 20) {
+    while (app::runTrick(room.frame(app, game(), pet()), room, kDt, 0) && s < 20) {
         s += kDt;
         rode = rode || room.activity.trickPhase == 1;
         if (room.activity.trickPhase == 2) break;
@@ -319,7 +319,7 @@ TEST_F(AnimalTricks, TricksThatMoveAnAnimalPlayNothingWithAnotherPiece) {
     for (T trick : {T::Tag, T::Rider, T::Pounce, T::Circle, T::Lick, T::Mount}) {
         furnish({piece("blocks", 200, 150)});
         room.activity.trick = trick;
-        EXPECT_FALSE(app::animalTrick(room, pet(), kDt, 0)) << Room::trickName(trick);
+        EXPECT_FALSE(app::animalTrick(room, pet(), kDt, 0)) << app::trickName(trick);
     }
     EXPECT_TRUE(app::isAnimalTrick(T::Nap));
     EXPECT_FALSE(app::isAnimalTrick(T::Kick));
@@ -518,10 +518,10 @@ TEST_F(AnimalsFromTheTitle, TappingTheCatStartsItsTricksAndEachLetsTheCatGo) {
             if (trick == T::None) trick = room().activity.trick;
         }
         ASSERT_NE(trick, T::None);
-        EXPECT_NE(room().activity.trick, trick) << Room::trickName(trick) << " went on too long";
+        EXPECT_NE(room().activity.trick, trick) << app::trickName(trick) << " went on too long";
         played.insert(trick);
-        EXPECT_FALSE(room().animals.crits[0].held) << Room::trickName(trick);
-        EXPECT_FALSE(room().animals.crits[0].inTrick) << Room::trickName(trick);
+        EXPECT_FALSE(room().animals.crits[0].held) << app::trickName(trick);
+        EXPECT_FALSE(room().animals.crits[0].inTrick) << app::trickName(trick);
         d.wait(0.5);
     }
     int withTheCat = 0;

@@ -50,14 +50,14 @@ struct RoomPlay : ::testing::Test {
     void begin(T trick, double petX = 100) {
         room.syncCritters(game());
         room.walk.petX = room.walk.targetX = petX;
-        room.setUpTrick(pet(), trick, 0);
+        app::setUpTrick(room.frame(app, game(), pet()), room, trick, 0);
     }
     // Frames of 1/60 s until the trick ends; its length in seconds, or -1
     // when it is still going after the limit.
     double runOut(double limit, const std::function<void()>& each = {}) {
         const double dt = 1.0 / 60;
         for (double t = dt; t <= limit; t += dt) {
-            if (!room.runTrick(pet(), dt, 0)) return t;
+            if (!app::runTrick(room.frame(app, game(), pet()), room, dt, 0)) return t;
             if (each) each();
         }
         return -1;
@@ -92,7 +92,7 @@ TEST_F(RoomPlay, EveryTrickEndsInTimeAndLeavesNothingHeld) {
         SCOPED_TRACE(c.id);
         pieces() = {piece(c.id, 160, 150)};
         room.animals.crits.clear();
-        room.stopTrick();
+        app::stopTrick(room.animals, room.activity, room.hold);
         begin(c.trick);
         ASSERT_TRUE(app::isPlayTrick(c.trick));
         const double took = runOut(15);
@@ -100,7 +100,7 @@ TEST_F(RoomPlay, EveryTrickEndsInTimeAndLeavesNothingHeld) {
         EXPECT_LE(took, c.longest);
         EXPECT_FALSE(anyHeld());
         EXPECT_TRUE(room.activity.trickDepth == 0 || room.activity.trickDepth == 151);
-        room.stopTrick();
+        app::stopTrick(room.animals, room.activity, room.hold);
         EXPECT_FALSE(room.walk.walking);
         EXPECT_DOUBLE_EQ(room.animals.crits[0].angle, 0.0);
         EXPECT_GE(room.walk.petX, 10);
@@ -147,7 +147,7 @@ TEST_F(RoomPlay, ACastleIsBuiltThenSmashedAndEachIsSaved) {
     pieces() = {piece("sandbox", 160, 150)};
     begin(T::Castle);
     runOut(5);
-    room.stopTrick();
+    app::stopTrick(room.animals, room.activity, room.hold);
     EXPECT_EQ(pieces()[0].state, 1);
     game() = core::Game{};
     store::init();
@@ -168,7 +168,7 @@ TEST_F(RoomPlay, EachFinishedPaintingCountsOnTheEaselAndAnInterruptedOneDoesNot)
     for (int n = 1; n <= 2; ++n) {
         begin(T::Paint);
         runOut(8);
-        room.stopTrick();
+        app::stopTrick(room.animals, room.activity, room.hold);
         game() = core::Game{};
         store::init();
         EXPECT_EQ(pieces()[0].state, n);
@@ -176,8 +176,8 @@ TEST_F(RoomPlay, EachFinishedPaintingCountsOnTheEaselAndAnInterruptedOneDoesNot)
     EXPECT_LT(pet().hygiene, hygiene);
     const double before = pet().hygiene;
     begin(T::Paint);
-    for (int i = 0; i < 60; ++i) room.runTrick(pet(), 1.0 / 60, 0);
-    room.stopTrick();
+    for (int i = 0; i < 60; ++i) app::runTrick(room.frame(app, game(), pet()), room, 1.0 / 60, 0);
+    app::stopTrick(room.animals, room.activity, room.hold);
     EXPECT_EQ(pieces()[0].state, 2);
     EXPECT_LT(pet().hygiene, before);  // the paint is on the pet already
     EXPECT_DOUBLE_EQ(room.animals.crits[0].angle, 0.0);
@@ -194,13 +194,13 @@ TEST_F(RoomPlay, TowersCompleteAtAboutTheirRateAndAHalfTowerIsBuiltOn) {
         bool reached = false;
         runOut(5, [&] { reached = reached || room.activity.trickPhase == 1 && room.animals.crits[0].angle >= 0.99; });
         full += reached;
-        room.stopTrick();
+        app::stopTrick(room.animals, room.activity, room.hold);
     }
     EXPECT_NEAR(static_cast<double>(full) / runs, 0.6084, 0.03);
 
     room.animals.crits[0].angle = 0.4;  // left half built by an interrupted trick
     begin(T::Tower);
-    room.runTrick(pet(), 1.0 / 60, 0);
+    app::runTrick(room.frame(app, game(), pet()), room, 1.0 / 60, 0);
     EXPECT_NEAR(room.animals.crits[0].angle, 0.6, 1e-9);
 }
 
@@ -267,7 +267,7 @@ TEST_F(RoomPlay, EveryGymExerciseCreditsTheWorkoutByItsStrain) {
         EXPECT_DOUBLE_EQ(pet().energy, want.energy);
         EXPECT_DOUBLE_EQ(pet().hydration, want.hydration);
         if (g.trick == T::Punch) EXPECT_LE(widest, 0.5);  // the bag never swings further
-        room.stopTrick();
+        app::stopTrick(room.animals, room.activity, room.hold);
     }
 }
 
@@ -327,10 +327,10 @@ TEST_F(RoomPlay, TheSeesawTakesTheNextAnimalAsPartnerAndDropsItAfter) {
     pieces() = {piece("dog", 60, 150), piece("seesaw", 160, 150), piece("ball", 250, 150), piece("cat", 280, 150)};
     room.syncCritters(game());
     room.walk.petX = 100;
-    room.setUpTrick(pet(), T::Seesaw, 1);
+    app::setUpTrick(room.frame(app, game(), pet()), room, T::Seesaw, 1);
     bool catUp = false;
     for (int i = 0; i < 400; ++i) {
-        if (!room.runTrick(pet(), 1.0 / 60, 1)) break;
+        if (!app::runTrick(room.frame(app, game(), pet()), room, 1.0 / 60, 1)) break;
         const app::Crit& cat = room.animals.crits[3];
         if (room.activity.trickPhase == 1 && cat.inTrick) {
             catUp = true;

@@ -53,7 +53,7 @@ struct ToyTricks : roomanimals::RoomAnimals {
     void play(T trick, size_t i, double x) {
         room.walk.petX = x;
         room.activity.forcedTrick = trick;
-        room.startActivity(pieces()[i].id == "ball" ? Act::Ball : Act::Play, i);
+        app::startActivity(room, pieces()[i].id == "ball" ? Act::Ball : Act::Play, i);
         room.activity.actArrived = true;
         room.activity.trickPhase = 0;  // what the first frame sets up
     }
@@ -61,7 +61,7 @@ struct ToyTricks : roomanimals::RoomAnimals {
     double runOut(double limit) {
         double s = 0;
         while (room.activity.act != Act::None && s < limit) {
-            room.updateActivity(pet(), kDt);
+            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
             room.updateBalls(kDt);
             s += kDt;
         }
@@ -70,7 +70,7 @@ struct ToyTricks : roomanimals::RoomAnimals {
     // Frames until the trick is in the given phase (or the time is up).
     void runToPhase(int phase, double limit = 10, bool balls = true) {
         for (double s = 0; room.activity.trickPhase != phase && s < limit; s += kDt) {
-            room.updateActivity(pet(), kDt);
+            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
             if (balls) room.updateBalls(kDt);
         }
     }
@@ -119,7 +119,7 @@ TEST_F(ToyTricks, EveryTrickForcedPlaysAndEndsCleanly) {
         double s = 0;
         for (; s < c.limit; s += kDt) {
             r.update(app, kDt);
-            if (Room::trickName(r.activity.trick) == name) played = true;
+            if (app::trickName(r.activity.trick) == name) played = true;
             if (played && r.activity.act == Act::None) break;
         }
         EXPECT_TRUE(played) << c.value;
@@ -188,9 +188,9 @@ TEST_F(ToyTricks, AForcedToiletMishapSendsTheBallIntoTheToilet) {
     r.syncCritters(game());
     r.walk.petX = 91;
     r.activity.forcedTrick = T::Kick;
-    r.startActivity(Act::Ball, 0);
+    app::startActivity(r, Act::Ball, 0);
     for (double s = 0; s < 6 && pieces()[0].state == 0; s += kDt) {
-        r.updateActivity(pet(), kDt);
+        app::updateActivity(r.frame(app, game(), pet()), r, kDt);
         r.updateBalls(kDt);
     }
     EXPECT_EQ(r.activity.act, Act::None);  // one kick, then no more
@@ -272,7 +272,7 @@ TEST_F(ToyTricks, ThreeKicksThenTheActivityEnds) {
     for (double s = 0; s < 40 && room.activity.act != Act::None; s += kDt) {
         const int before = room.activity.kicksLeft;
         const bool arrived = room.activity.actArrived;
-        room.updateActivity(pet(), kDt);
+        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
         room.updateBalls(kDt);
         if (room.activity.kicksLeft < before) {
             ++kicks;
@@ -297,7 +297,7 @@ TEST_F(ToyTricks, JugglingBumpsOnBeatsOneToSixGigglingOnThreeAndSix) {
     std::vector<int> bumpBeats, giggleBeats;
     for (double s = 0; s < 5 && room.activity.act != Act::None; s += kDt) {
         const size_t before = heard().size();
-        room.updateActivity(pet(), kDt);
+        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
         if (room.activity.act != Act::None) {
             EXPECT_TRUE(crit(0).held);
             EXPECT_GE(crit(0).z, 0);
@@ -322,7 +322,7 @@ TEST_F(ToyTricks, ATossIsCaughtAndHeldThenLetGo) {
     ASSERT_EQ(room.activity.trickPhase, 2);
     EXPECT_TRUE(crit(0).held);
     EXPECT_NEAR(crit(0).x, room.walk.petX, 2);
-    for (double t = 0; t < 3 && room.activity.act != Act::None; t += kDt) room.updateActivity(pet(), kDt);
+    for (double t = 0; t < 3 && room.activity.act != Act::None; t += kDt) app::updateActivity(room.frame(app, game(), pet()), room, kDt);
     expectNothingLeft("toss");
     EXPECT_EQ(crit(0).vz, 60);  // let go upward and on
     EXPECT_EQ(crit(0).vx, 50);
@@ -354,9 +354,9 @@ TEST_F(ToyTricks, AGrownShotGoesInOrOffTheRim) {
         r.syncCritters(game());
         r.walk.petX = 141;
         r.activity.forcedTrick = T::Shoot;
-        r.startActivity(Act::Ball, 1);
+        app::startActivity(r, Act::Ball, 1);
         r.activity.actArrived = true;
-        for (double s = 0; s < 10 && r.activity.trickPhase < 3; s += kDt) r.updateActivity(pet(), kDt);
+        for (double s = 0; s < 10 && r.activity.trickPhase < 3; s += kDt) app::updateActivity(r.frame(app, game(), pet()), r, kDt);
         ASSERT_EQ(r.activity.trickPhase, 3);
         const int shot = r.activity.trickBeat;
         outcomes.insert(shot);
@@ -376,7 +376,7 @@ TEST_F(ToyTricks, AGrownShotGoesInOrOffTheRim) {
 TEST_F(ToyTricks, NoHoopNoShot) {
     furnish({piece("ball", 150)});
     play(T::Shoot, 0, 141);
-    room.updateActivity(pet(), kDt);
+    app::updateActivity(room.frame(app, game(), pet()), room, kDt);
     EXPECT_EQ(room.activity.act, Act::None);
 }
 
@@ -386,7 +386,7 @@ TEST_F(ToyTricks, DribblingStopsShortOfTheWall) {
     play(T::Dribble, 0, 271);
     double lowest = 400;
     for (double t = 0; t < 10 && room.activity.act != Act::None; t += kDt) {
-        room.updateActivity(pet(), kDt);
+        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
         room.updateBalls(kDt);
         lowest = std::min(lowest, room.walk.petX);
     }
@@ -407,7 +407,7 @@ TEST_F(ToyTricks, TreasureFindsOneThingAndPutsItAwayAtTheEnd) {
         play(T::Treasure, 0, 130);
         int found = 0, changes = 0;
         for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
-            room.updateActivity(pet(), kDt);
+            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
             if (room.activity.trickFind != found && room.activity.trick != T::None) {
                 found = room.activity.trickFind;
                 ++changes;
@@ -426,7 +426,7 @@ TEST_F(ToyTricks, HidingThePetPeeksFromBehindTheFrontOnTheLidItStaysInFront) {
         furnish({piece("toybox", 150)});
         play(trick, 0, 130);
         runToPhase(1);
-        room.updateActivity(pet(), kDt);
+        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
         const int front = 151, behind = 149;
         EXPECT_EQ(room.activity.trickDepth, trick == T::Hide ? behind : front);
         EXPECT_EQ(room.walk.petX, 150);
@@ -434,7 +434,7 @@ TEST_F(ToyTricks, HidingThePetPeeksFromBehindTheFrontOnTheLidItStaysInFront) {
         const double rest = trick == T::Hide ? 2 : core::findDecor("toybox")->height - 3;
         EXPECT_GE(room.activity.trickHop, rest - 1e-9);
         runOut(4);
-        expectNothingLeft(Room::trickName(trick));
+        expectNothingLeft(app::trickName(trick));
         EXPECT_NEAR(room.walk.petX, 150 - (core::findDecor("toybox")->width / 2.0 + 9), 1e-6);  // back out its side
     }
 }
@@ -448,7 +448,7 @@ TEST_F(ToyTricks, PushingShovesThreeTimesOrStopsAtTheEdge) {
     int shoves = 0;
     for (double t = 0; t < 20 && room.activity.act != Act::None; t += kDt) {
         const int beat = room.activity.trickBeat;
-        room.updateActivity(pet(), kDt);
+        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
         if (room.activity.trickBeat != beat) {
             ++shoves;
             EXPECT_NEAR(crit(0).x, start + 34, 1e-6);  // eased out to a full 34 px
@@ -463,15 +463,15 @@ TEST_F(ToyTricks, PushingShovesThreeTimesOrStopsAtTheEdge) {
     furnish({piece("duck_toy", 150)});
     room.walk.petX = 130;
     room.activity.forcedTrick = T::Pushduck;
-    room.startActivity(Act::Play, 0);
+    app::startActivity(room, Act::Play, 0);
     room.activity.actArrived = true;
-    room.updateActivity(pet(), kDt);
+    app::updateActivity(room.frame(app, game(), pet()), room, kDt);
     room.activity.trickPhase = 1;
     room.activity.trickTime = 0;
     room.activity.trickDir = 1;
     room.activity.trickToX = 290;
     crit(0).x = 290;
-    while (room.activity.trickPhase == 1) room.updateActivity(pet(), kDt);
+    while (room.activity.trickPhase == 1) app::updateActivity(room.frame(app, game(), pet()), room, kDt);
     EXPECT_EQ(room.activity.trickBeat, 1);
     EXPECT_EQ(crit(0).x, 304);
 }
@@ -485,7 +485,7 @@ TEST_F(ToyTricks, DuckTalkAlternatesStartingWithThePetWithAHeartEveryThird) {
     for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
         const size_t before = heard().size();
         const size_t parts = room.fx.particles.size();
-        room.updateActivity(pet(), kDt);
+        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
         for (size_t k = before; k < heard().size(); ++k) {
             if (heard()[k].sfx == static_cast<int>(Sfx::Giggle)) who.push_back(0);
             if (heard()[k].sfx == static_cast<int>(Sfx::Squeak)) who.push_back(1);
@@ -508,7 +508,7 @@ TEST_F(ToyTricks, TheTopIsSpunOnceOrTwiceNeverThreeTimes) {
         int n = 0;
         for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
             const size_t before = heard().size();
-            room.updateActivity(pet(), kDt);
+            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
             for (size_t j = before; j < heard().size(); ++j) n += heard()[j].sfx == static_cast<int>(Sfx::WoodKnock);
             if (room.activity.act != Act::None) {
                 EXPECT_TRUE(crit(0).held);
@@ -536,9 +536,9 @@ TEST_F(ToyTricks, ASofaSharedWithTheVisitorLeavesThePetTheOtherHalf) {
         room.hold.visitorX = c.visitorX;
         play(T::Sit, 0, c.fromX);
         runToPhase(1);
-        room.updateActivity(pet(), kDt);
+        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
         EXPECT_EQ(room.walk.petX, c.spot) << c.visitor << " " << c.visitorX << " " << c.fromX;
-        room.stopTrick();
+        app::stopTrick(room.animals, room.activity, room.hold);
     }
 }
 
@@ -552,7 +552,7 @@ TEST_F(ToyTricks, ATiredPetDozesOnTheSeatARestedOneHums) {
         double seated = 0;
         bool dozed = false;
         while (room.activity.trickPhase == 1) {
-            room.updateActivity(pet(), kDt);
+            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
             seated += kDt;
             if (room.activity.trickPose == 3) {
                 dozed = true;
@@ -573,7 +573,7 @@ TEST_F(ToyTricks, TheRockingChairTiltsThePetBySixTenths) {
     runToPhase(1);
     double most = 0;
     while (room.activity.trickPhase == 1) {
-        room.updateActivity(pet(), kDt);
+        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
         if (room.activity.trickPhase != 1) break;
         EXPECT_NEAR(room.activity.trickTilt, 0.6 * crit(0).angle, 1e-12);
         most = std::max(most, std::fabs(room.activity.trickTilt));
@@ -615,7 +615,7 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             bool rests = false;
             for (int y = bottom; y <= bottom + 2; ++y) rests = rests || (seatArt.get(x, y) >> 24) != 0;
             EXPECT_TRUE(rests) << id << " stage " << static_cast<int>(stage) << " bottom " << bottom;
-            room.stopTrick();
+            app::stopTrick(room.animals, room.activity, room.hold);
         }
     }
 }

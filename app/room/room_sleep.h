@@ -1,0 +1,29 @@
+// Where the pet sleeps: a basket while small, a bed when grown, the double
+// bed beside a partner; which room holds it and where on it the pet lies.
+#pragma once
+#include <string>
+
+namespace core { struct Pet; struct Placed; }
+
+namespace app {
+
+class Room;
+
+// The id of the piece the pet sleeps in now.
+std::string sleepId();
+// The room that holds it; "" when none does.
+std::string basketRoom();
+// That piece in the room shown, null when it is elsewhere or nowhere.
+const core::Placed* sleepPlaced(const Room& room);
+// Where the pet lies on a sleeping piece.
+int sleepSpotX(const core::Placed& piece);
+// The pet's spot on it in the room shown, -1 none.
+int basketX(const Room& room);
+// The pet's ground line while it lies there.
+int sleepGround(const Room& room);
+// The pet sleeps on its spot in the room shown.
+bool inBed(const Room& room, const core::Pet& pet);
+// The pet sleeps on its spot, or there is no spot here to go to.
+bool sleepingNow(const Room& room, const core::Pet& pet);
+
+}  // namespace app
