@@ -229,7 +229,7 @@ bool Room::chooseActivity(core::Pet& pet) {
             if (onShelf(p, i, hand.carried)) continue;
             const core::DecorDef* def = core::findDecor(p.id);
             if (mayPlay) {
-                if (p.id == "ball" && ballFree(i)) {
+                if (p.id == "ball" && ballFree(hand, i)) {
                     add(true, Act::Ball, i, 1);
                     continue;
                 }

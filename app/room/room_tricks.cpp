@@ -142,7 +142,7 @@ void Room::forcedTrickStart(core::Pet& pet) {
         pieces.push_back(p);
         index = static_cast<int>(pieces.size()) - 1;
     }
-    syncCritters(game);
+    syncCritters(animals, game);
     if (index < 0) return;
     const auto i = static_cast<size_t>(index);
     const core::Placed& piece = game.room()[i];
