@@ -16,6 +16,7 @@
 #include "app/room/room_activity.h"
 #include "app/room/room_ambience.h"
 #include "app/room/room_animals.h"
+#include "app/room/room_balls.h"
 #include "app/room/room_can.h"
 #include "app/room/room_care.h"
 #include "app/room/room_drawlist.h"
@@ -30,6 +31,7 @@
 #include "app/room/room_mine.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
+#include "app/room/room_petlife.h"
 #include "app/room/room_rats.h"
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
@@ -210,49 +212,8 @@ public:
     void burst(PartKind kind, int count, double x, double y, double spread, double rise);
     void notes(double x, double y, int n);
 
-    // ---- room animals, house pets' own life, balls and the door bell
-    // (room_animals.cpp, room_petlife.cpp, room_balls.cpp) ----
-    static double lifeHash(int n);  // a repeatable number in [0, 1)
-    static double critterSpeed(std::string_view id);
-    static std::string critName(const core::Placed& piece);
-    bool critGrabbed(size_t i) const;
-    void checkFetch(const std::vector<core::Placed>& pieces);
-    void critterStep(core::Game& game, const core::Pet& pet, size_t i, double dt);
-    bool garlicScare(const core::Game& game, const core::Pet& pet, size_t i);
-    void nearSleeper(const core::Game& game, const core::Pet& pet, size_t i, double dt);
-    void toBowl(size_t i, double dt, double speed);
-    int companionOf(size_t i) const;
-    void wanderDecide(size_t i);
-    void wander(const core::Pet& pet, size_t i, double dt, double speed);
-    void kickBall(size_t i);
-    void greetCompanion(size_t i);
-    void greetPet(const core::Pet& pet, size_t i);
-    int critPose(const core::Pet& pet, size_t i) const;
-    void drawSleepZ(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
-    void drawCritterHints(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
-    void drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant);
-    void ownLife(size_t i, Crit& c, const std::string& id, double dt, double speed);
-    void lifeRest(size_t i, Crit& c);
-    bool lifeWalk(Crit& c, double speed, double dt);
-    bool lifeDecide(size_t i, Crit& c, const std::string& id);  // false: nothing of its own
-    void startNap(size_t i, Crit& c, const std::string& id, bool nocturnal, bool night);
-    void lifeState(size_t i, Crit& c, const std::string& id, double dt, double speed);
-    void fetchStep(size_t i, Crit& c, const std::string& id, double dt, double speed);
-    void ringBell(double delay);
-    void moveBall(size_t i, bool ball, double dt);
-    bool landBall(size_t i, bool ball);
-    void bonk(size_t ball, size_t animal);
-    void intoToilet(size_t ball, const core::Placed& toilet, double bowlX);
 
     // ---- household life: least forms in room_life.cpp ----
-    size_t syncCritters(const core::Game& game);
-    void updateCritters(core::Pet& pet, double dt);
-    void updateBalls(double dt);
-    bool ballFree(size_t i) const;
-    bool fishBallOut(const core::Placed& toilet);
-    void critterSound(const std::string& id);
-    void drawCritterAt(gfx::Canvas& canvas, size_t i);
-    Rect tagRect(const core::Game& game, size_t i) const;
     void farmClick(App& app, size_t i);
     int ripeAt(App& app);
     void clickBed(App& app, core::Pet& pet, size_t i);

@@ -230,7 +230,7 @@ bool chooseActivity(const RoomFrame& f, Room& room) {
             if (onShelf(p, i, room.hand.carried)) continue;
             const core::DecorDef* def = core::findDecor(p.id);
             if (mayPlay) {
-                if (p.id == "ball" && room.ballFree(i)) {
+                if (p.id == "ball" && ballFree(room.hand, i)) {
                     add(true, Act::Ball, i, 1);
                     continue;
                 }

@@ -90,7 +90,7 @@ void floatingZ(gfx::Canvas& c, double cx, double y, double L) {
 
 }  // namespace
 
-double Room::lifeHash(int n) {
+double lifeHash(int n) {
     uint32_t u = static_cast<uint32_t>(n) * 0x9e3779b1u;
     u ^= u >> 15;
     u *= 0x85ebca77u;
@@ -98,23 +98,23 @@ double Room::lifeHash(int n) {
     return static_cast<double>(u & 0xffff) / 65536.0;
 }
 
-double Room::critterSpeed(std::string_view id) {
+double critterSpeed(std::string_view id) {
     if (id == "turtle" || id == "cow") return 5;
     if (id == "hamster" || id == "chicken" || id == "rooster" || id == "rabbit") return 18;
     if (id == "pig" || id == "goat" || id == "billy_goat") return 9;
     return 12;
 }
 
-std::string Room::critName(const core::Placed& piece) {
+std::string critName(const core::Placed& piece) {
     if (!piece.name.empty()) return piece.name;
     return i18n::T(("decor." + piece.id).c_str());
 }
 
-bool Room::critGrabbed(size_t i) const {
+bool critGrabbed(const Handling& hand, size_t i) {
     return hand.grabMoved && (hand.grabKind == 2 || hand.grabKind == 3) && hand.grabIdx == i;
 }
 
-size_t Room::syncCritters(const core::Game& game) {
+size_t syncCritters(Animals& animals, const core::Game& game) {
     const auto& pieces = game.room();
     // Rebuilt when the ids change, not only the count: a swapped piece must
     // not inherit another piece's live state.
@@ -134,23 +134,23 @@ size_t Room::syncCritters(const core::Game& game) {
 
 // ---- the frame ----
 
-void Room::updateCritters(core::Pet& pet, double dt) {
+void updateCritters(const RoomFrame& f, Room& room, double dt) {
     core::Game& game = store::game();
-    if (app) now = app->now();
-    syncCritters(game);
+    if (room.app) room.now = room.app->now();
+    syncCritters(room.animals, game);
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     std::vector<core::Placed>& pieces = it->second;
     // The saved house keeps where the animals wandered.
-    if (!hand.editMode)
+    if (!room.hand.editMode)
         for (size_t i = 0; i < pieces.size(); ++i)
-            if (animalId(pieces[i].id)) pieces[i].x = static_cast<int>(std::lround(animals.crits[i].x));
-    checkFetch(pieces);
+            if (animalId(pieces[i].id)) pieces[i].x = static_cast<int>(std::lround(room.animals.crits[i].x));
+    checkFetch(room.animals, pieces);
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (animalId(pieces[i].id)) critterStep(game, pet, i, dt);
+        if (animalId(pieces[i].id)) critterStep(f, room, i, dt);
 }
 
-void Room::checkFetch(const std::vector<core::Placed>& pieces) {
+void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
     if (animals.fetchDog < 0) return;
     const bool ok = static_cast<size_t>(animals.fetchDog) < animals.crits.size() && animals.fetchBall >= 0 &&
                     static_cast<size_t>(animals.fetchBall) < pieces.size() && pieces[static_cast<size_t>(animals.fetchBall)].id == "ball" &&
@@ -160,8 +160,10 @@ void Room::checkFetch(const std::vector<core::Placed>& pieces) {
     animals.fetchDog = animals.fetchBall = -1;
 }
 
-void Room::critterStep(core::Game& game, const core::Pet& pet, size_t i, double dt) {
-    Crit& c = animals.crits[i];
+void critterStep(const RoomFrame& f, Room& room, size_t i, double dt) {
+    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    Crit& c = room.animals.crits[i];
     const core::Placed& p = game.room()[i];
     const std::string& id = p.id;
     c.hop = std::max(0.0, c.hop - dt);
@@ -171,64 +173,68 @@ void Room::critterStep(core::Game& game, const core::Pet& pet, size_t i, double 
         c.freeze -= dt;
         if (c.freeze <= 0) {
             c.hop = 0.8;
-            critterSound(id);
+            critterSound(room, id);
         }
         return;
     }
-    if (c.z > 0 || critGrabbed(i) || c.held) {
+    if (c.z > 0 || critGrabbed(room.hand, i) || c.held) {
         if (!c.held) stand(c);  // a trick walks the animal it holds itself
         c.life = 0;
         return;
     }
     c.scareCool = std::max(0.0, c.scareCool - dt);
-    if (garlicScare(game, pet, i)) return;
+    if (garlicScare(f, room, i)) return;
     if (pet.asleep) {
-        nearSleeper(game, pet, i, dt);
+        nearSleeper(f, room, i, dt);
         return;
     }
-    if (hand.editMode) return stand(c);
-    if (animals.cardIndex == static_cast<int>(i) || (animals.tagIndex == static_cast<int>(i) && t < animals.tagUntil)) {
+    if (room.hand.editMode) return stand(c);
+    if (room.animals.cardIndex == static_cast<int>(i) || (room.animals.tagIndex == static_cast<int>(i) && room.t < room.animals.tagUntil)) {
         stand(c);
         c.tx = c.x;
         return;
     }
     const double speed = critterSpeed(id);
-    if (core::petHungry(game, p, now)) {
-        toBowl(i, dt, speed);
+    if (core::petHungry(game, p, room.now)) {
+        toBowl(room, i, dt, speed);
         return;
     }
-    if (core::isLivestock(id)) wander(pet, i, dt, speed);
-    else ownLife(i, c, id, dt, speed);
+    if (core::isLivestock(id)) wander(room, pet, i, dt, speed);
+    else ownLife(room, i, c, id, dt, speed);
 }
 
-bool Room::garlicScare(const core::Game& game, const core::Pet& pet, size_t i) {
-    Crit& c = animals.crits[i];
+bool garlicScare(const RoomFrame& f, Room& room, size_t i) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    Crit& c = room.animals.crits[i];
     const core::Placed& p = game.room()[i];
-    if (game.petRoom != game.here || core::isLivestock(p.id) || now >= pet.garlicUntil || !hatched(pet) ||
-        c.scareCool > 0 || std::fabs(c.x - walk.petX) >= 34)
+    if (game.petRoom != game.here || core::isLivestock(p.id) || room.now >= pet.garlicUntil || !hatched(pet) ||
+        c.scareCool > 0 || std::fabs(c.x - room.walk.petX) >= 34)
         return false;
     c.buddy = -1;
     c.scareCool = 14;
-    const double r = frac(static_cast<double>(now % 97) + 0.61 * static_cast<double>(i) + 0.37 * c.x);
+    const double r = frac(static_cast<double>(room.now % 97) + 0.61 * static_cast<double>(i) + 0.37 * c.x);
     if (r < 0.5) {
         stand(c);
         c.tx = c.x;
         c.freeze = 7.5;
-        addParticle(fx, {c.x, p.y - 14.0, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+        addParticle(room.fx, {c.x, p.y - 14.0, 4, -12, 1.8, 1.8, PartKind::SmallZ});
     } else {
         c.walking = true;
         c.hop = 0.5;
-        c.tx = c.x >= walk.petX ? 304 : 16;
+        c.tx = c.x >= room.walk.petX ? 304 : 16;
     }
-    critterSound(p.id);
+    critterSound(room, p.id);
     return true;
 }
 
-void Room::nearSleeper(const core::Game& game, const core::Pet& pet, size_t i, double dt) {
-    Crit& c = animals.crits[i];
+void nearSleeper(const RoomFrame& f, Room& room, size_t i, double dt) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    Crit& c = room.animals.crits[i];
     const core::Placed& p = game.room()[i];
-    const int basket = basketX(*this);
-    if (hand.editMode || game.petRoom != game.here || !inBed(*this, pet) || basket < 0 || core::isLivestock(p.id))
+    const int basket = basketX(room);
+    if (room.hand.editMode || game.petRoom != game.here || !inBed(room, pet) || basket < 0 || core::isLivestock(p.id))
         return stand(c);
     c.life = 0;
     const double side = i % 2 == 0 ? -1 : 1;
@@ -241,15 +247,15 @@ void Room::nearSleeper(const core::Game& game, const core::Pet& pet, size_t i, d
     c.phase = frac(c.phase + dt);
 }
 
-void Room::toBowl(size_t i, double dt, double speed) {
-    Crit& c = animals.crits[i];
+void toBowl(Room& room, size_t i, double dt, double speed) {
+    Crit& c = room.animals.crits[i];
     const auto& pieces = store::game().room();
     c.pause = std::max(6.0, c.pause);
     c.life = 0;
     c.buddy = -1;
     c.wait = 1.0;
-    if (std::fmod(3.7 * static_cast<double>(i) + t, 14) < dt) critterSound(pieces[i].id);
-    const int bowl = findRoom("pet_bowl");
+    if (std::fmod(3.7 * static_cast<double>(i) + room.t, 14) < dt) critterSound(room, pieces[i].id);
+    const int bowl = room.findRoom("pet_bowl");
     if (bowl < 0) return stand(c);
     const double bx = pieces[static_cast<size_t>(bowl)].x;
     const double spot = std::clamp(bx + (i % 2 == 0 ? -11 : 11), 12.0, 308.0);
@@ -261,7 +267,7 @@ void Room::toBowl(size_t i, double dt, double speed) {
 
 // ---- the wander rules ----
 
-int Room::companionOf(size_t i) const {
+int companionOf(size_t i) {
     const auto& pieces = store::game().room();
     const size_t n = pieces.size();
     if (n < 2) return -1;
@@ -272,16 +278,16 @@ int Room::companionOf(size_t i) const {
     return -1;
 }
 
-void Room::wanderDecide(size_t i) {
-    Crit& c = animals.crits[i];
+void wanderDecide(Room& room, size_t i) {
+    Crit& c = room.animals.crits[i];
     const auto& pieces = store::game().room();
     const double fi = static_cast<double>(i);
-    c.pause = std::fmod(13 * t + 7 * fi, 14) + 18;
-    const double r = frac(0.731 * t + 0.37 * fi);
+    c.pause = std::fmod(13 * room.t + 7 * fi, 14) + 18;
+    const double r = frac(0.731 * room.t + 0.37 * fi);
     int ball = -1;
     for (size_t k = 0; k < pieces.size(); ++k)
         if (pieces[k].id == "ball") {
-            if (ballFree(k)) ball = static_cast<int>(k);
+            if (ballFree(room.hand, k)) ball = static_cast<int>(k);
             break;
         }
     const int companion = companionOf(i);
@@ -295,19 +301,19 @@ void Room::wanderDecide(size_t i) {
         c.buddy = companion;
     } else {
         c.wait = -1;
-        c.tx = std::clamp(walk.petX <= c.x ? walk.petX + 14 : walk.petX - 14, 12.0, 308.0);
+        c.tx = std::clamp(room.walk.petX <= c.x ? room.walk.petX + 14 : room.walk.petX - 14, 12.0, 308.0);
     }
 }
 
-void Room::wander(const core::Pet& pet, size_t i, double dt, double speed) {
-    Crit& c = animals.crits[i];
+void wander(Room& room, const core::Pet& pet, size_t i, double dt, double speed) {
+    Crit& c = room.animals.crits[i];
     c.pause -= dt;
-    if (c.pause <= 0 && pet.stage != core::Stage::Egg) wanderDecide(i);
-    const bool following = (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
+    if (c.pause <= 0 && pet.stage != core::Stage::Egg) wanderDecide(room, i);
+    const bool following = (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < room.animals.crits.size();
     double target = c.tx;
     if (following) {
         c.followTime += dt;
-        const double bx = animals.crits[static_cast<size_t>(c.buddy)].x;
+        const double bx = room.animals.crits[static_cast<size_t>(c.buddy)].x;
         const double o = c.wait == -2 ? 8 : 13;
         target = std::clamp(bx <= c.x ? bx + o : bx - o, 12.0, 308.0);
         if (c.followTime > 12) {
@@ -318,75 +324,75 @@ void Room::wander(const core::Pet& pet, size_t i, double dt, double speed) {
     }
     if (!stepToward(c, target, speed, dt)) return;
     c.walking = false;
-    const bool valid = c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
+    const bool valid = c.buddy >= 0 && static_cast<size_t>(c.buddy) < room.animals.crits.size();
     double linger = -1;
     if (c.wait == -2 && valid) {
-        kickBall(i);
+        kickBall(room, i);
         linger = 2;
     } else if (c.wait == -3 && valid) {
-        greetCompanion(i);
+        greetCompanion(room, i);
         linger = 3;
     } else if (c.wait < 0) {
-        greetPet(pet, i);
+        greetPet(room, pet, i);
         linger = 3;
     }
     c.wait = (linger > 0 ? linger : c.wait) - dt;
     if (c.wait > 0) return;
-    c.tx = std::fmod(571 * t + 97 * static_cast<double>(i), 280) + 20;
-    c.wait = std::fmod(17 * t + static_cast<double>(i), 4) + 1.5;
+    c.tx = std::fmod(571 * room.t + 97 * static_cast<double>(i), 280) + 20;
+    c.wait = std::fmod(17 * room.t + static_cast<double>(i), 4) + 1.5;
 }
 
-void Room::kickBall(size_t i) {
-    Crit& c = animals.crits[i];
-    Crit& b = animals.crits[static_cast<size_t>(c.buddy)];
+void kickBall(Room& room, size_t i) {
+    Crit& c = room.animals.crits[i];
+    Crit& b = room.animals.crits[static_cast<size_t>(c.buddy)];
     const double away = b.x < c.x ? -1 : 1;
     b.hop = 0.5;
-    b.vx = (std::fmod(53 * t, 30) + 40) * away;
+    b.vx = (std::fmod(53 * room.t, 30) + 40) * away;
     c.hop = 0.8;
     c.faceLeft = b.x < c.x;
-    critterSound(store::game().room()[i].id);
-    sfx(Sfx::Bump, 1.6, 0.05);
+    critterSound(room, store::game().room()[i].id);
+    room.sfx(Sfx::Bump, 1.6, 0.05);
     c.buddy = -1;
 }
 
-void Room::greetCompanion(size_t i) {
+void greetCompanion(Room& room, size_t i) {
     const auto& pieces = store::game().room();
-    Crit& c = animals.crits[i];
+    Crit& c = room.animals.crits[i];
     const size_t j = static_cast<size_t>(c.buddy);
-    Crit& o = animals.crits[j];
+    Crit& o = room.animals.crits[j];
     c.hop = o.hop = 1.2;
     c.faceLeft = o.x < c.x;
     o.faceLeft = c.x < o.x;
     o.tx = o.x;
     o.wait = std::max(2.5, o.wait);
-    critterSound(pieces[i].id);
-    if (j < pieces.size()) critterSound(pieces[j].id);
-    burst(PartKind::Heart, 2, (c.x + o.x) / 2, pieces[i].y - 16.0, 10, 16);
+    critterSound(room, pieces[i].id);
+    if (j < pieces.size()) critterSound(room, pieces[j].id);
+    room.burst(PartKind::Heart, 2, (c.x + o.x) / 2, pieces[i].y - 16.0, 10, 16);
     c.buddy = -1;
 }
 
-void Room::greetPet(const core::Pet& pet, size_t i) {
-    Crit& c = animals.crits[i];
+void greetPet(Room& room, const core::Pet& pet, size_t i) {
+    Crit& c = room.animals.crits[i];
     const core::Game& game = store::game();
     c.hop = 1.5;
-    c.faceLeft = walk.petX < c.x;
-    critterSound(game.room()[i].id);
+    c.faceLeft = room.walk.petX < c.x;
+    critterSound(room, game.room()[i].id);
     // Only a pet in this room can answer the greeting.
-    if (game.petRoom != game.here || walk.reaction != 0 || !hatched(pet)) return;
-    if (activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
-        startActivity(*this, Act::Animal, i);
+    if (game.petRoom != game.here || room.walk.reaction != 0 || !hatched(pet)) return;
+    if (room.activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
+        startActivity(room, Act::Animal, i);
         return;
     }
-    walk.reaction = 7;
-    walk.reactionT = 0.8;
-    sfx(Sfx::Giggle, pitch(pet), 0.2);
-    burst(PartKind::Heart, 3, (c.x + walk.petX) / 2, 126, 16, 20);
-    creditPlay(*this, false);
+    room.walk.reaction = 7;
+    room.walk.reactionT = 0.8;
+    room.sfx(Sfx::Giggle, room.pitch(pet), 0.2);
+    room.burst(PartKind::Heart, 3, (c.x + room.walk.petX) / 2, 126, 16, 20);
+    creditPlay(room, false);
 }
 
 // ---- voices ----
 
-void Room::critterSound(const std::string& id) {
+void critterSound(Room& room, const std::string& id) {
     static constexpr struct {
         const char* id;
         Sfx sound;
@@ -400,60 +406,60 @@ void Room::critterSound(const std::string& id) {
         {"fox", Sfx::Yip, 1},            {"budgie", Sfx::Tweet, 1},       {"turtle", Sfx::Bump, 0.6},
         {"hedgehog", Sfx::Snuffle, 1},   {"hamster", Sfx::Chitter, 1},    {"redpanda", Sfx::Chitter, 0.7},
     };
-    const double p = 0.94 + 0.12 * frac(7.31 * t);
+    const double p = 0.94 + 0.12 * frac(7.31 * room.t);
     for (const auto& v : kVoices)
-        if (id == v.id) return sfx(v.sound, v.pitch * p, 0.0);
-    if (id.rfind("malamute", 0) == 0) return sfx(Sfx::Woof, 0.7 * p, 0.0);
-    sfx(Sfx::Squeak, 1.7 * p, 0.0);
+        if (id == v.id) return room.sfx(v.sound, v.pitch * p, 0.0);
+    if (id.rfind("malamute", 0) == 0) return room.sfx(Sfx::Woof, 0.7 * p, 0.0);
+    room.sfx(Sfx::Squeak, 1.7 * p, 0.0);
 }
 
 // ---- drawing ----
 
-int Room::critPose(const core::Pet& pet, size_t i) const {
+int critPose(const Animals& animals, const Handling& hand, const Activity& activity, const core::Pet& pet, size_t i) {
     const Crit& c = animals.crits[i];
-    if (critGrabbed(i)) return gfx::kHopping;
+    if (critGrabbed(hand, i)) return gfx::kHopping;
     if (c.held && activity.trick == Trick::Nap && activity.trickTime < 3.2) return gfx::kAsleep;
     if (c.life == 2 || (pet.asleep && !c.walking)) return gfx::kAsleep;
     if (c.hop > 0) return gfx::kHopping;
     return c.walking ? gfx::kWalking : gfx::kResting;
 }
 
-void Room::drawCritterAt(gfx::Canvas& canvas, size_t i) {
+void drawCritterAt(Room& room, gfx::Canvas& canvas, size_t i) {
     const core::Game& game = store::game();
     const auto& pieces = game.room();
-    if (i >= pieces.size() || i >= animals.crits.size()) return;
+    if (i >= pieces.size() || i >= room.animals.crits.size()) return;
     const core::Placed& p = pieces[i];
-    const Crit& c = animals.crits[i];
+    const Crit& c = room.animals.crits[i];
     const bool livestock = core::isLivestock(p.id);
-    const bool young = livestock && core::animalYoung(p, now);
+    const bool young = livestock && core::animalYoung(p, room.now);
     const int variant = (p.id == "rabbit" ? p.level : 0) + (young ? 100 : 0);
-    if (c.freeze > 0) return drawKnockedOut(canvas, p, i, variant);
-    const int pose = critPose(game.pet, i);
-    const bool trembles = c.life == 3 && !c.walking && frac(14 * t) < 0.5;
+    if (c.freeze > 0) return drawKnockedOut(room, canvas, p, i, variant);
+    const int pose = critPose(room.animals, room.hand, room.activity, game.pet, i);
+    const bool trembles = c.life == 3 && !c.walking && frac(14 * room.t) < 0.5;
     const int x = static_cast<int>(std::lround(c.x)) + (trembles ? 1 : 0);
-    gfx::drawCritter(canvas, p.id, x, p.y - static_cast<int>(std::lround(c.z)), c.faceLeft, t, c.phase, pose, variant);
-    if (livestock && pose == gfx::kAsleep) drawSleepZ(canvas, p, i, young);
-    drawCritterHints(canvas, p, i, young);
+    gfx::drawCritter(canvas, p.id, x, p.y - static_cast<int>(std::lround(c.z)), c.faceLeft, room.t, c.phase, pose, variant);
+    if (livestock && pose == gfx::kAsleep) drawSleepZ(room, canvas, p, i, young);
+    drawCritterHints(room, canvas, p, i, young);
 }
 
-void Room::drawSleepZ(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
-    const Crit& c = animals.crits[i];
+void drawSleepZ(const Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
+    const Crit& c = room.animals.crits[i];
     const double front = c.faceLeft ? -1 : 1;
     const double ahead = bigAnimal(p.id) ? 12 : 6;
     const double above = young ? 12 : bigAnimal(p.id) ? 22 : 14;
     for (int k = 0; k < 3; ++k) {
-        const double L = frac(k / 3.0 + 0.42 * t + 0.37 * static_cast<double>(i));
+        const double L = frac(k / 3.0 + 0.42 * room.t + 0.37 * static_cast<double>(i));
         const double cx = c.x + front * (ahead + 13 * L + 1.5 * std::sin(6.3 * L));
         floatingZ(canvas, cx, p.y - above - 22 * L, L);
     }
 }
 
-void Room::drawCritterHints(gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
+void drawCritterHints(const Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
     const core::Game& game = store::game();
-    const Crit& c = animals.crits[i];
-    const int bob = static_cast<int>(1.5 * std::sin(3 * t));
-    const bool blinkOn = std::fmod(t, 1.4) < 0.9;
-    if (core::isHousePet(p.id) && core::petHungry(game, p, now) && blinkOn)
+    const Crit& c = room.animals.crits[i];
+    const int bob = static_cast<int>(1.5 * std::sin(3 * room.t));
+    const bool blinkOn = std::fmod(room.t, 1.4) < 0.9;
+    if (core::isHousePet(p.id) && core::petHungry(game, p, room.now) && blinkOn)
         gfx::blitTinted(canvas, gfx::icon(gfx::Icon::PetFood), static_cast<int>(c.x) - 6, p.y - 30 + bob, 0xffd7d2dc);
     const core::LivestockDef* row = core::findLivestock(p.id);
     if (!row) return;
@@ -466,16 +472,16 @@ void Room::drawCritterHints(gfx::Canvas& canvas, const core::Placed& p, size_t i
     if (core::animalReady(p)) {
         const std::string product = core::productOf(p, *row);
         if (!product.empty()) gfx::blit(canvas, gfx::icon(gfx::itemIcon(product)), ix, iy);
-    } else if (core::animalHungry(p, now) && blinkOn && row->feeds[0] && *row->feeds[0]) {
+    } else if (core::animalHungry(p, room.now) && blinkOn && row->feeds[0] && *row->feeds[0]) {
         gfx::blitTinted(canvas, gfx::icon(gfx::itemIcon(row->feeds[0])), ix, iy, 0xffd7d2dc);
     }
 }
 
 // Lying on its back: the standing picture turned upside down, legs kicking.
-void Room::drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant) {
-    const Crit& c = animals.crits[i];
-    gfx::Canvas& s = scratchCanvas();
-    gfx::drawCritter(s, p.id, 160, 120, c.faceLeft, t, 0, gfx::kResting, variant);
+void drawKnockedOut(Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant) {
+    const Crit& c = room.animals.crits[i];
+    gfx::Canvas& s = room.scratchCanvas();
+    gfx::drawCritter(s, p.id, 160, 120, c.faceLeft, room.t, 0, gfx::kResting, variant);
     int top = -1;
     for (int r = 60; r <= 119 && top < 0; ++r)
         for (int col = 120; col <= 199; ++col)
@@ -485,7 +491,7 @@ void Room::drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, 
             }
     if (top < 0) return;
     const int x = static_cast<int>(std::lround(c.x));
-    const bool kick = frac(6 * t) < 0.5;
+    const bool kick = frac(6 * room.t) < 0.5;
     for (int r = top; r <= 119; ++r) {
         const int dy = p.y - 1 - (r - top);
         const int shift = (r >= 117 && kick) ? 1 : 0;
@@ -497,7 +503,7 @@ void Room::drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, 
     }
     const int feet = p.y - 1 - (119 - top);
     for (int k = 0; k < 3; ++k) {
-        const double a = 2.094 * k + 5 * t;
+        const double a = 2.094 * k + 5 * room.t;
         const int sx = x + static_cast<int>(std::lround(7 * std::cos(a)));
         const int sy = feet - 3 + static_cast<int>(std::lround(2 * std::sin(a)));
         canvas.pset(sx, sy, 0xfff7d154);
@@ -508,7 +514,7 @@ void Room::drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, 
     }
     const double front = c.faceLeft ? -1 : 1;
     for (int k = 0; k < 3; ++k) {
-        const double L = frac(k / 3.0 + 0.55 * t + 0.37 * static_cast<double>(i));
+        const double L = frac(k / 3.0 + 0.55 * room.t + 0.37 * static_cast<double>(i));
         floatingZ(canvas, x + front * (4 + 13 * L + 1.5 * std::sin(6.3 * L)), feet - 6 - 20 * L, L);
     }
 }

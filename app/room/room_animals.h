@@ -5,9 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+namespace core { struct Game; struct Pet; struct Placed; }
+namespace gfx { struct Canvas; }
+
 namespace app {
+
+class Room;
+struct RoomFrame;
+struct Activity;
+struct Handling;
 
 // Live state of one placed piece of the current room.
 struct Crit {
@@ -60,5 +69,63 @@ struct Animals {
     double troughArmedUntil = 0;  // room clock until the armed trough waits
     int henEggDrop = -1;
 };
+
+// ---- lookups ----
+
+// A repeatable number in [0, 1).
+double lifeHash(int n);
+// How fast an animal walks, in room pixels per second.
+double critterSpeed(std::string_view id);
+// The animal's own name, or its kind when it has none.
+std::string critName(const core::Placed& piece);
+// Piece i is an animal the player holds and has moved.
+bool critGrabbed(const Handling& hand, size_t i);
+// The live states kept in step with the pieces of the room shown; the count.
+size_t syncCritters(Animals& animals, const core::Game& game);
+// The next animal after i in the room's list, -1 none.
+int companionOf(size_t i);
+
+// ---- the frame ----
+
+// One frame of every animal in the room shown.
+void updateCritters(const RoomFrame& f, Room& room, double dt);
+// Ends the fetch when its dog or ball is gone.
+void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces);
+// One frame of animal i.
+void critterStep(const RoomFrame& f, Room& room, size_t i, double dt);
+// The pet's garlic breath freezes or chases off animal i; true when it did.
+bool garlicScare(const RoomFrame& f, Room& room, size_t i);
+// Animal i settles beside the sleeping pet's bed.
+void nearSleeper(const RoomFrame& f, Room& room, size_t i, double dt);
+// A hungry animal i walks to the pet bowl.
+void toBowl(Room& room, size_t i, double dt, double speed);
+
+// ---- the wander rules ----
+
+// Animal i picks what to walk to next: the ball, a companion or the pet.
+void wanderDecide(Room& room, size_t i);
+// Animal i walks and, once there, kicks, greets or lingers.
+void wander(Room& room, const core::Pet& pet, size_t i, double dt, double speed);
+// Animal i kicks the ball it walked to.
+void kickBall(Room& room, size_t i);
+// Animal i greets the companion it walked to.
+void greetCompanion(Room& room, size_t i);
+// Animal i greets the pet, which may play with it.
+void greetPet(Room& room, const core::Pet& pet, size_t i);
+
+// ---- voices and drawing ----
+
+// The voice of an animal kind.
+void critterSound(Room& room, const std::string& id);
+// The drawn pose of animal i (a gfx pose number).
+int critPose(const Animals& animals, const Handling& hand, const Activity& activity, const core::Pet& pet, size_t i);
+// Draws animal i of the room shown, with its hints.
+void drawCritterAt(Room& room, gfx::Canvas& canvas, size_t i);
+// The Zs rising over sleeping livestock.
+void drawSleepZ(const Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
+// A hungry house pet's bowl, a livestock animal's dust, product or feed.
+void drawCritterHints(const Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
+// An animal knocked out by a ball: on its back, stars and Zs.
+void drawKnockedOut(Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant);
 
 }  // namespace app

@@ -38,7 +38,7 @@ void putDown(Room::Crit& c, const core::Placed& p) {
 
 }  // namespace
 
-bool Room::ballFree(size_t i) const {
+bool ballFree(const Handling& hand, size_t i) {
     const auto& pieces = store::game().room();
     if (i >= pieces.size() || pieces[i].id != "ball" || pieces[i].state != 0) return false;
     // Up on a shelf it is out of reach, unless the player carries it.
@@ -46,14 +46,14 @@ bool Room::ballFree(size_t i) const {
     return true;
 }
 
-void Room::updateBalls(double dt) {
+void updateBalls(Room& room, double dt) {
     core::Game& game = store::game();
-    syncCritters(game);
+    syncCritters(room.animals, game);
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     std::vector<core::Placed>& pieces = it->second;
-    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
-        Crit& c = animals.crits[i];
+    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i) {
+        Crit& c = room.animals.crits[i];
         const core::Placed& p = pieces[i];
         const double target = p.state != 0 ? 1 : 0;
         if (c.onBlend < 0) c.onBlend = target;
@@ -62,23 +62,23 @@ void Room::updateBalls(double dt) {
         if (core::isPlayground(p.id) && p.id != "blocks" && p.id != "rings" && !c.held) c.angle *= std::exp(-2 * dt);
         if (p.id == "ball") {
             c.hop = std::max(0.0, c.hop - dt);
-            if (hand.editMode || p.state == 1) putDown(c, p);
-            else moveBall(i, true, dt);
+            if (room.hand.editMode || p.state == 1) putDown(c, p);
+            else moveBall(room, i, true, dt);
         } else if (animalId(p.id)) {
-            if (hand.editMode) putDown(c, p);
-            else moveBall(i, false, dt);
+            if (room.hand.editMode) putDown(c, p);
+            else moveBall(room, i, false, dt);
         }
     }
 }
 
-void Room::moveBall(size_t i, bool ball, double dt) {
-    Crit& c = animals.crits[i];
-    if (critGrabbed(i) || c.held) return;
+void moveBall(Room& room, size_t i, bool ball, double dt) {
+    Crit& c = room.animals.crits[i];
+    if (critGrabbed(room.hand, i) || c.held) return;
     auto& pieces = store::game().house[store::game().here];
     if (ball && c.aimAt >= 0) {
         const size_t a = static_cast<size_t>(c.aimAt);
-        if (a < animals.crits.size() && a < pieces.size() && animalId(pieces[a].id)) {
-            if (std::fabs(c.x - animals.crits[a].x) < 7 && c.z < 12) bonk(i, a);
+        if (a < room.animals.crits.size() && a < pieces.size() && animalId(pieces[a].id)) {
+            if (std::fabs(c.x - room.animals.crits[a].x) < 7 && c.z < 12) bonk(room, i, a);
             else if (std::fabs(c.vx) < 25) c.aimAt = -1;
         } else {
             c.aimAt = -1;
@@ -88,7 +88,7 @@ void Room::moveBall(size_t i, bool ball, double dt) {
         c.vz -= kGravity * dt;
         const double z = c.z + c.vz * dt;
         if (z > 0) c.z = z;
-        else if (landBall(i, ball)) return;
+        else if (landBall(room, i, ball)) return;
     }
     if (!ball || c.vx == 0) return;
     c.x += c.vx * dt;
@@ -97,22 +97,22 @@ void Room::moveBall(size_t i, bool ball, double dt) {
     if (c.x < kWallLeft) {
         c.x = kWallLeft;
         c.vx = 0.7 * std::fabs(c.vx);
-        sfx(Sfx::Bump, 1.9, 0.0);
+        room.sfx(Sfx::Bump, 1.9, 0.0);
     } else if (c.x > kWallRight) {
         c.x = kWallRight;
         c.vx = -0.7 * std::fabs(c.vx);
-        sfx(Sfx::Bump, 1.9, 0.0);
+        room.sfx(Sfx::Bump, 1.9, 0.0);
     }
     pieces[i].x = static_cast<int>(std::lround(c.x));
     if (std::fabs(c.vx) < 3 && c.z <= 0) {
         c.vx = 0;
-        storeGame();
+        room.storeGame();
     }
 }
 
 // Touchdown at z 0; true when the ball is gone into a toilet.
-bool Room::landBall(size_t i, bool ball) {
-    Crit& c = animals.crits[i];
+bool landBall(Room& room, size_t i, bool ball) {
+    Crit& c = room.animals.crits[i];
     auto& pieces = store::game().house[store::game().here];
     c.z = 0;
     if (ball) {
@@ -120,13 +120,13 @@ bool Room::landBall(size_t i, bool ball) {
             c.toToilet = false;
             for (const core::Placed& p : pieces)
                 if (p.id == "toilet" && std::fabs(bowlX(p) - c.x) <= 14) {
-                    intoToilet(i, p, bowlX(p));
+                    intoToilet(room, i, p, bowlX(p));
                     return true;
                 }
         }
         if (c.vz < -70) {
             c.vz = -0.5 * c.vz;
-            sfx(Sfx::Bump, 1.8, 0.0);
+            room.sfx(Sfx::Bump, 1.8, 0.0);
             return false;
         }
         c.vz = 0;
@@ -134,101 +134,101 @@ bool Room::landBall(size_t i, bool ball) {
         pieces[i].x = static_cast<int>(std::lround(c.x));
     } else {
         if (c.vz < -40) {
-            critterSound(pieces[i].id);
+            critterSound(room, pieces[i].id);
             c.hop = 0.8;
         }
         c.vz = 0;
     }
-    if (c.vx == 0) storeGame();
+    if (c.vx == 0) room.storeGame();
     return false;
 }
 
-void Room::bonk(size_t b, size_t a) {
+void bonk(Room& room, size_t b, size_t a) {
     const core::Game& game = store::game();
     const core::Placed& animal = game.room()[a];
-    Crit& hit = animals.crits[a];
+    Crit& hit = room.animals.crits[a];
     hit.walking = false;
     hit.tx = hit.x;
     hit.hop = 0;
     hit.buddy = -1;
     hit.freeze = 4.5;
-    Crit& ball = animals.crits[b];
+    Crit& ball = room.animals.crits[b];
     ball.vz = 110;
     ball.vx = -0.35 * ball.vx;
     ball.z = std::max(1.0, ball.z);
     ball.aimAt = -1;
-    sfx(Sfx::Boing, 1.2, 0.0);
-    sfx(Sfx::WoodKnock, 1.4, 0.05);
-    critterSound(animal.id);
-    burst(PartKind::Star, 6, hit.x, animal.y - 14.0, 12, 18);
-    if (app) app->say(fmt(i18n::T("ball.bonk"), critName(animal).c_str()), 2.6);
-    if (walk.reaction == 0) {
-        walk.reaction = 6;
-        walk.reactionT = 0.7;
+    room.sfx(Sfx::Boing, 1.2, 0.0);
+    room.sfx(Sfx::WoodKnock, 1.4, 0.05);
+    critterSound(room, animal.id);
+    room.burst(PartKind::Star, 6, hit.x, animal.y - 14.0, 12, 18);
+    if (room.app) room.app->say(fmt(i18n::T("ball.bonk"), critName(animal).c_str()), 2.6);
+    if (room.walk.reaction == 0) {
+        room.walk.reaction = 6;
+        room.walk.reactionT = 0.7;
     }
-    sfx(Sfx::Squeak, pitch(game.pet), 0.25);
+    room.sfx(Sfx::Squeak, room.pitch(game.pet), 0.25);
 }
 
-void Room::intoToilet(size_t b, const core::Placed& toilet, double bowl) {
+void intoToilet(Room& room, size_t b, const core::Placed& toilet, double bowl) {
     core::Game& game = store::game();
     core::Placed& piece = game.house[game.here][b];
-    Crit& c = animals.crits[b];
+    Crit& c = room.animals.crits[b];
     piece.state = 1;
     piece.x = static_cast<int>(std::lround(bowl));
     c.vx = c.z = c.vz = 0;
     c.x = bowl;
     for (int k = 0; k < 9; ++k)
-        addParticle(fx, {bowl, toilet.y - 14.0, (k - 4) * 9.0, (k % 3) * 18.0 + 40, 0.7, 0.7, PartKind::Droplet});
-    sfx(Sfx::Splash, 1.1, 0.0);
-    sfx(Sfx::Giggle, pitch(game.pet), 0.35);
-    if (walk.reaction == 0) {
-        walk.reaction = 7;
-        walk.reactionT = 0.8;
+        addParticle(room.fx, {bowl, toilet.y - 14.0, (k - 4) * 9.0, (k % 3) * 18.0 + 40, 0.7, 0.7, PartKind::Droplet});
+    room.sfx(Sfx::Splash, 1.1, 0.0);
+    room.sfx(Sfx::Giggle, room.pitch(game.pet), 0.35);
+    if (room.walk.reaction == 0) {
+        room.walk.reaction = 7;
+        room.walk.reactionT = 0.8;
     }
-    if (app) app->say(i18n::T("ball.toilet"), 3.0);
+    if (room.app) room.app->say(i18n::T("ball.toilet"), 3.0);
     logline("INFO", "ball landed in the toilet");
-    storeGame();
+    room.storeGame();
 }
 
-bool Room::fishBallOut(const core::Placed& toilet) {
+bool fishBallOut(Room& room, const core::Placed& toilet) {
     core::Game& game = store::game();
-    syncCritters(game);
+    syncCritters(room.animals, game);
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return false;
     std::vector<core::Placed>& pieces = it->second;
     const double bowl = bowlX(toilet);
     const int toiletY = toilet.y;  // the toilet lives in the same list
-    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i) {
         core::Placed& p = pieces[i];
         if (p.id != "ball" || p.state != 1 || std::fabs(p.x - bowl) > 3) continue;
-        Crit& c = animals.crits[i];
+        Crit& c = room.animals.crits[i];
         p.state = 0;
         c.vx = bowl > 159 ? -70 : 70;
         c.z = 12;
         c.vz = 210;
         c.x = p.x;
         for (int k = 0; k < 10; ++k)
-            addParticle(fx, {c.x, toiletY - 14.0, (k - 5) * 11.0, (k % 4) * 16.0 + 60, 0.8, 0.8, PartKind::Droplet});
-        sfx(Sfx::Splash, 1.3, 0.0);
-        sfx(Sfx::Bump, 1.7, 0.2);
+            addParticle(room.fx, {c.x, toiletY - 14.0, (k - 5) * 11.0, (k % 4) * 16.0 + 60, 0.8, 0.8, PartKind::Droplet});
+        room.sfx(Sfx::Splash, 1.3, 0.0);
+        room.sfx(Sfx::Bump, 1.7, 0.2);
         logline("INFO", "ball fished out of the toilet");
-        storeGame();
+        room.storeGame();
         return true;
     }
     return false;
 }
 
-void Room::ringBell(double delay) {
-    sfx(Sfx::DoorBell, 1.0, delay);
+void ringBell(Room& room, double delay) {
+    room.sfx(Sfx::DoorBell, 1.0, delay);
     const core::Game& game = store::game();
-    if (hand.editMode || game.pet.asleep || outdoor() || core::roomLevel(game.here) != 0) return;
-    syncCritters(game);
+    if (room.hand.editMode || game.pet.asleep || room.outdoor() || core::roomLevel(game.here) != 0) return;
+    syncCritters(room.animals, game);
     const auto& pieces = game.room();
-    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i) {
         const std::string& id = pieces[i].id;
         if (!animalId(id) || core::isLivestock(id)) continue;
-        Crit& c = animals.crits[i];
-        if (c.held || c.freeze > 0 || critGrabbed(i) || c.z > 0 || c.life == 3) continue;
+        Crit& c = room.animals.crits[i];
+        if (c.held || c.freeze > 0 || critGrabbed(room.hand, i) || c.z > 0 || c.life == 3) continue;
         if (core::isDog(id)) {
             c.life = 4;
             c.buddy = -1;

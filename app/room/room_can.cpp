@@ -44,7 +44,7 @@ bool Room::careClick(App& a, size_t i) {
     core::Game& game = store::game();
     core::Placed* piece = pieceHere(i);
     if (!piece) return false;
-    syncCritters(game);
+    syncCritters(animals, game);
     Crit* crit = i < animals.crits.size() ? &animals.crits[i] : nullptr;
     if (piece->id == "well" || piece->id == "sink") {
         if (crit) crit->wobble = 1.2;
@@ -201,7 +201,7 @@ bool Room::clickWithCan(App& a) {
 // by 2 px at the sides and below, then also reaching above it; -1 for none.
 int Room::canTarget(const App& a) {
     const core::Game& game = store::game();
-    syncCritters(game);
+    syncCritters(animals, game);
     const std::vector<core::Placed>& pieces = game.room();
     std::vector<size_t> order;
     for (size_t i = 0; i < pieces.size(); ++i)

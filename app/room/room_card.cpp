@@ -209,7 +209,7 @@ void packAnimal(const RoomFrame& f, Room& room, const core::Placed& p, size_t i)
         room.sfx(Sfx::Denied);
         return;
     }
-    const std::string name = Room::critName(p);
+    const std::string name = critName(p);
     const std::string id = room.animals.cardId;
     core::packPlaced(f.game, f.game.here, i, f.now);
     room.sfx(Sfx::Back);
@@ -231,7 +231,7 @@ bool confirmed(Room& room, int which) {
 
 void sellAnimal(const RoomFrame& f, Room& room, const core::Placed& p, size_t i) {
     if (!confirmed(room, 1)) return;
-    const std::string name = Room::critName(p);
+    const std::string name = critName(p);
     const std::string id = room.animals.cardId;
     const int coins = core::sellPlaced(f.game, f.game.here, i);
     room.sfx(Sfx::Coin);
@@ -258,7 +258,7 @@ void drawFront(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Place
     App& app = f.app;
     Animals& a = room.animals;
     const bool livestock = core::isLivestock(p.id);
-    gfx::textCentered(c, 172, 32, Room::critName(p), kInk);
+    gfx::textCentered(c, 172, 32, critName(p), kInk);
     std::string second = p.name.empty() ? std::string() : kindName(p.id);
     if (livestock) second += (second.empty() ? "" : "  \xc2\xb7  ") + fmt(i18n::T("animal.herd"), herd.size);
     if (!second.empty()) gfx::textCentered(c, 172, 43, second, kMuted);
@@ -315,7 +315,7 @@ bool onAnimal(const core::Placed& p, double liveX, int x, int y, bool tapped) {
     return std::fabs(x - liveX) < (big ? 16 : 10) && p.y - h < y && y <= p.y + 2;
 }
 
-Rect Room::tagRect(const core::Game& game, size_t i) const {
+Rect tagRect(const Animals& animals, const core::Game& game, size_t i) {
     const auto& pieces = game.room();
     if (i >= pieces.size()) return {};
     const core::Placed& p = pieces[i];
@@ -331,14 +331,14 @@ Rect Room::tagRect(const core::Game& game, size_t i) const {
 
 void drawAnimalTag(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     Animals& a = room.animals;
-    room.syncCritters(f.game);
+    syncCritters(room.animals, f.game);
     if (tagHidden(room)) return;
     const auto& pieces = f.game.room();
     App& app = f.app;
     const int x = pointerX(app), y = pointerY(app);
     if (app.mouseX >= 0) {
         if (shownTag(room, pieces)) {
-            const Rect r = room.tagRect(f.game, static_cast<size_t>(a.tagIndex));
+            const Rect r = tagRect(room.animals, f.game, static_cast<size_t>(a.tagIndex));
             if (ui::inside(app, r.x, r.y, r.w, r.h)) {
                 a.tagUntil = std::max(a.tagUntil, room.t + 0.8);
                 app.hover = 1;
@@ -353,10 +353,10 @@ void drawAnimalTag(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     }
     const core::Placed* p = shownTag(room, pieces);
     if (!p) return;
-    const Rect r = room.tagRect(f.game, static_cast<size_t>(a.tagIndex));
+    const Rect r = tagRect(room.animals, f.game, static_cast<size_t>(a.tagIndex));
     const bool hot = app.mouseX >= 0 && ui::inside(app, r.x, r.y, r.w, r.h);
     ui::panel(c, r.x, r.y, r.w, r.h, hot ? 0xffffd3dc : 0xfffff7e8);
-    gfx::text(c, r.x + 3, r.y + 1, Room::critName(*p), p->name.empty() ? kMuted : kInk);
+    gfx::text(c, r.x + 3, r.y + 1, critName(*p), p->name.empty() ? kMuted : kInk);
     for (int dy : {3, 6, 9}) c.fill(r.x + r.w - 7, r.y + dy, 2, 2, 0xff6a4596);
 }
 
@@ -365,7 +365,7 @@ bool openAnimalCard(const RoomFrame& f, Room& room) {
     const auto& pieces = f.game.room();
     if (!shownTag(room, pieces) || static_cast<size_t>(a.tagIndex) >= a.crits.size()) return false;
     const size_t i = static_cast<size_t>(a.tagIndex);
-    const Rect r = room.tagRect(f.game, i);
+    const Rect r = tagRect(room.animals, f.game, i);
     if (!ui::inside(f.app, r.x, r.y, r.w, r.h)) return false;
     Room::consumeTap(f.app);
     a.cardIndex = a.tagIndex;
@@ -373,7 +373,7 @@ bool openAnimalCard(const RoomFrame& f, Room& room) {
     a.renaming = false;
     a.confirm = 0;
     a.crits[i].hop = 1;
-    room.critterSound(a.cardId);
+    critterSound(room, a.cardId);
     room.sfx(Sfx::Tick);
     return true;
 }

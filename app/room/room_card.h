@@ -4,12 +4,14 @@
 #pragma once
 #include <cstddef>
 
-namespace core { struct Placed; }
+namespace core { struct Game; struct Placed; }
 namespace gfx { struct Canvas; }
 
 namespace app {
 
 class Room;
+struct Animals;
+struct Rect;
 struct RoomFrame;
 
 // How high above its feet an animal's tag stands: higher over the big ones
@@ -17,6 +19,8 @@ struct RoomFrame;
 int tagHeight(const core::Placed& piece);
 // The tag's hover box and the tap box of the animal itself, in room pixels.
 bool onAnimal(const core::Placed& piece, double liveX, int x, int y, bool tapped);
+// The name tag of animal i of the room shown, over where it stands now.
+Rect tagRect(const Animals& animals, const core::Game& game, size_t i);
 
 // Picks the tag from the pointer, keeps it while pointed at, and draws it.
 void drawAnimalTag(const RoomFrame& f, Room& room, gfx::Canvas& c);

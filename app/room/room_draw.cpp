@@ -329,7 +329,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawMoles(frame(app, game, game.pet), *this, c);
 
     // 11-13: rugs, sun beams, wall pieces.
-    syncCritters(game);
+    syncCritters(animals, game);
     const std::vector<core::Placed>& pieces = game.room();
     auto drawMount = [&](int mount) {
         for (size_t i = 0; i < pieces.size(); ++i) {

@@ -162,7 +162,7 @@ void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const 
             const core::Placed& p = pieces[item.index];
             const int x = item.index < animals.crits.size() ? static_cast<int>(animals.crits[item.index].x) : p.x;
             const bool mirrored = reflectBegin(c, x, 14, p.y);
-            drawCritterAt(c, item.index);
+            drawCritterAt(*this, c, item.index);
             if (mirrored) reflectEnd(c);
             break;
         }

@@ -199,7 +199,7 @@ void drawEditOverlay(Room& room, RoomFrame& f, gfx::Canvas& c) {
     App& app = f.app;
     Handling& hand = room.hand;
     const bool inRoom = app.mouseY > 13 && app.mouseY < room.barY;
-    room.syncCritters(f.game);
+    syncCritters(room.animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
     hand.carried = carriedIndex(hand, pieces);
     if (hand.carried < 0 && inRoom)

@@ -85,7 +85,7 @@ bool bath(PieceTap& tap) {
     return true;
 }
 
-bool toiletBall(PieceTap& tap) { return tap.piece.id == "toilet" && tap.room.fishBallOut(tap.piece); }
+bool toiletBall(PieceTap& tap) { return tap.piece.id == "toilet" && fishBallOut(tap.room, tap.piece); }
 
 bool toiletFlush(PieceTap& tap) {
     if (tap.piece.id != "toilet") return false;
@@ -197,7 +197,7 @@ bool hoop(PieceTap& tap) {
     tap.room.sfx(Sfx::Boing, tap.j * 1.4);
     const int b = tap.room.findRoom("ball");
     const core::Pet& pet = tap.f.pet;
-    if (b >= 0 && tap.present && tap.room.ballFree(static_cast<size_t>(b)) && tap.room.activity.act == Act::None &&
+    if (b >= 0 && tap.present && ballFree(tap.room.hand, static_cast<size_t>(b)) && tap.room.activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
         tap.room.activity.shootNext = true;
         startActivity(tap.room, Act::Ball, static_cast<size_t>(b));
@@ -425,7 +425,7 @@ bool tapPetBowl(RoomFrame& f, Room& room) {
         core::Placed& bowl = pieces[i];
         if (bowl.id != "pet_bowl" || !ui::inside(f.app, bowl.x - 9, bowl.y - 11, 18, 13)) continue;
         const int code = core::fillBowl(f.game, bowl);
-        room.syncCritters(f.game);
+        syncCritters(room.animals, f.game);
         if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1;
         if (code == 0) {
             room.sfx(Sfx::Scrunch, 1.3);

@@ -156,7 +156,7 @@ void Room::waterBedHere(App& a, size_t i, int state, bool here) {
 
 void Room::clickBush(App& a, core::Pet&, size_t i) {
     core::Game& game = store::game();
-    syncCritters(game);
+    syncCritters(animals, game);
     if (i < animals.crits.size()) animals.crits[i].wobble = 1;
     garden.pokeIdx = static_cast<int>(i);
     garden.pokeT = t + 3;

@@ -155,7 +155,7 @@ bool carryPiece(Room& room, RoomFrame& f, size_t index, int door, bool keepCarri
     room.enterRoom(f.app, door);
     hand.editMode = editing;
     room.animals.crits.clear();
-    room.syncCritters(game);
+    syncCritters(room.animals, game);
 
     const bool arrived = game.here == target;
     if (arrived && k < room.animals.crits.size()) room.animals.crits[k].x = room.animals.crits[k].tx = entry;
@@ -209,7 +209,7 @@ void pressGrab(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces
     for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
         const int cx = static_cast<int>(std::lround(crits[i].x));
         const int cy = static_cast<int>(pieces[i].y - crits[i].z);
-        if (pieces[i].id == "ball" && room.ballFree(i) && ui::inside(app, cx - 7, cy - 14, 14, 15)) {
+        if (pieces[i].id == "ball" && ballFree(room.hand, i) && ui::inside(app, cx - 7, cy - 14, 14, 15)) {
             hand.grabKind = kBall;
         } else if (animalPiece(pieces[i]) && std::abs(app.mouseX - cx) <= 9 && app.mouseY >= cy - 17 &&
                    app.mouseY <= cy + 2) {
@@ -243,7 +243,7 @@ void startDrag(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces
         room.sfx(Sfx::Squeak, Room::pitch(f.pet) * 1.15, 0);
         return;
     }
-    if (hand.grabKind == kAnimal) room.critterSound(pieces[hand.grabIdx].id);
+    if (hand.grabKind == kAnimal) critterSound(room, pieces[hand.grabIdx].id);
     if (room.activity.act != Act::None && room.activity.actPiece == hand.grabIdx) room.activity.act = Act::None;
 }
 
@@ -347,7 +347,7 @@ bool releaseGrab(Room& room, RoomFrame& f, const std::vector<core::Placed>& piec
 bool updateGrab(Room& room, RoomFrame& f, double dt) {
     Handling& hand = room.hand;
     const App& app = f.app;
-    room.syncCritters(f.game);
+    syncCritters(room.animals, f.game);
     // A room without a list of its own is not given one just by a press.
     std::vector<core::Placed> none;
     auto it = f.game.house.find(f.game.here);

@@ -186,12 +186,12 @@ void keepVisitorsOffRubble(Room& room, int front) {
 // While the moles dig, now and then a crumb or a clod flies off the heap.
 void flyingDirt(Room& room, int front) {
     const double t = room.t;
-    if (Room::lifeHash(static_cast<int>(60 * t)) >= 0.5) return;
-    const int g = static_cast<int>(60 * Room::lifeHash(static_cast<int>(97 * t) + 11));
+    if (lifeHash(static_cast<int>(60 * t)) >= 0.5) return;
+    const int g = static_cast<int>(60 * lifeHash(static_cast<int>(97 * t) + 11));
     const int x = front - g;
     const int col = x < -2 ? 0 : std::clamp(x / 3, 0, MineHeap::kCols - 1);
     const int top = kFloor - gHeap.cols[static_cast<size_t>(col)];
-    const PartKind kind = Room::lifeHash(static_cast<int>(31 * t)) < 0.3 ? PartKind::Clod : PartKind::Crumb;
+    const PartKind kind = lifeHash(static_cast<int>(31 * t)) < 0.3 ? PartKind::Clod : PartKind::Crumb;
     add(room, x, top, 10 + 0.3 * g, -2, 1.1, kind);
 }
 
@@ -372,10 +372,10 @@ void moleTalk(Room& room, const core::Game& game, double t) {
     if (m.nextMoleTalk <= 0) m.nextMoleTalk = t + 2.5;
     if (m.nextMoleTalk > t) return;
     const int n = static_cast<int>(std::floor(10 * t));
-    h.talkingMole = fed[static_cast<int>(Room::lifeHash(n) * count) % count];
-    const int k = static_cast<int>(12 * Room::lifeHash(n + 77)) % 12 + 1;
+    h.talkingMole = fed[static_cast<int>(lifeHash(n) * count) % count];
+    const int k = static_cast<int>(12 * lifeHash(n + 77)) % 12 + 1;
     h.moleTalk = i18n::T(("mole.talk" + std::to_string(k)).c_str());
-    m.nextMoleTalk = t + 9 + 8 * Room::lifeHash(n + 5);
+    m.nextMoleTalk = t + 9 + 8 * lifeHash(n + 5);
     h.moleTalkUntil = t + 3.2;
 }
 

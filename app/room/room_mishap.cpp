@@ -21,7 +21,7 @@ double seatX(const core::Placed& toilet) { return toilet.flip ? toilet.x + 2 : t
 bool strayAnimal(const Room& room, const core::Placed& p, size_t j) {
     const core::DecorDef* def = core::findDecor(p.id);
     return def && def->mount == core::kAnimal && !core::isLivestock(p.id) && room.animals.crits[j].freeze <= 0 &&
-           !room.critGrabbed(j);
+           !critGrabbed(room.hand, j);
 }
 
 // Whether the kick goes wrong this time: forced by the test switch, else a

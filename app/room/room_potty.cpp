@@ -41,7 +41,7 @@ void arriveIn(Room& room, int state) {
 void enter(const RoomFrame& f, Room& room, const std::string& next, int side, const std::string& dest) {
     const int state = room.signs.pottyState;
     room.goTo(f.app, next, side);
-    room.syncCritters(f.game);
+    syncCritters(room.animals, f.game);
     if (next == dest) arriveIn(room, state);
     else room.signs.pottyState = state;
 }

@@ -576,7 +576,7 @@ size_t pieceForForced(Room& r, core::Game& game, const char* id) {
     }
     auto& pieces = game.house[game.here];
     pieces.push_back(p);
-    r.syncCritters(game);
+    syncCritters(r.animals, game);
     return pieces.size() - 1;
 }
 

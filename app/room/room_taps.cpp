@@ -63,10 +63,10 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
     if (tapSceneryDoor(app)) return true;
     if (app.clicked && tapCryingPet(app, pet)) return true;
     if (can.canInHand && clickWithCan(app)) return true;
-    syncCritters(game);
+    syncCritters(animals, game);
     if (app.clicked && tapAnimalTag(app, game)) return true;
     if (app.clicked && clickDrop(frame(app, game, pet), *this)) return true;
-    syncCritters(game);
+    syncCritters(animals, game);
     if (app.clicked && tapAnimals(app, game, pet)) return true;
     if (app.clicked && tapToys(app, game, pet)) return true;
     if (app.clicked && tapCrops(app, pet)) return true;
@@ -186,7 +186,7 @@ bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
         animals.crits[i].hop = 1.2;
         animals.tagIndex = static_cast<int>(i);
         animals.tagUntil = std::max(t + 3.5, animals.tagUntil);
-        critterSound(p.id);
+        critterSound(*this, p.id);
         if (core::isLivestock(p.id)) farmClick(app, i);
         else if (canPlay(pet)) startActivity(*this, Act::Animal, i);
         return true;
@@ -201,7 +201,7 @@ bool Room::tapToys(App& app, core::Game& game, const core::Pet& pet) {
         const core::Placed& p = pieces[i];
         if (!core::isToy(p.id)) continue;
         if (p.id == "ball") {
-            if (!ballFree(i)) continue;
+            if (!ballFree(hand, i)) continue;
             Crit& c = animals.crits[i];
             const int bx = static_cast<int>(std::lround(c.x));
             if (!hit(app, bx - 7, p.y - static_cast<int>(c.z) - 14, 14, 15)) continue;

@@ -149,7 +149,7 @@ void forcedTrickStart(const RoomFrame& f, Room& room) {
         pieces.push_back(p);
         index = static_cast<int>(pieces.size()) - 1;
     }
-    room.syncCritters(game);
+    syncCritters(room.animals, game);
     if (index < 0) return;
     const auto i = static_cast<size_t>(index);
     const core::Placed& piece = game.room()[i];

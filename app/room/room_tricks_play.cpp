@@ -293,7 +293,7 @@ void seesawRide(Scene& s, double c, double o, double tilt) {
         other->x = other->tx = s.px - o;
         other->faceLeft = c == -1;
         other->z = (animal.y - s.py) + 11 + 22 * c * std::sin(tilt);
-        if (s.every(2.7)) s.room.critterSound(animal.id);
+        if (s.every(2.7)) critterSound(s.room, animal.id);
     }
 }
 
@@ -901,7 +901,7 @@ bool playTrick(Room& room, core::Pet& pet, double dt, size_t index) {
     core::Game& game = store::game();
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
-    if (index >= room.animals.crits.size()) room.syncCritters(game);
+    if (index >= room.animals.crits.size()) syncCritters(room.animals, game);
     if (index >= room.animals.crits.size()) return false;
     core::Placed& piece = pieces[index];
     Crit& crit = room.animals.crits[index];

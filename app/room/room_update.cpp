@@ -87,8 +87,8 @@ void Room::update(App& a, double dt) {
     petCareTick(frame(a, game, pet), *this, stroking, dt);
     forcedSurprise(frame(a, game, pet), *this);
     surpriseScheduler(a, game, pet, dt);
-    updateCritters(pet, dt);
-    updateBalls(dt);
+    updateCritters(f, *this, dt);
+    updateBalls(*this, dt);
     stepRats(f, *this, a.t);
     liftStep(f, *this, dt);
     if (doorWalkTick(a, dt)) return;

@@ -125,7 +125,7 @@ void arrive(Room& room, RoomFrame& f) {
     h.visitorLook = friendLook(t);
     h.visitorX = ui::viewOx() + 320 + 10;
     v.visitorTargetX = h.visitorX;
-    room.ringBell(0);
+    ringBell(room, 0);
     v.visitIsDate = dateDue(f, t);
     if (!room.rngSeeded) room.seedRng();
     v.visitingParent = -1;
@@ -249,7 +249,7 @@ void endVisit(Room& room, RoomFrame& f, bool mayMoveIn, bool seeOff) {
     }
     v.seeOff = seeOff;
     v.visitPhase = 2;
-    room.ringBell(0);  // the visitor is picked up
+    ringBell(room, 0);  // the visitor is picked up
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
 

@@ -163,7 +163,7 @@ void playAnimal(Room& room, size_t j, const core::Placed& piece, Crit& animal, b
     const double ax = animal.x;
     if (!reach(room, ax + (room.hold.visitorX < ax ? -12 : 12), dt)) return;
     animal.hop = 1.2;
-    room.critterSound(piece.id);
+    critterSound(room, piece.id);
     room.visit.visitorHop = 0.5;
     room.burst(PartKind::Heart, 3, ax, piece.y - 18, 10, 14);
     if (room.activity.act == Act::None && canJoin) startActivity(room, Act::Animal, j);
@@ -238,7 +238,7 @@ void playToilet(Room& room, const core::Placed& toilet, double dt) {
     const double bowl = bowlX(toilet);
     if (!reach(room, bowl + (room.hold.visitorX < toilet.x ? -10 : 10), dt)) return;
     room.visit.visitorHop = 0.6;
-    room.fishBallOut(toilet);
+    fishBallOut(room, toilet);
     room.sfx(Sfx::Giggle, 1.3, 0.3);
     endPlay(room);
 }
@@ -278,7 +278,7 @@ void playSit(Room& room, RoomFrame& f, size_t j, const core::Placed& seat, doubl
 }  // namespace
 
 bool pickVisitorPlay(Room& room, RoomFrame& f) {
-    room.syncCritters(f.game);
+    syncCritters(room.animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
     Candidates cands;
     for (size_t j = 0; j < pieces.size() && j < room.animals.crits.size(); ++j)

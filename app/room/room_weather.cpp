@@ -195,7 +195,7 @@ double coverFor(const std::vector<core::Placed>& pieces, double x) {
 // Livestock may hop where it stands; every other animal runs for cover and
 // hides a few seconds. At most two of them call out per strike.
 void animalsTakeCover(RoomFrame& f, Room& room) {
-    room.syncCritters(f.game);
+    syncCritters(room.animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
     const int clock = static_cast<int>(room.t);
     int calls = 0;
@@ -204,11 +204,11 @@ void animalsTakeCover(RoomFrame& f, Room& room) {
         const core::DecorDef* def = core::findDecor(id);
         if (!def || def->mount != core::kAnimal) continue;
         Crit& c = room.animals.crits[i];
-        if (c.held || c.freeze > 0 || room.critGrabbed(i) || c.z > 0) continue;
+        if (c.held || c.freeze > 0 || critGrabbed(room.hand, i) || c.z > 0) continue;
         const int n = static_cast<int>(i);
         bool calling = false;
         if (core::isLivestock(id)) {
-            if (Room::lifeHash(clock + 7 * n) >= 0.4) continue;
+            if (lifeHash(clock + 7 * n) >= 0.4) continue;
             c.hop = 0.6;
             calling = true;
         } else {
@@ -218,12 +218,12 @@ void animalsTakeCover(RoomFrame& f, Room& room) {
             c.buddy = -1;
             c.wait = 1.0;
             c.hop = 0.5;
-            c.stateTime = 3.5 + 3 * Room::lifeHash(clock + 3 * n);
+            c.stateTime = 3.5 + 3 * lifeHash(clock + 3 * n);
             calling = core::isDog(id) || n % 2 == 0;
         }
         if (calling && calls < 2) {
             ++calls;
-            room.critterSound(id);
+            critterSound(room, id);
         }
     }
 }

@@ -63,7 +63,7 @@ struct RoomActivity : ::testing::Test {
     std::vector<core::Placed>& pieces() { return game().house[game().here]; }
     void furnish(std::vector<core::Placed> list) {
         pieces() = std::move(list);
-        room.syncCritters(game());
+        syncCritters(room.animals, game());
     }
     int count(Sfx s) const { return static_cast<int>(std::count(heard().begin(), heard().end(), static_cast<int>(s))); }
 
@@ -238,7 +238,7 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
         Room r;
         r.app = &app;
         pieces() = {piece(c.id, 60, 150, c.state)};
-        r.syncCritters(game());
+        syncCritters(r.animals, game());
         pet().asleep = c.asleep;
         const core::DecorDef* def = core::findDecor(c.id);
         ASSERT_NE(def, nullptr) << c.id;

@@ -68,7 +68,7 @@ struct RoomAnimals : ::testing::Test {
     std::vector<core::Placed>& pieces() { return game().house[game().here]; }
     void furnish(std::vector<core::Placed> list) {
         pieces() = std::move(list);
-        room.syncCritters(game());
+        syncCritters(room.animals, game());
     }
     Room::Crit& crit(size_t i) { return room.animals.crits[i]; }
     int count(Sfx s) const {
@@ -78,8 +78,8 @@ struct RoomAnimals : ::testing::Test {
     // One frame of the animal passes, with the room clock moving on.
     void step(double dt = 1.0 / 30) {
         room.t += dt;
-        room.updateCritters(pet(), dt);
-        room.updateBalls(dt);
+        updateCritters(room.frame(app, game(), pet()), room, dt);
+        updateBalls(room, dt);
     }
     void run(double seconds, double dt = 1.0 / 30) {
         for (double s = 0; s < seconds; s += dt) step(dt);

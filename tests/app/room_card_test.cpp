@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/room/room_card.h"
 #include "core/decor.h"
 #include "core/farm.h"
 #include "core/items.h"
@@ -60,7 +61,7 @@ struct AnimalCard : GardenRoom {
     }
     // Points at animal i, just above its feet.
     void pointAt(size_t i) { hover(static_cast<int>(std::lround(crit(i).x)), pieces()[i].y - 5); }
-    Rect tag(size_t i) { return room->tagRect(game(), i); }
+    Rect tag(size_t i) { return tagRect(room->animals, game(), i); }
     void openCard(size_t i) {
         pointAt(i);
         const Rect r = tag(i);
@@ -108,8 +109,8 @@ TEST_F(AnimalCard, TagStandsAtItsHeightOverEachKindAndStaysOnScreen) {
         EXPECT_LE(r.x + r.w, 318);
         EXPECT_GE(r.y, 16);
         EXPECT_EQ(r.h, 12);
-        EXPECT_EQ(r.w, gfx::textWidth(Room::critName(c.animal), 1) + 12);
-        EXPECT_TRUE(frontdrv::showsText(canvas, r.x + 3, r.y + 1, Room::critName(c.animal), kMuted));
+        EXPECT_EQ(r.w, gfx::textWidth(critName(c.animal), 1) + 12);
+        EXPECT_TRUE(frontdrv::showsText(canvas, r.x + 3, r.y + 1, critName(c.animal), kMuted));
         game().house.erase(c.place);
         app.mouseX = app.mouseY = -1;
         wait(1.5);
@@ -159,7 +160,7 @@ TEST_F(CowCard, TagOpensTheCardAndBackOrCloseShutIt) {
     EXPECT_EQ(room->animals.cardId, "cow");
     EXPECT_TRUE(heard(Sfx::Tick));
     EXPECT_TRUE(cardShown());
-    EXPECT_TRUE(frontdrv::showsCentred(canvas, 172, 32, Room::critName(pieces()[0]), kInk));
+    EXPECT_TRUE(frontdrv::showsCentred(canvas, 172, 32, critName(pieces()[0]), kInk));
     EXPECT_TRUE(frontdrv::showsCentred(canvas, 172, 43, "Herd: 1", kMuted));
 
     key(Key::Back);

@@ -423,7 +423,7 @@ TEST_F(FurnitureTest, TheStreetStallAndTheJuiceStandOpenTheirScreens) {
 TEST_F(FurnitureTest, AFarmAnimalWithItsProductReadyIsTappedHigher) {
     core::Placed cow = piece("cow", 100, 140);
     game().house["living"] = {cow};
-    room.syncCritters(game());
+    syncCritters(room.animals, game());
     room.animals.crits[0].x = 100;
     tap(100, 140 - 35);
     room.dispatchTap(app, game(), pet());

@@ -311,7 +311,7 @@ TEST_F(RoomScenario, PanelsShieldTheRoomFromInput) {
         c.open(r);
         r.hand.grabKind = 1;
         r.hand.grabMoved = true;
-        r.syncCritters(game());
+        syncCritters(r.animals, game());
         r.animals.crits[0].wobble = 0;
         r.activity.act = Room::Act::None;
         // Update only: the panels' own drawing would take the tap itself.

@@ -29,7 +29,7 @@ TEST_F(RoomPetLife, LifeHashSamples) {
         double v;
     } kCases[] = {{0, 0.0}, {3, 0.9903106689453125}, {977, 0.0216064453125}, {123456, 0.92218017578125},
                   {-5, 0.147430419921875}};
-    for (const auto& c : kCases) EXPECT_EQ(Room::lifeHash(c.n), c.v) << c.n;
+    for (const auto& c : kCases) EXPECT_EQ(app::lifeHash(c.n), c.v) << c.n;
 }
 
 TEST_F(RoomPetLife, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
@@ -42,9 +42,9 @@ TEST_F(RoomPetLife, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
     // The same clock gives the same decisions.
     Room other;
     other.app = &app;
-    other.syncCritters(game());
+    syncCritters(other.animals, game());
     other.t = 1.0 / 30;
-    other.updateCritters(pet(), 1.0 / 30);
+    updateCritters(other.frame(app, game(), pet()), other, 1.0 / 30);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(other.animals.crits[i].decide, crit(i).decide);
 }
 
@@ -154,7 +154,7 @@ TEST_F(RoomPetLife, DoorBellSendsGroundFloorDogsToTheDoor) {
              piece("hamster", 180)});
     crit(3).life = 2;
     crit(4).life = 0;
-    room.ringBell(0);
+    ringBell(room, 0);
     EXPECT_EQ(count(Sfx::DoorBell), 1);
     EXPECT_DOUBLE_EQ(crit(0).tx, 298);
     EXPECT_DOUBLE_EQ(crit(1).tx, 289);
@@ -173,7 +173,7 @@ TEST_F(RoomPetLife, DoorBellUpstairsOrOutdoorsOnlyRings) {
         game().here = game().petRoom = room_;
         furnish({piece("dog", 100)});
         heard().clear();
-        room.ringBell(0.4);
+        ringBell(room, 0.4);
         ASSERT_EQ(heard().size(), 1u) << room_;
         EXPECT_DOUBLE_EQ(heard()[0].delay, 0.4);
         EXPECT_EQ(crit(0).life, 0) << room_;

@@ -78,7 +78,7 @@ struct RoomSurprises : ::testing::Test {
     std::vector<core::Placed>& pieces() { return game().house[game().here]; }
     size_t put(const core::Placed& p) {
         pieces().push_back(p);
-        room.syncCritters(game());
+        syncCritters(room.animals, game());
         return pieces().size() - 1;
     }
     int heard(Sfx s) const {

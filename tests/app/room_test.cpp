@@ -400,7 +400,7 @@ TEST_F(RoomTest, StairsBringThePetInOnAnotherFloor) {
 
 TEST_F(RoomTest, ADoorZoneTapDoesNothingInTheRoom) {
     game().house["living"] = {piece("blocks", 6, 100)};
-    room.syncCritters(game());
+    syncCritters(room.animals, game());
     tap(4, 84);
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
     EXPECT_TRUE(app.clicked);  // left for the door tab
@@ -414,7 +414,7 @@ TEST_F(RoomTest, ADroppingTapTakesTheDroppingOnly) {
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
     EXPECT_EQ(game().petPoop.count("living"), 0u);
     EXPECT_FALSE(app.clicked);
-    room.syncCritters(game());
+    syncCritters(room.animals, game());
     EXPECT_EQ(room.animals.crits[0].wobble, 0);
     tap(100, 130);
     EXPECT_TRUE(room.dispatchTap(app, game(), pet()));

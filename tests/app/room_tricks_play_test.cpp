@@ -48,7 +48,7 @@ struct RoomPlay : ::testing::Test {
 
     // The pet beside piece 0, the trick set up as the activity machine does.
     void begin(T trick, double petX = 100) {
-        room.syncCritters(game());
+        syncCritters(room.animals, game());
         room.walk.petX = room.walk.targetX = petX;
         app::setUpTrick(room.frame(app, game(), pet()), room, trick, 0);
     }
@@ -325,7 +325,7 @@ TEST_F(RoomPlay, MadeUpTunesStayInTheirKeyAndThePetPlaysEveryNote) {
 
 TEST_F(RoomPlay, TheSeesawTakesTheNextAnimalAsPartnerAndDropsItAfter) {
     pieces() = {piece("dog", 60, 150), piece("seesaw", 160, 150), piece("ball", 250, 150), piece("cat", 280, 150)};
-    room.syncCritters(game());
+    syncCritters(room.animals, game());
     room.walk.petX = 100;
     app::setUpTrick(room.frame(app, game(), pet()), room, T::Seesaw, 1);
     bool catUp = false;

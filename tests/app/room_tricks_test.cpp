@@ -52,7 +52,7 @@ struct RoomTricks : ::testing::Test {
 
 TEST_F(RoomTricks, SurprisesAndUnknownValuesAreNotPlayedHere) {
     pieces() = {piece("blocks", 100, 150)};
-    room.syncCritters(game());
+    syncCritters(room.animals, game());
     for (int v : {0, 34, 38, 42, 55, 58, 71, 200}) {
         room.activity.trick = static_cast<T>(v);
         EXPECT_FALSE(app::runTrick(room.frame(app, game(), pet()), room, 0.1, 0)) << v;

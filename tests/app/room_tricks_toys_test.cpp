@@ -62,7 +62,7 @@ struct ToyTricks : roomanimals::RoomAnimals {
         double s = 0;
         while (room.activity.act != Act::None && s < limit) {
             app::updateActivity(room.frame(app, game(), pet()), room, kDt);
-            room.updateBalls(kDt);
+            updateBalls(room, kDt);
             s += kDt;
         }
         return s;
@@ -71,7 +71,7 @@ struct ToyTricks : roomanimals::RoomAnimals {
     void runToPhase(int phase, double limit = 10, bool balls = true) {
         for (double s = 0; room.activity.trickPhase != phase && s < limit; s += kDt) {
             app::updateActivity(room.frame(app, game(), pet()), room, kDt);
-            if (balls) room.updateBalls(kDt);
+            if (balls) updateBalls(room, kDt);
         }
     }
     void expectNothingLeft(const std::string& what) {
@@ -185,13 +185,13 @@ TEST_F(ToyTricks, AForcedToiletMishapSendsTheBallIntoTheToilet) {
     Room r;  // the switch is read when the room is made
     r.app = &app;
     game().house["living"] = {piece("ball", 100), piece("toilet", 180, 146)};
-    r.syncCritters(game());
+    syncCritters(r.animals, game());
     r.walk.petX = 91;
     r.activity.forcedTrick = T::Kick;
     app::startActivity(r, Act::Ball, 0);
     for (double s = 0; s < 6 && pieces()[0].state == 0; s += kDt) {
         app::updateActivity(r.frame(app, game(), pet()), r, kDt);
-        r.updateBalls(kDt);
+        updateBalls(r, kDt);
     }
     EXPECT_EQ(r.activity.act, Act::None);  // one kick, then no more
     EXPECT_EQ(r.activity.kicksLeft, 0);
@@ -232,7 +232,7 @@ TEST_F(ToyTricks, WhichKicksCanGoWrongAndWhere) {
         std::vector<core::Placed> list = {piece("ball", 100)};
         list.insert(list.end(), c.others.begin(), c.others.end());
         game().house["living"] = list;
-        r.syncCritters(game());
+        syncCritters(r.animals, game());
         r.activity.mishapTest = c.test;
         const bool missed = app::mishapKick(r, pet(), 0, 1, c.anyStage);
         EXPECT_EQ(missed, c.expect >= 0) << c.what;
@@ -273,7 +273,7 @@ TEST_F(ToyTricks, ThreeKicksThenTheActivityEnds) {
         const int before = room.activity.kicksLeft;
         const bool arrived = room.activity.actArrived;
         app::updateActivity(room.frame(app, game(), pet()), room, kDt);
-        room.updateBalls(kDt);
+        updateBalls(room, kDt);
         if (room.activity.kicksLeft < before) {
             ++kicks;
             // The first two send the pet after the ball again.
@@ -351,7 +351,7 @@ TEST_F(ToyTricks, AGrownShotGoesInOrOffTheRim) {
         r.app = &app;
         pet().stage = core::Stage::Adult;
         game().house["living"] = {piece("hoop", 220), piece("ball", 150)};
-        r.syncCritters(game());
+        syncCritters(r.animals, game());
         r.walk.petX = 141;
         r.activity.forcedTrick = T::Shoot;
         app::startActivity(r, Act::Ball, 1);
@@ -387,7 +387,7 @@ TEST_F(ToyTricks, DribblingStopsShortOfTheWall) {
     double lowest = 400;
     for (double t = 0; t < 10 && room.activity.act != Act::None; t += kDt) {
         app::updateActivity(room.frame(app, game(), pet()), room, kDt);
-        room.updateBalls(kDt);
+        updateBalls(room, kDt);
         lowest = std::min(lowest, room.walk.petX);
     }
     EXPECT_LT(lowest, 271);  // toward the middle

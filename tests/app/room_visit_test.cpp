@@ -365,7 +365,7 @@ TEST_F(RoomVisit, APetThatCanJoinChasesTheKickedBallAndSitsBesideOnAWideSeat) {
         SetUp();
         testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", c.kind}});
         game().house["living"] = {c.p};
-        room.syncCritters(game());
+        syncCritters(room.animals, game());
         ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20)) << c.p.id;
         room.visit.visitorTimer = 0;
         for (int tries = 0; tries < 40 && room.hold.visitorPlay == 0; ++tries) {
@@ -416,7 +416,7 @@ TEST_F(RoomVisit, TheVisitorPlaysWhatTheRoomOffersAndEndsItsPlay) {
         testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", p.kind}});
         pet().energy = 10;  // the pet does not join: the visitor plays alone
         game().house["living"] = p.pieces;
-        room.syncCritters(game());
+        syncCritters(room.animals, game());
         ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20)) << p.kind;
         room.visit.visitorTimer = 0;  // pick now
         bool picked = false;
@@ -464,7 +464,7 @@ TEST_F(RoomVisit, NothingToPlayWithLeavesTheSmallPlays) {
 TEST_F(RoomVisit, TheVisitorsTurnSpinsTheTopAndPullsTheDuckToTheMiddle) {
     using testsupport::piece;
     game().house["living"] = {piece("spintop", 80), piece("duck_toy", 250)};
-    room.syncCritters(game());
+    syncCritters(room.animals, game());
     auto& pieces = game().house["living"];
     room.hold.visitorX = 60;
     room.hold.turnTime = 0;

@@ -382,7 +382,7 @@ TEST_F(RoomWeatherTest, ThunderScaresThePetAndSendsAnimalsForCover) {
     }
     // The cow hops only when its hash says so.
     EXPECT_EQ(crit(4).life, 0);
-    EXPECT_EQ(crit(4).hop > 0, Room::lifeHash(0 + 7 * 4) < 0.4);
+    EXPECT_EQ(crit(4).hop > 0, app::lifeHash(0 + 7 * 4) < 0.4);
     int calls = count(Sfx::Meow) + count(Sfx::Woof);
     EXPECT_LE(calls, 2);
     EXPECT_GE(count(Sfx::Woof), 1) << "the dog calls out";

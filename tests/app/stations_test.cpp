@@ -384,7 +384,7 @@ TEST(StationTaps, TheRoomOpensTheStationTapped) {
         p.y = 140;
         game.house["living"] = {p};
         game.here = "living";
-        room.syncCritters(game);
+        syncCritters(room.animals, game);
         app.mouseX = 60;
         app.mouseY = 130;
         app.pressed = app.clicked = true;

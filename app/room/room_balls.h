@@ -1,0 +1,32 @@
+// Balls as physical toys: flight, bounces, rolling, walls, bonks on animal
+// heads and the toilet; animals landing after being lifted; the door bell
+// that calls the dogs. Their live state is the Crit of the piece
+// (room_animals.h).
+#pragma once
+#include <cstddef>
+
+namespace core { struct Placed; }
+
+namespace app {
+
+class Room;
+struct Handling;
+
+// Ball i lies free on the floor, within the pet's reach.
+bool ballFree(const Handling& hand, size_t i);
+// One frame of every piece's live values, the balls and the lifted animals.
+void updateBalls(Room& room, double dt);
+// One frame of the flight or roll of piece i, a ball or a dropped animal.
+void moveBall(Room& room, size_t i, bool ball, double dt);
+// Touchdown at z 0; true when the ball is gone into a toilet.
+bool landBall(Room& room, size_t i, bool ball);
+// The ball hits the animal on the head; it is knocked out for a while.
+void bonk(Room& room, size_t ball, size_t animal);
+// The ball lands in the toilet's bowl.
+void intoToilet(Room& room, size_t ball, const core::Placed& toilet, double bowlX);
+// A ball in this toilet jumps out; true when there was one.
+bool fishBallOut(Room& room, const core::Placed& toilet);
+// The door bell rings after delay; the dogs run to the door.
+void ringBell(Room& room, double delay);
+
+}  // namespace app
