@@ -562,7 +562,7 @@ const SurpriseRow* surpriseRow(T trick) {
 // The index of the first piece of that id in the room shown, or of a new one
 // put down beside the pet (a throwaway test home may lack it).
 size_t pieceForForced(Room& r, core::Game& game, const char* id) {
-    const int found = r.findRoom(id);
+    const int found = findRoom(id);
     if (found >= 0) return static_cast<size_t>(found);
     core::Placed p;
     p.id = id;

@@ -593,7 +593,7 @@ bool animalTrick(Room& room, core::Pet& pet, double dt, size_t index) {
     if (row->needsAnimal && (!animal || !crit)) return false;
     const int bt = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
     const double head = piece.y - (146 - bt) + room.activity.trickHop;
-    Play s{room, room.activity, room.walk, pet, dt, piece, animal ? crit : nullptr, animal, Room::pitch(pet), bt, head};
+    Play s{room, room.activity, room.walk, pet, dt, piece, animal ? crit : nullptr, animal, pitch(pet), bt, head};
     return row->scene(s);
 }
 

@@ -132,7 +132,7 @@ struct RoomCare : ::testing::Test {
                 return true;
         return false;
     }
-    double v() { return Room::pitch(pet()); }
+    double v() { return pitch(pet()); }
     void save(const char* file) {
         const char* dir = std::getenv("KT_SHEETS");
         if (dir && *dir) writeCanvasBmp(canvas, std::string(dir) + "/" + file);
