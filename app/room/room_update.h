@@ -45,7 +45,7 @@ struct PetSigns {
     int zCount = 0;
 };
 
-// ---- the room's per-frame driver, in the order update calls it ----
+// ---- the room's per-frame driver (room_update.cpp) ----
 bool anyPanelOpen(const Room& room);  // a panel that takes the room's taps
 // The tree being felled: strikes, the fall and the logs, the pet standing by.
 void updateFelling(Room& room, double dt);
