@@ -84,12 +84,12 @@ RoomFrame Room::frame(App& a, core::Game& game, core::Pet& pet) const {
 
 // ---- lookups ----
 
-bool Room::outdoor() const {
+bool outdoor() {
     const core::RoomDef* row = core::findRoom(store::game().here);
     return row && row->outdoor;
 }
 
-int Room::roomIdx(const std::string& id) {
+int roomIdx(const std::string& id) {
     const core::RoomDef* row = core::findRoom(id);
     if (!row) return -1;
     int count = 0;
@@ -103,16 +103,16 @@ int Room::roomIdx(const std::string& id) {
     return -1;
 }
 
-std::string Room::roomName(const std::string& id) { return i18n::T(("room." + id).c_str()); }
+std::string roomName(const std::string& id) { return i18n::T(("room." + id).c_str()); }
 
-int Room::findRoom(const char* id) const {
+int findRoom(const char* id) {
     const auto& pieces = store::game().room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].id == id) return static_cast<int>(i);
     return -1;
 }
 
-double Room::pitch(const core::Pet& pet) {
+double pitch(const core::Pet& pet) {
     static constexpr double kSpecies[5] = {1.0, 0.82, 1.15, 0.92, 1.06};
     const int s = pet.look.species;
     const double factor = s >= 0 && s < 5 ? kSpecies[s] : 1.0;

@@ -27,6 +27,7 @@
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_mine.h"
 #include "app/room/room_nav.h"
@@ -36,6 +37,7 @@
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_sleep.h"
+#include "app/room/room_sounds.h"
 #include "app/room/room_stroke.h"
 #include "app/room/room_surprises.h"
 #include "app/room/room_tricks.h"
@@ -54,15 +56,6 @@ namespace gfx { struct Canvas; struct TuftletPose; struct RoomLook; struct SkyLo
 namespace sound { enum class Sfx : int; }
 
 namespace app {
-
-// One sound a tapped piece answers with.
-struct ObjectSound {
-    sound::Sfx effect;
-    double pitch;
-    double delay;
-};
-// The sounds of a tap on a piece without a sound of its own, at a room clock.
-std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock);
 
 class Room : public Screen {
 public:
@@ -131,36 +124,9 @@ public:
     uint32_t rngNext();
     double rngUniform();           // [0, 1)
     uint32_t rngIndex(uint32_t n); // below n
-    bool outdoor() const;
-    static int roomIdx(const std::string& id);
-    static std::string roomName(const std::string& id);
-    int findRoom(const char* id) const;  // index of a piece in the current room
-    static double pitch(const core::Pet& pet);
 
     // ---- driver (room_update.cpp) ----
-    void updateFelling(double dt);
-    void keepOutOfRubble(const core::Game& game);
-    void settleToiletBalls(core::Game& game);
-    void pottyTrigger(const core::Pet& pet);  // also reads KATUFTLET_POTTY once
-    void pottyStart(App& app, core::Game& game, const core::Pet& pet);
-    void updateReaction(double dt);
-    void walkingDust(const core::Game& game, const core::Pet& pet, double dt);
-    void petVoices(App& app, const core::Pet& pet, double dt);
-    void trickGuard(const core::Pet& pet);
-    void cryingTears(const core::Pet& pet, double dt);
-    void movePet(App& app, core::Game& game, core::Pet& pet, double dt);
-    void sleepWalk(core::Game& game, core::Pet& pet, double dt);
-    void idleChirp(const core::Game& game, const core::Pet& pet, double dt);
-    void idleVoice(const core::Pet& pet, double r);
-    static bool butterflyTime(int64_t localNow);
-    static std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime);
-    void surpriseScheduler(App& app, const core::Game& game, const core::Pet& pet, double dt);
-    bool surpriseBlocked(const core::Game& game, const core::Pet& pet) const;
-    bool doorWalkTick(App& app, double dt);
-    void closingSteps(App& app, core::Game& game, double dt);
-    void henThiefNews(App& app, core::Game& game);
     void beaverTick(App& app, core::Game& game, double dt);
-    bool anyPanelOpen() const;  // a panel that takes the room's taps
     bool heldAndDragged() const { return hand.grabKind != 0 && hand.grabMoved; }
 
     // ---- tap dispatch (room_taps.cpp) ----
@@ -183,29 +149,6 @@ public:
     static bool canPlay(const core::Pet& pet);
     static void consumeTap(App& app);
 
-    // ---- navigation and doors (room_nav.cpp) ----
-    std::string_view doorTo(int side) const;
-    int doorAt(int x, int y, bool tall) const;
-    void enterRoom(App& app, int side);
-    void goTo(App& app, const std::string& room, int side);
-    std::string greeting(const core::Game& game, const std::string& room, double* seconds) const;
-    static const char* weatherName(core::Sky kind);
-    int liftIdx() const;  // first lift or stairs piece here, -1 none
-    int stairsX() const;  // its x, -1 none
-    void clearTransients();
-    void placePetAfterDoor(core::Game& game, const core::Pet& pet, int side);
-    void showGreeting(App& app);
-
-    // ---- housekeeping (room_house.cpp) ----
-    void housekeeping(App& app, core::Pet& pet);
-    void noticeRoomChange(core::Game& game, const core::Pet& pet);
-    void sleeperFollowsBed(core::Game& game, const core::Pet& pet);
-    void dropUnsupported(core::Game& game);
-    void petFollows(core::Game& game, const core::Pet& pet);
-    void roomKeys(App& app);
-
-    // ---- object sounds (room_sounds.cpp) ----
-    void objectSound(const std::string& id) const;
 
     // ---- particles (room_particles.cpp) ----
     // A burst at the room clock; notes rise at spots of the room's generator.
@@ -224,8 +167,6 @@ public:
     bool clickWithCan(App& app);
     void drawFelling(gfx::Canvas& canvas);
     void drawBeaver(gfx::Canvas& canvas);
-    void porchTick(App& app);  // the local clock the household reads
-    int homeParents() const;
     int moleX(int i) const;
 
     // ---- garden, forest, sowing panel, watering can and farm taps ----

@@ -298,7 +298,7 @@ void voiceWish(const RoomFrame& f, Room& room, uint32_t k) {
     const char* wishes[7];
     uint32_t n = 0;
     for (const char* id : {"bike", "console", "easel", "keyboard", "tv"})
-        if (room.findRoom(id) < 0) wishes[n++] = id;
+        if (findRoom(id) < 0) wishes[n++] = id;
     bool gym = false;
     for (const core::Placed& p : game.room()) gym = gym || core::isGym(p.id);
     if (!gym) wishes[n++] = "gym";
@@ -309,7 +309,7 @@ void voiceWish(const RoomFrame& f, Room& room, uint32_t k) {
     if (n == 0) return;
     const std::string key = std::string("wish.") + wishes[k % n];
     room.app->say(fmt(i18n::T(key.c_str()), pet.name.c_str()), 3.0);
-    room.sfx(Sfx::Babble, Room::pitch(pet), 0);
+    room.sfx(Sfx::Babble, pitch(pet), 0);
 }
 
 void startActivity(Room& room, Act a, size_t index) {
@@ -420,13 +420,13 @@ bool arrivedFrame(const RoomFrame& f, Room& room, double dt, const core::Placed&
                 activity.actTimer = 0.8;
                 room.burst(PartKind::Sparkle, 1, pieceX, piece.y - 30, 12, 6);
             }
-            if (activity.actTime > 2.6 && activity.actTime - dt <= 2.6) room.sfx(Sfx::Sneeze, Room::pitch(pet), 0);
+            if (activity.actTime > 2.6 && activity.actTime - dt <= 2.6) room.sfx(Sfx::Sneeze, pitch(pet), 0);
             if (activity.actTime > 3.2) endActivity(room);
             break;
         case Act::Tv:
             if (activity.actTime < 1.5 * dt) {
                 creditPlay(room, false);
-                room.sfx(Sfx::Giggle, Room::pitch(pet), 0.4);
+                room.sfx(Sfx::Giggle, pitch(pet), 0.4);
             }
             if (activity.actTimer <= 0) {
                 activity.actTimer = 1.6;
@@ -469,7 +469,7 @@ Trick chooseTrick(const RoomFrame& f, Room& room, const core::Placed& piece) {
     const core::Pet& pet = f.pet;
     Activity& activity = room.activity;
     if (activity.forcedTrick != Trick::None) return activity.forcedTrick;
-    const bool hoop = room.findRoom("hoop") >= 0;
+    const bool hoop = findRoom("hoop") >= 0;
     if (piece.id == "ball" && activity.shootNext) {
         activity.shootNext = false;
         if (hoop) return Trick::Shoot;
@@ -512,7 +512,7 @@ void setUpTrick(const RoomFrame& f, Room& room, Trick chosen, size_t index) {
     // Play outdoors leaves the pet a little dirty, more in the rain.
     const auto sky = static_cast<core::Sky>(room.climate.weatherKind);
     const bool wet = sky == core::Sky::Rain || sky == core::Sky::Thunder;
-    if (sandbox || room.outdoor()) {
+    if (sandbox || outdoor()) {
         core::getDirty(pet, sandbox ? 10 : wet ? 8 : 3);
         room.storeGame();
     }
@@ -532,8 +532,8 @@ void playgroundMishap(const RoomFrame& f, Room& room, Trick ended) {
         const double x = walk.petX + (walk.facingLeft ? -6 : 6);
         const double y = 150 - gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
         for (int i = 0; i < 8; ++i) addParticle(room.fx, {x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
-        room.sfx(Sfx::Sneeze, Room::pitch(pet), 0.3);
-        room.sfx(Sfx::Sneeze, 1.05 * Room::pitch(pet), 0.9);
+        room.sfx(Sfx::Sneeze, pitch(pet), 0.3);
+        room.sfx(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
         if (walk.reaction == 0) {
             walk.reaction = 6;
             walk.reactionT = 1;

@@ -255,7 +255,7 @@ void toBowl(Room& room, size_t i, double dt, double speed) {
     c.buddy = -1;
     c.wait = 1.0;
     if (std::fmod(3.7 * static_cast<double>(i) + room.t, 14) < dt) critterSound(room, pieces[i].id);
-    const int bowl = room.findRoom("pet_bowl");
+    const int bowl = findRoom("pet_bowl");
     if (bowl < 0) return stand(c);
     const double bx = pieces[static_cast<size_t>(bowl)].x;
     const double spot = std::clamp(bx + (i % 2 == 0 ? -11 : 11), 12.0, 308.0);
@@ -385,7 +385,7 @@ void greetPet(Room& room, const core::Pet& pet, size_t i) {
     }
     room.walk.reaction = 7;
     room.walk.reactionT = 0.8;
-    room.sfx(Sfx::Giggle, room.pitch(pet), 0.2);
+    room.sfx(Sfx::Giggle, pitch(pet), 0.2);
     room.burst(PartKind::Heart, 3, (c.x + room.walk.petX) / 2, 126, 16, 20);
     creditPlay(room, false);
 }
@@ -480,7 +480,7 @@ void drawCritterHints(const Room& room, gfx::Canvas& canvas, const core::Placed&
 // Lying on its back: the standing picture turned upside down, legs kicking.
 void drawKnockedOut(Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant) {
     const Crit& c = room.animals.crits[i];
-    gfx::Canvas& s = room.scratchCanvas();
+    gfx::Canvas& s = scratchCanvas(room.drawing);
     gfx::drawCritter(s, p.id, 160, 120, c.faceLeft, room.t, 0, gfx::kResting, variant);
     int top = -1;
     for (int r = 60; r <= 119 && top < 0; ++r)

@@ -166,7 +166,7 @@ void bonk(Room& room, size_t b, size_t a) {
         room.walk.reaction = 6;
         room.walk.reactionT = 0.7;
     }
-    room.sfx(Sfx::Squeak, room.pitch(game.pet), 0.25);
+    room.sfx(Sfx::Squeak, pitch(game.pet), 0.25);
 }
 
 void intoToilet(Room& room, size_t b, const core::Placed& toilet, double bowl) {
@@ -180,7 +180,7 @@ void intoToilet(Room& room, size_t b, const core::Placed& toilet, double bowl) {
     for (int k = 0; k < 9; ++k)
         addParticle(room.fx, {bowl, toilet.y - 14.0, (k - 4) * 9.0, (k % 3) * 18.0 + 40, 0.7, 0.7, PartKind::Droplet});
     room.sfx(Sfx::Splash, 1.1, 0.0);
-    room.sfx(Sfx::Giggle, room.pitch(game.pet), 0.35);
+    room.sfx(Sfx::Giggle, pitch(game.pet), 0.35);
     if (room.walk.reaction == 0) {
         room.walk.reaction = 7;
         room.walk.reactionT = 0.8;
@@ -221,7 +221,7 @@ bool fishBallOut(Room& room, const core::Placed& toilet) {
 void ringBell(Room& room, double delay) {
     room.sfx(Sfx::DoorBell, 1.0, delay);
     const core::Game& game = store::game();
-    if (room.hand.editMode || game.pet.asleep || room.outdoor() || core::roomLevel(game.here) != 0) return;
+    if (room.hand.editMode || game.pet.asleep || outdoor() || core::roomLevel(game.here) != 0) return;
     syncCritters(room.animals, game);
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i) {

@@ -175,7 +175,7 @@ bool Room::clickWithCan(App& a) {
     if (!a.clicked) return false;
     const int x = pointerX(a), y = pointerY(a);
     if (y < 14 || y >= barY) return false;
-    if (doorAt(x, y, false) != 0) return false;
+    if (doorAt(*this, x, y, false) != 0) return false;
     const int hit = canTarget(a);
     consumeTap(a);
     if (hit < 0) {

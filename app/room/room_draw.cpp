@@ -37,8 +37,8 @@ bool isOutdoor(const std::string& id) {
 
 // The lights of the frame: the pet's switch, always on for an egg, and the
 // parents' own day rhythm in their house.
-bool frameLightsOn(const Room& room, const core::Game& game, int sec) {
-    if (core::isParentsRoom(game.here) && room.homeParents() >= 0) {
+bool frameLightsOn(const Room&, const core::Game& game, int sec) {
+    if (core::isParentsRoom(game.here) && homeParents() >= 0) {
         const int hour = sec / 3600;
         return hour >= 7 && hour <= 21;
     }
@@ -159,7 +159,7 @@ void shieldInput(Input& in) {
 
 }  // namespace
 
-int Room::moleY(int i) const { return 128 + kDepth[std::clamp(i, 0, 2)]; }
+int moleY(int i) const { return 128 + kDepth[std::clamp(i, 0, 2)]; }
 
 void Room::drawFloorThings(gfx::Canvas& c, const core::Game& game, const core::Pet& pet, double t) {
     if (game.petRoom == game.here)
@@ -239,14 +239,14 @@ void Room::drawChat(gfx::Canvas& c, const core::Pet& pet) {
 void Room::drawDoorArrows(App& app, gfx::Canvas& c) {
     const bool carrying = hand.carried >= 0 || (hand.grabMoved && hand.grabKind != 0);
     for (int side : {-1, 1}) {
-        const std::string_view name = doorTo(side);
+        const std::string_view name = doorTo(doors, side);
         if (name.empty()) continue;
         ui::origin(c, side < 0 ? 0 : c.w - 320);
         const int x = side < 0 ? 1 : 308;
         bool hot;
         uint32_t colour;
         if (carrying) {
-            hot = doorAt(app.mouseX, app.mouseY, true) == side;
+            hot = doorAt(*this, app.mouseX, app.mouseY, true) == side;
             colour = hot ? 0xfff7d154 : 0xc8fff7e8;
         } else {
             hot = ui::inside(app, x, 74, 11, 22);
@@ -264,7 +264,7 @@ void Room::drawDoorArrows(App& app, gfx::Canvas& c) {
             if (!carrying && app.clicked) {
                 app.clicked = false;
                 ui::origin(c, ui::viewOx());
-                enterRoom(app, side);
+                enterRoom(frame(app, store::game(), store::game().pet), *this, side);
                 return;
             }
         }

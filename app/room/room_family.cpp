@@ -50,7 +50,7 @@ double bedPlace(const core::Placed& bed, int slot) { return gfx::bedSpotX(bed.id
 
 // The parents live at home and the room of this hour is the one shown.
 bool parentsShown(const core::Game& g, const Room& room) {
-    return room.homeParents() >= 0 && g.here == parentsRoomAt(room.hold.localNow);
+    return homeParents() >= 0 && g.here == parentsRoomAt(room.hold.localNow);
 }
 
 bool youngAndHere(const core::Game& g) {
@@ -175,7 +175,7 @@ bool outVisiting(const Room& room, int record) {
 
 void drawParents(RoomFrame& f, Room& room, gfx::Canvas& c) {
     if (!parentsShown(f.game, room)) return;
-    const int first = room.homeParents();
+    const int first = homeParents();
     const core::Placed* bed = parentsBed(f.game);
     const double secs = f.app.t;
     for (int k = 0; k < 2; ++k) {
@@ -222,7 +222,7 @@ namespace {
 
 bool tapParents(RoomFrame& f, Room& room) {
     if (!parentsShown(f.game, room)) return false;
-    const int first = room.homeParents();
+    const int first = homeParents();
     for (int k = 0; k < 2; ++k) {
         Parent& p = room.family.parentsLife[k];
         if (!p.placed || outVisiting(room, first + k)) continue;
@@ -289,7 +289,7 @@ bool tapPartner(RoomFrame& f, Room& room) {
 bool clickFamily(RoomFrame& f, Room& room) {
     if (!f.app.clicked) return false;
     if (!tapParents(f, room) && !tapNestEgg(f, room) && !tapSuitor(f, room) && !tapPartner(f, room)) return false;
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     return true;
 }
 
@@ -409,7 +409,7 @@ void partnerLeaves(RoomFrame& f, Room& room, bool garlic) {
 void sayLittle(RoomFrame& f, Room& room, const std::string& key) {
     room.signs.bubbleText = i18n::T(key.c_str());
     room.signs.bubbleTime = 2.4;
-    const double voice = Room::pitch(f.pet);
+    const double voice = pitch(f.pet);
     playSfx(Sfx::Babble, voice * 1.05, 0);
     playSfx(key == "talk.giggle" ? Sfx::Giggle : Sfx::Babble, voice * 0.95, 0.22);
     if (key == "talk.love") room.burst(PartKind::Heart, 3, room.walk.petX, 120, 10, 16);
@@ -423,7 +423,7 @@ namespace {
 void makeCall(RoomFrame& f, Room& room, const char* key, Parent* parent, bool visitor) {
     room.signs.bubbleText = i18n::T(key);
     room.signs.bubbleTime = 2.4;
-    const double voice = Room::pitch(f.pet);
+    const double voice = pitch(f.pet);
     playSfx(Sfx::Babble, voice * 1.05, 0);
     playSfx(Sfx::Babble, voice * 0.95, 0.22);
     const double petX = room.walk.petX;
@@ -487,7 +487,7 @@ void talkTick(RoomFrame& f, Room& room, double dt) {
     const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
     if (!young || pet.asleep || pet.sick || g.petRoom != g.here) return;
     const int visitor = visitingParentNear(room, g);
-    const int f0 = parentsShown(g, room) ? room.homeParents() : -1;
+    const int f0 = parentsShown(g, room) ? homeParents() : -1;
     if (f0 < 0 && visitor < 0) {
         room.family.parentCalls = 0;
         if (room.hold.visiting) {

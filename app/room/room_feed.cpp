@@ -90,7 +90,7 @@ bool tooWide(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::vector<const core::ItemDef*> Room::feedList(const core::Inventory& inv) {
+std::vector<const core::ItemDef*> feedList(const core::Inventory& inv) {
     int n = 0;
     const core::ItemDef* table = core::itemTable(&n);
     std::vector<const core::ItemDef*> list;
@@ -99,7 +99,7 @@ std::vector<const core::ItemDef*> Room::feedList(const core::Inventory& inv) {
     return list;
 }
 
-std::vector<std::string> Room::feedLabel(const std::string& label) {
+std::vector<std::string> feedLabel(const std::string& label) {
     if (gfx::textWidth(label, 1) <= kLineMax) return {label};
     std::vector<std::string> lines = splitNearMiddle(label);
     if (tooWide(lines)) lines = wrapWithHyphens(label);

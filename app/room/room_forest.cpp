@@ -141,7 +141,7 @@ void Room::drawBeaver(gfx::Canvas& c) {
 }
 
 // Poses: 0 walking, 1 gnawing, 2 backing off, 3 dragging.
-void Room::drawBeaverBody(gfx::Canvas& c, int x, int y, bool faceLeft, double t, int pose) {
+void drawBeaverBody(gfx::Canvas& c, int x, int y, bool faceLeft, double t, int pose) {
     const int s = faceLeft ? -1 : 1;
     // A box of width w whose near edge lies `off` px ahead of x, mirrored.
     auto box = [&](int off, int top, int w, int h, uint32_t colour) {

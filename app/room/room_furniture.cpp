@@ -56,7 +56,7 @@ void bump(PieceTap& tap, double seconds) {
 void burstAt(PieceTap& tap, PartKind kind, int n, int dx, int dy, double spread, double speed) {
     tap.room.burst(kind, n, tap.piece.x + dx, tap.piece.y + dy, spread, speed);
 }
-void objectSound(PieceTap& tap) { tap.room.objectSound(tap.piece.id); }
+void objectSound(PieceTap& tap) { app::objectSound(tap.room, tap.piece.id); }
 // A new state for an on/off piece; answers it.
 int toggle(PieceTap& tap) {
     tap.piece.state = tap.piece.state == 0 ? 1 : 0;
@@ -195,7 +195,7 @@ bool hoop(PieceTap& tap) {
     if (tap.piece.id != "hoop") return false;
     bump(tap, 0.5);
     tap.room.sfx(Sfx::Boing, tap.j * 1.4);
-    const int b = tap.room.findRoom("ball");
+    const int b = findRoom("ball");
     const core::Pet& pet = tap.f.pet;
     if (b >= 0 && tap.present && ballFree(tap.room.hand, static_cast<size_t>(b)) && tap.room.activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
@@ -223,7 +223,7 @@ bool lamp(PieceTap& tap) {
         tap.room.sfx(Sfx::LightSwitch, tap.j);
         if (!core::isParentsRoom(game.here))
             tap.f.app.say(fmt(i18n::T("msg.pet_elsewhere"), tap.f.pet.name.c_str(),
-                              Room::roomName(game.petRoom).c_str()),
+                              roomName(game.petRoom).c_str()),
                           2);
         return true;
     }
@@ -411,7 +411,7 @@ bool tapFurniture(RoomFrame& f, Room& room) {
         if (reaction(tap)) break;
     // A piece under a bar button must not press the button too when the
     // bars are drawn later in the frame.
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     return true;
 }
 
@@ -436,7 +436,7 @@ bool tapPetBowl(RoomFrame& f, Room& room) {
             room.sfx(Sfx::Denied);
             f.app.say(i18n::T(code == 1 ? "pet.bowl_full" : "pet.bowl_need"), 2.4);
         }
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
         return true;
     }
     return false;

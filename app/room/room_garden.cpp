@@ -45,7 +45,7 @@ std::string cropName(const core::Placed& bed) {
 
 }  // namespace
 
-core::Placed* Room::pieceHere(size_t i) {
+core::Placed* pieceHere(size_t i) {
     core::Game& game = store::game();
     auto it = game.house.find(game.here);
     if (it == game.house.end() || i >= it->second.size()) return nullptr;

@@ -119,7 +119,7 @@ std::vector<size_t> travellers(const std::vector<core::Placed>& pieces, size_t i
 
 bool carryPiece(Room& room, RoomFrame& f, size_t index, int door, bool keepCarried) {
     core::Game& game = f.game;
-    const std::string target(room.doorTo(door));
+    const std::string target(doorTo(room.doors, door));
     if (target.empty()) return false;
     std::vector<core::Placed>& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
@@ -152,7 +152,7 @@ bool carryPiece(Room& room, RoomFrame& f, size_t index, int door, bool keepCarri
     hand.carried = -1;
     hand.grabKind = kNothing;
     hand.editMode = false;
-    room.enterRoom(f.app, door);
+    enterRoom(f, room, door);
     hand.editMode = editing;
     room.animals.crits.clear();
     syncCritters(room.animals, game);
@@ -240,7 +240,7 @@ void startDrag(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces
     if (hand.grabKind == kPet) {
         room.activity.act = Act::None;
         room.walk.reaction = 0;
-        room.sfx(Sfx::Squeak, Room::pitch(f.pet) * 1.15, 0);
+        room.sfx(Sfx::Squeak, pitch(f.pet) * 1.15, 0);
         return;
     }
     if (hand.grabKind == kAnimal) critterSound(room, pieces[hand.grabIdx].id);
@@ -316,12 +316,12 @@ bool releaseGrab(Room& room, RoomFrame& f, const std::vector<core::Placed>& piec
     }
     const int kind = hand.grabKind;
     const size_t index = hand.grabIdx;
-    const int door = room.doorAt(hand.lastX, hand.lastY, true);
+    const int door = doorAt(room, hand.lastX, hand.lastY, true);
     if (kind == kPet && door != 0) {
         endGrab(hand);
         room.walk.jumpY = room.walk.jumpV = 0;
-        const std::string target(room.doorTo(door));
-        room.enterRoom(f.app, door);
+        const std::string target(doorTo(room.doors, door));
+        enterRoom(f, room, door);
         // A sleeping pet does not come along by itself; it is carried over.
         if (f.pet.asleep) {
             f.game.petRoom = target;

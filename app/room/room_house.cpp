@@ -12,35 +12,39 @@
 
 namespace app {
 
-void Room::housekeeping(App& app, core::Pet& pet) {
-    core::Game& game = store::game();
-    noticeRoomChange(game, pet);
-    sleeperFollowsBed(game, pet);
-    dropUnsupported(game);
-    petFollows(game, pet);
-    roomKeys(app);
+void housekeeping(const RoomFrame& f, Room& room) {
+    noticeRoomChange(f, room);
+    sleeperFollowsBed(f, room);
+    dropUnsupported(f, room.hand);
+    petFollows(f, room.walk, room.activity, room.hand);
+    roomKeys(f, room);
 }
 
-void Room::noticeRoomChange(core::Game& game, const core::Pet& pet) {
-    if (doors.shownRoom == game.here) return;
-    doors.shownRoom = game.here;
-    animals.crits.clear();
+void noticeRoomChange(const RoomFrame& f, Room& room) {
+    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    if (room.doors.shownRoom == game.here) return;
+    room.doors.shownRoom = game.here;
+    room.animals.crits.clear();
     if (game.petRoom == game.here && pet.asleep) {
-        const int spot = basketX(*this);
-        if (spot >= 0) walk.petX = walk.targetX = spot;
+        const int spot = basketX(room);
+        if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
     }
 }
 
-void Room::sleeperFollowsBed(core::Game& game, const core::Pet& pet) {
+void sleeperFollowsBed(const RoomFrame& f, Room& room) {
+    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
     if (!pet.asleep || game.petRoom == game.here) return;
     if (basketRoom() != game.here) return;
     game.petRoom = game.here;
-    walk.walking = false;
-    walk.petX = walk.targetX = basketX(*this);
+    room.walk.walking = false;
+    room.walk.petX = room.walk.targetX = basketX(room);
     store::saveGame();
 }
 
-void Room::dropUnsupported(core::Game& game) {
+void dropUnsupported(const RoomFrame& f, const Handling& hand) {
+    core::Game& game = f.game;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     std::vector<core::Placed>& pieces = it->second;
@@ -56,7 +60,9 @@ void Room::dropUnsupported(core::Game& game) {
     if (changed) store::saveGame();
 }
 
-void Room::petFollows(core::Game& game, const core::Pet& pet) {
+void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Handling& hand) {
+    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
     if (pet.stage == core::Stage::Egg || pet.stage == core::Stage::Dead) return;
     if (pet.asleep || game.petRoom == game.here || hand.editMode) return;
     const int from = roomIdx(game.petRoom);
@@ -83,11 +89,12 @@ void Room::petFollows(core::Game& game, const core::Pet& pet) {
     store::saveGame();
 }
 
-void Room::roomKeys(App& app) {
-    if (care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || animals.cardIndex >= 0 || hold.nestAskOpen || lift.liftInside)
+void roomKeys(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    if (room.care.feedOpen || room.sowing.seedsOpen || room.hand.editMode || room.hold.lootState != 0 || room.animals.cardIndex >= 0 || room.hold.nestAskOpen || room.lift.liftInside)
         return;
-    if (app.hit(Key::Left)) enterRoom(app, -1);
-    else if (app.hit(Key::Right)) enterRoom(app, +1);
+    if (app.hit(Key::Left)) enterRoom(f, room, -1);
+    else if (app.hit(Key::Right)) enterRoom(f, room, +1);
 }
 
 }  // namespace app

@@ -11,6 +11,12 @@
 
 namespace app {
 
+class Room;
+struct RoomFrame;
+struct PetWalk;
+struct Activity;
+struct Handling;
+
 struct Household {
     bool visiting = false;
     core::Look visitorLook{};
@@ -33,5 +39,17 @@ struct Household {
     int talkingMole = 0;
     std::string moleTalk;
 };
+
+// ---- per-frame housekeeping: the screen kept in step with the game ----
+// The steps below in order, then the arrow keys.
+void housekeeping(const RoomFrame& f, Room& room);
+// A room shown anew forgets its animals; a sleeper here lies in its bed.
+void noticeRoomChange(const RoomFrame& f, Room& room);
+// The sleeper moves to the room shown when its bed is there.
+void sleeperFollowsBed(const RoomFrame& f, Room& room);
+void dropUnsupported(const RoomFrame& f, const Handling& hand);  // shelf pieces without a shelf fall
+// The awake pet follows the player into the room shown.
+void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Handling& hand);
+void roomKeys(const RoomFrame& f, Room& room);  // the arrow keys walk through the doors
 
 }  // namespace app

@@ -32,11 +32,12 @@ namespace app {
 
 // ---- visitors, family, porch ----
 
-void Room::porchTick(App& app) {
+void porchTick(const RoomFrame& f, Household& hold) {
+    App& app = f.app;
     hold.localNow = app.now() + app.tzOffset();
 }
 
-int Room::homeParents() const {
+int homeParents() {
     // The last two family records left together (cause 7) and no grave came
     // after their leaving: they live in their own house.
     const core::Game& game = store::game();

@@ -8,6 +8,9 @@
 
 namespace app {
 
+struct RoomFrame;
+struct Household;
+
 struct Handling {
     bool editMode = false;
     int carried = -1;
@@ -26,5 +29,9 @@ struct Handling {
     int ptrX = -1;
     int ptrY = -1;
 };
+
+void porchTick(const RoomFrame& f, Household& hold);  // the local clock the household reads
+// The family record of the parents living in their own house, -1 none.
+int homeParents();
 
 }  // namespace app

@@ -28,8 +28,8 @@ constexpr double kInDoorway = 14;  // px from the lift's x that count as in the 
 
 int hereFloor(const core::Game& game) { return core::roomLevel(game.here); }
 
-const core::Placed* liftPiece(const Room& room, const core::Game& game) {
-    const int i = room.liftIdx();
+const core::Placed* liftPiece(const Room&, const core::Game& game) {
+    const int i = liftIdx();
     return i < 0 ? nullptr : &game.room()[static_cast<size_t>(i)];
 }
 
@@ -66,7 +66,7 @@ bool moveCar(Room& room, double to, double dt) {
 
 void applySwitch(const RoomFrame& f, Room& room) {
     Lift& l = room.lift;
-    if (!l.liftSwitch || room.liftIdx() < 0) return;
+    if (!l.liftSwitch || liftIdx() < 0) return;
     const std::string value = l.liftSwitch;
     l.liftSwitch = nullptr;
     l.liftState = kLiftOpen;
@@ -138,7 +138,7 @@ void rideArrives(const RoomFrame& f, Room& room) {
         // the toilet: that trip goes on after the ride.
         const int potty = room.signs.pottyState;
         const bool errand = !l.liftInside;
-        room.goTo(f.app, stop->room, 0);
+        goTo(f, room, stop->room, 0);
         if (errand && (potty == 1 || potty == 3)) room.signs.pottyState = potty;
         if (l.liftRider && f.game.here == stop->room) {
             room.walk.petX = room.walk.targetX = stop->x;
@@ -229,7 +229,7 @@ void drawCabinPet(Room& room, const core::Pet& pet, gfx::Canvas& c, double t) {
     pose.mood = static_cast<int>(cabinMood(pet));
     pose.dirty = pet.hygiene < 35;
     pose.heavy = pet.weight > core::heavyWeight(pet.stage);
-    gfx::Canvas& small = room.scratchCanvas();
+    gfx::Canvas& small = scratchCanvas(room.drawing);
     gfx::drawTuftlet(small, 160, 120, pose);
 
     int top = 121, half = 0;
@@ -294,7 +294,7 @@ void floorButtons(const RoomFrame& f, Room& room, gfx::Canvas& c) {
         l.liftTarget = level;
         l.liftState = kLiftDeparting;
         room.sfx(Sfx::LiftDoor, 1);
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
     }
 }
 
@@ -302,7 +302,7 @@ void exitButton(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     if (!ui::button(f.app, c, 176, 141, 102, 14, i18n::T("lift.exit"), room.lift.liftState == kLiftOpen, false))
         return;
     room.sfx(Sfx::Back, 1);
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     closeCabin(room);
 }
 
@@ -332,7 +332,7 @@ int liftDirection(const Lift& lift, const core::Game& game) {
 }
 
 bool liftTap(const RoomFrame& f, Room& room) {
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     liftCarFloor(room.lift, f.game);
     switch (room.lift.liftState) {
     case kLiftIdle:
@@ -374,7 +374,7 @@ void liftEnter(const RoomFrame& f, Room& room) {
     l.liftInside = true;
     l.liftT = 0;
     room.sfx(Sfx::Click, 1, 0);
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
 }
 
 void liftSendPet(Room& room, int floor) {
@@ -391,7 +391,7 @@ void liftStep(const RoomFrame& f, Room& room, double dt) {
     l.liftUsedBack = false;
     liftCarFloor(l, f.game);
     applySwitch(f, room);
-    if (room.liftIdx() >= 0 || l.liftInside) runStates(f, room, dt);
+    if (liftIdx() >= 0 || l.liftInside) runStates(f, room, dt);
     else resetLift(l);
     leaveDoorway(room, f.game);
     backKey(f, room);

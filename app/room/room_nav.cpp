@@ -14,7 +14,7 @@ namespace app {
 // Called several times a frame, so it walks the constant rooms table in place
 // instead of building the floor's row: the answer points into that table (or
 // at stableReturn).
-std::string_view Room::doorTo(int side) const {
+std::string_view doorTo(const Doors& doors, int side) {
     const std::string& here = store::game().here;
     if (here == "pony_stable") return side < 0 ? std::string_view(doors.stableReturn) : std::string_view();
     const core::RoomDef* def = core::findRoom(here);
@@ -32,36 +32,36 @@ std::string_view Room::doorTo(int side) const {
     return next->id;
 }
 
-int Room::doorAt(int x, int y, bool tall) const {
+int doorAt(const Room& room, int x, int y, bool tall) {
     const int top = tall ? 14 : 74;
     const int bottom = tall ? 152 : 95;
     const int z = tall ? 16 : 12;
     if (y < top || y > bottom) return 0;
     const int ox = ui::viewOx();
-    if (x >= -ox && x < z - ox && !doorTo(-1).empty()) return -1;
-    if (x >= viewW - ox - z && x < viewW - ox && !doorTo(1).empty()) return 1;
+    if (x >= -ox && x < z - ox && !doorTo(room.doors, -1).empty()) return -1;
+    if (x >= room.viewW - ox - z && x < room.viewW - ox && !doorTo(room.doors, 1).empty()) return 1;
     return 0;
 }
 
-void Room::enterRoom(App& app, int side) {
-    if (hand.carried >= 0) return;
-    const std::string next(doorTo(side));
-    if (!next.empty()) goTo(app, next, side);
+void enterRoom(const RoomFrame& f, Room& room, int side) {
+    if (room.hand.carried >= 0) return;
+    const std::string next(doorTo(room.doors, side));
+    if (!next.empty()) goTo(f, room, next, side);
 }
 
-int Room::liftIdx() const {
+int liftIdx() {
     const auto& pieces = store::game().room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (isLiftPiece(pieces[i].id)) return static_cast<int>(i);
     return -1;
 }
 
-int Room::stairsX() const {
+int stairsX() {
     const int i = liftIdx();
     return i < 0 ? -1 : store::game().room()[static_cast<size_t>(i)].x;
 }
 
-const char* Room::weatherName(core::Sky kind) {
+const char* weatherName(core::Sky kind) {
     switch (kind) {
         case core::Sky::Clear: return "weather.clear";
         case core::Sky::Cloudy: return "weather.cloudy";
@@ -73,7 +73,8 @@ const char* Room::weatherName(core::Sky kind) {
     return "weather.clear";
 }
 
-std::string Room::greeting(const core::Game& game, const std::string& room, double* seconds) const {
+std::string greeting(const RoomFrame& f, const std::string& room, double* seconds) {
+    const core::Game& game = f.game;
     *seconds = 3.0;
     if (room == "street") return i18n::T("merchant.hello");
     if (room == "mine_vault" && !core::vaultFree(game)) {
@@ -90,64 +91,67 @@ std::string Room::greeting(const core::Game& game, const std::string& room, doub
     return {};
 }
 
-void Room::goTo(App& app, const std::string& room, int side) {
-    if (room.empty() || hand.carried >= 0) return;
+void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
+    App& app = f.app;
+    if (id.empty() || room.hand.carried >= 0) return;
     core::Game& game = store::game();
     core::Pet& pet = game.pet;
     app.fadeRequest = true;
-    signs.pottyState = 0;
+    room.signs.pottyState = 0;
     const bool hatched = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
     const bool comes = game.hasPet && game.petRoom == game.here && hatched && !pet.asleep;
 
-    clearTransients();
-    game.here = room;
-    doors.shownRoom = room;
-    doors.greetText = greeting(game, room, &doors.greetSeconds);
-    animals.crits.clear();
-    clearParticles(fx);
+    clearTransients(room);
+    game.here = id;
+    room.doors.shownRoom = id;
+    room.doors.greetText = greeting(f, id, &room.doors.greetSeconds);
+    room.animals.crits.clear();
+    clearParticles(room.fx);
 
-    if (comes) placePetAfterDoor(game, pet, side);
-    else if (game.petRoom == room && pet.asleep) {
-        const int spot = basketX(*this);
-        if (spot >= 0) walk.petX = walk.targetX = spot;
+    if (comes) placePetAfterDoor(f, room.walk, room.hold, side);
+    else if (game.petRoom == id && pet.asleep) {
+        const int spot = basketX(room);
+        if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
     }
 
     sound::play(sound::Sfx::Tick);
-    doors.lastOnceToast.clear();
-    std::string text = roomName(room);
+    room.doors.lastOnceToast.clear();
+    std::string text = roomName(id);
     if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app, game).kind));
     app.say(text, 1.6);
-    doors.greetAfter = app.t + 1.6;
+    room.doors.greetAfter = app.t + 1.6;
     store::saveGame();
 }
 
-void Room::clearTransients() {
-    stopTrick(animals, activity, hold);
-    activity.act = Act::None;
-    hand.grabKind = 0;
-    hand.grabMoved = false;
-    care.feedOpen = false;
-    care.careMore = false;
-    sowing.seedsOpen = false;
-    animals.cardIndex = -1;
-    animals.renaming = false;
-    animals.confirm = 0;
-    animals.tagIndex = -1;
-    garden.pokeIdx = -1;
-    garden.wormPiece = -1;
-    rats.holeArmed = -1;
-    animals.troughArmed = -1;
-    forest.fellActive = false;
-    forest.beaverRunning = false;
-    if (!lift.liftInside) {
-        lift.liftState = kLiftIdle;
-        lift.liftDoor = 0;
-        lift.liftPetIn = false;
-        lift.liftCalled = false;
+void clearTransients(Room& room) {
+    stopTrick(room.animals, room.activity, room.hold);
+    room.activity.act = Act::None;
+    room.hand.grabKind = 0;
+    room.hand.grabMoved = false;
+    room.care.feedOpen = false;
+    room.care.careMore = false;
+    room.sowing.seedsOpen = false;
+    room.animals.cardIndex = -1;
+    room.animals.renaming = false;
+    room.animals.confirm = 0;
+    room.animals.tagIndex = -1;
+    room.garden.pokeIdx = -1;
+    room.garden.wormPiece = -1;
+    room.rats.holeArmed = -1;
+    room.animals.troughArmed = -1;
+    room.forest.fellActive = false;
+    room.forest.beaverRunning = false;
+    if (!room.lift.liftInside) {
+        room.lift.liftState = kLiftIdle;
+        room.lift.liftDoor = 0;
+        room.lift.liftPetIn = false;
+        room.lift.liftCalled = false;
     }
 }
 
-void Room::placePetAfterDoor(core::Game& game, const core::Pet& pet, int side) {
+void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int side) {
+    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
     game.petRoom = game.here;
     const int ox = ui::viewOx();
     if (side > 0) {

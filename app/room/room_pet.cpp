@@ -129,12 +129,12 @@ void thoughtBubble(gfx::Canvas& c, const core::Pet& pet, int x, int liftY, int h
     c.ellipse(x + 5, by + 19, 2, 2, kInk);
     c.pset(x + 5, by + 19, kCream);
     c.pset(x + 2, by + 23, kInk);
-    gfx::blit(c, gfx::icon(Room::needIcon(pet)), x + 8, by + 2);
+    gfx::blit(c, gfx::icon(needIcon(pet)), x + 8, by + 2);
 }
 
 }  // namespace
 
-gfx::Icon Room::needIcon(const core::Pet& pet) {
+gfx::Icon needIcon(const core::Pet& pet) {
     if (pet.crying) return gfx::Icon::Heart;
     if (pet.sick) return gfx::Icon::Medicine;
     if (pet.asleep && pet.lightOn) return gfx::Icon::Bulb;

@@ -93,7 +93,7 @@ bool lifeDecide(Room& room, size_t i, Crit& c, const std::string& id) {
     else if (night) p = 0.85;
     else p = id == "cat" || id == "turtle" ? 0.55 : core::isDog(id) ? 0.4 : 0.3;
     const auto sky = static_cast<core::Sky>(room.climate.weatherKind);
-    if (room.outdoor() && (sky == core::Sky::Rain || sky == core::Sky::Thunder || sky == core::Sky::Snow)) p = 0;
+    if (outdoor() && (sky == core::Sky::Rain || sky == core::Sky::Thunder || sky == core::Sky::Snow)) p = 0;
     const std::string_view forcedAs = room.animals.petLifeSwitch ? room.animals.petLifeSwitch : "";
     double r = lifeHash(lifeKey(room.t, i, 3908));
     if (room.animals.petLifeSwitch) r = forcedAs == "nap" ? 0 : p + 0.01;
@@ -116,7 +116,7 @@ bool lifeDecide(Room& room, size_t i, Crit& c, const std::string& id) {
             return true;
         }
     }
-    if ((dog || id == "cat") && r < p + 0.3 && !room.outdoor()) {
+    if ((dog || id == "cat") && r < p + 0.3 && !outdoor()) {
         const auto& pieces = game.room();
         for (size_t w = 0; w < pieces.size(); ++w) {
             if (pieces[w].id != "window" || (w < room.animals.crits.size() && room.animals.crits[w].onBlend >= 0.5)) continue;
@@ -132,7 +132,7 @@ bool lifeDecide(Room& room, size_t i, Crit& c, const std::string& id) {
 void startNap(Room& room, size_t i, Crit& c, const std::string&, bool owl, bool night) {
     const auto& pieces = store::game().room();
     double spot = c.x;
-    const int fire = room.findRoom("fireplace");
+    const int fire = findRoom("fireplace");
     if (!room.drawing.beams.empty() && !owl) {
         const Beam& b = room.drawing.beams[i % room.drawing.beams.size()];
         spot = (b.left + b.right) / 2.0 + 0.8 * b.shift;

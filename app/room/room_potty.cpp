@@ -31,7 +31,7 @@ bool walkTo(Room& room, double x, double dt) {
 void arriveIn(Room& room, int state) {
     room.signs.pottyState = 0;
     if (state != 1) return;
-    const int toilet = room.findRoom("toilet");
+    const int toilet = findRoom("toilet");
     if (toilet < 0) return;
     startSurprise(room, Room::Trick::Potty, static_cast<size_t>(toilet));
     room.signs.pottyState = 2;
@@ -40,7 +40,7 @@ void arriveIn(Room& room, int state) {
 // A room change on the way; the trip goes on unless it was the last one.
 void enter(const RoomFrame& f, Room& room, const std::string& next, int side, const std::string& dest) {
     const int state = room.signs.pottyState;
-    room.goTo(f.app, next, side);
+    goTo(f, room, next, side);
     syncCritters(room.animals, f.game);
     if (next == dest) arriveIn(room, state);
     else room.signs.pottyState = state;
@@ -48,7 +48,7 @@ void enter(const RoomFrame& f, Room& room, const std::string& next, int side, co
 
 // Along a floor to the door toward a room of it, and through.
 void walkToDoor(const RoomFrame& f, Room& room, const std::string& next, const std::string& dest, double dt) {
-    const int side = Room::roomIdx(next) < Room::roomIdx(f.game.here) ? -1 : 1;
+    const int side = roomIdx(next) < roomIdx(f.game.here) ? -1 : 1;
     const int ox = ui::viewOx();
     if (walkTo(room, side < 0 ? 2 - ox : ox + 318, dt)) enter(f, room, next, side, dest);
 }
@@ -61,9 +61,9 @@ std::optional<core::LiftStop> stopOnLevel(const core::Game& game, int level) {
 
 // The room of this floor whose lift the pet takes: this one when it has a
 // lift piece; none when no lift joins the two floors.
-std::optional<std::string> liftRoomFor(const Room& room, const core::Game& game, const std::string& dest) {
+std::optional<std::string> liftRoomFor(const Room&, const core::Game& game, const std::string& dest) {
     if (!stopOnLevel(game, levelOf(dest))) return std::nullopt;
-    if (room.liftIdx() >= 0) return game.here;
+    if (liftIdx() >= 0) return game.here;
     if (const auto here = stopOnLevel(game, levelOf(game.here))) return here->room;
     return std::nullopt;
 }
@@ -71,7 +71,7 @@ std::optional<std::string> liftRoomFor(const Room& room, const core::Game& game,
 // At the lift the pet presses the button and waits beside the doors; once
 // they are open it walks in, rising with the car's floor, and rides.
 void rideLift(const RoomFrame& f, Room& room, int floor, double dt) {
-    const core::Placed& piece = f.game.room()[static_cast<size_t>(room.liftIdx())];
+    const core::Placed& piece = f.game.room()[static_cast<size_t>(liftIdx())];
     Lift& l = room.lift;
     if (l.liftState == kLiftOpen) {
         if (walkTo(room, piece.x, dt)) liftSendPet(room, floor);
@@ -86,7 +86,7 @@ void rideLift(const RoomFrame& f, Room& room, int floor, double dt) {
 // Without a lift between the floors the pet goes down or up where the room
 // joins them, or from its middle.
 void changeFloorWithoutLift(const RoomFrame& f, Room& room, const std::string& dest, double dt) {
-    const int x = room.stairsX();
+    const int x = stairsX();
     if (walkTo(room, x >= 0 ? x : 160, dt)) enter(f, room, dest, 0, dest);
 }
 

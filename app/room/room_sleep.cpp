@@ -45,7 +45,7 @@ std::string basketRoom() {
 }
 
 const core::Placed* sleepPlaced(const Room& room) {
-    const int i = room.findRoom(sleepId().c_str());
+    const int i = findRoom(sleepId().c_str());
     return i < 0 ? nullptr : &store::game().room()[static_cast<size_t>(i)];
 }
 

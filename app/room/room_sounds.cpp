@@ -77,8 +77,8 @@ std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock) {
     return {{a.effect, a.factor * p, 0}};
 }
 
-void Room::objectSound(const std::string& id) const {
-    for (const ObjectSound& s : objectSounds(id, t)) playSfx(static_cast<int>(s.effect), s.pitch, s.delay);
+void objectSound(const Room& room, const std::string& id) {
+    for (const ObjectSound& s : objectSounds(id, room.t)) Room::playSfx(static_cast<int>(s.effect), s.pitch, s.delay);
 }
 
 }  // namespace app

@@ -77,7 +77,7 @@ void stroke(const RoomFrame& f, Room& room, Stroking& s, const core::Placed& p, 
     room.burst(PartKind::Heart, 2, c.x, p.y - 14, 6, 14);
     if (frightened) {
         c.stateTime = std::min(0.8, c.stateTime);
-        room.sfx(Sfx::Giggle, Room::pitch(f.pet), 0.3);
+        room.sfx(Sfx::Giggle, pitch(f.pet), 0.3);
     }
     s.careTarget = -1;
     s.careTimer = 35 + std::fmod(7.7 * room.t, 30.0);

@@ -42,7 +42,7 @@ bool passed(const Activity& a, double dt, double mark) { return a.trickTime - dt
 
 // The piece of a scene, null once it was moved away, sold or packed.
 core::Placed* scenePiece(Scene& s) {
-    core::Placed* p = s.r.pieceHere(s.a.actPiece);
+    core::Placed* p = s.pieceHere(s.a.actPiece);
     return p && p->id == s.a.actPieceId ? p : nullptr;
 }
 
@@ -562,7 +562,7 @@ const SurpriseRow* surpriseRow(T trick) {
 // The index of the first piece of that id in the room shown, or of a new one
 // put down beside the pet (a throwaway test home may lack it).
 size_t pieceForForced(Room& r, core::Game& game, const char* id) {
-    const int found = r.findRoom(id);
+    const int found = findRoom(id);
     if (found >= 0) return static_cast<size_t>(found);
     core::Placed p;
     p.id = id;
@@ -625,7 +625,7 @@ bool runSurprise(const RoomFrame& f, Room& room, double dt) {
     activity.trickSquash *= std::exp(-6 * dt);
     const SurpriseRow* row = surpriseRow(activity.trick);
     if (!row || !room.app) return false;
-    Scene s{room, activity, walk, f, dt, Room::pitch(pet),
+    Scene s{room, activity, walk, f, dt, pitch(pet),
             gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
     return row->scene(s);
 }

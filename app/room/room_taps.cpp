@@ -41,12 +41,12 @@ void petSize(const core::Pet& pet, int* w, int* h) {
 
 }  // namespace
 
-bool Room::canPlay(const core::Pet& pet) {
+bool canPlay(const core::Pet& pet) {
     return pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep && !pet.sick &&
            pet.energy >= 15;
 }
 
-void Room::consumeTap(App& app) {
+void consumeTap(App& app) {
     app.pressed = false;
     app.clicked = false;
 }
@@ -54,7 +54,7 @@ void Room::consumeTap(App& app) {
 bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
-        if (doorAt(pointerX(app), pointerY(app), false) != 0) return true;
+        if (doorAt(*this, pointerX(app), pointerY(app), false) != 0) return true;
         RoomFrame f = frame(app, game, pet);
         if (tapPoop(app, game) || tapPetBowl(f, *this) || tapStable(app) || tapChests(app, game) ||
             tapMoles(app, game) || tapStreet(app) || clickParcel(f, *this) || clickFamily(f, *this))
@@ -106,7 +106,7 @@ bool Room::tapStable(App& app) {
     if (here == "pony_stable" && hit(app, 12, 54, 30, 64)) {
         consumeTap(app);
         sound::play(Sfx::DoorCreak, 1);
-        enterRoom(app, -1);
+        enterRoom(frame(app, store::game(), store::game().pet), *this, -1);
         return true;
     }
     if (here == "field" && (hit(app, 222, 64, 28, 34) || hit(app, 228, 96, 20, 22))) {
@@ -114,7 +114,7 @@ bool Room::tapStable(App& app) {
         doors.stableReturn = here;
         sound::play(Sfx::DoorCreak, 1);
         sound::play(Sfx::Neigh, 1, 0.35);
-        goTo(app, "pony_stable", 0);
+        goTo(frame(app, store::game(), store::game().pet), *this, "pony_stable", 0);
         return true;
     }
     return false;

@@ -76,7 +76,7 @@ void trackTick(RoomFrame& f, Room& room, PetWalk& walk, double dt) {
     const RoomWeather& w = room.climate;
     const auto kind = static_cast<core::Sky>(w.weatherKind);
     const bool snowing = kind == core::Sky::Snow && w.weatherBlend > 0.3;
-    const bool outside = room.outdoor();
+    const bool outside = outdoor();
     if (outside && (snowing || kind == core::Sky::Rain || kind == core::Sky::Thunder)) walk.muddySteps = kMudSteps;
     const bool ground = openGround(f.game.here);
     const bool moving = walk.walking || room.activity.trick != Room::Trick::None;

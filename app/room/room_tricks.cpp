@@ -97,7 +97,7 @@ bool trickScene(const RoomFrame& f, Room& room, double dt, const core::Placed&, 
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
     if (index >= room.animals.crits.size()) return bounce(room);
-    TrickScene scene{room, pet, dt, index, pieces[index], room.animals.crits[index], Room::pitch(pet),
+    TrickScene scene{room, pet, dt, index, pieces[index], room.animals.crits[index], pitch(pet),
                      gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
     if (isToyTrick(activity.trick)) return toyTrick(scene);
     return bounce(room);
@@ -131,7 +131,7 @@ void forcedTrickStart(const RoomFrame& f, Room& room) {
     std::string id = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     if (id.empty()) {
         id = defaultPiece(found);
-        if (found == T::Shoot && room.findRoom("hoop") < 0) {
+        if (found == T::Shoot && findRoom("hoop") < 0) {
             core::Placed hoop;
             hoop.id = "hoop";
             hoop.x = walk.petX >= 210 ? 290 : static_cast<int>(std::max(30.0, walk.petX + 80));
@@ -139,7 +139,7 @@ void forcedTrickStart(const RoomFrame& f, Room& room) {
             game.house[game.here].push_back(hoop);
         }
     }
-    int index = room.findRoom(id.c_str());
+    int index = findRoom(id.c_str());
     if (index < 0 && core::findDecor(id)) {
         core::Placed p;
         p.id = id;
@@ -161,7 +161,7 @@ void forcedTrickStart(const RoomFrame& f, Room& room) {
 }
 
 void drawTurned(Room& room, gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle) {
-    gfx::Canvas& s = room.scratchCanvas();
+    gfx::Canvas& s = scratchCanvas(room.drawing);
     gfx::TuftletPose flat = pose;
     flat.noShadow = true;
     gfx::drawTuftlet(s, 160, 120, flat);

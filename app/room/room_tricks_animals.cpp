@@ -592,7 +592,7 @@ bool animalTrick(Room& room, core::Pet& pet, double dt, size_t index) {
     if (row->needsAnimal && (!animal || !crit)) return false;
     const int bt = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
     const double head = piece.y - (146 - bt) + room.activity.trickHop;
-    Play s{room, room.activity, room.walk, pet, dt, piece, animal ? crit : nullptr, animal, Room::pitch(pet), bt, head};
+    Play s{room, room.activity, room.walk, pet, dt, piece, animal ? crit : nullptr, animal, pitch(pet), bt, head};
     return row->scene(s);
 }
 
@@ -607,7 +607,7 @@ int rideBackHeight(Room& room, const std::string& id) {
     static std::map<std::string, int> cache;
     const auto it = cache.find(id);
     if (it != cache.end()) return it->second;
-    gfx::Canvas& scratch = room.scratchCanvas();
+    gfx::Canvas& scratch = scratchCanvas(room.drawing);
     gfx::drawCritter(scratch, id, 160, 120, false, 0, 0, 1, 0);
     const int back = backFromPicture(scratch);
     cache[id] = back;

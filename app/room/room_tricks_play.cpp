@@ -907,7 +907,7 @@ bool playTrick(Room& room, core::Pet& pet, double dt, size_t index) {
     Crit& crit = room.animals.crits[index];
     const int stage = static_cast<int>(pet.stage);
     Scene s{room,          pet,        dt,        index,      piece,   crit,
-            Room::pitch(pet), gfx::tuftletBodyTop(stage, pet.look.vary), room.activity, room.walk, room.play,
+            pitch(pet), gfx::tuftletBodyTop(stage, pet.look.vary), room.activity, room.walk, room.play,
             static_cast<double>(piece.x), static_cast<double>(piece.y)};
     if (holdsPiece(room.activity.trick)) crit.held = true;
     return scene(s);

@@ -273,7 +273,7 @@ bool afterShot(TrickScene& s) {
 }
 
 bool shoot(TrickScene& s) {
-    const int h = s.room.findRoom("hoop");
+    const int h = findRoom("hoop");
     if (h < 0 || static_cast<size_t>(h) >= s.room.animals.crits.size()) return false;
     const core::Placed& placed = store::game().room()[static_cast<size_t>(h)];
     const Hoop hoop{static_cast<double>(placed.x), static_cast<double>(placed.y),

@@ -38,8 +38,8 @@ bool isKnockTarget(const core::Placed& p) {
 
 }  // namespace
 
-bool Room::anyPanelOpen() const {
-    return care.feedOpen || hand.editMode || sowing.seedsOpen || care.careMore || animals.cardIndex >= 0;
+bool anyPanelOpen(const Room& room) {
+    return room.care.feedOpen || room.hand.editMode || room.sowing.seedsOpen || room.care.careMore || room.animals.cardIndex >= 0;
 }
 
 void Room::update(App& a, double dt) {
@@ -48,33 +48,33 @@ void Room::update(App& a, double dt) {
     if (!game.hasPet) return;
     core::Pet& pet = game.pet;
     t += dt;
-    updateFelling(dt);
-    keepOutOfRubble(game);
-    if (!pet.asleep) signs.bedWishSaid = false;
-    housekeeping(a, pet);
-    settleToiletBalls(game);
     RoomFrame f = frame(a, game, pet);
+    updateFelling(*this, dt);
+    keepOutOfRubble(f, walk, hand);
+    if (!pet.asleep) signs.bedWishSaid = false;
+    housekeeping(f, *this);
+    settleToiletBalls(f, hand, animals);
     weatherTick(f, *this, climate, dt);
     mineTickUi(f, *this);
-    porchTick(a);
+    porchTick(f, hold);
     porchUpkeep(f, *this, dt);
-    pottyTrigger(pet);
-    pottyStart(a, game, pet);
+    pottyTrigger(f, signs);
+    pottyStart(f, *this);
     visitorsTick(*this, f, dt);
     familyTick(f, *this, dt);  // after the partner's own step
-    updateReaction(dt);
-    walkingDust(game, pet, dt);
+    updateReaction(*this, dt);
+    walkingDust(f, walk, fx, dt);
     trackTick(f, *this, walk, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
-    petVoices(a, pet, dt);
+    petVoices(f, *this, dt);
     {
         RoomFrame ff = frame(a, game, pet);
         talkTick(ff, *this, dt);
     }
-    trickGuard(pet);
-    cryingTears(pet, dt);
-    movePet(a, game, pet, dt);
+    trickGuard(f, *this);
+    cryingTears(f, signs, walk, fx, dt);
+    movePet(f, *this, dt);
     if (pet.asleep || hand.editMode) {
         activity.act = Act::None;
         if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
@@ -82,16 +82,16 @@ void Room::update(App& a, double dt) {
                activity.act != Act::Surprise) {
         stopTrick(animals, activity, hold);
     }
-    idleChirp(game, pet, dt);
-    if (t > 0.5) forcedTrickStart(frame(a, game, pet), *this);
+    idleChirp(f, walk, activity, dt);
+    if (t > 0.5) forcedTrickStart(pet);
     petCareTick(frame(a, game, pet), *this, stroking, dt);
-    forcedSurprise(frame(a, game, pet), *this);
-    surpriseScheduler(a, game, pet, dt);
-    updateCritters(f, *this, dt);
-    updateBalls(*this, dt);
+    forcedSurprise(pet);
+    surpriseScheduler(f, *this, dt);
+    updateCritters(pet, dt);
+    updateBalls(dt);
     stepRats(f, *this, a.t);
     liftStep(f, *this, dt);
-    if (doorWalkTick(a, dt)) return;
+    if (doorWalkTick(f, *this, dt)) return;
     if (updateChest(f, *this, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
     if (animals.cardIndex >= 0 &&
@@ -101,59 +101,60 @@ void Room::update(App& a, double dt) {
         animals.renaming = false;
         animals.confirm = 0;
     }
-    if (anyPanelOpen()) {
+    if (anyPanelOpen(*this)) {
         hand.grabKind = 0;
         hand.grabMoved = false;
         return;
     }
     if (updateGrab(*this, f, dt)) return;
     if (dispatchTap(a, game, pet)) return;
-    closingSteps(a, game, dt);
+    closingSteps(f, *this, dt);
 }
 
 // ---- felling and the mine vault ----
 
-void Room::updateFelling(double dt) {
-    if (!forest.fellActive) return;
+void updateFelling(Room& room, double dt) {
+    if (!room.forest.fellActive) return;
     static constexpr double kStrikes[5] = {0.35, 0.8, 1.25, 1.75, 2.2};
-    const double prev = forest.fellTime;
-    forest.fellTime += dt;
+    const double prev = room.forest.fellTime;
+    room.forest.fellTime += dt;
     for (double s : kStrikes) {
-        if (!crossed(prev, forest.fellTime, s)) continue;
+        if (!crossed(prev, room.forest.fellTime, s)) continue;
         sound::play(Sfx::Click, 0.55);
-        const double x0 = forest.fellX + 4 * (s < 1.35 ? forest.fellDir : -forest.fellDir);
-        const double y0 = forest.fellY - 6;
+        const double x0 = room.forest.fellX + 4 * (s < 1.35 ? room.forest.fellDir : -room.forest.fellDir);
+        const double y0 = room.forest.fellY - 6;
         for (int i = 0; i < 3; ++i) {
-            const double g = std::fmod(7919.0 * (i + t), 1.0);
-            const double h = std::fmod(104729.0 * (i + t), 1.0);
-            addParticle(fx, {x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
+            const double g = std::fmod(7919.0 * (i + room.t), 1.0);
+            const double h = std::fmod(104729.0 * (i + room.t), 1.0);
+            addParticle(room.fx, {x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
                                  1.2 + h, PartKind::Crumb});
         }
     }
-    if (crossed(prev, forest.fellTime, 2.35)) sound::play(Sfx::Tick, 0.5);
-    if (crossed(prev, forest.fellTime, 3.15)) {
+    if (crossed(prev, room.forest.fellTime, 2.35)) sound::play(Sfx::Tick, 0.5);
+    if (crossed(prev, room.forest.fellTime, 3.15)) {
         sound::play(Sfx::Bump, 0.4);
-        burst(PartKind::Puff, 8, forest.fellX + 30 * forest.fellDir, forest.fellY - 4, 34, 8);
-        for (int i = 0; i < std::min(forest.fellLogs, 5); ++i)
-            fx.flyIcons.push_back({gfx::itemIcon(forest.fellLog), static_cast<double>(forest.fellX + (9 * i + 12) * forest.fellDir),
-                                static_cast<double>(forest.fellY - 14), 1.2});
-        if (app) {
-            const std::string logName = i18n::T(("item." + forest.fellLog).c_str());
-            app->say(fmt(i18n::T("forest.felled"), forest.fellLogs, logName.c_str()), 2.2);
+        room.burst(PartKind::Puff, 8, room.forest.fellX + 30 * room.forest.fellDir, room.forest.fellY - 4, 34, 8);
+        for (int i = 0; i < std::min(room.forest.fellLogs, 5); ++i)
+            room.fx.flyIcons.push_back({gfx::itemIcon(room.forest.fellLog), static_cast<double>(room.forest.fellX + (9 * i + 12) * room.forest.fellDir),
+                                static_cast<double>(room.forest.fellY - 14), 1.2});
+        if (room.app) {
+            const std::string logName = i18n::T(("item." + room.forest.fellLog).c_str());
+            room.app->say(fmt(i18n::T("forest.felled"), room.forest.fellLogs, logName.c_str()), 2.2);
         }
         sound::play(Sfx::Pickup, 1, 0.15);
     }
-    if (forest.fellTime >= 3.9) forest.fellActive = false;
+    if (room.forest.fellTime >= 3.9) room.forest.fellActive = false;
     const core::Game& game = store::game();
     const core::Pet& pet = game.pet;
-    if (forest.fellByPet && forest.fellTime < 3.15 && game.here == game.petRoom && !pet.asleep && pet.stage > core::Stage::Child) {
-        walk.facingLeft = forest.fellDir < 0;
-        walk.walking = false;
-        walk.petX = walk.targetX = forest.fellX - 14 * forest.fellDir;
+    if (room.forest.fellByPet && room.forest.fellTime < 3.15 && game.here == game.petRoom && !pet.asleep && pet.stage > core::Stage::Child) {
+        room.walk.facingLeft = room.forest.fellDir < 0;
+        room.walk.walking = false;
+        room.walk.petX = room.walk.targetX = room.forest.fellX - 14 * room.forest.fellDir;
     }
 }
 
-void Room::keepOutOfRubble(const core::Game& game) {
+void keepOutOfRubble(const RoomFrame& f, PetWalk& walk, const Handling& hand) {
+    const core::Game& game = f.game;
     if (game.here != "mine_vault" || core::vaultFree(game) || game.here != game.petRoom || hand.grabKind != 0) return;
     const int d = game.mine;
     const int front = d > 13 ? 0 : mineFront(d);
@@ -163,7 +164,8 @@ void Room::keepOutOfRubble(const core::Game& game) {
 
 // ---- balls resting in toilets ----
 
-void Room::settleToiletBalls(core::Game& game) {
+void settleToiletBalls(const RoomFrame& f, const Handling& hand, Animals& animals) {
+    core::Game& game = f.game;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     std::vector<core::Placed>& pieces = it->second;
@@ -194,63 +196,69 @@ void Room::settleToiletBalls(core::Game& game) {
 
 // ---- the potty trip ----
 
-void Room::pottyTrigger(const core::Pet& pet) {
+void pottyTrigger(const RoomFrame& f, PetSigns& signs) {
+    const core::Pet& pet = f.pet;
     if (signs.toiletUsesSeen < 0) signs.toiletUsesSeen = pet.toiletUses;
     if (pet.toiletUses > signs.toiletUsesSeen) {
         signs.toiletUsesSeen = pet.toiletUses;
         signs.pottyWanted = true;
     }
-    if (!signs.pottySwitchRead && t > 1) {
+    if (!signs.pottySwitchRead && f.t > 1) {
         signs.pottySwitchRead = true;
         if (sw::current().isSet("POTTY")) signs.pottyWanted = true;
     }
 }
 
-void Room::pottyStart(App& a, core::Game& game, const core::Pet& pet) {
+void pottyStart(const RoomFrame& f, Room& room) {
+    App& a = f.app;
+    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
     if (!core::hatchedAlive(pet) || pet.asleep) return;
-    if (signs.pottyState == 2 && activity.act == Act::None) {
-        if (signs.pottyReturnRoom == game.here || !core::findRoom(signs.pottyReturnRoom)) signs.pottyState = 0;
-        else signs.pottyState = 3;
+    if (room.signs.pottyState == 2 && room.activity.act == Act::None) {
+        if (room.signs.pottyReturnRoom == game.here || !core::findRoom(room.signs.pottyReturnRoom)) room.signs.pottyState = 0;
+        else room.signs.pottyState = 3;
     }
-    if (signs.pottyState != 0 || !signs.pottyWanted) return;
-    if (game.here != game.petRoom || pet.crying || activity.act != Act::None || walk.reaction != 0 || hand.editMode || care.feedOpen ||
-        sowing.seedsOpen || walk.jumpY > 0 || hold.lootState != 0 || hand.carried >= 0 || heldAndDragged())
+    if (room.signs.pottyState != 0 || !room.signs.pottyWanted) return;
+    if (game.here != game.petRoom || pet.crying || room.activity.act != Act::None || room.walk.reaction != 0 || room.hand.editMode || room.care.feedOpen ||
+        room.sowing.seedsOpen || room.walk.jumpY > 0 || room.hold.lootState != 0 || room.hand.carried >= 0 || room.heldAndDragged())
         return;
-    signs.pottyWanted = false;
-    signs.pottyReturnRoom = game.here;
+    room.signs.pottyWanted = false;
+    room.signs.pottyReturnRoom = game.here;
     const int toilet = findRoom("toilet");
     if (toilet >= 0) {
-        startSurprise(*this, Trick::Potty, static_cast<size_t>(toilet));
-        signs.pottyState = 2;
+        startSurprise(room, Trick::Potty, static_cast<size_t>(toilet));
+        room.signs.pottyState = 2;
         return;
     }
-    signs.toiletRoom.clear();
-    for (const auto& [room, pieces] : game.house) {
+    room.signs.toiletRoom.clear();
+    for (const auto& [id, pieces] : game.house) {
         for (const core::Placed& p : pieces)
             if (p.id == "toilet") {
-                signs.toiletRoom = room;
+                room.signs.toiletRoom = id;
                 break;
             }
-        if (!signs.toiletRoom.empty()) break;
+        if (!room.signs.toiletRoom.empty()) break;
     }
-    if (signs.toiletRoom.empty()) return;
-    signs.pottyState = 1;
+    if (room.signs.toiletRoom.empty()) return;
+    room.signs.pottyState = 1;
     a.say(fmt(i18n::T("potty.going"), pet.name.c_str()), 2.2);
     sound::play(Sfx::Squeak, pitch(pet));
 }
 
 // ---- reactions, dust, particles ----
 
-void Room::updateReaction(double dt) {
-    if (walk.reaction == 0) return;
-    walk.reactionT -= dt;
-    if (walk.reactionT > 0) return;
-    if (walk.reaction == 7) burst(PartKind::Puff, 3, walk.petX, 145, 14, 2);
-    if (walk.reaction == 3) burst(PartKind::Sparkle, 9, walk.petX, 130, 26, 12);
-    walk.reaction = 0;
+void updateReaction(Room& room, double dt) {
+    if (room.walk.reaction == 0) return;
+    room.walk.reactionT -= dt;
+    if (room.walk.reactionT > 0) return;
+    if (room.walk.reaction == 7) room.burst(PartKind::Puff, 3, room.walk.petX, 145, 14, 2);
+    if (room.walk.reaction == 3) room.burst(PartKind::Sparkle, 9, room.walk.petX, 130, 26, 12);
+    room.walk.reaction = 0;
 }
 
-void Room::walkingDust(const core::Game& game, const core::Pet& pet, double dt) {
+void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
     if (!walk.walking || game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || walk.jumpY >= 1 || outdoor()) return;
     walk.dustT -= dt;
     if (walk.dustT > 0) return;
@@ -261,45 +269,48 @@ void Room::walkingDust(const core::Game& game, const core::Pet& pet, double dt) 
 
 // ---- voices and sleep sounds ----
 
-void Room::petVoices(App& a, const core::Pet& pet, double dt) {
+void petVoices(const RoomFrame& f, Room& room, double dt) {
+    App& a = f.app;
+    const core::Pet& pet = f.pet;
     if (pet.stage == core::Stage::Egg) {
         const double p = static_cast<double>(a.now() - pet.laid) / 120.0;
         const int level = p >= 0.9 ? 3 : p >= 0.75 ? 2 : p >= 0.5 ? 1 : 0;
-        if (signs.crackLevel < 0) signs.crackLevel = level;
-        else if (level > signs.crackLevel) {
-            signs.crackLevel = level;
+        if (room.signs.crackLevel < 0) room.signs.crackLevel = level;
+        else if (level > room.signs.crackLevel) {
+            room.signs.crackLevel = level;
             sound::play(Sfx::Crack, 1 + 0.1 * level);
         }
-        if (std::fmod(t, 3.0) < dt) sound::play(Sfx::Knock, 1);
+        if (std::fmod(room.t, 3.0) < dt) sound::play(Sfx::Knock, 1);
         return;
     }
     if (pet.stage == core::Stage::Dead) return;
     const double pt = pitch(pet);
-    if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) sound::play(Sfx::Bump, 1);
-    signs.seenPoops = pet.poops;
-    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(*this, pet));
-    if (lying && !signs.lyingLast) sound::play(Sfx::Yawn, pt);
-    signs.lyingLast = lying;
-    if (signs.retchAt > 0 && signs.retchAt <= t) {
-        signs.retchAt = -1;
+    if (room.signs.seenPoops >= 0 && pet.poops > room.signs.seenPoops) sound::play(Sfx::Bump, 1);
+    room.signs.seenPoops = pet.poops;
+    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(room, pet));
+    if (lying && !room.signs.lyingLast) sound::play(Sfx::Yawn, pt);
+    room.signs.lyingLast = lying;
+    if (room.signs.retchAt > 0 && room.signs.retchAt <= room.t) {
+        room.signs.retchAt = -1;
         sound::play(Sfx::Retch, pt);
     }
-    if (!pet.asleep && walk.reaction == 0) {
-        signs.voiceT -= dt;
-        if (signs.voiceT <= 0) {
-            signs.voiceT = std::fmod(37 * t, 9.0) + 7;
-            idleVoice(pet, std::fmod(13.7 * t, 1.0));
+    if (!pet.asleep && room.walk.reaction == 0) {
+        room.signs.voiceT -= dt;
+        if (room.signs.voiceT <= 0) {
+            room.signs.voiceT = std::fmod(37 * room.t, 9.0) + 7;
+            idleVoice(f, std::fmod(13.7 * room.t, 1.0));
         }
     } else if (pet.asleep && lying) {
-        signs.snoreT -= dt;
-        if (signs.snoreT <= 0) {
-            signs.snoreT = 3.6;
+        room.signs.snoreT -= dt;
+        if (room.signs.snoreT <= 0) {
+            room.signs.snoreT = 3.6;
             sound::play(Sfx::Snore, pt);
         }
     }
 }
 
-void Room::idleVoice(const core::Pet& pet, double r) {
+void idleVoice(const RoomFrame& f, double r) {
+    const core::Pet& pet = f.pet;
     const double pt = pitch(pet);
     if (pet.sick) sound::play(r < 0.6 ? Sfx::Cough : Sfx::Sneeze, pt);
     else if (pet.satiety < 25 || pet.fun < 25 || pet.love < 25) sound::play(Sfx::Whine, pt);
@@ -311,24 +322,26 @@ void Room::idleVoice(const core::Pet& pet, double r) {
 
 // ---- tricks, tears and the pet's movement ----
 
-void Room::trickGuard(const core::Pet& pet) {
-    if (activity.trick == Trick::None) return;
-    if (activity.act == Act::None || pet.asleep || pet.crying || hand.editMode || care.feedOpen || heldAndDragged()) {
-        stopTrick(animals, activity, hold);
-        activity.act = Act::None;
+void trickGuard(const RoomFrame& f, Room& room) {
+    const core::Pet& pet = f.pet;
+    if (room.activity.trick == Trick::None) return;
+    if (room.activity.act == Act::None || pet.asleep || pet.crying || room.hand.editMode || room.care.feedOpen || room.heldAndDragged()) {
+        stopTrick(room.animals, room.activity, room.hold);
+        room.activity.act = Act::None;
     }
 }
 
-void Room::cryingTears(const core::Pet& pet, double dt) {
+void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt) {
+    const core::Pet& pet = f.pet;
     if (pet.asleep || !pet.crying) {
         signs.cryT = 0;
         return;
     }
     signs.cryT -= dt;
-    if (std::fmod(t, 0.35) < dt) {
+    if (std::fmod(f.t, 0.35) < dt) {
         int w = 0, h = 0;
         gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
-        const double s = std::fmod(t, 0.7) < 0.35 ? -1 : 1;
+        const double s = std::fmod(f.t, 0.7) < 0.35 ? -1 : 1;
         addParticle(fx, {walk.petX + 0.25 * w * s, 146 - 0.55 * h - walk.jumpY, 18 * s, -14, 0.9, 0.9, PartKind::Drop});
     }
     if (signs.cryT <= 0) {
@@ -337,63 +350,67 @@ void Room::cryingTears(const core::Pet& pet, double dt) {
     }
 }
 
-void Room::movePet(App& a, core::Game& game, core::Pet& pet, double dt) {
-    if (game.here != game.petRoom || (hand.grabKind == 1 && hand.grabMoved)) walk.walking = false;
-    if (walk.jumpY > 0 || walk.jumpV != 0) {
-        walk.walking = false;
-        walk.jumpV += 520 * dt;
-        walk.jumpY -= walk.jumpV * dt;
-        if (walk.jumpY <= 0) {
-            walk.jumpY = 0;
-            if (walk.jumpV > 60) {
+void movePet(const RoomFrame& f, Room& room, double dt) {
+    core::Game& game = f.game;
+    core::Pet& pet = f.pet;
+    if (game.here != game.petRoom || (room.hand.grabKind == 1 && room.hand.grabMoved)) room.walk.walking = false;
+    if (room.walk.jumpY > 0 || room.walk.jumpV != 0) {
+        room.walk.walking = false;
+        room.walk.jumpV += 520 * dt;
+        room.walk.jumpY -= room.walk.jumpV * dt;
+        if (room.walk.jumpY <= 0) {
+            room.walk.jumpY = 0;
+            if (room.walk.jumpV > 60) {
                 sound::play(Sfx::Bump, 0.9);
                 sound::play(Sfx::Giggle, pitch(pet), 0.15);
-                burst(PartKind::Puff, 4, walk.petX, 144, 14, 6);
-                walk.reaction = 7;
-                walk.reactionT = 0.5;
+                room.burst(PartKind::Puff, 4, room.walk.petX, 144, 14, 6);
+                room.walk.reaction = 7;
+                room.walk.reactionT = 0.5;
             }
-            walk.jumpV = 0;
-            walk.targetX = walk.petX;
+            room.walk.jumpV = 0;
+            room.walk.targetX = room.walk.petX;
         }
     }
     if (pet.stage == core::Stage::Egg) {
-        walk.petX = 160;
+        room.walk.petX = 160;
         return;
     }
     if (pet.stage == core::Stage::Dead) return;
     if (pet.asleep) {
-        sleepWalk(game, pet, dt);
+        sleepWalk(f, room, dt);
         return;
     }
     if (pet.crying) {
-        walk.walking = false;
-        activity.act = Act::None;
-        walk.targetX = walk.petX;
+        room.walk.walking = false;
+        room.activity.act = Act::None;
+        room.walk.targetX = room.walk.petX;
         return;
     }
-    if (walk.reaction != 0) return;
-    if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
-        const bool blocked = care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || hand.carried >= 0 ||
-                             animals.cardIndex >= 0 || care.careMore || hold.nestAskOpen || lift.liftInside || heldAndDragged();
+    if (room.walk.reaction != 0) return;
+    if ((room.signs.pottyState == 1 || room.signs.pottyState == 3) && room.activity.act == Act::None) {
+        const bool blocked = room.care.feedOpen || room.sowing.seedsOpen || room.hand.editMode || room.hold.lootState != 0 || room.hand.carried >= 0 ||
+                             room.animals.cardIndex >= 0 || room.care.careMore || room.hold.nestAskOpen || room.lift.liftInside || room.heldAndDragged();
         if (!blocked) {
-            pottyWalk(frame(a, game, pet), *this, dt);
+            pottyWalk(f, room, dt);
             return;
         }
     }
-    if (updateActivity(frame(a, game, pet), *this, dt)) return;
-    if (std::fabs(walk.petX - walk.targetX) <= 1) {
-        walk.walking = false;
-        walk.idleTimer -= dt;
-        if (walk.idleTimer <= 0) {
-            walk.idleTimer = std::fmod(31 * t, 3.0) + 2;
-            if (!chooseActivity(frame(a, game, pet), *this)) walk.targetX = 96 + std::fmod(977 * t, 140.0);
+    if (room.updateActivity(pet, dt)) return;
+    if (std::fabs(room.walk.petX - room.walk.targetX) <= 1) {
+        room.walk.walking = false;
+        room.walk.idleTimer -= dt;
+        if (room.walk.idleTimer <= 0) {
+            room.walk.idleTimer = std::fmod(31 * room.t, 3.0) + 2;
+            if (!room.chooseActivity(pet)) room.walk.targetX = 96 + std::fmod(977 * room.t, 140.0);
         }
     } else {
-        moveTo(walk, walk.targetX, dt, 14);
+        moveTo(room.walk, room.walk.targetX, dt, 14);
     }
 }
 
-void Room::sleepWalk(core::Game& game, core::Pet& pet, double dt) {
+void sleepWalk(const RoomFrame& f, Room& room, double dt) {
+    core::Game& game = f.game;
+    core::Pet& pet = f.pet;
     const std::string bedRoom = basketRoom();
     if (!bedRoom.empty() && bedRoom != game.here && game.here == game.petRoom) {
         double x;
@@ -403,38 +420,40 @@ void Room::sleepWalk(core::Game& game, core::Pet& pet, double dt) {
         } else {
             x = roomIdx(bedRoom) < roomIdx(game.here) ? 2 - ox : ox + 318;
         }
-        moveTo(walk, x, dt, 16);
-        if (std::fabs(walk.petX - x) <= 1) {
+        moveTo(room.walk, x, dt, 16);
+        if (std::fabs(room.walk.petX - x) <= 1) {
             game.petRoom = bedRoom;
-            walk.walking = false;
+            room.walk.walking = false;
             // Its lying spot in the bed's room; the view stays here.
             const std::string id = sleepId();
             for (const core::Placed& p : game.house[bedRoom])
                 if (p.id == id) {
-                    walk.petX = walk.targetX = sleepSpotX(p);
+                    room.walk.petX = room.walk.targetX = sleepSpotX(p);
                     break;
                 }
             store::saveGame();
         }
     } else if (bedRoom == game.here) {
-        moveTo(walk, basketX(*this), dt, 14);
+        moveTo(room.walk, basketX(room), dt, 14);
     }
-    if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(*this, pet)) {
-        signs.bedWishSaid = true;
-        if (app) app->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
+    if (!room.signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(room, pet)) {
+        room.signs.bedWishSaid = true;
+        if (room.app) room.app->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
-    if (game.here == game.petRoom && sleepingNow(*this, pet) && bedRoom == game.here && std::fmod(t, 0.9) < dt) {
-        const int n = signs.zCount++;
+    if (game.here == game.petRoom && sleepingNow(room, pet) && bedRoom == game.here && std::fmod(room.t, 0.9) < dt) {
+        const int n = room.signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
-        addParticle(fx, {walk.petX + 6, static_cast<double>(sleepGround(*this) - 22), 7, -9, 2.6, 2.6, kind});
+        addParticle(room.fx, {room.walk.petX + 6, static_cast<double>(sleepGround(room) - 22), 7, -9, 2.6, 2.6, kind});
     }
 }
 
-void Room::idleChirp(const core::Game& game, const core::Pet& pet, double dt) {
+void idleChirp(const RoomFrame& f, PetWalk& walk, const Activity& activity, double dt) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
     if (game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || walk.reaction != 0 || activity.act != Act::None ||
         core::needsAttention(pet))
         return;
-    if (std::fmod(t, 9.0) < dt) {
+    if (std::fmod(f.t, 9.0) < dt) {
         walk.reaction = 7;
         walk.reactionT = 0.8;
         sound::play(Sfx::Squeak, pitch(pet));
@@ -443,50 +462,55 @@ void Room::idleChirp(const core::Game& game, const core::Pet& pet, double dt) {
 
 // ---- surprises ----
 
-bool Room::surpriseBlocked(const core::Game& game, const core::Pet& pet) const {
-    return game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || pet.crying || activity.act != Act::None ||
-           walk.reaction != 0 || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || heldAndDragged();
+bool surpriseBlocked(const RoomFrame& f, const Room& room) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    return game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || pet.crying || room.activity.act != Act::None ||
+           room.walk.reaction != 0 || room.hand.editMode || room.care.feedOpen || room.sowing.seedsOpen || room.walk.jumpY > 0 || room.heldAndDragged();
 }
 
-void Room::surpriseScheduler(App& a, const core::Game& game, const core::Pet& pet, double dt) {
-    if (surpriseBlocked(game, pet)) {
-        if (activity.vomitPending) activity.vomitTimer -= dt;
+void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
+    App& a = f.app;
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    if (surpriseBlocked(f, room)) {
+        if (room.activity.vomitPending) room.activity.vomitTimer -= dt;
         return;
     }
-    if (activity.vomitPending) {
-        activity.vomitTimer -= dt;
-        if (activity.vomitTimer <= 0) {
-            activity.vomitPending = false;
-            startSurprise(*this, Trick::Vomit, 0);
+    if (room.activity.vomitPending) {
+        room.activity.vomitTimer -= dt;
+        if (room.activity.vomitTimer <= 0) {
+            room.activity.vomitPending = false;
+            startSurprise(room, Trick::Vomit, 0);
             a.say(i18n::T("surprise.vomit"), 2.2);
         }
         return;
     }
-    activity.surpriseTimer -= dt;
-    if (activity.surpriseTimer > 0) return;
-    activity.surpriseTimer = 60 + 120 * rngUniform();
+    room.activity.surpriseTimer -= dt;
+    if (room.activity.surpriseTimer > 0) return;
+    room.activity.surpriseTimer = 60 + 120 * room.rngUniform();
     std::vector<size_t> knock;
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (isKnockTarget(pieces[i])) knock.push_back(i);
     const bool butterflies = outdoor() && butterflyTime(a.now() + a.tzOffset());
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
-    const Trick choice = list[rngIndex(static_cast<uint32_t>(list.size()))];
+    const Trick choice = list[room.rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
-        startSurprise(*this, Trick::Knock, knock[rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(room, Trick::Knock, knock[room.rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
-    startSurprise(*this, choice, 0);
+    startSurprise(room, choice, 0);
     if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
     if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
 }
 
-bool Room::butterflyTime(int64_t localNow) {
+bool butterflyTime(int64_t localNow) {
     const int64_t sec = ((localNow % 86400) + 86400) % 86400;
     return sec >= 25201 && sec <= 71999;  // 07:00:01 to 19:59:59
 }
 
-std::vector<Room::Trick> Room::surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime) {
+std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime) {
     std::vector<Trick> list = {Trick::Sing, Trick::Sing, Trick::Hiccup, Trick::Trip};
     if (pet.stage == core::Stage::Senior) {
         list.push_back(Trick::Floornap);
@@ -505,40 +529,45 @@ std::vector<Room::Trick> Room::surpriseCandidates(const core::Pet& pet, bool kno
 
 // ---- door walk ----
 
-bool Room::doorWalkTick(App& a, double dt) {
-    if (doors.doorWalk <= 0) return false;
-    doors.doorWalk += dt / 0.4;
-    if (doors.doorWalk >= 1) {
-        doors.doorWalk = 0;
-        enterRoom(a, doors.doorDir);
+bool doorWalkTick(const RoomFrame& f, Room& room, double dt) {
+    if (room.doors.doorWalk <= 0) return false;
+    room.doors.doorWalk += dt / 0.4;
+    if (room.doors.doorWalk >= 1) {
+        room.doors.doorWalk = 0;
+        enterRoom(f, room, room.doors.doorDir);
     }
     return true;
 }
 
 // ---- closing steps ----
 
-void Room::closingSteps(App& a, core::Game& game, double dt) {
-    signs.eggWobble = std::max(0.0, signs.eggWobble - dt);
-    animals.octopusBounce = std::max(0.0, animals.octopusBounce - dt);
-    animals.turtleBounce = std::max(0.0, animals.turtleBounce - dt);
-    showGreeting(a);
-    RoomFrame f = frame(a, game, game.pet);
-    ratNews(f, *this);
-    henThiefNews(a, game);
-    beaverTick(a, game, dt);
-    if (a.hit(Key::Back) && !lift.liftUsedBack) {
+void closingSteps(const RoomFrame& f, Room& room, double dt) {
+    App& a = f.app;
+    core::Game& game = f.game;
+    room.signs.eggWobble = std::max(0.0, room.signs.eggWobble - dt);
+    room.animals.octopusBounce = std::max(0.0, room.animals.octopusBounce - dt);
+    room.animals.turtleBounce = std::max(0.0, room.animals.turtleBounce - dt);
+    showGreeting(f, room.doors);
+    RoomFrame news = room.frame(a, game, game.pet);
+    ratNews(news, room);
+    henThiefNews(f);
+    room.beaverTick(a, game, dt);
+    if (a.hit(Key::Back) && !room.lift.liftUsedBack) {
         sound::play(Sfx::Back, 1);
         a.pop(1);
     }
 }
 
-void Room::showGreeting(App& a) {
+void showGreeting(const RoomFrame& f, Doors& doors) {
+    App& a = f.app;
     if (doors.greetText.empty() || a.t < doors.greetAfter) return;
     a.say(doors.greetText, doors.greetSeconds);
     doors.greetText.clear();
 }
 
-void Room::henThiefNews(App& a, core::Game& game) {
+void henThiefNews(const RoomFrame& f) {
+    App& a = f.app;
+    core::Game& game = f.game;
     const int n = game.foxTaken;
     if (n <= 0 || game.here != "barn_hens") return;
     const int64_t day = static_cast<int64_t>(std::floor(static_cast<double>(a.now()) / 86400.0));

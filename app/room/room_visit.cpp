@@ -96,7 +96,7 @@ void meetSuitor(Room& room, RoomFrame& f) {
 }
 
 bool meetParent(Room& room, RoomFrame& f, double t) {
-    if (room.homeParents() < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
+    if (homeParents() < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
     const size_t n = f.game.family.size();
     const uint64_t m = static_cast<uint64_t>(7 * t);
     const size_t k = n <= 2 ? n : 2;
@@ -154,7 +154,7 @@ void comeIn(Room& room, RoomFrame& f, double dt, bool present) {
     room.sfx(Sfx::Giggle, 1.3);
     if (present && room.activity.act == Act::None && w.reaction == 0) {
         react(room, 0.8);
-        room.sfx(Sfx::Giggle, Room::pitch(f.pet), 0.15);
+        room.sfx(Sfx::Giggle, pitch(f.pet), 0.15);
         room.burst(PartKind::Heart, 3, (w.petX + h.visitorX) / 2, 120, 12, 18);
     }
 }
@@ -268,14 +268,14 @@ void chatVoices(Room& room, RoomFrame& f, double dt) {
         if (step % 2 == 0)
             room.sfx(Sfx::Babble, 1.25 + 0.1 * (step % 3));
         else
-            room.sfx(Sfx::Babble, Room::pitch(f.pet) * (0.95 + 0.08 * (step % 3)));
+            room.sfx(Sfx::Babble, pitch(f.pet) * (0.95 + 0.08 * (step % 3)));
     }
     if (!room.walk.walking) room.walk.facingLeft = h.visitorX < room.walk.petX;
     if (h.chatTime > 0) return;
     h.chatTime = 0;
     v.visitorHop = 0.8;
     if (room.walk.reaction == 0) react(room, 0.7);
-    room.sfx(Sfx::Giggle, Room::pitch(f.pet));
+    room.sfx(Sfx::Giggle, pitch(f.pet));
     v.chatStep = -1;
 }
 
@@ -286,7 +286,7 @@ void kiss(Room& room, RoomFrame& f) {
     pleased(room, 0.8);
     room.burst(PartKind::Heart, 5, (w.petX + h.visitorX) / 2, 120, 16, 20);
     room.sfx(Sfx::Kiss, 1.0);
-    room.sfx(Sfx::Giggle, Room::pitch(f.pet), 0.3);
+    room.sfx(Sfx::Giggle, pitch(f.pet), 0.3);
     if (room.activity.act == Act::None) {
         w.targetX = std::clamp(h.visitorX + (h.visitorX > w.petX ? -11 : 11), 14.0, 306.0);
         w.idleTimer = 3;
@@ -298,7 +298,7 @@ void cheer(Room& room, RoomFrame& f) {
     room.visit.visitorHop = 0.8;
     pleased(room, 0.8);
     room.burst(PartKind::Heart, 3, (room.hold.visitorX + room.walk.petX) / 2, 124, 14, 18);
-    room.sfx(Sfx::Giggle, Room::pitch(f.pet));
+    room.sfx(Sfx::Giggle, pitch(f.pet));
 }
 
 void tag(Room& room) {
@@ -427,7 +427,7 @@ void leave(Room& room, RoomFrame& f, double dt, bool present) {
             v.seeOff = false;
             w.facingLeft = false;
             react(room, 0.7);
-            room.sfx(Sfx::Babble, Room::pitch(f.pet));
+            room.sfx(Sfx::Babble, pitch(f.pet));
             room.burst(PartKind::Heart, 1, w.petX + 6, 116, 4, 14);
         }
     }

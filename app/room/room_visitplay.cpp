@@ -133,7 +133,7 @@ void foundHider(Room& room, RoomFrame& f, double px, double halfW) {
         room.walk.reaction = 7;
         room.walk.reactionT = 0.8;
     }
-    room.sfx(Sfx::Giggle, Room::pitch(f.pet));
+    room.sfx(Sfx::Giggle, pitch(f.pet));
     room.sfx(Sfx::Success, 1.0, 0.2);
     room.burst(PartKind::Heart, 4, px, 120, 16, 18);
     endPlay(room);

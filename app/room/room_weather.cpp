@@ -66,7 +66,7 @@ void toastWhenQuiet(RoomFrame& f, Room& room, const char* key) {
 // ---- the once-a-second refresh ----
 
 void callCuckoo(Room& room, RoomWeather& w) {
-    if (!cuckooDue(w.daySecond, w.cuckooHour) || room.findRoom("cuckoo_clock") < 0) return;
+    if (!cuckooDue(w.daySecond, w.cuckooHour) || findRoom("cuckoo_clock") < 0) return;
     w.cuckooHour = w.daySecond / 3600;
     for (int j = 0; j < 3; ++j) {
         room.sfx(Sfx::Tweet, 0.8, 0.7 * j);
@@ -110,7 +110,7 @@ void greetShootingStar(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyL
     const bool star = outside && gfx::meteorNow(look, f.app.t, nullptr);
     if (star && !w.meteorSeen && petFree(f, room)) {
         react(room, 7, 0.6);
-        room.sfx(Sfx::Babble, Room::pitch(f.pet) * 1.25, 0.25);
+        room.sfx(Sfx::Babble, pitch(f.pet) * 1.25, 0.25);
         room.burst(PartKind::Sparkle, 4, room.walk.petX, 116, 14, 14);
     }
     w.meteorSeen = star;
@@ -124,7 +124,7 @@ void greetRainbow(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& 
     }
     if (petFree(f, room) && !w.rainbowSeen) {
         react(room, 7, 0.9);
-        room.sfx(Sfx::Giggle, Room::pitch(f.pet), 0.1);
+        room.sfx(Sfx::Giggle, pitch(f.pet), 0.1);
         room.burst(PartKind::Sparkle, 7, room.walk.petX, 120, 22, 18);
         room.burst(PartKind::Heart, 2, room.walk.petX, 116, 10, 18);
     }
@@ -144,7 +144,7 @@ void crickets(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look
 }
 
 void fireplace(Room& room, RoomWeather& w, double dt) {
-    if (room.findRoom("fireplace") < 0) return;
+    if (findRoom("fireplace") < 0) return;
     w.fireTimer -= dt;
     if (w.fireTimer > 0) return;
     w.fireTimer = std::fmod(3.3 * room.t, 3.0) + 2.5;
@@ -161,7 +161,7 @@ void heat(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
         const bool left = room.walk.facingLeft;
         addParticle(room.fx, {left ? room.walk.petX + 5 : room.walk.petX - 5, 122 - room.walk.jumpY, left ? 8.0 : -8.0,
                               20, 0.6, 0.6, PartKind::Droplet});
-        room.sfx(Sfx::Whine, Room::pitch(f.pet) * 1.3);
+        room.sfx(Sfx::Whine, pitch(f.pet) * 1.3);
     }
     toastWhenQuiet(f, room, "temp.hot");
 }

@@ -382,25 +382,25 @@ TEST_F(RoomDraw, ThoughtBubbleAsksForMilkOrWater) {
     core::Pet pet = game().pet;
     pet.hydration = 10;
     pet.stage = core::Stage::Baby;
-    EXPECT_EQ(Room::needIcon(pet), gfx::Icon::Milk);
+    EXPECT_EQ(needIcon(pet), gfx::Icon::Milk);
     pet.stage = core::Stage::Adult;
-    EXPECT_EQ(Room::needIcon(pet), gfx::Icon::Water);
+    EXPECT_EQ(needIcon(pet), gfx::Icon::Water);
     pet.sick = true;
-    EXPECT_EQ(Room::needIcon(pet), gfx::Icon::Medicine);
+    EXPECT_EQ(needIcon(pet), gfx::Icon::Medicine);
     pet.crying = true;
-    EXPECT_EQ(Room::needIcon(pet), gfx::Icon::Heart);
+    EXPECT_EQ(needIcon(pet), gfx::Icon::Heart);
 }
 
 TEST_F(RoomDraw, FloorReflectionMirrorsOnlyWhatWasDrawn) {
     canvas.clear(0xff808080);
     room.drawing.shinyFloor = false;
-    EXPECT_FALSE(room.reflectBegin(canvas, 160, 10, 140));
+    EXPECT_FALSE(reflectBegin(room.drawing, canvas, 160, 10, 140));
     room.drawing.shinyFloor = true;
-    EXPECT_FALSE(room.reflectBegin(canvas, 160, 10, 119));
-    EXPECT_FALSE(room.reflectBegin(canvas, 160, 61, 140));
-    ASSERT_TRUE(room.reflectBegin(canvas, 160, 10, 140));
+    EXPECT_FALSE(reflectBegin(room.drawing, canvas, 160, 10, 119));
+    EXPECT_FALSE(reflectBegin(room.drawing, canvas, 160, 61, 140));
+    ASSERT_TRUE(reflectBegin(room.drawing, canvas, 160, 10, 140));
     canvas.fill(155, 120, 10, 20, 0xffff0000);
-    room.reflectEnd(canvas);
+    reflectEnd(room.drawing, canvas);
     EXPECT_EQ(canvas.get(160, 140), gfx::blend(0xff808080, 0x4eff0000));
     EXPECT_EQ(canvas.get(160, 147), gfx::blend(0xff808080, (78u - 63u) << 24 | 0xff0000));
     EXPECT_EQ(canvas.get(160, 148), 0xff808080u);
@@ -586,8 +586,8 @@ TEST_F(RoomDraw, NightDarkensEverythingDrawnBefore) {
 
 TEST_F(RoomDraw, ModalPanelShieldsTheDoorArrows) {
     game().here = game().petRoom = "living";
-    if (room.doorTo(-1).empty() && room.doorTo(1).empty()) GTEST_SKIP() << "no doors from the living room yet";
-    const int side = room.doorTo(-1).empty() ? 1 : -1;
+    if (doorTo(room.doors, -1).empty() && doorTo(room.doors, 1).empty()) GTEST_SKIP() << "no doors from the living room yet";
+    const int side = doorTo(room.doors, -1).empty() ? 1 : -1;
     a.mouseX = side < 0 ? 5 : 313;
     a.mouseY = 84;
     a.clicked = true;

@@ -142,7 +142,7 @@ TEST_F(FamilyFromTitle, TheEggIsLaidHatchedAndTheParentsLiveInTheirOwnHouse) {
     ASSERT_EQ(d.top(), "room");
     EXPECT_EQ(game().pet.name, "Tiny");
     EXPECT_FALSE(game().nest.present) << "the naming screen started the pet from the egg";
-    EXPECT_EQ(room().homeParents(), 0);
+    EXPECT_EQ(app::homeParents(), 0);
 
     // Walk right, door by door, to the parents' living room (noon: awake).
     for (int i = 0; i < 12 && game().here != "parents_living"; ++i) {
@@ -388,7 +388,7 @@ TEST_F(Family, TheParentsLiveInTheLivingRoomByDayAndSleepInBedAtNight) {
     localHour(7);
     makeRoom();
     step();
-    EXPECT_EQ(room->homeParents(), 0);
+    EXPECT_EQ(app::homeParents(), 0);
     EXPECT_TRUE(room->family.parentsLife[0].placed);
     EXPECT_FALSE(room->family.parentsLife[0].asleep);
     run(3);
@@ -427,10 +427,10 @@ TEST_F(Family, TheParentsLiveInTheLivingRoomByDayAndSleepInBedAtNight) {
     core::Grave later;
     later.died = a.now();
     game().grave.push_back(later);
-    EXPECT_EQ(room->homeParents(), -1);
+    EXPECT_EQ(app::homeParents(), -1);
     game().grave.clear();
     game().family.back().cause = 1;
-    EXPECT_EQ(room->homeParents(), -1);
+    EXPECT_EQ(app::homeParents(), -1);
 }
 
 // ---- the young pet's chatter ----
@@ -560,7 +560,7 @@ TEST_F(Family, AParentOutVisitingIsNeitherTappedNorAtHome) {
     step();
     room->signs.talkTimer = 500;
     room->hold.visiting = true;
-    room->visit.visitingParent = room->homeParents();  // the first one is out
+    room->visit.visitingParent = app::homeParents();  // the first one is out
     tap(static_cast<int>(room->family.parentsLife[0].x), 130);
     EXPECT_EQ(room->family.parentsLife[0].hop, 0) << "nobody there to hop";
     EXPECT_GT(room->signs.talkTimer, 0.6);

@@ -65,7 +65,7 @@ TEST_F(RoomForest, AGrownTreeGivesItsLogsAtOnceAndThePetFellsIt) {
     EXPECT_EQ(gardenfix::saves(), 1);
 
     // Leaving early loses nothing.
-    room->goTo(app, "forest_deep", 0);
+    goTo(room->frame(app, game(), game().pet), *room, "forest_deep", 0);
     EXPECT_FALSE(room->forest.fellActive);
     EXPECT_EQ(core::countOf(game().inv, "log_oak"), core::findWood("oak")->logs);
 }

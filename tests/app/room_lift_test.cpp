@@ -174,7 +174,7 @@ TEST_F(LiftScene, EveryLiftPieceCallsTheSameCar) {
     open();
     for (const char* id : {"elevator", "stairs", "stairs_up"}) {
         game().house["bathroom"] = {piece(id, 250, 146)};
-        room().goTo(app, "bathroom", 0);  // the lift starts afresh
+        goTo(room().frame(app, game(), game().pet), room(), "bathroom", 0);  // the lift starts afresh
         frame();
         room().walk.petX = room().walk.targetX = 100;
         app.toast.clear();
@@ -311,7 +311,7 @@ TEST_F(LiftScene, TheLiftSwitchWaitsForARoomWithALift) {
     open();
     EXPECT_EQ(lift().liftState, kLiftIdle);
     EXPECT_NE(lift().liftSwitch, nullptr);
-    room().goTo(app, "bathroom", 1);
+    goTo(room().frame(app, game(), game().pet), room(), "bathroom", 1);
     frame();
     EXPECT_EQ(lift().liftState, kLiftOpen);
     testsupport::useSwitches();

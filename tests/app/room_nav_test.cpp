@@ -57,7 +57,7 @@ struct RoomScenario : ::testing::Test {
             frame({key});
             if (game().here == seen.back()) break;
             seen.push_back(game().here);
-            EXPECT_EQ(app.toast.rfind(Room::roomName(game().here), 0), 0u) << app.toast;
+            EXPECT_EQ(app.toast.rfind(roomName(game().here), 0), 0u) << app.toast;
         }
         return seen;
     }
@@ -126,14 +126,14 @@ TEST_F(RoomScenario, DoorZonesFollowTheVisibleEdges) {
     for (const Case& c : cases) {
         ui::setView(c.viewOx);
         r.viewW = c.viewW;
-        EXPECT_EQ(r.doorAt(c.x, c.y, c.tall), c.side) << c.viewOx << " " << c.x << "," << c.y;
+        EXPECT_EQ(doorAt(r, c.x, c.y, c.tall), c.side) << c.viewOx << " " << c.x << "," << c.y;
     }
     ui::setView(0);
     // Only sides with a neighbour have a zone.
     game().here = "forest_deep";
     r.viewW = 320;
-    EXPECT_EQ(r.doorAt(5, 84, false), 0);
-    EXPECT_EQ(r.doorAt(314, 84, false), 1);
+    EXPECT_EQ(doorAt(r, 5, 84, false), 0);
+    EXPECT_EQ(doorAt(r, 314, 84, false), 1);
 }
 
 TEST_F(RoomScenario, DoorTabsAtTheScreenEdgesChangeRooms) {
@@ -165,7 +165,7 @@ TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
     r.fx.particles.push_back({});
     r.fx.flyIcons.push_back({});
     r.lift.liftState = 3;
-    r.goTo(app, "kitchen", -1);
+    goTo(r.frame(app, game(), game().pet), r, "kitchen", -1);
     EXPECT_TRUE(app.fadeRequest);
     EXPECT_EQ(game().here, "kitchen");
     EXPECT_EQ(r.doors.shownRoom, "kitchen");
@@ -188,8 +188,8 @@ TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
 
 TEST_F(RoomScenario, AnOutdoorRoomNamesTheWeatherToo) {
     frame();
-    room().goTo(app, "garden", -1);
-    const std::string name = Room::roomName("garden");
+    goTo(room().frame(app, game(), game().pet), room(), "garden", -1);
+    const std::string name = roomName("garden");
     ASSERT_EQ(app.toast.rfind(name + ": ", 0), 0u) << app.toast;
     const std::string word = app.toast.substr(name.size() + 2);
     const std::vector<std::string> words = {"Sunny", "Cloudy", "Rain", "Thunderstorm", "Snow", "Fog"};
@@ -215,11 +215,11 @@ TEST_F(RoomScenario, SpecialRoomsGreetOnceTheRoomNameHasShown) {
 TEST_F(RoomScenario, NothingChangesWhileAPieceIsCarriedOrTheRoomIsUnnamed) {
     frame();
     room().hand.carried = 0;
-    room().goTo(app, "kitchen", 1);
+    goTo(room().frame(app, game(), game().pet), room(), "kitchen", 1);
     frame({Key::Right});
     EXPECT_EQ(game().here, "living");
     room().hand.carried = -1;
-    room().goTo(app, "", 1);
+    goTo(room().frame(app, game(), game().pet), room(), "", 1);
     EXPECT_EQ(game().here, "living");
 }
 
@@ -345,7 +345,7 @@ TEST_F(RoomScenario, ThePonyStableLeadsBackToWhereItWasEntered) {
     frame({}, 230, 70);  // the stable door on the field
     EXPECT_EQ(game().here, "pony_stable");
     EXPECT_EQ(room().doors.stableReturn, "field");
-    EXPECT_TRUE(room().doorTo(1).empty());
+    EXPECT_TRUE(doorTo(room().doors, 1).empty());
     frame({Key::Left});
     EXPECT_EQ(game().here, "field");
 }

@@ -150,7 +150,7 @@ TEST_F(RoomParticles, TheListIsCappedAndNeverGrows) {
 TEST_F(RoomParticles, LeavingTheRoomLeavesThemBehind) {
     room.app = &app;
     room.burst(PartKind::Puff, 8, 100, 100, 20, 5);
-    room.goTo(app, "kitchen", 0);
+    goTo(room.frame(app, store::game(), store::game().pet), room, "kitchen", 0);
     EXPECT_TRUE(room.fx.particles.empty());
 }
 

@@ -487,7 +487,7 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
         for (int n = 0; n < kDraws; ++n) {
             room.activity.act = Act::None;
             room.activity.surpriseTimer = 0.001;
-            room.surpriseScheduler(app, game(), pet(), 0.01);
+            surpriseScheduler(room.frame(app, game(), pet()), room, 0.01);
             ASSERT_EQ(room.activity.act, Act::Surprise) << c.what;
             ++drawn[room.activity.trick];
             if (room.activity.trick == T::Knock) {
@@ -531,7 +531,7 @@ TEST_F(RoomSurprises, NothingComesWhileThePetIsBusyOrAway) {
         r.activity.vomitPending = true;
         r.activity.vomitTimer = 3;
         c.set(r, game());
-        r.surpriseScheduler(app, game(), pet(), 1);
+        surpriseScheduler(r.frame(app, game(), pet()), r, 1);
         EXPECT_NE(r.activity.act, Act::Surprise) << c.what;
         EXPECT_DOUBLE_EQ(r.activity.surpriseTimer, 0.5) << c.what;
         EXPECT_DOUBLE_EQ(r.activity.vomitTimer, 2) << c.what << ": a due vomit keeps counting";
@@ -550,7 +550,7 @@ TEST_F(SurprisesFromTheTitle, AForcedKnockTipsAPlantThatStaysTippedAfterARestart
     d.wait(1.0);
     ASSERT_EQ(room().activity.trick, T::Knock);
     d.wait(4.0);
-    const int plant = room().findRoom("plant");
+    const int plant = app::findRoom("plant");
     ASSERT_GE(plant, 0);
     EXPECT_EQ(game().room()[static_cast<size_t>(plant)].state, 1);
     EXPECT_NE(room().activity.trick, T::Knock);

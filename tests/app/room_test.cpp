@@ -125,21 +125,21 @@ TEST(RoomObject, RoomIndexCountsWithinTheFloor) {
     const Case cases[] = {{"forest_deep", 0}, {"living", 8},     {"porch", 12},          {"street", 13},
                           {"parents_porch", 14}, {"cellar_workshop", 0}, {"barn_goats", 9}, {"attic_left", 0},
                           {"balcony", 3},  {"mine_tunnel", 1}, {"pony_stable", 0},     {"moon", -1}};
-    for (const Case& c : cases) EXPECT_EQ(Room::roomIdx(c.id), c.idx) << c.id;
+    for (const Case& c : cases) EXPECT_EQ(roomIdx(c.id), c.idx) << c.id;
 }
 
 TEST_F(RoomTest, LookupsOfTheCurrentRoom) {
     game().house["bathroom"] = {piece("sink", 40, 140), piece("toilet", 100, 140), piece("toilet", 200, 140)};
     game().here = "bathroom";
-    EXPECT_EQ(room.findRoom("toilet"), 1);
-    EXPECT_EQ(room.findRoom("bathtub"), -1);
-    EXPECT_FALSE(room.outdoor());
+    EXPECT_EQ(findRoom("toilet"), 1);
+    EXPECT_EQ(findRoom("bathtub"), -1);
+    EXPECT_FALSE(outdoor());
     game().here = "garden";
-    EXPECT_TRUE(room.outdoor());
-    EXPECT_EQ(room.findRoom("toilet"), -1);
+    EXPECT_TRUE(outdoor());
+    EXPECT_EQ(findRoom("toilet"), -1);
     game().here = "nowhere";
-    EXPECT_FALSE(room.outdoor());
-    EXPECT_EQ(Room::roomName("kitchen"), "Kitchen");
+    EXPECT_FALSE(outdoor());
+    EXPECT_EQ(roomName("kitchen"), "Kitchen");
 }
 
 TEST_F(RoomTest, VoicePitchFollowsStageAndSpecies) {
@@ -147,7 +147,7 @@ TEST_F(RoomTest, VoicePitchFollowsStageAndSpecies) {
     for (int s = 0; s < 5; ++s) {
         pet().look.species = s;
         pet().stage = core::Stage::Adult;
-        EXPECT_DOUBLE_EQ(Room::pitch(pet()), sound::voicePitch(4) * kFactor[s]);
+        EXPECT_DOUBLE_EQ(pitch(pet()), sound::voicePitch(4) * kFactor[s]);
     }
 }
 
@@ -219,16 +219,16 @@ TEST_F(RoomTest, FellingStrikesFallsAndEnds) {
     room.forest.fellLogs = 7;
     room.forest.fellLog = "wood";
     // One long frame over three strikes leaves chips for each of them.
-    room.updateFelling(1.3);
+    updateFelling(room, 1.3);
     EXPECT_EQ(room.fx.particles.size(), 9u);
-    room.updateFelling(1.0);  // the last two strikes
+    updateFelling(room, 1.0);  // the last two strikes
     EXPECT_EQ(room.fx.particles.size(), 15u);
     EXPECT_TRUE(room.fx.flyIcons.empty());
-    room.updateFelling(0.9);  // past the fall at 3.15
+    updateFelling(room, 0.9);  // past the fall at 3.15
     EXPECT_EQ(room.fx.flyIcons.size(), 5u);
     EXPECT_EQ(app.toast.rfind("Tree felled! 7 x ", 0), 0u) << app.toast;
     EXPECT_TRUE(room.forest.fellActive);
-    room.updateFelling(0.8);  // past 3.9 s
+    updateFelling(room, 0.8);  // past 3.9 s
     EXPECT_FALSE(room.forest.fellActive);
 }
 
@@ -241,7 +241,7 @@ TEST_F(RoomTest, LandingsAboveSixtyPixelsASecondBump) {
         Room r;
         r.walk.jumpY = 0.1;
         r.walk.jumpV = c.fallSpeed;
-        r.movePet(app, game(), pet(), 0.01);
+        movePet(r.frame(app, game(), pet()), r, 0.01);
         EXPECT_EQ(r.walk.jumpY, 0);
         EXPECT_EQ(r.walk.jumpV, 0);
         EXPECT_EQ(r.walk.reaction, c.reaction) << c.fallSpeed;
@@ -266,14 +266,14 @@ TEST_F(RoomTest, SurpriseListsByStage) {
     for (const Case& c : cases) {
         pet().stage = c.stage;
         pet().energy = 80;
-        EXPECT_EQ(Room::surpriseCandidates(pet(), false, false), c.list);
+        EXPECT_EQ(surpriseCandidates(pet(), false, false), c.list);
     }
     pet().stage = core::Stage::Senior;
     pet().energy = 20;
     pet().sick = true;
     const std::vector<T> all = {T::Sing, T::Sing, T::Hiccup, T::Trip, T::Floornap, T::Floornap,
                                 T::Vomit, T::Knock, T::Knock, T::Butterfly, T::Butterfly};
-    EXPECT_EQ(Room::surpriseCandidates(pet(), true, true), all);
+    EXPECT_EQ(surpriseCandidates(pet(), true, true), all);
 }
 
 TEST(RoomSurprise, ButterfliesFlyFromSevenToEight) {
@@ -283,17 +283,17 @@ TEST(RoomSurprise, ButterfliesFlyFromSevenToEight) {
         bool fly;
     };
     const Case cases[] = {{7 * 3600, false}, {7 * 3600 + 1, true}, {19 * 3600 + 3599, true}, {20 * 3600, false}};
-    for (const Case& c : cases) EXPECT_EQ(Room::butterflyTime(day + c.sec), c.fly) << c.sec;
+    for (const Case& c : cases) EXPECT_EQ(butterflyTime(day + c.sec), c.fly) << c.sec;
 }
 
 TEST_F(RoomTest, FirstSurpriseAfterSeventySecondsOfSchedulerTime) {
-    room.surpriseScheduler(app, game(), pet(), 69.9);
+    surpriseScheduler(room.frame(app, game(), pet()), room, 69.9);
     EXPECT_EQ(room.activity.act, Room::Act::None);
     room.walk.reaction = 7;  // blocked: the clock stands
-    room.surpriseScheduler(app, game(), pet(), 5);
+    surpriseScheduler(room.frame(app, game(), pet()), room, 5);
     EXPECT_EQ(room.activity.act, Room::Act::None);
     room.walk.reaction = 0;
-    room.surpriseScheduler(app, game(), pet(), 0.2);
+    surpriseScheduler(room.frame(app, game(), pet()), room, 0.2);
     EXPECT_EQ(room.activity.act, Room::Act::Surprise);
     EXPECT_NE(room.activity.trick, Room::Trick::None);
     EXPECT_GE(room.activity.surpriseTimer, 60);
@@ -306,7 +306,7 @@ TEST_F(RoomTest, HenThiefAlternatesDayByDay) {
     for (int day = 0; day < 2; ++day) {
         game().foxTaken = 2;
         app.clockOffset = day * 86400;
-        room.henThiefNews(app, game());
+        henThiefNews(room.frame(app, game(), pet()));
         toasts.push_back(app.toast);
         EXPECT_EQ(game().foxTaken, 0);
     }
@@ -350,7 +350,7 @@ TEST_F(RoomTest, PottyTripStartsAtTheToiletHereOrWalksToAnotherRoom) {
 TEST_F(RoomTest, SmallPiecesWithoutSupportFallUnlessCarried) {
     game().house["living"] = {piece("snowglobe", 100, 100), piece("ball", 200, 126), piece("snowglobe", 50, 90)};
     room.hand.carried = 2;
-    room.housekeeping(app, pet());
+    housekeeping(room.frame(app, game(), pet()), room);
     const auto& p = game().house["living"];
     EXPECT_EQ(p[0].y, 130);
     EXPECT_EQ(p[1].y, 126);
@@ -380,7 +380,7 @@ TEST_F(RoomTest, TheSleeperIsFoundInItsBed) {
         Room r;
         for (const char* here : {"bedroom", "kitchen", "playroom"}) {
             game().here = here;
-            r.housekeeping(app, pet());
+            housekeeping(r.frame(app, game(), pet()), r);
         }
         EXPECT_EQ(game().petRoom, c.found);
         EXPECT_EQ(r.walk.petX, c.x);
@@ -390,7 +390,7 @@ TEST_F(RoomTest, TheSleeperIsFoundInItsBed) {
 TEST_F(RoomTest, StairsBringThePetInOnAnotherFloor) {
     game().house["upstairs"] = {piece("stairs", 290, 140)};
     game().here = "upstairs";
-    room.housekeeping(app, pet());
+    housekeeping(room.frame(app, game(), pet()), room);
     EXPECT_EQ(game().petRoom, "upstairs");
     EXPECT_EQ(room.walk.petX, 290);
     EXPECT_EQ(room.walk.targetX, 306);  // 30 px on, but not past 306

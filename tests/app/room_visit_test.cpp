@@ -320,7 +320,7 @@ TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
     mum.look.species = 3;
     dad.look.species = 1;
     game().family = {mum, dad};
-    ASSERT_EQ(room.homeParents(), 0);
+    ASSERT_EQ(app::homeParents(), 0);
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
     const int i = room.visit.visitingParent;
     ASSERT_TRUE(i == 0 || i == 1);
@@ -343,7 +343,7 @@ TEST_F(RoomVisit, AChatTakesTurnsAndEndsWithAGiggle) {
         if (c.sfx == static_cast<int>(Sfx::Babble)) babbles.push_back(c.pitch);
     ASSERT_GE(babbles.size(), 4u);
     // Step 0 was the visitor's opening line, heard before the list was cleared.
-    EXPECT_NEAR(babbles[0], Room::pitch(pet()) * 1.03, 1e-9) << "the pet answers on odd steps";
+    EXPECT_NEAR(babbles[0], app::pitch(pet()) * 1.03, 1e-9) << "the pet answers on odd steps";
     EXPECT_NEAR(babbles[1], 1.45, 1e-9) << "the visitor speaks on even steps";
     EXPECT_EQ(room.visit.chatStep, -1);
     EXPECT_EQ(room.walk.reaction, 7);

@@ -69,7 +69,7 @@ struct RoomWeatherTest : RoomAnimals {
     void tick(double dt = 1.0 / 30) {
         room.t += dt;
         app.t += dt;
-        room.updateReaction(dt);
+        app::updateReaction(room, dt);
         app::RoomFrame f = room.frame(app, game(), pet());
         app::weatherTick(f, room, room.climate, dt);
     }

@@ -1,0 +1,16 @@
+// The small lookups every room file uses: the room shown and its pieces,
+// a room's place in its floor's row and its name, and the pet's voice.
+#pragma once
+#include <string>
+
+namespace core { struct Pet; }
+
+namespace app {
+
+bool outdoor();                               // the room shown is outdoors
+int roomIdx(const std::string& id);           // its place among its floor's rooms, -1 none
+std::string roomName(const std::string& id);  // the name the player reads
+int findRoom(const char* id);                 // index of a piece in the current room
+double pitch(const core::Pet& pet);           // the pet's voice: its stage's, by species
+
+}  // namespace app
