@@ -110,7 +110,7 @@ bool clickDrop(const RoomFrame& f, Room& room) {
     if (it == f.game.drop.end()) return false;
     const int d = dropUnder(f.app, it->second);
     if (d < 0) return false;
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     const core::Drop drop = it->second[static_cast<size_t>(d)];
     if (core::storageFreeFor(f.game, drop.item) < 1) {
         room.sfx(Sfx::Buzz);
@@ -131,7 +131,7 @@ bool tapTrough(const RoomFrame& f, Room& room) {
     if (!f.app.clicked) return false;
     const int hit = troughUnder(f.app, f.game.room());
     if (hit < 0) return false;
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     const size_t i = static_cast<size_t>(hit);
     Animals& a = room.animals;
     if (a.troughArmed == hit && a.troughArmedUntil > room.t) {

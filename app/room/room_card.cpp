@@ -367,7 +367,7 @@ bool openAnimalCard(const RoomFrame& f, Room& room) {
     const size_t i = static_cast<size_t>(a.tagIndex);
     const Rect r = room.tagRect(f.game, i);
     if (!ui::inside(f.app, r.x, r.y, r.w, r.h)) return false;
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     a.cardIndex = a.tagIndex;
     a.cardId = pieces[i].id;
     a.renaming = false;

@@ -289,7 +289,7 @@ bool tapPartner(RoomFrame& f, Room& room) {
 bool clickFamily(RoomFrame& f, Room& room) {
     if (!f.app.clicked) return false;
     if (!tapParents(f, room) && !tapNestEgg(f, room) && !tapSuitor(f, room) && !tapPartner(f, room)) return false;
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     return true;
 }
 

@@ -294,7 +294,7 @@ void floorButtons(const RoomFrame& f, Room& room, gfx::Canvas& c) {
         l.liftTarget = level;
         l.liftState = kLiftDeparting;
         room.sfx(Sfx::LiftDoor, 1);
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
     }
 }
 
@@ -302,7 +302,7 @@ void exitButton(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     if (!ui::button(f.app, c, 176, 141, 102, 14, i18n::T("lift.exit"), room.lift.liftState == kLiftOpen, false))
         return;
     room.sfx(Sfx::Back, 1);
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     closeCabin(room);
 }
 
@@ -332,7 +332,7 @@ int liftDirection(const Lift& lift, const core::Game& game) {
 }
 
 bool liftTap(const RoomFrame& f, Room& room) {
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     liftCarFloor(room.lift, f.game);
     switch (room.lift.liftState) {
     case kLiftIdle:
@@ -374,7 +374,7 @@ void liftEnter(const RoomFrame& f, Room& room) {
     l.liftInside = true;
     l.liftT = 0;
     room.sfx(Sfx::Click, 1, 0);
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
 }
 
 void liftSendPet(Room& room, int floor) {

@@ -254,7 +254,7 @@ bool tapMoleScene(const RoomFrame& f, Room& room) {
         if (ui::inside(f.app, b.x, b.y + 3 + 14 * i, b.w, 14)) which = i;
     if (which < 0) return false;
     tapMole(f, room, which);
-    Room::consumeTap(f.app);
+    consumeTap(f.app);
     return true;
 }
 

@@ -68,7 +68,7 @@ bool tapBarnDirt(const RoomFrame& f, Room& room) {
     for (size_t i = 0; i < spots->size(); ++i) {
         const int x = (*spots)[i];
         if (!ui::inside(f.app, x - 8, 140, 16, 10)) continue;
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
         const bool last = removeSpot(f.game.barnDirt, f.game.here, i);
         room.sfx(Sfx::Sweep);
         room.burst(PartKind::Sparkle, 4, x, 146, 10, 8);
@@ -85,7 +85,7 @@ bool tapRatDropping(const RoomFrame& f, Room& room) {
     for (size_t i = 0; i < drops->size(); ++i) {
         const int x = (*drops)[i];
         if (!ui::inside(f.app, x - 6, 143 + dropVariant(x), 12, 9)) continue;
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
         removeSpot(f.game.ratDrop, f.game.here, i);
         room.sfx(Sfx::Sweep);
         room.burst(PartKind::Sparkle, 4, x, 146, 8, 8);
@@ -127,7 +127,7 @@ bool tapRatHole(const RoomFrame& f, Room& room) {
     for (size_t j = 0; j < holes->size(); ++j) {
         const int x = (*holes)[j];
         if (!ui::inside(f.app, x - 8, 107, 16, 13) || onFloorPiece(f.app, f.game.room())) continue;
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
         Rats& r = room.rats;
         if (r.holeArmed == static_cast<int>(j) && room.t < r.holeArmedUntil) {
             patchHole(f, room, j, x);
@@ -146,7 +146,7 @@ bool tapFullTrap(const RoomFrame& f, Room& room) {
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     for (core::Placed& p : pieces) {
         if (p.id != "rat_trap" || p.state != 1 || !ui::inside(f.app, p.x - 15, p.y - 17, 30, 18)) continue;
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
         core::emptyRatTrap(f.game, p);
         room.sfx(Sfx::Pickup);
         f.app.say(fmt(i18n::T("rat.caught"), f.game.ratsCaged), 3.0);
@@ -172,7 +172,7 @@ bool tapCage(const RoomFrame& f, Room& room) {
     for (int n = std::min(f.game.ratsCaged, kMaxCages) - 1; n >= 0; --n) {
         const int x = cageX(n);
         if (!ui::inside(f.app, x - 15, 133, 30, 18)) continue;
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
         --f.game.ratsCaged;
         runOffFreed(room.rats, x);
         room.sfx(Sfx::Success);

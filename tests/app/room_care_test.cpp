@@ -319,7 +319,7 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
         SCOPED_TRACE(static_cast<int>(c.o));
         clearLog();
         room->walk.reaction = 0;
-        EXPECT_EQ(room->answer(app, c.o, pet()), c.done);
+        EXPECT_EQ(answer(room->frame(app, game(), pet()), *room, c.o), c.done);
         EXPECT_EQ(app.toast, c.toast);
         EXPECT_EQ(heard(Sfx::Denied), !c.done);
         EXPECT_EQ(heard(Sfx::Grumble, v(), 0.1), !c.done);
@@ -332,7 +332,7 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
     pet().asleep = true;
     clearLog();
     room->walk.reaction = 0;
-    EXPECT_FALSE(room->answer(app, Outcome::NotNow, pet()));
+    EXPECT_FALSE(answer(room->frame(app, game(), pet()), *room, Outcome::NotNow));
     EXPECT_EQ(app.toast, "Bo is asleep. Click to wake up.");
     EXPECT_TRUE(heard(Sfx::Denied));
     EXPECT_EQ(g_heard.size(), 1u);
@@ -489,16 +489,16 @@ TEST_F(RoomCare, CuddlingWakesASleeperAndNeverCountsAsACuddle) {
 }
 
 TEST_F(RoomCare, TheCanNeedsOneAndToggles) {
-    room->runAction(app, 11);
+    runAction(room->frame(app, game(), pet()), *room, 11);
     EXPECT_EQ(app.toast, i18n::T("can.none"));
     game().inv["watering_can"] = 1;
     game().canWater = 7;
     clearLog();
-    room->runAction(app, 11);
+    runAction(room->frame(app, game(), pet()), *room, 11);
     EXPECT_TRUE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 1.2));
     EXPECT_EQ(app.toast, "Watering can: 7/10. Click a flower.");
-    room->runAction(app, 11);
+    runAction(room->frame(app, game(), pet()), *room, 11);
     EXPECT_FALSE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 0.9));
 }
@@ -517,7 +517,7 @@ TEST_F(RoomCare, TheListHoldsSoldFoodsAndHeldUnsoldOnes) {
         if ((k == core::KindFood || k == core::KindSweet || k == core::KindDrink) && table[i].price > 0) ++sold;
     }
     core::Inventory inv;
-    const auto list = Room::feedList(inv);
+    const auto list = feedList(inv);
     ASSERT_EQ(list.size(), sold);
     EXPECT_STREQ(list.front()->id, "apple");
     for (const core::ItemDef* row : list)
@@ -525,9 +525,9 @@ TEST_F(RoomCare, TheListHoldsSoldFoodsAndHeldUnsoldOnes) {
             << row->id;
     inv["carrot"] = 1;  // price 0: listed only while held
     inv["medicine"] = 3;
-    EXPECT_EQ(Room::feedList(inv).size(), sold + 1);
+    EXPECT_EQ(feedList(inv).size(), sold + 1);
     inv["carrot"] = 0;
-    EXPECT_EQ(Room::feedList(inv).size(), sold);
+    EXPECT_EQ(feedList(inv).size(), sold);
 }
 
 // Holds unsold foods until the list has n entries; returns their ids.
@@ -535,7 +535,7 @@ std::vector<std::string> listUpTo(core::Inventory& inv, size_t n) {
     int count = 0;
     const core::ItemDef* table = core::itemTable(&count);
     std::vector<std::string> added;
-    for (int i = 0; i < count && Room::feedList(inv).size() < n; ++i) {
+    for (int i = 0; i < count && feedList(inv).size() < n; ++i) {
         const int k = table[i].kind;
         if ((k == core::KindFood || k == core::KindSweet) && table[i].price == 0) {
             inv[table[i].id] = 1;
@@ -547,17 +547,17 @@ std::vector<std::string> listUpTo(core::Inventory& inv, size_t n) {
 
 TEST_F(RoomCare, TwelveItemsAreOnePageThirteenAreTwo) {
     listUpTo(game().inv, 12);
-    ASSERT_EQ(Room::feedList(game().inv).size(), 12u);
+    ASSERT_EQ(feedList(game().inv).size(), 12u);
     key(Key::Digit1);
     click(171, 166);  // where ">" would be
     EXPECT_EQ(room->care.feedFirst, 0);
 
     const std::vector<std::string> added = listUpTo(game().inv, 13);
-    ASSERT_EQ(Room::feedList(game().inv).size(), 13u);
+    ASSERT_EQ(feedList(game().inv).size(), 13u);
     click(171, 166);
     EXPECT_EQ(room->care.feedFirst, 1);
     pet().satiety = 10;
-    const std::string last = Room::feedList(game().inv).back()->id;
+    const std::string last = feedList(game().inv).back()->id;
     clickCard(*this, 0);  // the one card of page two
     EXPECT_EQ(core::countOf(game().inv, last), 0);
     EXPECT_FALSE(room->care.feedOpen);
@@ -592,7 +592,7 @@ TEST_F(RoomCare, LabelsFitTheCard) {
         {"Supercalifragilistic", {"Supercalifrag-", "ilistic"}},  // cut inside the word
         {"Supercalifragilisticexpialidocious", {"Supercalifrag-", "ilisticexpialido.."}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Room::feedLabel(c.label), c.lines) << c.label;
+    for (const auto& c : cases) EXPECT_EQ(feedLabel(c.label), c.lines) << c.label;
     for (const auto& c : cases)
         if (c.lines.size() == 2 && c.lines[1].ends_with("..")) {
             EXPECT_LT(gfx::textWidth(c.lines[1], 1), 71);
@@ -625,7 +625,7 @@ TEST_F(RoomCare, FeedingAFoodChangesThePetAndTheInventoryAndSaves) {
 
 TEST_F(RoomCare, DrinksFavouritesAndRefusals) {
     const auto idx = [&](const char* id) {
-        const auto list = Room::feedList(game().inv);
+        const auto list = feedList(game().inv);
         for (size_t i = 0; i < list.size(); ++i)
             if (std::string(list[i]->id) == id) return static_cast<int>(i);
         return -1;
@@ -686,7 +686,7 @@ TEST_F(RoomCare, EatingOnAFullTummyMayScheduleAVomit) {
         pet().satiety = satiety;
         pet().hydration = 10;
         room->activity.vomitPending = false;
-        room->feedItem(app, pet(), *core::findItem(id));
+        feedItem(room->frame(app, game(), pet()), *room, *core::findItem(id));
     };
     int vomits = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
