@@ -59,9 +59,10 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (room.doorAt(pointerX(app), pointerY(app), false) != 0) return true;
-        RoomFrame here = room.frame(app, game, f.pet);
-        if (tapPoop(f, room) || tapPetBowl(here, room) || tapStable(f, room) || tapChests(f, room) ||
-            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(here, room) || clickFamily(here, room))
+        // The bowl, parcel and family handlers take a frame of their own.
+        RoomFrame own = room.frame(app, game, f.pet);
+        if (tapPoop(f, room) || tapPetBowl(own, room) || tapStable(f, room) || tapChests(f, room) ||
+            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(own, room) || clickFamily(own, room))
             return true;
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
@@ -77,8 +78,8 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (app.clicked && clickRats(f, room)) return true;
     if (app.clicked && tapPet(f, room)) return true;
     if (app.clicked) {
-        RoomFrame here = room.frame(app, game, f.pet);
-        if (tapFurniture(here, room)) return true;
+        RoomFrame own = room.frame(app, game, f.pet);
+        if (tapFurniture(own, room)) return true;
     }
     if (app.clicked) tapEgg(f, room.signs);
     return false;
