@@ -21,6 +21,7 @@
 #include "app/room/room_care.h"
 #include "app/room/room_drawlist.h"
 #include "app/room/room_family.h"
+#include "app/room/room_farm.h"
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
@@ -40,6 +41,8 @@
 #include "app/room/room_sounds.h"
 #include "app/room/room_stroke.h"
 #include "app/room/room_surprises.h"
+#include "app/room/room_taps.h"
+#include "app/room/room_farm.h"
 #include "app/room/room_tricks.h"
 #include "app/room/room_tricks_play.h"
 #include "app/room/room_update.h"
@@ -129,26 +132,6 @@ public:
     void beaverTick(App& app, core::Game& game, double dt);
     bool heldAndDragged() const { return hand.grabKind != 0 && hand.grabMoved; }
 
-    // ---- tap dispatch (room_taps.cpp) ----
-    bool dispatchTap(App& app, core::Game& game, core::Pet& pet);
-    bool tapPoop(App& app, core::Game& game);
-    bool tapStable(App& app);
-    bool tapChests(App& app, core::Game& game);
-    bool tapMoles(App& app, core::Game& game);
-    bool tapStreet(App& app);
-    bool tapSceneryDoor(App& app);
-    bool tapCryingPet(App& app, const core::Pet& pet);
-    bool tapAnimalTag(App& app, core::Game& game);
-    bool tapAnimals(App& app, core::Game& game, const core::Pet& pet);
-    bool tapToys(App& app, core::Game& game, const core::Pet& pet);
-    bool toyHit(const App& app, const core::Placed& piece) const;
-    void toyAnswer(App& app, const core::Pet& pet, size_t i);
-    bool tapCrops(App& app, core::Pet& pet);
-    bool tapPet(App& app, const core::Pet& pet);
-    void tapEgg(App& app, const core::Pet& pet);
-    static bool canPlay(const core::Pet& pet);
-    static void consumeTap(App& app);
-
 
     // ---- particles (room_particles.cpp) ----
     // A burst at the room clock; notes rise at spots of the room's generator.
@@ -157,7 +140,6 @@ public:
 
 
     // ---- household life: least forms in room_life.cpp ----
-    void farmClick(App& app, size_t i);
     int ripeAt(App& app);
     void clickBed(App& app, core::Pet& pet, size_t i);
     void clickBush(App& app, core::Pet& pet, size_t i);
@@ -194,8 +176,6 @@ public:
     bool waterCarePlant(App& app, size_t i, core::Placed& plant);
     bool feedAquarium(App& app, size_t i, core::Placed& tank);
     int canTarget(const App& app);
-    void collectHerd(App& app, size_t i);
-    void handFeed(App& app, size_t i);
 
     // --- drawing ---
 
@@ -256,29 +236,7 @@ public:
 
     // --- end drawing ---
 
-    // --- care bar, feeding panel, top bar ---
-    // The care bar, its action runner and the answers to care results
-    // (room_care.cpp). The runner is not called act: that name is the
-    // pet's current activity.
-    void drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet);
-    void runAction(App& app, int code);  // 0 feed .. 11 watering can
-    bool answer(App& app, core::Outcome outcome, const core::Pet& pet);
-    void doWake(App& app);
-    void doBed(App& app, bool quiet);
-    void doCuddle(App& app);
-
-    // The feeding panel (room_feed.cpp).
-    void drawFeed(App& app, gfx::Canvas& canvas, core::Pet& pet);
-    void feedItem(App& app, core::Pet& pet, const core::ItemDef& item);
-    // Foods, treats and drinks the panel lists, in catalogue order.
-    static std::vector<const core::ItemDef*> feedList(const core::Inventory& inv);
-    // An item's label as the one or two lines that fit a card.
-    static std::vector<std::string> feedLabel(const std::string& label);
-
-    // The top bar (room_topbar.cpp).
-    void drawTopBar(App& app, gfx::Canvas& canvas, const core::Pet& pet, long now);
-    void countCoins(double appT, int coins);
-
+    // --- care sounds and saves (room_care.cpp) ---
     // The care code's sounds and saves go through here, so tests can hear
     // and count them; effect is a sound::Sfx number.
     struct CareEcho {

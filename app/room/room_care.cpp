@@ -150,9 +150,12 @@ void Room::storeSettings() {
 
 // ---- the bar ----
 
-void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
+void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
+    App& app = f.app;
+    core::Pet& pet = f.pet;
+    CareBar& care = room.care;
     const core::Game& game = store::game();
-    const int64_t at = now;
+    const int64_t at = room.now;
     paintBar(canvas);
 
     const int cw = canvas.w;
@@ -164,7 +167,7 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
     if (!care.feedOpen && !care.careMore) {
         for (int n = 0; n <= 8 && !care.feedOpen; ++n)
             if (app.hit(static_cast<Key>(static_cast<int>(Key::Digit1) + n)) && (hatched(pet) || n > 6))
-                runAction(app, n);
+                runAction(f, room, n);
     }
 
     std::string hover;
@@ -183,7 +186,7 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
             if (app.clicked) {
                 care.careHint = hover;
                 care.careHintX = hoverX;
-                care.careHintT = t + 1.6;
+                care.careHintT = room.t + 1.6;
             }
         }
         if (care.careMore && care.careMenu == b.code) canvas.fill(x - 2, 155, 35, 26, 0xfff7d154);
@@ -199,11 +202,11 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
             care.careMore = !same;
             care.careMenu = b.code;
             if (!same) menuX = x;
-            sfx(Sfx::Tick, 1.1);
+            room.sfx(Sfx::Tick, 1.1);
             consumeClick(app);
         } else {
             care.careMore = false;
-            runAction(app, b.code);
+            runAction(f, room, b.code);
         }
     }
 
@@ -228,7 +231,7 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
             if (!clicked) continue;
             care.careMore = false;
             consumeClick(app);
-            runAction(app, b.code);
+            runAction(f, room, b.code);
         }
         if (care.careMore) {
             const bool outside = !ui::inside(app, px, panelY, 104, panelH) && !ui::inside(app, menuX, 157, 31, 22);
@@ -243,27 +246,28 @@ void Room::drawActionBar(App& app, gfx::Canvas& canvas, core::Pet& pet) {
 
     if (!hover.empty())
         paintHint(canvas, hover, hoverX);
-    else if (care.careHintT > t)
+    else if (care.careHintT > room.t)
         paintHint(canvas, care.careHint, care.careHintX);
 }
 
 // ---- the actions ----
 
-void Room::runAction(App& app, int code) {
+void runAction(const RoomFrame& f, Room& room, int code) {
+    App& app = f.app;
     core::Game& game = store::game();
     core::Pet& pet = game.pet;
     const bool onPet = code == 0 || (code >= 2 && code <= 6);
     if (onPet && game.here != game.petRoom) {
-        app.say(fmt(i18n::T("msg.pet_elsewhere"), pet.name.c_str(), roomName(game.petRoom).c_str()), 2.0);
+        app.say(fmt(i18n::T("msg.pet_elsewhere"), pet.name.c_str(), Room::roomName(game.petRoom).c_str()), 2.0);
         return;
     }
     switch (code) {
         case 0:
             if (pet.asleep) {
-                answer(app, core::Outcome::NotNow, pet);
+                answer(f, room, core::Outcome::NotNow);
                 return;
             }
-            care.feedOpen = true;
+            room.care.feedOpen = true;
             consumeClick(app);
             return;
         case 1: app.push(makeGames()); return;
@@ -279,23 +283,23 @@ void Room::runAction(App& app, int code) {
             }
             const core::Outcome r = core::cleanUp(pet);
             if (r != core::Outcome::Done && !swept) {
-                answer(app, r, pet);
+                answer(f, room, r);
                 return;
             }
-            sfx(Sfx::Sweep);
-            for (int x : {112, 214, 248, 92}) burst(PartKind::Sparkle, 3, x, 142, 12, 10);
+            room.sfx(Sfx::Sweep);
+            for (int x : {112, 214, 248, 92}) room.burst(PartKind::Sparkle, 3, x, 142, 12, 10);
             app.say(i18n::T("msg.cleaned"), 1.6);
-            storeGame();
+            room.storeGame();
             return;
         }
         case 3: {
             const int soap = core::countOf(game.inv, "soap");
-            const int tub = findRoom("bathtub");
-            const int shower = findRoom("shower");
+            const int tub = room.findRoom("bathtub");
+            const int shower = room.findRoom("shower");
             core::Outcome r;
             if (tub < 0 && shower < 0) {
                 if (soap <= 0) {
-                    sfx(Sfx::Buzz);
+                    room.sfx(Sfx::Buzz);
                     app.say(i18n::T("msg.nosoap"), 2.4);
                     return;
                 }
@@ -303,51 +307,51 @@ void Room::runAction(App& app, int code) {
             } else {
                 r = soap > 0 ? core::bathe(pet, game.inv) : core::rinse(pet);
             }
-            if (!answer(app, r, pet)) return;
-            sfx(Sfx::Bath, 1.0, 0.2);
+            if (!answer(f, room, r)) return;
+            room.sfx(Sfx::Bath, 1.0, 0.2);
             if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
-                stopTrick(animals, activity, hold);
-                activity.act = Act::None;
-                if (signs.pottyState == 2) signs.pottyState = 0;
+                room.stopTrick();
+                room.activity.act = Act::None;
+                if (room.signs.pottyState == 2) room.signs.pottyState = 0;
                 if (tub >= 0)
-                    startSurprise(*this, Trick::Tub, static_cast<size_t>(tub));
+                    room.startSurprise(Trick::Tub, static_cast<size_t>(tub));
                 else
-                    startSurprise(*this, Trick::Showerbath, static_cast<size_t>(shower));
+                    room.startSurprise(Trick::Showerbath, static_cast<size_t>(shower));
             } else {
-                sfx(Sfx::Splash);
-                sfx(Sfx::Bubble, 1.1, 0.5);
-                sfx(Sfx::Bubble, 1.3, 0.9);
-                sfx(Sfx::Squeak, pitch(pet), 1.2);
-                walk.reaction = 3;
-                walk.reactionT = 2.2;
-                burst(PartKind::Bubble, 12, walk.petX, 132, 30, 18);
+                room.sfx(Sfx::Splash);
+                room.sfx(Sfx::Bubble, 1.1, 0.5);
+                room.sfx(Sfx::Bubble, 1.3, 0.9);
+                room.sfx(Sfx::Squeak, Room::pitch(pet), 1.2);
+                room.walk.reaction = 3;
+                room.walk.reactionT = 2.2;
+                room.burst(PartKind::Bubble, 12, room.walk.petX, 132, 30, 18);
             }
             app.say(i18n::T(soap > 0 ? "msg.bathed" : "msg.rinsed"), soap > 0 ? 1.6 : 2.6);
-            storeGame();
+            room.storeGame();
             return;
         }
-        case 4: doCuddle(app); return;
+        case 4: doCuddle(f, room); return;
         case 5: {
             const core::Outcome r = core::giveMedicine(pet, game.inv);
-            if (!answer(app, r, pet)) return;
-            sfx(Sfx::Medicine);
-            sfx(Sfx::Grumble, pitch(pet), 0.35);
-            walk.reaction = 5;
-            walk.reactionT = 1.2;
+            if (!answer(f, room, r)) return;
+            room.sfx(Sfx::Medicine);
+            room.sfx(Sfx::Grumble, Room::pitch(pet), 0.35);
+            room.walk.reaction = 5;
+            room.walk.reactionT = 1.2;
             if (r == core::Outcome::Cured) {
-                sfx(Sfx::Babble, pitch(pet), 1.0);
+                room.sfx(Sfx::Babble, Room::pitch(pet), 1.0);
                 app.say(named("msg.cured", pet), 2.6);
-                burst(PartKind::Star, 4, walk.petX, 126, 26, 16);
+                room.burst(PartKind::Star, 4, room.walk.petX, 126, 26, 16);
             }
-            storeGame();
+            room.storeGame();
             return;
         }
         case 6:
-            if (!answer(app, core::toggleLight(pet), pet)) return;
-            sfx(Sfx::Toggle);
+            if (!answer(f, room, core::toggleLight(pet))) return;
+            room.sfx(Sfx::Toggle);
             app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
-            if (!pet.lightOn && !pet.asleep) doBed(app, true);
-            storeGame();
+            if (!pet.lightOn && !pet.asleep) doBed(f, room, true);
+            room.storeGame();
             return;
         case 7: app.push(makeStatus()); return;
         case 8: app.push(makeShop()); return;
@@ -355,19 +359,21 @@ void Room::runAction(App& app, int code) {
         case 10: app.push(makeQuests()); return;
         case 11:
             if (!core::hasCan(game)) {
-                sfx(Sfx::Denied);
+                room.sfx(Sfx::Denied);
                 app.say(i18n::T("can.none"), 2.4);
                 return;
             }
-            can.canInHand = !can.canInHand;
-            sfx(Sfx::Tick, can.canInHand ? 1.2 : 0.9);
-            if (can.canInHand) app.say(fmt(i18n::T("can.level"), std::clamp(game.canWater, 0, 10), 10), 1.8);
+            room.can.canInHand = !room.can.canInHand;
+            room.sfx(Sfx::Tick, room.can.canInHand ? 1.2 : 0.9);
+            if (room.can.canInHand) app.say(fmt(i18n::T("can.level"), std::clamp(game.canWater, 0, 10), 10), 1.8);
             return;
         default: return;
     }
 }
 
-bool Room::answer(App& app, core::Outcome outcome, const core::Pet& pet) {
+bool answer(const RoomFrame& f, Room& room, core::Outcome outcome) {
+    App& app = f.app;
+    const core::Pet& pet = f.pet;
     using core::Outcome;
     const char* plain = nullptr;  // a toast as it stands
     const char* withName = nullptr;  // a toast with the pet's name
@@ -394,76 +400,79 @@ bool Room::answer(App& app, core::Outcome outcome, const core::Pet& pet) {
     if (plain) app.say(i18n::T(plain), 2.6);
     if (withName) app.say(named(withName, pet), 2.6);
     if (done) return true;
-    sfx(Sfx::Denied);
+    room.sfx(Sfx::Denied);
     if (hatched(pet) && core::alive(pet) && !pet.asleep) {
-        sfx(Sfx::Grumble, pitch(pet), 0.1);
-        walk.reaction = 6;  // the head shake
-        walk.reactionT = 1.0;
+        room.sfx(Sfx::Grumble, Room::pitch(pet), 0.1);
+        room.walk.reaction = 6;  // the head shake
+        room.walk.reactionT = 1.0;
     }
     return false;
 }
 
 // ---- wake, bed and cuddle ----
 
-void Room::doWake(App& app) {
+void doWake(const RoomFrame& f, Room& room) {
+    App& app = f.app;
     core::Pet& pet = store::game().pet;
     const core::Outcome r = core::wakeUp(pet, app.now());
     logline("INFO", r == core::Outcome::Done ? "pet: wake -> woken" : "pet: wake -> refused");
-    if (!answer(app, r, pet)) return;
-    sfx(Sfx::Yawn, pitch(pet));
-    burst(PartKind::Star, 3, walk.petX, 126, 20, 14);
+    if (!answer(f, room, r)) return;
+    room.sfx(Sfx::Yawn, Room::pitch(pet));
+    room.burst(PartKind::Star, 3, room.walk.petX, 126, 20, 14);
     app.say(named("msg.woke", pet), 1.8);
-    storeGame();
+    room.storeGame();
 }
 
-void Room::doBed(App& app, bool quiet) {
+void doBed(const RoomFrame& f, Room& room, bool quiet) {
+    App& app = f.app;
     core::Pet& pet = store::game().pet;
     const core::Outcome r = core::sendToBed(pet, app.now(), app.tzOffset());
     logline("INFO", r == core::Outcome::Done       ? "pet: to bed -> asleep"
                     : r == core::Outcome::NotTired ? "pet: to bed -> not tired"
                                                    : "pet: to bed -> no change");
     if (r == core::Outcome::Done) {
-        sfx(Sfx::Yawn, pitch(pet));
+        room.sfx(Sfx::Yawn, Room::pitch(pet));
         app.say(named("msg.to_bed", pet), 1.8);
-        storeGame();
+        room.storeGame();
         return;
     }
-    if (!quiet && r != core::Outcome::Nothing) answer(app, r, pet);
+    if (!quiet && r != core::Outcome::Nothing) answer(f, room, r);
 }
 
-void Room::doCuddle(App& app) {
+void doCuddle(const RoomFrame& f, Room& room) {
+    App& app = f.app;
     core::Pet& pet = store::game().pet;
     if (pet.asleep) {
         // A sleeping pet is woken, which never counts as a cuddle.
-        doWake(app);
-        storeGame();
+        doWake(f, room);
+        room.storeGame();
         return;
     }
     const core::Outcome r = core::cuddle(pet);
-    if (!answer(app, r, pet)) return;
-    const double v = pitch(pet);
+    if (!answer(f, room, r)) return;
+    const double v = Room::pitch(pet);
     if (r == core::Outcome::Comforted) {
-        sfx(Sfx::Purr, v);
-        sfx(Sfx::Giggle, v, 0.7);
-        walk.reaction = 2;
-        walk.reactionT = 2.2;
-        burst(PartKind::Heart, 8, walk.petX, 124, 28, 26);
+        room.sfx(Sfx::Purr, v);
+        room.sfx(Sfx::Giggle, v, 0.7);
+        room.walk.reaction = 2;
+        room.walk.reactionT = 2.2;
+        room.burst(PartKind::Heart, 8, room.walk.petX, 124, 28, 26);
         app.say(named("msg.comforted", pet), 2.2);
     } else {
-        sfx(Sfx::Purr, v);
-        sfx(Sfx::Giggle, v, 0.45);
-        walk.reaction = 2;
-        walk.reactionT = 1.6;
-        burst(PartKind::Heart, 5, walk.petX, 124, 24, 22);
+        room.sfx(Sfx::Purr, v);
+        room.sfx(Sfx::Giggle, v, 0.45);
+        room.walk.reaction = 2;
+        room.walk.reactionT = 1.6;
+        room.burst(PartKind::Heart, 5, room.walk.petX, 124, 24, 22);
         const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
-        if (young && rngUniform() < 0.25) {
-            RoomFrame f = frame(app, store::game(), pet);
-            sayLittle(f, *this, "talk.love");
+        if (young && room.rngUniform() < 0.25) {
+            RoomFrame little = room.frame(app, store::game(), pet);
+            sayLittle(little, room, "talk.love");
         } else {
             app.say(named("msg.cuddled", pet), 1.8);
         }
     }
-    storeGame();
+    room.storeGame();
 }
 
 }  // namespace app

@@ -3,8 +3,17 @@
 // count of the top bar as it rolls to the real one.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "core/items.h"
+
+namespace core { enum class Outcome : int; }
+namespace gfx { struct Canvas; }
 
 namespace app {
+
+class Room;
+struct RoomFrame;
 
 struct CareBar {
     bool feedOpen = false;
@@ -18,5 +27,33 @@ struct CareBar {
     double shownCoins = -1;
     double topBarT = 0;
 };
+
+// The care bar, its action runner and the answers to care results
+// (room_care.cpp). The runner is not called act: that name is the
+// pet's current activity.
+void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
+void runAction(const RoomFrame& f, Room& room, int code);  // 0 feed .. 11 watering can
+// A toast, sound and head shake for a refused care result; true when done.
+bool answer(const RoomFrame& f, Room& room, core::Outcome outcome);
+// Wakes the pet.
+void doWake(const RoomFrame& f, Room& room);
+// Sends the pet to bed; quiet leaves a refusal unsaid.
+void doBed(const RoomFrame& f, Room& room, bool quiet);
+// Cuddles the pet, or wakes it when asleep.
+void doCuddle(const RoomFrame& f, Room& room);
+
+// The feeding panel (room_feed.cpp).
+void drawFeed(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
+// Feeds one unit of an item to the pet, with the eating or drinking reaction.
+void feedItem(const RoomFrame& f, Room& room, const core::ItemDef& item);
+// Foods, treats and drinks the panel lists, in catalogue order.
+std::vector<const core::ItemDef*> feedList(const core::Inventory& inv);
+// An item's label as the one or two lines that fit a card.
+std::vector<std::string> feedLabel(const std::string& label);
+
+// The top bar (room_topbar.cpp).
+void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now);
+// The shown coins run one frame toward the real amount.
+void countCoins(CareBar& care, double appT, int coins);
 
 }  // namespace app

@@ -402,13 +402,13 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         drawDoorArrows(app, c);
     RoomFrame f = frame(app, game, game.pet);
     if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(*this, f, c);
-    drawTopBar(app, c, pet, static_cast<long>(now));
+    drawTopBar(f, *this, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
     ui::originY(c, extraH);
     if (hand.editMode && !sowing.seedsOpen) drawEditBar(*this, f, c);
-    else if (!hand.editMode) drawActionBar(app, c, game.pet);
+    else if (!hand.editMode) drawActionBar(f, *this, c);
     ui::originY(c, 0);
-    if (care.feedOpen) drawFeed(app, c, game.pet);
+    if (care.feedOpen) drawFeed(f, *this, c);
     if (modal) {
         static_cast<Input&>(app) = saved;
         drawing.inputShielded = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_farm.h"
 #include "core/farm.h"
 #include "core/livestock.h"
 #include "core/pantry.h"
@@ -30,20 +31,21 @@ std::string productFor(const core::Placed& p) {
 
 }  // namespace
 
-void Room::farmClick(App& a, size_t i) {
-    const core::Placed* p = pieceHere(i);
+void farmClick(const RoomFrame& f, Room& room, size_t i) {
+    const core::Placed* p = room.pieceHere(i);
     if (!p) return;
-    if (core::animalReady(*p)) collectHerd(a, i);
-    else handFeed(a, i);
+    if (core::animalReady(*p)) collectHerd(f, room, i);
+    else handFeed(f, room, i);
 }
 
-void Room::collectHerd(App& a, size_t i) {
+void collectHerd(const RoomFrame& f, Room& room, size_t i) {
+    App& a = f.app;
     core::Game& game = store::game();
-    const std::string room = game.here;
-    const std::string kind = pieceHere(i)->id;
-    const std::string product = productFor(*pieceHere(i));
+    const std::string here = game.here;
+    const std::string kind = room.pieceHere(i)->id;
+    const std::string product = productFor(*room.pieceHere(i));
     if (core::storageFreeFor(game, product) < 1) {
-        sfx(Sfx::Buzz);
+        room.sfx(Sfx::Buzz);
         a.say(i18n::T("pantry.full"), 3.0);
         return;
     }
@@ -53,7 +55,7 @@ void Room::collectHerd(App& a, size_t i) {
     // Collecting runs the farm day, which may change the list: look it up at
     // every step.
     for (size_t k = 0;; ++k) {
-        auto it = game.house.find(room);
+        auto it = game.house.find(here);
         if (it == game.house.end() || k >= it->second.size()) break;
         core::Placed& q = it->second[k];
         if (q.id != kind || !core::animalReady(q) || productFor(q) != product) continue;
@@ -63,36 +65,37 @@ void Room::collectHerd(App& a, size_t i) {
         if (r.code != 0) continue;
         total += r.count;
         last = r.item;
-        if (k >= animals.crits.size()) continue;
-        const double x = animals.crits[k].x;
-        fx.flyIcons.push_back({gfx::itemIcon(last), x, static_cast<double>(y - iconRise(kind)), 1.1});
-        burst(PartKind::Star, 4, x, y - 20, 12, 16);
+        if (k >= room.animals.crits.size()) continue;
+        const double x = room.animals.crits[k].x;
+        room.fx.flyIcons.push_back({gfx::itemIcon(last), x, static_cast<double>(y - iconRise(kind)), 1.1});
+        room.burst(PartKind::Star, 4, x, y - 20, 12, 16);
     }
     // The farm day may already have laid it on the floor: nothing to report.
     if (total == 0) return;
-    sfx(Sfx::Pickup);
-    sfx(Sfx::Coin, 1.0, 0.1);
+    room.sfx(Sfx::Pickup);
+    room.sfx(Sfx::Coin, 1.0, 0.1);
     a.say(fmt(i18n::T("farm.collect"), total, i18n::T(("item." + last).c_str())), 1.8);
-    storeGame();
+    room.storeGame();
 }
 
-void Room::handFeed(App& a, size_t i) {
+void handFeed(const RoomFrame& f, Room& room, size_t i) {
+    App& a = f.app;
     core::Game& game = store::game();
-    const core::Placed& p = *pieceHere(i);
+    const core::Placed& p = *room.pieceHere(i);
     const std::string name = !p.name.empty() ? p.name : std::string(i18n::T(("decor." + p.id).c_str()));
-    const double x = i < animals.crits.size() ? animals.crits[i].x : p.x;
+    const double x = i < room.animals.crits.size() ? room.animals.crits[i].x : p.x;
     const int y = p.y;
     const core::FarmResult r = core::feedAnimal(game, game.here, i, a.now());
     if (r.code == 0) {
-        sfx(Sfx::Munch, 0.8);
-        burst(PartKind::Crumb, 6, x, y - 4, 12, 12);
+        room.sfx(Sfx::Munch, 0.8);
+        room.burst(PartKind::Crumb, 6, x, y - 4, 12, 12);
         a.say(fmt(i18n::T("farm.fed"), name.c_str()), 1.6);
-        storeGame();
+        room.storeGame();
     } else if (r.code == 2) {
-        burst(PartKind::Heart, 2, x, y - 18, 10, 12);
+        room.burst(PartKind::Heart, 2, x, y - 18, 10, 12);
         a.say(fmt(i18n::T("farm.full"), name.c_str()), 1.6);
     } else {
-        sfx(Sfx::Denied);
+        room.sfx(Sfx::Denied);
         a.say(i18n::T("farm.nofeed"), 2.2);
     }
 }

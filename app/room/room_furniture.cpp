@@ -81,7 +81,7 @@ bool liftPiece(PieceTap& tap) {
 
 bool bath(PieceTap& tap) {
     if (!oneOf(tap.piece.id, {"bathtub", "shower"})) return false;
-    tap.room.runAction(tap.f.app, 3);
+    runAction(tap.f, tap.room, 3);
     return true;
 }
 
@@ -208,10 +208,10 @@ bool hoop(PieceTap& tap) {
 // The pet's light: switched from any lamp of the room the pet is in.
 void switchLight(PieceTap& tap) {
     core::Pet& pet = tap.f.pet;
-    if (!tap.room.answer(tap.f.app, core::toggleLight(pet), pet)) return;
+    if (!answer(tap.f, tap.room, core::toggleLight(pet))) return;
     tap.room.sfx(Sfx::LightSwitch, pet.lightOn ? 1.1 : 0.9);
     tap.f.app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
-    if (!pet.lightOn && !pet.asleep) tap.room.doBed(tap.f.app, true);
+    if (!pet.lightOn && !pet.asleep) doBed(tap.f, tap.room, true);
     tap.room.storeGame();
 }
 
@@ -319,8 +319,8 @@ bool bed(PieceTap& tap) {
     bump(tap, 1);
     tap.room.sfx(tap.piece.id == "basket" ? Sfx::Scrunch : Sfx::Boing, tap.j * 1.2);
     burstAt(tap, PartKind::Sparkle, 3, 0, -10, 24, 6);
-    if (tap.present) tap.room.doBed(tap.f.app, false);
-    else if (tap.f.pet.asleep) tap.room.doWake(tap.f.app);
+    if (tap.present) doBed(tap.f, tap.room, false);
+    else if (tap.f.pet.asleep) doWake(tap.f, tap.room);
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include "app/room/room_barn.h"
 #include "app/room/room_rats.h"
 #include "app/room/room_card.h"
+#include "app/room/room_farm.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_taps.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/chest.h"
@@ -51,46 +53,48 @@ void consumeTap(App& app) {
     app.clicked = false;
 }
 
-bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
+bool dispatchTap(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    core::Game& game = f.game;
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
-        if (doorAt(*this, pointerX(app), pointerY(app), false) != 0) return true;
-        RoomFrame f = frame(app, game, pet);
-        if (tapPoop(app, game) || tapPetBowl(f, *this) || tapStable(app) || tapChests(app, game) ||
-            tapMoles(app, game) || tapStreet(app) || clickParcel(f, *this) || clickFamily(f, *this))
+        if (room.doorAt(pointerX(app), pointerY(app), false) != 0) return true;
+        // The bowl, parcel and family handlers take a frame of their own.
+        RoomFrame own = room.frame(app, game, f.pet);
+        if (tapPoop(f, room) || tapPetBowl(own, room) || tapStable(f, room) || tapChests(f, room) ||
+            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(own, room) || clickFamily(own, room))
             return true;
     }
-    if (tapSceneryDoor(app)) return true;
-    if (app.clicked && tapCryingPet(app, pet)) return true;
-    if (can.canInHand && clickWithCan(app)) return true;
-    syncCritters(animals, game);
-    if (app.clicked && tapAnimalTag(app, game)) return true;
-    if (app.clicked && clickDrop(frame(app, game, pet), *this)) return true;
-    syncCritters(animals, game);
-    if (app.clicked && tapAnimals(app, game, pet)) return true;
-    if (app.clicked && tapToys(app, game, pet)) return true;
-    if (app.clicked && tapCrops(app, pet)) return true;
+    if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
+    if (app.clicked && tapCryingPet(f, room)) return true;
+    if (room.can.canInHand && room.clickWithCan(app)) return true;
+    room.syncCritters(game);
+    if (app.clicked && tapAnimalTag(f, room)) return true;
+    if (app.clicked && clickDrop(f, room)) return true;
+    room.syncCritters(game);
+    if (app.clicked && tapAnimals(f, room)) return true;
+    if (app.clicked && tapToys(f, room)) return true;
+    if (app.clicked && tapCrops(f, room)) return true;
+    if (app.clicked && clickRats(f, room)) return true;
+    if (app.clicked && tapPet(f, room)) return true;
     if (app.clicked) {
-        RoomFrame f = frame(app, game, pet);
-        if (clickRats(f, *this)) return true;
+        RoomFrame own = room.frame(app, game, f.pet);
+        if (tapFurniture(own, room)) return true;
     }
-    if (app.clicked && tapPet(app, pet)) return true;
-    if (app.clicked) {
-        RoomFrame f = frame(app, game, pet);
-        if (tapFurniture(f, *this)) return true;
-    }
-    if (app.clicked) tapEgg(app, pet);
+    if (app.clicked) tapEgg(f, room.signs);
     return false;
 }
 
-bool Room::tapPoop(App& app, core::Game& game) {
+bool tapPoop(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    core::Game& game = f.game;
     auto it = game.petPoop.find(game.here);
     if (it == game.petPoop.end()) return false;
     std::vector<int>& xs = it->second;
     for (size_t i = 0; i < xs.size(); ++i) {
         const int x = xs[i];
         if (!hit(app, x - 7, 136, 14, 13)) continue;
-        burst(PartKind::Sparkle, 5, x, 140, 10, 10);
+        room.burst(PartKind::Sparkle, 5, x, 140, 10, 10);
         sound::play(Sfx::Sweep, 1);
         xs.erase(xs.begin() + static_cast<long>(i));
         if (xs.empty()) game.petPoop.erase(it);
@@ -101,38 +105,42 @@ bool Room::tapPoop(App& app, core::Game& game) {
     return false;
 }
 
-bool Room::tapStable(App& app) {
+bool tapStable(const RoomFrame& f, Room& room) {
+    App& app = f.app;
     const std::string& here = store::game().here;
     if (here == "pony_stable" && hit(app, 12, 54, 30, 64)) {
         consumeTap(app);
         sound::play(Sfx::DoorCreak, 1);
-        enterRoom(frame(app, store::game(), store::game().pet), *this, -1);
+        room.enterRoom(app, -1);
         return true;
     }
     if (here == "field" && (hit(app, 222, 64, 28, 34) || hit(app, 228, 96, 20, 22))) {
         consumeTap(app);
-        doors.stableReturn = here;
+        room.doors.stableReturn = here;
         sound::play(Sfx::DoorCreak, 1);
         sound::play(Sfx::Neigh, 1, 0.35);
-        goTo(frame(app, store::game(), store::game().pet), *this, "pony_stable", 0);
+        room.goTo(app, "pony_stable", 0);
         return true;
     }
     return false;
 }
 
-bool Room::tapChests(App& app, core::Game& game) {
+bool tapChests(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    core::Game& game = f.game;
     if (game.here != "porch") return false;
     const bool daily = core::chestVisible(game.chest, app.now()) && hit(app, game.chest.x - 12, game.chest.y - 20, 24, 22);
     const bool gold = !daily && game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22);
     if (!daily && !gold) return false;
-    openChest(frame(app, game, game.pet), *this, gold);
+    openChest(f, room, gold);
     consumeTap(app);
     return true;
 }
 
-bool Room::tapMoles(App& app, core::Game& game) { return tapMoleScene(frame(app, game, game.pet), *this); }
+bool tapMoles(const RoomFrame& f, Room& room) { return tapMoleScene(f, room); }
 
-bool Room::tapStreet(App& app) {
+bool tapStreet(const RoomFrame& f, Animals& animals) {
+    App& app = f.app;
     if (store::game().here != "street") return false;
     if (hit(app, 98, 54, 124, 62)) {
         animals.octopusBounce = 0.8;
@@ -151,7 +159,8 @@ bool Room::tapStreet(App& app) {
     return false;
 }
 
-bool Room::tapSceneryDoor(App& app) {
+bool tapSceneryDoor(const RoomFrame& f, Doors& doors, const CareBar& care, const Handling& hand) {
+    App& app = f.app;
     if (!app.clicked || doors.doorWalk > 0 || care.feedOpen || hand.editMode) return false;
     const std::string& here = store::game().here;
     int dir = 0;
@@ -165,19 +174,25 @@ bool Room::tapSceneryDoor(App& app) {
     return true;
 }
 
-bool Room::tapCryingPet(App& app, const core::Pet& pet) {
+bool tapCryingPet(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
     if (game.here != game.petRoom || !pet.crying) return false;
     int w = 0, h = 0;
     petSize(pet, &w, &h);
-    if (!hit(app, static_cast<int>(walk.petX) - w / 2 - 2, 144 - h, w + 4, h + 4)) return false;
-    doCuddle(app);
+    if (!hit(app, static_cast<int>(room.walk.petX) - w / 2 - 2, 144 - h, w + 4, h + 4)) return false;
+    doCuddle(f, room);
     return true;
 }
 
-bool Room::tapAnimalTag(App& app, core::Game& game) { return openAnimalCard(frame(app, game, game.pet), *this); }
+bool tapAnimalTag(const RoomFrame& f, Room& room) { return openAnimalCard(f, room); }
 
-bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
+bool tapAnimals(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    Animals& animals = room.animals;
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const core::Placed& p = pieces[i];
@@ -185,55 +200,60 @@ bool Room::tapAnimals(App& app, core::Game& game, const core::Pet& pet) {
         if (!onAnimal(p, animals.crits[i].x, pointerX(app), pointerY(app), true)) continue;
         animals.crits[i].hop = 1.2;
         animals.tagIndex = static_cast<int>(i);
-        animals.tagUntil = std::max(t + 3.5, animals.tagUntil);
-        critterSound(*this, p.id);
-        if (core::isLivestock(p.id)) farmClick(app, i);
-        else if (canPlay(pet)) startActivity(*this, Act::Animal, i);
+        animals.tagUntil = std::max(room.t + 3.5, animals.tagUntil);
+        room.critterSound(p.id);
+        if (core::isLivestock(p.id)) farmClick(f, room, i);
+        else if (app::canPlay(pet)) room.startActivity(Act::Animal, i);
         return true;
     }
     return false;
 }
 
-bool Room::tapToys(App& app, core::Game& game, const core::Pet& pet) {
+bool tapToys(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    Animals& animals = room.animals;
     const auto& pieces = game.room();
-    const bool hoop = findRoom("hoop") >= 0;
+    const bool hoop = room.findRoom("hoop") >= 0;
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const core::Placed& p = pieces[i];
         if (!core::isToy(p.id)) continue;
         if (p.id == "ball") {
-            if (!ballFree(hand, i)) continue;
+            if (!room.ballFree(i)) continue;
             Crit& c = animals.crits[i];
             const int bx = static_cast<int>(std::lround(c.x));
             if (!hit(app, bx - 7, p.y - static_cast<int>(c.z) - 14, 14, 15)) continue;
             const double d = bx < pointerX(app) ? -1 : 1;
-            if (hoop && canPlay(pet)) {
+            if (hoop && app::canPlay(pet)) {
                 sound::play(Sfx::Bump, 1.5);
-                activity.shootNext = true;
-                startActivity(*this, Act::Ball, i);
+                room.activity.shootNext = true;
+                room.startActivity(Act::Ball, i);
                 return true;
             }
             c.hop = 0;
             c.vz = 70;
-            c.vx = (95 + std::fmod(37 * t, 40.0)) * d;
+            c.vx = (95 + std::fmod(37 * room.t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
-            if (!hoop && canPlay(pet)) startActivity(*this, Act::Ball, i);
+            if (!hoop && app::canPlay(pet)) room.startActivity(Act::Ball, i);
             return true;
         }
-        if (!toyHit(app, p)) continue;
+        if (!toyHit(f, p)) continue;
         animals.crits[i].wobble = 1;
         sound::play(Sfx::Tick, 1.2);
-        burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
+        room.burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
         static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
-        if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[rngIndex(6)]);
-        if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[rngIndex(6)], 0.22}}, 0);
+        if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[room.rngIndex(6)]);
+        if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[room.rngIndex(6)], 0.22}}, 0);
         if (p.id == "bike") sound::play(Sfx::BikeBell, 1);
-        toyAnswer(app, pet, i);
+        toyAnswer(f, room, i);
         return true;
     }
     return false;
 }
 
-bool Room::toyHit(const App& app, const core::Placed& p) const {
+bool toyHit(const RoomFrame& f, const core::Placed& p) {
+    const App& app = f.app;
     if (p.id == "toybox") {
         const core::DecorDef* def = core::findDecor(p.id);
         const int w = def ? def->width : 28;
@@ -243,17 +263,19 @@ bool Room::toyHit(const App& app, const core::Placed& p) const {
     return hit(app, p.x - 14, p.y - 30, 28, 31);
 }
 
-void Room::toyAnswer(App& app, const core::Pet& pet, size_t i) {
+void toyAnswer(const RoomFrame& f, Room& room, size_t i) {
+    App& app = f.app;
+    const core::Pet& pet = f.pet;
     const std::string& id = store::game().room()[i].id;
     const char* name = pet.name.c_str();
     const bool egg = pet.stage == core::Stage::Egg;
-    if (core::isHobby(id) && !hobbyOk(pet.stage, id) && !egg) {
+    if (core::isHobby(id) && !Room::hobbyOk(pet.stage, id) && !egg) {
         const char* key = pet.stage == core::Stage::Senior ? "hobby.tooold" : "hobby.toosmall";
         app.say(fmt(i18n::T(key), name), 1.8);
         return;
     }
-    if (canPlay(pet)) {
-        startActivity(*this, Act::Play, i);
+    if (app::canPlay(pet)) {
+        room.startActivity(Act::Play, i);
         return;
     }
     if (pet.asleep && !egg) app.say(fmt(i18n::T("msg.asleep"), name), 1.8);
@@ -261,26 +283,32 @@ void Room::toyAnswer(App& app, const core::Pet& pet, size_t i) {
     else if (!egg && pet.energy < 15) app.say(fmt(i18n::T("msg.cantplay_tired"), name), 1.8);
 }
 
-bool Room::tapCrops(App& app, core::Pet& pet) {
-    const int r = ripeAt(app);
+bool tapCrops(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    core::Pet& pet = f.pet;
+    const int r = room.ripeAt(app);
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);
-    if (core::isGardenBed(store::game().room()[i].id)) clickBed(app, pet, i);
-    else clickBush(app, pet, i);
+    if (core::isGardenBed(store::game().room()[i].id)) room.clickBed(app, pet, i);
+    else room.clickBush(app, pet, i);
     return true;
 }
 
-bool Room::tapPet(App& app, const core::Pet& pet) {
+bool tapPet(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
     if (game.here != game.petRoom || pet.stage == core::Stage::Egg) return false;
     int w = 0, h = 0;
     petSize(pet, &w, &h);
-    if (!hit(app, static_cast<int>(walk.petX) - w / 2, 146 - h, w, h)) return false;
-    doCuddle(app);
+    if (!hit(app, static_cast<int>(room.walk.petX) - w / 2, 146 - h, w, h)) return false;
+    doCuddle(f, room);
     return true;
 }
 
-void Room::tapEgg(App& app, const core::Pet& pet) {
+void tapEgg(const RoomFrame& f, PetSigns& signs) {
+    App& app = f.app;
+    const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
     if (game.here != game.petRoom || pet.stage != core::Stage::Egg) return;
     if (!hit(app, 150, 122, 20, 24)) return;

@@ -89,7 +89,7 @@ void paintBadge(gfx::Canvas& c, int n, double t) {
 
 // The shown amount runs toward the real one: nine times the gap a second
 // plus 20 coins a second, never past it, whatever the frame rate.
-void Room::countCoins(double appT, int coins) {
+void countCoins(CareBar& care, double appT, int coins) {
     const double dt = std::clamp(appT - care.topBarT, 0.0, 0.1);
     care.topBarT = appT;
     if (care.shownCoins < 0) {
@@ -105,19 +105,23 @@ void Room::countCoins(double appT, int coins) {
     care.shownCoins = std::abs(step) >= std::abs(d) ? coins : care.shownCoins + step;
 }
 
-void Room::drawTopBar(App& app, gfx::Canvas& canvas, const core::Pet& pet, long now) {
+void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now) {
+    App& app = f.app;
+    const core::Pet& pet = f.pet;
+    CareBar& care = room.care;
+    Handling& hand = room.hand;
     core::Game& game = store::game();
     ui::origin(canvas, 0);
     paintBand(canvas);
     paintNameAndAge(canvas, pet);
 
-    countCoins(app.t, game.coins);
+    countCoins(care, app.t, game.coins);
     const bool counting = care.shownCoins != game.coins;
     const int coinY = !counting ? 3 : std::fmod(app.t, 0.16) < 0.08 ? 2 : 3;
     ui::coins(canvas, 154, coinY, static_cast<int>(std::lround(care.shownCoins)), kCream);
 
     ui::origin(canvas, canvas.w - 320);
-    paintWarmth(canvas, pet, now, climate.roomTemp);
+    paintWarmth(canvas, pet, now, room.climate.roomTemp);
 
     if (hand.editMode) {
         const bool done = ui::button(app, canvas, 246, 0, 72, 13, i18n::T("edit.done"), true, true);
@@ -125,7 +129,7 @@ void Room::drawTopBar(App& app, gfx::Canvas& canvas, const core::Pet& pet, long 
             hand.editMode = false;
             hand.carried = -1;
             hand.editDrag = 0;
-            storeGame();
+            room.storeGame();
         }
         ui::origin(canvas, ui::viewOx());
         return;
@@ -134,9 +138,9 @@ void Room::drawTopBar(App& app, gfx::Canvas& canvas, const core::Pet& pet, long 
     const bool furnish = core::canFurnish(game, game.here) && !care.feedOpen;
     if (ui::iconButton(app, canvas, 222, 0, 22, 14, gfx::Icon::Hammer, furnish, false, true)) {
         hand.editMode = true;
-        can.canInHand = false;
+        room.can.canInHand = false;
         care.careMore = false;
-        sfx(sound::Sfx::Success, 1.0, 0);
+        room.sfx(sound::Sfx::Success, 1.0, 0);
     }
     if (const int n = newDecorKinds(game); n > 0) paintBadge(canvas, n, app.t);
 
@@ -146,7 +150,7 @@ void Room::drawTopBar(App& app, gfx::Canvas& canvas, const core::Pet& pet, long 
         settings.music = !settings.music;
         sound::setMusic(settings.music);
         app.say(i18n::T(settings.music ? "msg.music_on" : "msg.music_off"), 1.2);
-        storeSettings();
+        room.storeSettings();
     }
     if (ui::iconButton(app, canvas, 270, 0, 22, 14, gfx::Icon::Gravestone, true, false, true))
         app.push(makeGraveyard());

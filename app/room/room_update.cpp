@@ -107,7 +107,7 @@ void Room::update(App& a, double dt) {
         return;
     }
     if (updateGrab(*this, f, dt)) return;
-    if (dispatchTap(a, game, pet)) return;
+    if (dispatchTap(f, *this)) return;
     closingSteps(f, *this, dt);
 }
 

@@ -245,7 +245,7 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
         app.mouseX = 60;
         app.mouseY = 150 - def->height / 2;
         app.pressed = app.clicked = true;
-        r.dispatchTap(app, game(), pet());
+        dispatchTap(r.frame(app, game(), pet()), r);
         app.beginFrame();
         EXPECT_EQ(r.activity.act, c.act) << c.id << " " << c.state << c.asleep;
     }

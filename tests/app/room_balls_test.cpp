@@ -115,7 +115,7 @@ TEST_F(RoomBalls, TappingTheToiletFishesTheBallOut) {
     app.mouseX = 100;
     app.mouseY = 146 - def->height / 2;
     app.pressed = app.clicked = true;
-    room.dispatchTap(app, game(), pet());
+    dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_EQ(pieces()[1].state, 0);
     EXPECT_FALSE(app.clicked);
     EXPECT_EQ(count(Sfx::Splash), 1);

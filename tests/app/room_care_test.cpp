@@ -319,7 +319,7 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
         SCOPED_TRACE(static_cast<int>(c.o));
         clearLog();
         room->walk.reaction = 0;
-        EXPECT_EQ(room->answer(app, c.o, pet()), c.done);
+        EXPECT_EQ(answer(room->frame(app, game(), pet()), *room, c.o), c.done);
         EXPECT_EQ(app.toast, c.toast);
         EXPECT_EQ(heard(Sfx::Denied), !c.done);
         EXPECT_EQ(heard(Sfx::Grumble, v(), 0.1), !c.done);
@@ -332,7 +332,7 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
     pet().asleep = true;
     clearLog();
     room->walk.reaction = 0;
-    EXPECT_FALSE(room->answer(app, Outcome::NotNow, pet()));
+    EXPECT_FALSE(answer(room->frame(app, game(), pet()), *room, Outcome::NotNow));
     EXPECT_EQ(app.toast, "Bo is asleep. Click to wake up.");
     EXPECT_TRUE(heard(Sfx::Denied));
     EXPECT_EQ(g_heard.size(), 1u);
@@ -489,16 +489,16 @@ TEST_F(RoomCare, CuddlingWakesASleeperAndNeverCountsAsACuddle) {
 }
 
 TEST_F(RoomCare, TheCanNeedsOneAndToggles) {
-    room->runAction(app, 11);
+    runAction(room->frame(app, game(), pet()), *room, 11);
     EXPECT_EQ(app.toast, i18n::T("can.none"));
     game().inv["watering_can"] = 1;
     game().canWater = 7;
     clearLog();
-    room->runAction(app, 11);
+    runAction(room->frame(app, game(), pet()), *room, 11);
     EXPECT_TRUE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 1.2));
     EXPECT_EQ(app.toast, "Watering can: 7/10. Click a flower.");
-    room->runAction(app, 11);
+    runAction(room->frame(app, game(), pet()), *room, 11);
     EXPECT_FALSE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 0.9));
 }
@@ -686,7 +686,7 @@ TEST_F(RoomCare, EatingOnAFullTummyMayScheduleAVomit) {
         pet().satiety = satiety;
         pet().hydration = 10;
         room->activity.vomitPending = false;
-        room->feedItem(app, pet(), *core::findItem(id));
+        feedItem(room->frame(app, game(), pet()), *room, *core::findItem(id));
     };
     int vomits = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {

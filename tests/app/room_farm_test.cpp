@@ -35,7 +35,7 @@ TEST_F(RoomFarm, ThreeReadyCowsWithRoomForTwoGiveTwo) {
     ASSERT_EQ(core::storageFreeFor(game(), "milk"), 2);
     const int before = core::countOf(game().inv, "milk");
     frame();
-    room->farmClick(app, 1);
+    farmClick(room->frame(app, game(), game().pet), *room, 1);
     EXPECT_EQ(core::countOf(game().inv, "milk"), before + 2);
     EXPECT_EQ(app.toast, "Collected 2 x " + std::string(i18n::T("item.milk")) + "!");
     EXPECT_FALSE(core::animalReady(pieces()[0]));
@@ -51,7 +51,7 @@ TEST_F(RoomFarm, NoRoomAtAllCollectsNothing) {
     enter("barn_cows");
     put(animal("cow", 160, true));
     core::addItem(game().inv, "milk", core::storageFreeFor(game(), "milk"));
-    room->farmClick(app, 0);
+    farmClick(room->frame(app, game(), game().pet), *room, 0);
     EXPECT_TRUE(core::animalReady(pieces()[0]));
     EXPECT_EQ(app.toast, "No room left! Get a fridge or a freezer.");
     EXPECT_TRUE(heard(Sfx::Buzz));
@@ -68,7 +68,7 @@ TEST_F(RoomFarm, ARabbitsWoolIsCollectedOnlyFromItsColour) {
     const core::LivestockDef* row = core::findLivestock("rabbit");
     const std::string whiteWool = core::productOf(white, *row);
     ASSERT_NE(whiteWool, core::productOf(brown, *row));
-    room->farmClick(app, 0);
+    farmClick(room->frame(app, game(), game().pet), *room, 0);
     EXPECT_EQ(core::countOf(game().inv, whiteWool), 1);
     EXPECT_FALSE(core::animalReady(pieces()[0]));
     EXPECT_TRUE(core::animalReady(pieces()[1]));
@@ -96,7 +96,7 @@ TEST_F(RoomFarm, HandFeedingTakesTheFirstFeedOwnedAndNamesTheAnimal) {
         const size_t i = put(p);
         frame();
         clearLog();
-        room->farmClick(app, i);
+        farmClick(room->frame(app, game(), game().pet), *room, i);
         const std::string name = c.name.empty() ? std::string(i18n::T(("decor." + std::string(c.id)).c_str())) : c.name;
         EXPECT_EQ(app.toast, name + " is happily eating.");
         EXPECT_EQ(core::countOf(game().inv, c.feed), 1);
@@ -104,7 +104,7 @@ TEST_F(RoomFarm, HandFeedingTakesTheFirstFeedOwnedAndNamesTheAnimal) {
         EXPECT_EQ(gardenfix::saves(), 1);
         // Fed for hours: the next tap finds it full, silently.
         clearLog();
-        room->farmClick(app, i);
+        farmClick(room->frame(app, game(), game().pet), *room, i);
         EXPECT_EQ(app.toast, name + " is still full.");
         EXPECT_TRUE(gardenfix::heardList().empty());
         EXPECT_EQ(core::countOf(game().inv, c.feed), 1);
@@ -115,7 +115,7 @@ TEST_F(RoomFarm, NoFeedOwnedIsTold) {
     enter("barn_goats");
     put(animal("goat", 160, false, kNoon - 60));
     game().inv = {{"apple", 3}};
-    room->farmClick(app, 0);
+    farmClick(room->frame(app, game(), game().pet), *room, 0);
     EXPECT_EQ(app.toast, "No feed. Hay and grain grow in garden beds, seeds are in the shop.");
     EXPECT_TRUE(heard(Sfx::Denied));
     EXPECT_EQ(core::countOf(game().inv, "apple"), 3);

@@ -402,7 +402,7 @@ TEST_F(RoomTest, ADoorZoneTapDoesNothingInTheRoom) {
     game().house["living"] = {piece("blocks", 6, 100)};
     syncCritters(room.animals, game());
     tap(4, 84);
-    EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
+    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_TRUE(app.clicked);  // left for the door tab
     EXPECT_EQ(room.animals.crits[0].wobble, 0);
 }
@@ -411,13 +411,13 @@ TEST_F(RoomTest, ADroppingTapTakesTheDroppingOnly) {
     game().house["living"] = {piece("blocks", 100, 140)};
     game().petPoop["living"] = {100};
     tap(100, 140);
-    EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
+    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(game().petPoop.count("living"), 0u);
     EXPECT_FALSE(app.clicked);
     syncCritters(room.animals, game());
     EXPECT_EQ(room.animals.crits[0].wobble, 0);
     tap(100, 130);
-    EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
+    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.animals.crits[0].wobble, 1);
 }
 
@@ -425,7 +425,7 @@ TEST_F(RoomTest, BallTapKicksOrSendsThePetToTheHoop) {
     game().house["living"] = {piece("ball", 100, 140)};
     pet().asleep = true;
     tap(102, 132);
-    EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
+    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.animals.crits[0].vz, 70);
     EXPECT_LT(room.animals.crits[0].vx, 0);  // away from the tap on its right
     EXPECT_EQ(room.activity.act, Room::Act::None);
@@ -435,7 +435,7 @@ TEST_F(RoomTest, BallTapKicksOrSendsThePetToTheHoop) {
     pet().asleep = false;
     pet().energy = 90;
     tap(102, 132);
-    EXPECT_TRUE(r2.dispatchTap(app, game(), pet()));
+    EXPECT_TRUE(dispatchTap(r2.frame(app, game(), pet()), r2));
     EXPECT_EQ(r2.animals.crits[0].vz, 0);
     EXPECT_TRUE(r2.activity.shootNext);
     EXPECT_EQ(r2.activity.act, Room::Act::Ball);
@@ -445,11 +445,11 @@ TEST_F(RoomTest, AnEggAnswersAToyTapOnlyWhenSick) {
     pet().stage = core::Stage::Egg;
     game().house["living"] = {piece("blocks", 100, 140)};
     tap(100, 130);
-    room.dispatchTap(app, game(), pet());
+    dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_TRUE(app.toast.empty());
     pet().sick = true;
     tap(100, 130);
-    room.dispatchTap(app, game(), pet());
+    dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_EQ(app.toast, "Pip is sick and won't play.");
 }
 
@@ -457,7 +457,7 @@ TEST_F(RoomTest, AToyTapWhileAsleepSaysSo) {
     pet().asleep = true;
     game().house["living"] = {piece("blocks", 100, 140)};
     tap(100, 130);
-    EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
+    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(app.toast, "Pip is asleep.");
 }
 
@@ -465,18 +465,18 @@ TEST_F(RoomTest, TheCryingPetIsComfortedBeforeTheToyUnderIt) {
     pet().crying = true;
     game().house["living"] = {piece("blocks", 160, 140)};
     tap(160, 135);
-    EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
+    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_TRUE(room.animals.crits.empty());  // taken before the pieces were looked at
     pet().crying = false;
     tap(160, 135);
-    EXPECT_TRUE(room.dispatchTap(app, game(), pet()));
+    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.animals.crits[0].wobble, 1);  // toys come before the pet itself
 }
 
 TEST_F(RoomTest, EggWobbleLetsTheClosingStepsRun) {
     pet().stage = core::Stage::Egg;
     tap(160, 130);
-    EXPECT_FALSE(room.dispatchTap(app, game(), pet()));
+    EXPECT_FALSE(dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_DOUBLE_EQ(room.signs.eggWobble, 0.6);
 }
 

@@ -388,7 +388,7 @@ TEST(StationTaps, TheRoomOpensTheStationTapped) {
         app.mouseX = 60;
         app.mouseY = 130;
         app.pressed = app.clicked = true;
-        EXPECT_TRUE(room.dispatchTap(app, game, game.pet));
+        EXPECT_TRUE(dispatchTap(room.frame(app, game, game.pet), room));
         ASSERT_EQ(app.pending.size(), 1u) << id;
         EXPECT_STREQ(app.pending[0]->name(), std::string(id) == "stove" ? "kitchen" : id);
     }

@@ -1,0 +1,20 @@
+// A tap on a farm animal: a ready product is collected from every animal of
+// its kind that has the same product ready, any other tap feeds the animal by
+// hand from the item inventory.
+#pragma once
+#include <cstddef>
+
+namespace app {
+
+class Room;
+struct RoomFrame;
+
+// A tap on farm animal i of the room shown: collect or feed by hand.
+void farmClick(const RoomFrame& f, Room& room, size_t i);
+// Collects the product of animal i from every animal of its kind with the
+// same product ready, while storage lasts.
+void collectHerd(const RoomFrame& f, Room& room, size_t i);
+// Feeds animal i by hand from the item inventory.
+void handFeed(const RoomFrame& f, Room& room, size_t i);
+
+}  // namespace app
