@@ -155,7 +155,6 @@ public:
     bool doorWalkTick(App& app, double dt);
     void closingSteps(App& app, core::Game& game, double dt);
     void henThiefNews(App& app, core::Game& game);
-    void beaverTick(App& app, core::Game& game, double dt);
     bool anyPanelOpen() const;  // a panel that takes the room's taps
     bool heldAndDragged() const { return hand.grabKind != 0 && hand.grabMoved; }
 
@@ -299,44 +298,11 @@ public:
     void drawCritterAt(gfx::Canvas& canvas, size_t i);
     Rect tagRect(const core::Game& game, size_t i) const;
     void farmClick(App& app, size_t i);
-    int ripeAt(App& app);
-    void clickBed(App& app, core::Pet& pet, size_t i);
-    void clickBush(App& app, core::Pet& pet, size_t i);
-    void drawSeeds(App& app, gfx::Canvas& canvas);
-    void openSeedsForCheck(App& app);
-    bool careClick(App& app, size_t i);
-    bool clickWithCan(App& app);
-    void drawFelling(gfx::Canvas& canvas);
-    void drawBeaver(gfx::Canvas& canvas);
     void porchTick(App& app);  // the local clock the household reads
     int homeParents() const;
-    int moleX(int i) const;
 
     // ---- garden, forest, sowing panel, watering can and farm taps ----
     // (room_garden.cpp, room_forest.cpp, room_seeds.cpp, room_can.cpp, room_farm.cpp)
-    core::Placed* pieceHere(size_t i);  // piece i of the room shown, null past the end
-    void levelUp(App& app, const char* key, int level);
-    void openSeeds(size_t i);
-    void harvestBedHere(App& app, size_t i, bool petHere);
-    void waterBedHere(App& app, size_t i, int plotState, bool petHere);
-    void clickTreeSpot(App& app, core::Pet& pet, size_t i);
-    void fellTree(core::Pet& pet, core::Placed& spot, int woodRow);
-    void pasteTree(gfx::Canvas& canvas, int kind, int notch, int side, double degrees, int x, int y, int reach,
-                   int below);
-    void drawAxe(gfx::Canvas& canvas);
-    void drawBeaverBody(gfx::Canvas& canvas, int x, int y, bool faceLeft, double t, int pose);
-    void liveBeaverTest(core::Game& game);
-    void startBeaver(core::Game& game);
-    void rememberGrownTrees(const core::Game& game);
-    void beaverSounds(double dt);
-    std::vector<std::string> seedChoices(const core::Game& game, bool spot) const;
-    void seedsMessage(gfx::Canvas& canvas, const core::Game& game, bool spot);
-    void sowChoice(App& app, const std::string& item, bool spot);
-    void closeSeeds(App& app);
-    bool deadConfirm(App& app, size_t i, core::Placed& piece);
-    bool waterCarePlant(App& app, size_t i, core::Placed& plant);
-    bool feedAquarium(App& app, size_t i, core::Placed& tank);
-    int canTarget(const App& app);
     void collectHerd(App& app, size_t i);
     void handFeed(App& app, size_t i);
 
@@ -344,7 +310,6 @@ public:
 
     // Composition (room_draw.cpp).
     void drawChat(gfx::Canvas& canvas, const core::Pet& pet);
-    int moleY(int i) const;
     void drawDoorArrows(App& app, gfx::Canvas& canvas);
     void drawCanHint(App& app, gfx::Canvas& canvas, const core::Game& game);
     void drawFloorThings(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet, double t);

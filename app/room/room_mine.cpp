@@ -116,7 +116,7 @@ int moleGround(const core::Game& game, int i) {
     return (game.moleFed >> i) & 1 ? 146 + kDepth[i] : 146;
 }
 
-int Room::moleX(int i) const {
+int moleX(int i) {
     const core::Game& game = store::game();
     i = std::clamp(i, 0, 2);
     return vaultFront(game) + ((game.moleFed >> i) & 1 ? kAtEarth[i] : kAtFire[i]);
@@ -225,7 +225,7 @@ void tapMole(const RoomFrame& f, Room& room, int i) {
     const int rc = core::feedMole(game, i, day, f.now);
     if (rc == 0 || rc == 1) {
         sound::play(Sfx::Munch);
-        const int x = room.moleX(i);
+        const int x = moleX(i);
         const int y = moleGround(game, i) - 18;
         for (int k = 0; k < 3; ++k) {
             const auto [a, b] = dice(k, room.t);
@@ -248,7 +248,7 @@ bool tapMoleScene(const RoomFrame& f, Room& room) {
     if (!inVault(game) || core::vaultFree(game)) return false;
     int which = -1;
     for (int i = 0; i < 3 && which < 0; ++i)
-        if (ui::inside(f.app, room.moleX(i) - 10, moleGround(game, i) - 30, 21, 34)) which = i;
+        if (ui::inside(f.app, moleX(i) - 10, moleGround(game, i) - 30, 21, 34)) which = i;
     const Rect b = wishBoard(game);
     for (int i = 0; i < 3 && which < 0 && b.w > 0; ++i)
         if (ui::inside(f.app, b.x, b.y + 3 + 14 * i, b.w, 14)) which = i;
@@ -322,7 +322,7 @@ void drawMoleFigures(gfx::Canvas& c, Room& room, const core::Game& game, int fro
         const int stroke = static_cast<int>(std::floor(w));
         const double p = frac(w);
         const double s = p < 0.7 ? 1 - p / 0.7 : (p - 0.7) / 0.3;
-        const int x = room.moleX(i);
+        const int x = moleX(i);
         const int y = moleGround(game, i);
         if ((game.moleFed >> i) & 1) {
             gfx::drawMole(c, x, y, -1, 1, s, 1.7 * i + t);

@@ -62,7 +62,7 @@ bool Room::dispatchTap(App& app, core::Game& game, core::Pet& pet) {
     }
     if (tapSceneryDoor(app)) return true;
     if (app.clicked && tapCryingPet(app, pet)) return true;
-    if (can.canInHand && clickWithCan(app)) return true;
+    if (can.canInHand && clickWithCan(frame(app, game, pet), *this)) return true;
     syncCritters(game);
     if (app.clicked && tapAnimalTag(app, game)) return true;
     if (app.clicked && clickDrop(frame(app, game, pet), *this)) return true;
@@ -262,11 +262,12 @@ void Room::toyAnswer(App& app, const core::Pet& pet, size_t i) {
 }
 
 bool Room::tapCrops(App& app, core::Pet& pet) {
-    const int r = ripeAt(app);
+    const RoomFrame f = frame(app, store::game(), pet);
+    const int r = ripeAt(f);
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);
-    if (core::isGardenBed(store::game().room()[i].id)) clickBed(app, pet, i);
-    else clickBush(app, pet, i);
+    if (core::isGardenBed(store::game().room()[i].id)) clickBed(f, *this, i);
+    else clickBush(f, *this, i);
     return true;
 }
 

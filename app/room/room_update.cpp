@@ -525,7 +525,7 @@ void Room::closingSteps(App& a, core::Game& game, double dt) {
     RoomFrame f = frame(a, game, game.pet);
     ratNews(f, *this);
     henThiefNews(a, game);
-    beaverTick(a, game, dt);
+    beaverTick(f, *this, dt);
     if (a.hit(Key::Back) && !lift.liftUsedBack) {
         sound::play(Sfx::Back, 1);
         a.pop(1);
