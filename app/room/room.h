@@ -129,7 +129,6 @@ public:
     uint32_t rngIndex(uint32_t n); // below n
 
     // ---- driver (room_update.cpp) ----
-    void beaverTick(App& app, core::Game& game, double dt);
     bool heldAndDragged() const { return hand.grabKind != 0 && hand.grabMoved; }
 
 
@@ -140,48 +139,11 @@ public:
 
 
     // ---- household life: least forms in room_life.cpp ----
-    int ripeAt(App& app);
-    void clickBed(App& app, core::Pet& pet, size_t i);
-    void clickBush(App& app, core::Pet& pet, size_t i);
-    void drawSeeds(App& app, gfx::Canvas& canvas);
-    void openSeedsForCheck(App& app);
-    bool careClick(App& app, size_t i);
-    bool clickWithCan(App& app);
-    void drawFelling(gfx::Canvas& canvas);
-    void drawBeaver(gfx::Canvas& canvas);
-    int moleX(int i) const;
-
-    // ---- garden, forest, sowing panel, watering can and farm taps ----
-    // (room_garden.cpp, room_forest.cpp, room_seeds.cpp, room_can.cpp, room_farm.cpp)
-    core::Placed* pieceHere(size_t i);  // piece i of the room shown, null past the end
-    void levelUp(App& app, const char* key, int level);
-    void openSeeds(size_t i);
-    void harvestBedHere(App& app, size_t i, bool petHere);
-    void waterBedHere(App& app, size_t i, int plotState, bool petHere);
-    void clickTreeSpot(App& app, core::Pet& pet, size_t i);
-    void fellTree(core::Pet& pet, core::Placed& spot, int woodRow);
-    void pasteTree(gfx::Canvas& canvas, int kind, int notch, int side, double degrees, int x, int y, int reach,
-                   int below);
-    void drawAxe(gfx::Canvas& canvas);
-    void drawBeaverBody(gfx::Canvas& canvas, int x, int y, bool faceLeft, double t, int pose);
-    void liveBeaverTest(core::Game& game);
-    void startBeaver(core::Game& game);
-    void rememberGrownTrees(const core::Game& game);
-    void beaverSounds(double dt);
-    std::vector<std::string> seedChoices(const core::Game& game, bool spot) const;
-    void seedsMessage(gfx::Canvas& canvas, const core::Game& game, bool spot);
-    void sowChoice(App& app, const std::string& item, bool spot);
-    void closeSeeds(App& app);
-    bool deadConfirm(App& app, size_t i, core::Placed& piece);
-    bool waterCarePlant(App& app, size_t i, core::Placed& plant);
-    bool feedAquarium(App& app, size_t i, core::Placed& tank);
-    int canTarget(const App& app);
 
     // --- drawing ---
 
     // Composition (room_draw.cpp).
     void drawChat(gfx::Canvas& canvas, const core::Pet& pet);
-    int moleY(int i) const;
     void drawDoorArrows(App& app, gfx::Canvas& canvas);
     void drawCanHint(App& app, gfx::Canvas& canvas, const core::Game& game);
     void drawFloorThings(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet, double t);

@@ -40,104 +40,107 @@ int pointerY(const App& a) { return a.mouseY + ui::viewOy() - ui::curOy(); }
 
 }  // namespace
 
-bool Room::careClick(App& a, size_t i) {
+bool careClick(const RoomFrame& f, Room& room, size_t i) {
+    App& a = f.app;
     core::Game& game = store::game();
     core::Placed* piece = pieceHere(i);
     if (!piece) return false;
-    syncCritters(animals, game);
-    Crit* crit = i < animals.crits.size() ? &animals.crits[i] : nullptr;
+    room.syncCritters(game);
+    Crit* crit = i < room.animals.crits.size() ? &room.animals.crits[i] : nullptr;
     if (piece->id == "well" || piece->id == "sink") {
         if (crit) crit->wobble = 1.2;
-        sfx(Sfx::Splash, piece->id == "well" ? 0.8 : 1.3);
+        room.sfx(Sfx::Splash, piece->id == "well" ? 0.8 : 1.3);
         if (!core::hasCan(game)) {
             a.say(i18n::T("can.none"), 2.4);
             return true;
         }
         core::fillCan(game);
-        can.canInHand = true;
+        room.can.canInHand = true;
         a.say(fmt(i18n::T("can.filled"), game.canWater, kCanFull), 1.8);
-        storeGame();
+        room.storeGame();
         return true;
     }
     if (!core::needsCare(piece->id)) return false;
     const int state = core::careState(*piece, a.now());
-    if (state == 2) return deadConfirm(a, i, *piece);
+    if (state == 2) return deadConfirm(f, room, i, *piece);
     if (core::isCarePlant(piece->id)) {
-        if (!can.canInHand && state != 1) return false;
-        return waterCarePlant(a, i, *piece);
+        if (!room.can.canInHand && state != 1) return false;
+        return waterCarePlant(f, room, i, *piece);
     }
     if (state != 1) return false;
-    return feedAquarium(a, i, *piece);
+    return feedAquarium(f, room, i, *piece);
 }
 
 // A dead plant or aquarium: the first tap says what a second tap within 4 s
 // will do; the second does it.
-bool Room::deadConfirm(App& a, size_t i, core::Placed& piece) {
+bool deadConfirm(const RoomFrame& f, Room& room, size_t i, core::Placed& piece) {
+    App& a = f.app;
     core::Game& game = store::game();
     const bool aquarium = piece.id == "aquarium";
     const std::string where = game.here + "/" + piece.id;
-    if (can.deadPiece != static_cast<int>(i) || can.deadWhere != where || t >= can.deadUntil) {
-        can.deadPiece = static_cast<int>(i);
-        can.deadWhere = where;
-        can.deadUntil = t + 4;
+    if (room.can.deadPiece != static_cast<int>(i) || room.can.deadWhere != where || room.t >= room.can.deadUntil) {
+        room.can.deadPiece = static_cast<int>(i);
+        room.can.deadWhere = where;
+        room.can.deadUntil = room.t + 4;
         if (aquarium) {
-            sfx(Sfx::Tick, 0.8);
+            room.sfx(Sfx::Tick, 0.8);
             a.say(fmt(i18n::T("fish.empty"), kFishPrice), 3.0);
         } else {
-            sfx(Sfx::Tick, 0.7);
+            room.sfx(Sfx::Tick, 0.7);
             a.say(i18n::T("plant.dead"), 2.6);
         }
         return true;
     }
     if (!aquarium) {
         if (!core::clearDeadPlant(game, game.here, i)) return true;
-        can.deadPiece = -1;
+        room.can.deadPiece = -1;
         // The list lost a piece: the live states are made again for it.
-        animals.crits.clear();
-        animals.critIds.clear();
-        sfx(Sfx::Sweep);
+        room.animals.crits.clear();
+        room.animals.critIds.clear();
+        room.sfx(Sfx::Sweep);
         a.say(i18n::T("plant.cleared"), 1.6);
         logline("INFO", "dead plant cleared");
-        storeGame();
+        room.storeGame();
         return true;
     }
     if (!core::restockAquarium(game, piece, a.now())) {
-        sfx(Sfx::Denied);
+        room.sfx(Sfx::Denied);
         a.say(fmt(i18n::T("fish.nocoins"), kFishPrice), 2.2);
         return true;
     }
-    can.deadPiece = -1;
-    if (i < animals.crits.size()) animals.crits[i].wobble = 1.5;
-    sfx(Sfx::Splash, 1.2);
-    sfx(Sfx::Coin, 1.0, 0.2);
-    burst(PartKind::Bubble, 6, piece.x, piece.y - 20, 24, 12);
+    room.can.deadPiece = -1;
+    if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1.5;
+    room.sfx(Sfx::Splash, 1.2);
+    room.sfx(Sfx::Coin, 1.0, 0.2);
+    room.burst(PartKind::Bubble, 6, piece.x, piece.y - 20, 24, 12);
     a.say(i18n::T("fish.restocked"), 2.2);
     logline("INFO", "aquarium restocked");
-    storeGame();
+    room.storeGame();
     return true;
 }
 
-bool Room::waterCarePlant(App& a, size_t i, core::Placed& plant) {
+bool waterCarePlant(const RoomFrame& f, Room& room, size_t i, core::Placed& plant) {
+    App& a = f.app;
     core::Game& game = store::game();
     switch (core::waterPlant(game, plant, a.now())) {
         case 0: {
-            if (i < animals.crits.size()) animals.crits[i].wobble = 1;
-            sfx(Sfx::Splash, 1.5);
-            burst(PartKind::Bubble, 4, plant.x, placedRect(plant).y + 2, 10, 6);
+            if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1;
+            room.sfx(Sfx::Splash, 1.5);
+            room.burst(PartKind::Bubble, 4, plant.x, placedRect(plant).y + 2, 10, 6);
             a.say(fmt(i18n::T("can.watered"), game.canWater, kCanFull), 1.6);
-            storeGame();
+            room.storeGame();
             return true;
         }
         case 1:
-            sfx(Sfx::Denied);
+            room.sfx(Sfx::Denied);
             a.say(i18n::T("can.none"), 2.4);
             return true;
         case 2:
-            sfx(Sfx::Denied);
+            room.sfx(Sfx::Denied);
             a.say(i18n::T("can.empty"), 2.4);
             return true;
         case 3:
-            sfx(Sfx::Tick, 1.4);
+            room.sfx(Sfx::Tick, 1.4);
             a.say(i18n::T("can.moist"), 1.4);
             return true;
         default:
@@ -145,17 +148,18 @@ bool Room::waterCarePlant(App& a, size_t i, core::Placed& plant) {
     }
 }
 
-bool Room::feedAquarium(App& a, size_t i, core::Placed& tank) {
+bool feedAquarium(const RoomFrame& f, Room& room, size_t i, core::Placed& tank) {
+    App& a = f.app;
     switch (core::feedFish(store::game(), tank, a.now())) {
         case 0:
-            if (i < animals.crits.size()) animals.crits[i].wobble = 1;
-            sfx(Sfx::Bump, 1.4);
-            burst(PartKind::Crumb, 5, tank.x, tank.y - 38, 16, 6);
+            if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1;
+            room.sfx(Sfx::Bump, 1.4);
+            room.burst(PartKind::Crumb, 5, tank.x, tank.y - 38, 16, 6);
             a.say(i18n::T("fish.fed"), 1.8);
-            storeGame();
+            room.storeGame();
             return true;
         case 2:
-            sfx(Sfx::Denied);
+            room.sfx(Sfx::Denied);
             a.say(i18n::T("fish.nofood"), 2.4);
             return true;
         default:
@@ -165,43 +169,45 @@ bool Room::feedAquarium(App& a, size_t i, core::Placed& tank) {
 
 // ---- the can in hand ----
 
-bool Room::clickWithCan(App& a) {
+bool clickWithCan(const RoomFrame& f, Room& room) {
+    App& a = f.app;
     if (a.hit(Key::Back)) {
-        can.canInHand = false;
+        room.can.canInHand = false;
         std::erase(a.keys, Key::Back);
-        sfx(Sfx::Back);
+        room.sfx(Sfx::Back);
         return true;
     }
     if (!a.clicked) return false;
     const int x = pointerX(a), y = pointerY(a);
-    if (y < 14 || y >= barY) return false;
-    if (doorAt(*this, x, y, false) != 0) return false;
-    const int hit = canTarget(a);
-    consumeTap(a);
+    if (y < 14 || y >= room.barY) return false;
+    if (room.doorAt(x, y, false) != 0) return false;
+    const int hit = canTarget(f, room);
+    Room::consumeTap(a);
     if (hit < 0) {
-        can.canInHand = false;
-        sfx(Sfx::Back);
+        room.can.canInHand = false;
+        room.sfx(Sfx::Back);
         return true;
     }
     const size_t i = static_cast<size_t>(hit);
     core::Placed& p = *pieceHere(i);
     if (tips(p.id) && p.state == 1) {
         p.state = 0;
-        sfx(Sfx::Bump, 1.2);
-        storeGame();
+        room.sfx(Sfx::Bump, 1.2);
+        room.storeGame();
     } else if (core::isGardenBed(p.id)) {
-        clickBed(a, store::game().pet, i);
+        clickBed(f, room, i);
     } else {
-        careClick(a, i);
+        careClick(f, room, i);
     }
     return true;
 }
 
 // The front-most candidate under the pointer, first by its own box widened
 // by 2 px at the sides and below, then also reaching above it; -1 for none.
-int Room::canTarget(const App& a) {
+int canTarget(const RoomFrame& f, Room& room) {
+    const App& a = f.app;
     const core::Game& game = store::game();
-    syncCritters(animals, game);
+    room.syncCritters(game);
     const std::vector<core::Placed>& pieces = game.room();
     std::vector<size_t> order;
     for (size_t i = 0; i < pieces.size(); ++i)

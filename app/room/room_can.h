@@ -1,9 +1,15 @@
 // The watering can in the player's hand, and the question before a dead
 // plant is cleared.
 #pragma once
+#include <cstddef>
 #include <string>
 
+namespace core { struct Placed; }
+
 namespace app {
+
+class Room;
+struct RoomFrame;
 
 struct WateringCan {
     bool canInHand = false;
@@ -11,5 +17,23 @@ struct WateringCan {
     double deadUntil = 0;
     std::string deadWhere;  // room and id of deadPiece, so a moved list is not confirmed
 };
+
+// ---- the can and the care taps (room_can.cpp) ----
+
+// A tap on piece i as a care tap: a water source fills the can, a plant or
+// aquarium in need is tended; false when it is no care tap.
+bool careClick(const RoomFrame& f, Room& room, size_t i);
+// A dead plant or aquarium: the first tap says what a second tap within 4 s
+// will do; the second does it.
+bool deadConfirm(const RoomFrame& f, Room& room, size_t i, core::Placed& piece);
+// Waters care plant i from the can.
+bool waterCarePlant(const RoomFrame& f, Room& room, size_t i, core::Placed& plant);
+// Feeds the fish of aquarium i.
+bool feedAquarium(const RoomFrame& f, Room& room, size_t i, core::Placed& tank);
+// A tap or the back key while the can is in hand; true when it was used.
+bool clickWithCan(const RoomFrame& f, Room& room);
+// The front-most candidate under the pointer, first by its own box widened
+// by 2 px at the sides and below, then also reaching above it; -1 for none.
+int canTarget(const RoomFrame& f, Room& room);
 
 }  // namespace app

@@ -159,7 +159,7 @@ void shieldInput(Input& in) {
 
 }  // namespace
 
-int moleY(int i) const { return 128 + kDepth[std::clamp(i, 0, 2)]; }
+int moleY(int i) { return 128 + kDepth[std::clamp(i, 0, 2)]; }
 
 void Room::drawFloorThings(gfx::Canvas& c, const core::Game& game, const core::Pet& pet, double t) {
     if (game.petRoom == game.here)
@@ -291,7 +291,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     gfx::Canvas& c = canvas;
     // 1-3: geometry of the frame; no pet, no room.
     viewW = c.w;
-    if (sowing.seedsSwitch) openSeedsForCheck(app);
+    if (sowing.seedsSwitch) openSeedsForCheck(frame(app, game, game.pet), sowing);
     extraH = c.h - 180;
     barY = c.h - 27;
     if (!game.hasPet) {
@@ -368,8 +368,8 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 32-37: margins, felling and beaver, birds, the edge redraw, rain, light.
     c.extendSides(true);
-    drawFelling(c);
-    drawBeaver(c);
+    drawFelling(*this, c);
+    drawBeaver(*this, c);
     RoomFrame fr = frame(app, game, game.pet);
     const bool badWeather =
         weather.kind == core::Sky::Rain || weather.kind == core::Sky::Thunder || weather.kind == core::Sky::Snow;
@@ -397,7 +397,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
                    134 - bt - static_cast<int>(std::lround(activity.trickHop)), signs.bubbleText);
     }
     if (sowing.seedsOpen)
-        drawSeeds(app, c);
+        drawSeeds(frame(app, game, game.pet), *this, c);
     else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
         drawDoorArrows(app, c);
     RoomFrame f = frame(app, game, game.pet);

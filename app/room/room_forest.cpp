@@ -63,9 +63,9 @@ bool liveBeaverSwitch() { return sw::current().value("BEAVER") == "live"; }
 // Draws a full-grown tree on the private canvas, then turns it about its foot
 // by `degrees` (positive falls to the right) onto the scene at (x, y), for the
 // offsets of the given box around the foot.
-void Room::pasteTree(gfx::Canvas& c, int kind, int notch, int side, double degrees, int x, int y, int reach,
-                     int below) {
-    gfx::Canvas& s = scratchCanvas();
+void pasteTree(Room& room, gfx::Canvas& c, int kind, int notch, int side, double degrees, int x, int y, int reach,
+               int below) {
+    gfx::Canvas& s = room.scratchCanvas();
     gfx::drawForestTree(s, kind, kFootX, kFootY, 1.0, notch, side);
     const double a = degrees * kPi / 180;
     const double ca = std::cos(a), sa = std::sin(a);
@@ -82,16 +82,17 @@ void Room::pasteTree(gfx::Canvas& c, int kind, int notch, int side, double degre
 
 // ---- the felling ----
 
-void Room::drawFelling(gfx::Canvas& c) {
+void drawFelling(Room& room, gfx::Canvas& c) {
+    const Forest& forest = room.forest;
     if (!forest.fellActive) return;
     const double t = forest.fellTime;
     if ((t - 3.5) / 0.4 > 0.6) return;
     const int notch = t < 0.35 ? 0 : t < 1.35 ? 1 : 2;
-    pasteTree(c, forest.fellWood, notch, forest.fellDir, fellTilt(t, forest.fellDir) * forest.fellDir, forest.fellX, forest.fellY, 78, 4);
-    drawAxe(c);
+    pasteTree(room, c, forest.fellWood, notch, forest.fellDir, fellTilt(t, forest.fellDir) * forest.fellDir, forest.fellX, forest.fellY, 78, 4);
+    drawAxe(forest, room.walk, c);
 }
 
-void Room::drawAxe(gfx::Canvas& c) {
+void drawAxe(const Forest& forest, const PetWalk& walk, gfx::Canvas& c) {
     const core::Game& game = store::game();
     const core::Pet& pet = game.pet;
     const int stage = static_cast<int>(pet.stage);
@@ -113,28 +114,29 @@ void Room::drawAxe(gfx::Canvas& c) {
 
 // ---- the beaver ----
 
-void Room::drawBeaver(gfx::Canvas& c) {
+void drawBeaver(Room& room, gfx::Canvas& c) {
+    Forest& forest = room.forest;
     forest.leftX = c.ox;
     if (!forest.beaverRunning) return;
     const double o = forest.beaverTime;
     const double v = forest.beaverX - 12 - forest.beaverStartX;
     const double W = std::max(0.5, v / 55);
     if (o < W) {
-        pasteTree(c, forest.beaverWood, 0, 1, 0, forest.beaverX, forest.beaverY, 80, 6);
+        pasteTree(room, c, forest.beaverWood, 0, 1, 0, forest.beaverX, forest.beaverY, 80, 6);
         const int x = static_cast<int>(std::lround(forest.beaverStartX + v * std::min(o / W, 1.0)));
         drawBeaverBody(c, x, forest.beaverY, false, o, 0);
     } else if (o < W + 3.2) {
         const double M = (o - W) / 3.2;
         const double shake = std::sin(40 * o) * (M > 0.7 ? 1.5 : 0.6);
-        pasteTree(c, forest.beaverWood, M < 0.5 ? 1 : 2, 1, shake, forest.beaverX, forest.beaverY, 80, 6);
+        pasteTree(room, c, forest.beaverWood, M < 0.5 ? 1 : 2, 1, shake, forest.beaverX, forest.beaverY, 80, 6);
         drawBeaverBody(c, forest.beaverX - 12, forest.beaverY, false, o, 1);
     } else if (o < W + 4.1) {
         const double f = (o - W - 3.2) / 0.9;
-        pasteTree(c, forest.beaverWood, 2, 1, 88 * f * f, forest.beaverX, forest.beaverY, 80, 6);
+        pasteTree(room, c, forest.beaverWood, 2, 1, 88 * f * f, forest.beaverX, forest.beaverY, 80, 6);
         drawBeaverBody(c, forest.beaverX - static_cast<int>(8 * f) - 12, forest.beaverY, false, o, 2);
     } else {
         const int g = forest.beaverX - static_cast<int>(32 * (o - W - 4.1));
-        pasteTree(c, forest.beaverWood, 2, 1, 88, g, forest.beaverY, 80, 6);
+        pasteTree(room, c, forest.beaverWood, 2, 1, 88, g, forest.beaverY, 80, 6);
         drawBeaverBody(c, g - 12, forest.beaverY, true, o, 3);
         if (g + 90 < -(c.ox + c.sideL)) forest.beaverRunning = false;
     }
@@ -172,30 +174,33 @@ void drawBeaverBody(gfx::Canvas& c, int x, int y, bool faceLeft, double t, int p
 // The beaver's part of the frame in the forest rooms: the live test, a
 // scene when a tree vanished while the player looked, its gnawing sounds,
 // and the news of trees taken while away.
-void Room::beaverTick(App& a, core::Game& game, double dt) {
+void beaverTick(const RoomFrame& f, Room& room, double dt) {
+    Forest& forest = room.forest;
+    core::Game& game = f.game;
     if (!forestRoom(game.here)) {
         forest.grownTrees.clear();
         forest.beaverRoom = game.here;
         forest.beaverRunning = false;
         return;
     }
-    liveBeaverTest(game);
-    if (game.beaverTaken > 0 && forest.beaverRoom == game.here && !forest.beaverRunning) startBeaver(game);
-    rememberGrownTrees(game);
+    liveBeaverTest(f, forest);
+    if (game.beaverTaken > 0 && forest.beaverRoom == game.here && !forest.beaverRunning) startBeaver(f, room);
+    rememberGrownTrees(f, forest);
     forest.beaverRoom = game.here;
-    if (forest.beaverRunning) beaverSounds(dt);
+    if (forest.beaverRunning) beaverSounds(room, dt);
     if (game.beaverTaken <= 0) return;
     const int n = game.beaverTaken;
-    if (n == 1) a.say(i18n::T("forest.beaver1"), 4.5);
-    else a.say(fmt(i18n::T("forest.beaverN"), n), 4.5);
-    sfx(Sfx::BadNews);
+    if (n == 1) f.app.say(i18n::T("forest.beaver1"), 4.5);
+    else f.app.say(fmt(i18n::T("forest.beaverN"), n), 4.5);
+    room.sfx(Sfx::BadNews);
     logline("INFO", fmt("beaver took %d tree(s) while away", n));
     game.beaverTaken = 0;
-    storeGame();
+    room.storeGame();
 }
 
-void Room::liveBeaverTest(core::Game& game) {
-    if (forest.beaverTestDone || t <= 2 || !liveBeaverSwitch()) return;
+void liveBeaverTest(const RoomFrame& f, Forest& forest) {
+    core::Game& game = f.game;
+    if (forest.beaverTestDone || f.t <= 2 || !liveBeaverSwitch()) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     for (core::Placed& p : it->second) {
@@ -210,7 +215,9 @@ void Room::liveBeaverTest(core::Game& game) {
     }
 }
 
-void Room::startBeaver(core::Game& game) {
+void startBeaver(const RoomFrame& f, Room& room) {
+    Forest& forest = room.forest;
+    core::Game& game = f.game;
     const std::vector<core::Placed>& pieces = game.room();
     for (const auto& [index, wood] : forest.grownTrees) {
         if (index >= pieces.size()) continue;
@@ -224,12 +231,13 @@ void Room::startBeaver(core::Game& game) {
         forest.beaverStartX = -24 - forest.leftX;
         logline("INFO", "beaver fells a tree while the player watches");
         game.beaverTaken = 0;
-        storeGame();
+        room.storeGame();
         return;
     }
 }
 
-void Room::rememberGrownTrees(const core::Game& game) {
+void rememberGrownTrees(const RoomFrame& f, Forest& forest) {
+    const core::Game& game = f.game;
     forest.grownTrees.clear();
     const std::vector<core::Placed>& pieces = game.room();
     const core::WoodDef* table = core::woodTable(nullptr);
@@ -242,16 +250,17 @@ void Room::rememberGrownTrees(const core::Game& game) {
 }
 
 // Chips fly while it gnaws, and the trunk thuds once as it lands.
-void Room::beaverSounds(double dt) {
+void beaverSounds(Room& room, double dt) {
+    Forest& forest = room.forest;
     const double prev = forest.beaverTime;
     forest.beaverTime += dt;
     const double s0 = std::max((forest.beaverX - 12 - forest.beaverStartX) / 55.0, 0.5);
     if (forest.beaverTime > 1 && forest.beaverTime >= s0 && forest.beaverTime <= s0 + 3.2 && std::fmod(forest.beaverTime, 0.25) < dt) {
-        burst(PartKind::Splinter, 2, forest.beaverX - 4, forest.beaverY - 6, 8, 18);
-        sfx(Sfx::Tick, 1.8);
+        room.burst(PartKind::Splinter, 2, forest.beaverX - 4, forest.beaverY - 6, 8, 18);
+        room.sfx(Sfx::Tick, 1.8);
     }
     const double landed = s0 + 3.2 + 0.9 * 0.9;
-    if (prev <= landed && forest.beaverTime > landed) sfx(Sfx::Bump, 0.6);
+    if (prev <= landed && forest.beaverTime > landed) room.sfx(Sfx::Bump, 0.6);
 }
 
 }  // namespace app

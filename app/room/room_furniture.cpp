@@ -73,7 +73,7 @@ bool mendToppled(PieceTap& tap) {
     return true;
 }
 
-bool tendCare(PieceTap& tap) { return tap.room.careClick(tap.f.app, tap.i); }
+bool tendCare(PieceTap& tap) { return careClick(tap.f, tap.room, tap.i); }
 
 bool liftPiece(PieceTap& tap) {
     return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.room, tap.i);
@@ -101,9 +101,9 @@ bool toiletFlush(PieceTap& tap) {
 
 bool garden(PieceTap& tap) {
     const std::string& id = tap.piece.id;
-    if (id == "tree_spot") tap.room.clickTreeSpot(tap.f.app, tap.f.pet, tap.i);
-    else if (core::isGardenBed(id)) tap.room.clickBed(tap.f.app, tap.f.pet, tap.i);
-    else if (core::isBush(id)) tap.room.clickBush(tap.f.app, tap.f.pet, tap.i);
+    if (id == "tree_spot") clickTreeSpot(tap.f, tap.room, tap.i);
+    else if (core::isGardenBed(id)) clickBed(tap.f, tap.room, tap.i);
+    else if (core::isBush(id)) clickBush(tap.f, tap.room, tap.i);
     else return false;
     return true;
 }

@@ -52,13 +52,13 @@ core::Placed* pieceHere(size_t i) {
     return &it->second[i];
 }
 
-void Room::levelUp(App& a, const char* key, int level) {
-    sfx(Sfx::Win);
-    a.say(fmt(i18n::T(key), level), 3.0);
-    burst(PartKind::Star, 8, 160, 44, 120, 20);
+void levelUp(const RoomFrame& f, Room& room, const char* key, int level) {
+    room.sfx(Sfx::Win);
+    f.app.say(fmt(i18n::T(key), level), 3.0);
+    room.burst(PartKind::Star, 8, 160, 44, 120, 20);
 }
 
-void Room::openSeeds(size_t i) {
+void openSeeds(SowingPanel& sowing, size_t i) {
     sowing.seedsOpen = true;
     sowing.seedsChoice.clear();
     sowing.seedsBed = i;
@@ -67,85 +67,85 @@ void Room::openSeeds(size_t i) {
 
 // ---- beds ----
 
-void Room::clickBed(App& a, core::Pet&, size_t i) {
+void clickBed(const RoomFrame& f, Room& room, size_t i) {
     core::Game& game = store::game();
-    const int64_t at = a.now();
+    const int64_t at = f.app.now();
     core::tickGarden(game, at, 0, false);
     core::Placed* bed = pieceHere(i);
     if (!bed || !core::isGardenBed(bed->id)) return;
     const int state = core::plotState(*bed, at);
     const bool here = petHere(game);
     if (state == 0) {
-        openSeeds(i);
-        sfx(Sfx::Click);
-        consumeTap(a);
+        openSeeds(room.sowing, i);
+        room.sfx(Sfx::Click);
+        Room::consumeTap(f.app);
     } else if (state == 3) {
-        harvestBedHere(a, i, here);
+        harvestBedHere(f, room, i, here);
     } else {
-        waterBedHere(a, i, state, here);
+        waterBedHere(f, room, i, state, here);
     }
 }
 
-void Room::harvestBedHere(App& a, size_t i, bool here) {
+void harvestBedHere(const RoomFrame& f, Room& room, size_t i, bool here) {
     core::Game& game = store::game();
     core::Placed& bed = *pieceHere(i);
     const core::CropDef* crop = core::findCrop(bed.text);
     const std::string product = crop ? crop->product : "";
     if (core::storageFreeFor(game, product) < 1) {
-        sfx(Sfx::Buzz);
-        a.say(i18n::T("pantry.full"), 3.0);
+        room.sfx(Sfx::Buzz);
+        f.app.say(i18n::T("pantry.full"), 3.0);
         return;
     }
-    const core::GardenResult r = core::harvestBed(game, bed, a.now());
+    const core::GardenResult r = core::harvestBed(game, bed, f.app.now());
     if (r.failed) {
-        sfx(Sfx::BadNews);
-        a.say(i18n::T("garden.spoiled"), 2.0);
-        burst(PartKind::Puff, 5, bed.x, bed.y - 6, 30, 8);
+        room.sfx(Sfx::BadNews);
+        f.app.say(i18n::T("garden.spoiled"), 2.0);
+        room.burst(PartKind::Puff, 5, bed.x, bed.y - 6, 30, 8);
     } else {
-        sfx(Sfx::Pickup);
-        sfx(Sfx::Coin, 1.3, 0.12);
-        a.say(fmt(i18n::T("garden.harvest"), r.count, itemName(product).c_str()), 2.0);
-        burst(PartKind::Star, 5, bed.x, bed.y - 10, 30, 22);
+        room.sfx(Sfx::Pickup);
+        room.sfx(Sfx::Coin, 1.3, 0.12);
+        f.app.say(fmt(i18n::T("garden.harvest"), r.count, itemName(product).c_str()), 2.0);
+        room.burst(PartKind::Star, 5, bed.x, bed.y - 10, 30, 22);
     }
-    if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
-    if (here) startActivity(*this, Act::Look, i);
-    storeGame();
+    if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
+    if (here) room.startActivity(Act::Look, i);
+    room.storeGame();
 }
 
 // A growing bed: a moist one only tells its waiting time unless the can is
 // in hand; a dry one is watered from the can straight away.
-void Room::waterBedHere(App& a, size_t i, int state, bool here) {
+void waterBedHere(const RoomFrame& f, Room& room, size_t i, int state, bool here) {
     core::Game& game = store::game();
     core::Placed& bed = *pieceHere(i);
     const std::string name = cropName(bed);
-    if (state == 1 && !can.canInHand) {
-        sfx(Sfx::Tick, 1.3);
-        a.say(waitText(name, core::plotMinutesLeft(bed)), 2.0);
+    if (state == 1 && !room.can.canInHand) {
+        room.sfx(Sfx::Tick, 1.3);
+        f.app.say(waitText(name, core::plotMinutesLeft(bed)), 2.0);
         return;
     }
     core::GardenResult r;
-    switch (core::waterBedFromCan(game, bed, a.now(), &r)) {
+    switch (core::waterBedFromCan(game, bed, f.app.now(), &r)) {
         case 0:
-            sfx(Sfx::Sprinkle);
+            room.sfx(Sfx::Sprinkle);
             for (int k = 0; k < 8; ++k)
-                addParticle(fx, {bed.x - 16 + 4.5 * k, bed.y - 22.0, 0, 30, 0.5, 0.5, PartKind::Droplet});
-            a.say(fmt(i18n::T("can.watered"), game.canWater, 10) + " " + waitText(name, core::plotMinutesLeft(bed)),
-                  2.2);
-            if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
-            if (state == 2 && here) startActivity(*this, Act::Look, i);
-            storeGame();
+                addParticle(room.fx, {bed.x - 16 + 4.5 * k, bed.y - 22.0, 0, 30, 0.5, 0.5, PartKind::Droplet});
+            f.app.say(fmt(i18n::T("can.watered"), game.canWater, 10) + " " + waitText(name, core::plotMinutesLeft(bed)),
+                      2.2);
+            if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
+            if (state == 2 && here) room.startActivity(Act::Look, i);
+            room.storeGame();
             break;
         case 1:
-            sfx(Sfx::Denied);
-            a.say(i18n::T("can.none"), 2.4);
+            room.sfx(Sfx::Denied);
+            f.app.say(i18n::T("can.none"), 2.4);
             break;
         case 2:
-            sfx(Sfx::Denied);
-            a.say(i18n::T("can.empty"), 2.4);
+            room.sfx(Sfx::Denied);
+            f.app.say(i18n::T("can.empty"), 2.4);
             break;
         case 3:
-            sfx(Sfx::Tick, 1.4);
-            a.say(i18n::T("can.moist"), 1.4);
+            room.sfx(Sfx::Tick, 1.4);
+            f.app.say(i18n::T("can.moist"), 1.4);
             break;
         default:
             break;
@@ -154,55 +154,55 @@ void Room::waterBedHere(App& a, size_t i, int state, bool here) {
 
 // ---- bushes and fruit trees ----
 
-void Room::clickBush(App& a, core::Pet&, size_t i) {
+void clickBush(const RoomFrame& f, Room& room, size_t i) {
     core::Game& game = store::game();
-    syncCritters(animals, game);
-    if (i < animals.crits.size()) animals.crits[i].wobble = 1;
-    garden.pokeIdx = static_cast<int>(i);
-    garden.pokeT = t + 3;
+    room.syncCritters(game);
+    if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1;
+    room.garden.pokeIdx = static_cast<int>(i);
+    room.garden.pokeT = room.t + 3;
     core::Placed* plant = pieceHere(i);
     const core::BushDef* row = plant ? core::findBush(plant->id) : nullptr;
     if (!row) return;
     if (core::bushRipe(*plant) && core::storageFreeFor(game, row->fruit) < 1) {
-        sfx(Sfx::Buzz);
-        a.say(i18n::T("pantry.full"), 3.0);
+        room.sfx(Sfx::Buzz);
+        f.app.say(i18n::T("pantry.full"), 3.0);
         return;
     }
     const bool here = petHere(game);
-    const core::GardenResult r = core::harvestBush(game, *plant, a.now());
+    const core::GardenResult r = core::harvestBush(game, *plant, f.app.now());
     const std::string name = i18n::T(("decor." + plant->id).c_str());
     if (r.code != 0) {
-        sfx(Sfx::Tick, 1.3);
+        room.sfx(Sfx::Tick, 1.3);
         const int m = static_cast<int>(std::ceil(plant->goal - plant->progress));
-        a.say(waitText(name, std::max(m, 1)), 2.4);
+        f.app.say(waitText(name, std::max(m, 1)), 2.4);
         return;
     }
     if (r.worms) {
-        sfx(Sfx::BadNews);
-        a.say(fmt(i18n::T("garden.worm"), name.c_str()), 3.0);
-        garden.wormPiece = static_cast<int>(i);
-        garden.wormUntil = t + 2.5;
+        room.sfx(Sfx::BadNews);
+        f.app.say(fmt(i18n::T("garden.worm"), name.c_str()), 3.0);
+        room.garden.wormPiece = static_cast<int>(i);
+        room.garden.wormUntil = room.t + 2.5;
         logline("INFO", fmt("worm in %s, harvest lost", plant->id.c_str()));
     } else {
-        sfx(Sfx::Pickup);
-        sfx(Sfx::Coin, 1.3, 0.12);
-        a.say(fmt(i18n::T("garden.harvest"), r.count, itemName(row->fruit).c_str()), 2.0);
+        room.sfx(Sfx::Pickup);
+        room.sfx(Sfx::Coin, 1.3, 0.12);
+        f.app.say(fmt(i18n::T("garden.harvest"), r.count, itemName(row->fruit).c_str()), 2.0);
         for (int j = 0; j < std::min(r.count, 4); ++j)
-            fx.flyIcons.push_back({gfx::itemIcon(row->fruit), plant->x - 12.0 + 8 * j,
-                                plant->y - 30.0 - 6 * (j % 2), 1.1});
-        burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
+            room.fx.flyIcons.push_back({gfx::itemIcon(row->fruit), plant->x - 12.0 + 8 * j,
+                                     plant->y - 30.0 - 6 * (j % 2), 1.1});
+        room.burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
     }
-    if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
-    if (!r.worms && here) startActivity(*this, Act::Look, i);
-    storeGame();
+    if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
+    if (!r.worms && here) room.startActivity(Act::Look, i);
+    room.storeGame();
 }
 
 // ---- ripe plants under the pointer ----
 
-int Room::ripeAt(App& a) {
+int ripeAt(const RoomFrame& f) {
     const core::Game& game = store::game();
     const std::vector<core::Placed>& pieces = game.room();
-    const int64_t at = a.now();
+    const int64_t at = f.app.now();
     std::vector<size_t> order;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const core::Placed& p = pieces[i];
@@ -219,58 +219,58 @@ int Room::ripeAt(App& a) {
             const core::DecorDef* def = core::findDecor(p.id);
             if (!def) continue;
             const int e = pass == 0 ? 0 : core::isGardenBed(p.id) ? 24 : 16;
-            if (ui::inside(a, p.x - def->width / 2, p.y - def->height - e, def->width, def->height + e))
+            if (ui::inside(f.app, p.x - def->width / 2, p.y - def->height - e, def->width, def->height + e))
                 return static_cast<int>(i);
         }
     }
     return -1;
 }
 
-void Room::clickTreeSpot(App& a, core::Pet& pet, size_t i) {
-    garden.pokeIdx = static_cast<int>(i);
-    garden.pokeT = t + 3;
-    if (forest.fellActive) return;
+void clickTreeSpot(const RoomFrame& f, Room& room, size_t i) {
+    room.garden.pokeIdx = static_cast<int>(i);
+    room.garden.pokeT = room.t + 3;
+    if (room.forest.fellActive) return;
     core::Placed* spot = pieceHere(i);
     if (!spot) return;
     if (spot->text.empty()) {
-        openSeeds(i);
-        sfx(Sfx::Click);
-        consumeTap(a);
+        openSeeds(room.sowing, i);
+        room.sfx(Sfx::Click);
+        Room::consumeTap(f.app);
         return;
     }
     const core::WoodDef* wood = core::findWood(spot->text);
     if (!core::treeGrown(*spot) || !wood) {
-        sfx(Sfx::Tick, 1.3);
+        room.sfx(Sfx::Tick, 1.3);
         const int m = static_cast<int>(std::ceil(spot->goal - spot->progress));
-        a.say(waitText(i18n::T(("forest." + spot->text).c_str()), std::max(m, 1)), 2.4);
+        f.app.say(waitText(i18n::T(("forest." + spot->text).c_str()), std::max(m, 1)), 2.4);
         return;
     }
-    fellTree(pet, *spot, static_cast<int>(wood - core::woodTable(nullptr)));
+    fellTree(f, room, *spot, static_cast<int>(wood - core::woodTable(nullptr)));
 }
 
 // The logs go into the inventory at once; the felling that follows is only
 // a show, so leaving the room early loses nothing.
-void Room::fellTree(core::Pet& pet, core::Placed& spot, int woodRow) {
+void fellTree(const RoomFrame& f, Room& room, core::Placed& spot, int woodRow) {
     core::Game& game = store::game();
-    const int stage = static_cast<int>(pet.stage);
-    forest.fellByPet = game.petRoom == game.here && !pet.asleep && stage >= 3 && stage <= 5 && !pet.sick;
-    forest.fellDir = forest.fellByPet ? (spot.x > walk.petX ? 1 : -1) : (spot.x <= 159 ? 1 : -1);
-    forest.fellActive = true;
-    forest.fellWood = woodRow;
-    forest.fellX = spot.x;
-    forest.fellY = spot.y;
-    forest.fellLog = core::woodTable(nullptr)[woodRow].log;
-    forest.fellTime = 0;
-    garden.pokeT = 0;
+    const int stage = static_cast<int>(f.pet.stage);
+    room.forest.fellByPet = game.petRoom == game.here && !f.pet.asleep && stage >= 3 && stage <= 5 && !f.pet.sick;
+    room.forest.fellDir = room.forest.fellByPet ? (spot.x > room.walk.petX ? 1 : -1) : (spot.x <= 159 ? 1 : -1);
+    room.forest.fellActive = true;
+    room.forest.fellWood = woodRow;
+    room.forest.fellX = spot.x;
+    room.forest.fellY = spot.y;
+    room.forest.fellLog = core::woodTable(nullptr)[woodRow].log;
+    room.forest.fellTime = 0;
+    room.garden.pokeT = 0;
     const std::string tree = spot.text;
-    forest.fellLogs = core::chopTree(game, spot);
-    storeGame();
-    logline("INFO", "tree felled: " + tree + ", " + std::to_string(forest.fellLogs) + " logs");
-    if (!forest.fellByPet) return;
-    stopTrick(animals, activity, hold);
-    activity.act = Act::None;
-    walk.facingLeft = forest.fellDir < 0;
-    walk.petX = walk.targetX = spot.x - 14 * forest.fellDir;
+    room.forest.fellLogs = core::chopTree(game, spot);
+    room.storeGame();
+    logline("INFO", "tree felled: " + tree + ", " + std::to_string(room.forest.fellLogs) + " logs");
+    if (!room.forest.fellByPet) return;
+    room.stopTrick();
+    room.activity.act = Act::None;
+    room.walk.facingLeft = room.forest.fellDir < 0;
+    room.walk.petX = room.walk.targetX = spot.x - 14 * room.forest.fellDir;
 }
 
 }  // namespace app

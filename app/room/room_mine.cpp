@@ -116,7 +116,7 @@ int moleGround(const core::Game& game, int i) {
     return (game.moleFed >> i) & 1 ? 146 + kDepth[i] : 146;
 }
 
-int moleX(int i) const {
+int moleX(int i) {
     const core::Game& game = store::game();
     i = std::clamp(i, 0, 2);
     return vaultFront(game) + ((game.moleFed >> i) & 1 ? kAtEarth[i] : kAtFire[i]);

@@ -44,6 +44,10 @@ inline constexpr int kAtEarth[3] = {2, 13, 7};
 inline constexpr int kAtFire[3] = {38, 66, 86};
 inline constexpr int kDepth[3] = {-9, -2, 5};
 int moleGround(const core::Game& game, int i);
+// Where mole i stands across: at the rubble front while fed, else by the fire.
+int moleX(int i);
+// The height of mole i's speech bubble (room_draw.cpp).
+int moleY(int i);
 
 // The dig job's time left as the toast and the box say it: hours rounded up
 // from one hour on, else minutes rounded up, at least one.

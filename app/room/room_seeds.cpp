@@ -36,7 +36,8 @@ bool sowable(const std::string& item, bool spot) {
 
 }  // namespace
 
-std::vector<std::string> Room::seedChoices(const core::Game& game, bool spot) const {
+std::vector<std::string> seedChoices(const RoomFrame& f, bool spot) {
+    const core::Game& game = f.game;
     std::vector<std::string> out;
     int n = 0;
     if (spot) {
@@ -53,13 +54,14 @@ std::vector<std::string> Room::seedChoices(const core::Game& game, bool spot) co
 
 // Nothing to sow: say where the seeds are, a parcel on the porch before one
 // still on its way.
-void Room::seedsMessage(gfx::Canvas& c, const core::Game& game, bool spot) {
+void seedsMessage(const RoomFrame& f, const Room& room, gfx::Canvas& c, bool spot) {
+    const core::Game& game = f.game;
     bool arrived = false, coming = false;
     for (const core::Parcel& parcel : game.parcel) {
         bool holds = false;
         for (const auto& [item, count] : parcel.items) holds = holds || (count >= 1 && sowable(item, spot));
         if (!holds) continue;
-        if (parcel.arriveAt <= now) arrived = true;
+        if (parcel.arriveAt <= room.now) arrived = true;
         else coming = true;
     }
     const char* key = arrived ? "garden.in_parcel"
@@ -72,7 +74,9 @@ void Room::seedsMessage(gfx::Canvas& c, const core::Game& game, bool spot) {
     for (int i = 0; i < n; ++i) gfx::textCentered(c, 160, 76 + 11 * i - (11 * n - 11) / 2, lines[i], 0xff6b6474);
 }
 
-void Room::drawSeeds(App& a, gfx::Canvas& c) {
+void drawSeeds(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    App& a = f.app;
+    SowingPanel& sowing = room.sowing;
     const core::Game& game = store::game();
     const core::Placed* piece = pieceHere(sowing.seedsBed);
     const bool spot = piece && piece->id == "tree_spot";
@@ -83,8 +87,8 @@ void Room::drawSeeds(App& a, gfx::Canvas& c) {
     c.dim(0.45);
     ui::panel(c, kCardX, kCardY, kCardW, kCardH, 0xfff7e3c4);
     gfx::textCentered(c, 160, 35, i18n::T(spot ? "forest.choose" : "garden.choose"), kInk);
-    const std::vector<std::string> choices = seedChoices(game, spot);
-    if (choices.empty()) seedsMessage(c, game, spot);
+    const std::vector<std::string> choices = seedChoices(f, spot);
+    if (choices.empty()) seedsMessage(f, room, c, spot);
     const int count = static_cast<int>(choices.size());
     const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
     sowing.seedsPage = std::clamp(sowing.seedsPage, 0, pages - 1);
@@ -106,7 +110,7 @@ void Room::drawSeeds(App& a, gfx::Canvas& c) {
     if (!picked.empty()) {
         a.clicked = false;
         sowing.seedsChoice.clear();
-        sowChoice(a, picked, spot);
+        sowChoice(f, room, picked, spot);
         sowing.seedsOpen = false;
         return;
     }
@@ -121,10 +125,11 @@ void Room::drawSeeds(App& a, gfx::Canvas& c) {
         }
     }
     const bool ok = ui::button(a, c, 130, 132, 60, 14, i18n::T("common.ok"), true, true);
-    if (ok || a.hit(Key::Back) || (a.clicked && !ui::inside(a, kCardX, kCardY, kCardW, kCardH))) closeSeeds(a);
+    if (ok || a.hit(Key::Back) || (a.clicked && !ui::inside(a, kCardX, kCardY, kCardW, kCardH))) closeSeeds(f, sowing);
 }
 
-void Room::closeSeeds(App& a) {
+void closeSeeds(const RoomFrame& f, SowingPanel& sowing) {
+    App& a = f.app;
     sowing.seedsOpen = false;
     a.pressed = false;
     a.clicked = false;
@@ -133,36 +138,38 @@ void Room::closeSeeds(App& a) {
 
 // Plants the chosen seed or sapling; a refusal of the rules (say the bed got
 // a crop meanwhile) only closes the panel.
-void Room::sowChoice(App& a, const std::string& item, bool spot) {
+void sowChoice(const RoomFrame& f, Room& room, const std::string& item, bool spot) {
+    App& a = f.app;
     core::Game& game = store::game();
-    core::Placed* piece = pieceHere(sowing.seedsBed);
+    core::Placed* piece = pieceHere(room.sowing.seedsBed);
     if (!piece) return;
     const int64_t at = a.now();
     if (spot) {
         if (!core::plantTree(game, *piece, item, at)) return;
-        sfx(Sfx::Bump);
-        burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 20, 10);
+        room.sfx(Sfx::Bump);
+        room.burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 20, 10);
         a.say(fmt(i18n::T("forest.planted"), i18n::T(("forest." + piece->text).c_str())), 1.8);
-        storeGame();
+        room.storeGame();
         return;
     }
     const core::GardenResult r = core::plantSeed(game, *piece, item, at);
     if (r.code != 0) return;
-    sfx(Sfx::Bump, 1.3);
-    burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 30, 10);
+    room.sfx(Sfx::Bump, 1.3);
+    room.burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 30, 10);
     const core::CropDef* crop = core::cropForSeed(item);
     const std::string name = crop ? i18n::T(("item." + std::string(crop->product)).c_str()) : std::string();
     a.say(fmt(i18n::T("garden.planted"), name.c_str()), 1.8);
-    if (r.levelUp) levelUp(a, "garden.level", core::skillLevel(game.gardenXp));
+    if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
     if (game.petRoom == game.here && game.pet.stage != core::Stage::Egg && !game.pet.asleep)
-        startActivity(*this, Act::Look, sowing.seedsBed);
-    storeGame();
+        room.startActivity(Act::Look, room.sowing.seedsBed);
+    room.storeGame();
 }
 
 // KATUFTLET_SEEDS: opens the panel once at the first empty bed of the room
 // shown, with no seeds ("none"), seeds in a parcel on the porch ("parcel")
 // or on its way ("way"), or the seeds owned and the first one chosen ("pick").
-void Room::openSeedsForCheck(App& a) {
+void openSeedsForCheck(const RoomFrame& f, SowingPanel& sowing) {
+    App& a = f.app;
     const std::string mode = sowing.seedsSwitch;
     sowing.seedsSwitch = nullptr;
     if (mode.empty()) return;  // a switch is set only with a value
@@ -183,7 +190,7 @@ void Room::openSeedsForCheck(App& a) {
         parcel.x = 170;
         game.parcel.push_back(parcel);
     }
-    openSeeds(bed);
+    openSeeds(sowing, bed);
     if (mode != "pick") return;
     for (int i = 0; i < n && sowing.seedsChoice.empty(); ++i)
         if (core::countOf(game.inv, crops[i].seed) >= 1) sowing.seedsChoice = crops[i].seed;

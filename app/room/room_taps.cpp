@@ -67,7 +67,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
     if (app.clicked && tapCryingPet(f, room)) return true;
-    if (room.can.canInHand && room.clickWithCan(app)) return true;
+    if (room.can.canInHand && clickWithCan(f, room)) return true;
     room.syncCritters(game);
     if (app.clicked && tapAnimalTag(f, room)) return true;
     if (app.clicked && clickDrop(f, room)) return true;
@@ -286,11 +286,11 @@ void toyAnswer(const RoomFrame& f, Room& room, size_t i) {
 bool tapCrops(const RoomFrame& f, Room& room) {
     App& app = f.app;
     core::Pet& pet = f.pet;
-    const int r = room.ripeAt(app);
+    const int r = ripeAt(f);
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);
-    if (core::isGardenBed(store::game().room()[i].id)) room.clickBed(app, pet, i);
-    else room.clickBush(app, pet, i);
+    if (core::isGardenBed(store::game().room()[i].id)) clickBed(f, room, i);
+    else clickBush(f, room, i);
     return true;
 }
 

@@ -551,7 +551,7 @@ void closingSteps(const RoomFrame& f, Room& room, double dt) {
     RoomFrame news = room.frame(a, game, game.pet);
     ratNews(news, room);
     henThiefNews(f);
-    room.beaverTick(a, game, dt);
+    beaverTick(f, room, dt);
     if (a.hit(Key::Back) && !room.lift.liftUsedBack) {
         sound::play(Sfx::Back, 1);
         a.pop(1);

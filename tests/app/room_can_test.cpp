@@ -39,6 +39,8 @@ struct RoomCan : GardenRoom {
         game().inv["watering_can"] = 1;
         game().canWater = water;
     }
+    // Piece i as a care tap, as the room's piece taps ask it.
+    bool careTap(size_t i) { return careClick(room->frame(app, game(), game().pet), *room, i); }
 };
 
 TEST_F(RoomCan, AWellOrASinkFillsTheCan) {
@@ -87,10 +89,10 @@ TEST_F(RoomCan, AWitheredPlantGoesOnlyWithASecondTapWithinFourSeconds) {
 
 TEST_F(RoomCan, TheConfirmationBelongsToThePieceAndTheRoom) {
     const size_t i = put(carePiece("flowerpot", 200, kNoon - kHour, true));
-    room->careClick(app, i);
+    careTap(i);
     game().house["kitchen"] = {carePiece("flowerpot", 200, kNoon - kHour, true)};
     game().here = "kitchen";
-    room->careClick(app, 0);  // same index elsewhere: a first tap again
+    careTap(0);  // same index elsewhere: a first tap again
     EXPECT_EQ(game().house["kitchen"].size(), 1u);
     EXPECT_EQ(app.toast, "Withered. Click again to clear it away.");
 }
@@ -119,15 +121,15 @@ TEST_F(RoomCan, ADeadAquariumTakesNewFishWhenTheCoinsComeWithinTheWindow) {
 
 TEST_F(RoomCan, HungryFishAreFedAndFedFishLetTheTapThrough) {
     const size_t i = put(carePiece("aquarium", 200, kNoon - 60));
-    EXPECT_TRUE(room->careClick(app, i));
+    EXPECT_TRUE(careTap(i));
     EXPECT_EQ(app.toast, "No fish food. The shop has it under Garden.");
     game().inv["fish_food"] = 1;
-    EXPECT_TRUE(room->careClick(app, i));
+    EXPECT_TRUE(careTap(i));
     EXPECT_EQ(app.toast, "The fish snap at the food.");
     EXPECT_TRUE(heard(Sfx::Bump, 1.4));
     EXPECT_EQ(core::countOf(game().inv, "fish_food"), 0);
     EXPECT_EQ(gardenfix::saves(), 1);
-    EXPECT_FALSE(room->careClick(app, i));  // now fed: not a care tap
+    EXPECT_FALSE(careTap(i));  // now fed: not a care tap
 }
 
 TEST_F(RoomCan, ACarePlantNotYetDueAnswersOnlyTheCan) {
@@ -150,7 +152,7 @@ TEST_F(RoomCan, ACarePlantNotYetDueAnswersOnlyTheCan) {
         const size_t i = put(carePiece("flowerpot", 200, kNoon + c.dueIn));
         room->can.canInHand = c.inHand;
         app.toast.clear();
-        EXPECT_EQ(room->careClick(app, i), c.careTap);
+        EXPECT_EQ(careTap(i), c.careTap);
         EXPECT_EQ(app.toast, c.toast);
     }
 }

@@ -318,10 +318,10 @@ TEST_F(RoomTest, HenThiefAlternatesDayByDay) {
 TEST_F(RoomTest, LeavingTheForestEndsTheBeaverScene) {
     game().here = "forest";
     room.forest.beaverRunning = true;
-    room.beaverTick(app, game(), 0.1);
+    beaverTick(room.frame(app, game(), pet()), room, 0.1);
     EXPECT_TRUE(room.forest.beaverRunning);
     game().here = "garden";
-    room.beaverTick(app, game(), 0.1);
+    beaverTick(room.frame(app, game(), pet()), room, 0.1);
     EXPECT_FALSE(room.forest.beaverRunning);
 }
 
