@@ -474,7 +474,7 @@ void Room::drawCritterHints(gfx::Canvas& canvas, const core::Placed& p, size_t i
 // Lying on its back: the standing picture turned upside down, legs kicking.
 void Room::drawKnockedOut(gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant) {
     const Crit& c = animals.crits[i];
-    gfx::Canvas& s = scratchCanvas();
+    gfx::Canvas& s = scratchCanvas(drawing);
     gfx::drawCritter(s, p.id, 160, 120, c.faceLeft, t, 0, gfx::kResting, variant);
     int top = -1;
     for (int r = 60; r <= 119 && top < 0; ++r)

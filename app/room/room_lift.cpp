@@ -229,7 +229,7 @@ void drawCabinPet(Room& room, const core::Pet& pet, gfx::Canvas& c, double t) {
     pose.mood = static_cast<int>(cabinMood(pet));
     pose.dirty = pet.hygiene < 35;
     pose.heavy = pet.weight > core::heavyWeight(pet.stage);
-    gfx::Canvas& small = room.scratchCanvas();
+    gfx::Canvas& small = scratchCanvas(room.drawing);
     gfx::drawTuftlet(small, 160, 120, pose);
 
     int top = 121, half = 0;

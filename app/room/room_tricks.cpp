@@ -154,7 +154,7 @@ void Room::forcedTrickStart(core::Pet& pet) {
 }
 
 void Room::drawTurned(gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle) {
-    gfx::Canvas& s = scratchCanvas();
+    gfx::Canvas& s = scratchCanvas(drawing);
     gfx::TuftletPose flat = pose;
     flat.noShadow = true;
     gfx::drawTuftlet(s, 160, 120, flat);

@@ -608,7 +608,7 @@ int rideBackHeight(Room& room, const std::string& id) {
     static std::map<std::string, int> cache;
     const auto it = cache.find(id);
     if (it != cache.end()) return it->second;
-    gfx::Canvas& scratch = room.scratchCanvas();
+    gfx::Canvas& scratch = scratchCanvas(room.drawing);
     gfx::drawCritter(scratch, id, 160, 120, false, 0, 0, 1, 0);
     const int back = backFromPicture(scratch);
     cache[id] = back;
