@@ -23,7 +23,7 @@ struct SowingPanel;
 
 // A cleared, transparent 320 x 180 canvas.
 gfx::Canvas& scratchCanvas(RoomDrawing& drawing);
-// A piece tipped over or swinging, turned about its foot by its live blend.
+// A piece that tips over or swings, turned as far as its live blend says.
 void drawTipped(RoomDrawing& drawing, gfx::Canvas& canvas, const core::Placed& piece, gfx::RoomLook& look);
 // The ball bobbing in a toilet, when one lies in it.
 void drawToiletBall(const RoomFrame& f, RoomDrawing& drawing, gfx::Canvas& canvas, const core::Placed& toilet,
