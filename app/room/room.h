@@ -19,6 +19,8 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_can.h"
 #include "app/room/room_care.h"
+#include "app/room/room_draw.h"
+#include "app/room/room_draw.h"
 #include "app/room/room_drawlist.h"
 #include "app/room/room_family.h"
 #include "app/room/room_farm.h"
@@ -27,13 +29,17 @@
 #include "app/room/room_garden.h"
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
+#include "app/room/room_light.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_light.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_mine.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_petlife.h"
+#include "app/room/room_pet.h"
+#include "app/room/room_pieces.h"
 #include "app/room/room_rats.h"
 #include "app/room/room_porch.h"
 #include "app/room/room_seeds.h"
@@ -143,58 +149,6 @@ public:
     // --- drawing ---
 
     // Composition (room_draw.cpp).
-    void drawChat(gfx::Canvas& canvas, const core::Pet& pet);
-    void drawDoorArrows(App& app, gfx::Canvas& canvas);
-    void drawCanHint(App& app, gfx::Canvas& canvas, const core::Game& game);
-    void drawFloorThings(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet, double t);
-    void drawPorchParcels(gfx::Canvas& canvas, const core::Game& game, double t);
-    void drawNestEgg(gfx::Canvas& canvas, const core::Game& game, double t);
-
-    // Draw list (room_drawlist.cpp).
-    void buildDrawList(const core::Game& game, const core::Pet& pet);
-    void pushPorchItems(const core::Game& game);
-    void drawDrawList(App& app, gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet,
-                      const gfx::RoomLook& look);
-    void drawDrop(App& app, gfx::Canvas& canvas, const core::Drop& drop, size_t d, double t);
-    void drawPetSlot(App& app, gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet,
-                     const gfx::RoomLook& look);
-
-    // The pet (room_pet.cpp).
-    void drawTuftletNow(App& app, gfx::Canvas& canvas, const core::Pet& pet, long now);
-    void drawMirrorImage(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet);
-    void drawPieceItem(gfx::Canvas& canvas, const core::Game& game, size_t i, const gfx::RoomLook& look);
-    int petMood(const core::Pet& pet) const;  // the eye expression before reactions and tricks
-    // The pose of the frame with the pet's height above and its ground line.
-    void petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& liftY, int& groundY) const;
-    static gfx::Icon needIcon(const core::Pet& pet);  // what the thought bubble asks for
-    bool petShivers(const core::Pet& pet) const;
-    bool petWary() const;
-    bool petCold(const core::Pet& pet) const;
-    // Floor reflection around a drawing: begin snapshots the rows above the
-    // floor line, end mirrors what changed; begin returns false on a dull floor.
-    bool reflectBegin(gfx::Canvas& canvas, int x, int hw, int gy);
-    void reflectEnd(gfx::Canvas& canvas);
-
-    // Light (room_light.cpp).
-    void sunBeams(gfx::Canvas& canvas, const core::Game& game, const gfx::SkyLook& sky);
-    void dustMotes(gfx::Canvas& canvas, double t);
-    void roomLight(gfx::Canvas& canvas, const core::Game& game, const gfx::SkyLook& sky, bool lights,
-                   double t);
-    double blindOpen(size_t i) const;  // 1 open .. 0 closed, from the window's live record
-
-    // Placed pieces (room_pieces.cpp).
-    void drawPlaced(gfx::Canvas& canvas, const core::Placed& piece, size_t i, const gfx::RoomLook& frameLook);
-    bool pointsAt(const core::Placed& piece, int widenUp) const;
-    void showStoredFoods(const core::Placed& piece, gfx::RoomLook& look);
-    void drawBedPiece(gfx::Canvas& canvas, const core::Placed& piece, gfx::RoomLook& look);
-    void drawTreeSpot(gfx::Canvas& canvas, const core::Placed& piece, size_t i, gfx::RoomLook& look);
-    void drawBushPiece(gfx::Canvas& canvas, const core::Placed& piece, size_t i, gfx::RoomLook& look);
-    void drawEmitters(gfx::Canvas& canvas, const core::Game& game, double clock, double s);
-    void drawPullStrings(gfx::Canvas& canvas, const core::Game& game, const core::Pet& pet);
-    void drawTipped(gfx::Canvas& canvas, const core::Placed& piece, gfx::RoomLook& look);
-    void drawToiletBall(gfx::Canvas& canvas, const core::Game& game, const core::Placed& toilet,
-                        const gfx::RoomLook& look);
-    gfx::Canvas& scratchCanvas();  // a cleared, transparent 320 x 180 canvas
 
     // --- end drawing ---
 

@@ -45,7 +45,7 @@ bool careClick(const RoomFrame& f, Room& room, size_t i) {
     core::Game& game = store::game();
     core::Placed* piece = pieceHere(i);
     if (!piece) return false;
-    room.syncCritters(game);
+    syncCritters(room.animals, game);
     Crit* crit = i < room.animals.crits.size() ? &room.animals.crits[i] : nullptr;
     if (piece->id == "well" || piece->id == "sink") {
         if (crit) crit->wobble = 1.2;
@@ -180,9 +180,9 @@ bool clickWithCan(const RoomFrame& f, Room& room) {
     if (!a.clicked) return false;
     const int x = pointerX(a), y = pointerY(a);
     if (y < 14 || y >= room.barY) return false;
-    if (room.doorAt(x, y, false) != 0) return false;
+    if (doorAt(room, x, y, false) != 0) return false;
     const int hit = canTarget(f, room);
-    Room::consumeTap(a);
+    consumeTap(a);
     if (hit < 0) {
         room.can.canInHand = false;
         room.sfx(Sfx::Back);
@@ -207,7 +207,7 @@ bool clickWithCan(const RoomFrame& f, Room& room) {
 int canTarget(const RoomFrame& f, Room& room) {
     const App& a = f.app;
     const core::Game& game = store::game();
-    room.syncCritters(game);
+    syncCritters(room.animals, game);
     const std::vector<core::Placed>& pieces = game.room();
     std::vector<size_t> order;
     for (size_t i = 0; i < pieces.size(); ++i)

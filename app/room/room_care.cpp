@@ -258,7 +258,7 @@ void runAction(const RoomFrame& f, Room& room, int code) {
     core::Pet& pet = game.pet;
     const bool onPet = code == 0 || (code >= 2 && code <= 6);
     if (onPet && game.here != game.petRoom) {
-        app.say(fmt(i18n::T("msg.pet_elsewhere"), pet.name.c_str(), Room::roomName(game.petRoom).c_str()), 2.0);
+        app.say(fmt(i18n::T("msg.pet_elsewhere"), pet.name.c_str(), roomName(game.petRoom).c_str()), 2.0);
         return;
     }
     switch (code) {
@@ -294,8 +294,8 @@ void runAction(const RoomFrame& f, Room& room, int code) {
         }
         case 3: {
             const int soap = core::countOf(game.inv, "soap");
-            const int tub = room.findRoom("bathtub");
-            const int shower = room.findRoom("shower");
+            const int tub = findRoom("bathtub");
+            const int shower = findRoom("shower");
             core::Outcome r;
             if (tub < 0 && shower < 0) {
                 if (soap <= 0) {
@@ -310,18 +310,18 @@ void runAction(const RoomFrame& f, Room& room, int code) {
             if (!answer(f, room, r)) return;
             room.sfx(Sfx::Bath, 1.0, 0.2);
             if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
-                room.stopTrick();
+                stopTrick(room.animals, room.activity, room.hold);
                 room.activity.act = Act::None;
                 if (room.signs.pottyState == 2) room.signs.pottyState = 0;
                 if (tub >= 0)
-                    room.startSurprise(Trick::Tub, static_cast<size_t>(tub));
+                    startSurprise(room, Trick::Tub, static_cast<size_t>(tub));
                 else
-                    room.startSurprise(Trick::Showerbath, static_cast<size_t>(shower));
+                    startSurprise(room, Trick::Showerbath, static_cast<size_t>(shower));
             } else {
                 room.sfx(Sfx::Splash);
                 room.sfx(Sfx::Bubble, 1.1, 0.5);
                 room.sfx(Sfx::Bubble, 1.3, 0.9);
-                room.sfx(Sfx::Squeak, Room::pitch(pet), 1.2);
+                room.sfx(Sfx::Squeak, pitch(pet), 1.2);
                 room.walk.reaction = 3;
                 room.walk.reactionT = 2.2;
                 room.burst(PartKind::Bubble, 12, room.walk.petX, 132, 30, 18);
@@ -335,11 +335,11 @@ void runAction(const RoomFrame& f, Room& room, int code) {
             const core::Outcome r = core::giveMedicine(pet, game.inv);
             if (!answer(f, room, r)) return;
             room.sfx(Sfx::Medicine);
-            room.sfx(Sfx::Grumble, Room::pitch(pet), 0.35);
+            room.sfx(Sfx::Grumble, pitch(pet), 0.35);
             room.walk.reaction = 5;
             room.walk.reactionT = 1.2;
             if (r == core::Outcome::Cured) {
-                room.sfx(Sfx::Babble, Room::pitch(pet), 1.0);
+                room.sfx(Sfx::Babble, pitch(pet), 1.0);
                 app.say(named("msg.cured", pet), 2.6);
                 room.burst(PartKind::Star, 4, room.walk.petX, 126, 26, 16);
             }
@@ -402,7 +402,7 @@ bool answer(const RoomFrame& f, Room& room, core::Outcome outcome) {
     if (done) return true;
     room.sfx(Sfx::Denied);
     if (hatched(pet) && core::alive(pet) && !pet.asleep) {
-        room.sfx(Sfx::Grumble, Room::pitch(pet), 0.1);
+        room.sfx(Sfx::Grumble, pitch(pet), 0.1);
         room.walk.reaction = 6;  // the head shake
         room.walk.reactionT = 1.0;
     }
@@ -417,7 +417,7 @@ void doWake(const RoomFrame& f, Room& room) {
     const core::Outcome r = core::wakeUp(pet, app.now());
     logline("INFO", r == core::Outcome::Done ? "pet: wake -> woken" : "pet: wake -> refused");
     if (!answer(f, room, r)) return;
-    room.sfx(Sfx::Yawn, Room::pitch(pet));
+    room.sfx(Sfx::Yawn, pitch(pet));
     room.burst(PartKind::Star, 3, room.walk.petX, 126, 20, 14);
     app.say(named("msg.woke", pet), 1.8);
     room.storeGame();
@@ -431,7 +431,7 @@ void doBed(const RoomFrame& f, Room& room, bool quiet) {
                     : r == core::Outcome::NotTired ? "pet: to bed -> not tired"
                                                    : "pet: to bed -> no change");
     if (r == core::Outcome::Done) {
-        room.sfx(Sfx::Yawn, Room::pitch(pet));
+        room.sfx(Sfx::Yawn, pitch(pet));
         app.say(named("msg.to_bed", pet), 1.8);
         room.storeGame();
         return;
@@ -450,7 +450,7 @@ void doCuddle(const RoomFrame& f, Room& room) {
     }
     const core::Outcome r = core::cuddle(pet);
     if (!answer(f, room, r)) return;
-    const double v = Room::pitch(pet);
+    const double v = pitch(pet);
     if (r == core::Outcome::Comforted) {
         room.sfx(Sfx::Purr, v);
         room.sfx(Sfx::Giggle, v, 0.7);

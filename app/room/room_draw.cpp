@@ -1,5 +1,7 @@
 // The room's picture, composed back to front in a fixed order of layers; the
 // widgets drawn on the way see the pointer in that same order.
+#include "app/room/room_draw.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -161,7 +163,9 @@ void shieldInput(Input& in) {
 
 int moleY(int i) { return 128 + kDepth[std::clamp(i, 0, 2)]; }
 
-void Room::drawFloorThings(gfx::Canvas& c, const core::Game& game, const core::Pet& pet, double t) {
+void drawFloorThings(const RoomFrame& f, const PetWalk& walk, gfx::Canvas& c, double t) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
     if (game.petRoom == game.here)
         for (int k = 0; k < std::min(pet.poops, 4); ++k) drawPoop(c, kPoopX[k], t, k);
     if (auto it = game.puddle.find(game.here); it != game.puddle.end()) {
@@ -177,12 +181,13 @@ void Room::drawFloorThings(gfx::Canvas& c, const core::Game& game, const core::P
     drawFootprints(c, walk.tracks);
 }
 
-void Room::drawPorchParcels(gfx::Canvas& c, const core::Game& game, double t) {
+void drawPorchParcels(const RoomFrame& f, const Room& room, gfx::Canvas& c, double t) {
+    const core::Game& game = f.game;
     if (game.here != "porch") return;
-    for (size_t k : core::parcelsArrived(game, now)) {
+    for (size_t k : core::parcelsArrived(game, room.now)) {
         const core::Parcel& p = game.parcel[k];
         // The box the courier still carries is drawn in his arms.
-        if (porch.courierState == 2 && p.arriveAt == porch.courierParcel) continue;
+        if (room.porch.courierState == 2 && p.arriveAt == room.porch.courierParcel) continue;
         const int x = p.x;
         const bool big = !p.decor.empty();
         const bool glint = std::fmod(static_cast<double>(k) + t, 1.6) < 0.2;
@@ -202,7 +207,8 @@ void Room::drawPorchParcels(gfx::Canvas& c, const core::Game& game, double t) {
     }
 }
 
-void Room::drawNestEgg(gfx::Canvas& c, const core::Game& game, double t) {
+void drawNestEgg(const RoomFrame& f, gfx::Canvas& c, double t) {
+    const core::Game& game = f.game;
     if (!game.nest.present || game.nest.room != game.here) return;
     const int x = game.nest.x;
     c.ellipse(x, 146, 11, 4, kInk);
@@ -213,15 +219,17 @@ void Room::drawNestEgg(gfx::Canvas& c, const core::Game& game, double t) {
     if (std::fmod(t, 2.4) < 0.25) c.pset(x - 4, 132, kCream);
 }
 
-void Room::drawChat(gfx::Canvas& c, const core::Pet& pet) {
+void drawChat(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
+    const core::Pet& pet = f.pet;
+    const Household& hold = room.hold;
     const core::Game& game = store::game();
     if (hold.chatTime <= 0 || !hold.visiting || game.petRoom != game.here) return;
     const double e = 6 - hold.chatTime;
     if (std::fmod(e, 1.5) > 1.25) return;
     const int k = static_cast<int>(e / 1.5);
     const bool petSpeaks = k % 2 == 1;
-    const int x = petSpeaks ? static_cast<int>(std::lround(walk.petX)) : static_cast<int>(hold.visitorX);
-    const int stage = petSpeaks ? static_cast<int>(pet.stage) : visitorStage(*this, game);
+    const int x = petSpeaks ? static_cast<int>(std::lround(room.walk.petX)) : static_cast<int>(hold.visitorX);
+    const int stage = petSpeaks ? static_cast<int>(pet.stage) : visitorStage(room, game);
     const int bt = gfx::tuftletBodyTop(stage, petSpeaks ? pet.look.vary : hold.visitorLook.vary);
     const int bx = std::clamp(x - 9, 2, 298);
     c.fill(bx + 1, 116 - bt, 18, 17, kInk);
@@ -236,17 +244,18 @@ void Room::drawChat(gfx::Canvas& c, const core::Pet& pet) {
         gfx::blit(c, gfx::icon(topic), bx + 4, 119 - bt);
 }
 
-void Room::drawDoorArrows(App& app, gfx::Canvas& c) {
-    const bool carrying = hand.carried >= 0 || (hand.grabMoved && hand.grabKind != 0);
+void drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    App& app = f.app;
+    const bool carrying = room.hand.carried >= 0 || (room.hand.grabMoved && room.hand.grabKind != 0);
     for (int side : {-1, 1}) {
-        const std::string_view name = doorTo(doors, side);
+        const std::string_view name = doorTo(room.doors, side);
         if (name.empty()) continue;
         ui::origin(c, side < 0 ? 0 : c.w - 320);
         const int x = side < 0 ? 1 : 308;
         bool hot;
         uint32_t colour;
         if (carrying) {
-            hot = doorAt(*this, app.mouseX, app.mouseY, true) == side;
+            hot = doorAt(room, app.mouseX, app.mouseY, true) == side;
             colour = hot ? 0xfff7d154 : 0xc8fff7e8;
         } else {
             hot = ui::inside(app, x, 74, 11, 22);
@@ -264,7 +273,7 @@ void Room::drawDoorArrows(App& app, gfx::Canvas& c) {
             if (!carrying && app.clicked) {
                 app.clicked = false;
                 ui::origin(c, ui::viewOx());
-                enterRoom(frame(app, store::game(), store::game().pet), *this, side);
+                enterRoom(f, room, side);
                 return;
             }
         }
@@ -272,7 +281,9 @@ void Room::drawDoorArrows(App& app, gfx::Canvas& c) {
     ui::origin(c, ui::viewOx());
 }
 
-void Room::drawCanHint(App& app, gfx::Canvas& c, const core::Game& game) {
+void drawCanHint(const RoomFrame& f, gfx::Canvas& c) {
+    App& app = f.app;
+    const core::Game& game = f.game;
     const std::string text = fmt(i18n::T("can.hint"), game.canWater, 10);
     const int w = gfx::textWidth(text, 1);
     gfx::textShadow(c, 160 - w / 2, 16, text, kCream, kInk, 1);
@@ -317,6 +328,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     hand.ptrIn = app.mouseX >= 0;
     const bool petHere = game.petRoom == game.here;
     const bool outside = isOutdoor(game.here);
+    const RoomFrame frameNow = frame(app, game, game.pet);
 
     // 5-8: scenery, the opening balcony door, the floor below tall canvases.
     drawWalls(c, game.here, sky, t);
@@ -334,22 +346,22 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     auto drawMount = [&](int mount) {
         for (size_t i = 0; i < pieces.size(); ++i) {
             const core::DecorDef* def = core::findDecor(pieces[i].id);
-            if (def && def->mount == mount) drawPlaced(c, pieces[i], i, look);
+            if (def && def->mount == mount) drawPlaced(frameNow, *this, c, pieces[i], i, look);
         }
     };
     drawMount(core::kRug);
-    sunBeams(c, game, sky);
+    sunBeams(frameNow, *this, c, sky);
     drawMount(core::kWall);
 
     // 14-20: things lying on the floor.
-    drawFloorThings(c, game, pet, t);
+    drawFloorThings(frameNow, walk, c, t);
     drawRats(game, rats, c, t);
-    drawPorchParcels(c, game, t);
-    drawNestEgg(c, game, t);
+    drawPorchParcels(frameNow, *this, c, t);
+    drawNestEgg(frameNow, c, t);
 
     // 21: everything standing on the floor, back to front.
-    buildDrawList(game, pet);
-    drawDrawList(app, c, game, pet, look);
+    buildDrawList(frameNow, *this);
+    drawDrawList(frameNow, *this, c, look);
     RoomFrame family = frame(app, game, game.pet);
     drawParents(family, *this, c);
 
@@ -359,12 +371,12 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawMount(core::kCeiling);
     if (pet.sitterUntil > now && basketX(*this) >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX(*this) - 6, 88);
     drawButterfly(c, *this);
-    dustMotes(c, t);
+    dustMotes(drawing, c, t);
     drawParticles(fx, c);
     if (game.here == "mine_vault" && !core::vaultFree(game) && hold.moleTalkUntil > t &&
         (game.moleFed >> std::clamp(hold.talkingMole, 0, 2) & 1))
         ui::bubble(c, moleX(hold.talkingMole), moleY(hold.talkingMole), hold.moleTalk);
-    drawChat(c, pet);
+    drawChat(frameNow, *this, c);
 
     // 32-37: margins, felling and beaver, birds, the edge redraw, rain, light.
     c.extendSides(true);
@@ -376,10 +388,10 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawBirds(fr, *this, ambience, c, t, drawing.frameSec, badWeather);
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
-        if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn)) drawTuftletNow(app, c, pet, now);
+        if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn)) drawTuftletNow(frameNow, *this, c, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
-    roomLight(c, game, sky, drawing.frameLights, t);
+    roomLight(frameNow, *this, c, sky, drawing.frameLights, t);
 
     if (!hand.editMode) drawAnimalTag(frame(app, game, game.pet), *this, c);
 
@@ -399,7 +411,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (sowing.seedsOpen)
         drawSeeds(frame(app, game, game.pet), *this, c);
     else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
-        drawDoorArrows(app, c);
+        drawDoorArrows(frameNow, *this, c);
     RoomFrame f = frame(app, game, game.pet);
     if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(*this, f, c);
     drawTopBar(f, *this, c, static_cast<long>(now));
@@ -419,7 +431,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (hold.lootState == 3) drawLootPanel(app, c, *this);
     if (hold.nestAskOpen && game.nest.present && game.hasPet) drawNestAsk(family, *this, c);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
-        drawCanHint(app, c, game);
+        drawCanHint(frameNow, c);
     if (lift.liftInside) drawLiftCabin(frame(app, game, game.pet), *this, c);
     ui::toast(app, c, 160, 48);
 }

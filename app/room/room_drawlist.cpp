@@ -1,5 +1,7 @@
 // The depth-sorted draw list: floor pieces, animals, the pet and the drops,
 // drawn back to front by their floor line.
+#include "app/room/room_drawlist.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,10 +48,14 @@ constexpr int kVisitors = 7;  // the partner and the visitor, just behind the pe
 
 }  // namespace
 
-void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
+void buildDrawList(const RoomFrame& f, Room& room) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    RoomDrawing& drawing = room.drawing;
+    Animals& animals = room.animals;
     drawing.drawList.clear();
     animals.henEggDrop = -1;
-    signs.hatchProgress = 0;
+    room.signs.hatchProgress = 0;
     const std::vector<core::Placed>& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i) {
         const core::DecorDef* def = core::findDecor(pieces[i].id);
@@ -70,16 +76,16 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
             drawing.drawList.push_back({it->second[d].y, kDropped, d});
         }
     }
-    if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
+    if (room.hold.visiting || room.partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     int petY = 146;
-    if (inBed(*this, pet)) {
-        const core::Placed* bed = sleepPlaced(*this);
+    if (inBed(room, pet)) {
+        const core::Placed* bed = sleepPlaced(room);
         petY = bed ? bed->y + 1 : 147;
-    } else if (activity.trickDepth != 0) {
-        petY = activity.trickDepth;
+    } else if (room.activity.trickDepth != 0) {
+        petY = room.activity.trickDepth;
     }
     drawing.drawList.push_back({petY, kPet, 0});
-    pushPorchItems(game);
+    pushPorchItems(f, room);
     // A stable insertion sort: the list is short and mostly in order already,
     // and it needs no buffer of its own (the frame allocates nothing).
     for (size_t i = 1; i < drawing.drawList.size(); ++i) {
@@ -91,55 +97,63 @@ void Room::buildDrawList(const core::Game& game, const core::Pet& pet) {
 }
 
 // The chests and the courier on the porch stand among the other things.
-void Room::pushPorchItems(const core::Game& game) {
+void pushPorchItems(const RoomFrame& f, Room& room) {
+    const core::Game& game = f.game;
     int y = 0;
-    if (dailyChestShown(*this, game, now, &y)) drawing.drawList.push_back({y, kChest, 0});
-    if (goldChestShown(*this, game, &y)) drawing.drawList.push_back({y, kGoldChest, 0});
-    if (game.here == "porch" && (porch.courierState == 2 || porch.courierState == 3))
-        drawing.drawList.push_back({146, kCourier, 0});
+    if (dailyChestShown(room, game, room.now, &y)) room.drawing.drawList.push_back({y, kChest, 0});
+    if (goldChestShown(room, game, &y)) room.drawing.drawList.push_back({y, kGoldChest, 0});
+    if (game.here == "porch" && (room.porch.courierState == 2 || room.porch.courierState == 3))
+        room.drawing.drawList.push_back({146, kCourier, 0});
 }
 
-void Room::drawDrop(App& app, gfx::Canvas& c, const core::Drop& drop, size_t d, double t) {
+void drawDrop(const RoomFrame& f, const Room& room, gfx::Canvas& c, const core::Drop& drop, size_t d, double t) {
+    App& app = f.app;
     const int x = drop.x, y = drop.y;
     c.ellipse(x, y, 5, 1, 0x462b1d33);
     const int h = drop.item == "milk" ? 12 : drop.item == "truffle" ? 9 : 10;
-    const bool hatching = static_cast<int>(d) == animals.henEggDrop && signs.hatchProgress > 0.8;
+    const bool hatching = static_cast<int>(d) == room.animals.henEggDrop && room.signs.hatchProgress > 0.8;
     int e = 0;
     if (hatching && std::fmod(t, 1.4) < 0.5) e = std::fmod(7 * t, 1.0) < 0.5 ? 1 : -1;
     gfx::blit(c, gfx::icon(gfx::dropIcon(drop.item)), x + e - 6, y - h);
-    if (hatching && signs.hatchProgress > 0.92) {
+    if (hatching && room.signs.hatchProgress > 0.92) {
         c.pset(x + e, y - 7, kInk);
         c.pset(x + e - 1, y - 6, kInk);
         c.pset(x + e, y - 5, kInk);
         c.pset(x + e + 1, y - 4, kInk);
     }
     if (std::fmod(0.37 * static_cast<double>(d) + t, 2.4) < 0.18) c.pset(x + 3, y - 9, kCream);
-    if (!care.feedOpen && !hand.editMode && !sowing.seedsOpen && !care.careMore && ui::inside(app, x - 7, y - 13, 14, 15)) app.hover = 1;
+    if (!room.care.feedOpen && !room.hand.editMode && !room.sowing.seedsOpen && !room.care.careMore &&
+        ui::inside(app, x - 7, y - 13, 14, 15))
+        app.hover = 1;
 }
 
-void Room::drawPetSlot(App& app, gfx::Canvas& c, const core::Game& game, const core::Pet& pet,
-                       const gfx::RoomLook& look) {
-    drawPullStrings(c, game, pet);
+void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    drawPullStrings(f, room.activity, room.walk, room.hold, c);
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
-    const int a = liftRaise(*this, game);
-    if (!(lift.liftInside && lift.liftPetIn)) {
+    const int a = liftRaise(room, game);
+    if (!(room.lift.liftInside && room.lift.liftPetIn)) {
         const int oy = c.oy;
         c.oy = oy + a;
-        const bool mirrored = petHere && !inBed(*this, pet) && activity.trick == Trick::None && walk.jumpY < 1 && a == 0 &&
-                              reflectBegin(c, static_cast<int>(std::lround(walk.petX)), 16, 147);
-        drawTuftletNow(app, c, pet, static_cast<long>(now));
-        if (mirrored) reflectEnd(c);
+        const bool mirrored = petHere && !inBed(room, pet) && room.activity.trick == Trick::None &&
+                              room.walk.jumpY < 1 && a == 0 &&
+                              reflectBegin(room.drawing, c, static_cast<int>(std::lround(room.walk.petX)), 16, 147);
+        drawTuftletNow(f, room, c, static_cast<long>(room.now));
+        if (mirrored) reflectEnd(room.drawing, c);
         c.oy = oy;
     }
-    if (petHere) showerOverPet(c, *this, game, look);
-    drawMirrorImage(c, game, pet);
-    drawLiftDoorsOverPet(*this, game, c);
-    if (petHere) coverSleeper(c, *this, pet);
+    if (petHere) showerOverPet(c, room, game, look);
+    drawMirrorImage(f, room, c);
+    drawLiftDoorsOverPet(room, game, c);
+    if (petHere) coverSleeper(c, room, pet);
 }
 
-void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const core::Pet& pet,
-                        const gfx::RoomLook& look) {
+void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
+    App& app = f.app;
+    const core::Game& game = f.game;
+    RoomDrawing& drawing = room.drawing;
     const std::vector<core::Placed>& pieces = game.room();
     const std::vector<core::Drop>* drops = nullptr;
     if (auto it = game.drop.find(game.here); it != game.drop.end()) drops = &it->second;
@@ -149,40 +163,41 @@ void Room::drawDrawList(App& app, gfx::Canvas& c, const core::Game& game, const 
             if (item.index >= pieces.size()) break;
             const core::Placed& p = pieces[item.index];
             // A vitrine draws what stands on its boards, except the piece carried off.
-            if (core::vitrineOf(pieces, p) >= 0 && hand.carried != static_cast<int>(item.index)) break;
+            if (core::vitrineOf(pieces, p) >= 0 && room.hand.carried != static_cast<int>(item.index)) break;
             const core::DecorDef* def = core::findDecor(p.id);
             const int hw = def ? def->width / 2 + 2 : 8;
-            const bool mirrored = reflectBegin(c, p.x, hw, p.y);
-            drawPieceItem(c, game, item.index, look);
-            if (mirrored) reflectEnd(c);
+            const bool mirrored = reflectBegin(drawing, c, p.x, hw, p.y);
+            drawPieceItem(f, room, c, item.index, look);
+            if (mirrored) reflectEnd(drawing, c);
             break;
         }
         case kAnimal: {
             if (item.index >= pieces.size()) break;
             const core::Placed& p = pieces[item.index];
-            const int x = item.index < animals.crits.size() ? static_cast<int>(animals.crits[item.index].x) : p.x;
-            const bool mirrored = reflectBegin(c, x, 14, p.y);
-            drawCritterAt(*this, c, item.index);
-            if (mirrored) reflectEnd(c);
+            const int x =
+                item.index < room.animals.crits.size() ? static_cast<int>(room.animals.crits[item.index].x) : p.x;
+            const bool mirrored = reflectBegin(drawing, c, x, 14, p.y);
+            drawCritterAt(room, c, item.index);
+            if (mirrored) reflectEnd(drawing, c);
             break;
         }
         case kPet:
-            drawPetSlot(app, c, game, pet, look);
+            drawPetSlot(f, room, c, look);
             break;
         case kChest:
-            drawDailyChest(c, *this, game, app.t);
+            drawDailyChest(c, room, game, app.t);
             break;
         case kGoldChest:
             drawGoldChest(c, game, app.t);
             break;
         case kCourier:
-            drawCourier(c, porch);
+            drawCourier(c, room.porch);
             break;
         case kDropped:
-            if (drops && item.index < drops->size()) drawDrop(app, c, (*drops)[item.index], item.index, app.t);
+            if (drops && item.index < drops->size()) drawDrop(f, room, c, (*drops)[item.index], item.index, app.t);
             break;
         case kVisitors:
-            drawVisitor(*this, app, c);
+            drawVisitor(room, app, c);
             break;
         default:
             break;

@@ -10,9 +10,13 @@
 
 #include "core/items.h"
 
-namespace gfx { struct Canvas; }
+namespace core { struct Drop; }
+namespace gfx { struct Canvas; struct RoomLook; }
 
 namespace app {
+
+class Room;
+struct RoomFrame;
 
 // One entry of the depth-sorted draw list of the floor.
 struct DrawItem {
@@ -47,5 +51,17 @@ struct RoomDrawing {
     std::vector<std::string> shelfDryFoods;
     core::Inventory shelfInv;  // the inventory the two lists above were built from
 };
+
+// The frame's list of floor pieces, animals, drops, visitors, the pet, the
+// chests and the courier, sorted back to front by their floor line.
+void buildDrawList(const RoomFrame& f, Room& room);
+// The chests and the courier on the porch stand among the other things.
+void pushPorchItems(const RoomFrame& f, Room& room);
+// Everything on the draw list, back to front, mirrored in a shiny floor.
+void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& canvas, const gfx::RoomLook& look);
+// A drop lying on the floor; a hen's egg about to hatch shakes and cracks.
+void drawDrop(const RoomFrame& f, const Room& room, gfx::Canvas& canvas, const core::Drop& drop, size_t d, double t);
+// The pet's place in the list: the pet with what goes over and around it.
+void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& canvas, const gfx::RoomLook& look);
 
 }  // namespace app

@@ -32,7 +32,7 @@ std::string productFor(const core::Placed& p) {
 }  // namespace
 
 void farmClick(const RoomFrame& f, Room& room, size_t i) {
-    const core::Placed* p = room.pieceHere(i);
+    const core::Placed* p = pieceHere(i);
     if (!p) return;
     if (core::animalReady(*p)) collectHerd(f, room, i);
     else handFeed(f, room, i);
@@ -42,8 +42,8 @@ void collectHerd(const RoomFrame& f, Room& room, size_t i) {
     App& a = f.app;
     core::Game& game = store::game();
     const std::string here = game.here;
-    const std::string kind = room.pieceHere(i)->id;
-    const std::string product = productFor(*room.pieceHere(i));
+    const std::string kind = pieceHere(i)->id;
+    const std::string product = productFor(*pieceHere(i));
     if (core::storageFreeFor(game, product) < 1) {
         room.sfx(Sfx::Buzz);
         a.say(i18n::T("pantry.full"), 3.0);
@@ -81,7 +81,7 @@ void collectHerd(const RoomFrame& f, Room& room, size_t i) {
 void handFeed(const RoomFrame& f, Room& room, size_t i) {
     App& a = f.app;
     core::Game& game = store::game();
-    const core::Placed& p = *room.pieceHere(i);
+    const core::Placed& p = *pieceHere(i);
     const std::string name = !p.name.empty() ? p.name : std::string(i18n::T(("decor." + p.id).c_str()));
     const double x = i < room.animals.crits.size() ? room.animals.crits[i].x : p.x;
     const int y = p.y;

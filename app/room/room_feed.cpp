@@ -187,7 +187,7 @@ void feedItem(const RoomFrame& f, Room& room, const core::ItemDef& item) {
     room.care.feedOpen = false;
     if (!answer(f, room, o)) return;
 
-    const double v = Room::pitch(pet);
+    const double v = pitch(pet);
     const double side = walk.facingLeft ? -1 : 1;
     room.care.feedIcon = static_cast<int>(gfx::itemIcon(id)) + 1;
     walk.reaction = 1;

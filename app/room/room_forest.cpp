@@ -65,7 +65,7 @@ bool liveBeaverSwitch() { return sw::current().value("BEAVER") == "live"; }
 // offsets of the given box around the foot.
 void pasteTree(Room& room, gfx::Canvas& c, int kind, int notch, int side, double degrees, int x, int y, int reach,
                int below) {
-    gfx::Canvas& s = room.scratchCanvas();
+    gfx::Canvas& s = scratchCanvas(room.drawing);
     gfx::drawForestTree(s, kind, kFootX, kFootY, 1.0, notch, side);
     const double a = degrees * kPi / 180;
     const double ca = std::cos(a), sa = std::sin(a);

@@ -78,7 +78,7 @@ void clickBed(const RoomFrame& f, Room& room, size_t i) {
     if (state == 0) {
         openSeeds(room.sowing, i);
         room.sfx(Sfx::Click);
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
     } else if (state == 3) {
         harvestBedHere(f, room, i, here);
     } else {
@@ -108,7 +108,7 @@ void harvestBedHere(const RoomFrame& f, Room& room, size_t i, bool here) {
         room.burst(PartKind::Star, 5, bed.x, bed.y - 10, 30, 22);
     }
     if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
-    if (here) room.startActivity(Act::Look, i);
+    if (here) startActivity(room, Act::Look, i);
     room.storeGame();
 }
 
@@ -132,7 +132,7 @@ void waterBedHere(const RoomFrame& f, Room& room, size_t i, int state, bool here
             f.app.say(fmt(i18n::T("can.watered"), game.canWater, 10) + " " + waitText(name, core::plotMinutesLeft(bed)),
                       2.2);
             if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
-            if (state == 2 && here) room.startActivity(Act::Look, i);
+            if (state == 2 && here) startActivity(room, Act::Look, i);
             room.storeGame();
             break;
         case 1:
@@ -156,7 +156,7 @@ void waterBedHere(const RoomFrame& f, Room& room, size_t i, int state, bool here
 
 void clickBush(const RoomFrame& f, Room& room, size_t i) {
     core::Game& game = store::game();
-    room.syncCritters(game);
+    syncCritters(room.animals, game);
     if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1;
     room.garden.pokeIdx = static_cast<int>(i);
     room.garden.pokeT = room.t + 3;
@@ -193,7 +193,7 @@ void clickBush(const RoomFrame& f, Room& room, size_t i) {
         room.burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
     }
     if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
-    if (!r.worms && here) room.startActivity(Act::Look, i);
+    if (!r.worms && here) startActivity(room, Act::Look, i);
     room.storeGame();
 }
 
@@ -235,7 +235,7 @@ void clickTreeSpot(const RoomFrame& f, Room& room, size_t i) {
     if (spot->text.empty()) {
         openSeeds(room.sowing, i);
         room.sfx(Sfx::Click);
-        Room::consumeTap(f.app);
+        consumeTap(f.app);
         return;
     }
     const core::WoodDef* wood = core::findWood(spot->text);
@@ -267,7 +267,7 @@ void fellTree(const RoomFrame& f, Room& room, core::Placed& spot, int woodRow) {
     room.storeGame();
     logline("INFO", "tree felled: " + tree + ", " + std::to_string(room.forest.fellLogs) + " logs");
     if (!room.forest.fellByPet) return;
-    room.stopTrick();
+    stopTrick(room.animals, room.activity, room.hold);
     room.activity.act = Act::None;
     room.walk.facingLeft = room.forest.fellDir < 0;
     room.walk.petX = room.walk.targetX = spot.x - 14 * room.forest.fellDir;

@@ -1,6 +1,8 @@
 // The light of the room: sun beams through the windows with their dust,
 // dusk and night outdoors, the dark house with its lamps and glows, and the
 // lightning flash.
+#include "app/room/room_light.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -86,7 +88,7 @@ LampSize lampSize(const std::string& id) {
 
 }  // namespace
 
-double Room::blindOpen(size_t i) const {
+double blindOpen(const Animals& animals, size_t i) {
     if (i >= animals.crits.size()) return 1;
     const double v = animals.crits[i].onBlend;
     if (v < 0) return 1;
@@ -94,7 +96,9 @@ double Room::blindOpen(size_t i) const {
     return 1 - v;
 }
 
-void Room::sunBeams(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook& sky) {
+void sunBeams(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::SkyLook& sky) {
+    const core::Game& game = f.game;
+    RoomDrawing& drawing = room.drawing;
     drawing.beams.clear();
     if (outdoor()) return;
     auto it = game.house.find(game.here);
@@ -106,7 +110,7 @@ void Room::sunBeams(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook& 
     for (size_t w = 0; w < pieces.size(); ++w) {
         const core::Placed& win = pieces[w];
         if (win.id != "window") continue;
-        const double e = S * blindOpen(w);
+        const double e = S * blindOpen(room.animals, w);
         if (e < 0.08) continue;
         const int rows = std::min(static_cast<int>((1 - std::sin(kPi * pos)) * 10) + 20, 31);
         const double shift = (0.5 - pos) * 56;
@@ -128,7 +132,7 @@ void Room::sunBeams(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook& 
     }
 }
 
-void Room::dustMotes(gfx::Canvas& c, double t) {
+void dustMotes(const RoomDrawing& drawing, gfx::Canvas& c, double t) {
     for (const Beam& b : drawing.beams) {
         const int H = b.rows - b.top + 91;
         if (H <= 7) continue;
@@ -147,7 +151,10 @@ void Room::dustMotes(gfx::Canvas& c, double t) {
     }
 }
 
-void Room::roomLight(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook& sky, bool lights, double t) {
+void roomLight(const RoomFrame& f, const Room& room, gfx::Canvas& c, const gfx::SkyLook& sky, bool lights,
+               double t) {
+    const core::Game& game = f.game;
+    const int barY = room.barY;
     const DayLight v = dayLightOf(sky);
     const Overlay o = overlayOf(c, barY);
     const std::vector<core::Placed>& pieces = game.room();
@@ -169,12 +176,12 @@ void Room::roomLight(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook&
         const double rain = v.wet ? 0.5 : 1;
         for (size_t i = 0; i < pieces.size(); ++i) {
             if (pieces[i].id != "window") continue;
-            const double open = blindOpen(i);
+            const double open = blindOpen(room.animals, i);
             const int x = pieces[i].x, y = pieces[i].y;
             c.glow(x, y + 29, 62, 52, blue, (0.14 * v.d + 0.1) * open);
             c.glow(x + static_cast<int>((0.5 - v.h / 24) * 30), 133, 40, 10, blue, (0.1 * v.d + 0.08) * open * rain);
         }
-        drawEmitters(c, game, t, 1.0);
+        drawEmitters(f, room.animals, c, t, 1.0);
     } else if (startsWith(game.here, "barn_") || startsWith(game.here, "cellar_") || startsWith(game.here, "mine_")) {
         c.shade(o.x, o.y, o.w, o.h, 0.12 * v.n + 0.34);
         if (startsWith(game.here, "barn_") && v.d > 0.05) {
@@ -183,7 +190,7 @@ void Room::roomLight(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook&
                 c.glow(x, 134, 44, 11, 0xfffff0c0, 0.1 * v.d * v.cloud);
             }
         }
-        drawEmitters(c, game, t, 1.0);
+        drawEmitters(f, room.animals, c, t, 1.0);
     } else {
         const bool window = std::any_of(pieces.begin(), pieces.end(), [](const core::Placed& p) { return p.id == "window"; });
         if (window) c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(34 * v.g)) << 24) | 0xffa050);
@@ -203,12 +210,12 @@ void Room::roomLight(gfx::Canvas& c, const core::Game& game, const gfx::SkyLook&
                 c.glow(x, y - 4, s.sx, s.sy, 0xffffd890, 0.12 * v.n);
             }
             if (!lamp) c.glow(160, 30, 190, 120, 0xffffc46c, 0.15 * v.n);
-            if (0.5 * v.n >= 0.02) drawEmitters(c, game, t, 0.5 * v.n);
+            if (0.5 * v.n >= 0.02) drawEmitters(f, room.animals, c, t, 0.5 * v.n);
         }
     }
 
-    if (climate.flash > 0)
-        c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(climate.flash * (outside ? 90 : 35))) << 24) | 0xfff7e8);
+    if (room.climate.flash > 0)
+        c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(room.climate.flash * (outside ? 90 : 35))) << 24) | 0xfff7e8);
 }
 
 }  // namespace app

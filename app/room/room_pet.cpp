@@ -1,5 +1,7 @@
 // The pet in the room: its pose and expression from its state, where it
 // stands, what is drawn with it, and its images in shiny floors and mirrors.
+#include "app/room/room_pet.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -146,25 +148,28 @@ gfx::Icon needIcon(const core::Pet& pet) {
     return gfx::Icon::Soap;
 }
 
-bool Room::petWary() const {
+bool petWary(const Rats& rats) {
     const core::Game& game = store::game();
     return !rats.ratRuns.empty() && game.here != "forest" && game.here != "forest_deep";
 }
 
-bool Room::petCold(const core::Pet& pet) const {
+bool petCold(const RoomFrame& f, const RoomWeather& climate) {
+    const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
     const core::RoomDef* def = core::findRoom(game.here);
     if (def && def->outdoor) return climate.weatherKind == static_cast<int>(core::Sky::Snow);
     return climate.roomTemp < 16 && core::wearEffect(pet.wear).cold > 0.45;
 }
 
-bool Room::petShivers(const core::Pet& pet) const {
+bool petShivers(const RoomFrame& f, const Rats& rats, const RoomWeather& climate) {
+    const core::Pet& pet = f.pet;
     if (pet.asleep || pet.stage == core::Stage::Egg) return false;
-    return petWary() || petCold(pet);
+    return petWary(rats) || petCold(f, climate);
 }
 
-int Room::petMood(const core::Pet& pet) const {
-    if (pet.asleep) return basketX(*this) >= 0 && !inBed(*this, pet) ? 0 : 3;
+int petMood(const RoomFrame& f, const Room& room) {
+    const core::Pet& pet = f.pet;
+    if (pet.asleep) return basketX(room) >= 0 && !inBed(room, pet) ? 0 : 3;
     if (pet.crying) return 2;
     if (pet.sick) return 4;
     if (pet.hygiene < 25) return 8;
@@ -173,37 +178,41 @@ int Room::petMood(const core::Pet& pet) const {
     return 0;
 }
 
-void Room::petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& liftY, int& groundY) const {
+void petPose(const RoomFrame& f, const Room& room, double t, gfx::TuftletPose& pose, int& liftY, int& groundY) {
+    const core::Pet& pet = f.pet;
+    const PetWalk& walk = room.walk;
+    const Activity& activity = room.activity;
     // Expression: the pet's state, then cold, rats, walking, rides, felling, reactions.
     pose = basePose(pet, t, walk.facingLeft);
-    pose.mood = petMood(pet);
+    pose.mood = petMood(f, room);
     const bool awake = !pet.asleep;
-    if (awake && petCold(pet) && pose.mood != 4) pose.mood = 2;
-    if (awake && petWary()) {
+    if (awake && petCold(f, room.climate) && pose.mood != 4) pose.mood = 2;
+    if (awake && petWary(room.rats)) {
         pose.mood = 6;
-        pose.facingLeft = rats.ratRuns.back().x > walk.petX;
-        if (rats.ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * rats.ratScare);
+        pose.facingLeft = room.rats.ratRuns.back().x > walk.petX;
+        if (room.rats.ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * room.rats.ratScare);
     }
     if (walk.walking && walk.reaction == 0 && pose.mood != 3) {
         pose.turn = 0.35;
-        pose.hop = 0.12 * std::abs(std::sin(7 * this->t));
+        pose.hop = 0.12 * std::abs(std::sin(7 * room.t));
         pose.walkPhase = 0.55 * walk.petX;
     }
     if (activity.trick == Trick::Ride || activity.trick == Trick::Treadmill || activity.trick == Trick::Row) pose.turn = 1.0;
     const int stage = static_cast<int>(pet.stage);
-    if (forest.fellActive && forest.fellByPet && forest.fellTime < 2.35 && awake && stage >= 3 && stage <= 5) {
-        fellingSwing(pose, forest.fellTime);
-        pose.facingLeft = forest.fellDir < 0;
+    if (room.forest.fellActive && room.forest.fellByPet && room.forest.fellTime < 2.35 && awake && stage >= 3 &&
+        stage <= 5) {
+        fellingSwing(pose, room.forest.fellTime);
+        pose.facingLeft = room.forest.fellDir < 0;
         if (pose.mood != 4) pose.mood = 0;
     }
     reactionPose(pose, walk.reaction, walk.reactionT);
 
     // Height, tricks and holds.
     liftY = static_cast<int>(std::lround(walk.jumpY));
-    const bool lying = inBed(*this, pet);
-    groundY = lying ? sleepGround(*this) : 146;
-    const core::Placed* bed = sleepPlaced(*this);
-    if (pet.asleep && basketX(*this) >= 0 && std::abs(walk.petX - basketX(*this)) <= 1 && bed && bed->id == "basket" &&
+    const bool lying = inBed(room, pet);
+    groundY = lying ? sleepGround(room) : 146;
+    const core::Placed* bed = sleepPlaced(room);
+    if (pet.asleep && basketX(room) >= 0 && std::abs(walk.petX - basketX(room)) <= 1 && bed && bed->id == "basket" &&
         bed->level > 0 && ((bed->level - 1) / 6) % 4 == 3)
         pose.noLegs = true;
     if (activity.trick != Trick::None && walk.reaction == 0) {
@@ -213,9 +222,9 @@ void Room::petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& 
         if (!walk.walking) pose.hop = 0;
         pose.mood = activity.trickPose;
     }
-    if (hand.grabKind == 1 && hand.grabMoved) {
+    if (room.hand.grabKind == 1 && room.hand.grabMoved) {
         pose.mood = 1;
-        pose.squash = 0.25 * std::sin(9 * this->t);
+        pose.squash = 0.25 * std::sin(9 * room.t);
     }
     if (activity.trick == Trick::Trumpet && activity.trickPhase == 1 && walk.reaction == 0) pose.trumpet = activity.trumpetPuff;
     if ((activity.trick == Trick::Mount || activity.trick == Trick::Sit) && activity.trickPhase == 1) pose.noLegs = true;
@@ -224,22 +233,25 @@ void Room::petPose(const core::Pet& pet, double t, gfx::TuftletPose& pose, int& 
     if (activity.trick == Trick::Sit && activity.trickPhase == 1) groundY += gfx::pet::legHeight(pose.stage);
 }
 
-void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long nowSec) {
+void drawTuftletNow(const RoomFrame& f, Room& room, gfx::Canvas& c, long nowSec) {
+    const core::Pet& pet = f.pet;
+    const PetWalk& walk = room.walk;
+    const Activity& activity = room.activity;
     const core::Game& game = store::game();
     if (game.petRoom != game.here) return;
-    const double t = app.t;
+    const double t = f.app.t;
     int x = static_cast<int>(std::lround(walk.petX));
-    if (petShivers(pet) && std::fmod(this->t, 0.12) < 0.06) x += 1;
+    if (petShivers(f, room.rats, room.climate) && std::fmod(room.t, 0.12) < 0.06) x += 1;
 
     if (pet.stage == core::Stage::Egg) {
         const double hatch = std::clamp(static_cast<double>(nowSec - pet.laid) / 120.0, 0.0, 1.0);
-        gfx::drawEgg(c, x, 146, t + 3 * signs.eggWobble, hatch + 0.3 * signs.eggWobble);
+        gfx::drawEgg(c, x, 146, t + 3 * room.signs.eggWobble, hatch + 0.3 * room.signs.eggWobble);
         return;
     }
 
     gfx::TuftletPose pose;
     int liftY = 0, groundY = 146;
-    petPose(pet, t, pose, liftY, groundY);
+    petPose(f, room, t, pose, liftY, groundY);
     const int stage = static_cast<int>(pet.stage);
     const std::vector<core::Placed>& pieces = game.room();
     const bool gym = isGymTrick(activity.trick) && activity.trickPhase == 1 && activity.act == Act::Play && activity.actPiece < pieces.size();
@@ -251,7 +263,7 @@ void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long n
     if (gym && activity.trick == Trick::Bench) {
         // Lying on its back along the bench, head toward the bench's end.
         const core::Placed& bench = pieces[activity.actPiece];
-        gfx::Canvas& s = scratchCanvas();
+        gfx::Canvas& s = scratchCanvas(room.drawing);
         gfx::TuftletPose lyingPose = pose;
         lyingPose.noShadow = true;
         gfx::drawTuftlet(s, 160, 120, lyingPose);
@@ -263,20 +275,20 @@ void Room::drawTuftletNow(App& app, gfx::Canvas& c, const core::Pet& pet, long n
                 c.pset(bench.x - (h / 2 + 2) * dir + (120 - r) * dir, bench.y - 14 + (col - 160) - w / 2, p);
             }
     } else if (std::abs(activity.trickTilt) > 0.01 && walk.reaction == 0) {
-        drawTurned(*this, c, pose, x, Y, activity.trickTilt);
+        drawTurned(room, c, pose, x, Y, activity.trickTilt);
     } else {
         gfx::drawTuftlet(c, x, Y, pose);
     }
-    if (gym) drawGymHold(*this, c, pieces[activity.actPiece], pose, x, Y);
+    if (gym) drawGymHold(room, c, pieces[activity.actPiece], pose, x, Y);
 
     // What goes with the pet.
     if (activity.trick != Trick::None && activity.trickFind != 0) gfx::blit(c, gfx::icon(activity.trickFind - 1), x - 6, Y - h - 13);
-    if (walk.reaction == 1 && care.feedIcon != 0 && walk.reactionT / 2.2 > 0.3)
-        gfx::blit(c, gfx::icon(care.feedIcon - 1), x + (walk.facingLeft ? -16 : 10) - 6, 134);
+    if (walk.reaction == 1 && room.care.feedIcon != 0 && walk.reactionT / 2.2 > 0.3)
+        gfx::blit(c, gfx::icon(room.care.feedIcon - 1), x + (walk.facingLeft ? -16 : 10) - 6, 134);
     if (walk.reaction == 0 && core::needsAttention(pet) && std::fmod(t, 1.6) < 1.2) thoughtBubble(c, pet, x, liftY, h, t);
 }
 
-bool Room::reflectBegin(gfx::Canvas& c, int x, int hw, int gy) {
+bool reflectBegin(RoomDrawing& drawing, gfx::Canvas& c, int x, int hw, int gy) {
     if (!drawing.shinyFloor || gy <= 119 || hw > 60) return false;
     drawing.reflectX = x;
     drawing.reflectHw = hw;
@@ -287,7 +299,7 @@ bool Room::reflectBegin(gfx::Canvas& c, int x, int hw, int gy) {
     return true;
 }
 
-void Room::reflectEnd(gfx::Canvas& c) {
+void reflectEnd(const RoomDrawing& drawing, gfx::Canvas& c) {
     const int W = 2 * drawing.reflectHw + 1;
     for (int k = 0; k < 8 && drawing.reflectGy + k <= 152; ++k) {
         const uint32_t a = static_cast<uint32_t>(78 - 9 * k) << 24;
@@ -299,15 +311,17 @@ void Room::reflectEnd(gfx::Canvas& c) {
     }
 }
 
-void Room::drawMirrorImage(gfx::Canvas& c, const core::Game& game, const core::Pet& pet) {
+void drawMirrorImage(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
     if (game.petRoom != game.here || pet.stage == core::Stage::Egg) return;
-    if (pet.asleep && basketX(*this) >= 0 && std::abs(walk.petX - basketX(*this)) <= 1) return;
+    if (pet.asleep && basketX(room) >= 0 && std::abs(room.walk.petX - basketX(room)) <= 1) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     int w = 0, h = 0;
     gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
-    const int px = static_cast<int>(std::lround(walk.petX));
-    const int yc = 146 - 3 * h / 5 - static_cast<int>(std::lround(walk.jumpY));
+    const int px = static_cast<int>(std::lround(room.walk.petX));
+    const int yc = 146 - 3 * h / 5 - static_cast<int>(std::lround(room.walk.jumpY));
     uint32_t snap[25][15];
     bool snapped = false;
     for (const core::Placed& m : it->second) {
@@ -337,7 +351,9 @@ void Room::drawMirrorImage(gfx::Canvas& c, const core::Game& game, const core::P
     }
 }
 
-void Room::drawPieceItem(gfx::Canvas& c, const core::Game& game, size_t i, const gfx::RoomLook& look) {
+void drawPieceItem(const RoomFrame& f, Room& room, gfx::Canvas& c, size_t i, const gfx::RoomLook& look) {
+    const core::Game& game = f.game;
+    RoomDrawing& drawing = room.drawing;
     const std::vector<core::Placed>& pieces = game.room();
     const core::Placed& p = pieces[i];
     const core::DecorDef* def = core::findDecor(p.id);
@@ -348,22 +364,22 @@ void Room::drawPieceItem(gfx::Canvas& c, const core::Game& game, size_t i, const
         c.hline(p.x - hw + 2, p.x + hw - 2, p.y + 1, 0x182b1d33);
     }
     if (p.id != "vitrine") {
-        drawPlaced(c, p, i, look);
+        drawPlaced(f, room, c, p, i, look);
         return;
     }
     drawing.vitrineItems.clear();
     for (size_t j = 0; j < pieces.size(); ++j)
-        if (core::vitrineOf(pieces, pieces[j]) == static_cast<int>(i) && hand.carried != static_cast<int>(j))
+        if (core::vitrineOf(pieces, pieces[j]) == static_cast<int>(i) && room.hand.carried != static_cast<int>(j))
             drawing.vitrineItems.push_back(j);
     gfx::RoomLook inner = look;
     inner.capacity = static_cast<int>(drawing.vitrineItems.size());
-    drawPlaced(c, p, i, inner);
-    for (size_t j : drawing.vitrineItems) drawPlaced(c, pieces[j], j, look);
+    drawPlaced(f, room, c, p, i, inner);
+    for (size_t j : drawing.vitrineItems) drawPlaced(f, room, c, pieces[j], j, look);
     // The glass goes over what stands on the boards (an empty vitrine draws
     // its own crockery and glass); its doors follow the live record.
     if (drawing.vitrineItems.empty()) return;
     gfx::RoomLook glass = look;
-    if (i < animals.crits.size()) glass.progress = std::max(0.0, animals.crits[i].onBlend);
+    if (i < room.animals.crits.size()) glass.progress = std::max(0.0, room.animals.crits[i].onBlend);
     gfx::vitrineFront(c, p.x, p.y, glass);
 }
 

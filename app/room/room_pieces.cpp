@@ -1,6 +1,8 @@
 // Placed pieces in the room: each piece drawn by the decor art with its live
 // state, pieces tipped over or swinging, balls in the air or in a toilet,
 // the spoiled-food badge, the glows of shining pieces and the duck's string.
+#include "app/room/room_pieces.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -136,7 +138,7 @@ Rect placedRect(const core::Placed& p) {
     return {p.x - def->width / 2, top, def->width, def->height};
 }
 
-gfx::Canvas& Room::scratchCanvas() {
+gfx::Canvas& scratchCanvas(RoomDrawing& drawing) {
     if (!drawing.scratch) {
         drawing.scratch = std::make_shared<gfx::Canvas>();
         drawing.scratch->w = 320;
@@ -148,10 +150,10 @@ gfx::Canvas& Room::scratchCanvas() {
     return *drawing.scratch;
 }
 
-void Room::drawTipped(gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
+void drawTipped(RoomDrawing& drawing, gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
     const double a = std::min(look.progress, 1.0) * tipDegrees(p.id) * kPi / 180.0 * (p.flip ? -1 : 1);
     look.progress = 0;
-    gfx::Canvas& s = scratchCanvas();
+    gfx::Canvas& s = scratchCanvas(drawing);
     gfx::drawDecor(s, p.id, p.x, p.y, p.flip, look);
     const core::DecorDef* def = core::findDecor(p.id);
     const int w = def ? def->width : 12, h = def ? def->height : 12;
@@ -173,8 +175,9 @@ void Room::drawTipped(gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look
     }
 }
 
-void Room::drawToiletBall(gfx::Canvas& c, const core::Game& game, const core::Placed& toilet,
-                          const gfx::RoomLook& look) {
+void drawToiletBall(const RoomFrame& f, RoomDrawing& drawing, gfx::Canvas& c, const core::Placed& toilet,
+                    const gfx::RoomLook& look) {
+    const core::Game& game = f.game;
     const int cx = toilet.flip ? toilet.x + 2 : toilet.x - 2;
     const core::Placed* ball = nullptr;
     for (const core::Placed& p : game.room())
@@ -184,7 +187,7 @@ void Room::drawToiletBall(gfx::Canvas& c, const core::Game& game, const core::Pl
         }
     if (!ball) return;
     const double clock = look.clock;
-    gfx::Canvas& s = scratchCanvas();
+    gfx::Canvas& s = scratchCanvas(drawing);
     gfx::RoomLook bl = look;
     gfx::drawDecor(s, "ball", 160, 120, false, bl);
     const int top = toilet.y - 32 + (std::fmod(1.6 * clock, 1.0) >= 0.5 ? 1 : 0);
@@ -201,9 +204,10 @@ void Room::drawToiletBall(gfx::Canvas& c, const core::Game& game, const core::Pl
         c.pset(cx + 4, toilet.y - 15 - static_cast<int>(12 * std::fmod(clock, 2.3)), 0xfffff7e8);
 }
 
-void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx::RoomLook& frameLook) {
+void drawPlaced(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Placed& p, size_t i,
+                const gfx::RoomLook& frameLook) {
     gfx::RoomLook look = frameLook;
-    const Crit* crit = i < animals.crits.size() ? &animals.crits[i] : nullptr;
+    const Crit* crit = i < room.animals.crits.size() ? &room.animals.crits[i] : nullptr;
     look.progress = crit ? std::max(0.0, crit->onBlend) : 0.0;
     if (crit) {
         look.wobble = crit->wobble;
@@ -216,7 +220,7 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
     if (p.id == "trough") look.capacity = core::troughCap(p);
 
     if (tipDegrees(p.id) > 0 && look.progress > 0.01) {
-        drawTipped(c, p, look);
+        drawTipped(room.drawing, c, p, look);
         return;
     }
     // A ball lying in a toilet shows only as the bobbing ball of that toilet.
@@ -224,16 +228,16 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
     int lift = 0;
     if (p.id == "ball" && crit)
         lift = static_cast<int>(std::lround(crit->z + (crit->phase > 0 ? 5 * std::sin(2 * kPi * crit->phase) : 0)));
-    if (core::isGardenBed(p.id)) return drawBedPiece(c, p, look);
-    if (p.id == "tree_spot") return drawTreeSpot(c, p, i, look);
-    if (core::findBush(p.id)) return drawBushPiece(c, p, i, look);
-    if (p.id == "pantry_shelf" || p.id == "fridge" || p.id == "freezer") showStoredFoods(p, look);
+    if (core::isGardenBed(p.id)) return drawBedPiece(room, c, p, look);
+    if (p.id == "tree_spot") return drawTreeSpot(room, c, p, i, look);
+    if (core::findBush(p.id)) return drawBushPiece(room, c, p, i, look);
+    if (p.id == "pantry_shelf" || p.id == "fridge" || p.id == "freezer") showStoredFoods(room.drawing, p, look);
     const core::Game& game = store::game();
     // The desk's care flag is the auction's news: something waits to be collected.
-    look.care = p.id == "computer_desk" ? core::auctionNews(game, now) : core::careState(p, now);
+    look.care = p.id == "computer_desk" ? core::auctionNews(game, room.now) : core::careState(p, room.now);
     gfx::drawDecor(c, p.id, p.x, p.y - lift, p.flip, look);
 
-    if (p.id == "toilet") drawToiletBall(c, game, p, look);
+    if (p.id == "toilet") drawToiletBall(f, room.drawing, c, p, look);
     const Rect r = placedRect(p);
     if (look.care == 1 && p.id != "computer_desk")
         blinkingHint(c, p.id == "aquarium" ? gfx::Icon::FishFood : gfx::Icon::WateringCan, p.x, r.y, look.clock);
@@ -242,7 +246,8 @@ void Room::drawPlaced(gfx::Canvas& c, const core::Placed& p, size_t i, const gfx
 
 // The pointer over a piece's rectangle widened upward, while no panel or edit
 // mode takes the pointer.
-bool Room::pointsAt(const core::Placed& p, int widenUp) const {
+bool pointsAt(const Handling& hand, const CareBar& care, const SowingPanel& sowing, const core::Placed& p,
+              int widenUp) {
     if (!hand.ptrIn || hand.editMode || care.feedOpen || sowing.seedsOpen) return false;
     const Rect r = placedRect(p);
     const int x = hand.ptrX + ui::viewOx() - ui::curOx();
@@ -252,7 +257,7 @@ bool Room::pointsAt(const core::Placed& p, int widenUp) const {
 
 // Consecutive storage pieces show consecutive slices of the stored foods. The
 // lists are rebuilt only when the inventory changed, not every frame.
-void Room::showStoredFoods(const core::Placed& p, gfx::RoomLook& look) {
+void showStoredFoods(RoomDrawing& drawing, const core::Placed& p, gfx::RoomLook& look) {
     const core::Game& game = store::game();
     if (game.inv != drawing.shelfInv) {
         drawing.shelfInv = game.inv;
@@ -264,8 +269,8 @@ void Room::showStoredFoods(const core::Placed& p, gfx::RoomLook& look) {
     look.foodFirst = foodsBefore(game, p, shelf);
 }
 
-void Room::drawBedPiece(gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
-    const int st = core::plotState(p, now);
+void drawBedPiece(const Room& room, gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
+    const int st = core::plotState(p, room.now);
     const double progress = core::plotProgress(p);
     look.progress = st == 1 ? 1.0 : 0.0;  // moist soil shows darker
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
@@ -275,7 +280,7 @@ void Room::drawBedPiece(gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& lo
     if (st == 2 && std::fmod(look.clock, 1.2) < 0.85)
         gfx::blit(c, gfx::icon(gfx::Icon::WateringCan), p.x - 6,
                   p.y - 34 + static_cast<int>(1.5 * std::sin(3 * look.clock)));
-    if (!pointsAt(p, 20)) return;
+    if (!pointsAt(room.hand, room.care, room.sowing, p, 20)) return;
     const core::CropDef* crop = core::findCrop(p.text);
     const std::string name = crop ? i18n::T(("item." + std::string(crop->product)).c_str()) : std::string();
     const std::string what = st == 3   ? name + " - " + i18n::T("garden.ripe")
@@ -284,7 +289,7 @@ void Room::drawBedPiece(gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& lo
     nameTag(c, p.x, p.y - 40, what);
 }
 
-void Room::drawTreeSpot(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::RoomLook& look) {
+void drawTreeSpot(const Room& room, gfx::Canvas& c, const core::Placed& p, size_t i, gfx::RoomLook& look) {
     const double progress = core::treeProgress(p);
     look.progress = progress;
     look.woodKind = -1;
@@ -295,7 +300,9 @@ void Room::drawTreeSpot(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::Ro
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
     const bool planted = !p.text.empty();
     if (planted && !core::treeGrown(p)) growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
-    if (forest.fellActive || (!pointsAt(p, 0) && !(garden.pokeIdx == static_cast<int>(i) && garden.pokeT > t))) return;
+    if (room.forest.fellActive || (!pointsAt(room.hand, room.care, room.sowing, p, 0) &&
+                                   !(room.garden.pokeIdx == static_cast<int>(i) && room.garden.pokeT > room.t)))
+        return;
     const std::string tree = i18n::T(("forest." + p.text).c_str());
     const std::string what = !planted              ? std::string(i18n::T("decor.tree_spot"))
                              : core::treeGrown(p) ? tree + " - " + i18n::T("forest.ready")
@@ -305,14 +312,15 @@ void Room::drawTreeSpot(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::Ro
     nameTag(c, p.x, std::max(16, p.y - h - 16), what);
 }
 
-void Room::drawBushPiece(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::RoomLook& look) {
+void drawBushPiece(const Room& room, gfx::Canvas& c, const core::Placed& p, size_t i, gfx::RoomLook& look) {
     const double progress = core::bushProgress(p);
     look.progress = progress;
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
     const core::DecorDef* def = core::findDecor(p.id);
     const int h = def ? def->height : 0;
     const bool ripe = core::bushRipe(p);
-    if (garden.wormPiece == static_cast<int>(i) && t < garden.wormUntil) drawWorm(c, p.x, p.y, h, t);
+    if (room.garden.wormPiece == static_cast<int>(i) && room.t < room.garden.wormUntil)
+        drawWorm(c, p.x, p.y, h, room.t);
     if (ripe) {
         const core::BushDef* bush = core::findBush(p.id);
         gfx::blit(c, gfx::icon(gfx::itemIcon(bush->fruit)), p.x - 6,
@@ -320,13 +328,16 @@ void Room::drawBushPiece(gfx::Canvas& c, const core::Placed& p, size_t i, gfx::R
     } else {
         growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
     }
-    if (!pointsAt(p, 0) && !(garden.pokeIdx == static_cast<int>(i) && garden.pokeT > t)) return;
+    if (!pointsAt(room.hand, room.care, room.sowing, p, 0) &&
+        !(room.garden.pokeIdx == static_cast<int>(i) && room.garden.pokeT > room.t))
+        return;
     const std::string name = i18n::T(("decor." + p.id).c_str());
     nameTag(c, p.x, std::max(16, p.y - h - 26), ripe ? name + " - " + i18n::T("garden.ripe") : name + " " + percent(progress));
 }
 
-void Room::drawEmitters(gfx::Canvas& c, const core::Game& game, double clock, double s) {
-    const std::vector<core::Placed>& pieces = game.room();
+// The frame is not named f here: f is the flicker of the glows below.
+void drawEmitters(const RoomFrame& frame, const Animals& animals, gfx::Canvas& c, double clock, double s) {
+    const std::vector<core::Placed>& pieces = frame.game.room();
     const double f = 0.8 + 0.2 * unitHash(static_cast<uint32_t>(static_cast<int64_t>(9 * clock)) * 0x9e3779b1u);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const core::Placed& p = pieces[i];
@@ -385,7 +396,10 @@ void Room::drawEmitters(gfx::Canvas& c, const core::Game& game, double clock, do
     }
 }
 
-void Room::drawPullStrings(gfx::Canvas& c, const core::Game& game, const core::Pet& pet) {
+void drawPullStrings(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Household& hold,
+                     gfx::Canvas& c) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
     const std::vector<core::Placed>& pieces = game.room();
     auto string = [&](size_t idx, double px, double py) {
         if (idx >= pieces.size() || pieces[idx].id != "duck_toy") return;

@@ -58,7 +58,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     core::Game& game = f.game;
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
-        if (room.doorAt(pointerX(app), pointerY(app), false) != 0) return true;
+        if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
         // The bowl, parcel and family handlers take a frame of their own.
         RoomFrame own = room.frame(app, game, f.pet);
         if (tapPoop(f, room) || tapPetBowl(own, room) || tapStable(f, room) || tapChests(f, room) ||
@@ -68,10 +68,10 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
     if (app.clicked && tapCryingPet(f, room)) return true;
     if (room.can.canInHand && clickWithCan(f, room)) return true;
-    room.syncCritters(game);
+    syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, room)) return true;
     if (app.clicked && clickDrop(f, room)) return true;
-    room.syncCritters(game);
+    syncCritters(room.animals, game);
     if (app.clicked && tapAnimals(f, room)) return true;
     if (app.clicked && tapToys(f, room)) return true;
     if (app.clicked && tapCrops(f, room)) return true;
@@ -111,7 +111,7 @@ bool tapStable(const RoomFrame& f, Room& room) {
     if (here == "pony_stable" && hit(app, 12, 54, 30, 64)) {
         consumeTap(app);
         sound::play(Sfx::DoorCreak, 1);
-        room.enterRoom(app, -1);
+        enterRoom(f, room, -1);
         return true;
     }
     if (here == "field" && (hit(app, 222, 64, 28, 34) || hit(app, 228, 96, 20, 22))) {
@@ -119,7 +119,7 @@ bool tapStable(const RoomFrame& f, Room& room) {
         room.doors.stableReturn = here;
         sound::play(Sfx::DoorCreak, 1);
         sound::play(Sfx::Neigh, 1, 0.35);
-        room.goTo(app, "pony_stable", 0);
+        goTo(f, room, "pony_stable", 0);
         return true;
     }
     return false;
@@ -201,9 +201,9 @@ bool tapAnimals(const RoomFrame& f, Room& room) {
         animals.crits[i].hop = 1.2;
         animals.tagIndex = static_cast<int>(i);
         animals.tagUntil = std::max(room.t + 3.5, animals.tagUntil);
-        room.critterSound(p.id);
+        critterSound(room, p.id);
         if (core::isLivestock(p.id)) farmClick(f, room, i);
-        else if (app::canPlay(pet)) room.startActivity(Act::Animal, i);
+        else if (app::canPlay(pet)) startActivity(room, Act::Animal, i);
         return true;
     }
     return false;
@@ -215,12 +215,12 @@ bool tapToys(const RoomFrame& f, Room& room) {
     const core::Pet& pet = f.pet;
     Animals& animals = room.animals;
     const auto& pieces = game.room();
-    const bool hoop = room.findRoom("hoop") >= 0;
+    const bool hoop = findRoom("hoop") >= 0;
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const core::Placed& p = pieces[i];
         if (!core::isToy(p.id)) continue;
         if (p.id == "ball") {
-            if (!room.ballFree(i)) continue;
+            if (!ballFree(room.hand, i)) continue;
             Crit& c = animals.crits[i];
             const int bx = static_cast<int>(std::lround(c.x));
             if (!hit(app, bx - 7, p.y - static_cast<int>(c.z) - 14, 14, 15)) continue;
@@ -228,14 +228,14 @@ bool tapToys(const RoomFrame& f, Room& room) {
             if (hoop && app::canPlay(pet)) {
                 sound::play(Sfx::Bump, 1.5);
                 room.activity.shootNext = true;
-                room.startActivity(Act::Ball, i);
+                startActivity(room, Act::Ball, i);
                 return true;
             }
             c.hop = 0;
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * room.t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
-            if (!hoop && app::canPlay(pet)) room.startActivity(Act::Ball, i);
+            if (!hoop && app::canPlay(pet)) startActivity(room, Act::Ball, i);
             return true;
         }
         if (!toyHit(f, p)) continue;
@@ -269,13 +269,13 @@ void toyAnswer(const RoomFrame& f, Room& room, size_t i) {
     const std::string& id = store::game().room()[i].id;
     const char* name = pet.name.c_str();
     const bool egg = pet.stage == core::Stage::Egg;
-    if (core::isHobby(id) && !Room::hobbyOk(pet.stage, id) && !egg) {
+    if (core::isHobby(id) && !hobbyOk(pet.stage, id) && !egg) {
         const char* key = pet.stage == core::Stage::Senior ? "hobby.tooold" : "hobby.toosmall";
         app.say(fmt(i18n::T(key), name), 1.8);
         return;
     }
     if (app::canPlay(pet)) {
-        room.startActivity(Act::Play, i);
+        startActivity(room, Act::Play, i);
         return;
     }
     if (pet.asleep && !egg) app.say(fmt(i18n::T("msg.asleep"), name), 1.8);

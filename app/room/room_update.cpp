@@ -83,12 +83,12 @@ void Room::update(App& a, double dt) {
         stopTrick(animals, activity, hold);
     }
     idleChirp(f, walk, activity, dt);
-    if (t > 0.5) forcedTrickStart(pet);
+    if (t > 0.5) forcedTrickStart(f, *this);
     petCareTick(frame(a, game, pet), *this, stroking, dt);
-    forcedSurprise(pet);
+    forcedSurprise(f, *this);
     surpriseScheduler(f, *this, dt);
-    updateCritters(pet, dt);
-    updateBalls(dt);
+    updateCritters(f, *this, dt);
+    app::updateBalls(*this, dt);
     stepRats(f, *this, a.t);
     liftStep(f, *this, dt);
     if (doorWalkTick(f, *this, dt)) return;
@@ -395,13 +395,13 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
             return;
         }
     }
-    if (room.updateActivity(pet, dt)) return;
+    if (updateActivity(f, room, dt)) return;
     if (std::fabs(room.walk.petX - room.walk.targetX) <= 1) {
         room.walk.walking = false;
         room.walk.idleTimer -= dt;
         if (room.walk.idleTimer <= 0) {
             room.walk.idleTimer = std::fmod(31 * room.t, 3.0) + 2;
-            if (!room.chooseActivity(pet)) room.walk.targetX = 96 + std::fmod(977 * room.t, 140.0);
+            if (!chooseActivity(f, room)) room.walk.targetX = 96 + std::fmod(977 * room.t, 140.0);
         }
     } else {
         moveTo(room.walk, room.walk.targetX, dt, 14);

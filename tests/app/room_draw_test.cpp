@@ -199,10 +199,11 @@ TEST(RoomWalls, DroppingsStinkOutOfStep) {
 // ---- light ----
 
 TEST_F(RoomDraw, NoonBeamUnderAnOpenWindow) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("window", 160, 30)};
     room.animals.crits.assign(1, Room::Crit{});
     gfx::Canvas before = canvas;
-    room.sunBeams(canvas, game(), skyAt(kNoon));
+    app::sunBeams(f, room, canvas, skyAt(kNoon));
     ASSERT_EQ(room.drawing.beams.size(), 1u);
     const app::Beam& b = room.drawing.beams[0];
     EXPECT_EQ(b.rows, 20);
@@ -222,75 +223,80 @@ TEST_F(RoomDraw, NoonBeamUnderAnOpenWindow) {
 }
 
 TEST_F(RoomDraw, BlindsDimTheBeam) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("window", 160, 30)};
     room.animals.crits.assign(1, Room::Crit{});
-    room.sunBeams(canvas, game(), skyAt(kNoon));
+    app::sunBeams(f, room, canvas, skyAt(kNoon));
     ASSERT_EQ(room.drawing.beams.size(), 1u);
     const double open = room.drawing.beams[0].light;
     room.animals.crits[0].onBlend = 0.5;
-    room.sunBeams(canvas, game(), skyAt(kNoon));
+    app::sunBeams(f, room, canvas, skyAt(kNoon));
     ASSERT_EQ(room.drawing.beams.size(), 1u);
     EXPECT_NEAR(room.drawing.beams[0].light, open / 2, 1e-9);
     room.animals.crits[0].onBlend = 1.0;
-    room.sunBeams(canvas, game(), skyAt(kNoon));
+    app::sunBeams(f, room, canvas, skyAt(kNoon));
     EXPECT_TRUE(room.drawing.beams.empty());
-    room.sunBeams(canvas, game(), skyAt(kNight));
+    app::sunBeams(f, room, canvas, skyAt(kNight));
     EXPECT_TRUE(room.drawing.beams.empty());
     game().here = "garden";
     game().house["garden"] = {piece("window", 160, 30)};
-    room.sunBeams(canvas, game(), skyAt(kNoon));
+    app::sunBeams(f, room, canvas, skyAt(kNoon));
     EXPECT_TRUE(room.drawing.beams.empty());
 }
 
 TEST_F(RoomDraw, RoomLightByTimeAndSwitch) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     canvas.clear(0xff808080);
     const gfx::Canvas grey = canvas;
-    room.roomLight(canvas, game(), skyAt(kNoon), true, 10);
+    app::roomLight(f, room, canvas, skyAt(kNoon), true, 10);
     EXPECT_EQ(canvas.px, grey.px) << "noon, light on, no window, no lamp: nothing";
-    room.roomLight(canvas, game(), skyAt(kNoon), false, 10);
+    app::roomLight(f, room, canvas, skyAt(kNoon), false, 10);
     EXPECT_LT(brightness(canvas.get(160, 80)), brightness(grey.get(160, 80)) * 6 / 10);
     EXPECT_EQ(canvas.get(160, 8), grey.get(160, 8)) << "the top bar is never shaded";
 
     canvas = grey;
-    room.roomLight(canvas, game(), skyAt(kNight), true, 10);
+    app::roomLight(f, room, canvas, skyAt(kNight), true, 10);
     const uint32_t litNight = canvas.get(160, 80);
     EXPECT_NE(litNight, grey.get(160, 80));
     canvas = grey;
-    room.roomLight(canvas, game(), skyAt(kNight), false, 10);
+    app::roomLight(f, room, canvas, skyAt(kNight), false, 10);
     EXPECT_GT(brightness(litNight), brightness(canvas.get(160, 80)));
 }
 
 TEST_F(RoomDraw, LightningIsStrongerOutdoors) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     room.climate.flash = 1.0;
     canvas.clear(0xff404040);
-    room.roomLight(canvas, game(), skyAt(kNoon), true, 10);
+    app::roomLight(f, room, canvas, skyAt(kNoon), true, 10);
     const int inside = brightness(canvas.get(100, 80));
     game().here = "garden";
     canvas.clear(0xff404040);
-    room.roomLight(canvas, game(), skyAt(kNoon), true, 10);
+    app::roomLight(f, room, canvas, skyAt(kNoon), true, 10);
     const int outside = brightness(canvas.get(100, 80));
     EXPECT_GT(inside, brightness(0xff404040));
     EXPECT_GT(outside, inside);
 }
 
 TEST_F(RoomDraw, EmittersAtZeroStrengthShowNothing) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("aquarium", 100, 140), piece("star_projector", 200, 140), piece("fireplace", 60, 140)};
     canvas.clear(0xff202020);
     const gfx::Canvas dark = canvas;
-    room.drawEmitters(canvas, game(), 3.0, 0.0);
+    app::drawEmitters(f, room.animals, canvas, 3.0, 0.0);
     EXPECT_EQ(canvas.px, dark.px);
-    room.drawEmitters(canvas, game(), 3.0, 1.0);
+    app::drawEmitters(f, room.animals, canvas, 3.0, 1.0);
     EXPECT_GT(brightness(canvas.get(100, 118)), brightness(dark.get(100, 118)));
 }
 
 // ---- the depth-sorted draw list ----
 
 TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("table", 100, 146), piece("rug", 160, 150),     piece("armchair", 200, 146),
                 piece("window", 160, 30), piece("cat", 250, 140),     piece("mystery", 20, 148)};
     game().drop["living"] = {core::Drop{"milk", 60, 146}, core::Drop{"hen_egg", 80, 120}};
     room.animals.crits.assign(pieces().size(), Room::Crit{});
-    room.buildDrawList(game(), game().pet);
+    app::buildDrawList(f, room);
     struct Want {
         int kind;
         size_t index;
@@ -304,19 +310,20 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
     EXPECT_EQ(room.animals.henEggDrop, 1);
 
     room.animals.crits[0].inTrick = true;  // a toy swung in front of the pet
-    room.buildDrawList(game(), game().pet);
+    app::buildDrawList(f, room);
     EXPECT_EQ(room.drawing.drawList[4].kind, 2);
     EXPECT_EQ(room.drawing.drawList[5].index, 0u);
     EXPECT_EQ(room.drawing.drawList[5].y, 147);
 }
 
 TEST_F(RoomDraw, DrawListWithoutDropsLeavesTheHenEggUnset) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("chicken", 100, 140)};
-    room.buildDrawList(game(), game().pet);
+    app::buildDrawList(f, room);
     EXPECT_EQ(room.animals.henEggDrop, -1);
     EXPECT_EQ(room.signs.hatchProgress, 0.0);
     room.activity.trickDepth = 130;
-    room.buildDrawList(game(), game().pet);
+    app::buildDrawList(f, room);
     EXPECT_EQ(room.drawing.drawList.front().kind, 2);
 }
 
@@ -343,7 +350,7 @@ TEST_F(RoomDraw, MoodFromThePetsState) {
     for (const Case& c : cases) {
         core::Pet pet = base;
         c.set(pet);
-        EXPECT_EQ(room.petMood(pet), c.mood) << c.what;
+        EXPECT_EQ(app::petMood(room.frame(a, game(), pet), room), c.mood) << c.what;
     }
     // Asleep but still walking to its basket: eyes open.
     pieces() = {piece("basket", 60, 146)};
@@ -351,29 +358,30 @@ TEST_F(RoomDraw, MoodFromThePetsState) {
     sleepy.asleep = true;
     game().pet = sleepy;
     room.walk.petX = 160;
-    EXPECT_EQ(room.petMood(sleepy), 0);
+    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), room), 0);
     room.walk.petX = 60;
-    EXPECT_EQ(room.petMood(sleepy), 3);
+    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), room), 3);
 }
 
 TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     gfx::TuftletPose pose;
     int liftY = 0, groundY = 0;
     game().here = game().petRoom = "garden";
     room.climate.weatherKind = 4;  // snow
-    room.petPose(game().pet, 1.0, pose, liftY, groundY);
+    app::petPose(f, room, 1.0, pose, liftY, groundY);
     EXPECT_EQ(pose.mood, 2);
     game().pet.sick = true;
-    room.petPose(game().pet, 1.0, pose, liftY, groundY);
+    app::petPose(f, room, 1.0, pose, liftY, groundY);
     EXPECT_EQ(pose.mood, 4) << "a sick pet in the snow stays sick";
     game().pet.sick = false;
     room.rats.ratRuns.push_back(Room::RatRun{.x = 200});
-    room.petPose(game().pet, 1.0, pose, liftY, groundY);
+    app::petPose(f, room, 1.0, pose, liftY, groundY);
     EXPECT_EQ(pose.mood, 6) << "rats make it wary even in the cold";
     EXPECT_FALSE(pose.facingLeft == false && room.rats.ratRuns.back().x > room.walk.petX);
     game().here = game().petRoom = "forest";
     room.climate.weatherKind = 0;
-    room.petPose(game().pet, 1.0, pose, liftY, groundY);
+    app::petPose(f, room, 1.0, pose, liftY, groundY);
     EXPECT_NE(pose.mood, 6) << "in the forest rats do not scare it";
     EXPECT_EQ(groundY, 146);
 }
@@ -382,25 +390,25 @@ TEST_F(RoomDraw, ThoughtBubbleAsksForMilkOrWater) {
     core::Pet pet = game().pet;
     pet.hydration = 10;
     pet.stage = core::Stage::Baby;
-    EXPECT_EQ(needIcon(pet), gfx::Icon::Milk);
+    EXPECT_EQ(app::needIcon(pet), gfx::Icon::Milk);
     pet.stage = core::Stage::Adult;
-    EXPECT_EQ(needIcon(pet), gfx::Icon::Water);
+    EXPECT_EQ(app::needIcon(pet), gfx::Icon::Water);
     pet.sick = true;
-    EXPECT_EQ(needIcon(pet), gfx::Icon::Medicine);
+    EXPECT_EQ(app::needIcon(pet), gfx::Icon::Medicine);
     pet.crying = true;
-    EXPECT_EQ(needIcon(pet), gfx::Icon::Heart);
+    EXPECT_EQ(app::needIcon(pet), gfx::Icon::Heart);
 }
 
 TEST_F(RoomDraw, FloorReflectionMirrorsOnlyWhatWasDrawn) {
     canvas.clear(0xff808080);
     room.drawing.shinyFloor = false;
-    EXPECT_FALSE(reflectBegin(room.drawing, canvas, 160, 10, 140));
+    EXPECT_FALSE(app::reflectBegin(room.drawing, canvas, 160, 10, 140));
     room.drawing.shinyFloor = true;
-    EXPECT_FALSE(reflectBegin(room.drawing, canvas, 160, 10, 119));
-    EXPECT_FALSE(reflectBegin(room.drawing, canvas, 160, 61, 140));
-    ASSERT_TRUE(reflectBegin(room.drawing, canvas, 160, 10, 140));
+    EXPECT_FALSE(app::reflectBegin(room.drawing, canvas, 160, 10, 119));
+    EXPECT_FALSE(app::reflectBegin(room.drawing, canvas, 160, 61, 140));
+    ASSERT_TRUE(app::reflectBegin(room.drawing, canvas, 160, 10, 140));
     canvas.fill(155, 120, 10, 20, 0xffff0000);
-    reflectEnd(room.drawing, canvas);
+    app::reflectEnd(room.drawing, canvas);
     EXPECT_EQ(canvas.get(160, 140), gfx::blend(0xff808080, 0x4eff0000));
     EXPECT_EQ(canvas.get(160, 147), gfx::blend(0xff808080, (78u - 63u) << 24 | 0xff0000));
     EXPECT_EQ(canvas.get(160, 148), 0xff808080u);
@@ -408,6 +416,7 @@ TEST_F(RoomDraw, FloorReflectionMirrorsOnlyWhatWasDrawn) {
 }
 
 TEST_F(RoomDraw, MirrorShowsThePetFadingWithDistance) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     int w = 0, h = 0;
     gfx::tuftletSize(static_cast<int>(game().pet.stage), &w, &h, game().pet.look.vary);
     const int yc = 146 - 3 * h / 5;
@@ -417,7 +426,7 @@ TEST_F(RoomDraw, MirrorShowsThePetFadingWithDistance) {
         room.walk.petX = 160;
         canvas.fill(153, yc - 12, 15, 25, 0xffff0000);  // the pet as a red block
         canvas.fill(160 + d - 7, 64, 15, 25, 0xff9ad8f0);  // the mirror's glass
-        room.drawMirrorImage(canvas, game(), game().pet);
+        app::drawMirrorImage(f, room, canvas);
         const uint32_t a = static_cast<uint32_t>(static_cast<int>(200 * (1 - std::max(0, d - 18) * 0.0625)));
         const uint32_t want = d > 34 ? 0xff9ad8f0 : gfx::blend(gfx::blend(0xff9ad8f0, a << 24 | 0xff0000), 0x329ad8f0);
         EXPECT_EQ(canvas.get(160 + d, 76), want) << "distance " << d;
@@ -447,57 +456,61 @@ TEST(RoomPieces, PlacedRectByMount) {
 }
 
 TEST_F(RoomDraw, SpoiledFoodBadgeOverTheFridge) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("fridge", 100, 146)};
     gfx::RoomLook look;
     look.clock = 0;
     canvas.clear(0xff808080);
-    room.drawPlaced(canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room, canvas, pieces()[0], 0, look);
     const int cy = app::placedRect(pieces()[0]).y - 9;
     EXPECT_NE(canvas.get(103, cy), 0xffd8433cu);
     game().spoil["milk"] = 1;
-    room.drawPlaced(canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room, canvas, pieces()[0], 0, look);
     EXPECT_EQ(canvas.get(103, cy), 0xffd8433cu);
     EXPECT_EQ(canvas.get(99, cy - 2), 0xfffff7e8u);
 }
 
 TEST_F(RoomDraw, TippedPlantLeansAndBallsInToiletsHide) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("plant", 100, 146), piece("ball", 200, 146)};
     room.animals.crits.assign(2, Room::Crit{});
     gfx::RoomLook look;
     canvas.clear(0xff808080);
-    room.drawPlaced(canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room, canvas, pieces()[0], 0, look);
     const gfx::Canvas upright = canvas;
     canvas.clear(0xff808080);
     room.animals.crits[0].onBlend = 0.5;
-    room.drawPlaced(canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room, canvas, pieces()[0], 0, look);
     EXPECT_NE(canvas.px, upright.px);
     canvas.clear(0xff808080);
     const gfx::Canvas empty = canvas;
     pieces()[1].state = 1;
-    room.drawPlaced(canvas, pieces()[1], 1, look);
+    app::drawPlaced(f, room, canvas, pieces()[1], 1, look);
     EXPECT_EQ(canvas.px, empty.px);
 }
 
 TEST_F(RoomDraw, VitrineHoldsWhatStandsOnItsBoards) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     core::Placed vitrine = piece("vitrine", 160, 146);
     core::ShelfSurface boards[core::kMaxSurfaces];
     ASSERT_GE(core::shelfSurfaces(vitrine, boards), 1);
     pieces() = {vitrine, piece("snowglobe", 160, boards[0].y), piece("plush", 60, 146)};
-    room.buildDrawList(game(), game().pet);
+    app::buildDrawList(f, room);
     gfx::RoomLook look;
-    room.drawDrawList(a, canvas, game(), game().pet, look);
+    app::drawDrawList(f, room, canvas, look);
     EXPECT_EQ(room.drawing.vitrineItems, std::vector<size_t>{1});
     room.hand.carried = 1;  // carried off the board: drawn by itself, not by the vitrine
-    room.drawDrawList(a, canvas, game(), game().pet, look);
+    app::drawDrawList(f, room, canvas, look);
     EXPECT_TRUE(room.drawing.vitrineItems.empty());
 }
 
 TEST_F(RoomDraw, ContactShadowUnderFloorPieces) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("table", 100, 140), piece("garden_bed", 220, 140)};
     canvas.clear(0xff808080);
     gfx::RoomLook look;
-    room.drawPieceItem(canvas, game(), 0, look);
-    room.drawPieceItem(canvas, game(), 1, look);
+    app::drawPieceItem(f, room, canvas, 0, look);
+    app::drawPieceItem(f, room, canvas, 1, look);
     EXPECT_EQ(canvas.get(100 - 14, 140), gfx::blend(0xff808080, 0x2e2b1d33));  // hw = 2 * 36 / 5
     EXPECT_EQ(canvas.get(100 - 12, 141), gfx::blend(0xff808080, 0x182b1d33));
     EXPECT_EQ(canvas.get(220 + 10, 141), 0xff808080u) << "no shadow under a garden bed";
@@ -611,6 +624,7 @@ TEST_F(RoomDraw, TallerCanvasContinuesTheFloor) {
 }
 
 TEST_F(RoomDraw, FootprintsFadeInTheSecondHalfOfTheirLife) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     struct Case {
         double life;
         uint32_t alpha;
@@ -618,7 +632,7 @@ TEST_F(RoomDraw, FootprintsFadeInTheSecondHalfOfTheirLife) {
     for (const Case& k : {Case{40, 220}, Case{20, 220}, Case{10, 110}, Case{0, 0}}) {
         canvas.clear(0xffffffff);
         room.walk.tracks = {Room::Track{100.2, 146, k.life, 40, 0}};
-        room.drawFloorThings(canvas, game(), game().pet, 1.0);
+        app::drawFloorThings(f, room.walk, canvas, 1.0);
         EXPECT_EQ(canvas.get(100, 146), gfx::blend(0xffffffff, k.alpha << 24 | 0xa8b8d0)) << k.life;
     }
 }

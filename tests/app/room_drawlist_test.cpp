@@ -31,8 +31,9 @@ protected:
     std::vector<core::Placed>& pieces() { return game().house["living"]; }
 
     void drawList() {
-        room.buildDrawList(game(), game().pet);
-        room.drawDrawList(a, canvas, game(), game().pet, look);
+        const app::RoomFrame f = room.frame(a, game(), game().pet);
+        app::buildDrawList(f, room);
+        app::drawDrawList(f, room, canvas, look);
     }
 
     // The solid pixels a drawing lays down: the same on any background.
@@ -110,6 +111,7 @@ TEST_F(RoomFronts, ShowerFrontOverTheShoweringPet) {
 }
 
 TEST_F(RoomFronts, VitrineShowsItsGlassOverWhatStandsOnItsBoards) {
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
     core::Placed vitrine = piece("vitrine", 160, 146);
     core::ShelfSurface boards[core::kMaxSurfaces];
     ASSERT_GE(core::shelfSurfaces(vitrine, boards), 1);
@@ -121,8 +123,8 @@ TEST_F(RoomFronts, VitrineShowsItsGlassOverWhatStandsOnItsBoards) {
     held.clear(0xff808080);
     gfx::RoomLook inner = look;
     inner.capacity = 1;
-    room.drawPlaced(held, pieces()[0], 0, inner);
-    room.drawPlaced(held, pieces()[1], 1, look);
+    app::drawPlaced(f, room, held, pieces()[0], 0, inner);
+    app::drawPlaced(f, room, held, pieces()[1], 1, look);
     gfx::Canvas glazed = held;
     gfx::vitrineFront(glazed, 160, 146, look);
     int glass = 0;

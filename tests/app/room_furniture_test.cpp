@@ -293,7 +293,7 @@ TEST_F(FurnitureTest, LampsSwitchThePetsLightOrNameWhereThePetIs) {
     game().petRoom = "kitchen";
     tap(60, 30);
     dispatchTap(room.frame(app, game(), pet()), room);
-    EXPECT_EQ(app.toast, fmt(i18n::T("msg.pet_elsewhere"), "Pip", Room::roomName("kitchen").c_str()));
+    EXPECT_EQ(app.toast, fmt(i18n::T("msg.pet_elsewhere"), "Pip", roomName("kitchen").c_str()));
     EXPECT_TRUE(pet().lightOn) << "the light stays as it was";
 
     // A teen full of energy stays up in the dark, and is not told so.

@@ -601,7 +601,7 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             const int x = static_cast<int>(std::lround(room.walk.petX));
             gfx::TuftletPose pose;
             int lift = 0, ground = 0;
-            room.petPose(pet(), 0, pose, lift, ground);
+            app::petPose(room.frame(app, game(), pet()), room, 0, pose, lift, ground);
             pose.noShadow = true;
             gfx::Canvas petArt, seatArt;
             petArt.clear(0);

@@ -1,0 +1,27 @@
+// The layers of the room's picture that Room::draw lays down between the
+// scenery and the panels: what lies on the floor, the visitor's chat, the
+// door arrows and the watering can's hint.
+#pragma once
+
+namespace gfx { struct Canvas; }
+
+namespace app {
+
+class Room;
+struct PetWalk;
+struct RoomFrame;
+
+// The pet's droppings, puddles, the animals' droppings and the footprints.
+void drawFloorThings(const RoomFrame& f, const PetWalk& walk, gfx::Canvas& canvas, double t);
+// The parcels that have arrived on the porch, except the one the courier holds.
+void drawPorchParcels(const RoomFrame& f, const Room& room, gfx::Canvas& canvas, double t);
+// The nest egg in its nest, in the room where it lies.
+void drawNestEgg(const RoomFrame& f, gfx::Canvas& canvas, double t);
+// The speech bubbles the pet and its visitor take turns with.
+void drawChat(const RoomFrame& f, const Room& room, gfx::Canvas& canvas);
+// The arrows to the rooms beside; a click on one walks through the door.
+void drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
+// The watering can's fill and the can at the pointer.
+void drawCanHint(const RoomFrame& f, gfx::Canvas& canvas);
+
+}  // namespace app
