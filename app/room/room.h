@@ -1,16 +1,11 @@
 // The room screen: the house, garden, farm, mine and street with the pet in
-// them. Its view and animation state sits in plain parts, one per concern,
-// each declared beside the file that drives it; the methods live in the
-// app/room/room_*.cpp files by area. Everything lasting is in the game.
+// them. The screen itself only keeps the clock of its frame, a random
+// generator and its parts: plain records, one per concern, each declared
+// beside the file that drives it with the functions over it. Update and draw
+// hand those functions a RoomFrame in the order the room's frame runs.
+// Everything lasting is in the game.
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <map>
-#include <set>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "app/app.h"
 #include "app/room/room_activity.h"
@@ -20,7 +15,6 @@
 #include "app/room/room_can.h"
 #include "app/room/room_care.h"
 #include "app/room/room_draw.h"
-#include "app/room/room_draw.h"
 #include "app/room/room_drawlist.h"
 #include "app/room/room_family.h"
 #include "app/room/room_farm.h"
@@ -29,7 +23,6 @@
 #include "app/room/room_garden.h"
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
-#include "app/room/room_light.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_light.h"
 #include "app/room/room_lookups.h"
@@ -37,18 +30,17 @@
 #include "app/room/room_mine.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
-#include "app/room/room_petlife.h"
 #include "app/room/room_pet.h"
+#include "app/room/room_petlife.h"
 #include "app/room/room_pieces.h"
-#include "app/room/room_rats.h"
 #include "app/room/room_porch.h"
+#include "app/room/room_rats.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_sounds.h"
 #include "app/room/room_stroke.h"
 #include "app/room/room_surprises.h"
 #include "app/room/room_taps.h"
-#include "app/room/room_farm.h"
 #include "app/room/room_tricks.h"
 #include "app/room/room_tricks_play.h"
 #include "app/room/room_update.h"
@@ -75,7 +67,7 @@ public:
     using RatRun = app::RatRun;
     static constexpr int kTrickCount = app::kTrickCount;
 
-    // ---- screen operations (room.cpp, room_update.cpp, room_draw.cpp) ----
+    // ---- the screen (room.cpp, room_update.cpp, room_draw.cpp) ----
     Room();
     ~Room() override = default;
     bool ownsSides() const override { return true; }
@@ -96,6 +88,9 @@ public:
     uint64_t rngState = 0x853c49e6748fea9bULL;
     uint64_t rngInc = 0xda3e39cb94b95bdbULL;
     bool rngSeeded = false;
+
+    // The frame record handed to the parts; valid while game and pet live.
+    RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;
 
     // ---- the parts, each declared beside the file that drives it ----
     PetWalk walk;          // room_walk.h
@@ -125,36 +120,24 @@ public:
     Family family;         // room_family.h
     PlayTricks play;       // room_tricks_play.h
 
-    // The frame record handed to the parts; valid while game and pet live.
-    RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;
-
-    // ---- small lookups (room.cpp) ----
+    // ---- the services every part uses ----
+    // The room's random generator, seeded from the clock on first use
+    // unless a test seeded it.
     void seedRng();
     uint32_t rngNext();
-    double rngUniform();           // [0, 1)
-    uint32_t rngIndex(uint32_t n); // below n
+    double rngUniform();            // [0, 1)
+    uint32_t rngIndex(uint32_t n);  // below n
 
-    // ---- driver (room_update.cpp) ----
-    bool heldAndDragged() const { return hand.grabKind != 0 && hand.grabMoved; }
-
-
-    // ---- particles (room_particles.cpp) ----
-    // A burst at the room clock; notes rise at spots of the room's generator.
+    // A burst at the room clock; notes rise at spots of the room's generator
+    // (room_particles.cpp).
     void burst(PartKind kind, int count, double x, double y, double spread, double rise);
     void notes(double x, double y, int n);
 
+    // A grabbed thing that has been moved since the press.
+    bool heldAndDragged() const { return hand.grabKind != 0 && hand.grabMoved; }
 
-    // ---- household life: least forms in room_life.cpp ----
-
-    // --- drawing ---
-
-    // Composition (room_draw.cpp).
-
-    // --- end drawing ---
-
-    // --- care sounds and saves (room_care.cpp) ---
-    // The care code's sounds and saves go through here, so tests can hear
-    // and count them; effect is a sound::Sfx number.
+    // Sounds and saves go through here, so tests can hear and count them;
+    // effect is a sound::Sfx number (room_care.cpp).
     struct CareEcho {
         void (*sfx)(int effect, double pitch, double delay) = nullptr;
         void (*saved)(bool settings) = nullptr;
@@ -167,7 +150,6 @@ public:
     static void playSfx(int effect, double pitch, double delay);
     void storeGame();
     void storeSettings();
-    // --- end care ---
 };
 
 }  // namespace app

@@ -233,7 +233,7 @@ void nearSleeper(const RoomFrame& f, Room& room, size_t i, double dt) {
     const core::Pet& pet = f.pet;
     Crit& c = room.animals.crits[i];
     const core::Placed& p = game.room()[i];
-    const int basket = basketX(room);
+    const int basket = basketX();
     if (room.hand.editMode || game.petRoom != game.here || !inBed(room, pet) || basket < 0 || core::isLivestock(p.id))
         return stand(c);
     c.life = 0;

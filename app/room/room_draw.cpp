@@ -369,7 +369,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // particles, flying icons, the mole's words and the chat.
     drawRatCages(c, game, t);
     drawMount(core::kCeiling);
-    if (pet.sitterUntil > now && basketX(*this) >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX(*this) - 6, 88);
+    if (pet.sitterUntil > now && basketX() >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX() - 6, 88);
     drawButterfly(c, *this);
     dustMotes(drawing, c, t);
     drawParticles(fx, c);

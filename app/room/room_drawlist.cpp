@@ -36,7 +36,7 @@ void showerOverPet(gfx::Canvas& c, const Room& room, const core::Game& game, con
 
 // The basket's rim or the bed's blanket over the sleeper lying in it.
 void coverSleeper(gfx::Canvas& c, const Room& room, const core::Pet& pet) {
-    const core::Placed* bed = inBed(room, pet) ? sleepPlaced(room) : nullptr;
+    const core::Placed* bed = inBed(room, pet) ? sleepPlaced() : nullptr;
     if (!bed) return;
     if (bed->id == "basket")
         gfx::basketFront(c, bed->x, bed->y, bed->level);
@@ -79,7 +79,7 @@ void buildDrawList(const RoomFrame& f, Room& room) {
     if (room.hold.visiting || room.partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     int petY = 146;
     if (inBed(room, pet)) {
-        const core::Placed* bed = sleepPlaced(room);
+        const core::Placed* bed = sleepPlaced();
         petY = bed ? bed->y + 1 : 147;
     } else if (room.activity.trickDepth != 0) {
         petY = room.activity.trickDepth;

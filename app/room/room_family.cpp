@@ -105,7 +105,7 @@ void nestEggCheck(RoomFrame& f, Room& room) {
     g.nest.laid = f.now;
     g.nest.room = g.here;
     g.nest.parents = pet.name + " & " + g.partner.name;
-    const int b = basketX(room);
+    const int b = basketX();
     const int x = b >= 0 ? b + (b <= 160 ? 40 : -40) : static_cast<int>(std::lround(room.walk.petX)) + 30;
     g.nest.x = std::clamp(x, 20, 300);
     g.partner.lastDate = -1;

@@ -27,7 +27,7 @@ void noticeRoomChange(const RoomFrame& f, Room& room) {
     room.doors.shownRoom = game.here;
     room.animals.crits.clear();
     if (game.petRoom == game.here && pet.asleep) {
-        const int spot = basketX(room);
+        const int spot = basketX();
         if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
     }
 }
@@ -39,7 +39,7 @@ void sleeperFollowsBed(const RoomFrame& f, Room& room) {
     if (basketRoom() != game.here) return;
     game.petRoom = game.here;
     room.walk.walking = false;
-    room.walk.petX = room.walk.targetX = basketX(room);
+    room.walk.petX = room.walk.targetX = basketX();
     store::saveGame();
 }
 

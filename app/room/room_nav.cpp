@@ -110,7 +110,7 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
 
     if (comes) placePetAfterDoor(f, room.walk, room.hold, side);
     else if (game.petRoom == id && pet.asleep) {
-        const int spot = basketX(room);
+        const int spot = basketX();
         if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
     }
 

@@ -169,7 +169,7 @@ bool petShivers(const RoomFrame& f, const Rats& rats, const RoomWeather& climate
 
 int petMood(const RoomFrame& f, const Room& room) {
     const core::Pet& pet = f.pet;
-    if (pet.asleep) return basketX(room) >= 0 && !inBed(room, pet) ? 0 : 3;
+    if (pet.asleep) return basketX() >= 0 && !inBed(room, pet) ? 0 : 3;
     if (pet.crying) return 2;
     if (pet.sick) return 4;
     if (pet.hygiene < 25) return 8;
@@ -210,9 +210,9 @@ void petPose(const RoomFrame& f, const Room& room, double t, gfx::TuftletPose& p
     // Height, tricks and holds.
     liftY = static_cast<int>(std::lround(walk.jumpY));
     const bool lying = inBed(room, pet);
-    groundY = lying ? sleepGround(room) : 146;
-    const core::Placed* bed = sleepPlaced(room);
-    if (pet.asleep && basketX(room) >= 0 && std::abs(walk.petX - basketX(room)) <= 1 && bed && bed->id == "basket" &&
+    groundY = lying ? sleepGround() : 146;
+    const core::Placed* bed = sleepPlaced();
+    if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1 && bed && bed->id == "basket" &&
         bed->level > 0 && ((bed->level - 1) / 6) % 4 == 3)
         pose.noLegs = true;
     if (activity.trick != Trick::None && walk.reaction == 0) {
@@ -315,7 +315,7 @@ void drawMirrorImage(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     if (game.petRoom != game.here || pet.stage == core::Stage::Egg) return;
-    if (pet.asleep && basketX(room) >= 0 && std::abs(room.walk.petX - basketX(room)) <= 1) return;
+    if (pet.asleep && basketX() >= 0 && std::abs(room.walk.petX - basketX()) <= 1) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     int w = 0, h = 0;

@@ -44,7 +44,7 @@ std::string basketRoom() {
     return {};
 }
 
-const core::Placed* sleepPlaced(const Room& room) {
+const core::Placed* sleepPlaced() {
     const int i = findRoom(sleepId().c_str());
     return i < 0 ? nullptr : &store::game().room()[static_cast<size_t>(i)];
 }
@@ -55,25 +55,25 @@ int sleepSpotX(const core::Placed& piece) {
     return piece.x;
 }
 
-int basketX(const Room& room) {
-    const core::Placed* p = sleepPlaced(room);
+int basketX() {
+    const core::Placed* p = sleepPlaced();
     return p ? sleepSpotX(*p) : -1;
 }
 
-int sleepGround(const Room& room) {
-    const core::Placed* p = sleepPlaced(room);
+int sleepGround() {
+    const core::Placed* p = sleepPlaced();
     return p ? p->y - 6 : 140;
 }
 
 bool inBed(const Room& room, const core::Pet& pet) {
     if (!pet.asleep) return false;
-    const int x = basketX(room);
+    const int x = basketX();
     return x >= 0 && std::abs(static_cast<int>(room.walk.petX) - x) <= 1;
 }
 
 bool sleepingNow(const Room& room, const core::Pet& pet) {
     if (!pet.asleep) return false;
-    const int x = basketX(room);
+    const int x = basketX();
     if (x < 0) return true;
     return std::abs(static_cast<int>(room.walk.petX) - x) <= 1;
 }

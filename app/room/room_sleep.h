@@ -14,13 +14,13 @@ std::string sleepId();
 // The room that holds it; "" when none does.
 std::string basketRoom();
 // That piece in the room shown, null when it is elsewhere or nowhere.
-const core::Placed* sleepPlaced(const Room& room);
+const core::Placed* sleepPlaced();
 // Where the pet lies on a sleeping piece.
 int sleepSpotX(const core::Placed& piece);
 // The pet's spot on it in the room shown, -1 none.
-int basketX(const Room& room);
+int basketX();
 // The pet's ground line while it lies there.
-int sleepGround(const Room& room);
+int sleepGround();
 // The pet sleeps on its spot in the room shown.
 bool inBed(const Room& room, const core::Pet& pet);
 // The pet sleeps on its spot, or there is no spot here to go to.

@@ -284,8 +284,6 @@ void toyAnswer(const RoomFrame& f, Room& room, size_t i) {
 }
 
 bool tapCrops(const RoomFrame& f, Room& room) {
-    App& app = f.app;
-    core::Pet& pet = f.pet;
     const int r = ripeAt(f);
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);

@@ -434,7 +434,7 @@ void sleepWalk(const RoomFrame& f, Room& room, double dt) {
             store::saveGame();
         }
     } else if (bedRoom == game.here) {
-        moveTo(room.walk, basketX(room), dt, 14);
+        moveTo(room.walk, basketX(), dt, 14);
     }
     if (!room.signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(room, pet)) {
         room.signs.bedWishSaid = true;
@@ -443,7 +443,7 @@ void sleepWalk(const RoomFrame& f, Room& room, double dt) {
     if (game.here == game.petRoom && sleepingNow(room, pet) && bedRoom == game.here && std::fmod(room.t, 0.9) < dt) {
         const int n = room.signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
-        addParticle(room.fx, {room.walk.petX + 6, static_cast<double>(sleepGround(room) - 22), 7, -9, 2.6, 2.6, kind});
+        addParticle(room.fx, {room.walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
     }
 }
 

@@ -437,11 +437,11 @@ void leave(Room& room, RoomFrame& f, double dt, bool present) {
 // The partner's sleeping place beside the pet.
 double sleepSpot(const Room& room) {
     double x;
-    const core::Placed* bed = sleepPlaced(room);
+    const core::Placed* bed = sleepPlaced();
     if (bed && bed->id == "bed_double") {
         x = gfx::bedSpotX(bed->id, bed->x, bed->flip, 1);
     } else {
-        const int b = basketX(room);
+        const int b = basketX();
         x = b == -1 ? room.walk.petX + 18 : b + 30;
     }
     return std::clamp(x, 14.0, 306.0);
@@ -512,10 +512,10 @@ void drawPartner(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
             pose.facingLeft = p.partnerTargetX < p.partnerX;
         }
     }
-    const core::Placed* bed = asleep ? sleepPlaced(room) : nullptr;
+    const core::Placed* bed = asleep ? sleepPlaced() : nullptr;
     if (bed && bed->id == "bed_double" &&
         std::fabs(p.partnerX - gfx::bedSpotX(bed->id, bed->x, bed->flip, 1)) <= 1)
-        y = sleepGround(room);
+        y = sleepGround();
     gfx::drawTuftlet(c, static_cast<int>(std::lround(p.partnerX)), y, pose);
 }
 

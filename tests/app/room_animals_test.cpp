@@ -143,7 +143,7 @@ TEST_F(RoomAnimals, HousePetsGatherByTheSleepingPetsBasket) {
     furnish({piece("basket", 100, 150), piece("cat", 200), piece("dog", 250), piece("hamster", 40),
              piece("chicken", 260)});
     pet().asleep = true;
-    room.walk.petX = app::basketX(room);
+    room.walk.petX = app::basketX();
     ASSERT_TRUE(app::inBed(room, pet()));
     run(30);
     EXPECT_NEAR(crit(1).x, 100 + 29, 1);  // odd index: right, 20 + 9

@@ -62,7 +62,7 @@ protected:
 TEST_F(RoomFronts, SleepingPetLiesUnderItsBlanket) {
     pieces() = {piece("bed", 160, 148)};
     game().pet.asleep = true;
-    room.walk.petX = app::basketX(room);
+    room.walk.petX = app::basketX();
     ASSERT_TRUE(app::inBed(room, game().pet));
     drawList();
     EXPECT_GT(expectOnTop([](gfx::Canvas& c) { gfx::drawBedBlanket(c, "bed", 160, 148, false); }), 50);
@@ -77,7 +77,7 @@ TEST_F(RoomFronts, BabyInABoxBasketLiesBehindItsRim) {
     basket.level = level;
     pieces() = {basket};
     game().pet.asleep = true;
-    room.walk.petX = app::basketX(room);
+    room.walk.petX = app::basketX();
     ASSERT_TRUE(app::inBed(room, game().pet));
     drawList();
     EXPECT_GT(expectOnTop([&](gfx::Canvas& c) { gfx::basketFront(c, 160, 148, level); }), 10);
@@ -85,7 +85,7 @@ TEST_F(RoomFronts, BabyInABoxBasketLiesBehindItsRim) {
 
 TEST_F(RoomFronts, AwakePetIsNotCovered) {
     pieces() = {piece("bed", 160, 148)};
-    room.walk.petX = app::basketX(room);
+    room.walk.petX = app::basketX();
     drawList();
     gfx::Canvas blanket;
     blanket.clear(0xff808080);

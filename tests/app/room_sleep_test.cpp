@@ -66,12 +66,12 @@ TEST_F(RoomSleep, FirstRoomByIdHoldsThePiece) {
     game().house["bedroom"] = {piece("lamp", 20, 148), piece("basket", 90, 150)};
     EXPECT_EQ(app::basketRoom(), "bedroom");
     game().here = "kitchen";
-    EXPECT_EQ(app::basketX(room), 60);
-    EXPECT_EQ(app::sleepGround(room), 142);
+    EXPECT_EQ(app::basketX(), 60);
+    EXPECT_EQ(app::sleepGround(), 142);
     game().here = "bedroom";
-    ASSERT_NE(app::sleepPlaced(room), nullptr);
-    EXPECT_EQ(app::sleepPlaced(room)->x, 90);
-    EXPECT_EQ(app::sleepGround(room), 144);
+    ASSERT_NE(app::sleepPlaced(), nullptr);
+    EXPECT_EQ(app::sleepPlaced()->x, 90);
+    EXPECT_EQ(app::sleepGround(), 144);
 }
 
 TEST_F(RoomSleep, WithoutAnySleepingPiece) {
@@ -79,9 +79,9 @@ TEST_F(RoomSleep, WithoutAnySleepingPiece) {
         pet().stage = s;
         EXPECT_EQ(app::sleepId(), s == core::Stage::Adult ? "basket" : "bed_double");
         EXPECT_EQ(app::basketRoom(), "");
-        EXPECT_EQ(app::basketX(room), -1);
-        EXPECT_EQ(app::sleepGround(room), 140);
-        EXPECT_EQ(app::sleepPlaced(room), nullptr);
+        EXPECT_EQ(app::basketX(), -1);
+        EXPECT_EQ(app::sleepGround(), 140);
+        EXPECT_EQ(app::sleepPlaced(), nullptr);
         pet().asleep = true;
         for (double x : {20.0, 160.0, 300.0}) {
             room.walk.petX = x;

@@ -192,7 +192,7 @@ TEST_F(RoomPlay, TowersCompleteAtAboutTheirRateAndAHalfTowerIsBuiltOn) {
         room.animals.crits.clear();
         begin(T::Tower);
         bool reached = false;
-        runOut(5, [&] { reached = reached || room.activity.trickPhase == 1 && room.animals.crits[0].angle >= 0.99; });
+        runOut(5, [&] { reached = reached || (room.activity.trickPhase == 1 && room.animals.crits[0].angle >= 0.99); });
         full += reached;
         app::stopTrick(room.animals, room.activity, room.hold);
     }
@@ -266,7 +266,9 @@ TEST_F(RoomPlay, EveryGymExerciseCreditsTheWorkoutByItsStrain) {
         EXPECT_DOUBLE_EQ(pet().health, want.health);
         EXPECT_DOUBLE_EQ(pet().energy, want.energy);
         EXPECT_DOUBLE_EQ(pet().hydration, want.hydration);
-        if (g.trick == T::Punch) EXPECT_LE(widest, 0.5);  // the bag never swings further
+        if (g.trick == T::Punch) {
+            EXPECT_LE(widest, 0.5);  // the bag never swings further
+        }
         app::stopTrick(room.animals, room.activity, room.hold);
     }
 }
@@ -459,7 +461,9 @@ TEST_F(PlayFromTheTitle, EveryTrickCanBeForcedFromTheTitle) {
         ASSERT_EQ(d.top(), "room");
         for (double t = 0; t < 0.6 + s.at; t += 1.0 / 30) d.frame({}, 1.0 / 30);
         EXPECT_EQ(room().activity.trick, s.trick);
-        if (out) EXPECT_TRUE(app::writeCanvasBmp(d.canvas, std::string(*out ? out : ".") + "/trick_" + s.name + ".bmp"));
+        if (out) {
+            EXPECT_TRUE(app::writeCanvasBmp(d.canvas, std::string(*out ? out : ".") + "/trick_" + s.name + ".bmp"));
+        }
     }
 }
 

@@ -271,7 +271,7 @@ TEST_F(RoomVisit, ThePartnerStrollsKissesAndSleepsBesideThePet) {
     room.walk.petX = 200;
     game().house["living"] = {testsupport::piece("basket", 60)};
     runUntil([] { return false; }, 20);
-    EXPECT_NEAR(room.partner.partnerX, std::clamp(app::basketX(room) + 30.0, 14.0, 306.0), 1e-6);
+    EXPECT_NEAR(room.partner.partnerX, std::clamp(app::basketX() + 30.0, 14.0, 306.0), 1e-6);
     // Garlic breath drives the partner out, walking off as a visitor.
     pet().asleep = false;
     pet().garlicUntil = app.now() + 3600;
@@ -381,8 +381,12 @@ TEST_F(RoomVisit, APetThatCanJoinChasesTheKickedBallAndSitsBesideOnAWideSeat) {
             return room.hold.visitorPlay == 0;
         }, 15);
         EXPECT_EQ(joined, c.joins != app::Act::None) << c.p.id;
-        if (c.p.id == "stool") EXPECT_EQ(sitX, 220) << "at the centre of a narrow seat";
-        if (c.p.id == "sofa") EXPECT_EQ(sitX, 220 + 44 * 0.25) << "the half away from the pet on its left";
+        if (c.p.id == "stool") {
+            EXPECT_EQ(sitX, 220) << "at the centre of a narrow seat";
+        }
+        if (c.p.id == "sofa") {
+            EXPECT_EQ(sitX, 220 + 44 * 0.25) << "the half away from the pet on its left";
+        }
     }
 }
 
