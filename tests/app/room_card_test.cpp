@@ -67,7 +67,8 @@ struct AnimalCard : GardenRoom {
         const Rect r = tag(i);
         click(r.x + r.w / 2, r.y + 6);
     }
-    bool cardShown() { return canvas.get(246, 40) == kCardFill; }
+    // A spot of the card below the toast's bubble, which may be shown over it.
+    bool cardShown() { return canvas.get(246, 70) == kCardFill; }
     void type(const std::string& text) {
         app.text = text;
         frame();
