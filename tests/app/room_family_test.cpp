@@ -30,6 +30,7 @@
 #include "store/store.h"
 #include "support/bmp.h"
 #include "support/builders.h"
+#include "title_room_fixture.h"
 #include "support/fresh_run.h"
 #include "support/tempdir.h"
 
@@ -72,31 +73,11 @@ std::string askText(const core::Game& g) {
 
 // ---- end to end from the title ----
 
-struct FamilyFromTitle : ::testing::Test {
-    std::string dir = testsupport::makeTempDir("family");
-    frontdrv::Driver d;
-
-    void SetUp() override {
-        i18n::setLanguage("en");
-        testsupport::useSwitches({{"WEATHER", "clear"}});
-        store::initIn(dir);
-        core::Game& g = store::game();
-        g.hasPet = true;
-        g.here = g.petRoom = "living";
+struct FamilyFromTitle : titleroom::Fixture {
+    void prepare(core::Game& g) override {
         g.chest.day = int64_t{1} << 40;
         partnerMovedIn(g, d.app.now(), 7100);
-        store::saveGame();
-        frontdrv::catchSounds();
-        d.app.screens.push_back(app::makeTitle());
-        d.frame();
     }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        testsupport::useSwitches();
-        store::initIn(testsupport::makeTempDir("family-after"));
-    }
-    core::Game& game() { return store::game(); }
-    Room& room() { return dynamic_cast<Room&>(*d.app.top()); }
 };
 
 TEST_F(FamilyFromTitle, TheEggIsLaidHatchedAndTheParentsLiveInTheirOwnHouse) {

@@ -21,6 +21,7 @@
 #include "core/quests.h"
 #include "frame_driver.h"
 #include "room_fixture.h"
+#include "title_room_fixture.h"
 #include "gfx/canvas.h"
 #include "gfx/sky.h"
 #include "i18n/i18n.h"
@@ -460,36 +461,16 @@ TEST_F(Porch, SheetsOfThePorchAndTheStreet) {
 
 // ---- the whole way, from the title ----
 
-struct PorchEndToEnd : ::testing::Test {
-    std::string dir = testsupport::makeTempDir("porch-e2e");
-    frontdrv::Driver d;
-
-    void SetUp() override {
-        i18n::setLanguage("en");
-        testsupport::useSwitches({{"WEATHER", "clear"}});
-        store::initIn(dir);
-        core::Game& g = store::game();
-        g = core::Game{};
-        g.hasPet = true;
+struct PorchEndToEnd : titleroom::Fixture {
+    void prepare(core::Game& g) override {
+        g.pet = testsupport::petAt(core::Stage::Adult, d.app.now());
         g.pet.name = "Pip";
-        g.pet.stage = core::Stage::Adult;
         g.pet.look.vary = 1;
-        g.pet.laid = g.pet.born = d.app.now() - 3 * 86400;
-        g.pet.satiety = g.pet.love = g.pet.energy = g.pet.hygiene = 100;
+        g.pet.energy = g.pet.hygiene = 100;
         g.here = g.petRoom = "playroom";
         g.coins = 500;
         g.chest.day = (d.app.now() + d.app.tzOffset()) / 86400 + 1;  // no daily chest today
-        store::saveGame();
-        frontdrv::catchSounds();
-        d.app.screens.push_back(app::makeTitle());
-        d.frame();
     }
-    void TearDown() override {
-        frontdrv::releaseSounds();
-        testsupport::useSwitches();
-        store::initIn(testsupport::makeTempDir("porch-e2e-after"));
-    }
-    core::Game& game() { return store::game(); }
 };
 
 TEST_F(PorchEndToEnd, BoughtGoodsArriveByCourierAndAreUnpackedByTap) {
