@@ -43,11 +43,6 @@ void petSize(const core::Pet& pet, int* w, int* h) {
 
 }  // namespace
 
-bool canPlay(const core::Pet& pet) {
-    return pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep && !pet.sick &&
-           pet.energy >= 15;
-}
-
 void consumeTap(App& app) {
     app.pressed = false;
     app.clicked = false;
@@ -203,7 +198,7 @@ bool tapAnimals(const RoomFrame& f, Room& room) {
         animals.tagUntil = std::max(room.t + 3.5, animals.tagUntil);
         critterSound(room, p.id);
         if (core::isLivestock(p.id)) farmClick(f, room, i);
-        else if (app::canPlay(pet)) startActivity(room, Act::Animal, i);
+        else if (core::canPlay(pet)) startActivity(room, Act::Animal, i);
         return true;
     }
     return false;
@@ -225,7 +220,7 @@ bool tapToys(const RoomFrame& f, Room& room) {
             const int bx = static_cast<int>(std::lround(c.x));
             if (!hit(app, bx - 7, p.y - static_cast<int>(c.z) - 14, 14, 15)) continue;
             const double d = bx < pointerX(app) ? -1 : 1;
-            if (hoop && app::canPlay(pet)) {
+            if (hoop && core::canPlay(pet)) {
                 sound::play(Sfx::Bump, 1.5);
                 room.activity.shootNext = true;
                 startActivity(room, Act::Ball, i);
@@ -235,7 +230,7 @@ bool tapToys(const RoomFrame& f, Room& room) {
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * room.t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
-            if (!hoop && app::canPlay(pet)) startActivity(room, Act::Ball, i);
+            if (!hoop && core::canPlay(pet)) startActivity(room, Act::Ball, i);
             return true;
         }
         if (!toyHit(f, p)) continue;
@@ -274,7 +269,7 @@ void toyAnswer(const RoomFrame& f, Room& room, size_t i) {
         app.say(fmt(i18n::T(key), name), 1.8);
         return;
     }
-    if (app::canPlay(pet)) {
+    if (core::canPlay(pet)) {
         startActivity(room, Act::Play, i);
         return;
     }

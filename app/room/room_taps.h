@@ -16,8 +16,6 @@ struct Handling;
 struct PetSigns;
 struct RoomFrame;
 
-// Whether the pet is up to playing: hatched, alive, awake, well and rested.
-bool canPlay(const core::Pet& pet);
 // Uses up the frame's tap, so nothing after takes it too.
 void consumeTap(App& app);
 
