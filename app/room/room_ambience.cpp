@@ -151,7 +151,7 @@ bool birdDay(int daySecond) {
     return hour > 6.5 && hour < 20;
 }
 
-void drawBirds(RoomFrame& f, Room& room, Ambience& air, gfx::Canvas& c, double t, int daySecond, bool badWeather) {
+void drawBirds(const RoomFrame& f, Room& room, Ambience& air, gfx::Canvas& c, double t, int daySecond, bool badWeather) {
     const double dt = frameTime(air, t);
     const std::string& here = f.game.here;
     noticeRoom(air, room, here);

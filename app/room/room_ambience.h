@@ -34,7 +34,7 @@ struct Ambience {
 bool birdDay(int daySecond);
 // The birds' frame: moves, adds, removes and draws them. daySecond is the
 // local second of the day; badWeather is rain, thunder or snow.
-void drawBirds(RoomFrame& f, Room& room, Ambience& air, gfx::Canvas& canvas, double t, int daySecond,
+void drawBirds(const RoomFrame& f, Room& room, Ambience& air, gfx::Canvas& canvas, double t, int daySecond,
                bool badWeather);
 
 }  // namespace app

@@ -466,8 +466,7 @@ void doCuddle(const RoomFrame& f, Room& room) {
         room.burst(PartKind::Heart, 5, room.walk.petX, 124, 24, 22);
         const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
         if (young && room.rngUniform() < 0.25) {
-            RoomFrame little = room.frame(app, store::game(), pet);
-            sayLittle(little, room, "talk.love");
+            sayLittle(f, room, "talk.love");
         } else {
             app.say(named("msg.cuddled", pet), 1.8);
         }

@@ -300,9 +300,10 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     core::Game& game = store::game();
     this->app = &app;
     gfx::Canvas& c = canvas;
+    const RoomFrame f = frame(app, game, game.pet);
     // 1-3: geometry of the frame; no pet, no room.
     viewW = c.w;
-    if (sowing.seedsSwitch) openSeedsForCheck(frame(app, game, game.pet), sowing);
+    if (sowing.seedsSwitch) openSeedsForCheck(f, sowing);
     extraH = c.h - 180;
     barY = c.h - 27;
     if (!game.hasPet) {
@@ -328,7 +329,6 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     hand.ptrIn = app.mouseX >= 0;
     const bool petHere = game.petRoom == game.here;
     const bool outside = isOutdoor(game.here);
-    const RoomFrame frameNow = frame(app, game, game.pet);
 
     // 5-8: scenery, the opening balcony door, the floor below tall canvases.
     drawWalls(c, game.here, sky, t);
@@ -338,7 +338,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     c.saveEdges();
     // 8-10: traffic behind the porch front, the street's traders, the moles.
     drawPassingAndStalls(c, *this, t);
-    drawMoles(frame(app, game, game.pet), *this, c);
+    drawMoles(f, *this, c);
 
     // 11-13: rugs, sun beams, wall pieces.
     syncCritters(animals, game);
@@ -346,24 +346,23 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     auto drawMount = [&](int mount) {
         for (size_t i = 0; i < pieces.size(); ++i) {
             const core::DecorDef* def = core::findDecor(pieces[i].id);
-            if (def && def->mount == mount) drawPlaced(frameNow, *this, c, pieces[i], i, look);
+            if (def && def->mount == mount) drawPlaced(f, *this, c, pieces[i], i, look);
         }
     };
     drawMount(core::kRug);
-    sunBeams(frameNow, *this, c, sky);
+    sunBeams(f, *this, c, sky);
     drawMount(core::kWall);
 
     // 14-20: things lying on the floor.
-    drawFloorThings(frameNow, walk, c, t);
+    drawFloorThings(f, walk, c, t);
     drawRats(game, rats, c, t);
-    drawPorchParcels(frameNow, *this, c, t);
-    drawNestEgg(frameNow, c, t);
+    drawPorchParcels(f, *this, c, t);
+    drawNestEgg(f, c, t);
 
     // 21: everything standing on the floor, back to front.
-    buildDrawList(frameNow, *this);
-    drawDrawList(frameNow, *this, c, look);
-    RoomFrame family = frame(app, game, game.pet);
-    drawParents(family, *this, c);
+    buildDrawList(f, *this);
+    drawDrawList(f, *this, c, look);
+    drawParents(f, *this, c);
 
     // 22-31: cages, ceiling pieces, the sitter, courier, butterfly, motes,
     // particles, flying icons, the mole's words and the chat.
@@ -376,24 +375,23 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (game.here == "mine_vault" && !core::vaultFree(game) && hold.moleTalkUntil > t &&
         (game.moleFed >> std::clamp(hold.talkingMole, 0, 2) & 1))
         ui::bubble(c, moleX(hold.talkingMole), moleY(hold.talkingMole), hold.moleTalk);
-    drawChat(frameNow, *this, c);
+    drawChat(f, *this, c);
 
     // 32-37: margins, felling and beaver, birds, the edge redraw, rain, light.
     c.extendSides(true);
     drawFelling(*this, c);
     drawBeaver(*this, c);
-    RoomFrame fr = frame(app, game, game.pet);
     const bool badWeather =
         weather.kind == core::Sky::Rain || weather.kind == core::Sky::Thunder || weather.kind == core::Sky::Snow;
-    drawBirds(fr, *this, ambience, c, t, drawing.frameSec, badWeather);
+    drawBirds(f, *this, ambience, c, t, drawing.frameSec, badWeather);
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
-        if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn)) drawTuftletNow(frameNow, *this, c, now);
+        if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn)) drawTuftletNow(f, *this, c, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
-    roomLight(frameNow, *this, c, sky, drawing.frameLights, t);
+    roomLight(f, *this, c, sky, drawing.frameLights, t);
 
-    if (!hand.editMode) drawAnimalTag(frame(app, game, game.pet), *this, c);
+    if (!hand.editMode) drawAnimalTag(f, *this, c);
 
     // 39-46: what lies under a modal panel sees no click and no key.
     const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
@@ -409,10 +407,9 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
                    134 - bt - static_cast<int>(std::lround(activity.trickHop)), signs.bubbleText);
     }
     if (sowing.seedsOpen)
-        drawSeeds(frame(app, game, game.pet), *this, c);
+        drawSeeds(f, *this, c);
     else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
-        drawDoorArrows(frameNow, *this, c);
-    RoomFrame f = frame(app, game, game.pet);
+        drawDoorArrows(f, *this, c);
     if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(*this, f, c);
     drawTopBar(f, *this, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
@@ -427,12 +424,12 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     }
 
     // 47-51: the modal panels, then the toast in front of everything.
-    drawAnimalCard(frame(app, game, game.pet), *this, c);
+    drawAnimalCard(f, *this, c);
     if (hold.lootState == 3) drawLootPanel(app, c, *this);
-    if (hold.nestAskOpen && game.nest.present && game.hasPet) drawNestAsk(family, *this, c);
+    if (hold.nestAskOpen && game.nest.present && game.hasPet) drawNestAsk(f, *this, c);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
-        drawCanHint(frameNow, c);
-    if (lift.liftInside) drawLiftCabin(frame(app, game, game.pet), *this, c);
+        drawCanHint(f, c);
+    if (lift.liftInside) drawLiftCabin(f, *this, c);
     ui::toast(app, c, 160, 48);
 }
 

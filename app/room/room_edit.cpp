@@ -105,7 +105,7 @@ int pieceUnder(const Room& room, const std::vector<core::Placed>& pieces, int mx
     return -1;
 }
 
-void hoverFrame(Room& room, RoomFrame& f, gfx::Canvas& c, const std::vector<core::Placed>& pieces) {
+void hoverFrame(Room& room, const RoomFrame& f, gfx::Canvas& c, const std::vector<core::Placed>& pieces) {
     App& app = f.app;
     Rect r;
     const int k = pieceUnder(room, pieces, app.mouseX, app.mouseY, &r);
@@ -126,7 +126,7 @@ void hoverFrame(Room& room, RoomFrame& f, gfx::Canvas& c, const std::vector<core
     }
 }
 
-void packAway(Room& room, RoomFrame& f) {
+void packAway(Room& room, const RoomFrame& f) {
     App& app = f.app;
     Handling& hand = room.hand;
     core::Game& game = f.game;
@@ -150,7 +150,7 @@ void packAway(Room& room, RoomFrame& f) {
 
 // Put down, carried on through a door, or kept on the pointer after the
 // release of the press that picked it up. False when the overlay ends here.
-bool releaseCarried(Room& room, RoomFrame& f, int dist) {
+bool releaseCarried(Room& room, const RoomFrame& f, int dist) {
     App& app = f.app;
     Handling& hand = room.hand;
     eatClick(app);
@@ -168,7 +168,7 @@ bool releaseCarried(Room& room, RoomFrame& f, int dist) {
     return true;
 }
 
-bool carryFrame(Room& room, RoomFrame& f, gfx::Canvas& c, bool inRoom) {
+bool carryFrame(Room& room, const RoomFrame& f, gfx::Canvas& c, bool inRoom) {
     App& app = f.app;
     Handling& hand = room.hand;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
@@ -195,7 +195,7 @@ bool carryFrame(Room& room, RoomFrame& f, gfx::Canvas& c, bool inRoom) {
 
 }  // namespace
 
-void drawEditOverlay(Room& room, RoomFrame& f, gfx::Canvas& c) {
+void drawEditOverlay(Room& room, const RoomFrame& f, gfx::Canvas& c) {
     App& app = f.app;
     Handling& hand = room.hand;
     const bool inRoom = app.mouseY > 13 && app.mouseY < room.barY;
@@ -230,7 +230,7 @@ void paintEditBand(gfx::Canvas& c) {
     c.hline(left, left + c.usedW() - 1, 153, kInk);
 }
 
-void packZone(Room& room, RoomFrame& f, gfx::Canvas& c) {
+void packZone(Room& room, const RoomFrame& f, gfx::Canvas& c) {
     const App& app = f.app;
     const int index = carriedIndex(room.hand, f.game.room());
     const bool bed = index >= 0 && f.game.room()[static_cast<size_t>(index)].id == "basket";
@@ -266,7 +266,7 @@ void slotLabel(gfx::Canvas& c, int x, const std::string& id, bool fits) {
 }
 
 // A piece taken out of storage hangs on the pointer until the next click.
-void takeOut(Room& room, RoomFrame& f, const std::string& id) {
+void takeOut(Room& room, const RoomFrame& f, const std::string& id) {
     core::Game& game = f.game;
     core::Placed p;
     if (!core::takePlaced(game, id, &p)) return;
@@ -283,7 +283,7 @@ void takeOut(Room& room, RoomFrame& f, const std::string& id) {
     room.storeGame();
 }
 
-void drawSlot(Room& room, RoomFrame& f, gfx::Canvas& c, int k, const std::string& id) {
+void drawSlot(Room& room, const RoomFrame& f, gfx::Canvas& c, int k, const std::string& id) {
     App& app = f.app;
     const core::Game& game = f.game;
     const int x = 23 + 35 * k;
@@ -320,7 +320,7 @@ void pageControls(App& app, gfx::Canvas& c, int& page, int pages, int n) {
 
 }  // namespace
 
-void drawEditBar(Room& room, RoomFrame& f, gfx::Canvas& c) {
+void drawEditBar(Room& room, const RoomFrame& f, gfx::Canvas& c) {
     App& app = f.app;
     paintEditBand(c);
     if (room.hand.carried >= 0) {

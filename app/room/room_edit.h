@@ -23,10 +23,10 @@ struct Handling;
 
 // Hover frames, picking up, carrying, putting down, door crossing, packing
 // away and the hint line; runs after the room picture, before the top bar.
-void drawEditOverlay(Room& room, RoomFrame& f, gfx::Canvas& canvas);
+void drawEditOverlay(Room& room, const RoomFrame& f, gfx::Canvas& canvas);
 // The decor inventory in pages of eight, or the pack-away zone while carrying;
 // drawn with the y origin at the canvas's extra rows.
-void drawEditBar(Room& room, RoomFrame& f, gfx::Canvas& canvas);
+void drawEditBar(Room& room, const RoomFrame& f, gfx::Canvas& canvas);
 
 // Why a carried piece may not be packed away: its toast and whether the Back
 // key that asked is used up (when not, it also ends edit mode).
@@ -60,9 +60,9 @@ void snapPlaced(std::vector<core::Placed>& pieces, core::Placed& piece, int x, i
 // Moves piece index of the room shown with what stands on it through a door
 // into the neighbour room and shows that room; false when there is none, the
 // index is invalid, or the piece may not go there (then with a toast).
-bool carryPiece(Room& room, RoomFrame& f, size_t index, int door, bool keepCarried);
+bool carryPiece(Room& room, const RoomFrame& f, size_t index, int door, bool keepCarried);
 // Picking up, dragging, dropping and throwing the pet, a ball or an animal;
 // true when it used the pointer this frame.
-bool updateGrab(Room& room, RoomFrame& f, double dt);
+bool updateGrab(Room& room, const RoomFrame& f, double dt);
 
 }  // namespace app

@@ -82,7 +82,7 @@ const char* parentsRoomAt(int64_t localClock) {
 
 // ---- the nest egg ----
 
-void familyTick(RoomFrame& f, Room& room, double dt) {
+void familyTick(const RoomFrame& f, Room& room, double dt) {
     // A question without an egg would hold the room's input for nothing.
     if (room.hold.nestAskOpen && !(f.game.nest.present && f.game.hasPet))
         room.hold.nestAskOpen = room.hold.nestAskRelease = false;
@@ -91,7 +91,7 @@ void familyTick(RoomFrame& f, Room& room, double dt) {
     parentsTick(f, room, dt);
 }
 
-void nestEggCheck(RoomFrame& f, Room& room) {
+void nestEggCheck(const RoomFrame& f, Room& room) {
     core::Game& g = f.game;
     core::Pet& pet = f.pet;
     if (!partnerLivesIn(g) || g.petRoom != g.here || !hatchedAndAlive(pet) || room.hold.partnerOnSeesaw ||
@@ -146,7 +146,7 @@ void strollParent(Parent& p, const Parent& other, Room& room, double dt) {
 
 }  // namespace
 
-void parentsTick(RoomFrame& f, Room& room, double dt) {
+void parentsTick(const RoomFrame& f, Room& room, double dt) {
     room.hold.localNow = f.now + f.tz;
     if (!parentsShown(f.game, room)) return;
     const bool asleep = f.game.here == std::string("parents_bedroom");
@@ -173,7 +173,7 @@ bool outVisiting(const Room& room, int record) {
 
 }  // namespace
 
-void drawParents(RoomFrame& f, Room& room, gfx::Canvas& c) {
+void drawParents(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     if (!parentsShown(f.game, room)) return;
     const int first = homeParents();
     const core::Placed* bed = parentsBed(f.game);
@@ -220,7 +220,7 @@ void drawParents(RoomFrame& f, Room& room, gfx::Canvas& c) {
 
 namespace {
 
-bool tapParents(RoomFrame& f, Room& room) {
+bool tapParents(const RoomFrame& f, Room& room) {
     if (!parentsShown(f.game, room)) return false;
     const int first = homeParents();
     for (int k = 0; k < 2; ++k) {
@@ -240,7 +240,7 @@ bool tapParents(RoomFrame& f, Room& room) {
     return false;
 }
 
-bool tapNestEgg(RoomFrame& f, Room& room) {
+bool tapNestEgg(const RoomFrame& f, Room& room) {
     const core::NestEgg& nest = f.game.nest;
     if (!nest.present || nest.room != f.game.here || !ui::inside(f.app, nest.x - 9, 128, 18, 20)) return false;
     room.hold.nestAskRelease = false;
@@ -252,7 +252,7 @@ bool tapNestEgg(RoomFrame& f, Room& room) {
 // A tap on someone standing at x on the floor line.
 bool tappedAt(const App& app, double x) { return ui::inside(app, static_cast<int>(std::lround(x)) - 11, 115, 23, 34); }
 
-bool tapSuitor(RoomFrame& f, Room& room) {
+bool tapSuitor(const RoomFrame& f, Room& room) {
     core::Game& g = f.game;
     Visit& v = room.visit;
     const double x = room.hold.visitorX;
@@ -274,7 +274,7 @@ bool tapSuitor(RoomFrame& f, Room& room) {
     return true;
 }
 
-bool tapPartner(RoomFrame& f, Room& room) {
+bool tapPartner(const RoomFrame& f, Room& room) {
     PartnerHome& home = room.partner;
     if (home.partnerX < 0 || !tappedAt(f.app, home.partnerX)) return false;
     home.partnerHop = 0.8;
@@ -286,7 +286,7 @@ bool tapPartner(RoomFrame& f, Room& room) {
 
 }  // namespace
 
-bool clickFamily(RoomFrame& f, Room& room) {
+bool clickFamily(const RoomFrame& f, Room& room) {
     if (!f.app.clicked) return false;
     if (!tapParents(f, room) && !tapNestEgg(f, room) && !tapSuitor(f, room) && !tapPartner(f, room)) return false;
     consumeTap(f.app);
@@ -295,7 +295,7 @@ bool clickFamily(RoomFrame& f, Room& room) {
 
 // ---- the nest question ----
 
-void drawNestAsk(RoomFrame& f, Room& room, gfx::Canvas& c) {
+void drawNestAsk(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     core::Game& g = f.game;
     c.dim(0.5);
     const bool choice = partnerLivesIn(g) && !g.partner.name.empty();
@@ -337,7 +337,7 @@ void drawNestAsk(RoomFrame& f, Room& room, gfx::Canvas& c) {
     if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.hatch"), true, true)) hatchNest(f, room);
 }
 
-void hatchNest(RoomFrame& f, Room& room) {
+void hatchNest(const RoomFrame& f, Room& room) {
     core::Game& g = f.game;
     core::Pet& pet = g.pet;
     pet.died = f.now;
@@ -368,7 +368,7 @@ void hatchNest(RoomFrame& f, Room& room) {
 
 // The partner moves out (garlic, or the egg given away) and walks off like a
 // leaving visitor, taking the egg when there is one.
-void partnerLeaves(RoomFrame& f, Room& room, bool garlic) {
+void partnerLeaves(const RoomFrame& f, Room& room, bool garlic) {
     core::Game& g = f.game;
     const std::string name = g.partner.name;
     const core::Look look = g.partner.look;
@@ -406,7 +406,7 @@ void partnerLeaves(RoomFrame& f, Room& room, bool garlic) {
 
 // ---- the young pet's chatter ----
 
-void sayLittle(RoomFrame& f, Room& room, const std::string& key) {
+void sayLittle(const RoomFrame& f, Room& room, const std::string& key) {
     room.signs.bubbleText = i18n::T(key.c_str());
     room.signs.bubbleTime = 2.4;
     const double voice = pitch(f.pet);
@@ -420,7 +420,7 @@ void sayLittle(RoomFrame& f, Room& room, const std::string& key) {
 namespace {
 
 // A call for mama or papa; the parent at home, when one is given, comes over.
-void makeCall(RoomFrame& f, Room& room, const char* key, Parent* parent, bool visitor) {
+void makeCall(const RoomFrame& f, Room& room, const char* key, Parent* parent, bool visitor) {
     room.signs.bubbleText = i18n::T(key);
     room.signs.bubbleTime = 2.4;
     const double voice = pitch(f.pet);
@@ -443,7 +443,7 @@ void makeCall(RoomFrame& f, Room& room, const char* key, Parent* parent, bool vi
     logline("INFO", std::string("little one says ") + (std::string(key) == "talk.mama" ? "mama" : "papa"));
 }
 
-void chatter(RoomFrame& f, Room& room) {
+void chatter(const RoomFrame& f, Room& room) {
     const core::Pet& pet = f.pet;
     room.signs.talkTimer = 900 * room.rngUniform() + 600;
     if (pet.satiety < 30) return sayLittle(f, room, "talk.hungry");
@@ -466,7 +466,7 @@ int visitingParentNear(const Room& room, const core::Game& g) {
     return staying && i >= 0 && static_cast<size_t>(i) < g.family.size() ? i : -1;
 }
 
-void callParent(RoomFrame& f, Room& room, int f0, int visitor) {
+void callParent(const RoomFrame& f, Room& room, int f0, int visitor) {
     if (room.signs.talkTimer > 0) return;
     ++room.family.parentCalls;
     room.signs.talkTimer = 30 * room.rngUniform() + 30;
@@ -480,7 +480,7 @@ void callParent(RoomFrame& f, Room& room, int f0, int visitor) {
 
 }  // namespace
 
-void talkTick(RoomFrame& f, Room& room, double dt) {
+void talkTick(const RoomFrame& f, Room& room, double dt) {
     room.signs.bubbleTime = std::max(0.0, room.signs.bubbleTime - dt);
     const core::Game& g = f.game;
     const core::Pet& pet = f.pet;

@@ -34,26 +34,26 @@ const char* parentsRoomAt(int64_t localClock);
 
 // Every frame: closes a question without an egg, lays the egg when its time
 // has come, and lets the parents live in their house.
-void familyTick(RoomFrame& f, Room& room, double dt);
+void familyTick(const RoomFrame& f, Room& room, double dt);
 // The nest-egg step alone.
-void nestEggCheck(RoomFrame& f, Room& room);
+void nestEggCheck(const RoomFrame& f, Room& room);
 // The parents' step alone.
-void parentsTick(RoomFrame& f, Room& room, double dt);
+void parentsTick(const RoomFrame& f, Room& room, double dt);
 
 // This frame's tap on a parent or the nest egg; true when taken.
-bool clickFamily(RoomFrame& f, Room& room);
+bool clickFamily(const RoomFrame& f, Room& room);
 // The parents in their house, when it is shown.
-void drawParents(RoomFrame& f, Room& room, gfx::Canvas& c);
+void drawParents(const RoomFrame& f, Room& room, gfx::Canvas& c);
 // The modal question over a nest egg: hatch, wait or give it away.
-void drawNestAsk(RoomFrame& f, Room& room, gfx::Canvas& c);
+void drawNestAsk(const RoomFrame& f, Room& room, gfx::Canvas& c);
 // The pet and its partner move out, and the naming screen starts the egg.
-void hatchNest(RoomFrame& f, Room& room);
+void hatchNest(const RoomFrame& f, Room& room);
 // The partner moves out: garlic drove it away, or the egg was given away.
-void partnerLeaves(RoomFrame& f, Room& room, bool garlic);
+void partnerLeaves(const RoomFrame& f, Room& room, bool garlic);
 
 // One frame of the young pet's chatter clock.
-void talkTick(RoomFrame& f, Room& room, double dt);
+void talkTick(const RoomFrame& f, Room& room, double dt);
 // The pet says the line of a text key now, with its voice.
-void sayLittle(RoomFrame& f, Room& room, const std::string& key);
+void sayLittle(const RoomFrame& f, Room& room, const std::string& key);
 
 }  // namespace app

@@ -42,7 +42,7 @@ bool hitsBox(const Input& in, const Rect& r) { return ui::inside(in, r.x, r.y, r
 
 // One tap on piece i of the room shown.
 struct PieceTap {
-    RoomFrame& f;
+    const RoomFrame& f;
     Room& room;
     size_t i;
     core::Placed& piece;
@@ -399,7 +399,7 @@ int furnitureAt(const Input& in, const std::vector<core::Placed>& pieces, int64_
     return -1;
 }
 
-bool tapFurniture(RoomFrame& f, Room& room) {
+bool tapFurniture(const RoomFrame& f, Room& room) {
     auto it = f.game.house.find(f.game.here);
     if (it == f.game.house.end()) return false;
     const int hit = furnitureAt(f.app, it->second, f.now);
@@ -415,9 +415,9 @@ bool tapFurniture(RoomFrame& f, Room& room) {
     return true;
 }
 
-bool callLift(RoomFrame& f, Room& room, size_t) { return liftTap(f, room); }
+bool callLift(const RoomFrame& f, Room& room, size_t) { return liftTap(f, room); }
 
-bool tapPetBowl(RoomFrame& f, Room& room) {
+bool tapPetBowl(const RoomFrame& f, Room& room) {
     auto it = f.game.house.find(f.game.here);
     if (it == f.game.house.end()) return false;
     std::vector<core::Placed>& pieces = it->second;
@@ -442,7 +442,7 @@ bool tapPetBowl(RoomFrame& f, Room& room) {
     return false;
 }
 
-void ratNews(RoomFrame& f, Room& room) {
+void ratNews(const RoomFrame& f, Room& room) {
     int* n = f.game.ratNews;
     if ((n[0] <= 0 && n[1] <= 0 && n[2] <= 0) || !core::ratRoom(f.game.here)) return;
     std::string text = i18n::T("rat.news");

@@ -33,16 +33,16 @@ int tapReach(const core::Placed& piece, int64_t now);
 int furnitureAt(const Input& in, const std::vector<core::Placed>& pieces, int64_t now);
 
 // The furniture tap of the dispatch: true when the pointer was on a piece.
-bool tapFurniture(RoomFrame& f, Room& room);
+bool tapFurniture(const RoomFrame& f, Room& room);
 // The lift's call from a tapped elevator or stairs; the lift takes the tap
 // when it answers true. Until the lift calls, these pieces are tapped as any
 // other piece.
-bool callLift(RoomFrame& f, Room& room, size_t i);
+bool callLift(const RoomFrame& f, Room& room, size_t i);
 
 // A tap on a pet bowl fills it from the pet food owned.
-bool tapPetBowl(RoomFrame& f, Room& room);
+bool tapPetBowl(const RoomFrame& f, Room& room);
 
 // What rats did while nobody looked, told once in a room they visit.
-void ratNews(RoomFrame& f, Room& room);
+void ratNews(const RoomFrame& f, Room& room);
 
 }  // namespace app

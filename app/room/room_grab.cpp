@@ -117,7 +117,7 @@ std::vector<size_t> travellers(const std::vector<core::Placed>& pieces, size_t i
 
 }  // namespace
 
-bool carryPiece(Room& room, RoomFrame& f, size_t index, int door, bool keepCarried) {
+bool carryPiece(Room& room, const RoomFrame& f, size_t index, int door, bool keepCarried) {
     core::Game& game = f.game;
     const std::string target(doorTo(room.doors, door));
     if (target.empty()) return false;
@@ -188,7 +188,7 @@ void endGrab(Handling& hand) {
 }
 
 // A press over a crying pet, a free ball, an animal or the pet picks it up.
-void pressGrab(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces) {
+void pressGrab(Room& room, const RoomFrame& f, const std::vector<core::Placed>& pieces) {
     Handling& hand = room.hand;
     const App& app = f.app;
     const core::Pet& pet = f.pet;
@@ -232,7 +232,7 @@ std::string grabbedName(const Handling& hand, const std::vector<core::Placed>& p
 }
 
 // The press has moved more than 5 px: it becomes a drag.
-void startDrag(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces) {
+void startDrag(Room& room, const RoomFrame& f, const std::vector<core::Placed>& pieces) {
     Handling& hand = room.hand;
     hand.grabMoved = true;
     logline("INFO", "picked up " + grabbedName(hand, pieces) + " at " + std::to_string(hand.pressX) + "," +
@@ -247,7 +247,7 @@ void startDrag(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces
     if (room.activity.act != Act::None && room.activity.actPiece == hand.grabIdx) room.activity.act = Act::None;
 }
 
-bool dragFrame(Room& room, RoomFrame& f, std::vector<core::Placed>& pieces, double dt) {
+bool dragFrame(Room& room, const RoomFrame& f, std::vector<core::Placed>& pieces, double dt) {
     Handling& hand = room.hand;
     const App& app = f.app;
     if (!hand.grabMoved) {
@@ -291,7 +291,7 @@ void dropPet(Room& room) {
     walk.targetX = walk.petX;
 }
 
-void throwPiece(Room& room, RoomFrame& f, int kind, size_t index) {
+void throwPiece(Room& room, const RoomFrame& f, int kind, size_t index) {
     const Handling& hand = room.hand;
     Crit& c = room.animals.crits[index];
     c.vz = hand.throwVY > 300 ? -300 : hand.throwVY < -260 ? 260 : -hand.throwVY;
@@ -308,7 +308,7 @@ void throwPiece(Room& room, RoomFrame& f, int kind, size_t index) {
     if (c.z <= 0 && c.vz <= 0) c.vz = 0;
 }
 
-bool releaseGrab(Room& room, RoomFrame& f, const std::vector<core::Placed>& pieces) {
+bool releaseGrab(Room& room, const RoomFrame& f, const std::vector<core::Placed>& pieces) {
     Handling& hand = room.hand;
     if (!hand.grabMoved) {
         endGrab(hand);
@@ -344,7 +344,7 @@ bool releaseGrab(Room& room, RoomFrame& f, const std::vector<core::Placed>& piec
 
 }  // namespace
 
-bool updateGrab(Room& room, RoomFrame& f, double dt) {
+bool updateGrab(Room& room, const RoomFrame& f, double dt) {
     Handling& hand = room.hand;
     const App& app = f.app;
     syncCritters(room.animals, f.game);

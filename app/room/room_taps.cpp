@@ -54,10 +54,8 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
-        // The bowl, parcel and family handlers take a frame of their own.
-        RoomFrame own = room.frame(app, game, f.pet);
-        if (tapPoop(f, room) || tapPetBowl(own, room) || tapStable(f, room) || tapChests(f, room) ||
-            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(own, room) || clickFamily(own, room))
+        if (tapPoop(f, room) || tapPetBowl(f, room) || tapStable(f, room) || tapChests(f, room) ||
+            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room) || clickFamily(f, room))
             return true;
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
@@ -72,10 +70,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (app.clicked && tapCrops(f, room)) return true;
     if (app.clicked && clickRats(f, room)) return true;
     if (app.clicked && tapPet(f, room)) return true;
-    if (app.clicked) {
-        RoomFrame own = room.frame(app, game, f.pet);
-        if (tapFurniture(own, room)) return true;
-    }
+    if (app.clicked && tapFurniture(f, room)) return true;
     if (app.clicked) tapEgg(f, room.signs);
     return false;
 }

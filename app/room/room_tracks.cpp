@@ -69,7 +69,7 @@ void step(PetWalk& walk, bool outside, bool ground, bool snowing, double dt) {
 
 }  // namespace
 
-void trackTick(RoomFrame& f, Room& room, PetWalk& walk, double dt) {
+void trackTick(const RoomFrame& f, Room& room, PetWalk& walk, double dt) {
     ageTracks(walk, f.game.here, dt);
     walk.splashCool = std::max(0.0, walk.splashCool - dt);
     if (!petCanStep(f, room)) return;

@@ -14,6 +14,6 @@ inline constexpr size_t kMaxTracks = 400;
 
 // Ages the prints, leaves the next ones and splashes; once per frame before
 // the particles move.
-void trackTick(RoomFrame& f, Room& room, PetWalk& walk, double dt);
+void trackTick(const RoomFrame& f, Room& room, PetWalk& walk, double dt);
 
 }  // namespace app

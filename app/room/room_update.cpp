@@ -48,7 +48,7 @@ void Room::update(App& a, double dt) {
     if (!game.hasPet) return;
     core::Pet& pet = game.pet;
     t += dt;
-    RoomFrame f = frame(a, game, pet);
+    const RoomFrame f = frame(a, game, pet);
     updateFelling(*this, dt);
     keepOutOfRubble(f, walk, hand);
     if (!pet.asleep) signs.bedWishSaid = false;
@@ -68,10 +68,7 @@ void Room::update(App& a, double dt) {
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(f, *this, dt);
-    {
-        RoomFrame ff = frame(a, game, pet);
-        talkTick(ff, *this, dt);
-    }
+    talkTick(f, *this, dt);
     trickGuard(f, *this);
     cryingTears(f, signs, walk, fx, dt);
     movePet(f, *this, dt);
@@ -84,7 +81,7 @@ void Room::update(App& a, double dt) {
     }
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) forcedTrickStart(f, *this);
-    petCareTick(frame(a, game, pet), *this, stroking, dt);
+    petCareTick(f, *this, stroking, dt);
     forcedSurprise(f, *this);
     surpriseScheduler(f, *this, dt);
     updateCritters(f, *this, dt);
@@ -543,13 +540,11 @@ bool doorWalkTick(const RoomFrame& f, Room& room, double dt) {
 
 void closingSteps(const RoomFrame& f, Room& room, double dt) {
     App& a = f.app;
-    core::Game& game = f.game;
     room.signs.eggWobble = std::max(0.0, room.signs.eggWobble - dt);
     room.animals.octopusBounce = std::max(0.0, room.animals.octopusBounce - dt);
     room.animals.turtleBounce = std::max(0.0, room.animals.turtleBounce - dt);
     showGreeting(f, room.doors);
-    RoomFrame news = room.frame(a, game, game.pet);
-    ratNews(news, room);
+    ratNews(f, room);
     henThiefNews(f);
     beaverTick(f, room, dt);
     if (a.hit(Key::Back) && !room.lift.liftUsedBack) {

@@ -82,7 +82,7 @@ bool dateDue(const RoomFrame& f, double t) {
     return switchIs("VISIT", "date") || partner.present || frac(0.7071 * t) < 0.6;
 }
 
-void meetSuitor(Room& room, RoomFrame& f) {
+void meetSuitor(Room& room, const RoomFrame& f) {
     core::Partner& partner = f.game.partner;
     if (!partner.present) {
         // The generator's first draw is the last argument.
@@ -95,7 +95,7 @@ void meetSuitor(Room& room, RoomFrame& f) {
     f.app.say(fmt(i18n::T("date.arrive"), f.pet.name.c_str(), partner.name.c_str()), 3.0);
 }
 
-bool meetParent(Room& room, RoomFrame& f, double t) {
+bool meetParent(Room& room, const RoomFrame& f, double t) {
     if (homeParents() < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
     const size_t n = f.game.family.size();
     const uint64_t m = static_cast<uint64_t>(7 * t);
@@ -108,7 +108,7 @@ bool meetParent(Room& room, RoomFrame& f, double t) {
     return true;
 }
 
-void arrive(Room& room, RoomFrame& f) {
+void arrive(Room& room, const RoomFrame& f) {
     Visit& v = room.visit;
     Household& h = room.hold;
     const double t = f.t;
@@ -136,7 +136,7 @@ void arrive(Room& room, RoomFrame& f) {
         f.app.say(fmt(i18n::T("visit.arrive"), f.pet.name.c_str()), 2.6);
 }
 
-void comeIn(Room& room, RoomFrame& f, double dt, bool present) {
+void comeIn(Room& room, const RoomFrame& f, double dt, bool present) {
     Household& h = room.hold;
     Visit& v = room.visit;
     PetWalk& w = room.walk;
@@ -159,7 +159,7 @@ void comeIn(Room& room, RoomFrame& f, double dt, bool present) {
     }
 }
 
-void flee(Room& room, RoomFrame& f) {
+void flee(Room& room, const RoomFrame& f) {
     Visit& v = room.visit;
     logline("INFO", "visitor flees from garlic breath (date, partner cleared)");
     v.visitorFleeing = true;
@@ -173,7 +173,7 @@ void flee(Room& room, RoomFrame& f) {
     f.app.say(fmt(i18n::T("date.garlic"), name.c_str()), 3.0);
 }
 
-void faint(Room& room, RoomFrame& f) {
+void faint(Room& room, const RoomFrame& f) {
     Visit& v = room.visit;
     v.visitorFainted = true;
     v.faintTime = 0;
@@ -187,7 +187,7 @@ void faint(Room& room, RoomFrame& f) {
 }
 
 // Garlic breath reaches a visitor staying or coming within 60 px.
-void garlicCheck(Room& room, RoomFrame& f) {
+void garlicCheck(Room& room, const RoomFrame& f) {
     const Visit& v = room.visit;
     if (v.visitorFainted || v.visitPhase > 1 || f.now >= f.pet.garlicUntil || !core::hatchedAlive(f.pet)) return;
     if (v.visitPhase == 0 && std::fabs(room.hold.visitorX - room.walk.petX) > 60) return;
@@ -197,7 +197,7 @@ void garlicCheck(Room& room, RoomFrame& f) {
         faint(room, f);
 }
 
-void lieFainted(Room& room, RoomFrame& f, double dt) {
+void lieFainted(Room& room, const RoomFrame& f, double dt) {
     Visit& v = room.visit;
     v.faintTime += dt;
     v.visitorTimer -= dt;
@@ -214,7 +214,7 @@ void lieFainted(Room& room, RoomFrame& f, double dt) {
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
 
-void moveIn(Room& room, RoomFrame& f) {
+void moveIn(Room& room, const RoomFrame& f) {
     core::Partner& partner = f.game.partner;
     Household& h = room.hold;
     partner.text.clear();
@@ -230,7 +230,7 @@ void moveIn(Room& room, RoomFrame& f) {
 }
 
 // The end of a stay; a date counts, and the third one may end with moving in.
-void endVisit(Room& room, RoomFrame& f, bool mayMoveIn, bool seeOff) {
+void endVisit(Room& room, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
     Visit& v = room.visit;
     if (v.visitIsDate) {
         core::Partner& partner = f.game.partner;
@@ -253,7 +253,7 @@ void endVisit(Room& room, RoomFrame& f, bool mayMoveIn, bool seeOff) {
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
 
-void chatVoices(Room& room, RoomFrame& f, double dt) {
+void chatVoices(Room& room, const RoomFrame& f, double dt) {
     Household& h = room.hold;
     Visit& v = room.visit;
     if (h.chatTime <= 0) return;
@@ -279,7 +279,7 @@ void chatVoices(Room& room, RoomFrame& f, double dt) {
     v.chatStep = -1;
 }
 
-void kiss(Room& room, RoomFrame& f) {
+void kiss(Room& room, const RoomFrame& f) {
     Household& h = room.hold;
     PetWalk& w = room.walk;
     room.visit.visitorHop = 0.8;
@@ -294,7 +294,7 @@ void kiss(Room& room, RoomFrame& f) {
     creditPlay(room, false);
 }
 
-void cheer(Room& room, RoomFrame& f) {
+void cheer(Room& room, const RoomFrame& f) {
     room.visit.visitorHop = 0.8;
     pleased(room, 0.8);
     room.burst(PartKind::Heart, 3, (room.hold.visitorX + room.walk.petX) / 2, 124, 14, 18);
@@ -326,7 +326,7 @@ void music(Room& room) {
     room.sfx(Sfx::Babble, 0.9 * kTones[room.rngNext() % 6], 0.3);
 }
 
-void chat(Room& room, RoomFrame& f, double t) {
+void chat(Room& room, const RoomFrame& f, double t) {
     Household& h = room.hold;
     if (room.visit.visitorSitting) {
         cheer(room, f);
@@ -342,7 +342,7 @@ void chat(Room& room, RoomFrame& f, double t) {
 }
 
 // cheer, tag, music, chat.
-void smallPlay(Room& room, RoomFrame& f, int k) {
+void smallPlay(Room& room, const RoomFrame& f, int k) {
     switch (k) {
     case 0: cheer(room, f); break;
     case 1: tag(room); break;
@@ -352,7 +352,7 @@ void smallPlay(Room& room, RoomFrame& f, int k) {
     creditPlay(room, false);
 }
 
-void pickNext(Room& room, RoomFrame& f) {
+void pickNext(Room& room, const RoomFrame& f) {
     const double t = f.t;
     const bool date = room.visit.visitIsDate;
     const int k = static_cast<int>(std::fmod(7.1 * t, 4));
@@ -375,7 +375,7 @@ void pickNext(Room& room, RoomFrame& f) {
     }
 }
 
-void stay(Room& room, RoomFrame& f, double dt, bool present) {
+void stay(Room& room, const RoomFrame& f, double dt, bool present) {
     Visit& v = room.visit;
     Household& h = room.hold;
     if (!present) {
@@ -403,7 +403,7 @@ void stay(Room& room, RoomFrame& f, double dt, bool present) {
         v.visitorTargetX = std::clamp(petX + (h.visitorX < petX ? -18 : 18), 12.0, 308.0);
 }
 
-void leave(Room& room, RoomFrame& f, double dt, bool present) {
+void leave(Room& room, const RoomFrame& f, double dt, bool present) {
     Visit& v = room.visit;
     Household& h = room.hold;
     PetWalk& w = room.walk;
@@ -447,7 +447,7 @@ double sleepSpot(const Room& room) {
     return std::clamp(x, 14.0, 306.0);
 }
 
-void partnerStroll(Room& room, RoomFrame& f, double dt) {
+void partnerStroll(Room& room, const RoomFrame& f, double dt) {
     PartnerHome& p = room.partner;
     const double t = f.t, petX = room.walk.petX;
     p.partnerWalkTimer -= dt;
@@ -561,7 +561,7 @@ void drawGuest(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
 
 }  // namespace
 
-void visitTick(Room& room, RoomFrame& f, double dt) {
+void visitTick(Room& room, const RoomFrame& f, double dt) {
     Visit& v = room.visit;
     Household& h = room.hold;
     readSwitches(v);
@@ -591,7 +591,7 @@ void visitTick(Room& room, RoomFrame& f, double dt) {
         leave(room, f, dt, present);
 }
 
-void partnerTick(Room& room, RoomFrame& f, double dt) {
+void partnerTick(Room& room, const RoomFrame& f, double dt) {
     PartnerHome& p = room.partner;
     if (f.game.partner.movedIn == 0 || f.game.petRoom != f.game.here || !core::hatchedAlive(f.pet)) {
         p.partnerX = -1;

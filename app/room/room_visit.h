@@ -63,9 +63,9 @@ const char* visitPlayName(int kind);
 void visitorsTick(Room& room, RoomFrame f, double dt);
 // One frame of the visit: the countdown to the bell, the arrival, coming in,
 // staying with its chat and plays, fainting and leaving.
-void visitTick(Room& room, RoomFrame& f, double dt);
+void visitTick(Room& room, const RoomFrame& f, double dt);
 // One frame of the partner living in the house; runs after visitTick.
-void partnerTick(Room& room, RoomFrame& f, double dt);
+void partnerTick(Room& room, const RoomFrame& f, double dt);
 // The visitor's drawn stage: a teen friend, an adult suitor, a parent as old as it grew.
 int visitorStage(const Room& room, const core::Game& game);
 // The partner, then the visitor, standing on the floor line.
@@ -73,9 +73,9 @@ void drawVisitor(Room& room, App& app, gfx::Canvas& canvas);
 
 // Chooses and starts what the staying visitor plays with; false when the
 // room offers nothing.
-bool pickVisitorPlay(Room& room, RoomFrame& f);
+bool pickVisitorPlay(Room& room, const RoomFrame& f);
 // One frame of the running play; moves the visitor.
-void visitorPlayStep(Room& room, RoomFrame& f, double dt);
+void visitorPlayStep(Room& room, const RoomFrame& f, double dt);
 // One frame of the visitor's own turn with a toy; true when it is over.
 bool visitorTurn(Room& room, core::Placed& piece, Crit& crit, double halfW, double dt);
 

@@ -100,7 +100,7 @@ void petJoins(Room& room, const core::Pet& pet, int kind, size_t j, const std::s
     if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id))) startActivity(room, Act::Play, j);
 }
 
-void kickBall(Room& room, RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, double s, bool canJoin) {
+void kickBall(Room& room, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, double s, bool canJoin) {
     ball.vz = 50;
     ball.z = std::max(1.0, ball.z);
     ball.vx = -(std::fmod(37 * f.t, 40) + 80) * s;
@@ -116,7 +116,7 @@ void kickBall(Room& room, RoomFrame& f, size_t j, const core::Placed& piece, Cri
     endPlay(room);
 }
 
-void playBall(Room& room, RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, bool canJoin,
+void playBall(Room& room, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, bool canJoin,
               double dt) {
     const double s = ball.x > room.walk.petX ? 1 : -1;
     if (!reach(room, ball.x + 7 * s, dt)) return;
@@ -124,7 +124,7 @@ void playBall(Room& room, RoomFrame& f, size_t j, const core::Placed& piece, Cri
     if (std::fabs(ball.vx) < 20 && ball.z < 1) kickBall(room, f, j, piece, ball, s, canJoin);
 }
 
-void foundHider(Room& room, RoomFrame& f, double px, double halfW) {
+void foundHider(Room& room, const RoomFrame& f, double px, double halfW) {
     Visit& v = room.visit;
     v.visitorHidden = false;
     v.visitorHop = 0.8;
@@ -139,7 +139,7 @@ void foundHider(Room& room, RoomFrame& f, double px, double halfW) {
     endPlay(room);
 }
 
-void playHide(Room& room, RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
+void playHide(Room& room, const RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
     Visit& v = room.visit;
     const double px = piece.x;
     if (!v.visitorHidden) {
@@ -212,7 +212,7 @@ void playToy(Room& room, size_t j, core::Placed& piece, Crit& toy, double halfW,
     v.visitorPlayTime = 2;
 }
 
-void playGym(Room& room, RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
+void playGym(Room& room, const RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
     Visit& v = room.visit;
     const double s = piece.x > room.walk.petX ? 1 : -1;
     const double c = v.visitorPlayTime;
@@ -243,7 +243,7 @@ void playToilet(Room& room, const core::Placed& toilet, double dt) {
     endPlay(room);
 }
 
-void playSit(Room& room, RoomFrame& f, size_t j, const core::Placed& seat, double dt) {
+void playSit(Room& room, const RoomFrame& f, size_t j, const core::Placed& seat, double dt) {
     Visit& v = room.visit;
     Household& h = room.hold;
     if (v.visitorSitting) {
@@ -277,7 +277,7 @@ void playSit(Room& room, RoomFrame& f, size_t j, const core::Placed& seat, doubl
 
 }  // namespace
 
-bool pickVisitorPlay(Room& room, RoomFrame& f) {
+bool pickVisitorPlay(Room& room, const RoomFrame& f) {
     syncCritters(room.animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
     Candidates cands;
@@ -304,7 +304,7 @@ bool pickVisitorPlay(Room& room, RoomFrame& f) {
     return true;
 }
 
-void visitorPlayStep(Room& room, RoomFrame& f, double dt) {
+void visitorPlayStep(Room& room, const RoomFrame& f, double dt) {
     Visit& v = room.visit;
     v.visitorPlayTime += dt;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];

@@ -59,7 +59,7 @@ void react(Room& room, int reaction, double seconds) {
 
 // A steady complaint waits until the toast on screen is over, so it never
 // wipes out a toast of the moment (a thunder strike's) on the next frame.
-void toastWhenQuiet(RoomFrame& f, Room& room, const char* key) {
+void toastWhenQuiet(const RoomFrame& f, Room& room, const char* key) {
     if (f.app.t >= f.app.toastUntil) toastOnce(f, room, key);
 }
 
@@ -90,7 +90,7 @@ void skySwitch(RoomWeather& w) {
     }
 }
 
-void refresh(RoomFrame& f, Room& room, RoomWeather& w) {
+void refresh(const RoomFrame& f, Room& room, RoomWeather& w) {
     const int64_t now = f.now;
     w.roomTemp = core::roomTemp(f.game, f.game.here, now, f.tz);
     w.daySecond = static_cast<int>(core::floorMod(core::wrapAdd(now, f.tz), 86400));
@@ -106,7 +106,7 @@ void refresh(RoomFrame& f, Room& room, RoomWeather& w) {
 
 // ---- what the pet sees in the sky ----
 
-void greetShootingStar(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside) {
+void greetShootingStar(const RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside) {
     const bool star = outside && gfx::meteorNow(look, f.app.t, nullptr);
     if (star && !w.meteorSeen && petFree(f, room)) {
         react(room, 7, 0.6);
@@ -116,7 +116,7 @@ void greetShootingStar(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyL
     w.meteorSeen = star;
 }
 
-void greetRainbow(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside) {
+void greetRainbow(const RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside) {
     if (!outside) return;  // indoors the greeting is remembered
     if (w.rainbow <= 0.3 || gfx::skyDaylight(look) <= 0.5) {
         w.rainbowSeen = false;
@@ -133,7 +133,7 @@ void greetRainbow(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& 
 
 // ---- sounds of the place ----
 
-void crickets(RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside, double dt) {
+void crickets(const RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside, double dt) {
     const Sky k = kindOf(w);
     if (!outside || f.game.here == "street" || gfx::skyDaylight(look) >= 0.15 || rainy(k) || k == Sky::Snow) return;
     if (look.dayOfYear < 135 || look.dayOfYear > 275 || w.outdoorTemp <= 9) return;
@@ -153,7 +153,7 @@ void fireplace(Room& room, RoomWeather& w, double dt) {
 
 // ---- warmth indoors ----
 
-void heat(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+void heat(const RoomFrame& f, Room& room, RoomWeather& w, double dt) {
     if (!petAble(f) || w.roomTemp <= 25) return;
     w.sweatTimer -= dt;
     if (w.sweatTimer <= 0) {
@@ -166,7 +166,7 @@ void heat(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
     toastWhenQuiet(f, room, "temp.hot");
 }
 
-void cold(RoomFrame& f, Room& room, const RoomWeather& w) {
+void cold(const RoomFrame& f, Room& room, const RoomWeather& w) {
     if (!petAble(f) || w.roomTemp >= 16 || core::wearEffect(f.pet.wear).cold <= 0.45) return;
     toastWhenQuiet(f, room, "temp.cold");
 }
@@ -194,7 +194,7 @@ double coverFor(const std::vector<core::Placed>& pieces, double x) {
 
 // Livestock may hop where it stands; every other animal runs for cover and
 // hides a few seconds. At most two of them call out per strike.
-void animalsTakeCover(RoomFrame& f, Room& room) {
+void animalsTakeCover(const RoomFrame& f, Room& room) {
     syncCritters(room.animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
     const int clock = static_cast<int>(room.t);
@@ -228,7 +228,7 @@ void animalsTakeCover(RoomFrame& f, Room& room) {
     }
 }
 
-void strike(RoomFrame& f, Room& room, RoomWeather& w, bool outside) {
+void strike(const RoomFrame& f, Room& room, RoomWeather& w, bool outside) {
     w.thunderTimer = std::fmod(7.31 * room.t, 9.0) + 5;
     w.flash = 1;
     if (outside)
@@ -240,7 +240,7 @@ void strike(RoomFrame& f, Room& room, RoomWeather& w, bool outside) {
     toastOnce(f, room, "weather.scared");
 }
 
-void thunder(RoomFrame& f, Room& room, RoomWeather& w, bool outside, double dt) {
+void thunder(const RoomFrame& f, Room& room, RoomWeather& w, bool outside, double dt) {
     if (kindOf(w) != Sky::Thunder || w.weatherBlend <= 0.5) {
         w.thunderTimer = 0;  // the next storm strikes at once
         return;
@@ -251,7 +251,7 @@ void thunder(RoomFrame& f, Room& room, RoomWeather& w, bool outside, double dt) 
 
 // ---- outdoors: rain and snow on the pet ----
 
-void rainOnPet(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+void rainOnPet(const RoomFrame& f, Room& room, RoomWeather& w, double dt) {
     w.rainTickTimer -= dt;
     if (w.rainTickTimer <= 0) {
         w.rainTickTimer = std::fmod(3.7 * room.t, 0.2) + 0.12;
@@ -264,7 +264,7 @@ void rainOnPet(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
     toastWhenQuiet(f, room, "weather.wet");
 }
 
-void snowOnPet(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+void snowOnPet(const RoomFrame& f, Room& room, RoomWeather& w, double dt) {
     if (!petAble(f)) return;
     w.shiverTimer -= dt;
     if (w.shiverTimer <= 0) {
@@ -321,14 +321,14 @@ gfx::SkyLook weatherSky(const RoomWeather& w, int dayOfYear) {
     return s;
 }
 
-void toastOnce(RoomFrame& f, Room& room, const char* key) {
+void toastOnce(const RoomFrame& f, Room& room, const char* key) {
     const std::string once = f.game.here + ":" + key;
     if (once == room.doors.lastOnceToast) return;
     room.doors.lastOnceToast = once;
     f.app.say(fmt(i18n::T(key), f.pet.name.c_str()), 2.4);
 }
 
-void weatherTick(RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+void weatherTick(const RoomFrame& f, Room& room, RoomWeather& w, double dt) {
     const core::Weather now = weatherNow(f.app, f.game);
     w.weatherKind = static_cast<int>(now.kind);
     w.weatherBlend = now.blend;

@@ -60,13 +60,13 @@ bool cuckooDue(int daySecond, int cuckooHour);
 
 // The per-frame weather work: refreshes the fields once a second and lets
 // the pet, the animals and the room answer the weather.
-void weatherTick(RoomFrame& f, Room& room, RoomWeather& w, double dt);
+void weatherTick(const RoomFrame& f, Room& room, RoomWeather& w, double dt);
 
 // The sky the reactions ask about, as the drawing will see it.
 gfx::SkyLook weatherSky(const RoomWeather& w, int dayOfYear);
 
 // Shows the key's text with the pet's name unless it was the last one-time
 // toast in this room.
-void toastOnce(RoomFrame& f, Room& room, const char* key);
+void toastOnce(const RoomFrame& f, Room& room, const char* key);
 
 }  // namespace app
