@@ -18,6 +18,7 @@
 #include "gfx/canvas.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "support/builders.h"
 
 using app::Room;
 using Act = app::Room::Act;
@@ -26,14 +27,7 @@ using sound::Sfx;
 
 namespace {
 
-core::Placed piece(const char* id, int x, int y, int state = 0) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    p.state = state;
-    return p;
-}
+using testsupport::piece;
 
 std::vector<int>& heard() {
     static std::vector<int> h;

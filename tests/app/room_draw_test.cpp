@@ -23,6 +23,7 @@
 #include "store/store.h"
 #include "support/fresh_run.h"
 #include "app/video.h"
+#include "support/builders.h"
 
 using app::Room;
 
@@ -32,13 +33,7 @@ constexpr int64_t kNoon = 1782043200;  // 2026-06-21 12:00 UTC
 constexpr int64_t kNight = kNoon + 11 * 3600;
 constexpr int64_t kDusk = kNoon + 8 * 3600 + 45 * 60;
 
-core::Placed piece(const char* id, int x, int y) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    return p;
-}
+using testsupport::piece;
 
 gfx::SkyLook skyAt(int64_t when, int weather = 0) {
     gfx::SkyLook s;

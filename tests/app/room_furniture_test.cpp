@@ -31,11 +31,7 @@ namespace {
 using roomanimals::heard;
 using roomanimals::saves;
 
-core::Placed piece(const char* id, int x, int y, int state = 0) {
-    core::Placed p = testsupport::piece(id, x, y);
-    p.state = state;
-    return p;
-}
+using testsupport::piece;
 
 // A sound a rule should make.
 struct Cue {

@@ -9,16 +9,14 @@
 
 #include "app/room/room.h"
 #include "store/store.h"
+#include "support/builders.h"
 
 using app::Room;
 
 namespace {
 
 core::Placed piece(const char* id, int x, int y, bool flip = false) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
+    core::Placed p = testsupport::piece(id, x, y);
     p.flip = flip;
     return p;
 }

@@ -15,20 +15,14 @@
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "support/builders.h"
 
 using namespace app;
 using sound::Sfx;
 
 namespace {
 
-core::Placed piece(const char* id, int x, int y, int state = 0) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    p.state = state;
-    return p;
-}
+using testsupport::piece;
 
 struct RoomTest : ::testing::Test {
     App app{1'780'000'000};

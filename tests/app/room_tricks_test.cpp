@@ -15,6 +15,7 @@
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "store/store.h"
+#include "support/builders.h"
 
 using app::Room;
 using Act = app::Room::Act;
@@ -22,13 +23,7 @@ using T = app::Room::Trick;
 
 namespace {
 
-core::Placed piece(const char* id, int x, int y) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = y;
-    return p;
-}
+using testsupport::piece;
 
 struct RoomTricks : ::testing::Test {
     app::App app{1'780'000'000};

@@ -10,12 +10,13 @@
 
 namespace testsupport {
 
-// A piece standing at (x, y); 146 is the floor line.
-inline core::Placed piece(const std::string& id, int x = 0, int y = 146) {
+// A piece standing at (x, y) in a state; 146 is the floor line.
+inline core::Placed piece(const std::string& id, int x = 0, int y = 146, int state = 0) {
     core::Placed p;
     p.id = id;
     p.x = x;
     p.y = y;
+    p.state = state;
     return p;
 }
 
