@@ -1,6 +1,7 @@
 // Translation validator, run by the tests: checks every built-in language
 // against English (keys, empty texts, control characters, printf conversions,
-// the product word) and lists the languages whose texts are not complete yet.
+// the product word, two things of one name) and lists the languages whose
+// texts are not complete yet.
 // Exit status 1 when any language breaks a rule; incompleteness is only listed.
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "i18n/i18n.h"
+#include "tools/i18n_same_name.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ void checkText(const std::string& lang, const std::string& key, const std::strin
 
 struct English {
     std::map<std::string, std::vector<std::string>> conv;  // key -> conversions
+    std::map<std::string, std::string> text;
 };
 
 English checkEnglish(const i18n::LanguageTexts& en) {
@@ -107,6 +110,7 @@ English checkEnglish(const i18n::LanguageTexts& en) {
         checkText("en", key, text, nullptr);
         bool broken = false;
         out.conv[key] = conversions(text, broken);
+        out.text[key] = text;
         for (const auto& c : out.conv[key]) (c == "%d" ? d : c == "%s" ? s : pc)++;
         families.insert(key.substr(0, key.find('.')));
     }
@@ -125,6 +129,7 @@ English checkEnglish(const i18n::LanguageTexts& en) {
 // Checks one language; answers the number of English keys it lacks.
 size_t checkLanguage(const i18n::LanguageTexts& lang, const English& en) {
     std::set<std::string> seen;
+    std::map<std::string, std::string> texts;
     for (size_t i = 0; i < lang.count; ++i) {
         std::string key = lang.rows[i].key, text = lang.rows[i].text;
         auto it = en.conv.find(key);
@@ -134,7 +139,10 @@ size_t checkLanguage(const i18n::LanguageTexts& lang, const English& en) {
         }
         if (!seen.insert(key).second) error(lang.code, key, "key listed twice");
         checkText(lang.code, key, text, &it->second);
+        texts[key] = text;
     }
+    for (const auto& same : i18n_check::sameNames(lang.code, en.text, texts))
+        error(lang.code, same.first, "same name as " + same.second + " (\"" + same.text + "\")");
     return en.conv.size() - seen.size();
 }
 

@@ -148,7 +148,7 @@ TEST_F(RecordsTest, StatusLabelTooLongBesideItsValueMovesAbove) {
     ASSERT_GT(gfx::textWidth(label), 132 - gfx::textWidth(value));
     EXPECT_TRUE(showsText(d.canvas, 170, 57, label, 0xff6b6474));
     EXPECT_TRUE(showsText(d.canvas, 306 - gfx::textWidth(value), 68, value, kInk));
-    EXPECT_TRUE(showsText(d.canvas, 170, 79, "Stufe", 0xff6b6474));  // the rows below move down
+    EXPECT_TRUE(showsText(d.canvas, 170, 79, i18n::T("status.stage"), 0xff6b6474));  // the rows below move down
 }
 
 TEST_F(RecordsTest, TimeLeftIsWholeHoursRoundedUp) {
