@@ -5,8 +5,10 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "crash_test_util.h"
+#include "platform/thread.h"
 
 using namespace crashtest;
 
@@ -113,6 +115,46 @@ TEST(CrashReport, StackOverflowStillLeavesReport) {
         kacrash::set_log_file(s.log);
         kacrash::set_report_dir(s.data);
         recurse(0);
+    });
+    ASSERT_TRUE(killedBy(status, SIGSEGV)) << status;
+    std::string report = slurp(s.data + "/crash_report.txt");
+    EXPECT_NE(report.find("Signal: SIGSEGV (Segmentation fault)"), std::string::npos);
+    EXPECT_NE(report.find("\nBacktrace:\n"), std::string::npos);
+    EXPECT_NE(report.find("=== end of report ===\n"), std::string::npos) << report;
+}
+
+// Every thread the game starts has a signal stack of its own: two threads
+// never share one, and none borrows the main thread's.
+TEST(CrashReport, ThreadsStartedTheGamesWayHaveTheirOwnSignalStack) {
+    auto stackOf = [] {
+        stack_t ss{};
+        sigaltstack(nullptr, &ss);
+        return ss;
+    };
+    stack_t plain{}, first{}, second{};
+    std::thread([&] { plain = stackOf(); }).join();
+    EXPECT_TRUE(plain.ss_flags & SS_DISABLE) << "a plain thread has none";
+    auto a = platform::startThread([&] { first = stackOf(); });
+    auto b = platform::startThread([&] { second = stackOf(); });
+    a.join();
+    b.join();
+    for (const stack_t& ss : {first, second}) {
+        EXPECT_FALSE(ss.ss_flags & SS_DISABLE);
+        EXPECT_GE(ss.ss_size, 64u * 1024);
+    }
+    EXPECT_NE(first.ss_sp, second.ss_sp);
+    EXPECT_NE(first.ss_sp, stackOf().ss_sp);
+}
+
+TEST(CrashReport, StackOverflowOnAWorkerThreadStillLeavesReport) {
+    CrashSetup s;
+    int status = inChild([&] {
+        noCoreFiles();
+        useRuntimeDir(s.run);
+        kacrash::install(testApp());
+        kacrash::set_log_file(s.log);
+        kacrash::set_report_dir(s.data);
+        platform::startThread([] { recurse(0); }).join();
     });
     ASSERT_TRUE(killedBy(status, SIGSEGV)) << status;
     std::string report = slurp(s.data + "/crash_report.txt");
