@@ -12,10 +12,12 @@
 #include "core/game.h"
 #include "core/items.h"
 #include "core/pet.h"
+#include "core/save.h"
 #include "frame_driver.h"
 #include "minigames_fixture.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "support/child.h"
 
 using namespace app;
 using frontdrv::Driver;
@@ -152,6 +154,32 @@ TEST_F(GamesTest, ScreenSwitchKeepsTheTitleUnderGamesAndResults) {
         d.key(close);
         EXPECT_EQ(d.stack(), std::vector<std::string>{"title"});
         EXPECT_FALSE(d.app.quit);
+    }
+}
+
+// The result a switch opens is a picture of a result: it shows the test
+// reward and sounds like a win, but neither the game nor the save changes.
+TEST_F(GamesTest, ScreenSwitchResultLeavesThePlayersSaveAlone) {
+    for (const char* word : {"result", "result_wheel"}) {
+        SCOPED_TRACE(word);
+        const std::string dir = testsupport::freshRun("result-switch");
+        frontdrv::catchSounds();
+        hatchPet();
+        g.coins = 5;
+        store::saveGame();
+        const std::string saved = testsupport::readAll(dir + "/saves.dat");
+        ASSERT_FALSE(saved.empty());
+        const std::string before = core::encodeGame(g);
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        sw::pushScreens(d.app, word);
+        for (int i = 0; i < 5; ++i) d.frame();
+        EXPECT_EQ(d.top(), "result");
+        EXPECT_EQ(frontdrv::count(Sfx::Win), 1);
+        EXPECT_EQ(core::encodeGame(g), before);
+        EXPECT_EQ(testsupport::readAll(dir + "/saves.dat"), saved);
+        d.key(Key::Back);
+        EXPECT_EQ(core::encodeGame(g), before);
     }
 }
 
