@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -134,8 +135,15 @@ TEST(CrashReport, ThreadsStartedTheGamesWayHaveTheirOwnSignalStack) {
     stack_t plain{}, first{}, second{};
     std::thread([&] { plain = stackOf(); }).join();
     EXPECT_TRUE(plain.ss_flags & SS_DISABLE) << "a plain thread has none";
-    auto a = platform::startThread([&] { first = stackOf(); });
-    auto b = platform::startThread([&] { second = stackOf(); });
+    // Both stay alive until both have looked, so neither stack is reused.
+    std::atomic<int> looked{0};
+    auto lookAndWait = [&](stack_t& out) {
+        out = stackOf();
+        ++looked;
+        while (looked < 2) std::this_thread::yield();
+    };
+    auto a = platform::startThread([&] { lookAndWait(first); });
+    auto b = platform::startThread([&] { lookAndWait(second); });
     a.join();
     b.join();
     for (const stack_t& ss : {first, second}) {
