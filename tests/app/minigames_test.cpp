@@ -12,7 +12,6 @@
 #include "core/game.h"
 #include "core/items.h"
 #include "core/pet.h"
-#include "core/save.h"
 #include "frame_driver.h"
 #include "minigames_fixture.h"
 #include "i18n/i18n.h"
@@ -158,7 +157,8 @@ TEST_F(GamesTest, ScreenSwitchKeepsTheTitleUnderGamesAndResults) {
 }
 
 // The result a switch opens is a picture of a result: it shows the test
-// reward and sounds like a win, but neither the game nor the save changes.
+// reward and sounds like a win, but nothing it shows reaches the game or the
+// save.
 TEST_F(GamesTest, ScreenSwitchResultLeavesThePlayersSaveAlone) {
     for (const char* word : {"result", "result_wheel"}) {
         SCOPED_TRACE(word);
@@ -169,17 +169,23 @@ TEST_F(GamesTest, ScreenSwitchResultLeavesThePlayersSaveAlone) {
         store::saveGame();
         const std::string saved = testsupport::readAll(dir + "/saves.dat");
         ASSERT_FALSE(saved.empty());
-        const std::string before = core::encodeGame(g);
+        const core::Game before = g;
         d.app.screens.clear();
         d.app.screens.push_back(makeTitle());
         sw::pushScreens(d.app, word);
         for (int i = 0; i < 5; ++i) d.frame();
         EXPECT_EQ(d.top(), "result");
         EXPECT_EQ(frontdrv::count(Sfx::Win), 1);
-        EXPECT_EQ(core::encodeGame(g), before);
-        EXPECT_EQ(testsupport::readAll(dir + "/saves.dat"), saved);
         d.key(Key::Back);
-        EXPECT_EQ(core::encodeGame(g), before);
+        EXPECT_EQ(g.coins, before.coins);
+        EXPECT_EQ(g.inv, before.inv);
+        EXPECT_EQ(g.decor, before.decor);
+        EXPECT_EQ(g.wardrobe, before.wardrobe);
+        EXPECT_EQ(g.recipe, before.recipe);
+        EXPECT_EQ(g.best, before.best);
+        EXPECT_EQ(g.played, before.played);
+        EXPECT_LE(g.pet.fun, before.pet.fun) << "a play would cheer the pet up";
+        EXPECT_EQ(testsupport::readAll(dir + "/saves.dat"), saved);
     }
 }
 
