@@ -105,23 +105,30 @@ TEST(CrashReport, SegfaultLeavesReportThatTheNextStartFinds) {
     EXPECT_TRUE(exitedOk(status));
 }
 
+// On the main thread and on a thread the game started alike.
 TEST(CrashReport, StackOverflowStillLeavesReport) {
-    CrashSetup s;
-    int status = inChild([&] {
-        noCoreFiles();
-        struct rlimit stack{1 << 20, 1 << 20};
-        setrlimit(RLIMIT_STACK, &stack);
-        useRuntimeDir(s.run);
-        kacrash::install(testApp());
-        kacrash::set_log_file(s.log);
-        kacrash::set_report_dir(s.data);
-        recurse(0);
-    });
-    ASSERT_TRUE(killedBy(status, SIGSEGV)) << status;
-    std::string report = slurp(s.data + "/crash_report.txt");
-    EXPECT_NE(report.find("Signal: SIGSEGV (Segmentation fault)"), std::string::npos);
-    EXPECT_NE(report.find("\nBacktrace:\n"), std::string::npos);
-    EXPECT_NE(report.find("=== end of report ===\n"), std::string::npos) << report;
+    for (bool worker : {false, true}) {
+        SCOPED_TRACE(worker ? "worker thread" : "main thread");
+        CrashSetup s;
+        int status = inChild([&] {
+            noCoreFiles();
+            struct rlimit stack{1 << 20, 1 << 20};
+            setrlimit(RLIMIT_STACK, &stack);
+            useRuntimeDir(s.run);
+            kacrash::install(testApp());
+            kacrash::set_log_file(s.log);
+            kacrash::set_report_dir(s.data);
+            if (worker)
+                platform::startThread([] { recurse(0); }).join();
+            else
+                recurse(0);
+        });
+        ASSERT_TRUE(killedBy(status, SIGSEGV)) << status;
+        std::string report = slurp(s.data + "/crash_report.txt");
+        EXPECT_NE(report.find("Signal: SIGSEGV (Segmentation fault)"), std::string::npos);
+        EXPECT_NE(report.find("\nBacktrace:\n"), std::string::npos);
+        EXPECT_NE(report.find("=== end of report ===\n"), std::string::npos) << report;
+    }
 }
 
 // Every thread the game starts has a signal stack of its own: two threads
@@ -152,23 +159,6 @@ TEST(CrashReport, ThreadsStartedTheGamesWayHaveTheirOwnSignalStack) {
     }
     EXPECT_NE(first.ss_sp, second.ss_sp);
     EXPECT_NE(first.ss_sp, stackOf().ss_sp);
-}
-
-TEST(CrashReport, StackOverflowOnAWorkerThreadStillLeavesReport) {
-    CrashSetup s;
-    int status = inChild([&] {
-        noCoreFiles();
-        useRuntimeDir(s.run);
-        kacrash::install(testApp());
-        kacrash::set_log_file(s.log);
-        kacrash::set_report_dir(s.data);
-        platform::startThread([] { recurse(0); }).join();
-    });
-    ASSERT_TRUE(killedBy(status, SIGSEGV)) << status;
-    std::string report = slurp(s.data + "/crash_report.txt");
-    EXPECT_NE(report.find("Signal: SIGSEGV (Segmentation fault)"), std::string::npos);
-    EXPECT_NE(report.find("\nBacktrace:\n"), std::string::npos);
-    EXPECT_NE(report.find("=== end of report ===\n"), std::string::npos) << report;
 }
 
 TEST(CrashReport, AbortEndsTheProcessAsItWouldHave) {
