@@ -83,7 +83,7 @@ public:
 // Only its two buttons close it: no key does, so the question is answered.
 class CrashNotice : public Screen {
 public:
-    explicit CrashNotice(std::string r) : report(std::move(r)) {}
+    CrashNotice(std::string r, std::string t) : report(std::move(r)), text(std::move(t)) {}
     ~CrashNotice() override = default;
     // Back closes the notice without an answer: the report stays and the
     // notice comes back at the next start.
@@ -93,7 +93,7 @@ public:
 
     void draw(App& app, gfx::Canvas& c) override {
         ui::backdrop(c, app.t);
-        std::vector<std::string> lines = gfx::wrap(T("crash.text"), 240, 1);
+        std::vector<std::string> lines = gfx::wrap(text.empty() ? T("crash.text") : text, 240, 1);
         ui::keepLines(lines, kMaxLines, 240);
         const int h = 11 * static_cast<int>(lines.size()) + 56;
         const int y = 180 - h > 5 ? (180 - h) / 2 : 2;
@@ -119,6 +119,7 @@ private:
     // As many as leave the card and its buttons on the 180 rows.
     static constexpr size_t kMaxLines = 10;
     [[maybe_unused]] std::string report;  // kept with the notice, not shown
+    std::string text;  // empty: the language's own
 };
 
 }  // namespace
@@ -138,6 +139,9 @@ std::string licensesTitle() {
 }
 
 ScreenPtr makeAbout() { return std::make_unique<About>(); }
-ScreenPtr makeCrashNotice(const std::string& report) { return std::make_unique<CrashNotice>(report); }
+ScreenPtr makeCrashNotice(const std::string& report) { return makeCrashNotice(report, ""); }
+ScreenPtr makeCrashNotice(const std::string& report, const std::string& text) {
+    return std::make_unique<CrashNotice>(report, text);
+}
 
 }  // namespace app

@@ -11,6 +11,9 @@ ScreenPtr makeLangPick();
 ScreenPtr makeSettings();
 ScreenPtr makeAbout();
 ScreenPtr makeLicenses();
+// The crash notice with its explanation given instead of the language's text
+// (a text longer than the card holds, say).
+ScreenPtr makeCrashNotice(const std::string& report, const std::string& text);
 
 // The licences title without its trailing colon or spaces: the about
 // screen's button label and the licences screen's header.

@@ -132,11 +132,22 @@ void setPetExtras(core::Pet& pet, const std::string& v) {
 
 // ---- possessions and the porch ----
 
-// Today's chest as the game's own seed rolls it: the world seed is left
-// alone, since every other roll of the world hashes it too.
-void applyChest(Game& g, int64_t now, int tz) {
-    g.chest = core::ChestState{};
-    core::chestNewDay(g.chest, now, tz, g.seed);
+// The chest's loot follows from the game seed and the day, so the wish is met
+// by taking the first seed whose chest today breaks, or holds a decor piece.
+// The whole world rolls from that seed from then on.
+void applyChest(Game& g, const std::string& v, int64_t now, int tz) {
+    const bool wantBroken = v == "broken";
+    for (uint64_t s = 1; s <= 999; ++s) {
+        core::ChestState rolled;
+        core::chestNewDay(rolled, now, tz, s);
+        core::ChestState opened = rolled;
+        const core::ChestLoot loot = core::chestOpen(opened, s, false);
+        if (loot.broken == wantBroken && (wantBroken || !loot.decor.empty())) {
+            g.seed = s;
+            g.chest = rolled;
+            break;
+        }
+    }
     g.chest.at = now - 1;
     g.chest.x = 70;
     g.chest.y = 140;
@@ -655,7 +666,7 @@ constexpr PresetRow kPresets[] = {
          applyPetSwitch(r.game, s, name, r.gameNow, r.tz);
      }},
     {"NAME", nullptr},
-    {"CHEST", [](Run& r, Arg) { applyChest(r.game, r.gameNow, r.tz); }},
+    {"CHEST", [](Run& r, Arg v) { applyChest(r.game, v, r.gameNow, r.tz); }},
     {"DECOR", [](Run& r, Arg s) { applyDecor(r.game, s); }},
     {"GARDEN", [](Run& r, Arg s) { applyGarden(r.game, s, r.values, r.gameNow); }},
     {"GARDEN_FROM", nullptr},

@@ -229,6 +229,19 @@ void reportGraphics(Video& v) {
     kacrash::record_audio(sound::describe());
 }
 
+// SDL falls back to a driver without a window when no display answers; a
+// game nobody can see would still hold the lock, so it ends instead.
+bool refuseInvisibleDriver() {
+    const char* drv = SDL_GetCurrentVideoDriver();
+    if (videoDriverUsable(drv ? drv : "", SDL_GetHint(SDL_HINT_VIDEODRIVER))) return true;
+    const char* display = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    logline("WARN", std::string("no display to open a window on (DISPLAY=") + (display ? display : "") +
+                        ", WAYLAND_DISPLAY=" + (wayland ? wayland : "") + "); SDL fell back to the " +
+                        (drv ? drv : "?") + " video driver, which only SDL_VIDEODRIVER may ask for");
+    return false;
+}
+
 void putFirstScreens(App& app, const sw::Switches& sws) {
     app.screens.push_back(makeTitle());
     if (sws.isSet("SCREEN")) sw::pushScreens(app, sws.value("SCREEN"));
@@ -316,13 +329,9 @@ void readEvents(App& app, Loop& lp, Video& v, const Layout& l, double now) {
         if (isInput(e)) lp.lastInput = now;
         EventEffects fx;
         handleEvent(app, e, l, lp.geom, s.fullscreen, s.maximized, now, fx);
-        if (fx.quit) lp.running = false;
-        if (fx.saveSettings) store::saveSettings();
-        if (fx.saveGame) store::saveGame();
-        if (fx.resetTextures && !resetTextures(v)) {
-            lp.running = false;
-            lp.failed = true;
-        }
+        const int exitCode = serveEventEffects(fx, v);
+        if (exitCode >= 0) lp.running = false;
+        if (exitCode == 1) lp.failed = true;
     }
 }
 
@@ -582,6 +591,10 @@ int runGame(int argc, char** argv) {
     SDL_SetHint("SDL_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR", "0");
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         logline("WARN", std::string("SDL_Init: ") + SDL_GetError());
+        return 1;
+    }
+    if (!refuseInvisibleDriver()) {
+        SDL_Quit();
         return 1;
     }
     const core::Settings& s = store::settings();

@@ -174,8 +174,8 @@ const ScreenWord kScreenWords[] = {
     {"langpick", [] { return stackOf(makeLangPick()); }},
     // Over the chooser, as in play: the result closes itself and the
     // chooser together, and must leave the title standing.
-    {"result", [] { return stackOf(makeGames(), makeResult(testReward(false))); }},
-    {"result_wheel", [] { return stackOf(makeGames(), makeResult(testReward(true))); }},
+    {"result", [] { return stackOf(makeGames(), makeResultPreview(testReward(false))); }},
+    {"result_wheel", [] { return stackOf(makeGames(), makeResultPreview(testReward(true))); }},
     {"graveyard", [] { return stackOf(makeGraveyard()); }},
     {"album", [] { return stackOf(makeAlbum()); }},
     {"settings", [] { return stackOf(makeSettings()); }},

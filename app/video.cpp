@@ -33,11 +33,30 @@ std::string glRendererName(SDL_Renderer* r) {
     return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
-bool softwareRasterizer(std::string_view glRenderer) {
-    std::string low(glRenderer);
+namespace {
+std::string lowerCase(std::string_view s) {
+    std::string low(s);
     for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return low;
+}
+}  // namespace
+
+bool softwareRasterizer(std::string_view glRenderer) {
+    const std::string low = lowerCase(glRenderer);
     for (const char* name : {"llvmpipe", "softpipe", "swrast"})
         if (low.find(name) != std::string::npos) return true;
+    return false;
+}
+
+bool videoDriverUsable(std::string_view driver, const char* asked) {
+    const std::string name = lowerCase(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    std::string_view list = asked ? asked : "";
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        if (lowerCase(list.substr(0, comma)) == name) return true;
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
     return false;
 }
 
@@ -57,6 +76,13 @@ bool resetTextures(Video& v) {
     // Without it nothing could be shown again: a black window is no way on.
     logline("WARN", std::string("SDL_CreateTexture after a device reset: ") + SDL_GetError());
     return false;
+}
+
+int serveEventEffects(const EventEffects& fx, Video& v) {
+    if (fx.saveSettings) store::saveSettings();
+    if (fx.saveGame) store::saveGame();
+    if (fx.resetTextures && !resetTextures(v)) return 1;
+    return fx.quit ? 0 : -1;
 }
 
 void destroyVideo(Video& v) {

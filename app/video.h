@@ -35,6 +35,12 @@ std::string glRendererName(SDL_Renderer* r);
 // True for the Mesa rasterisers that run on the CPU (llvmpipe, softpipe, swrast).
 bool softwareRasterizer(std::string_view glRenderer);
 
+// Whether the game may run on the video driver SDL started: the offscreen
+// and dummy drivers show no window, so they are taken only when asked (the
+// SDL_VIDEODRIVER value, a comma-separated list; null when unset), never as
+// SDL's fallback when no display answered.
+bool videoDriverUsable(std::string_view driver, const char* asked);
+
 // Canvas layout of this frame from the renderer's output and window sizes.
 Layout layoutFrame(Video& v, bool ownsHeight);
 void present(Video& v, const gfx::Canvas& c, const Layout& l);
@@ -42,6 +48,11 @@ bool makeStreamingTexture(Video& v);
 // After a device reset; false (with a WARN) when the canvas texture cannot
 // be made again, and the program then ends as it does at start.
 bool resetTextures(Video& v);
+// The loop's part of one event's effects: the saves asked for and, after a
+// device reset, the canvas texture made again. Answers the exit code when
+// the loop must end (0 for a quit, 1 when nothing can be shown any more),
+// -1 to go on.
+int serveEventEffects(const EventEffects& fx, Video& v);
 void destroyVideo(Video& v);
 
 // Window frame offset, measured once after the window has settled.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <unordered_map>
 
 #include "core/clothes.h"
@@ -488,8 +489,12 @@ constexpr CountField kCountFields[] = {
     {"pantryAt", nullptr, &Game::pantryAt, INT64_MAX},
 };
 
-void putCounts(std::string& out, const Game& g) {
-    for (const CountField& f : kCountFields) putIfPositive(out, f.key, f.small ? g.*f.small : g.*f.wide);
+// Writes the count fields named, in the order given: the written order is
+// part of the format, so each count goes where the text wants it.
+void putCounts(std::string& out, const Game& g, std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys)
+        for (const CountField& f : kCountFields)
+            if (f.key == key) putIfPositive(out, f.key, f.small ? g.*f.small : g.*f.wide);
 }
 
 bool readCount(Game& g, std::string_view key, std::string_view v) {
@@ -673,6 +678,7 @@ std::string encodeGame(const Game& g) {
     for (const auto& [id, t] : g.played) put(out, "played.", id, intText(t));
     for (const std::string& id : g.placed) put(out, "placed.", id, "1");
     for (const Grave& gr : g.grave) put(out, "grave", graveText(gr));
+    putCounts(out, g, {"generation"});
     for (const Grave& gr : g.family) put(out, "family", graveText(gr));
     for (const auto& [id, n] : g.decor) put(out, "decor.", id, intText(n));
     for (const auto& [id, n] : g.wardrobe) put(out, "wardrobe.", id, intText(n));
@@ -683,17 +689,21 @@ std::string encodeGame(const Game& g) {
     put(out, "petRoom", g.petRoom);
     put(out, "gardenXp", intText(g.gardenXp));
     put(out, "cookXp", intText(g.cookXp));
-    putCounts(out, g);
+    putCounts(out, g, {"tailorXp", "carpentryXp", "merchantXp", "auctionXp", "foxTaken", "beaverTaken", "rats",
+                       "ratsCaged", "ratAt", "dirtAt", "gameBonusDay", "singleUntil"});
     if (g.mine > 0 || g.mineDay > 0) put(out, "mine", intText(g.mine) + '|' + intText(g.mineDay));
+    putCounts(out, g, {"mine.work", "mole.day", "mole.fed"});
     for (const MoleWish& w : g.moleWish) put(out, "mole.wish", w.item + '|' + intText(w.count));
     if (g.ratNews[0] > 0 || g.ratNews[1] > 0 || g.ratNews[2] > 0)
         put(out, "ratNews", joined({g.ratNews[0], g.ratNews[1], g.ratNews[2]}, ','));
     putPositions(out, "ratHole.", g.ratHole);
     putPositions(out, "barnDirt.", g.barnDirt);
     putPositions(out, "ratDrop.", g.ratDrop);
+    putCounts(out, g, {"petCareAt", "petTickAt"});
     putPositions(out, "petPoop.", g.petPoop);
     for (const auto& [id, n] : g.spoil)
         if (n > 0) put(out, "spoil.", id, intText(n));
+    putCounts(out, g, {"spoiledSince", "pantryAt"});
     for (const std::string& key : g.album) put(out, "album.", key, "1");
     for (const AuctionLot& l : g.auctionLot) put(out, "auctionLot", lotText(l));
     for (const AuctionBid& b : g.auctionBid) put(out, "auctionBid", bidText(b));
@@ -704,6 +714,7 @@ std::string encodeGame(const Game& g) {
     if (g.questDay != 0) put(out, "quest.day", intText(g.questDay));
     if (g.questAt != 0) put(out, "quest.at", intText(g.questAt));
     for (const std::string& id : g.recipe) put(out, "recipe.", id, "1");
+    putCounts(out, g, {"canWater"});
     for (const auto& [room, xs] : g.puddle)
         for (int x : xs) put(out, "puddle", room + '|' + intText(x));
     if (g.goldchest > 0)

@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 
 #include "kacrash/kacrash.h"
 #include "kacrash/kacrash_detail.h"
 #include "platform/fs.h"
+#include "platform/thread.h"
 
 namespace kacrash {
 
@@ -295,7 +295,7 @@ void send(const std::string& extraAttachment) {
     for (const auto& f : out.files)
         if (f.substr(f.rfind('/') + 1).find("crash_log") != std::string::npos)
             detail::file_read(f, &out.crashLog, kCrashLogLimit);
-    std::thread(mail_worker, std::move(out)).detach();
+    platform::startThread([out = std::move(out)]() mutable { mail_worker(std::move(out)); }).detach();
 }
 
 }  // namespace kacrash

@@ -17,6 +17,7 @@
 
 #include "kacrash/kacrash.h"
 #include "kacrash/kacrash_detail.h"
+#include "platform/thread.h"
 
 namespace kacrash::detail {
 
@@ -101,7 +102,7 @@ std::string write_body_file(const std::string& folder, const std::string& body) 
 
 void remove_later(const std::string& path) {
     int ms = g_body_linger_ms.load();
-    std::thread([path, ms] {
+    platform::startThread([path, ms] {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         file_remove(path);
     }).detach();

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/thread.h"
 
 namespace sound {
 
@@ -647,6 +648,8 @@ std::vector<std::string> describe() {
 }
 
 void callback(void* userdata, uint8_t* stream, int len) {
+    // SDL's audio thread: a crash on it is reported like one on ours.
+    platform::useSignalStack();
     Mixer& mixer = userdata ? *static_cast<Mixer*>(userdata) : g_mixer;
     if (len <= 0) return;
     mix(mixer, reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)));

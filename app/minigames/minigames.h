@@ -45,6 +45,9 @@ ScreenPtr makeMaze();
 ScreenPtr makeGold();
 
 ScreenPtr makeResult(const Reward& reward);
+// The same screen for the screen switch: what the reward would bring is
+// worked out on a copy of the game, so the player's save stays untouched.
+ScreenPtr makeResultPreview(const Reward& reward);
 
 // A game's own generator, seeded from the steady clock.
 core::Pcg32 gameRng();

@@ -36,7 +36,7 @@ std::string fit(const std::string& s, int w) { return ui::fitText(s, w); }
 
 class Result : public Screen {
 public:
-    explicit Result(const Reward& r) : reward(r) {}
+    Result(const Reward& r, bool record) : reward(r), record(record) {}
     void update(App& app, double) override {
         if (!applied) apply(app);
     }
@@ -45,6 +45,7 @@ public:
 
 private:
     Reward reward;
+    bool record = true;  // false: shown only, the game and its save stay as they are
     bool applied = false;
     bool newBest = false;
     bool dayBonus = false;
@@ -59,7 +60,9 @@ private:
 
 void Result::apply(App& app) {
     applied = true;
-    core::Game& g = store::game();
+    core::Game copy;
+    if (!record) copy = store::game();
+    core::Game& g = record ? store::game() : copy;
     const core::Applied a = core::applyReward(g, reward, app.now(), app.tzOffset());
     newBest = a.newBest;
     dayBonus = a.dayBonus;
@@ -68,7 +71,7 @@ void Result::apply(App& app) {
         logline("INFO", "mini games: day bonus +" + std::to_string(core::kGameDayBonus));
     }
     if (!reward.decor.empty() || !reward.clothes.empty()) playSfx(Sfx::Celebrate, 1, 0.6);
-    store::saveGame();
+    if (record) store::saveGame();
     playSfx(reward.score >= 1 ? Sfx::Win : Sfx::Lose, 1, 0);
     logline("INFO", "mini game " + reward.game + ": score " + std::to_string(reward.score) + ", coins " +
                         std::to_string(reward.coins) + ", items " + std::to_string(reward.items.size()));
@@ -165,6 +168,7 @@ void Result::draw(App& app, gfx::Canvas& c) {
 
 }  // namespace
 
-ScreenPtr makeResult(const Reward& reward) { return std::make_unique<Result>(reward); }
+ScreenPtr makeResult(const Reward& reward) { return std::make_unique<Result>(reward, true); }
+ScreenPtr makeResultPreview(const Reward& reward) { return std::make_unique<Result>(reward, false); }
 
 }  // namespace app

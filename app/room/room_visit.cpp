@@ -12,6 +12,8 @@
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/family.h"
+#include "core/items.h"
+#include "core/timemath.h"
 #include "gfx/beds.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
@@ -54,10 +56,26 @@ void pleased(Room& room, double seconds) {
 
 double unitDraw(Room& room) { return room.rngNext() / 4294967296.0; }
 
-void readSwitches(Visit& v) {
+// House-pet care is due since the whole hour 13 hours ago, with food in stock
+// and two droppings on the floor of the room shown; "fed" fills its bowls.
+void presetPetFood(core::Game& game, int64_t now, bool fed) {
+    constexpr int64_t kHour = 3600;
+    game.petCareAt = game.petTickAt = core::floorDiv(now - 13 * kHour, kHour) * kHour;
+    core::addItem(game.inv, "pet_food", 6);
+    game.petPoop[game.here] = {70, 250};
+    const auto room = game.house.find(game.here);
+    if (!fed || room == game.house.end()) return;
+    for (core::Placed& piece : room->second)
+        if (piece.id == "pet_bowl") piece.state = 8;
+}
+
+void readSwitches(Visit& v, const RoomFrame& f) {
     if (v.visitSwitchesRead) return;
     v.visitSwitchesRead = true;
-    if (sw::current().find("VISIT")) v.nextVisitIn = 1;
+    const sw::Switches& s = sw::current();
+    if (s.isSet("VISIT")) v.nextVisitIn = 1;
+    if (s.isSet("GARLIC")) f.pet.garlicUntil = f.now + 3600;
+    if (s.isSet("PETFOOD")) presetPetFood(f.game, f.now, s.value("PETFOOD") == "fed");
 }
 
 // A friend's look follows from the clock at the bell.
@@ -564,7 +582,7 @@ void drawGuest(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
 void visitTick(Room& room, const RoomFrame& f, double dt) {
     Visit& v = room.visit;
     Household& h = room.hold;
-    readSwitches(v);
+    readSwitches(v, f);
     const bool present = petPresent(f);
     v.visitorHop = std::max(0.0, v.visitorHop - dt);
     if (!h.visiting) {

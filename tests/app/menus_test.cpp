@@ -489,6 +489,51 @@ TEST_F(MenuTest, CrashNoticeGrowsWithItsTextAndBackAloneClosesIt) {
     EXPECT_EQ(c.get(180, y + h - 21), kGold);
 }
 
+// A text longer than the card holds, and every language's own: the card
+// stays on the 180 rows with both buttons whole; the long text is cut after
+// its tenth line (the picture shows the cut).
+TEST_F(MenuTest, CrashNoticeWithALongTextKeepsItsButtonsOnScreen) {
+    const std::string dir = pendingReport();
+    std::string longText;
+    for (int i = 1; i <= 14; ++i)
+        longText += "Sentence " + std::to_string(i) + " of a crash explanation that goes on and on. ";
+    ASSERT_GT(gfx::wrap(longText, 240, 1).size(), 10u);
+    auto sendButtonWhole = [&] {
+        // Its gold top half, then its ink frame closing below.
+        int gold = -1;
+        for (int y = 0; y < 180 && gold < 0; ++y)
+            if (c.get(180, y) == kGold) gold = y;
+        if (gold < 0) return false;
+        int bottom = gold;
+        while (bottom < 179 && c.get(180, bottom + 1) != kInk) ++bottom;
+        return bottom < 179 && c.get(60, gold - 3) == kInk;  // and the discard button beside it
+    };
+    ScreenPtr longNotice = makeCrashNotice("report", longText);
+    frame(*longNotice);
+    EXPECT_TRUE(sendButtonWhole());
+    // Ten lines: the card from row 7 to 172, its top rows the backdrop's.
+    EXPECT_EQ(c.get(160, 8), kPaper);
+    EXPECT_NE(c.get(160, 4), kPaper);
+    sheet(*longNotice, "crash_long");
+    for (const i18n::Language& lang : i18n::languages()) {
+        SCOPED_TRACE(lang.code);
+        i18n::setLanguage(lang.code);
+        gfx::setTextLanguage(lang.code);
+        ScreenPtr s = makeCrashNotice("report");
+        frame(*s);
+        EXPECT_TRUE(sendButtonWhole());
+    }
+    // Its discard button still answers.
+    i18n::setLanguage("en");
+    gfx::setTextLanguage("en");
+    frame(*longNotice);
+    int gold = 0;
+    while (gold < 180 && c.get(180, gold) != kGold) ++gold;
+    click(*longNotice, 100, gold + 4);
+    EXPECT_EQ(app.pops, 1);
+    EXPECT_FALSE(kacrash::pending(nullptr));
+}
+
 TEST_F(MenuTest, CrashNoticeDiscardDeletesTheReport) {
     const std::string dir = pendingReport();
     ASSERT_TRUE(kacrash::pending(nullptr));

@@ -16,6 +16,7 @@
 #include "minigames_fixture.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "support/child.h"
 
 using namespace app;
 using frontdrv::Driver;
@@ -152,6 +153,39 @@ TEST_F(GamesTest, ScreenSwitchKeepsTheTitleUnderGamesAndResults) {
         d.key(close);
         EXPECT_EQ(d.stack(), std::vector<std::string>{"title"});
         EXPECT_FALSE(d.app.quit);
+    }
+}
+
+// The result a switch opens is a picture of a result: it shows the test
+// reward and sounds like a win, but nothing it shows reaches the game or the
+// save.
+TEST_F(GamesTest, ScreenSwitchResultLeavesThePlayersSaveAlone) {
+    for (const char* word : {"result", "result_wheel"}) {
+        SCOPED_TRACE(word);
+        const std::string dir = testsupport::freshRun("result-switch");
+        frontdrv::catchSounds();
+        hatchPet();
+        g.coins = 5;
+        store::saveGame();
+        const std::string saved = testsupport::readAll(dir + "/saves.dat");
+        ASSERT_FALSE(saved.empty());
+        const core::Game before = g;
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        sw::pushScreens(d.app, word);
+        for (int i = 0; i < 5; ++i) d.frame();
+        EXPECT_EQ(d.top(), "result");
+        EXPECT_EQ(frontdrv::count(Sfx::Win), 1);
+        d.key(Key::Back);
+        EXPECT_EQ(g.coins, before.coins);
+        EXPECT_EQ(g.inv, before.inv);
+        EXPECT_EQ(g.decor, before.decor);
+        EXPECT_EQ(g.wardrobe, before.wardrobe);
+        EXPECT_EQ(g.recipe, before.recipe);
+        EXPECT_EQ(g.best, before.best);
+        EXPECT_EQ(g.played, before.played);
+        EXPECT_LE(g.pet.fun, before.pet.fun) << "a play would cheer the pet up";
+        EXPECT_EQ(testsupport::readAll(dir + "/saves.dat"), saved);
     }
 }
 

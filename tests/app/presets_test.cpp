@@ -191,12 +191,17 @@ TEST(PossessionPresets, ChestParcelAndGoldChest) {
         EXPECT_EQ(g.chest.at, kNow - 1);
         EXPECT_EQ(g.chest.x, 70);
         EXPECT_EQ(g.chest.y, 140);
-        // Today's chest of the game's own seed, which stays as it was.
-        EXPECT_EQ(g.seed, 99u);
+        // Today's chest, and opened it does what the value asks for.
         core::ChestState today;
         core::chestNewDay(today, kNow, 3600, 99);
         EXPECT_EQ(g.chest.day, today.day);
         EXPECT_TRUE(core::chestVisible(g.chest, kNow));
+        for (bool trumpet : {false, true}) {
+            core::ChestState opened = g.chest;
+            const core::ChestLoot loot = core::chestOpen(opened, g.seed, trumpet);
+            EXPECT_EQ(loot.broken, std::string(wish) == "broken");
+            EXPECT_EQ(loot.decor.empty(), loot.broken);
+        }
     }
     core::Game g = starter();
     const int gold = g.goldchest;

@@ -44,12 +44,13 @@ struct GameRun {
     std::string dataDir() const { return dir + "/data/kaTuftlet"; }
     std::string log() const { return readAll(dataDir() + "/kaTuftlet.log"); }
     // Switches of the test run itself (the mute switch, say) stay out.
-    ChildResult run() {
+    ChildSpec ownSwitchesOnly() const {
         ChildSpec s = spec;
         for (const app::sw::Switch& row : app::sw::kSwitches)
             if (!s.env.count(std::string("KATUFTLET_") + row.word)) s.unset.push_back(std::string("KATUFTLET_") + row.word);
-        return runChild(s);
+        return s;
     }
+    ChildResult run() { return runChild(ownSwitchesOnly()); }
 };
 
 bool waitFor(const std::function<bool()>& cond, double seconds) {
@@ -265,6 +266,25 @@ TEST(Program, CrashLeavesAReportThatTheNextStartOffers) {
     EXPECT_NE(readAll(g.dataDir() + "/crash_log.txt").find("render drivers"), std::string::npos);
 }
 
+// Without a display SDL would fall back to a driver that shows no window;
+// the game ends with exit code 1 instead of running unseen with the lock.
+TEST(Program, NoDisplayEndsTheGameInsteadOfRunningUnseen) {
+    GameRun g;
+    g.spec.env.erase("SDL_VIDEODRIVER");
+    for (const char* var : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) g.spec.unset.push_back(var);
+    ChildResult r = g.run();
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    const std::string log = g.log();
+    EXPECT_TRUE(log.find("[WARN] no display to open a window on") != std::string::npos ||
+                log.find("[WARN] SDL_Init: ") != std::string::npos)
+        << log;
+    EXPECT_FALSE(platformFileExists(g.dir + "/shot.bmp"));
+    // The lock went with it: the next start with a display runs.
+    g.spec.env["SDL_VIDEODRIVER"] = "dummy";
+    g.spec.unset.clear();
+    EXPECT_EQ(g.run().exitCode, 0);
+}
+
 TEST(Program, WindowShotAndSizeSwitch) {
     GameRun g;
     g.spec.env.erase("KATUFTLET_SHOT");
@@ -276,6 +296,41 @@ TEST(Program, WindowShotAndSizeSwitch) {
     EXPECT_NE(r.out.find("Graphics: Window: 800x450"), std::string::npos);
     EXPECT_EQ(readAll(g.dir + "/out.bmp").substr(0, 2), "BM");
 }
+
+namespace {
+
+// The loudest stretch of each of the five demo effects in the disk driver's
+// file (32-bit float mono samples at 44100 Hz), found from the first sound
+// on; empty while the file holds no sound yet.
+std::vector<double> demoEffectLevels(const std::string& raw, size_t* firstSample) {
+    const size_t n = raw.size() / 4;
+    std::vector<float> s(n);
+    std::memcpy(s.data(), raw.data(), n * 4);
+    size_t first = 0;
+    while (first < n && std::abs(s[first]) < 0.002f) ++first;
+    *firstSample = first;
+    if (first >= n) return {};
+    auto rms = [&](size_t from, size_t len) {
+        double sum = 0;
+        for (size_t i = from; i < std::min(n, from + len); ++i) sum += double(s[i]) * s[i];
+        return std::sqrt(sum / len);
+    };
+    std::vector<double> levels;
+    for (int k = 0; k < 5; ++k) {
+        const size_t at = first + static_cast<size_t>(k * 1.2 * 44100);
+        // The demo plays in the first frame at or after its time. The disk
+        // driver sleeps a fixed time per buffer, so on a busy machine its clock
+        // falls behind the game's and later effects land early in the file:
+        // look from 0.3 s before to 0.1 s after the nominal start.
+        double loudest = 0;
+        for (size_t from = at > 13230 ? at - 13230 : 0; from < at + 4410; from += 441)
+            loudest = std::max(loudest, rms(from, 2205));
+        levels.push_back(loudest);
+    }
+    return levels;
+}
+
+}  // namespace
 
 TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
     GameRun g;
@@ -291,15 +346,27 @@ TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
     g.spec.env["SDL_AUDIODRIVER"] = "disk";
     g.spec.env["SDL_DISKAUDIOFILE"] = g.dir + "/audio.raw";
     g.spec.env["KATUFTLET_SFX"] = "105";
-    g.spec.env["KATUFTLET_SHOT_AT"] = "6.5";
-    ChildResult r = g.run();
+    // The game runs until the file holds the last effect; the disk driver
+    // keeps its own, slower pace, so no fixed time is enough on a busy machine.
+    g.spec.env["KATUFTLET_SHOT_AT"] = "90";
+    const std::string o = g.dir + "/o", e = g.dir + "/e";
+    const int pid = startChild(g.ownSwitchesOnly(), o, e);
+    size_t first = 0;
+    auto allHeard = [&] {
+        const std::vector<double> levels = demoEffectLevels(readAll(g.dir + "/audio.raw"), &first);
+        return levels.size() == 5 && std::all_of(levels.begin(), levels.end(), [](double l) { return l > 0.005; });
+    };
+    const bool heard = waitFor(allHeard, 60);
+    kill(pid, SIGTERM);
+    ChildResult r = waitChild(pid, o, e, 30);
+    EXPECT_TRUE(heard) << "the fifth effect never reached the file";
     EXPECT_EQ(r.exitCode, 0);
     for (int n = 105; n <= 109; ++n) EXPECT_NE(r.out.find("[INFO] sfx demo: " + std::to_string(n)), std::string::npos);
     EXPECT_EQ(r.out.find("sfx demo: 110"), std::string::npos);
 
-    // 32-bit float mono samples at 44100 Hz: silence, then one effect every
-    // 1.2 s, each heard at its start, none clipping.
-    std::string raw = readAll(g.dir + "/audio.raw");
+    // Silence, then one effect every 1.2 s, each heard at its start, none
+    // clipping.
+    const std::string raw = readAll(g.dir + "/audio.raw");
     const size_t n = raw.size() / 4;
     ASSERT_GT(n, 44100u * 5);
     std::vector<float> s(n);
@@ -308,24 +375,8 @@ TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
     for (float v : s) peak = std::max(peak, std::abs(v));
     EXPECT_GT(peak, 0.01f);
     EXPECT_LE(peak, 1.0f);
-    size_t first = 0;
-    while (first < n && std::abs(s[first]) < 0.002f) ++first;
-    ASSERT_LT(first, n);
+    const std::vector<double> levels = demoEffectLevels(raw, &first);
+    ASSERT_EQ(levels.size(), 5u);
     EXPECT_GT(first, 44100u * 9 / 10);  // nothing before the first effect at 1 s: the music is off
-    auto rms = [&](size_t from, size_t len) {
-        double sum = 0;
-        for (size_t i = from; i < std::min(n, from + len); ++i) sum += double(s[i]) * s[i];
-        return std::sqrt(sum / len);
-    };
-    for (int k = 0; k < 5; ++k) {
-        const size_t at = first + static_cast<size_t>(k * 1.2 * 44100);
-        // The demo plays in the first frame at or after its time. The disk
-        // driver sleeps a fixed time per buffer, so on a busy machine its clock
-        // falls behind the game's and later effects land early in the file:
-        // look from 0.3 s before to 0.1 s after the nominal start.
-        double loudest = 0;
-        for (size_t from = at > 13230 ? at - 13230 : 0; from < at + 4410; from += 441)
-            loudest = std::max(loudest, rms(from, 2205));
-        EXPECT_GT(loudest, 0.005) << "effect " << 105 + k;
-    }
+    for (int k = 0; k < 5; ++k) EXPECT_GT(levels[static_cast<size_t>(k)], 0.005) << "effect " << 105 + k;
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,49 @@ TEST_F(RoomVisit, GarlicBreathMakesAFriendFaintSnoreAndGoHome) {
     EXPECT_EQ(room.visit.visitPhase, 2);
     EXPECT_EQ(countSfx(Sfx::Yawn), 1);
     EXPECT_TRUE(runUntil([&] { return !visiting(); }, 20));
+}
+
+// The switches that prepare garlic breath and the house pets' care act on the
+// room's first frame, and only when set.
+TEST_F(RoomVisit, GarlicAndPetFoodSwitchesPrepareTheRoomOnItsFirstFrame) {
+    struct Case {
+        std::map<std::string, std::string> switches;
+        bool garlic, food, bowlsFull;
+    };
+    const Case cases[] = {
+        {{}, false, false, false},
+        {{{"GARLIC", "1"}}, true, false, false},
+        {{{"PETFOOD", "1"}}, false, true, false},
+        {{{"PETFOOD", "fed"}, {"GARLIC", "1"}}, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.switches));
+        using testsupport::piece;
+        roomfix::startGame();
+        game().house["living"] = {piece("pet_bowl", 120, 146, 2), piece("pet_bowl", 200), piece("sofa", 60)};
+        game().house["kitchen"] = {piece("pet_bowl", 90, 146, 1)};
+        game().inv["pet_food"] = 4;
+        room = Room();
+        room.app = &app;
+        testsupport::useSwitches(c.switches);
+        const int64_t now = app.now();
+        step();
+        EXPECT_EQ(pet().garlicUntil, c.garlic ? now + 3600 : 0);
+        // The whole hour 13 hours before now.
+        const int64_t due = c.food ? (now - 46800) / 3600 * 3600 : 0;
+        EXPECT_EQ(game().petCareAt, due);
+        EXPECT_EQ(game().petTickAt, due);
+        EXPECT_EQ(game().inv["pet_food"], c.food ? 10 : 4);
+        EXPECT_EQ(game().petPoop["living"], c.food ? std::vector<int>({70, 250}) : std::vector<int>());
+        const auto& living = game().house["living"];
+        EXPECT_EQ(living[0].state, c.bowlsFull ? 8 : 2);
+        EXPECT_EQ(living[1].state, c.bowlsFull ? 8 : 0);
+        EXPECT_EQ(living[2].state, 0) << "only bowls are filled";
+        EXPECT_EQ(game().house["kitchen"][0].state, 1) << "only the room shown";
+        // Read once: a second frame adds no more food.
+        step();
+        EXPECT_EQ(game().inv["pet_food"], c.food ? 10 : 4);
+    }
 }
 
 TEST_F(RoomVisit, ThePartnerStrollsKissesAndSleepsBesideThePet) {

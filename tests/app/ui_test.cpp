@@ -553,3 +553,34 @@ TEST(VideoReset, ATextureThatCannotBeMadeAgainIsReported) {
     EXPECT_EQ(v.texture, nullptr);
     EXPECT_NE(testsupport::readAll(log).find("[WARN] SDL_CreateTexture after a device reset: "), std::string::npos);
 }
+
+// The loop's answer to a device reset: a texture made again goes on; one that
+// cannot be made ends the program with exit code 1, where a quit ends it
+// with 0.
+TEST(VideoReset, AResetThatCannotShowAnythingAgainEndsWithExitCodeOne) {
+    loginit(testsupport::makeTempDir("reset-exit") + "/kaTuftlet.log");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 36, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    struct Case {
+        Uint32 event;
+        bool renderer;  // a renderer that can make the texture again
+        int exitCode;
+    };
+    for (const Case& c : {Case{SDL_RENDER_DEVICE_RESET, true, -1}, Case{SDL_RENDER_DEVICE_RESET, false, 1},
+                          Case{SDL_QUIT, false, 0}, Case{SDL_MOUSEWHEEL, false, -1}}) {
+        SCOPED_TRACE(c.event);
+        App app;
+        Geometry geometry;
+        bool fullscreen = false, maximized = false;
+        SDL_Event e{};
+        e.type = c.event;
+        EventEffects fx;
+        handleEvent(app, e, Layout{}, geometry, fullscreen, maximized, 0, fx);
+        Video v;
+        if (c.renderer) v.renderer = SDL_CreateSoftwareRenderer(surface);
+        EXPECT_EQ(serveEventEffects(fx, v), c.exitCode);
+        EXPECT_EQ(v.texture != nullptr, c.renderer && c.event == SDL_RENDER_DEVICE_RESET);
+        destroyVideo(v);
+    }
+    SDL_FreeSurface(surface);
+}

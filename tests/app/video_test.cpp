@@ -19,3 +19,30 @@ TEST(Renderer, SoftwareRasterizersAreRecognisedByTheirGlName) {
     };
     for (const auto& c : cases) EXPECT_EQ(app::softwareRasterizer(c.name), c.software) << c.name;
 }
+
+// A driver without a window only when SDL_VIDEODRIVER names it, never as the
+// fallback of a start without a display.
+TEST(Renderer, AWindowlessDriverOnlyWhenAskedFor) {
+    const struct {
+        const char* driver;
+        const char* asked;  // SDL_VIDEODRIVER; null = unset
+        bool usable;
+    } cases[] = {
+        {"x11", nullptr, true},
+        {"wayland", "wayland,x11", true},
+        {"kmsdrm", nullptr, true},
+        {"offscreen", nullptr, false},
+        {"dummy", nullptr, false},
+        {"offscreen", "", false},
+        {"offscreen", "x11", false},
+        {"offscreen", "offscreen", true},
+        {"offscreen", "OFFSCREEN", true},
+        {"dummy", "dummy", true},
+        {"dummy", "x11,dummy", true},
+        {"offscreen", "offscreen2", false},
+        {"offscreen", "dummy", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::videoDriverUsable(c.driver, c.asked), c.usable)
+            << c.driver << " asked " << (c.asked ? c.asked : "(unset)");
+}

@@ -2,6 +2,7 @@
 // keys and what bad input does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -336,6 +337,107 @@ TEST(GameText, RandomGamesComeBackWhole) {
         ASSERT_TRUE(back == g) << "seed " << seed << "\n" << text.substr(0, 2000);
         EXPECT_EQ(core::encodeGame(back), text) << "seed " << seed;
     }
+}
+
+// A game with a line for every key of the text: a random game with each
+// optional field given a value.
+core::Game everyKeyGame() {
+    Maker m(11);
+    core::Game g = m.game();
+    g.grave.push_back(m.grave());
+    g.family.push_back(m.grave());
+    g.generation = 2;
+    g.inv["apple"] = 3;
+    g.best["whack"] = 40;
+    g.played["whack"] = 1700000000;
+    g.placed.insert("lamp");
+    g.decor["lamp"] = 2;
+    g.wardrobe["crown"] = 1;
+    g.pname["lamp"] = {"Lumi"};
+    g.plevel["lamp"] = {3};
+    g.house["living"].push_back(m.piece());
+    g.house["kitchen"].push_back(m.piece());
+    g.tailorXp = g.carpentryXp = g.merchantXp = g.auctionXp = 5;
+    g.foxTaken = g.beaverTaken = g.rats = g.ratsCaged = 1;
+    g.ratAt = g.dirtAt = g.gameBonusDay = g.singleUntil = 1700000000;
+    g.mine = 3;
+    g.mineWork = g.moleDay = 1700000000;
+    g.moleFed = 2;
+    g.moleWish = {{"carrot", 2}};
+    g.ratNews[1] = 1;
+    g.ratHole["cellar_store"] = {40};
+    g.barnDirt["barn_cows"] = {50};
+    g.ratDrop["kitchen"] = {60};
+    g.petCareAt = g.petTickAt = 1700000000;
+    g.petPoop["living"] = {70};
+    g.spoil["apple"] = 2;
+    g.spoiledSince = g.pantryAt = 1700000000;
+    g.album.insert("bunny:1");
+    g.auctionLot.push_back({"lamp", 1, 1, 1700000000, 1700003600, 10, 20, 7});
+    g.auctionBid.push_back({3, "lamp", 1, 1, 1700003600, 20, 25, false});
+    g.parcel.push_back({1700000000, {{"apple", 1}}, {}, 170});
+    g.drop["barn_hens"].push_back({"egg", 100, 140});
+    g.questDay = g.questAt = 1700000000;
+    g.recipe.insert("cherry_pie");
+    g.canWater = 4;
+    g.puddle["bathroom"].push_back(90);
+    g.goldchest = 1;
+    g.quest.push_back({core::QuestKind::Gather, "apple", 3, 20, false});
+    g.partner.present = true;
+    g.partner.name = "Rudi";
+    g.partner.look = m.look();
+    g.nest.present = true;
+    g.nest.look = m.look();
+    g.nest.parents = "Mimi & Rudi";
+    g.nest.room = "living";
+    g.hasPet = true;
+    g.pet = m.pet();
+    return current(g);
+}
+
+// The key of a line as the text's order names it: a fixed key, or the
+// prefix of a prefixed key ("room." lines go with "room").
+std::string orderKey(const std::string& key, const std::vector<std::string>& order) {
+    for (const std::string& k : order)
+        if (k.back() != '.' && key == k) return k;
+    if (key.rfind("room.", 0) == 0) return "room";
+    for (const std::string& k : order)
+        if (k.back() == '.' && key.rfind(k, 0) == 0) return k;
+    return "?" + key;
+}
+
+// The written order of the keys is part of the format.
+TEST(GameText, EveryKeyIsWrittenInItsPlace) {
+    const std::vector<std::string> order = {
+        "saveVersion", "coins", "petsRaised", "inv.", "best.", "played.", "placed.", "grave", "generation",
+        "family", "decor.", "wardrobe.", "pname.", "plevel.", "room", "house", "here", "petRoom", "gardenXp",
+        "cookXp", "tailorXp", "carpentryXp", "merchantXp", "auctionXp", "foxTaken", "beaverTaken", "rats",
+        "ratsCaged", "ratAt", "dirtAt", "gameBonusDay", "singleUntil", "mine", "mine.work", "mole.day",
+        "mole.fed", "mole.wish", "ratNews", "ratHole.", "barnDirt.", "ratDrop.", "petCareAt", "petTickAt",
+        "petPoop.", "spoil.", "spoiledSince", "pantryAt", "album.", "auctionLot", "auctionBid", "parcel", "drop",
+        "quest.day", "quest.at", "recipe.", "canWater", "puddle", "goldchest", "quest", "seed", "chest.day",
+        "chest.at", "chest.x", "chest.y", "partner", "nest", "hasPet"};
+    std::vector<std::string> written;
+    for (const std::string& line : linesOf(core::encodeGame(everyKeyGame()))) {
+        const std::string key = orderKey(line.substr(0, line.find('=')), order);
+        if (written.empty() || written.back() != key) written.push_back(key);
+        if (key == "hasPet") break;  // the pet's keys follow
+    }
+    EXPECT_EQ(written, order);
+}
+
+// Reading takes the lines in any order, so saves written in an older order
+// load whole.
+TEST(GameText, LinesReadInAnyOrder) {
+    const core::Game g = everyKeyGame();
+    std::vector<std::string> lines = linesOf(core::encodeGame(g));
+    // Sorted by key; lines of one key keep their order.
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return a.substr(0, a.find('=')) < b.substr(0, b.find('='));
+    });
+    std::string shuffled;
+    for (const std::string& line : lines) shuffled += line + "\n";
+    EXPECT_EQ(decoded(shuffled), g);
 }
 
 // What the text deliberately does not keep.

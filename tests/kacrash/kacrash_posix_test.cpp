@@ -4,9 +4,12 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "crash_test_util.h"
+#include "platform/thread.h"
 
 using namespace crashtest;
 
@@ -102,23 +105,60 @@ TEST(CrashReport, SegfaultLeavesReportThatTheNextStartFinds) {
     EXPECT_TRUE(exitedOk(status));
 }
 
+// On the main thread and on a thread the game started alike.
 TEST(CrashReport, StackOverflowStillLeavesReport) {
-    CrashSetup s;
-    int status = inChild([&] {
-        noCoreFiles();
-        struct rlimit stack{1 << 20, 1 << 20};
-        setrlimit(RLIMIT_STACK, &stack);
-        useRuntimeDir(s.run);
-        kacrash::install(testApp());
-        kacrash::set_log_file(s.log);
-        kacrash::set_report_dir(s.data);
-        recurse(0);
-    });
-    ASSERT_TRUE(killedBy(status, SIGSEGV)) << status;
-    std::string report = slurp(s.data + "/crash_report.txt");
-    EXPECT_NE(report.find("Signal: SIGSEGV (Segmentation fault)"), std::string::npos);
-    EXPECT_NE(report.find("\nBacktrace:\n"), std::string::npos);
-    EXPECT_NE(report.find("=== end of report ===\n"), std::string::npos) << report;
+    for (bool worker : {false, true}) {
+        SCOPED_TRACE(worker ? "worker thread" : "main thread");
+        CrashSetup s;
+        int status = inChild([&] {
+            noCoreFiles();
+            struct rlimit stack{1 << 20, 1 << 20};
+            setrlimit(RLIMIT_STACK, &stack);
+            useRuntimeDir(s.run);
+            kacrash::install(testApp());
+            kacrash::set_log_file(s.log);
+            kacrash::set_report_dir(s.data);
+            if (worker)
+                platform::startThread([] { recurse(0); }).join();
+            else
+                recurse(0);
+        });
+        ASSERT_TRUE(killedBy(status, SIGSEGV)) << status;
+        std::string report = slurp(s.data + "/crash_report.txt");
+        EXPECT_NE(report.find("Signal: SIGSEGV (Segmentation fault)"), std::string::npos);
+        EXPECT_NE(report.find("\nBacktrace:\n"), std::string::npos);
+        EXPECT_NE(report.find("=== end of report ===\n"), std::string::npos) << report;
+    }
+}
+
+// Every thread the game starts has a signal stack of its own: two threads
+// never share one, and none borrows the main thread's.
+TEST(CrashReport, ThreadsStartedTheGamesWayHaveTheirOwnSignalStack) {
+    auto stackOf = [] {
+        stack_t ss{};
+        sigaltstack(nullptr, &ss);
+        return ss;
+    };
+    stack_t plain{}, first{}, second{};
+    std::thread([&] { plain = stackOf(); }).join();
+    EXPECT_TRUE(plain.ss_flags & SS_DISABLE) << "a plain thread has none";
+    // Both stay alive until both have looked, so neither stack is reused.
+    std::atomic<int> looked{0};
+    auto lookAndWait = [&](stack_t& out) {
+        out = stackOf();
+        ++looked;
+        while (looked < 2) std::this_thread::yield();
+    };
+    auto a = platform::startThread([&] { lookAndWait(first); });
+    auto b = platform::startThread([&] { lookAndWait(second); });
+    a.join();
+    b.join();
+    for (const stack_t& ss : {first, second}) {
+        EXPECT_FALSE(ss.ss_flags & SS_DISABLE);
+        EXPECT_GE(ss.ss_size, 64u * 1024);
+    }
+    EXPECT_NE(first.ss_sp, second.ss_sp);
+    EXPECT_NE(first.ss_sp, stackOf().ss_sp);
 }
 
 TEST(CrashReport, AbortEndsTheProcessAsItWouldHave) {

@@ -2,6 +2,7 @@
 // (no device), the music's timing, and the program's device with SDL's
 // dummy and disk drivers.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -482,6 +483,22 @@ TEST(SoundMixer, CallbackTakesTheMixerAndCountsBytes) {
     EXPECT_EQ(buf[300], 7.0f);  // only len / 4 samples are written
     EXPECT_NE(buf[100], 0.0f);
     EXPECT_LE(std::fabs(buf[100]), 0.06f);
+}
+
+// The device calls back on SDL's own audio thread; the crash handler needs a
+// signal stack there to report a stack overflow.
+TEST(SoundMixer, TheAudioThreadGetsASignalStack) {
+    stack_t before{}, after{};
+    std::thread([&] {
+        sigaltstack(nullptr, &before);
+        Mixer m;
+        std::vector<float> buf(64);
+        sound::callback(&m, reinterpret_cast<uint8_t*>(buf.data()), 64 * sizeof(float));
+        sigaltstack(nullptr, &after);
+    }).join();
+    EXPECT_TRUE(before.ss_flags & SS_DISABLE) << "a new thread starts without one";
+    EXPECT_FALSE(after.ss_flags & SS_DISABLE);
+    EXPECT_GE(after.ss_size, 64u * 1024);
 }
 
 // ---- Music timing ---------------------------------------------------------------
