@@ -35,6 +35,13 @@ std::string glRendererName(SDL_Renderer* r);
 // True for the Mesa rasterisers that run on the CPU (llvmpipe, softpipe, swrast).
 bool softwareRasterizer(std::string_view glRenderer);
 
+// Names the window's class for the desktop (X11 class, Wayland app id) as
+// the menu entry does, unless the user's environment names it otherwise;
+// before the video starts.
+void nameWindowClass();
+// Gives the window the game's icon; false (nothing changes) when SDL cannot.
+bool setWindowIcon(SDL_Window* window);
+
 // Canvas layout of this frame from the renderer's output and window sizes.
 Layout layoutFrame(Video& v, bool ownsHeight);
 void present(Video& v, const gfx::Canvas& c, const Layout& l);

@@ -124,6 +124,8 @@ void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
         else gfx::blit(c, gfx::icon(gfx::itemIcon(id)), u - 12, 56, false, 2);
         const auto n = l.lootCounts.find(id);
         if (l.lootParcel && n != l.lootCounts.end() && n->second > 1) centred(c, u, 80, "x" + std::to_string(n->second), kInk);
+        // What came in the box is named, as its decor and clothes are.
+        if (l.lootParcel) label(c, u, w, i18n::T(("item." + id).c_str()));
         return;
     }
     i -= items;
