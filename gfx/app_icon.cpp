@@ -23,9 +23,12 @@ struct Square {
     std::vector<uint32_t> px;  // straight alpha
 };
 
-TuftletPose iconPose() {
+// A round young bear fills a square best; the small sizes show the baby,
+// whose pixels then stay nearly whole.
+TuftletPose iconPose(int size) {
     TuftletPose p;
-    p.stage = static_cast<int>(core::Stage::Child);
+    p.stage = static_cast<int>(size < 32 ? core::Stage::Baby : core::Stage::Child);
+    p.species = static_cast<int>(core::Species::Bear);
     p.mood = static_cast<int>(Mood::Happy);
     p.clock = 0.5;  // eyes open, between blinks
     p.noShadow = true;
@@ -33,10 +36,10 @@ TuftletPose iconPose() {
     return p;
 }
 
-Canvas drawnOn(uint32_t background) {
+Canvas drawnOn(uint32_t background, int size) {
     Canvas c;
     c.clear(background);
-    drawTuftlet(c, kFootX, kFootY, iconPose());
+    drawTuftlet(c, kFootX, kFootY, iconPose(size));
     return c;
 }
 
@@ -55,8 +58,8 @@ uint32_t unblend(uint32_t onBlack, uint32_t onWhite) {
 }
 
 // The pet in a square of its own size plus a pixel of air on each side.
-Square petSquare() {
-    const Canvas black = drawnOn(0xff000000), white = drawnOn(0xffffffff);
+Square petSquare(int size) {
+    const Canvas black = drawnOn(0xff000000, size), white = drawnOn(0xffffffff, size);
     const int w = kRight - kLeft, h = kBottom - kTop;
     std::vector<uint32_t> region(static_cast<size_t>(w * h));
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
@@ -147,11 +150,11 @@ std::vector<uint32_t> averagedDown(const Square& s, int size) {
 
 std::vector<uint32_t> appIcon(int size) {
     if (size <= 0) return {};
-    const Square pet = petSquare();
+    const Square pet = petSquare(size);
     if (pet.side == 0) return std::vector<uint32_t>(static_cast<size_t>(size * size), 0);
-    // Whole pixels when they fill at least 85% of the icon; else a size up, averaged down.
+    // Whole pixels when they fill at least 80% of the icon; else a size up, averaged down.
     const int whole = size / pet.side;
-    if (whole >= 1 && 20 * pet.side * whole >= 17 * size) return centred(blownUp(pet, whole), size);
+    if (whole >= 1 && 5 * pet.side * whole >= 4 * size) return centred(blownUp(pet, whole), size);
     return averagedDown(blownUp(pet, whole + 1), size);
 }
 

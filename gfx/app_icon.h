@@ -1,4 +1,4 @@
-// The game's icon: a happy young pet from the pet drawing, as a square
+// The game's icon: a happy young bear from the pet drawing, as a square
 // picture of any size, for the window and the desktop's icon theme.
 #pragma once
 #include <cstdint>

@@ -40,7 +40,7 @@ TEST(AppIcon, ThePetInEverySizeOfTheTheme) {
                 top = std::min(top, i / size);
                 bottom = i / size;
             }
-        EXPECT_GE(bottom - top + 1, size * 8 / 10);
+        EXPECT_GE(bottom - top + 1, size * 7 / 10);
         if (const char* dir = std::getenv("KT_SHEETS")) {
             std::vector<uint32_t> shown(px.size());
             for (size_t i = 0; i < px.size(); ++i) shown[i] = alphaOf(px[i]) ? px[i] | 0xff000000u : 0xffb0b0b0u;
