@@ -142,11 +142,12 @@ public:
         const int n = static_cast<int>(entries.size());
         const int pages = n <= kPerPage ? 1 : (n + kPerPage - 1) / kPerPage;
         page = std::clamp(page, 0, pages - 1);
-        gfx::textShadow(c, 116, 46, i18n::T(kSlotKeys[slot]), kCream, ui::kInk);
+        // On the light wall, light letters lose their top rows: dark ones stay whole.
+        gfx::text(c, 116, 46, i18n::T(kSlotKeys[slot]), ui::kInk);
         if (entries.empty()) {
             const std::vector<std::string> lines = gfx::wrap(i18n::T("dress.empty"), 196);
             for (size_t j = 0; j < lines.size() && j < 7; ++j)
-                gfx::textShadow(c, 120, 80 + 11 * static_cast<int>(j), lines[j], kCream, ui::kInk);
+                gfx::text(c, 120, 80 + 11 * static_cast<int>(j), lines[j], ui::kInk);
         }
         drawGrid(app, c, game, entries);
         if (pages > 1) {

@@ -49,7 +49,7 @@ public:
     ~NameScreen() override = default;
 
     void update(App& app, double) override {
-        if (!app.text.empty()) typed = core::cleanName(typed + app.text);
+        if (!app.text.empty()) typed = core::typedName(typed + app.text);
         if (app.hit(Key::Backspace) && !typed.empty()) typed = ui::dropLastChar(typed);
         if (app.hit(Key::Enter)) confirm(app);
         if (app.hit(Key::Back) && !laid) {
@@ -123,6 +123,7 @@ private:
     }
 
     void confirm(App& app) {
+        typed = core::cleanName(typed);
         if (typed.empty() || laid) return;
         laid = true;
         core::Game& g = store::game();

@@ -137,6 +137,7 @@ bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws) {
     v.window = SDL_CreateWindow("Tuftlet", x, y, v.ask.w, v.ask.h,
                                 SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!v.window) return false;
+    if (!setWindowIcon(v.window)) logline("WARN", std::string("window icon: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(v.window, 320, 180);
     if (s.maximized && !v.sizeSwitch) SDL_MaximizeWindow(v.window);
     if (s.fullscreen) SDL_SetWindowFullscreen(v.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -589,6 +590,7 @@ int runGame(int argc, char** argv) {
     sw::applyPresets(app, sws);
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "0");
     SDL_SetHint("SDL_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR", "0");
+    nameWindowClass();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         logline("WARN", std::string("SDL_Init: ") + SDL_GetError());
         return 1;

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "app/ui.h"
+#include "build_config.h"
+#include "gfx/app_icon.h"
 #include "platform/log.h"
 #include "store/store.h"
 
@@ -217,6 +220,22 @@ bool writeOutputBmp(Video& v, const std::string& path, std::string* err, int* w,
     if (!ok) *err = SDL_GetError();
     if (s) SDL_FreeSurface(s);
     return ok;
+}
+
+void nameWindowClass() {
+    setenv("SDL_VIDEO_X11_WMCLASS", KT_WM_CLASS, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", KT_APP_ID, 0);
+}
+
+bool setWindowIcon(SDL_Window* window) {
+    constexpr int kSize = 64;
+    std::vector<uint32_t> px = gfx::appIcon(kSize);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSize, kSize, 32, 4 * kSize, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return false;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 }  // namespace app

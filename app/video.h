@@ -40,6 +40,12 @@ bool softwareRasterizer(std::string_view glRenderer);
 // SDL_VIDEODRIVER value, a comma-separated list; null when unset), never as
 // SDL's fallback when no display answered.
 bool videoDriverUsable(std::string_view driver, const char* asked);
+// Names the window's class for the desktop (X11 class, Wayland app id) as
+// the menu entry does, unless the user's environment names it otherwise;
+// before the video starts.
+void nameWindowClass();
+// Gives the window the game's icon; false (nothing changes) when SDL cannot.
+bool setWindowIcon(SDL_Window* window);
 
 // Canvas layout of this frame from the renderer's output and window sizes.
 Layout layoutFrame(Video& v, bool ownsHeight);

@@ -128,7 +128,7 @@ const char* const* extraChars(int* count) {
     return kExtraChars;
 }
 
-std::string cleanName(const std::string& text) {
+std::string typedName(const std::string& text) {
     std::string out;
     int kept = 0;
     size_t i = 0;
@@ -144,6 +144,11 @@ std::string cleanName(const std::string& text) {
         out.append(ch);
         ++kept;
     }
+    return out;
+}
+
+std::string cleanName(const std::string& text) {
+    std::string out = typedName(text);
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }

@@ -45,6 +45,9 @@ bool breakUp(Game& game, int64_t now);
 bool isFemaleSuitorName(std::string_view name);
 
 std::string cleanName(const std::string& text);
+// cleanName while the name is still being typed: a space at the end stays, so
+// the next word can follow it; the ends are trimmed when the name is confirmed.
+std::string typedName(const std::string& text);
 // The non-ASCII characters the pixel font draws (UTF-8), and their number.
 const char* const* extraChars(int* count);
 

@@ -234,8 +234,10 @@ constexpr ItemPicture kMore[] = {
     {"cheese_toast", Icon::CheeseToast},
     {"goat_cheese_tart", Icon::GoatCheeseTart},
     {"cherry_pie", Icon::CherryPie},
+    // The can's own picture, as the care menu shows it, not the star.
+    {"watering_can", Icon::WateringCan},
 };
-static_assert(std::size(kMore) == 204);
+static_assert(std::size(kMore) == 205);
 
 }  // namespace
 

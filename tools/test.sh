@@ -2,15 +2,16 @@
 # Installs what is missing, builds, and runs every test: the normal build
 # (under CTest, then each test program whole and shuffled), the fuzz targets
 # for a bounded time, and the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. Builds and tests use every core; JOBS=<n> (or
+# CMAKE_BUILD_PARALLEL_LEVEL) limits them.
 set -e
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+cmake --build build --parallel "$JOBS"
 (cd build && ctest --output-on-failure -j "$JOBS")
 
 # Each test program once more as one process, in a shuffled order (the seed
@@ -33,7 +34,7 @@ done
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKT_FUZZ=ON -DKT_TESTS=OFF -DKT_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_save_text fuzz_save_container
+cmake --build build-fuzz --target fuzz_save_text fuzz_save_container --parallel "$JOBS"
 for f in save_text save_container; do
   mkdir -p "build-fuzz/corpus/$f" "build-fuzz/crashes/$f"
   if ! "build-fuzz/fuzz/fuzz_$f" -max_total_time=30 -print_final_stats=1 \
@@ -50,5 +51,5 @@ done
 # faults, and the build is much quicker on a small machine.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_SANITIZE=ON -DKT_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
-cmake --build build-asan
+cmake --build build-asan --parallel "$JOBS"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp" ctest --output-on-failure -j "$JOBS")

@@ -177,7 +177,7 @@ void drawRename(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Plac
     App& app = f.app;
     Animals& a = room.animals;
     gfx::textCentered(c, 172, 32, i18n::T("animal.rename"), kInk);
-    if (!app.text.empty()) a.nameBuffer = core::cleanName(a.nameBuffer + app.text);
+    if (!app.text.empty()) a.nameBuffer = core::typedName(a.nameBuffer + app.text);
     if (app.hit(Key::Backspace) && !a.nameBuffer.empty()) a.nameBuffer = ui::dropLastChar(a.nameBuffer);
     c.fill(90, 54, 140, 18, 0xfffff7e8);
     c.frame(90, 54, 140, 18, kInk);

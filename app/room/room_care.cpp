@@ -119,6 +119,14 @@ void paintBar(gfx::Canvas& c) {
     c.hline(left, left + w - 1, 154, 0xffb590e0);
 }
 
+// A menu panel 104 wide, wider where a label needs it: the labels start 40
+// in and keep a margin of 5 to the right edge.
+int menuWidth(const BarButton* rows, int n) {
+    int w = 104;
+    for (int r = 0; r < n; ++r) w = std::max(w, 45 + gfx::textWidth(i18n::T(rows[r].label), 1));
+    return w;
+}
+
 void paintHint(gfx::Canvas& c, const std::string& text, int centreX) {
     const int vox = ui::viewOx();
     const int w = gfx::textWidth(text, 1) + 8;
@@ -218,8 +226,9 @@ void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
         const int panelY = careRow ? 41 : 93;
         const int panelH = careRow ? 110 : 58;
         const int rowsY = careRow ? 45 : 97;
-        const int px = std::max(2 - vox, std::min(cw - vox - 106, menuX - 37));
-        ui::panel(canvas, px, panelY, 104, panelH, kCream);
+        const int panelW = menuWidth(rows, n);
+        const int px = std::max(2 - vox, std::min(cw - vox - panelW - 2, menuX - 37));
+        ui::panel(canvas, px, panelY, panelW, panelH, kCream);
         for (int r = 0; r < n && care.careMore; ++r) {
             const BarButton& b = rows[r];
             const int y = rowsY + 26 * r;
@@ -227,14 +236,14 @@ void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
             const bool blink = warns(b.warn, game, pet, at);
             bool clicked = ui::iconButton(app, canvas, px + 4, y, 31, 22, b.icon, enabled, blink, false);
             gfx::text(canvas, px + 40, y + 7, i18n::T(b.label), kInk, 1);
-            clicked = clicked || (enabled && app.clicked && ui::inside(app, px + 36, y, 64, 22));
+            clicked = clicked || (enabled && app.clicked && ui::inside(app, px + 36, y, panelW - 40, 22));
             if (!clicked) continue;
             care.careMore = false;
             consumeClick(app);
             runAction(f, room, b.code);
         }
         if (care.careMore) {
-            const bool outside = !ui::inside(app, px, panelY, 104, panelH) && !ui::inside(app, menuX, 157, 31, 22);
+            const bool outside = !ui::inside(app, px, panelY, panelW, panelH) && !ui::inside(app, menuX, 157, 31, 22);
             if ((app.clicked && outside) || app.hit(Key::Back)) {
                 care.careMore = false;
                 consumeClick(app);

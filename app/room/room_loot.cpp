@@ -162,6 +162,23 @@ void drawBrokenCard(gfx::Canvas& c) {
     centred(c, 160, 104, i18n::T("chest.empty"), 0xff6b6474);
 }
 
+// A parcel's goods are too many and their names too long for a label under
+// each picture: one or two lines below the row name them, in its order.
+// Returns the row for the line that may follow (then only one line of names).
+int nameItems(gfx::Canvas& c, const std::vector<std::string>& items, size_t maxLines) {
+    if (items.empty()) return 102;
+    std::string names;
+    for (const std::string& id : items) names += (names.empty() ? "" : ", ") + std::string(i18n::T(("item." + id).c_str()));
+    std::vector<std::string> lines = gfx::wrap(names, 208, 1);
+    ui::keepLines(lines, maxLines, 208);
+    int y = 98;
+    for (const std::string& line : lines) {
+        centred(c, 160, y, line, kPurple);
+        y += 10;
+    }
+    return std::max(102, y + 1);
+}
+
 void drawEntries(gfx::Canvas& c, const Loot& l, double t) {
     const int E = lootEntries(l.loot);
     const int w = E <= 1 ? 40 : std::min(200 / E, 40);
@@ -170,8 +187,10 @@ void drawEntries(gfx::Canvas& c, const Loot& l, double t) {
     const int n = std::min(E, shownBy(l.lootTimer));
     for (int k = 0; k < n; ++k) drawEntry(c, l, k, u0 + k * w, w, t);
     if (n < E) return;
-    if (!l.loot.decor.empty()) centred(c, 160, 102, i18n::T("game.newdecor"), kRed);
-    else if (!l.loot.clothes.empty()) centred(c, 160, 102, i18n::T("dress.won"), kRed);
+    const bool more = !l.loot.decor.empty() || !l.loot.clothes.empty();
+    const int y = l.lootParcel ? nameItems(c, l.loot.items, more ? 1 : 2) : 102;
+    if (!l.loot.decor.empty()) centred(c, 160, y, i18n::T("game.newdecor"), kRed);
+    else if (!l.loot.clothes.empty()) centred(c, 160, y, i18n::T("dress.won"), kRed);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ namespace {
 
 using ui::kInk;
 constexpr uint32_t kCream = ui::kLight;
+constexpr int kHammerX = 222, kDoneX = 246;  // left edges of the first buttons
 
 void paintBand(gfx::Canvas& c) {
     const int x = -c.sideL;
@@ -56,15 +57,19 @@ void paintNameAndAge(gfx::Canvas& c, const core::Pet& pet) {
     if (!age.empty()) gfx::textShadow(c, ageX, 2, age, 0xffffd3dc, kInk, 1);
 }
 
-void paintWarmth(gfx::Canvas& c, const core::Pet& pet, long now, double temp) {
+// The thermometer and the degrees end before `right` (the next button's
+// edge): a text too wide for their place moves them to the left.
+void paintWarmth(gfx::Canvas& c, const core::Pet& pet, long now, double temp, int right) {
     if (pet.sitterUntil > now) {
         gfx::blit(c, gfx::icon(gfx::Icon::Sitter), 196, 1);
         return;
     }
     const uint32_t colour = temp < 16 ? 0xff9ad8f0 : temp > 25 ? 0xfff08a3c : kCream;
-    c.vline(205, 3, 9, kCream);
-    c.fill(204, 9, 3, 3, colour);
-    gfx::textShadow(c, 209, 2, std::to_string(std::lround(temp)) + "\u00b0", colour, kInk, 1);
+    const std::string degrees = std::to_string(std::lround(temp)) + "\u00b0";
+    const int x = std::min(209, right - 1 - gfx::textWidth(degrees, 1));
+    c.vline(x - 4, 3, 9, kCream);
+    c.fill(x - 5, 9, 3, 3, colour);
+    gfx::textShadow(c, x, 2, degrees, colour, kInk, 1);
 }
 
 // Decor kinds owned but never placed in any room.
@@ -121,10 +126,10 @@ void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now) {
     ui::coins(canvas, 154, coinY, static_cast<int>(std::lround(care.shownCoins)), kCream);
 
     ui::origin(canvas, canvas.w - 320);
-    paintWarmth(canvas, pet, now, room.climate.roomTemp);
+    paintWarmth(canvas, pet, now, room.climate.roomTemp, hand.editMode ? kDoneX : kHammerX);
 
     if (hand.editMode) {
-        const bool done = ui::button(app, canvas, 246, 0, 72, 13, i18n::T("edit.done"), true, true);
+        const bool done = ui::button(app, canvas, kDoneX, 0, 72, 13, i18n::T("edit.done"), true, true);
         if (done || (app.hit(Key::Back) && hand.carried < 0)) {
             hand.editMode = false;
             hand.carried = -1;
@@ -136,7 +141,7 @@ void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now) {
     }
 
     const bool furnish = core::canFurnish(game, game.here) && !care.feedOpen;
-    if (ui::iconButton(app, canvas, 222, 0, 22, 14, gfx::Icon::Hammer, furnish, false, true)) {
+    if (ui::iconButton(app, canvas, kHammerX, 0, 22, 14, gfx::Icon::Hammer, furnish, false, true)) {
         hand.editMode = true;
         room.can.canInHand = false;
         care.careMore = false;

@@ -56,6 +56,17 @@ void pleased(Room& room, double seconds) {
 
 double unitDraw(Room& room) { return room.rngNext() / 4294967296.0; }
 
+// Closer than this a stopped visitor overlaps the pet; a kiss comes to 11.
+constexpr double kMinApart = 8;
+
+// The spot 18 px beside the pet on the visitor's side, or on the other side
+// where the wall leaves no room.
+double besidePet(double petX, double visitorX) {
+    const double side = visitorX < petX ? -18 : 18;
+    const double x = petX + side;
+    return std::clamp(x < 12 || x > 308 ? petX - side : x, 12.0, 308.0);
+}
+
 // House-pet care is due since the whole hour 13 hours ago, with food in stock
 // and two droppings on the floor of the room shown; "fed" fills its bowls.
 void presetPetFood(core::Game& game, int64_t now, bool fed) {
@@ -417,8 +428,10 @@ void stay(Room& room, const RoomFrame& f, double dt, bool present) {
     }
     h.visitorX = stepToward(h.visitorX, v.visitorTargetX, 34 * dt);
     const double petX = room.walk.petX;
-    if (std::fabs(h.visitorX - v.visitorTargetX) <= 1 && std::fabs(h.visitorX - petX) > 26)
-        v.visitorTargetX = std::clamp(petX + (h.visitorX < petX ? -18 : 18), 12.0, 308.0);
+    const double apart = std::fabs(h.visitorX - petX);
+    // Standing on the pet, the two read as one: step aside as well.
+    if (std::fabs(h.visitorX - v.visitorTargetX) <= 1 && (apart > 26 || apart < kMinApart))
+        v.visitorTargetX = besidePet(petX, h.visitorX);
 }
 
 void leave(Room& room, const RoomFrame& f, double dt, bool present) {

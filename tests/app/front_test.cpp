@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
+#include "app/input.h"
 #include "app/screens.h"
 #include "app/switches.h"
 #include "app/texts.h"
@@ -159,7 +162,7 @@ TEST_F(FrontTest, NamingTypesCleansAndErases) {
         {{"abcdefghijkl", "m"}, 0, "abcdefghijkl"},
         {{"A|b=c#d€e"}, 0, "Abcde"},
         {{"Äß"}, 0, "Äß"},
-        {{"Mo "}, 0, "Mo"},
+        {{"Mo "}, 0, "Mo "},  // the space stays while typed, for the next word
         {{" Mo x"}, 0, "Mo x"},
         {{"Lü"}, 1, "L"},
         {{"L"}, 1, ""},
@@ -173,6 +176,49 @@ TEST_F(FrontTest, NamingTypesCleansAndErases) {
             EXPECT_TRUE(showsCentred(d.canvas, 160, 49, i18n::T("name.hint"), kGrey));
         else
             EXPECT_TRUE(showsCentred(d.canvas, 160, 49, c.shows, kInk));
+    }
+}
+
+// Typed key by key as the window delivers it: a key-down, then its text, one
+// frame each. The ends are trimmed only when the name is confirmed.
+TEST_F(FrontTest, NamingTakesSpacesTypedKeyByKey) {
+    struct Case {
+        std::string keys;
+        std::string name;  // empty: no egg is laid
+    } cases[] = {
+        {"Mr Pip", "Mr Pip"},
+        {"Mr Pip  ", "Mr Pip"},
+        {"   ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        g = core::Game{};
+        open(makeName(0, 0));
+        bool fullscreen = false, maximized = false;
+        Geometry geo;
+        EventEffects fx;
+        const Layout l = frameLayout(640, 360, 640, false);
+        auto press = [&](SDL_Keycode sym, const char* text) {
+            d.frame([&](App& a) {
+                SDL_Event e{};
+                e.type = SDL_KEYDOWN;
+                e.key.keysym.sym = sym;
+                handleEvent(a, e, l, geo, fullscreen, maximized, 0, fx);
+                if (!text) return;
+                SDL_Event t{};
+                t.type = SDL_TEXTINPUT;
+                std::snprintf(t.text.text, sizeof t.text.text, "%s", text);
+                handleEvent(a, t, l, geo, fullscreen, maximized, 0, fx);
+            });
+        };
+        for (char ch : c.keys) {
+            const char text[2] = {ch, 0};
+            press(static_cast<SDL_Keycode>(std::tolower(static_cast<unsigned char>(ch))), text);
+        }
+        press(SDLK_RETURN, nullptr);
+        EXPECT_EQ(g.hasPet, !c.name.empty());
+        if (!c.name.empty()) EXPECT_EQ(g.pet.name, c.name);
+        EXPECT_EQ(d.top(), c.name.empty() ? "name" : "room");
     }
 }
 

@@ -327,10 +327,10 @@ TEST_F(RecordsTest, QuestsHandInPaysAndTheLastOneEarnsTheGoldChest) {
 TEST_F(RecordsTest, WardrobeOpensOnTheFirstSlotWithPieces) {
     adult();
     open(makeDress());
-    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Top", kCream));
+    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Top", kInk));
     g.wardrobe["scarf@2"] = 1;
     open(makeDress());
-    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Neck", kCream));
+    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Neck", kInk));
 }
 
 TEST_F(RecordsTest, WardrobeListsPlainThenWoolColoursWithCounts) {
@@ -376,13 +376,13 @@ TEST_F(RecordsTest, WardrobePagesBadgesAndSlotKeys) {
     EXPECT_TRUE(showsText(d.canvas, 113 + 28 - std::max(10, gfx::textWidth("9+") + 4) + 2, 18, "9+", kCream));
     d.click(280, 168);  // "<" from the first page goes to the last
     d.frame();
-    EXPECT_FALSE(showsText(d.canvas, 116, 46, "Neck", kCream));
+    EXPECT_FALSE(showsText(d.canvas, 116, 46, "Neck", kInk));
     d.key(Key::Left);
     d.frame();
-    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Glasses", kCream));
+    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Glasses", kInk));
     d.key(Key::Right);
     d.frame();
-    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Head", kCream));
+    EXPECT_TRUE(showsText(d.canvas, 116, 46, "Head", kInk));
 }
 
 // ---- Album ---------------------------------------------------------------

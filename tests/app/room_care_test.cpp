@@ -4,6 +4,7 @@
 // there as BMP files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +19,7 @@
 #include "app/ui.h"
 #include "app/video.h"
 #include "core/items.h"
+#include "frame_driver.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
 #include "gfx/text.h"
@@ -902,11 +904,51 @@ TEST_F(RoomCare, ThermometerColoursAndTheSitter) {
         room->climate.roomTemp = c.temp;
         room->climate.weatherRefresh = 1e9;  // keep the weather from setting it again
         frame(0);
-        EXPECT_EQ(canvas.get(205, 10), c.colour) << c.temp;
+        // The bulb sits 4 left of the degrees, which end before the hammer.
+        const int textX = std::min(209, 221 - gfx::textWidth(std::to_string(std::lround(c.temp)) + "\u00b0", 1));
+        EXPECT_EQ(canvas.get(textX - 4, 10), c.colour) << c.temp;
     }
     pet().sitterUntil = app.now() + 3600;
     frame(0);
     EXPECT_NE(canvas.get(205, 10), 0xfff08a3cu);
+}
+
+// Every temperature shows whole, degree sign and minus included, left of the
+// hammer button; in edit mode left of the Done button.
+TEST_F(RoomCare, TheTemperatureShowsWholeBesideTheButtons) {
+    for (bool editing : {false, true}) {
+        for (double temp : {20.0, -3.0, 5.0, -12.0, 38.0, 104.0}) {
+            room->climate.roomTemp = temp;
+            room->climate.weatherRefresh = 1e9;
+            room->hand.editMode = editing;
+            frame(0);
+            const std::string shown = std::to_string(std::lround(temp)) + "\u00b0";
+            const uint32_t colour = temp < 16 ? 0xff9ad8f0 : temp > 25 ? 0xfff08a3c : 0xfffff7e8;
+            const int end = editing ? 246 : 222;
+            bool whole = false;
+            for (int x = 190; x + gfx::textWidth(shown, 1) < end && !whole; ++x)
+                whole = frontdrv::inked(canvas, x, 2, shown, colour);
+            EXPECT_TRUE(whole) << shown << (editing ? " editing" : "");
+        }
+    }
+}
+
+// The care menu's labels keep a margin to the panel's right edge.
+TEST_F(RoomCare, TheCareMenuKeepsItsLabelsOffTheBorder) {
+    clickBar(2);
+    ASSERT_TRUE(room->care.careMore);
+    frame(0);
+    save("room_care_menu_margin.bmp");
+    const int px = barX(2) - 37;
+    for (int r = 0; r < 4; ++r) {
+        const char* key = r == 0 ? "act.clean" : r == 1 ? "act.bath" : r == 2 ? "act.medicine" : "act.can";
+        const std::string label = i18n::T(key);
+        const int y = 45 + 26 * r + 7;
+        ASSERT_TRUE(frontdrv::inked(canvas, px + 40, y, label, ui::kInk)) << label;
+        const int end = px + 40 + gfx::textWidth(label, 1);
+        for (int x = end; x < end + 3; ++x)
+            for (int row = y; row < y + 11; ++row) EXPECT_NE(canvas.get(x, row), ui::kInk) << label << " at " << x;
+    }
 }
 
 // ---- pictures ----

@@ -23,6 +23,8 @@
 #include "room_fixture.h"
 #include "title_room_fixture.h"
 #include "gfx/canvas.h"
+#include "gfx/icons.h"
+#include "gfx/sprites.h"
 #include "gfx/sky.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
@@ -338,6 +340,33 @@ TEST_F(Porch, LootPanelSlotsShareTheRowAndParcelCountsShow) {
         const int w = std::min(200 / (k.entries + 1), 40);
         EXPECT_EQ(frontdrv::showsCentred(canvas, k.firstSlot + w, 80, "x3", 0xff2b1d33), k.parcel) << k.entries;
     }
+}
+
+// An unpacked parcel shows each good by its own picture, the watering can by
+// the can, and names the goods on a line below the row.
+TEST_F(Porch, TheParcelPanelShowsTheCanAndNamesTheGoods) {
+    game().parcel = {parcel(kNoon - 60, 150, {{"watering_can", 1}, {"apple", 3}})};
+    step();
+    tap(150, 142);
+    ASSERT_EQ(room.hold.lootState, 3);
+    run(2.2 + 0.3 * app::lootEntries(room.chests.loot));
+    draw();
+    if (const char* dir = std::getenv("KT_SHEETS")) app::writeCanvasBmp(canvas, std::string(dir) + "/porch_parcel_can.bmp");
+    ASSERT_EQ(room.chests.loot.items, (std::vector<std::string>{"apple", "watering_can"}));
+    // Two slots 40 apart around the middle: the can's is centred on 180.
+    const gfx::Sprite& can = gfx::icon(gfx::Icon::WateringCan);
+    int seen = 0, inked = 0;
+    for (int y = 0; y < can.h; ++y)
+        for (int x = 0; x < can.w; ++x) {
+            const uint32_t p = can.px[static_cast<size_t>(y * can.w + x)];
+            if (!p) continue;
+            ++inked;
+            seen += canvas.get(180 - 12 + 2 * x, 56 + 2 * y) == p;
+        }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(seen, inked) << "the can's own picture, not the star";
+    EXPECT_TRUE(frontdrv::showsCentred(canvas, 160, 98, "Apple, Watering can", 0xff6a4596));
+    EXPECT_TRUE(frontdrv::showsCentred(canvas, 140, 80, "x3", 0xff2b1d33));
 }
 
 // ---- the street ----

@@ -139,6 +139,26 @@ TEST_F(RoomVisit, AFriendComesInStaysThreeMinutesAndTheNextBellFallsInItsWindow)
     EXPECT_TRUE(runUntil([&] { return visiting(); }, 2, 0.5));
 }
 
+// A pet that comes to stand on the stopped visitor: the visitor steps aside,
+// to the far side where a wall leaves no room.
+TEST_F(RoomVisit, AStoppedVisitorStepsOffThePet) {
+    struct Case {
+        double x;      // where both stand
+        double aside;  // where the visitor stops again
+    };
+    for (const Case& c : {Case{100, 118}, Case{305, 287}, Case{12, 30}}) {
+        SCOPED_TRACE(c.x);
+        SetUp();
+        testsupport::useSwitches({{"VISIT", "1"}});
+        ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
+        room.visit.visitorTimer = 100;  // no play picked meanwhile
+        room.walk.petX = room.walk.targetX = c.x;
+        room.hold.visitorX = room.visit.visitorTargetX = c.x;
+        runUntil([] { return false; }, 2);
+        EXPECT_NEAR(room.hold.visitorX, c.aside, 1);
+    }
+}
+
 TEST_F(RoomVisit, InAWideViewTheVisitorEntersAndLeavesAtTheVisibleEdge) {
     testsupport::useSwitches({{"VISIT", "1"}});
     app::ui::setView(40);

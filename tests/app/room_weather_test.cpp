@@ -5,6 +5,7 @@
 // weather outdoors is written as BMP pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -598,8 +599,10 @@ TEST(RoomWeatherPlay, PlayerTakesThePetIntoTheSnowAndBackIn) {
     EXPECT_DOUBLE_EQ(room->climate.roomTemp, outside);
     const uint32_t cold = outside < 16 ? 0xff9ad8f0 : outside > 25 ? 0xfff08a3c : 0xfffff7e8;
     d.wait(1.2);
-    EXPECT_TRUE(frontdrv::showsText(d.canvas, 209, 2, std::to_string(std::lround(outside)), cold))
-        << outside;
+    // At 209, or further left where the text would run under the hammer.
+    const std::string degrees = std::to_string(std::lround(outside));
+    const int x = std::min(209, 221 - gfx::textWidth(degrees + "\u00b0", 1));
+    EXPECT_TRUE(frontdrv::showsText(d.canvas, x, 2, degrees, cold)) << outside;
     // The pet walked in through the snow, shivers and is told to go in.
     EXPECT_FALSE(room->walk.tracks.empty());
     EXPECT_GE(frontdrv::count(Sfx::Click), 1);

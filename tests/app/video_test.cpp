@@ -1,7 +1,11 @@
-// The renderer choice: which GL drivers rasterise on the CPU.
+// The renderer choice: which GL drivers rasterise on the CPU; the window's
+// class name and icon for the desktop.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/video.h"
+#include "build_config.h"
 
 TEST(Renderer, SoftwareRasterizersAreRecognisedByTheirGlName) {
     const struct {
@@ -45,4 +49,30 @@ TEST(Renderer, AWindowlessDriverOnlyWhenAskedFor) {
     for (const auto& c : cases)
         EXPECT_EQ(app::videoDriverUsable(c.driver, c.asked), c.usable)
             << c.driver << " asked " << (c.asked ? c.asked : "(unset)");
+}
+
+// The window names the class the menu entry names, unless the user's
+// environment already names one.
+TEST(WindowClass, NamedAsTheMenuEntryUnlessTheUserDid) {
+    unsetenv("SDL_VIDEO_X11_WMCLASS");
+    unsetenv("SDL_VIDEO_WAYLAND_WMCLASS");
+    app::nameWindowClass();
+    ASSERT_NE(std::getenv("SDL_VIDEO_X11_WMCLASS"), nullptr);
+    EXPECT_STREQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), "kaTuftlet");
+    ASSERT_NE(std::getenv("SDL_VIDEO_WAYLAND_WMCLASS"), nullptr);
+    EXPECT_STREQ(std::getenv("SDL_VIDEO_WAYLAND_WMCLASS"), KT_APP_ID);
+    setenv("SDL_VIDEO_X11_WMCLASS", "mine", 1);
+    app::nameWindowClass();
+    EXPECT_STREQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), "mine");
+    unsetenv("SDL_VIDEO_X11_WMCLASS");
+    unsetenv("SDL_VIDEO_WAYLAND_WMCLASS");
+}
+
+TEST(WindowIcon, TheWindowTakesTheGamesIcon) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* w = SDL_CreateWindow("icon", 0, 0, 320, 180, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(w, nullptr) << SDL_GetError();
+    EXPECT_TRUE(app::setWindowIcon(w));
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

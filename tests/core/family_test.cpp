@@ -112,6 +112,9 @@ TEST(Family, CleanName) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(core::cleanName(c.in), c.out) << c.in;
+    // While typed, a space at the end stays for the next word; none leads.
+    EXPECT_EQ(core::typedName("  Mr "), "Mr ");
+    EXPECT_EQ(core::typedName("   "), "");
     int n = 0;
     core::extraChars(&n);
     EXPECT_EQ(n, 139);

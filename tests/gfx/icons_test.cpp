@@ -173,7 +173,7 @@ TEST(ItemIcons, FixedIdsAndEdgeCases) {
         {"rat_trap", Icon::RatTrap, Icon::RatTrap},
         {"Apple", Icon::Star, Icon::Star},
         {"", Icon::Star, Icon::Star},
-        {"watering_can", Icon::Star, Icon::Star},
+        {"watering_can", Icon::WateringCan, Icon::WateringCan},
         {"apple ", Icon::Star, Icon::Star},
         {"Milk", Icon::Star, Icon::Star},
     };
@@ -186,8 +186,7 @@ TEST(ItemIcons, FixedIdsAndEdgeCases) {
     EXPECT_EQ(static_cast<int>(itemIcon("nope")), 21);
 }
 
-// Every good of the item catalogue has a picture of its own, except the
-// watering can, which shows the star.
+// Every good of the item catalogue has a picture of its own.
 TEST(ItemIcons, EveryCatalogueItemHasAPicture) {
     int n = 0;
     const core::ItemDef* items = core::itemTable(&n);
@@ -196,10 +195,6 @@ TEST(ItemIcons, EveryCatalogueItemHasAPicture) {
     for (int i = 0; i < n; ++i) {
         std::string id = items[i].id;
         Icon v = itemIcon(id);
-        if (id == "watering_can") {
-            EXPECT_EQ(v, Icon::Star);
-            continue;
-        }
         EXPECT_NE(v, Icon::Star) << id;
         ASSERT_GE(static_cast<int>(v), 0);
         ASSERT_LT(static_cast<int>(v), kIconCount);
