@@ -102,20 +102,23 @@ TEST(FarmDay, ProductTimeFollowsBarnDirt) {
     }
 }
 
-TEST(FarmDay, ClocksAheadOfNowStartAgainFromNow) {
+TEST(FarmDay, ClocksAheadOfNowWaitAndNewOnesStartFromNow) {
     core::Placed cow = animal("cow");
     cow.time2 = kNoon + kDay;  // the clock went back
     core::Placed fresh = animal("cow");
     fresh.time2 = 0;  // just placed
     core::Game g = farm("barn_cows", {cow, fresh});
     core::tickFarm(g, kNoon + 90);
-    for (const core::Placed& p : g.house["barn_cows"]) {
-        EXPECT_EQ(p.time2, kNoon + 60);
+    const auto& cows = g.house["barn_cows"];
+    EXPECT_EQ(cows[0].time2, kNoon + kDay);
+    EXPECT_EQ(cows[1].time2, kNoon + 60);
+    for (const core::Placed& p : cows) {
         EXPECT_EQ(p.progress, 0);
         EXPECT_EQ(p.goal, 240);
     }
     core::tickFarm(g, kNoon + 180);
-    for (const core::Placed& p : g.house["barn_cows"]) EXPECT_EQ(p.progress, 2);
+    EXPECT_EQ(cows[0].progress, 0);  // no minute runs twice
+    EXPECT_EQ(cows[1].progress, 2);
 }
 
 TEST(FarmDay, HungryAnimalsMakeNothing) {
@@ -252,7 +255,7 @@ TEST(FarmDay, BarnsGetDirtyByTheHour) {
     core::Game later = farm("barn_pigs", herd);
     later.dirtAt = kNoon + 40 * kDay;
     core::tickFarm(later, kNoon + 30 * kDay);
-    EXPECT_EQ(later.dirtAt, kNoon + 30 * kDay);  // clock went back: reset
+    EXPECT_EQ(later.dirtAt, kNoon + 40 * kDay);  // clock went back: it waits
     EXPECT_FALSE(later.barnDirt.count("barn_pigs"));
 }
 
