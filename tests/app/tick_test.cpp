@@ -371,6 +371,8 @@ struct ClockSetBackTest : CatchUpTest {
     void SetUp() override {
         CatchUpTest::SetUp();
         babyAt();
+        restart();  // whatever loading adds to a game is there from the start
+        tickPet(app);
     }
     // Ticks at the given game clock offsets from kT0.
     void tickAt(std::initializer_list<int64_t> offsets) {
@@ -411,6 +413,8 @@ TEST_F(ClockSetBackTest, APetLivesOnlyTheTimeThatReallyPassed) {
         restart();
         tickAt({600, 600 + 3600});
         EXPECT_EQ(core::encodeGame(g), never);
+        EXPECT_EQ(g.pet.satiety, calm.satiety);
+        EXPECT_EQ(g.pet.ageSec, calm.ageSec);
     }
 }
 

@@ -406,3 +406,37 @@ TEST(FarmHands, TheSameAnimalAfterTheFarmDayChangedItsRoom) {
     EXPECT_EQ(core::feedAnimal(g, loose, minutesLater(3)).code, 0);
     EXPECT_EQ(loose.time1, minutesLater(3) + 28800);
 }
+
+TEST(FarmDay, AtRestOnlyWhenNoLaterMinuteChangesABarn) {
+    // Grown cows gone hungry, an empty trough, the barn as dirty as it gets.
+    const auto quiet = [] {
+        core::Placed hungry = animal("cow");
+        hungry.time1 = kNoon - kDay;
+        hungry.goal = 240;
+        core::Game g = farm("barn_cows", {hungry, hungry, trough(0, "")});
+        g.barnDirt["barn_cows"] = {40, 80, 120, 160, 200, 240};
+        return g;
+    };
+    EXPECT_TRUE(core::farmAtRest(quiet()));
+    const std::vector<std::pair<const char*, void (*)(core::Game&)>> breaks = {
+        {"hay in the trough", [](core::Game& g) { g.house["barn_cows"][2] = trough(5, "hay"); }},
+        {"room for dirt", [](core::Game& g) { g.barnDirt["barn_cows"].pop_back(); }},
+        {"a fed cow", [](core::Game& g) { g.house["barn_cows"][0].time1 = kLongFed; }},
+        {"a cow still young", [](core::Game& g) { g.house["barn_cows"][1].state = static_cast<int>(kNoon / 60) - 10; }},
+        {"clocks apart", [](core::Game& g) { g.house["barn_cows"][1].time2 = kNoon + 60; }},
+        {"a clock never started", [](core::Game& g) { g.house["barn_cows"][1].time2 = 0; }},
+    };
+    for (const auto& [what, change] : breaks) {
+        core::Game g = quiet();
+        change(g);
+        EXPECT_FALSE(core::farmAtRest(g)) << what;
+    }
+    // At rest, a thousand years come out as the next minute did, but for the clocks.
+    core::Game g = quiet();
+    core::Game minute = g;
+    core::tickFarm(g, kNoon + 1000 * 365 * kDay);
+    core::tickFarm(minute, kNoon + 60);
+    for (auto& p : g.house["barn_cows"]) p.time2 = kNoon + 60;
+    g.dirtAt = minute.dirtAt;
+    EXPECT_EQ(g, minute);
+}
