@@ -436,7 +436,7 @@ TEST(FarmDay, AtRestOnlyWhenNoLaterMinuteChangesABarn) {
     core::Game minute = g;
     core::tickFarm(g, kNoon + 1000 * 365 * kDay);
     core::tickFarm(minute, kNoon + 60);
-    for (auto& p : g.house["barn_cows"]) p.time2 = kNoon + 60;
+    for (const std::size_t cow : {std::size_t{0}, std::size_t{1}}) g.house["barn_cows"][cow].time2 = kNoon + 60;
     g.dirtAt = minute.dirtAt;
     EXPECT_EQ(g, minute);
 }
