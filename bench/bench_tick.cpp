@@ -1,6 +1,7 @@
 // The first frame after an absence: the tick driver brings the pet, the garden,
 // the care plants, the pantry, the rats, the house pets and a stocked farm
-// up to now. Each iteration restores the game as it was saved and ticks once.
+// up to now, up to the clock limit; and a year away for a pet that lives
+// through it. Each iteration restores the game as it was saved and ticks once.
 // Also the steady tick of a frame in a house with many placed pieces, with
 // the heap allocations it makes (it should make none).
 #include <benchmark/benchmark.h>
@@ -105,21 +106,29 @@ core::Game savedGame() {
     return g;
 }
 
-void firstFrameAfter(benchmark::State& state) {
+void useBenchStore() {
     const std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/kt-bench-tick";
     std::filesystem::create_directories(dir);
     store::initIn(dir);
-    const core::Game saved = savedGame();
+}
+
+// Each iteration restores the saved game and runs the first frame `away` seconds on.
+void firstFrameOf(benchmark::State& state, const core::Game& saved, int64_t away) {
+    useBenchStore();
     app::App app(kSaved);
     app.timeScale = 0;
-    app.clockOffset = state.range(0) * 86400;
+    app.clockOffset = away;
     for (auto _ : state) {
         state.PauseTiming();
         store::game() = saved;
         state.ResumeTiming();
         app::tickPet(app);
-        benchmark::DoNotOptimize(store::game().pet.satiety);
+        benchmark::DoNotOptimize(store::game().pet.score);
     }
+}
+
+void firstFrameAfter(benchmark::State& state) {
+    firstFrameOf(state, savedGame(), state.range(0) * 86400);
     state.SetLabel(std::to_string(state.range(0)) + " days away");
 }
 BENCHMARK(firstFrameAfter)->Arg(1)->Arg(10)->Arg(365)->Unit(benchmark::kMillisecond);
@@ -129,9 +138,6 @@ BENCHMARK(firstFrameAfter)->Arg(1157407)->Iterations(2)->Unit(benchmark::kMillis
 // A year away for a pet that lives through it (long-lived and looked after),
 // in a time zone with summer time: the minute steps ask the local offset.
 void yearOfCatchUp(benchmark::State& state) {
-    const std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/kt-bench-tick";
-    std::filesystem::create_directories(dir);
-    store::initIn(dir);
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
     core::Game saved;
@@ -141,16 +147,7 @@ void yearOfCatchUp(benchmark::State& state) {
     saved.pet.lifespanDays = 1000;
     saved.pet.sitterUntil = kSaved + 400 * 86400LL;
     saved.hasPet = true;
-    app::App app(kSaved);
-    app.timeScale = 0;
-    app.clockOffset = 365 * 86400LL;
-    for (auto _ : state) {
-        state.PauseTiming();
-        store::game() = saved;
-        state.ResumeTiming();
-        app::tickPet(app);
-        benchmark::DoNotOptimize(store::game().pet.score);
-    }
+    firstFrameOf(state, saved, 365 * 86400LL);
     if (store::game().pet.stage == core::Stage::Dead) state.SkipWithError("the pet died before the end of the year");
     state.SetItemsProcessed(state.iterations() * 365 * 1440);
 }
@@ -168,9 +165,7 @@ void placePieces(core::Game& g, int count) {
 }
 
 void steadyTick(benchmark::State& state) {
-    const std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/kt-bench-tick";
-    std::filesystem::create_directories(dir);
-    store::initIn(dir);
+    useBenchStore();
     core::Game g = savedGame();
     g.house.clear();
     placePieces(g, static_cast<int>(state.range(0)));
