@@ -80,6 +80,7 @@ void tickCarePiece(Placed& p, int64_t now, int64_t hour, bool outdoorRain, int t
         return;
     }
     if (dead(p)) return;
+    p.time2 = clampTime(p.time2);
     if (p.time2 <= 0) p.time2 = hour;  // one ahead (a clock set back) waits
     stepCareHours(p, now, outdoorRain && isCarePlant(p.id), tz, seed);
 }
