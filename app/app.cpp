@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/timemath.h"
+
 namespace app {
 
 bool Input::hit(Key k) const { return std::find(keys.begin(), keys.end(), k) != keys.end(); }
@@ -42,11 +44,13 @@ void App::say(const std::string& text, double seconds) {
 }
 
 int64_t App::clockAt(int64_t wallNow) const {
-    double scaled = static_cast<double>(wallNow - start) * timeScale;
-    // Keep far-off values finite and inside 64 bits.
-    if (!(scaled < 9.0e18)) scaled = 9.0e18;
-    if (!(scaled > -9.0e18)) scaled = -9.0e18;
-    return start + static_cast<int64_t>(scaled) + clockOffset;
+    // Any clock, however broken, is held inside the game's range before the
+    // sums, so none of them can overflow; so is the result.
+    const int64_t from = core::clampTime(start);
+    double scaled = static_cast<double>(core::clampTime(wallNow) - from) * timeScale;
+    if (!(scaled < 4.0 * core::kClockLimit)) scaled = 4.0 * core::kClockLimit;
+    if (!(scaled > -4.0 * core::kClockLimit)) scaled = -4.0 * core::kClockLimit;
+    return core::clampTime(from + static_cast<int64_t>(scaled) + core::clampTime(clockOffset));
 }
 
 int64_t App::now() const { return clockAt(static_cast<int64_t>(std::time(nullptr))); }
@@ -88,6 +92,25 @@ int tzOffsetAt(int64_t unixTime) {
     if (!localtime_r(&tt, &local) || !gmtime_r(&tt, &utc)) return 0;
     return tzOffsetFromParts(local.tm_year, local.tm_yday, local.tm_hour, local.tm_min,
                              utc.tm_year, utc.tm_yday, utc.tm_hour, utc.tm_min);
+}
+
+int TzCache::operator()(int64_t t) {
+    if (t >= from_ && t < until_) return offset_;
+    constexpr int64_t kAhead = 86400;  // no zone changes its offset twice within a day
+    t = core::clampTime(t);
+    offset_ = tzOffsetAt(t);
+    from_ = t;
+    int64_t lo = t, hi = t + kAhead;  // offset(lo) == offset_; the change, if any, lies in (lo, hi]
+    if (tzOffsetAt(hi) == offset_) {
+        until_ = hi;
+        return offset_;
+    }
+    while (hi - lo > 1) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        (tzOffsetAt(mid) == offset_ ? lo : hi) = mid;
+    }
+    until_ = hi;
+    return offset_;
 }
 
 std::string fmt(const char* format, ...) {

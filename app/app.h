@@ -90,6 +90,20 @@ public:
 
 // Local offset from UTC in seconds at the given instant, in whole minutes.
 int tzOffsetAt(int64_t unixTime);
+
+// tzOffsetAt for a catch-up that asks about every minute: the offset
+// changes a few times a year at most, so the C library is asked only where
+// it may change (a day ahead of the last answer, and to the second at a
+// change). Made afresh for each catch-up, so a new time zone is seen.
+class TzCache {
+public:
+    int operator()(int64_t unixTime);
+
+private:
+    int64_t from_ = 1;  // [from_, until_) keeps offset_; empty at first
+    int64_t until_ = 0;
+    int offset_ = 0;
+};
 // The offset rule on broken-down local and UTC times (for tests).
 int tzOffsetFromParts(int localYear, int localYday, int localHour, int localMin,
                       int utcYear, int utcYday, int utcHour, int utcMin);

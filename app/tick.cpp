@@ -2,6 +2,7 @@
 // turns what changed into sounds, toasts, saves and the death screen.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/pantry.h"
 #include "core/plants.h"
 #include "core/rats.h"
+#include "core/timemath.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
@@ -105,13 +107,14 @@ void fillSurroundings(core::Game& g) {
 // pet lives through the days the program was closed in step with the house;
 // then each of the world's clocks catches up from the time it stored. The
 // time is read afresh for every rule, as the game clock may have moved on.
-int advanceWorld(App& app, core::Game& g, int64_t until) {
+int advanceWorld(App& app, core::Game& g, int64_t until, TzCache& tz) {
     const auto now = [&] { return std::min(app.now(), until); };
-    int born = core::catchUpRats(g, now(), tzOffsetAt, true);
+    const core::OffsetFn tzAt = std::ref(tz);
+    int born = core::catchUpRats(g, now(), tzAt, true);
     countDroppings(g);
-    core::advance(g.pet, now(), tzOffsetAt);
-    core::tickGarden(g, now(), tzOffsetAt(now()), true);
-    core::tickCare(g, now(), tzOffsetAt(now()), true);
+    core::advance(g.pet, now(), tzAt);
+    core::tickGarden(g, now(), tz(now()), true);
+    core::tickCare(g, now(), tz(now()), true);
     core::tickPantry(g, now());
     core::clampParcels(g, now());
     core::tickRats(g, now());
@@ -122,17 +125,21 @@ int advanceWorld(App& app, core::Game& g, int64_t until) {
 
 // A long absence (or a clock that jumped by years) is lived through in
 // slices of a month, so that a quit request is honoured between two; the
-// world comes out the same whatever the slices.
+// world comes out the same whatever the slices. Once the days change
+// nothing but the clocks, the rest goes in one step.
 constexpr int64_t kSlice = 30 * 86400;
 
 int catchUp(App& app, core::Game& g) {
     int born = 0;
+    TzCache tz;
     const int64_t end = app.now();
+    g.pet.lastTick = core::clampTime(g.pet.lastTick);
     for (int64_t t = g.pet.lastTick + kSlice; g.pet.lastTick > 0 && t < end; t += kSlice) {
-        born += advanceWorld(app, g, t);
+        born += advanceWorld(app, g, t, tz);
         if (g_stop && g_stop()) return born;
+        if (core::daysAtRest(g, true)) break;
     }
-    return born + advanceWorld(app, g, INT64_MAX);
+    return born + advanceWorld(app, g, INT64_MAX, tz);
 }
 
 void reportBirthInBarn(App& app) {

@@ -1,6 +1,7 @@
 // The first frame after an absence: the tick driver brings the pet, the garden,
 // the care plants, the pantry, the rats, the house pets and a stocked farm
-// up to now. Each iteration restores the game as it was saved and ticks once.
+// up to now, up to the clock limit; and a year away for a pet that lives
+// through it. Each iteration restores the game as it was saved and ticks once.
 // Also the steady tick of a frame in a house with many placed pieces, with
 // the heap allocations it makes (it should make none).
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include "core/house.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -33,16 +35,64 @@ core::Placed piece(const char* id, int x, int64_t since) {
     return p;
 }
 
-// A new player's house with a pet, a flock, a herd and troughs.
+core::Placed plain(const char* id, int x) {
+    core::Placed p;
+    p.id = id;
+    p.x = x;
+    p.y = 150;
+    return p;
+}
+
+// Around the farm: a garden with a sown and a ripe bed, fruit bushes,
+// grown trees, house pets with a bowl, and plants and fish to look after.
+void furnish(core::Game& g) {
+    auto& garden = g.house["garden"];
+    for (int i = 0; i < 4; ++i) {
+        core::Placed bed = plain("garden_bed", 40 + 60 * i);
+        bed.text = "carrot";
+        bed.goal = 300;
+        bed.progress = i == 0 ? 10 : 300;  // one growing, the others ripe
+        bed.time1 = kSaved + 3600;
+        bed.time2 = kSaved;
+        garden.push_back(bed);
+    }
+    auto& berries = g.house["berry_garden"];
+    for (const char* id : {"bush_raspberry", "tree_apple", "bush_currant"})
+        berries.push_back(plain(id, 60 + 80 * static_cast<int>(berries.size())));
+    auto& forest = g.house["forest"];
+    for (int i = 0; i < 3; ++i) {
+        core::Placed tree = plain("tree_spot", 60 + 90 * i);
+        tree.text = "oak";
+        tree.goal = 1440;
+        tree.progress = i == 0 ? 1440 : 200;
+        tree.time2 = kSaved;
+        forest.push_back(tree);
+    }
+    auto& living = g.house["living"];
+    living.push_back(plain("cat", 80));
+    living.push_back(plain("dog", 140));
+    core::Placed bowl = plain("pet_bowl", 200);
+    bowl.state = 4;
+    living.push_back(bowl);
+    living.push_back(plain("plant", 250));
+    living.push_back(plain("aquarium", 290));
+    g.house["bedroom"].push_back(plain("flowerpot", 100));
+    g.house["kitchen"].push_back(plain("rat_trap", 60));
+    g.petCareAt = g.petTickAt = kSaved;
+}
+
+// A new player's house with an adult pet, a flock, a herd and troughs, and
+// the garden, trees, house pets and plants around them.
 core::Game savedGame() {
     core::Game g;
     g.seed = 0x5eed;
     core::giveStarterKit(g);
     g.ratAt = g.pantryAt = kSaved;  // a game that has run before: the daily clocks go
     g.inv["bread"] = 12;
-    g.pet = core::newEgg("Mimi", kSaved - 3 * 86400, 9);
+    g.pet = core::newEgg("Mimi", kSaved - 7 * 86400, 9);
     g.pet.sitterUntil = kSaved + 30 * 86400;  // looked after, so it lives through the absence
-    core::advance(g.pet, kSaved, 0);
+    core::advance(g.pet, kSaved - 7 * 86400 + 600, 0);  // hatched
+    core::advance(g.pet, kSaved, 0);  // an adult now
     g.hasPet = true;
     auto& hens = g.house["barn_hens"];
     for (int i = 0; i < 8; ++i) hens.push_back(piece(i == 0 ? "rooster" : "chicken", 30 + 30 * i, kSaved));
@@ -52,29 +102,56 @@ core::Game savedGame() {
     trough.state = 40;
     trough.text = "hay";
     cows.push_back(trough);
+    furnish(g);
     return g;
 }
 
-void firstFrameAfter(benchmark::State& state) {
+void useBenchStore() {
     const std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/kt-bench-tick";
     std::filesystem::create_directories(dir);
     store::initIn(dir);
-    const core::Game saved = savedGame();
+}
+
+// Each iteration restores the saved game and runs the first frame `away` seconds on.
+void firstFrameOf(benchmark::State& state, const core::Game& saved, int64_t away) {
+    useBenchStore();
     app::App app(kSaved);
     app.timeScale = 0;
-    app.clockOffset = state.range(0) * 86400;
+    app.clockOffset = away;
     for (auto _ : state) {
         state.PauseTiming();
         store::game() = saved;
         state.ResumeTiming();
         app::tickPet(app);
-        benchmark::DoNotOptimize(store::game().pet.satiety);
+        benchmark::DoNotOptimize(store::game().pet.score);
     }
+}
+
+void firstFrameAfter(benchmark::State& state) {
+    firstFrameOf(state, savedGame(), state.range(0) * 86400);
     state.SetLabel(std::to_string(state.range(0)) + " days away");
 }
 BENCHMARK(firstFrameAfter)->Arg(1)->Arg(10)->Arg(365)->Unit(benchmark::kMillisecond);
 // The farthest the game clock can be set ahead (100,000,000,000 s, about 3,170 years).
 BENCHMARK(firstFrameAfter)->Arg(1157407)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// A year away for a pet that lives through it (long-lived and looked after),
+// in a time zone with summer time: the minute steps ask the local offset.
+void yearOfCatchUp(benchmark::State& state) {
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    core::Game saved;
+    saved.seed = 0x5eed;
+    saved.pet = core::newEgg("Mimi", kSaved - 600, 9);
+    core::advance(saved.pet, kSaved, 0);
+    saved.pet.lifespanDays = 1000;
+    saved.pet.sitterUntil = kSaved + 400 * 86400LL;
+    saved.hasPet = true;
+    firstFrameOf(state, saved, 365 * 86400LL);
+    if (store::game().pet.stage == core::Stage::Dead) state.SkipWithError("the pet died before the end of the year");
+    state.SetItemsProcessed(state.iterations() * 365 * 1440);
+}
+BENCHMARK(yearOfCatchUp)->Unit(benchmark::kMillisecond);
 
 // Every piece of the catalogue in turn, spread over the rooms in turn.
 void placePieces(core::Game& g, int count) {
@@ -88,9 +165,7 @@ void placePieces(core::Game& g, int count) {
 }
 
 void steadyTick(benchmark::State& state) {
-    const std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/kt-bench-tick";
-    std::filesystem::create_directories(dir);
-    store::initIn(dir);
+    useBenchStore();
     core::Game g = savedGame();
     g.house.clear();
     placePieces(g, static_cast<int>(state.range(0)));

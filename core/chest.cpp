@@ -92,15 +92,8 @@ void addTrumpet(Pcg32& g, ChestLoot& loot) {
 
 void chestNewDay(ChestState& state, int64_t now, int tz, uint64_t seed) {
     const int64_t day = localDay(now, tz);
-    if (day == state.day) return;
-    if (day < state.day) {
-        // Back by one day keeps the rolled chest; further back leaves none.
-        if (day + 1 < state.day) {
-            state.day = day;
-            state.at = 0;
-        }
-        return;
-    }
+    // A clock set back keeps the day it had rolled: no day is rolled twice.
+    if (day <= state.day) return;
     rollDay(state, day, tz, seed);
 }
 

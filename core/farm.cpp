@@ -62,7 +62,8 @@ int64_t prepareClocks(std::vector<Placed>& pieces, int64_t now) {
         const LivestockDef* row = findLivestock(p.id);
         if (!row) continue;
         if (p.goal <= 0) p.goal = row->productMinutes;
-        p.time2 = (p.time2 >= 1 && p.time2 <= now) ? wholeMinute(p.time2) : now;
+        // A clock ahead of now (the clock was set back) waits until now catches up.
+        p.time2 = p.time2 >= 1 ? wholeMinute(clampTime(p.time2)) : now;
         start = std::min(start, p.time2);
     }
     return start;
@@ -434,11 +435,30 @@ bool locate(const Game& game, const Placed& piece, std::string& room, std::size_
 }  // namespace
 
 int tickFarm(Game& game, int64_t now) {
-    const int64_t minute = wholeMinute(now);
-    if (game.dirtAt < 1 || game.dirtAt > minute) game.dirtAt = minute;
+    const int64_t minute = wholeMinute(clampTime(now));
+    game.dirtAt = clampTime(game.dirtAt);
+    if (game.dirtAt < 1) game.dirtAt = minute;
     int births = 0;
     for (auto& [room, pieces] : game.house) births += tickRoom(game, room, pieces, minute);
     return births;
+}
+
+bool farmAtRest(const Game& game) {
+    int64_t clock = 0;
+    for (const auto& [room, pieces] : game.house) {
+        const std::vector<int> rows = rowsOf(pieces);
+        bool animals = false;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (rows[i] < 0) continue;
+            if (pieces[i].time2 < 1 || (clock != 0 && pieces[i].time2 != clock)) return false;
+            clock = pieces[i].time2;
+            animals = true;
+        }
+        if (!animals) continue;
+        if (dirtSpots(game, room) < kMaxBarnDirt || !foxIdle(pieces, rows)) return false;
+        if (!quietMinute(game, room, pieces, rows, troughsOf(pieces), clock)) return false;
+    }
+    return true;
 }
 
 bool layDrop(Game& game, std::string_view room, const std::string& item, int64_t now) {

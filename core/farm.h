@@ -26,6 +26,10 @@ constexpr int64_t kFedSeconds = 28800;
 // Advances every farm animal of the house to the minute of `now`; returns
 // the number of animals born.
 int tickFarm(Game& game, int64_t now);
+// True when no later minute changes any barn but its clocks: every animal
+// grown, hungry and idle with nothing for it in the troughs, the dirt at its
+// most, nothing for the fox, and every clock at one minute.
+bool farmAtRest(const Game& game);
 
 // Lays one item on the floor of a room at a free spot; false when the room
 // holds 24 drops or no spot is free.

@@ -101,7 +101,7 @@ int64_t settleTreeClocks(std::vector<Placed>& pieces, int64_t minute) {
     int64_t earliest = minute;
     for (Placed& p : pieces) {
         if (!isTree(p)) continue;
-        if (p.time2 <= 0 || p.time2 > minute) p.time2 = minute;
+        if (p.time2 <= 0) p.time2 = minute;  // one ahead (a clock set back) waits
         earliest = std::min(earliest, p.time2);
     }
     return earliest;
@@ -146,7 +146,8 @@ void growTrees(Game& game, const std::string& room, std::vector<Placed>& pieces,
 
 void growBush(Placed& bush, const BushDef& row, int64_t minute) {
     if (bush.goal <= 0) bush.goal = row.minutes;
-    if (bush.time2 > 0 && minute >= bush.time2) {
+    if (bush.time2 > minute) return;  // the clock was set back: wait until it has caught up
+    if (bush.time2 > 0) {
         const double minutes = static_cast<double>(floorDiv(minute - bush.time2, 60));
         bush.progress = std::min(bush.goal, bush.progress + minutes);
     }
@@ -217,10 +218,11 @@ void growBedInWeather(Placed& bed, int64_t from, int64_t minutes, RainMemo& rain
 
 void growBed(Placed& bed, int64_t now, RainMemo* rain) {
     const int64_t from = bed.time2;
-    if (from <= 0 || from > now) {
+    if (from <= 0) {
         bed.time2 = now;
         return;
     }
+    if (from > now) return;  // the clock was set back: wait until it has caught up
     const int64_t minutes = (now - from) / 60;
     if (minutes < 1) return;
     if (rain)
@@ -392,6 +394,7 @@ GardenResult harvestBed(Game& game, Placed& bed, int64_t now) {
 }
 
 void tickGarden(Game& game, int64_t now, int tz, bool rain) {
+    now = clampTime(now);
     const int64_t minute = floorDiv(now, 60) * 60;
     RainMemo memo(game.seed, tz, rain ? earliestWetClock(game, now, rain) : now, now);
     for (auto& [room, pieces] : game.house) {

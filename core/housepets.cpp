@@ -124,12 +124,13 @@ int fillBowl(Game& game, Placed& bowl, int* added) {
 }
 
 void tickPets(Game& game, int64_t now) {
-    const int64_t a = floorDiv(now, 60) * 60;
-    if (game.petCareAt <= 0 || a < game.petCareAt) {
-        game.petCareAt = game.petTickAt = a;
-    } else if (game.petTickAt <= 0 || a < game.petTickAt) {
-        game.petTickAt = a;  // the clock went back: no hour runs twice
-    }
+    const int64_t a = floorDiv(clampTime(now), 60) * 60;
+    game.petCareAt = clampTime(game.petCareAt);
+    game.petTickAt = clampTime(game.petTickAt);
+    if (game.petCareAt <= 0) game.petCareAt = game.petTickAt = a;
+    if (game.petTickAt <= 0) game.petTickAt = a;
+    // A clock set back is waited out: no hour runs twice.
+    if (a <= game.petTickAt) return;
     const int64_t firstHour = (floorDiv(game.petTickAt, kHour) + 1) * kHour;
     if (firstHour <= a) {  // most ticks fall between whole hours
         std::vector<RoomPets> rooms = findRoomPets(game);

@@ -308,12 +308,21 @@ int throwSpoiled(Game& game, const std::string& id) {
 }
 
 void tickPantry(Game& game, int64_t now) {
-    if (game.pantryAt <= 0 || game.pantryAt > now) {
+    now = clampTime(now);
+    game.pantryAt = clampTime(game.pantryAt);
+    if (game.pantryAt <= 0) {
         game.pantryAt = now;
         return;
     }
-    for (int64_t t = nextSpoilTime(game.pantryAt); t <= now; t += kDay) spoilDay(game, t);
+    if (game.pantryAt >= now) return;  // a clock set back: wait until it has caught up
+    // Once nothing is left to spoil, the days after change nothing.
+    for (int64_t t = nextSpoilTime(game.pantryAt); t <= now && !pantryAtRest(game); t += kDay) spoilDay(game, t);
     game.pantryAt = now;
+}
+
+bool pantryAtRest(const Game& game) {
+    return std::none_of(game.inv.begin(), game.inv.end(),
+                        [](const auto& held) { return held.second > 0 && isFoodItem(held.first) && !shelfStable(held.first); });
 }
 
 std::vector<std::string> storedFoods(const Game& game) { return foodsBy(game, false); }

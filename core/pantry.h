@@ -65,6 +65,8 @@ int spoiledCount(const Game& game);
 int throwSpoiled(Game& game, const std::string& id);
 // Spoils food on every 04:00 UTC from the last check up to now.
 void tickPantry(Game& game, int64_t now);
+// True when no food is left that could spoil: no later day changes anything.
+bool pantryAtRest(const Game& game);
 
 // Foods held, most units first, ties by id.
 std::vector<std::string> storedFoods(const Game& game);

@@ -5,6 +5,7 @@
 
 #include "core/clothes.h"
 #include "core/pet.h"
+#include "core/timemath.h"
 #include "core/weather.h"
 
 namespace core {
@@ -495,28 +496,39 @@ void step(Pet& pet, int64_t t, int offset) {
     stepLiving(pet, t, offset);
 }
 
+// An egg changes in one minute only, the one it hatches in: the minutes
+// before it are passed over whole (an egg never laid waits for good).
+void skipEggWait(Pet& pet, int64_t now) {
+    if (pet.stage != Stage::Egg) return;
+    const int64_t minutes = (now - pet.lastTick) / 60;
+    int64_t wait = minutes;
+    if (pet.laid > 0)
+        wait = std::min(wait, std::max<int64_t>(0, (clampTime(pet.laid) + 120 - pet.lastTick + 59) / 60 - 1));
+    pet.lastTick += wait * 60;
+}
+
 void advance(Pet& pet, int64_t now, const OffsetFn& offsetAt) {
+    now = clampTime(now);
+    pet.lastTick = clampTime(pet.lastTick);
     if (pet.lastTick == 0) {
         pet.lastTick = now;
         return;
     }
-    if (now < pet.lastTick) {
-        // Small slips are waited out; a big one is remembered so it is not lived twice.
-        const int64_t back = pet.lastTick - now;
-        if (back > kDay) {
-            pet.clockSkew += back;
-            pet.lastTick = now;
-        }
-        return;
+    // A clock set back is waited out, however far: the pet lives each moment
+    // once, and after the clock is put right only the time that really passed.
+    if (now <= pet.lastTick) return;
+    if (pet.clockSkew > 0) {
+        // A set-back remembered by an older game: that much was lived already.
+        const int64_t lived = std::min(now - pet.lastTick, pet.clockSkew);
+        pet.lastTick += lived;
+        pet.clockSkew -= lived;
     }
-    if (pet.clockSkew > 0 && now - pet.lastTick > kDay) {
-        pet.lastTick += std::min(now - pet.lastTick, pet.clockSkew) / 60 * 60;
-        pet.clockSkew = 0;
-    }
+    skipEggWait(pet, now);
     while (now - pet.lastTick >= 60) {
         if (pet.stage == Stage::Dead) break;
         pet.lastTick += 60;
         step(pet, pet.lastTick, offsetAt(pet.lastTick));
+        skipEggWait(pet, now);
     }
     if (pet.stage == Stage::Dead) pet.lastTick = now;
 }

@@ -80,7 +80,8 @@ void tickCarePiece(Placed& p, int64_t now, int64_t hour, bool outdoorRain, int t
         return;
     }
     if (dead(p)) return;
-    if (p.time2 <= 0 || p.time2 > now) p.time2 = hour;
+    p.time2 = clampTime(p.time2);
+    if (p.time2 <= 0) p.time2 = hour;  // one ahead (a clock set back) waits
     stepCareHours(p, now, outdoorRain && isCarePlant(p.id), tz, seed);
 }
 
@@ -212,6 +213,7 @@ int careState(const Placed& piece, int64_t now) {
 }
 
 void tickCare(Game& game, int64_t now, int tz, bool rain) {
+    now = clampTime(now);
     const int64_t hour = floorDiv(now, kHour) * kHour;
     for (auto& [room, pieces] : game.house) {
         const RoomDef* def = findRoom(room);

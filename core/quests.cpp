@@ -215,10 +215,8 @@ void migrateRollTime(Game& game, int tz) {
 
 bool rollDue(Game& game, int64_t now) {
     if (game.questAt != 0) {
-        if (now < game.questAt) {
-            game.questAt = now;
-            return false;
-        }
+        // A clock set back waits for the last roll: no day's set is rolled twice.
+        if (now < game.questAt) return false;
         return static_cast<uint64_t>(now) - static_cast<uint64_t>(game.questAt) >= static_cast<uint64_t>(kDay);
     }
     if (now < 0) {

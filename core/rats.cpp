@@ -88,13 +88,22 @@ void stealEgg(Game& game) {
 }
 
 // Only from a flock of three or more, and never a named animal.
+bool stealable(const std::vector<Placed>& pieces, const std::string& kind) {
+    int count = 0;
+    bool unnamed = false;
+    for (const Placed& p : pieces)
+        if (p.id == kind) {
+            ++count;
+            unnamed = unnamed || p.name.empty();
+        }
+    return count > 2 && unnamed;
+}
+
 void stealAnimal(Game& game, uint64_t r) {
     const bool hen = (r >> 7) & 1;
     const std::string kind = hen ? "chicken" : "rabbit";
     std::vector<Placed>& pieces = game.house[hen ? "barn_hens" : "barn_rabbits"];
-    int count = 0;
-    for (const Placed& p : pieces) count += p.id == kind;
-    if (count <= 2) return;
+    if (!stealable(pieces, kind)) return;
     for (std::size_t i = pieces.size(); i-- > 0;)
         if (pieces[i].id == kind && pieces[i].name.empty()) {
             pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
@@ -161,16 +170,56 @@ int64_t nextRatTick(const Game& game) {
 }
 
 void tickRats(Game& game, int64_t now) {
-    if (game.ratAt > 0 && game.ratAt <= now)
-        for (int64_t e = nextRatTick(game); e <= now; e += kDay) ratsDay(game, e);
+    now = clampTime(now);
+    game.ratAt = clampTime(game.ratAt);
+    if (game.ratAt <= 0) {
+        game.ratAt = now;
+        return;
+    }
+    // A clock set back leaves the last rats' day where it was: no day runs twice.
+    if (game.ratAt >= now) return;
+    for (int64_t e = nextRatTick(game); e <= now && !ratsAtRest(game); e += kDay) ratsDay(game, e);
     game.ratAt = now;
 }
 
+bool ratsAtRest(const Game& game) {
+    const std::vector<std::string> rooms = ratRoomsOf(game);
+    if (rooms.empty()) return true;
+    if (game.rats < kMaxRats || holeCount(game) < 2) return false;
+    for (const std::string& room : rooms) {
+        if (ratDropsIn(game, room) < kMaxRatDrops) return false;
+        for (const Placed& p : game.house.at(room))
+            if (p.id == "rat_trap" && p.state == 0) return false;
+    }
+    for (const auto& [id, count] : game.inv)
+        if (count > 0 && (isFoodItem(id) || id == "hen_egg")) return false;
+    // The rooms a theft looks at exist already, so looking adds nothing.
+    const auto hens = game.house.find("barn_hens");
+    const auto rabbits = game.house.find("barn_rabbits");
+    const auto floor = game.drop.find("barn_hens");
+    if (hens == game.house.end() || rabbits == game.house.end() || floor == game.drop.end()) return false;
+    for (const Drop& d : floor->second)
+        if (d.item == "hen_egg") return false;
+    return !stealable(hens->second, "chicken") && !stealable(rabbits->second, "rabbit");
+}
+
+bool daysAtRest(const Game& game, bool withPet) {
+    const Pet& pet = game.pet;
+    const bool petAtRest = !withPet || !game.hasPet || pet.stage == Stage::Dead ||
+                           (pet.stage == Stage::Egg && pet.laid <= 0);
+    return petAtRest && pantryAtRest(game) && ratsAtRest(game) && farmAtRest(game);
+}
+
 int catchUpRats(Game& game, int64_t now, const OffsetFn& tzAt, bool withPet) {
+    now = clampTime(now);
+    game.ratAt = clampTime(game.ratAt);
     if (game.dirtAt <= 0) game.dirtAt = floorDiv(now, 60) * 60;
     if (game.ratAt <= 0) return 0;
     int births = 0;
     for (int64_t e = nextRatTick(game); now >= e; e = nextRatTick(game)) {
+        // Once no day changes anything but the clocks, the days up to the
+        // last one before now are passed over in one step.
+        if (e + kDay <= now && daysAtRest(game, withPet)) e += floorDiv(now - e, kDay) * kDay;
         if (withPet && game.hasPet) {
             game.pet.roomRatDrops = ratDropsIn(game, game.petRoom);
             advance(game.pet, e, tzAt);

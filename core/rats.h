@@ -26,6 +26,14 @@ void tickRats(Game& game, int64_t now);
 // pantry, the farm, the rats; returns the farm animals born meanwhile.
 int catchUpRats(Game& game, int64_t now, const OffsetFn& tzAt, bool withPet);
 int catchUpRats(Game& game, int64_t now, int tz, bool withPet);
+// True when no rats' night can change anything: every rat room at its most
+// droppings, two holes, three rats, every trap full, and nothing left to
+// gnaw or steal.
+bool ratsAtRest(const Game& game);
+// True when no day of the catch-up changes anything but the clocks: the pet
+// (with `withPet`) gone, dead or an egg never laid, and pantry, farm and
+// rats at rest.
+bool daysAtRest(const Game& game, bool withPet);
 // A full trap gives up its rat into the cage and is set again.
 bool emptyRatTrap(Game& game, Placed& trap);
 // Sets the caged rats free; returns how many.

@@ -6,6 +6,14 @@
 
 namespace core {
 
+// The farthest from 1970 the game clock may stand, either way (about the year
+// 8300): the game clock set as far ahead as it goes from any wall clock fits.
+// Every time read from the clock or a save is held inside it first, so that
+// differences of two times never overflow and a catch-up has an end.
+constexpr int64_t kClockLimit = 200000000000LL;
+
+inline int64_t clampTime(int64_t t) { return t < -kClockLimit ? -kClockLimit : t > kClockLimit ? kClockLimit : t; }
+
 inline int64_t floorDiv(int64_t a, int64_t b) {
     const int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;

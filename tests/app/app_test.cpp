@@ -2,11 +2,13 @@
 // drag scrolling and the cross-fade.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "app/app.h"
 #include "app/input.h"
+#include "core/timemath.h"
 #include "gfx/canvas.h"
 
 using namespace app;
@@ -128,6 +130,48 @@ TEST(GameClock, TimeZoneOfTheProcess) {
     setenv("TZ", "UTC", 1);
     tzset();
     EXPECT_EQ(tzOffsetAt(0), 0);
+}
+
+TEST(GameClock, AnyWallClockIsHeldInsideTheGameRange) {
+    struct Case {
+        int64_t start, wall, offset;
+        double scale;
+        int64_t expected;
+    };
+    const int64_t kMax = INT64_MAX, kMin = INT64_MIN, kLimit = core::kClockLimit;
+    const Case cases[] = {
+        {1000000, kMin, 0, 1, -kLimit},       // a clock near the start of 64 bits
+        {1000000, kMax, 0, 1, kLimit},        // and near its end
+        {kMax, 1000000, 0, 1, 1000000},       // a start read from a broken clock
+        {kMin, kMax, kMax, 1e300, kLimit},    // everything at once
+        {kMax, kMin, kMin, 1e300, -kLimit},
+        {1000000, 1000000, 253402300799, 1, kLimit},  // year 9999 is past the limit
+        {1000000, 1000010, 7200, 60, 1000000 + 600 + 7200},
+    };
+    for (const Case& c : cases) {
+        App a(c.start);
+        a.timeScale = c.scale;
+        a.clockOffset = c.offset;
+        EXPECT_EQ(a.clockAt(c.wall), c.expected) << c.start << " " << c.wall << " " << c.offset;
+    }
+}
+
+TEST(GameClock, TheCachedOffsetAnswersLikeTheCLibraryAcrossSummerTime) {
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    // 2026: summer time from 29 March 01:00 UTC to 25 October 01:00 UTC.
+    for (const int64_t change : {int64_t{1774746000}, int64_t{1792890000}}) {
+        SCOPED_TRACE(change);
+        TzCache cached;
+        for (int64_t t = change - 2 * 86400 - 17; t < change + 2 * 86400; t += 60)
+            ASSERT_EQ(cached(t), tzOffsetAt(t)) << t;
+        // Asked out of order, too, and to the second around the change.
+        TzCache jumpy;
+        for (const int64_t t : {change + 1, change - 1, change, change - 86400, change + 86400, change - 1})
+            EXPECT_EQ(jumpy(t), tzOffsetAt(t)) << t;
+    }
+    setenv("TZ", "UTC", 1);
+    tzset();
 }
 
 namespace {

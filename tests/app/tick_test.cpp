@@ -6,7 +6,9 @@
 #include "core/family.h"
 #include "core/game.h"
 #include "core/garden.h"
+#include "core/rats.h"
 #include "core/save.h"
+#include "core/timemath.h"
 #include "frame_driver.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
@@ -318,4 +320,123 @@ TEST_F(CatchUpTest, AQuitRequestEndsALongCatchUpBetweenSlicesAndTheRestFollowsLa
     setCatchUpStop(nullptr);
     EXPECT_EQ(g.pet.lastTick, kT0 + 30 * 86400);  // one month lived, then it gave way
     EXPECT_EQ(steppedTo(span, span), once);
+}
+
+// The lived-in house furnished further, every clock at kT0: trees (one
+// grown, two growing), fruit bushes, a ripe bed beside the sown one, plants
+// and fish to look after, a cat, and a rat trap in the kitchen.
+struct HouseCatchUpTest : CatchUpTest {
+    void SetUp() override {
+        CatchUpTest::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            core::Placed tree = animal("tree_spot", 60 + 90 * i, 0);
+            tree.text = "oak";
+            tree.goal = 1440;
+            tree.progress = i == 0 ? 1440 : 200;
+            g.house["forest"].push_back(tree);
+        }
+        for (const char* id : {"bush_raspberry", "tree_apple"}) g.house["berry_garden"].push_back(animal(id, 80, 0));
+        core::Placed ripe = g.house["garden"][0];
+        ripe.x += 80;
+        ripe.progress = ripe.goal;
+        g.house["garden"].push_back(ripe);
+        for (const char* id : {"plant", "aquarium", "cat"}) g.house["living"].push_back(animal(id, 200, 0));
+        // Plant and fish fall due in a day; the cat shares the dog's bowl.
+        for (const std::size_t i : {std::size_t{2}, std::size_t{3}}) g.house["living"][i].time1 = kT0 + 86400;
+        g.house["kitchen"] = {animal("rat_trap", 60, 0)};
+    }
+};
+
+TEST_F(HouseCatchUpTest, OneLongCatchUpEqualsManySmallSteps) {
+    const core::Game start = g;
+    struct Case {
+        int64_t days, step;
+    };
+    const Case cases[] = {{1, 3600}, {10, 3600}, {365, 86400}, {3650, 86400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days);
+        g = start;
+        const std::string once = steppedTo(c.days * 86400, c.days * 86400);
+        g = start;
+        EXPECT_EQ(steppedTo(c.days * 86400, c.step), once);
+    }
+    // After ten years nothing changes from day to day any more: the long run
+    // passed over those days in one step, and still came out the same.
+    EXPECT_TRUE(core::daysAtRest(g, true));
+}
+
+// A baby in the lived-in house, looked at every so often, and the same
+// house whose clock was set back for a while and then put right.
+struct ClockSetBackTest : CatchUpTest {
+    void SetUp() override {
+        CatchUpTest::SetUp();
+        babyAt();
+        restart();  // whatever loading adds to a game is there from the start
+        tickPet(app);
+    }
+    // Ticks at the given game clock offsets from kT0.
+    void tickAt(std::initializer_list<int64_t> offsets) {
+        for (int64_t t : offsets) {
+            at(t);
+            tickPet(app);
+        }
+    }
+    // Saved and started again, as a quit and a new start do.
+    void restart() {
+        const std::string text = core::encodeGame(g);
+        core::Game loaded;
+        ASSERT_TRUE(core::decodeGame(text, &loaded));
+        g = loaded;
+    }
+};
+
+TEST_F(ClockSetBackTest, APetLivesOnlyTheTimeThatReallyPassed) {
+    const int64_t kYear = 365 * 86400LL;
+    const int64_t backs[] = {5 * 60, 2 * 3600, 2 * 86400, 30 * 86400, kYear, 10 * kYear, kT0 - 3600 /* to 1970 */};
+    const core::Game start = g;
+    // Never moved: ten minutes on, then an hour after that.
+    tickAt({600, 600 + 3600});
+    const std::string never = core::encodeGame(g);
+    const core::Pet calm = g.pet;
+    for (const int64_t back : backs) {
+        SCOPED_TRACE(back);
+        // While running: the clock goes back, ten minutes pass, it is put right.
+        g = start;
+        tickAt({-back, -back + 300, -back + 600, 600, 600 + 3600});
+        EXPECT_EQ(core::encodeGame(g), never);
+        EXPECT_EQ(g.pet.satiety, calm.satiety);
+        EXPECT_EQ(g.pet.ageSec, calm.ageSec);
+        // Between runs: a start with the clock set back, then one with it right.
+        g = start;
+        restart();
+        tickAt({-back, -back + 600});
+        restart();
+        tickAt({600, 600 + 3600});
+        EXPECT_EQ(core::encodeGame(g), never);
+        EXPECT_EQ(g.pet.satiety, calm.satiety);
+        EXPECT_EQ(g.pet.ageSec, calm.ageSec);
+    }
+}
+
+TEST_F(TickTest, TimesPastTheClockLimitEndTheCatchUp) {
+    struct Case {
+        int64_t saved, clock;  // the pet's saved last minute, the game clock's offset from kT0
+    };
+    const Case cases[] = {
+        {INT64_MAX, 0},           // a saved time far ahead: the pet waits
+        {kT0, INT64_MAX - kT0},   // a clock far ahead is held at the limit
+        {INT64_MIN, 0},           // a saved time far back: thousands of years to live through
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        babyAt();
+        g.pet.lastTick = c.saved;
+        g.ratAt = g.pantryAt = c.saved;
+        g.house["barn"] = {pig(c.saved)};
+        at(c.clock);
+        tickPet(app);  // returns at all
+        EXPECT_GE(g.pet.lastTick, -core::kClockLimit);
+        EXPECT_LE(g.pet.lastTick, core::kClockLimit);
+        g = core::Game{};
+    }
 }

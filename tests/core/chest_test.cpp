@@ -146,10 +146,11 @@ TEST(ChestDay, ClockGoingBack) {
         int64_t day, at;  // expected afterwards
     };
     const Case cases[] = {
-        {kNow - 3600, today, rolled.at},                // same day: unchanged
-        {kNow - kDay, today, rolled.at},                // one day back keeps the chest
-        {kNow - 2 * kDay, today - 2, 0},                // further back: no chest that day
-        {kNow - 30 * kDay, today - 30, 0},
+        // However far back, the rolled day stays: no day is rolled twice.
+        {kNow - 3600, today, rolled.at},
+        {kNow - kDay, today, rolled.at},
+        {kNow - 2 * kDay, today, rolled.at},
+        {kNow - 30 * kDay, today, rolled.at},
     };
     for (const Case& c : cases) {
         ChestState s = rolled;
@@ -159,13 +160,15 @@ TEST(ChestDay, ClockGoingBack) {
         EXPECT_EQ(s.x, rolled.x) << c.now;
     }
 
-    // Back two days, then forward again: each new day rolls as usual.
+    // A chest opened today is not there again after the clock went back two
+    // days and was put right; the next new day rolls as usual.
     ChestState s = rolled;
-    core::chestNewDay(s, kNow - 2 * kDay, 0, kSeed);
-    core::chestNewDay(s, kNow - kDay, 0, kSeed);
-    EXPECT_EQ(s, rolledOn(kSeed, today - 1, 0));
-    core::chestNewDay(s, kNow, 0, kSeed);
-    EXPECT_EQ(s, rolled);
+    core::chestOpen(s, kSeed, true);
+    const ChestState opened = s;
+    for (const int64_t t : {kNow - 2 * kDay, kNow - kDay, kNow}) core::chestNewDay(s, t, 0, kSeed);
+    EXPECT_EQ(s, opened);
+    core::chestNewDay(s, kNow + kDay, 0, kSeed);
+    EXPECT_EQ(s, rolledOn(kSeed, today + 1, 0));
 }
 
 TEST(ChestDay, AbsurdClocksAndSavedDaysStayDefined) {

@@ -102,20 +102,23 @@ TEST(FarmDay, ProductTimeFollowsBarnDirt) {
     }
 }
 
-TEST(FarmDay, ClocksAheadOfNowStartAgainFromNow) {
+TEST(FarmDay, ClocksAheadOfNowWaitAndNewOnesStartFromNow) {
     core::Placed cow = animal("cow");
     cow.time2 = kNoon + kDay;  // the clock went back
     core::Placed fresh = animal("cow");
     fresh.time2 = 0;  // just placed
     core::Game g = farm("barn_cows", {cow, fresh});
     core::tickFarm(g, kNoon + 90);
-    for (const core::Placed& p : g.house["barn_cows"]) {
-        EXPECT_EQ(p.time2, kNoon + 60);
+    const auto& cows = g.house["barn_cows"];
+    EXPECT_EQ(cows[0].time2, kNoon + kDay);
+    EXPECT_EQ(cows[1].time2, kNoon + 60);
+    for (const core::Placed& p : cows) {
         EXPECT_EQ(p.progress, 0);
         EXPECT_EQ(p.goal, 240);
     }
     core::tickFarm(g, kNoon + 180);
-    for (const core::Placed& p : g.house["barn_cows"]) EXPECT_EQ(p.progress, 2);
+    EXPECT_EQ(cows[0].progress, 0);  // no minute runs twice
+    EXPECT_EQ(cows[1].progress, 2);
 }
 
 TEST(FarmDay, HungryAnimalsMakeNothing) {
@@ -252,7 +255,7 @@ TEST(FarmDay, BarnsGetDirtyByTheHour) {
     core::Game later = farm("barn_pigs", herd);
     later.dirtAt = kNoon + 40 * kDay;
     core::tickFarm(later, kNoon + 30 * kDay);
-    EXPECT_EQ(later.dirtAt, kNoon + 30 * kDay);  // clock went back: reset
+    EXPECT_EQ(later.dirtAt, kNoon + 40 * kDay);  // clock went back: it waits
     EXPECT_FALSE(later.barnDirt.count("barn_pigs"));
 }
 
@@ -402,4 +405,38 @@ TEST(FarmHands, TheSameAnimalAfterTheFarmDayChangedItsRoom) {
     loose.time1 = 0;
     EXPECT_EQ(core::feedAnimal(g, loose, minutesLater(3)).code, 0);
     EXPECT_EQ(loose.time1, minutesLater(3) + 28800);
+}
+
+TEST(FarmDay, AtRestOnlyWhenNoLaterMinuteChangesABarn) {
+    // Grown cows gone hungry, an empty trough, the barn as dirty as it gets.
+    const auto quiet = [] {
+        core::Placed hungry = animal("cow");
+        hungry.time1 = kNoon - kDay;
+        hungry.goal = 240;
+        core::Game g = farm("barn_cows", {hungry, hungry, trough(0, "")});
+        g.barnDirt["barn_cows"] = {40, 80, 120, 160, 200, 240};
+        return g;
+    };
+    EXPECT_TRUE(core::farmAtRest(quiet()));
+    const std::vector<std::pair<const char*, void (*)(core::Game&)>> breaks = {
+        {"hay in the trough", [](core::Game& g) { g.house["barn_cows"][2] = trough(5, "hay"); }},
+        {"room for dirt", [](core::Game& g) { g.barnDirt["barn_cows"].pop_back(); }},
+        {"a fed cow", [](core::Game& g) { g.house["barn_cows"][0].time1 = kLongFed; }},
+        {"a cow still young", [](core::Game& g) { g.house["barn_cows"][1].state = static_cast<int>(kNoon / 60) - 10; }},
+        {"clocks apart", [](core::Game& g) { g.house["barn_cows"][1].time2 = kNoon + 60; }},
+        {"a clock never started", [](core::Game& g) { g.house["barn_cows"][1].time2 = 0; }},
+    };
+    for (const auto& [what, change] : breaks) {
+        core::Game g = quiet();
+        change(g);
+        EXPECT_FALSE(core::farmAtRest(g)) << what;
+    }
+    // At rest, a thousand years come out as the next minute did, but for the clocks.
+    core::Game g = quiet();
+    core::Game minute = g;
+    core::tickFarm(g, kNoon + 1000 * 365 * kDay);
+    core::tickFarm(minute, kNoon + 60);
+    for (const std::size_t cow : {std::size_t{0}, std::size_t{1}}) g.house["barn_cows"][cow].time2 = kNoon + 60;
+    g.dirtAt = minute.dirtAt;
+    EXPECT_EQ(g, minute);
 }

@@ -240,12 +240,14 @@ TEST_F(Garden, RipeBedStaysRipeAndCapsAtGoal) {
     EXPECT_EQ(core::plotMinutesLeft(bed), 0);
 }
 
-TEST_F(Garden, ClockGoingBackRestartsTheGrowthClock) {
+TEST_F(Garden, ClockGoingBackWaitsForTheGrowthClock) {
     core::Placed& bed = sownBed("garden", "pumpkin", 360, kJune1 + kHour, kJune1 + kDay);
     bed.progress = 10;
     core::tickGarden(game, kJune1, 0, false);
     EXPECT_EQ(bed.progress, 10);
-    EXPECT_EQ(bed.time2, kJune1);
+    EXPECT_EQ(bed.time2, kJune1 + kHour);  // no minute grows twice
+    core::tickGarden(game, kJune1 + kHour + 5 * kMin, 0, false);
+    EXPECT_EQ(bed.progress, 15);
     core::Placed& fresh = sownBed("garden", "pumpkin", 360, 0, kJune1 + kDay);
     core::tickGarden(game, kJune1 + 30, 0, false);
     EXPECT_EQ(fresh.time2, kJune1 + 30);
@@ -525,13 +527,13 @@ TEST_F(Garden, NightsAreReplayedOneByOne) {
     EXPECT_EQ(game.beaverTaken, 0);
 }
 
-TEST_F(Garden, TreeClocksStartAtThePresentMinute) {
+TEST_F(Garden, TreeClocksStartAtThePresentMinuteAndOnesAheadWait) {
     auto& forest = game.house["forest"];
     forest.push_back(tree("oak", 1440, 5, 0));
-    forest.push_back(tree("oak", 1440, 5, kJune1 + kDay));  // clock ahead of now
+    forest.push_back(tree("oak", 1440, 5, kJune1 + kDay));  // clock ahead of now: the clock was set back
     core::tickGarden(game, kJune1 + 10 * kMin + 42, 0, false);
     EXPECT_EQ(forest[0].time2, kJune1 + 10 * kMin);
-    EXPECT_EQ(forest[1].time2, kJune1 + 10 * kMin);
+    EXPECT_EQ(forest[1].time2, kJune1 + kDay);
     EXPECT_EQ(forest[0].progress, 5);
     EXPECT_EQ(forest[1].progress, 5);
 }
@@ -548,8 +550,8 @@ TEST_F(Garden, BushesRipenByElapsedMinutes) {
     core::tickGarden(game, kJune1 + 30 * kDay, 0, true);
     EXPECT_EQ(bush.progress, 600);
     EXPECT_TRUE(core::bushRipe(bush));
-    core::tickGarden(game, kJune1, 0, true);  // clock back: no growth, clock follows
-    EXPECT_EQ(bush.time2, kJune1);
+    core::tickGarden(game, kJune1, 0, true);  // clock back: no growth, the clock waits
+    EXPECT_EQ(bush.time2, kJune1 + 30 * kDay);
     EXPECT_EQ(bush.progress, 600);
     core::Placed sofa;
     sofa.id = "sofa";

@@ -158,17 +158,15 @@ TEST(TickPets, DroppingsOnlyFromFedPetsAtMostThreePerRoom) {
     EXPECT_TRUE(hungry.petPoop.empty());
 }
 
-TEST(TickPets, ClockBackResetsWithoutReplaying) {
+TEST(TickPets, ClockBackWaitsWithoutReplaying) {
     core::Game g = caredFor(kMidnight + 20 * kHour);
     g.house["living"] = {piece("cat", 0, kMidnight), piece("pet_bowl", 8)};
-    core::tickPets(g, kMidnight + 5 * kHour);  // back, still after care began
-    EXPECT_EQ(g.petTickAt, kMidnight + 5 * kHour);
-    EXPECT_EQ(g.petCareAt, kLongAgo);
-    EXPECT_EQ(g.house["living"][1].state, 8);
-    core::tickPets(g, kLongAgo - 600);  // back before care began: care starts again
-    EXPECT_EQ(g.petCareAt, kLongAgo - 600);
-    EXPECT_EQ(g.petTickAt, kLongAgo - 600);
-    EXPECT_EQ(g.house["living"][1].state, 8);
+    for (const int64_t back : {kMidnight + 5 * kHour, kLongAgo - 600}) {  // after and before care began
+        core::tickPets(g, back);
+        EXPECT_EQ(g.petTickAt, kMidnight + 20 * kHour);
+        EXPECT_EQ(g.petCareAt, kLongAgo);
+        EXPECT_EQ(g.house["living"][1].state, 8);
+    }
 }
 
 TEST(TickPets, NoHousePetsStillAdvancesTheClock) {

@@ -289,9 +289,9 @@ TEST(TickPantry, StartsAndResetsWithoutSpoiling) {
     EXPECT_EQ(g.pantryAt, kFour + 10 * kDay);
     EXPECT_EQ(fresh(g), 100);
 
-    g.pantryAt = kFour + 20 * kDay;  // the clock went back
+    g.pantryAt = kFour + 20 * kDay;  // the clock went back: it waits
     core::tickPantry(g, kFour + 10 * kDay);
-    EXPECT_EQ(g.pantryAt, kFour + 10 * kDay);
+    EXPECT_EQ(g.pantryAt, kFour + 20 * kDay);
     EXPECT_EQ(fresh(g), 100);
 }
 

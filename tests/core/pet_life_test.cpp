@@ -2,10 +2,12 @@
 // and the handling of the clock going back or jumping ahead.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "core/pet.h"
 #include "core/rng.h"
+#include "core/timemath.h"
 #include "support/builders.h"
 
 namespace {
@@ -64,15 +66,64 @@ TEST(PetLife, ClockSetBackDaysIsNotLivedTwice) {
     const int64_t last = kMidnight + 12 * kHour;
     core::Pet p = livingPet(core::Stage::Adult, last);
     p.sitterUntil = last + 10 * kDay;  // keep it well over the days
-    const double age0 = p.ageSec;
+    const core::Pet before = p;
     core::advance(p, last - 2 * kDay, 0);
-    EXPECT_EQ(p.clockSkew, 2 * kDay);
-    EXPECT_EQ(p.lastTick, last - 2 * kDay);
-    EXPECT_EQ(p.ageSec, age0);
+    EXPECT_EQ(p, before);  // the last minute it lived stays where it was
+    core::advance(p, last - kDay, 0);
+    EXPECT_EQ(p, before);
     core::advance(p, last + kDay, 0);  // three days after the set-back clock
+    EXPECT_EQ(p.lastTick, last + kDay);
+    EXPECT_EQ(p.ageSec, before.ageSec + kDay);  // only the day that really passed
+}
+
+TEST(PetLife, ASetBackRememberedByAnOlderGameIsNotLivedAgain) {
+    const int64_t last = kMidnight + 12 * kHour;
+    core::Pet p = livingPet(core::Stage::Adult, last - 2 * kDay);  // it followed the clock back
+    p.clockSkew = 2 * kDay;
+    p.sitterUntil = last + 10 * kDay;
+    const double age0 = p.ageSec;
+    core::advance(p, last - kDay, 0);  // in small steps, too
+    core::advance(p, last + 10, 0);
+    core::advance(p, last + kDay, 0);
     EXPECT_EQ(p.clockSkew, 0);
     EXPECT_EQ(p.lastTick, last + kDay);
-    EXPECT_EQ(p.ageSec, age0 + kDay);  // 3 days - 2 days of skew
+    EXPECT_EQ(p.ageSec, age0 + kDay);
+}
+
+TEST(PetLife, TimesAtTheEndsOf64BitsAreHeldInsideTheClockRange) {
+    struct Case {
+        int64_t lastTick, now, expected;
+    };
+    const int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+    const Case cases[] = {
+        {kMidnight, kMin, kMidnight},       // a wall clock near INT64_MIN waits
+        {kMax, kMidnight, core::kClockLimit},  // a saved time past the limit is held at it
+        {kMin, kMidnight, kMidnight},       // and one before it: the pet has died long since
+    };
+    for (const Case& c : cases) {
+        core::Pet p = livingPet(core::Stage::Adult, kMidnight);
+        p.lastTick = c.lastTick;
+        core::advance(p, c.now, 0);
+        EXPECT_EQ(p.lastTick, c.expected) << c.lastTick << " " << c.now;
+    }
+}
+
+TEST(PetLife, AnEggWaitsOutAnyAbsenceInOneStep) {
+    core::Pet never = core::newEgg("Pip", kMidnight, 42);
+    never.laid = 0;  // never hatches
+    never.lastTick = kMidnight;
+    core::advance(never, core::kClockLimit, 0);  // thousands of years of minutes
+    EXPECT_EQ(never.stage, core::Stage::Egg);
+    EXPECT_EQ((never.lastTick - kMidnight) % 60, 0);
+    EXPECT_LT(core::kClockLimit - never.lastTick, 60);
+    // An egg laid long before it was last seen hatches in the next minute.
+    core::Pet due = core::newEgg("Pip", kMidnight - kDay, 42);
+    due.lastTick = kMidnight;
+    core::Pet stepped = due;
+    core::advance(due, kMidnight + 10 * 60, 0);
+    for (int m = 1; m <= 10; ++m) core::advance(stepped, kMidnight + 60 * m, 0);
+    EXPECT_EQ(due, stepped);
+    EXPECT_EQ(due.born, kMidnight - kDay + 120);
 }
 
 TEST(PetLife, BabySleepsFromHalfPastSevenToEight) {

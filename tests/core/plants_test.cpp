@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/game.h"
 #include "core/garden.h"
+#include "core/timemath.h"
 #include "core/weather.h"
 
 namespace {
@@ -305,14 +307,14 @@ TEST(CarePlants, OneLongCatchUpKillsAtTheFirstHourPastGrace) {
     EXPECT_EQ(after.time2, kJune1 + 48 * kHour);  // the last hour it lived through
 }
 
-TEST(CarePlants, ClockGoingBackResetsTheHourlyClock) {
+TEST(CarePlants, ClockGoingBackLeavesTheHourlyClock) {
     core::Game g;
     core::Placed p = piece("plant");
     p.time1 = kJune1 + kDay;
     p.time2 = kJune1 + 5 * kDay;
     g.house["living"].push_back(p);
     core::tickCare(g, kJune1 + 90 * kMin, 0, false);
-    EXPECT_EQ(g.house["living"][0].time2, kJune1 + kHour);
+    EXPECT_EQ(g.house["living"][0].time2, kJune1 + 5 * kDay);  // no hour runs twice
     EXPECT_EQ(g.house["living"][0].random, 0);
 }
 
@@ -435,3 +437,14 @@ TEST(CarePlants, WateringCan) {
 }
 
 }  // namespace
+
+TEST(CarePlants, SavedClocksPastTheLimitWait) {
+    core::Game g;
+    core::Placed p = piece("plant");
+    p.time1 = kJune1 + kDay;
+    p.time2 = INT64_MAX;
+    g.house["living"].push_back(p);
+    core::tickCare(g, kJune1 + 90 * kMin, 0, false);
+    EXPECT_EQ(g.house["living"][0].time2, core::kClockLimit);
+    EXPECT_EQ(g.house["living"][0].random, 0);
+}

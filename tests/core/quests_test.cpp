@@ -283,15 +283,16 @@ TEST(QuestRoll, RollsOncePerTwentyFourHours) {
     EXPECT_FALSE(core::questsNewDay(g, kNow + kDay, kTz)) << "same second: only the first call rolls";
 }
 
-TEST(QuestRoll, ClockSetBackOnlyMovesTheRollTime) {
+TEST(QuestRoll, ClockSetBackWaitsForTheLastRoll) {
     Game g = freshGame();
     core::questsNewDay(g, kNow, kTz);
     const std::vector<Quest> set = g.quest;
-    EXPECT_FALSE(core::questsNewDay(g, kNow - 5 * kDay, kTz));
-    EXPECT_EQ(g.questAt, kNow - 5 * kDay);
-    EXPECT_EQ(g.quest, set);
-    EXPECT_FALSE(core::questsNewDay(g, kNow - 4 * kDay - 1, kTz));
-    EXPECT_TRUE(core::questsNewDay(g, kNow - 4 * kDay, kTz));
+    for (const int64_t t : {kNow - 5 * kDay, kNow - 4 * kDay, kNow, kNow + kDay - 1}) {
+        EXPECT_FALSE(core::questsNewDay(g, t, kTz)) << t;
+        EXPECT_EQ(g.questAt, kNow);
+        EXPECT_EQ(g.quest, set);
+    }
+    EXPECT_TRUE(core::questsNewDay(g, kNow + kDay, kTz));
 }
 
 TEST(QuestRoll, OlderSaveWaitsForItsDaysMidnight) {

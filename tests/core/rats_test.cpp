@@ -82,8 +82,8 @@ TEST(Rats, FirstRoundOnlyMarksTheTime) {
     core::tickRats(g, kFive + kDay - 1);  // before the next 05:00
     EXPECT_EQ(g.ratAt, kFive + kDay - 1);
     EXPECT_TRUE(sameButRatAt(g, before));
-    core::tickRats(g, kFive - kDay);  // clock went back
-    EXPECT_EQ(g.ratAt, kFive - kDay);
+    core::tickRats(g, kFive - kDay);  // clock went back: the last round stays where it was
+    EXPECT_EQ(g.ratAt, kFive + kDay - 1);
     EXPECT_TRUE(sameButRatAt(g, before));
 }
 
@@ -278,4 +278,64 @@ TEST(RatCatchUp, WithoutThePetAndCountingBirths) {
     EXPECT_EQ(g.pet, pet);
     EXPECT_EQ(g.ratAt, kFive + kDay);
     EXPECT_EQ(g.house["barn_goats"].size(), 4u);
+}
+
+namespace {
+
+// A house the rats have done all they can to: three rats, two holes, the
+// trap full, every rat room at its most droppings, nothing left to take.
+core::Game ratsDone() {
+    core::Game g = ratHouse(3);
+    g.house["kitchen"].push_back(piece("rat_trap", "", 1));
+    g.house["barn_hens"] = {piece("chicken"), piece("chicken"), piece("rooster")};
+    g.house["barn_rabbits"] = {piece("rabbit", "Hops"), piece("rabbit", "Flop"), piece("rabbit", "Bun")};
+    g.drop["barn_hens"] = {};
+    g.ratHole["kitchen"] = {50, 90};
+    for (const char* room : {"kitchen", "barn_hens", "barn_rabbits"}) g.ratDrop[room] = {40, 60, 80, 100, 120};
+    g.inv["watering_can"] = 1;  // not food
+    return g;
+}
+
+}  // namespace
+
+TEST(Rats, AtRestOnlyWhenNoNightCanChangeAnything) {
+    EXPECT_TRUE(core::ratsAtRest(ratsDone()));
+    core::Game noRooms;
+    noRooms.house["garden"] = {};
+    EXPECT_TRUE(core::ratsAtRest(noRooms));
+    const std::vector<std::pair<const char*, void (*)(core::Game&)>> breaks = {
+        {"two rats", [](core::Game& g) { g.rats = 2; }},
+        {"one hole", [](core::Game& g) { g.ratHole["kitchen"].pop_back(); }},
+        {"a set trap", [](core::Game& g) { g.house["kitchen"][1].state = 0; }},
+        {"room for a dropping", [](core::Game& g) { g.ratDrop["barn_rabbits"].pop_back(); }},
+        {"food", [](core::Game& g) { g.inv["bread"] = 1; }},
+        {"an egg kept", [](core::Game& g) { g.inv["hen_egg"] = 1; }},
+        {"an egg on the floor", [](core::Game& g) { g.drop["barn_hens"].push_back({"hen_egg", 50, 140}); }},
+        {"a third hen", [](core::Game& g) { g.house["barn_hens"].push_back(piece("chicken")); }},
+        {"an unnamed rabbit", [](core::Game& g) { g.house["barn_rabbits"][0].name.clear(); }},
+        {"no hen floor yet", [](core::Game& g) { g.drop.erase("barn_hens"); }},
+    };
+    for (const auto& [what, change] : breaks) {
+        core::Game g = ratsDone();
+        change(g);
+        EXPECT_FALSE(core::ratsAtRest(g)) << what;
+    }
+}
+
+TEST(Rats, DaysAtRestArePassedOverWithTheSameResult) {
+    core::Game once = ratsDone();
+    once.pantryAt = once.dirtAt = once.ratAt;
+    once.house["barn_hens"].clear();  // no farm to wait for
+    once.house["barn_rabbits"].clear();
+    core::Game daily = once;
+    const int64_t end = kFive + 20 * kDay + 3600;
+    core::catchUpRats(once, end, 0, true);
+    for (int64_t t = kFive + kDay; t <= end; t += kDay) core::catchUpRats(daily, t, 0, true);
+    core::catchUpRats(daily, end, 0, true);
+    EXPECT_EQ(once, daily);
+    EXPECT_EQ(once.ratAt, kFive + 20 * kDay);
+    // Thousands of years at rest cost no more than a day.
+    core::catchUpRats(once, 200000000000LL, 0, true);
+    EXPECT_EQ(core::nextRatTick(once), once.ratAt + kDay);
+    EXPECT_GT(once.ratAt, 200000000000LL - kDay);
 }
