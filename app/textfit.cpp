@@ -55,16 +55,27 @@ bool parseLine(std::string line, Entry& e) {
     return true;
 }
 
+// A slot file is a few kilobytes; past this it is no slot file (a device
+// such as /dev/zero would otherwise be read for ever).
+constexpr size_t kMaxSlotFile = 1u << 20;
+
 bool readEntries(const std::string& path, std::vector<Entry>& entries) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     char buf[4096];
+    size_t total = 0;
+    bool ok = true;
     while (std::fgets(buf, sizeof buf, f)) {
+        total += std::strlen(buf) + 1;
+        if (total > kMaxSlotFile) {
+            ok = false;
+            break;
+        }
         Entry e;
         if (parseLine(buf, e)) entries.push_back(std::move(e));
     }
     std::fclose(f);
-    return true;
+    return ok;
 }
 
 std::string joinTexts(const std::vector<std::string>& keys) {

@@ -8,6 +8,7 @@
 
 #include "core/clothes.h"
 #include "core/family.h"
+#include "core/house.h"
 #include "core/pieces.h"
 #include "core/save_text.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 
 const char* bit(bool b) { return b ? "1" : "0"; }
+
+// A workout time at or below this means none (the default is -1e9).
+constexpr double kNoWorkout = -1e8;
 
 // ---- writing ------------------------------------------------------------
 
@@ -199,7 +203,7 @@ void writePet(std::string& out, const Pet& p) {
     put(out, "pet.cryIn", num(p.cryIn));
     put(out, "pet.crySec", num(p.crySec));
     put(out, "pet.lastRoomPlay", num(p.lastRoomPlay));
-    if (p.lastWorkout > -1e8) put(out, "pet.lastWorkout", num(p.lastWorkout));
+    if (p.lastWorkout > kNoWorkout) put(out, "pet.lastWorkout", num(p.lastWorkout));
     if (p.graceUntil != 0) put(out, "pet.graceUntil", intText(p.graceUntil));
     if (p.clockSkew != 0) put(out, "pet.clockSkew", intText(p.clockSkew));
     if (std::any_of(std::begin(p.buff), std::end(p.buff), [](int64_t b) { return b > 0; })) {
@@ -222,26 +226,44 @@ void writePet(std::string& out, const Pet& p) {
 
 // ---- reading ------------------------------------------------------------
 
-// A stage outside the table must not bury a living pet: it is read as the
-// nearest living stage, so only a saved death (stage 6) is a death.
+// The stage as saved is checked against the pet's age and death fields once
+// the whole pet is read: only a saved death with its time is a death, and a
+// stage out of the table or contradicting the age is the living stage the
+// age gives (an egg only while it has never hatched).
 bool stageInTable(int64_t raw) { return raw >= 0 && raw <= static_cast<int>(Stage::Dead); }
 
-Stage readStage(std::string_view v) {
-    const int64_t raw = toLong(v);
-    if (stageInTable(raw)) return static_cast<Stage>(raw);
-    return static_cast<Stage>(toIntIn(v, 0, static_cast<int>(Stage::Senior)));
+Stage stageByAge(const Pet& p) {
+    if (p.laid > 0 && p.born == 0 && p.ageSec <= 0) return Stage::Egg;
+    return stageForAge(p.ageSec / 86400.0);
 }
 
-void noteStage(std::string_view v, std::vector<std::string>& notes) {
-    const int64_t raw = toLong(v);
-    if (stageInTable(raw)) return;
-    notes.push_back("pet.stage " + std::to_string(raw) + " is out of range - read as " +
-                    std::to_string(static_cast<int>(readStage(v))));
+// Empty when the saved stage agrees with the other fields.
+std::string stageConflict(const Pet& p, int64_t raw) {
+    if (!stageInTable(raw)) return "is out of range";
+    if (raw == static_cast<int>(Stage::Dead) && p.died == 0) return "has no time of death";
+    if (raw == static_cast<int>(Stage::Egg) && (p.born != 0 || p.ageSec > 0)) return "is an egg that has hatched";
+    return {};
 }
+
+void settleStage(Pet& pet, int64_t raw, std::vector<std::string>* notes) {
+    const std::string conflict = stageConflict(pet, raw);
+    if (conflict.empty()) {
+        pet.stage = static_cast<Stage>(raw);
+        return;
+    }
+    pet.stage = stageByAge(pet);
+    if (notes)
+        notes->push_back("pet.stage " + std::to_string(raw) + " " + conflict + " - read as " +
+                         std::to_string(static_cast<int>(pet.stage)));
+}
+
+// Rooms come from the catalogue; any other name (one holding "," would come
+// back as two rooms) is not a room of this game.
+bool knownRoom(std::string_view id) { return findRoom(id) != nullptr; }
 
 int nonNeg(std::string_view v) { return toIntIn(v, 0, INT_MAX); }
 int64_t nonNegLong(std::string_view v) { return std::max<int64_t>(toLong(v), 0); }
-int itemCount(std::string_view v) { return toIntIn(v, -kItemCap, kItemCap); }
+int itemCount(std::string_view v) { return toIntIn(v, 0, kItemCap); }
 int atLeastOne(std::string_view v) { return toIntIn(v, 1, INT_MAX); }
 
 void readDoubleInto(std::string_view v, double* field) {
@@ -275,7 +297,7 @@ void readGraveLine(std::vector<Grave>& list, std::string_view v) {
 
 void readPlaced(Game& g, std::string_view room, std::string_view v) {
     const auto f = split(v, '|');
-    if (f.size() < 3) return;
+    if (f.size() < 3 || !knownRoom(room)) return;
     Placed p;
     p.id = std::string(f[0]);
     p.x = toInt(f[1]);
@@ -292,6 +314,8 @@ void readPlaced(Game& g, std::string_view room, std::string_view v) {
     }
     if (f.size() >= 12) p.name = cleanName(std::string(f[11]));
     if (f.size() >= 13) p.level = toIntIn(f[12], 0, 24);
+    // Extra fields that the writer would leave out read as it would write them.
+    if (!hasExtra(p)) p = Placed{p.id, p.x, p.y, p.flip, p.state};
     g.house[std::string(room)].push_back(std::move(p));
 }
 
@@ -445,6 +469,12 @@ void readNest(Game& g, std::string_view v) {
     n.look = lookFrom(f, 5);
 }
 
+// Written only when set; anything the writer leaves out reads as "never".
+void readWorkout(Pet& p, std::string_view v) {
+    readDoubleInto(v, &p.lastWorkout);
+    if (p.lastWorkout <= kNoWorkout) p.lastWorkout = Pet{}.lastWorkout;
+}
+
 void readBuff(Pet& p, std::string_view v) {
     const auto f = split(v, ',');
     for (size_t i = 0; i < f.size() && i < static_cast<size_t>(kBuffCount); ++i) p.buff[i] = nonNegLong(f[i]);
@@ -512,14 +542,14 @@ using Reader = void (*)(Game&, std::string_view);
 const std::unordered_map<std::string_view, Reader>& fixedKeys() {
     static const std::unordered_map<std::string_view, Reader> keys = {
         KT_FIELD("saveVersion", g.saveVersion = toInt(v)),
-        KT_FIELD("coins", g.coins = toIntIn(v, -kCoinCap, kCoinCap)),
-        KT_FIELD("petsRaised", g.petsRaised = toInt(v)),
+        KT_FIELD("coins", g.coins = toIntIn(v, 0, kCoinCap)),
+        KT_FIELD("petsRaised", g.petsRaised = nonNeg(v)),
         KT_FIELD("grave", readGraveLine(g.grave, v)),
         KT_FIELD("family", readGraveLine(g.family, v)),
         KT_FIELD("room", readPlaced(g, "living", v)),
         KT_FIELD("house",
                  for (std::string_view id : split(v, ','))
-                     if (!id.empty()) g.house.try_emplace(std::string(id))),
+                     if (knownRoom(id)) g.house.try_emplace(std::string(id))),
         KT_FIELD("here", g.here = std::string(v)),
         KT_FIELD("petRoom", g.petRoom = std::string(v)),
         KT_FIELD("gardenXp", g.gardenXp = nonNeg(v)),
@@ -546,14 +576,13 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("hasPet", g.hasPet = toBool(v)),
         // The pet block.
         KT_FIELD("pet.name", g.pet.name = std::string(v)),
-        KT_FIELD("pet.stage", g.pet.stage = readStage(v)),
         KT_FIELD("pet.form", g.pet.form = toIntIn(v, 0, 2)),
         KT_FIELD("pet.look",
                  const auto f = split(v, '|');
                  if (f.size() >= 4) g.pet.look = lookFrom(f, 0)),
         KT_FIELD("pet.trait", g.pet.trait = static_cast<Trait>(toIntIn(v, 0, 7))),
         KT_FIELD("pet.favorite", g.pet.favorite = std::string(v)),
-        KT_FIELD("pet.toiletUses", g.pet.toiletUses = toInt(v)),
+        KT_FIELD("pet.toiletUses", g.pet.toiletUses = nonNeg(v)),
         KT_FIELD("pet.laid", g.pet.laid = toLong(v)),
         KT_FIELD("pet.born", g.pet.born = toLong(v)),
         KT_FIELD("pet.lastTick", g.pet.lastTick = toLong(v)),
@@ -583,8 +612,8 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("pet.mistakeSatiety", g.pet.mistakeSatiety = toBool(v)),
         KT_FIELD("pet.mistakeFun", g.pet.mistakeFun = toBool(v)),
         KT_FIELD("pet.mistakeLove", g.pet.mistakeLove = toBool(v)),
-        KT_FIELD("pet.mistakes", g.pet.mistakes = toInt(v)),
-        KT_FIELD("pet.youthMistakes", g.pet.youthMistakes = toInt(v)),
+        KT_FIELD("pet.mistakes", g.pet.mistakes = nonNeg(v)),
+        KT_FIELD("pet.youthMistakes", g.pet.youthMistakes = nonNeg(v)),
         KT_FIELD("pet.snackLoad", readDoubleInto(v, &g.pet.snackLoad)),
         KT_FIELD("pet.lastCuddle", readDoubleInto(v, &g.pet.lastCuddle)),
         KT_FIELD("pet.hydration", readDoubleInto(v, &g.pet.hydration)),
@@ -594,7 +623,7 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("pet.cryIn", readDoubleInto(v, &g.pet.cryIn)),
         KT_FIELD("pet.crySec", readDoubleInto(v, &g.pet.crySec)),
         KT_FIELD("pet.lastRoomPlay", readDoubleInto(v, &g.pet.lastRoomPlay)),
-        KT_FIELD("pet.lastWorkout", readDoubleInto(v, &g.pet.lastWorkout)),
+        KT_FIELD("pet.lastWorkout", readWorkout(g.pet, v)),
         KT_FIELD("pet.graceUntil", g.pet.graceUntil = nonNegLong(v)),
         KT_FIELD("pet.clockSkew", g.pet.clockSkew = nonNegLong(v)),
         KT_FIELD("pet.buff", readBuff(g.pet, v)),
@@ -626,7 +655,7 @@ void setSpoil(Game& g, std::string_view id, std::string_view v) {
 
 constexpr Prefix kPrefixes[] = {
     {"inv.", [](Game& g, std::string_view id, std::string_view v) { g.inv[std::string(id)] = itemCount(v); }},
-    {"best.", [](Game& g, std::string_view id, std::string_view v) { g.best[std::string(id)] = toInt(v); }},
+    {"best.", [](Game& g, std::string_view id, std::string_view v) { g.best[std::string(id)] = nonNeg(v); }},
     {"played.", [](Game& g, std::string_view id, std::string_view v) { g.played[std::string(id)] = toLong(v); }},
     {"placed.", [](Game& g, std::string_view id, std::string_view) { g.placed.insert(std::string(id)); }},
     {"decor.", [](Game& g, std::string_view id, std::string_view v) { g.decor[std::string(id)] = itemCount(v); }},
@@ -725,11 +754,19 @@ bool decodeGame(std::string_view text, Game* out, std::vector<std::string>* note
     Game g;
     g.saveVersion = 0;
     g.pet.look.gender = -1;
+    int64_t stage = 0;
     const bool any = forEachLine(text, [&](std::string_view key, std::string_view v) {
         readLine(g, key, v);
-        if (notes && key == "pet.stage") noteStage(v, *notes);
+        if (key == "pet.stage") stage = toLong(v);
     });
     if (!any) return false;
+    if (g.hasPet) {
+        settleStage(g.pet, stage, notes);
+    } else {
+        // The writer leaves the pet out of a game without one.
+        g.pet = Pet{};
+        g.pet.look.gender = -1;
+    }
     migrate(g);
     if (out) *out = std::move(g);
     return true;

@@ -159,16 +159,22 @@ TEST(Program, SecondInstanceIsRefusedAndLeavesTheLogAlone) {
     EXPECT_TRUE(platformFileExists(first.dataDir() + "/saves.dat"));
 }
 
-TEST(Program, SigintEndsTheLoopNormally) {
-    GameRun g;
-    g.spec.env["KATUFTLET_SHOT_AT"] = "30";
-    std::string o = g.dir + "/o", e = g.dir + "/e";
-    int pid = startChild(g.spec, o, e);
-    ASSERT_TRUE(waitFor([&] { return g.log().find("render drivers") != std::string::npos; }, 20));
-    kill(pid, SIGINT);
-    ChildResult r = waitChild(pid, o, e, 30);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(g.log().find("[INFO] exit\n"), std::string::npos);
+// Ctrl+C and closing the terminal that started the game end it like SIGTERM:
+// the loop ends and the exit save is written.
+TEST(Program, SigintAndSighupEndTheLoopWithTheExitSave) {
+    for (int sig : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        GameRun g;
+        g.spec.env["KATUFTLET_SHOT_AT"] = "30";
+        std::string o = g.dir + "/o", e = g.dir + "/e";
+        int pid = startChild(g.spec, o, e);
+        ASSERT_TRUE(waitFor([&] { return g.log().find("render drivers") != std::string::npos; }, 20));
+        kill(pid, sig);
+        ChildResult r = waitChild(pid, o, e, 30);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_NE(g.log().find("[INFO] exit\n"), std::string::npos);
+        EXPECT_TRUE(platformFileExists(g.dataDir() + "/saves.dat"));
+    }
 }
 
 TEST(Program, LockOfADeadOrKilledInstanceIsTakenOver) {
@@ -328,4 +334,29 @@ TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
             loudest = std::max(loudest, rms(from, 2205));
         EXPECT_GT(loudest, 0.005) << "effect " << 105 + k;
     }
+}
+
+// A lock that can be neither found nor made (the data folder is a file) ends
+// the start with a word, instead of running unlocked beside another copy.
+TEST(Program, NoLockNoStart) {
+    GameRun g;
+    std::filesystem::create_directories(g.dir + "/data");
+    std::ofstream(g.dataDir()) << "not a folder";
+    ChildResult r = g.run();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("kaTuftlet cannot take its lock file " + g.dataDir() + "/kaTuftlet.lock - not starting"),
+              std::string::npos)
+        << r.err;
+}
+
+// The text-fit tool reads a bounded amount: an endless device is refused.
+TEST(Program, TextFitOnAnEndlessFileReturns) {
+    GameRun g;
+    g.spec.args = {KT_EXE, "--textfit", "/dev/zero"};
+    g.spec.env["KATUFTLET_ASSET_DIR"] = KT_BINARY_DIR;
+    g.spec.timeout = 30;
+    ChildResult r = g.run();
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("textfit: cannot read /dev/zero"), std::string::npos) << r.err;
 }

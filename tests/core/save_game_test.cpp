@@ -568,9 +568,9 @@ TEST(BadInput, ValuesStayInRange) {
         "pet.health=x7FF0000000000000\npet.love=12.5\n");
     EXPECT_EQ(g.coins, 2000000000);
     EXPECT_EQ(g.inv.at("apple"), core::kItemCap);
-    EXPECT_EQ(g.decor.at("chair"), -core::kItemCap);
-    EXPECT_EQ(g.petsRaised, INT32_MIN);
-    EXPECT_EQ(g.pet.stage, core::Stage::Senior);  // never a death without its fields
+    EXPECT_EQ(g.decor.at("chair"), 0);
+    EXPECT_EQ(g.petsRaised, 0);
+    EXPECT_EQ(g.pet.stage, core::Stage::Baby);  // never a death without its fields; no age: a baby
     EXPECT_EQ(g.pet.form, 0);
     EXPECT_EQ(g.pet.cause, 7);
     EXPECT_EQ(g.pet.poops, 4);
@@ -584,29 +584,82 @@ TEST(BadInput, ValuesStayInRange) {
     EXPECT_EQ(g.pet.love, 12.5);
 }
 
-// A stage outside the table is read as the nearest living one, with a note.
-TEST(BadInput, OutOfRangeStageIsTheNearestLivingStage) {
+// A stage outside the table, or one that contradicts the age and death
+// fields, is read as the living stage the age gives, with a note: a crafted
+// stage never buries a pet nor turns an adult back into an egg.
+TEST(BadInput, StageAgainstAgeAndDeathFields) {
     struct Case {
-        const char* value;
-        core::Stage stage;
+        const char* stage;
+        const char* fields;
+        core::Stage want;
         const char* note;  // empty: none
     } cases[] = {
-        {"-5", core::Stage::Egg, "pet.stage -5 is out of range - read as 0"},
-        {"0", core::Stage::Egg, ""},
-        {"5", core::Stage::Senior, ""},
-        {"6", core::Stage::Dead, ""},
-        {"7", core::Stage::Senior, "pet.stage 7 is out of range - read as 5"},
-        {"99999999999999999999", core::Stage::Senior,
+        {"6", "pet.died=1700000000\npet.cause=1\n", core::Stage::Dead, ""},
+        {"6", "pet.died=0\npet.ageSec=604800\n", core::Stage::Adult,  // 7 days
+         "pet.stage 6 has no time of death - read as 4"},
+        {"6", "", core::Stage::Baby, "pet.stage 6 has no time of death - read as 1"},
+        {"0", "pet.laid=1700000000\n", core::Stage::Egg, ""},
+        {"0", "pet.laid=1700000000\npet.born=1700000120\npet.ageSec=604800\n", core::Stage::Adult,
+         "pet.stage 0 is an egg that has hatched - read as 4"},
+        {"-5", "pet.laid=1700000000\npet.born=1700000120\npet.ageSec=604800\n", core::Stage::Adult,
+         "pet.stage -5 is out of range - read as 4"},
+        {"-5", "pet.laid=1700000000\n", core::Stage::Egg, "pet.stage -5 is out of range - read as 0"},
+        {"7", "pet.ageSec=172800\n", core::Stage::Child, "pet.stage 7 is out of range - read as 2"},
+        {"99999999999999999999", "pet.ageSec=2000000\n", core::Stage::Senior,
          "pet.stage 9223372036854775807 is out of range - read as 5"},
+        {"3", "pet.ageSec=400000\n", core::Stage::Teen, ""},
+        {"5", "", core::Stage::Senior, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
+        SCOPED_TRACE(std::string(c.stage) + " with " + c.fields);
         core::Game g;
         std::vector<std::string> notes;
-        ASSERT_TRUE(core::decodeGame(std::string("saveVersion=47\nhasPet=1\npet.stage=") + c.value + "\n", &g, &notes));
-        EXPECT_EQ(g.pet.stage, c.stage);
+        ASSERT_TRUE(core::decodeGame(std::string("saveVersion=47\nhasPet=1\npet.stage=") + c.stage + "\n" + c.fields,
+                                     &g, &notes));
+        EXPECT_EQ(g.pet.stage, c.want);
         EXPECT_EQ(notes, std::string(c.note).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
     }
+}
+
+// Every number is read into its range: coins and counts never below zero
+// nor above their caps.
+TEST(BadInput, NumbersAreReadIntoTheirRanges) {
+    struct Case {
+        const char* line;
+        int64_t (*field)(const core::Game&);
+        int64_t want;
+    } cases[] = {
+        {"coins=-5", [](const core::Game& g) { return int64_t{g.coins}; }, 0},
+        {"coins=99999999999", [](const core::Game& g) { return int64_t{g.coins}; }, core::kCoinCap},
+        {"inv.apple=-3", [](const core::Game& g) { return int64_t{g.inv.at("apple")}; }, 0},
+        {"inv.apple=99999999999", [](const core::Game& g) { return int64_t{g.inv.at("apple")}; }, core::kItemCap},
+        {"decor.chair=-1", [](const core::Game& g) { return int64_t{g.decor.at("chair")}; }, 0},
+        {"wardrobe.hat=-1", [](const core::Game& g) { return int64_t{g.wardrobe.at("hat")}; }, 0},
+        {"petsRaised=-1", [](const core::Game& g) { return int64_t{g.petsRaised}; }, 0},
+        {"best.catch=-7", [](const core::Game& g) { return int64_t{g.best.at("catch")}; }, 0},
+        {"pet.mistakes=-2", [](const core::Game& g) { return int64_t{g.pet.mistakes}; }, 0},
+        {"pet.youthMistakes=-2", [](const core::Game& g) { return int64_t{g.pet.youthMistakes}; }, 0},
+        {"pet.toiletUses=-2", [](const core::Game& g) { return int64_t{g.pet.toiletUses}; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        core::Game g;
+        ASSERT_TRUE(core::decodeGame(std::string("saveVersion=47\nhasPet=1\npet.stage=2\n") + c.line + "\n", &g));
+        EXPECT_EQ(c.field(g), c.want);
+    }
+}
+
+// Room names come from the catalogue: one holding "," (or any unknown one) is
+// refused, so a save and a load never split a room in two.
+TEST(BadInput, UnknownRoomNamesAreRefused) {
+    const std::string text =
+        "saveVersion=47\nhouse=living,a,b,kitchen,atlantis\nroom.a,b=chair|10|20|0|0\nroom.kitchen=chair|30|40|0|0\n";
+    const core::Game g = decoded(text);
+    for (const char* room : {"a", "b", "a,b", "atlantis"}) EXPECT_FALSE(g.house.contains(room)) << room;
+    EXPECT_EQ(g.house.at("kitchen").back().x, 30);
+    core::Game again;
+    ASSERT_TRUE(core::decodeGame(core::encodeGame(g), &again));
+    EXPECT_EQ(again, g);
 }
 
 TEST(BadInput, HugeAndOverlongInput) {
@@ -623,7 +676,7 @@ TEST(BadInput, HugeAndOverlongInput) {
     for (int i = 0; i < 20000; ++i) many += "r" + std::to_string(i) + ",";
     const core::Game wide = decoded(many);
     EXPECT_EQ(wide.house.at("living").size(), 1u);
-    EXPECT_TRUE(wide.house.contains("r19999"));
+    EXPECT_FALSE(wide.house.contains("r19999"));  // not a room of the catalogue
 }
 
 // Random damage to a real save: every outcome is defined, nothing is read
