@@ -62,20 +62,17 @@ constexpr size_t kMaxSlotFile = 1u << 20;
 bool readEntries(const std::string& path, std::vector<Entry>& entries) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    std::string text;
     char buf[4096];
-    size_t total = 0;
-    bool ok = true;
-    while (std::fgets(buf, sizeof buf, f)) {
-        total += std::strlen(buf) + 1;
-        if (total > kMaxSlotFile) {
-            ok = false;
-            break;
-        }
-        Entry e;
-        if (parseLine(buf, e)) entries.push_back(std::move(e));
-    }
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() <= kMaxSlotFile) text.append(buf, n);
     std::fclose(f);
-    return ok;
+    if (text.size() > kMaxSlotFile) return false;
+    for (const std::string& line : split(text, '\n')) {
+        Entry e;
+        if (parseLine(line, e)) entries.push_back(std::move(e));
+    }
+    return true;
 }
 
 std::string joinTexts(const std::vector<std::string>& keys) {
