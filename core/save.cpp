@@ -91,9 +91,14 @@ void putIfPositive(std::string& out, std::string_view key, int64_t v) {
     if (v > 0) put(out, key, intText(v));
 }
 
+// A piece keeps as many stored names and levels as the player owns of it.
+size_t keptCount(const Game& game, const std::string& id, size_t stored) {
+    return static_cast<size_t>(std::clamp<int64_t>(int64_t{ownedDecor(game, id)}, 0, static_cast<int64_t>(stored)));
+}
+
 void writeStoredNames(std::string& out, const Game& game) {
     for (const auto& [id, names] : game.pname) {
-        const size_t n = static_cast<size_t>(std::min<int64_t>(int64_t{ownedDecor(game, id)}, names.size()));
+        const size_t n = keptCount(game, id, names.size());
         std::string s;
         for (size_t i = 0; i < n; ++i) {
             if (i) s += '|';
@@ -107,7 +112,7 @@ void writeStoredLevels(std::string& out, const Game& game) {
     for (const auto& [id, levels] : game.plevel) {
         std::vector<int> sorted = levels;
         std::sort(sorted.begin(), sorted.end());
-        const size_t k = static_cast<size_t>(std::min<int64_t>(sorted.size(), int64_t{ownedDecor(game, id)}));
+        const size_t k = keptCount(game, id, sorted.size());
         if (k == 0) continue;
         put(out, "plevel.", id, joined(std::vector<int>(sorted.end() - static_cast<long>(k), sorted.end()), '|'));
     }
@@ -750,6 +755,24 @@ std::string encodeGame(const Game& g) {
     return out;
 }
 
+namespace {
+
+// Stored names and levels read as the writer keeps them (the highest levels),
+// so a load gives what the next save and load give.
+void trimStored(Game& g) {
+    for (auto it = g.pname.begin(); it != g.pname.end();) {
+        it->second.resize(keptCount(g, it->first, it->second.size()));
+        it = it->second.empty() ? g.pname.erase(it) : std::next(it);
+    }
+    for (auto it = g.plevel.begin(); it != g.plevel.end();) {
+        std::vector<int>& levels = it->second;
+        levels.erase(levels.begin(), levels.end() - static_cast<long>(keptCount(g, it->first, levels.size())));
+        it = levels.empty() ? g.plevel.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace
+
 bool decodeGame(std::string_view text, Game* out, std::vector<std::string>* notes) {
     Game g;
     g.saveVersion = 0;
@@ -768,6 +791,7 @@ bool decodeGame(std::string_view text, Game* out, std::vector<std::string>* note
         g.pet.look.gender = -1;
     }
     migrate(g);
+    trimStored(g);
     if (out) *out = std::move(g);
     return true;
 }
