@@ -349,6 +349,7 @@ void readPositions(RoomXs& map, std::string_view room, std::string_view v, size_
         if (xs.size() >= limit) break;
         if (!piece.empty()) xs.push_back(toIntIn(piece, 0, 320));
     }
+    if (xs.empty()) map.erase(std::string(room));  // the writer leaves empty rooms out
 }
 
 void readMine(Game& g, std::string_view v) {
@@ -431,8 +432,9 @@ void readGoldChest(Game& g, std::string_view v) {
     const auto f = split(v, '|');
     if (f.size() < 3) return;
     g.goldchest = nonNeg(f[0]);
-    g.goldchestX = toInt(f[1]);
-    g.goldchestY = toInt(f[2]);
+    // The place is written only with a chest: without one it reads as none.
+    g.goldchestX = g.goldchest > 0 ? toInt(f[1]) : 0;
+    g.goldchestY = g.goldchest > 0 ? toInt(f[2]) : 0;
 }
 
 void readQuest(Game& g, std::string_view v) {
