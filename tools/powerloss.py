@@ -23,13 +23,16 @@ import shutil
 import subprocess
 import sys
 
-LINE = re.compile(r'^(\w+)\((.*)\)\s+=\s+(-?\d+)(?:<(.*)>)?')
+LINE = re.compile(r'^(?:\d+\s+)?(\w+)\((.*)\)\s+=\s+(-?\d+)(?:<(.*)>)?')
 FD = re.compile(r'^(-?\d+|AT_FDCWD)<(.*)>$')
 
 
 def c_string(text):
     """Decodes a quoted strace string (hex escapes with -xx)."""
-    body = text[1:text.rindex('"')]
+    return unescape(text[1:text.rindex('"')])
+
+
+def unescape(body):
     out = bytearray()
     i = 0
     while i < len(body):
@@ -70,7 +73,7 @@ def args_of(text):
 
 def fd_path(arg):
     m = FD.match(arg)
-    return m.group(2) if m else None
+    return unescape(m.group(2)).decode() if m else None
 
 
 def path_arg(dirfd, name):
