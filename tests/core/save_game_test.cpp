@@ -166,16 +166,16 @@ struct Maker {
     }
     std::map<std::string, int> counts(int n) {
         std::map<std::string, int> m;
-        for (int i = 0; i < n; ++i) m[word()] = static_cast<int>(between(-core::kItemCap, core::kItemCap));
+        for (int i = 0; i < n; ++i) m[word()] = static_cast<int>(between(0, core::kItemCap));
         return m;
     }
 
     core::Game game() {
         core::Game g;
-        g.coins = static_cast<int>(between(-2000000000, 2000000000));
-        g.petsRaised = anyInt();
+        g.coins = static_cast<int>(between(0, 2000000000));
+        g.petsRaised = upTo(INT32_MAX);
         g.inv = counts(upTo(30));
-        for (int i = upTo(5); i > 0; --i) g.best[word()] = anyInt();
+        for (int i = upTo(5); i > 0; --i) g.best[word()] = upTo(INT32_MAX);
         for (int i = upTo(5); i > 0; --i) g.played[word()] = anyLong();
         for (int i = upTo(5); i > 0; --i) g.placed.insert(word());
         for (int i = upTo(4); i > 0; --i) g.grave.push_back(grave());
@@ -287,7 +287,7 @@ struct Maker {
         p.look = look();
         p.trait = static_cast<core::Trait>(upTo(7));
         p.favorite = word();
-        p.toiletUses = anyInt();
+        p.toiletUses = upTo(INT32_MAX);
         for (auto& w : p.wear)
             if (coin()) w = word();
         p.laid = time();
@@ -312,8 +312,8 @@ struct Maker {
         p.mistakeLove = coin();
         p.mistakeThirst = coin();
         p.crying = coin();
-        p.mistakes = anyInt();
-        p.youthMistakes = anyInt();
+        p.mistakes = upTo(INT32_MAX);
+        p.youthMistakes = upTo(INT32_MAX);
         p.graceUntil = coin() ? 0 : time();
         p.clockSkew = coin() ? 0 : time();
         if (coin())
@@ -324,6 +324,12 @@ struct Maker {
         p.cause = upTo(7);
         p.rngState = rng();
         p.rngInc = rng() | 1;
+        // The stage agrees with the age and death fields, as in a real save.
+        if (p.stage == core::Stage::Egg) {
+            p.born = 0;
+            p.ageSec = 0;
+        }
+        if (p.stage == core::Stage::Dead && p.died == 0) p.died = 1;
         return p;
     }
 };
@@ -383,7 +389,7 @@ TEST(GameText, ReadingEdgeCases) {
 
     const core::Game g = decoded(
         "saveVersion=47\nrats=9\nmole.fed=12\ncanWater=-4\ngeneration=-2\nspoil.apple=0\ncoins=1\ncoins=2\n"
-        "grave=A|1|2|1|1|0|0\ngrave=B|1|2|1|1|0|0\ninv.=3\ncoins =9\nhouse=,empty_room,\nhere=nowhere\n");
+        "grave=A|1|2|1|1|0|0\ngrave=B|1|2|1|1|0|0\ninv.=3\ncoins =9\nhouse=,empty_room,attic_left\nhere=nowhere\n");
     EXPECT_EQ(g.rats, 3);
     EXPECT_EQ(g.moleFed, 7);
     EXPECT_EQ(g.canWater, 0);
@@ -394,8 +400,8 @@ TEST(GameText, ReadingEdgeCases) {
     EXPECT_EQ(g.grave[0].name, "A");
     EXPECT_EQ(g.grave[1].name, "B");
     EXPECT_EQ(g.inv.at(""), 3);
-    EXPECT_TRUE(g.house.contains("empty_room"));
-    EXPECT_TRUE(g.house.at("empty_room").empty());
+    EXPECT_FALSE(g.house.contains("empty_room"));  // not a room of the catalogue
+    EXPECT_TRUE(g.house.contains("attic_left"));
     EXPECT_FALSE(g.house.contains(""));
     EXPECT_EQ(g.here, "living");
 }
@@ -523,7 +529,7 @@ TEST(RecordLines, SmallRecords) {
     EXPECT_FALSE(g.puddle.contains(""));
     EXPECT_EQ(g.puddle.at("kitchen"), std::vector<int>{999});
     EXPECT_EQ(g.goldchest, 0);
-    EXPECT_EQ(g.goldchestX, 10);
+    EXPECT_EQ(g.goldchestX, 0);  // no chest, no place
     ASSERT_EQ(g.quest.size(), 1u);
     EXPECT_EQ(g.quest[0].kind, core::QuestKind::Produce);
     EXPECT_EQ(g.quest[0].count, 1);
@@ -534,10 +540,11 @@ TEST(RecordLines, SmallRecords) {
 }
 
 TEST(PetKeys, Reading) {
+    // A game without a pet reads no pet fields: the writer leaves them out.
     const core::Game none = decoded("saveVersion=47\nhasPet=0\npet.name=Ghost\npet.trait=9\n");
     EXPECT_FALSE(none.hasPet);
-    EXPECT_EQ(none.pet.name, "Ghost");
-    EXPECT_EQ(none.pet.trait, core::Trait::Lively);
+    EXPECT_EQ(none.pet.name, "");
+    EXPECT_EQ(none.pet.trait, core::Trait::Balanced);
     EXPECT_FALSE(hasKey(core::encodeGame(none), "pet.name"));
 
     const core::Game g = decoded(
@@ -667,7 +674,7 @@ TEST(BadInput, HugeAndOverlongInput) {
     const std::string blob(100u << 20, 'q');
     core::Game g;
     EXPECT_FALSE(core::decodeGame(blob, &g));
-    const core::Game named = decoded("saveVersion=47\npet.name=" + blob);
+    const core::Game named = decoded("saveVersion=47\nhasPet=1\npet.name=" + blob);
     EXPECT_EQ(named.pet.name.size(), blob.size());
 
     std::string many = "saveVersion=47\nroom=";

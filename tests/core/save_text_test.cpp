@@ -71,7 +71,7 @@ TEST(SaveText, LinesAndSplitting) {
     });
     EXPECT_TRUE(any);
     const std::vector<std::pair<std::string, std::string>> want = {
-        {"a", "1"}, {" k", "v=w"}, {"b", "2\r"}, {"last", "x"}};
+        {"a", "1"}, {" k", "v=w"}, {"b", "2"}, {"last", "x"}};
     EXPECT_EQ(lines, want);
     EXPECT_FALSE(core::forEachLine("", [](auto, auto) {}));
     EXPECT_FALSE(core::forEachLine("\n\nplain\n", [](auto, auto) {}));

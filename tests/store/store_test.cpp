@@ -105,7 +105,7 @@ TEST_F(Store, DamagedGameFilesAreMovedAside) {
         {"empty", "", ".unlesbar", false, " exists but could not be read"},
         {"plain text", core::encodeGame(core::Game{}), ".manipuliert", true, " failed the seal check"},
         {"flipped bit", flipped, ".manipuliert", true, " failed the seal check"},
-        {"100 MB of junk", std::string(100u << 20, 'k'), ".manipuliert", true, " failed the seal check"},
+        {"100 MB of junk", std::string(100u << 20, 'k'), ".unlesbar", false, " is larger than any save - not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
