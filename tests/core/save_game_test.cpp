@@ -483,11 +483,16 @@ TEST(RecordLines, PlacedPieces) {
 
 TEST(RecordLines, StoredNamesAndLevels) {
     const core::Game g = decoded(
-        "saveVersion=47\npname.dog=Bel|lo|Rex#4x|Way too long a name#2||=\nplevel.rabbit=0|30|-3|5\nplevel.dog=0|3\n");
+        "saveVersion=47\npname.dog=Bel|lo|Rex#4x|Way too long a name#2||=\nplevel.rabbit=0|30|-3|5\nplevel.dog=0|3\n"
+        "decor.dog=9\ndecor.rabbit=9\nplevel.cat=1|2|3\ndecor.cat=2\npname.fox=Foxy\nplevel.fox=4\n");
     const std::vector<std::string> names = {"Bel", "lo", "Rex#4", core::cleanName("Way too long a name") + "#2"};
     EXPECT_EQ(g.pname.at("dog"), names);
     EXPECT_EQ(g.plevel.at("rabbit"), (std::vector<int>{0, 0, 5, 24}));
     EXPECT_EQ(g.plevel.at("dog"), (std::vector<int>{1, 3}));
+    // As many as are owned, the highest levels first, as the writer keeps them.
+    EXPECT_EQ(g.plevel.at("cat"), (std::vector<int>{2, 3}));
+    EXPECT_FALSE(g.pname.contains("fox"));
+    EXPECT_FALSE(g.plevel.contains("fox"));
 }
 
 TEST(RecordLines, SmallRecords) {
