@@ -242,13 +242,16 @@ TEST(Program, DataFolderFallbacks) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(platformFileExists(h.dir + "/.local/share/kaTuftlet/kaTuftlet.log"));
 
-    // A data folder that cannot be made: the game still runs, logging to stdout.
+    // A data folder that cannot be made holds no lock either: rather than run
+    // unlocked beside another copy, the start ends with a word.
     GameRun b;
     std::ofstream(b.dir + "/file") << "x";
     b.spec.env["XDG_DATA_HOME"] = b.dir + "/file";
     r = b.run();
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.out.find("[INFO] exit"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("kaTuftlet cannot take its lock file " + b.dir + "/file/kaTuftlet/kaTuftlet.lock - not starting"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(Program, CrashLeavesAReportThatTheNextStartOffers) {
@@ -334,19 +337,6 @@ TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
             loudest = std::max(loudest, rms(from, 2205));
         EXPECT_GT(loudest, 0.005) << "effect " << 105 + k;
     }
-}
-
-// A lock that can be neither found nor made (the data folder is a file) ends
-// the start with a word, instead of running unlocked beside another copy.
-TEST(Program, NoLockNoStart) {
-    GameRun g;
-    std::filesystem::create_directories(g.dir + "/data");
-    std::ofstream(g.dataDir()) << "not a folder";
-    ChildResult r = g.run();
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("kaTuftlet cannot take its lock file " + g.dataDir() + "/kaTuftlet.lock - not starting"),
-              std::string::npos)
-        << r.err;
 }
 
 // The text-fit tool reads a bounded amount: an endless device is refused.
