@@ -49,6 +49,9 @@ void installSignals() {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    // Closing the terminal that started the game: the same orderly end, with
+    // the exit save.
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 double monoSeconds() {
@@ -86,6 +89,14 @@ void refuseSecondInstance(int otherPid) {
     std::fflush(stderr);
     i18n::setLanguage("");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tuftlet", i18n::T("msg.already_running"), nullptr);
+}
+
+// Running unlocked would let two copies overwrite each other's saves.
+void refuseWithoutLock(const std::string& path) {
+    std::fprintf(stderr, "kaTuftlet cannot take its lock file %s - not starting\n", path.c_str());
+    std::fflush(stderr);
+    i18n::setLanguage("");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tuftlet", i18n::T("msg.lock_failed"), nullptr);
 }
 
 void openLog() {
@@ -516,6 +527,7 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
     dragScroll(app, lp.drag, app.top() ? app.top()->dragScrollStep() : 0);
     if (app.toggleFullscreen) applyFullscreen(app, v);
     tickPet(app);
+    tellSaveFailure(app);
     setTextInput(app, lp);
     const WindowState ws = windowState(v);
     // Hidden, nothing is drawn, uploaded or presented: life and autosave only.
@@ -571,12 +583,20 @@ sw::Switches takeSwitches() {
 
 }  // namespace
 
+void tellSaveFailure(App& app) {
+    if (store::takeSaveFailure()) app.say(i18n::T("msg.save_failed"), 6.0);
+}
+
 int runGame(int argc, char** argv) {
     const sw::Switches sws = takeSwitches();
     int cmd = readCommandLine(argc, argv);
     if (cmd >= 0) return cmd;
     installCrashReporter();
     platform::SingleInstance lock(paths::dataDir() + "/kaTuftlet.lock");
+    if (lock.failed) {
+        refuseWithoutLock(lock.path);
+        return 1;
+    }
     if (!lock.acquired) {
         refuseSecondInstance(lock.otherPid);
         return 0;

@@ -27,6 +27,8 @@ namespace app {
 // margins. A fade requested during update copies the previous picture into
 // fadeStart and answers true.
 bool updateAndDraw(App& app, gfx::Canvas& canvas, double dt, std::vector<uint32_t>* fadeStart);
+// A save that failed since the last frame becomes one toast for the run.
+void tellSaveFailure(App& app);
 // Fit-check mode, just before the top screen's update: names the screen for
 // the checker and, every sixth frame, pages it with a right-arrow press
 // (never the room, where the arrows walk).

@@ -55,15 +55,23 @@ bool parseLine(std::string line, Entry& e) {
     return true;
 }
 
+// A slot file is a few kilobytes; past this it is no slot file (a device
+// such as /dev/zero would otherwise be read for ever).
+constexpr size_t kMaxSlotFile = 1u << 20;
+
 bool readEntries(const std::string& path, std::vector<Entry>& entries) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    std::string text;
     char buf[4096];
-    while (std::fgets(buf, sizeof buf, f)) {
-        Entry e;
-        if (parseLine(buf, e)) entries.push_back(std::move(e));
-    }
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() <= kMaxSlotFile) text.append(buf, n);
     std::fclose(f);
+    if (text.size() > kMaxSlotFile) return false;
+    for (const std::string& line : split(text, '\n')) {
+        Entry e;
+        if (parseLine(line, e)) entries.push_back(std::move(e));
+    }
     return true;
 }
 

@@ -155,6 +155,8 @@ const char* speciesId(int species);
 const char* traitId(int trait);
 const char* genderId(int gender);
 double baseWeight(Stage stage);  // 10 for a stage outside egg..dead
+// The living stage of a hatched pet of this age (baby to senior).
+Stage stageForAge(double days);
 double heavyWeight(Stage stage);
 Temper temperOf(const Pet& pet);
 

@@ -413,6 +413,8 @@ bool stepHealth(Pet& pet, const Minute& m) {
     return false;
 }
 
+}  // namespace
+
 Stage stageForAge(double days) {
     if (days < 1) return Stage::Baby;
     if (days < 3) return Stage::Child;
@@ -420,6 +422,8 @@ Stage stageForAge(double days) {
     if (days < 14) return Stage::Adult;
     return Stage::Senior;
 }
+
+namespace {
 
 int adultForm(int youthMistakes) {
     if (youthMistakes <= 2) return 1;

@@ -9,6 +9,7 @@
 
 #include "core/clothes.h"
 #include "core/family.h"
+#include "core/house.h"
 #include "core/pieces.h"
 #include "core/save_text.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 
 const char* bit(bool b) { return b ? "1" : "0"; }
+
+// A workout time at or below this means none (the default is -1e9).
+constexpr double kNoWorkout = -1e8;
 
 // ---- writing ------------------------------------------------------------
 
@@ -88,9 +92,14 @@ void putIfPositive(std::string& out, std::string_view key, int64_t v) {
     if (v > 0) put(out, key, intText(v));
 }
 
+// A piece keeps as many stored names and levels as the player owns of it.
+size_t keptCount(const Game& game, const std::string& id, size_t stored) {
+    return static_cast<size_t>(std::clamp<int64_t>(int64_t{ownedDecor(game, id)}, 0, static_cast<int64_t>(stored)));
+}
+
 void writeStoredNames(std::string& out, const Game& game) {
     for (const auto& [id, names] : game.pname) {
-        const size_t n = static_cast<size_t>(std::min<int64_t>(int64_t{ownedDecor(game, id)}, names.size()));
+        const size_t n = keptCount(game, id, names.size());
         std::string s;
         for (size_t i = 0; i < n; ++i) {
             if (i) s += '|';
@@ -104,7 +113,7 @@ void writeStoredLevels(std::string& out, const Game& game) {
     for (const auto& [id, levels] : game.plevel) {
         std::vector<int> sorted = levels;
         std::sort(sorted.begin(), sorted.end());
-        const size_t k = static_cast<size_t>(std::min<int64_t>(sorted.size(), int64_t{ownedDecor(game, id)}));
+        const size_t k = keptCount(game, id, sorted.size());
         if (k == 0) continue;
         put(out, "plevel.", id, joined(std::vector<int>(sorted.end() - static_cast<long>(k), sorted.end()), '|'));
     }
@@ -200,7 +209,7 @@ void writePet(std::string& out, const Pet& p) {
     put(out, "pet.cryIn", num(p.cryIn));
     put(out, "pet.crySec", num(p.crySec));
     put(out, "pet.lastRoomPlay", num(p.lastRoomPlay));
-    if (p.lastWorkout > -1e8) put(out, "pet.lastWorkout", num(p.lastWorkout));
+    if (p.lastWorkout > kNoWorkout) put(out, "pet.lastWorkout", num(p.lastWorkout));
     if (p.graceUntil != 0) put(out, "pet.graceUntil", intText(p.graceUntil));
     if (p.clockSkew != 0) put(out, "pet.clockSkew", intText(p.clockSkew));
     if (std::any_of(std::begin(p.buff), std::end(p.buff), [](int64_t b) { return b > 0; })) {
@@ -223,26 +232,44 @@ void writePet(std::string& out, const Pet& p) {
 
 // ---- reading ------------------------------------------------------------
 
-// A stage outside the table must not bury a living pet: it is read as the
-// nearest living stage, so only a saved death (stage 6) is a death.
+// The stage as saved is checked against the pet's age and death fields once
+// the whole pet is read: only a saved death with its time is a death, and a
+// stage out of the table or contradicting the age is the living stage the
+// age gives (an egg only while it has never hatched).
 bool stageInTable(int64_t raw) { return raw >= 0 && raw <= static_cast<int>(Stage::Dead); }
 
-Stage readStage(std::string_view v) {
-    const int64_t raw = toLong(v);
-    if (stageInTable(raw)) return static_cast<Stage>(raw);
-    return static_cast<Stage>(toIntIn(v, 0, static_cast<int>(Stage::Senior)));
+Stage stageByAge(const Pet& p) {
+    if (p.laid > 0 && p.born == 0 && p.ageSec <= 0) return Stage::Egg;
+    return stageForAge(p.ageSec / 86400.0);
 }
 
-void noteStage(std::string_view v, std::vector<std::string>& notes) {
-    const int64_t raw = toLong(v);
-    if (stageInTable(raw)) return;
-    notes.push_back("pet.stage " + std::to_string(raw) + " is out of range - read as " +
-                    std::to_string(static_cast<int>(readStage(v))));
+// Empty when the saved stage agrees with the other fields.
+std::string stageConflict(const Pet& p, int64_t raw) {
+    if (!stageInTable(raw)) return "is out of range";
+    if (raw == static_cast<int>(Stage::Dead) && p.died == 0) return "has no time of death";
+    if (raw == static_cast<int>(Stage::Egg) && (p.born != 0 || p.ageSec > 0)) return "is an egg that has hatched";
+    return {};
 }
+
+void settleStage(Pet& pet, int64_t raw, std::vector<std::string>* notes) {
+    const std::string conflict = stageConflict(pet, raw);
+    if (conflict.empty()) {
+        pet.stage = static_cast<Stage>(raw);
+        return;
+    }
+    pet.stage = stageByAge(pet);
+    if (notes)
+        notes->push_back("pet.stage " + std::to_string(raw) + " " + conflict + " - read as " +
+                         std::to_string(static_cast<int>(pet.stage)));
+}
+
+// Rooms come from the catalogue; any other name (one holding "," would come
+// back as two rooms) is not a room of this game.
+bool knownRoom(std::string_view id) { return findRoom(id) != nullptr; }
 
 int nonNeg(std::string_view v) { return toIntIn(v, 0, INT_MAX); }
 int64_t nonNegLong(std::string_view v) { return std::max<int64_t>(toLong(v), 0); }
-int itemCount(std::string_view v) { return toIntIn(v, -kItemCap, kItemCap); }
+int itemCount(std::string_view v) { return toIntIn(v, 0, kItemCap); }
 int atLeastOne(std::string_view v) { return toIntIn(v, 1, INT_MAX); }
 
 void readDoubleInto(std::string_view v, double* field) {
@@ -276,7 +303,7 @@ void readGraveLine(std::vector<Grave>& list, std::string_view v) {
 
 void readPlaced(Game& g, std::string_view room, std::string_view v) {
     const auto f = split(v, '|');
-    if (f.size() < 3) return;
+    if (f.size() < 3 || !knownRoom(room)) return;
     Placed p;
     p.id = std::string(f[0]);
     p.x = toInt(f[1]);
@@ -293,6 +320,8 @@ void readPlaced(Game& g, std::string_view room, std::string_view v) {
     }
     if (f.size() >= 12) p.name = cleanName(std::string(f[11]));
     if (f.size() >= 13) p.level = toIntIn(f[12], 0, 24);
+    // Extra fields that the writer would leave out read as it would write them.
+    if (!hasExtra(p)) p = Placed{p.id, p.x, p.y, p.flip, p.state};
     g.house[std::string(room)].push_back(std::move(p));
 }
 
@@ -321,6 +350,7 @@ void readPositions(RoomXs& map, std::string_view room, std::string_view v, size_
         if (xs.size() >= limit) break;
         if (!piece.empty()) xs.push_back(toIntIn(piece, 0, 320));
     }
+    if (xs.empty()) map.erase(std::string(room));  // the writer leaves empty rooms out
 }
 
 void readMine(Game& g, std::string_view v) {
@@ -403,8 +433,9 @@ void readGoldChest(Game& g, std::string_view v) {
     const auto f = split(v, '|');
     if (f.size() < 3) return;
     g.goldchest = nonNeg(f[0]);
-    g.goldchestX = toInt(f[1]);
-    g.goldchestY = toInt(f[2]);
+    // The place is written only with a chest: without one it reads as none.
+    g.goldchestX = g.goldchest > 0 ? toInt(f[1]) : 0;
+    g.goldchestY = g.goldchest > 0 ? toInt(f[2]) : 0;
 }
 
 void readQuest(Game& g, std::string_view v) {
@@ -444,6 +475,12 @@ void readNest(Game& g, std::string_view v) {
     n.room = std::string(f[3]);
     n.parents = std::string(f[4]);
     n.look = lookFrom(f, 5);
+}
+
+// Written only when set; anything the writer leaves out reads as "never".
+void readWorkout(Pet& p, std::string_view v) {
+    readDoubleInto(v, &p.lastWorkout);
+    if (p.lastWorkout <= kNoWorkout) p.lastWorkout = Pet{}.lastWorkout;
 }
 
 void readBuff(Pet& p, std::string_view v) {
@@ -517,14 +554,14 @@ using Reader = void (*)(Game&, std::string_view);
 const std::unordered_map<std::string_view, Reader>& fixedKeys() {
     static const std::unordered_map<std::string_view, Reader> keys = {
         KT_FIELD("saveVersion", g.saveVersion = toInt(v)),
-        KT_FIELD("coins", g.coins = toIntIn(v, -kCoinCap, kCoinCap)),
-        KT_FIELD("petsRaised", g.petsRaised = toInt(v)),
+        KT_FIELD("coins", g.coins = toIntIn(v, 0, kCoinCap)),
+        KT_FIELD("petsRaised", g.petsRaised = nonNeg(v)),
         KT_FIELD("grave", readGraveLine(g.grave, v)),
         KT_FIELD("family", readGraveLine(g.family, v)),
         KT_FIELD("room", readPlaced(g, "living", v)),
         KT_FIELD("house",
                  for (std::string_view id : split(v, ','))
-                     if (!id.empty()) g.house.try_emplace(std::string(id))),
+                     if (knownRoom(id)) g.house.try_emplace(std::string(id))),
         KT_FIELD("here", g.here = std::string(v)),
         KT_FIELD("petRoom", g.petRoom = std::string(v)),
         KT_FIELD("gardenXp", g.gardenXp = nonNeg(v)),
@@ -551,14 +588,13 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("hasPet", g.hasPet = toBool(v)),
         // The pet block.
         KT_FIELD("pet.name", g.pet.name = std::string(v)),
-        KT_FIELD("pet.stage", g.pet.stage = readStage(v)),
         KT_FIELD("pet.form", g.pet.form = toIntIn(v, 0, 2)),
         KT_FIELD("pet.look",
                  const auto f = split(v, '|');
                  if (f.size() >= 4) g.pet.look = lookFrom(f, 0)),
         KT_FIELD("pet.trait", g.pet.trait = static_cast<Trait>(toIntIn(v, 0, 7))),
         KT_FIELD("pet.favorite", g.pet.favorite = std::string(v)),
-        KT_FIELD("pet.toiletUses", g.pet.toiletUses = toInt(v)),
+        KT_FIELD("pet.toiletUses", g.pet.toiletUses = nonNeg(v)),
         KT_FIELD("pet.laid", g.pet.laid = toLong(v)),
         KT_FIELD("pet.born", g.pet.born = toLong(v)),
         KT_FIELD("pet.lastTick", g.pet.lastTick = toLong(v)),
@@ -588,8 +624,8 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("pet.mistakeSatiety", g.pet.mistakeSatiety = toBool(v)),
         KT_FIELD("pet.mistakeFun", g.pet.mistakeFun = toBool(v)),
         KT_FIELD("pet.mistakeLove", g.pet.mistakeLove = toBool(v)),
-        KT_FIELD("pet.mistakes", g.pet.mistakes = toInt(v)),
-        KT_FIELD("pet.youthMistakes", g.pet.youthMistakes = toInt(v)),
+        KT_FIELD("pet.mistakes", g.pet.mistakes = nonNeg(v)),
+        KT_FIELD("pet.youthMistakes", g.pet.youthMistakes = nonNeg(v)),
         KT_FIELD("pet.snackLoad", readDoubleInto(v, &g.pet.snackLoad)),
         KT_FIELD("pet.lastCuddle", readDoubleInto(v, &g.pet.lastCuddle)),
         KT_FIELD("pet.hydration", readDoubleInto(v, &g.pet.hydration)),
@@ -599,7 +635,7 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("pet.cryIn", readDoubleInto(v, &g.pet.cryIn)),
         KT_FIELD("pet.crySec", readDoubleInto(v, &g.pet.crySec)),
         KT_FIELD("pet.lastRoomPlay", readDoubleInto(v, &g.pet.lastRoomPlay)),
-        KT_FIELD("pet.lastWorkout", readDoubleInto(v, &g.pet.lastWorkout)),
+        KT_FIELD("pet.lastWorkout", readWorkout(g.pet, v)),
         KT_FIELD("pet.graceUntil", g.pet.graceUntil = nonNegLong(v)),
         KT_FIELD("pet.clockSkew", g.pet.clockSkew = nonNegLong(v)),
         KT_FIELD("pet.buff", readBuff(g.pet, v)),
@@ -631,7 +667,7 @@ void setSpoil(Game& g, std::string_view id, std::string_view v) {
 
 constexpr Prefix kPrefixes[] = {
     {"inv.", [](Game& g, std::string_view id, std::string_view v) { g.inv[std::string(id)] = itemCount(v); }},
-    {"best.", [](Game& g, std::string_view id, std::string_view v) { g.best[std::string(id)] = toInt(v); }},
+    {"best.", [](Game& g, std::string_view id, std::string_view v) { g.best[std::string(id)] = nonNeg(v); }},
     {"played.", [](Game& g, std::string_view id, std::string_view v) { g.played[std::string(id)] = toLong(v); }},
     {"placed.", [](Game& g, std::string_view id, std::string_view) { g.placed.insert(std::string(id)); }},
     {"decor.", [](Game& g, std::string_view id, std::string_view v) { g.decor[std::string(id)] = itemCount(v); }},
@@ -732,16 +768,43 @@ std::string encodeGame(const Game& g) {
     return out;
 }
 
+namespace {
+
+// Stored names and levels read as the writer keeps them (the highest levels),
+// so a load gives what the next save and load give.
+void trimStored(Game& g) {
+    for (auto it = g.pname.begin(); it != g.pname.end();) {
+        it->second.resize(keptCount(g, it->first, it->second.size()));
+        it = it->second.empty() ? g.pname.erase(it) : std::next(it);
+    }
+    for (auto it = g.plevel.begin(); it != g.plevel.end();) {
+        std::vector<int>& levels = it->second;
+        levels.erase(levels.begin(), levels.end() - static_cast<long>(keptCount(g, it->first, levels.size())));
+        it = levels.empty() ? g.plevel.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace
+
 bool decodeGame(std::string_view text, Game* out, std::vector<std::string>* notes) {
     Game g;
     g.saveVersion = 0;
     g.pet.look.gender = -1;
+    int64_t stage = 0;
     const bool any = forEachLine(text, [&](std::string_view key, std::string_view v) {
         readLine(g, key, v);
-        if (notes && key == "pet.stage") noteStage(v, *notes);
+        if (key == "pet.stage") stage = toLong(v);
     });
     if (!any) return false;
+    if (g.hasPet) {
+        settleStage(g.pet, stage, notes);
+    } else {
+        // The writer leaves the pet out of a game without one.
+        g.pet = Pet{};
+        g.pet.look.gender = -1;
+    }
     migrate(g);
+    trimStored(g);
     if (out) *out = std::move(g);
     return true;
 }

@@ -22,7 +22,7 @@ std::string uintText(uint64_t v);
 // "x" and the 16 upper-case hex digits of the double's bits.
 std::string num(double v);
 
-// Calls fn(key, value) for every line holding "=" (a trailing carriage return
+// Calls fn(key, value) for every line holding "=" (trailing carriage returns
 // removed, the key ends at the first "="); returns whether any line had one.
 template <class Fn>
 bool forEachLine(std::string_view text, Fn&& fn) {
@@ -33,7 +33,7 @@ bool forEachLine(std::string_view text, Fn&& fn) {
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
         any = true;

@@ -23,15 +23,17 @@ std::string encodeSettings(const Settings& s) {
 
 bool decodeSettings(std::string_view text, Settings* out) {
     Settings s;
+    // Every number is read into its range, so a damaged or edited file can
+    // give no volume above full and no window the arithmetic cannot hold.
     const bool any = forEachLine(text, [&s](std::string_view key, std::string_view v) {
         if (key == "lang") s.lang = std::string(v);
-        else if (key == "volume") s.volume = toInt(v);
+        else if (key == "volume") s.volume = toIntIn(v, 0, kMaxVolume);
         else if (key == "fullscreen") s.fullscreen = toBool(v);
         else if (key == "music") s.music = toBool(v);
-        else if (key == "windowW") s.windowW = toInt(v);
-        else if (key == "windowH") s.windowH = toInt(v);
-        else if (key == "windowX") s.windowX = toInt(v);
-        else if (key == "windowY") s.windowY = toInt(v);
+        else if (key == "windowW") s.windowW = toIntIn(v, 0, kMaxWindowSpan);
+        else if (key == "windowH") s.windowH = toIntIn(v, 0, kMaxWindowSpan);
+        else if (key == "windowX") s.windowX = toIntIn(v, -kMaxWindowSpan, kMaxWindowSpan);
+        else if (key == "windowY") s.windowY = toIntIn(v, -kMaxWindowSpan, kMaxWindowSpan);
         else if (key == "hasPosition") s.hasPosition = toBool(v);
         else if (key == "maximized") s.maximized = toBool(v);
     });

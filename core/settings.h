@@ -5,6 +5,11 @@
 
 namespace core {
 
+// What the settings text may hold: a volume in percent, window sizes and
+// positions in screen pixels.
+constexpr int kMaxVolume = 100;
+constexpr int kMaxWindowSpan = 32767;
+
 struct Settings {
     std::string lang;  // empty = automatic
     int volume = 70;

@@ -122,12 +122,14 @@ void put_env_line(int fd, const char* label, const char* var) {
 }
 
 // In the data folder an earlier report of ours is replaced, but never
-// through a link, and nothing but a plain file of ours is cut.
+// through a link, and nothing but a plain file of ours with no second name
+// (a hard link could lead outside the folder) is cut.
 int open_own_report(const char* path) {
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || ::ftruncate(fd, 0) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 ||
+        ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return -1;
     }

@@ -1,6 +1,8 @@
 // File functions: the only place that handles file handles and file errors.
 // Nothing here throws; failures answer false, -1 or an empty list.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,11 @@ bool exists(const std::string& path);
 // A regular file of this user, not a link.
 bool isOwnFile(const std::string& path);
 std::vector<std::string> listDir(const std::string& folder);
-bool readFile(const std::string& path, std::string* out);
+// Size in bytes of what stands at the path (links not followed); -1 on error.
+long long fileSize(const std::string& path);
+// Reads the whole file; false on a read error or when it holds more than
+// limit bytes (out then holds what was read).
+bool readFile(const std::string& path, std::string* out, size_t limit = SIZE_MAX);
 // How openOwned treats what stands at the path.
 enum class Open {
     Keep,      // an existing file keeps its bytes; opened for reading too (the lock)
@@ -26,7 +32,8 @@ enum class Open {
 // tells that a link or something not ours stood at the path: refused, or
 // for a fresh file removed (a folder is refused even then).
 int openOwned(const std::string& path, Open how, bool* foreign = nullptr);
-// Opens for reading without following a link; -1 on failure.
+// Opens a regular file for reading without following a link and without
+// blocking on a FIFO; -1 on failure or for anything but a regular file.
 int openNoFollow(const std::string& path);
 // Replaces the file's bytes (through openOwned).
 bool writeFile(const std::string& path, const std::string& data);
@@ -38,5 +45,9 @@ bool syncFile(const std::string& path);
 // Syncs a folder, so that a rename inside it survives a power loss.
 bool syncDir(const std::string& path);
 bool removeFile(const std::string& path);
+// Renames whatever stands at the path (a file, a link, a folder, a FIFO) to
+// the first free name of path + suffix, path + suffix + "-2" ... "-99";
+// returns that name, or "" when nothing stood there or the rename failed.
+std::string setAside(const std::string& path, const std::string& suffix);
 
 }  // namespace platform::fs

@@ -56,13 +56,23 @@ std::vector<std::string> listDir(const std::string& folder) {
     return names;
 }
 
-bool readFile(const std::string& path, std::string* out) {
+long long fileSize(const std::string& path) {
+    struct stat st{};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+bool readFile(const std::string& path, std::string* out, size_t limit) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     out->clear();
     bool ok = true;
     char buf[65536];
     for (;;) {
+        if (out->size() > limit) {
+            ok = false;
+            break;
+        }
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -78,9 +88,11 @@ bool readFile(const std::string& path, std::string* out) {
 
 namespace {
 
+// A second hard link would let a write land in a file outside the data
+// folder, so a file with more than one name counts as foreign, like a link.
 bool ownRegular(int fd) {
     struct stat st{};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -113,9 +125,14 @@ int openOwned(const std::string& path, Open how, bool* foreign) {
     if (how == Open::Fresh) {
         struct stat st{};
         if (::lstat(path.c_str(), &st) == 0) {
-            const bool ours = S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+            const bool ours = S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
             if (!ours && foreign) *foreign = true;
-            if (S_ISDIR(st.st_mode) || ::unlink(path.c_str()) != 0) return refuse();
+            // Unlinking drops only our name, whatever it points at; what
+            // cannot be unlinked (a folder) is set aside, or it would block
+            // every later write for good.
+            if (S_ISDIR(st.st_mode) || ::unlink(path.c_str()) != 0) {
+                if (setAside(path, ".alt").empty()) return refuse();
+            }
         }
         flags |= O_EXCL;
     }
@@ -134,7 +151,19 @@ int openOwned(const std::string& path, Open how, bool* foreign) {
     return fd;
 }
 
-int openNoFollow(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }
+int openNoFollow(const std::string& path) {
+    // Non-blocking first, so a FIFO at the name cannot hold us; then only a
+    // regular file is kept.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 
 bool writeFile(const std::string& path, const std::string& data) {
     const int fd = openOwned(path, Open::Truncate);
@@ -171,6 +200,14 @@ bool syncDir(const std::string& path) {
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+std::string setAside(const std::string& path, const std::string& suffix) {
+    if (!exists(path)) return {};
+    std::string target = path + suffix;
+    for (int i = 2; i <= 99 && exists(target); ++i) target = path + suffix + "-" + std::to_string(i);
+    if (exists(target) || ::rename(path.c_str(), target.c_str()) != 0) return {};
+    return target;
 }
 
 bool removeFile(const std::string& path) {

@@ -38,6 +38,23 @@ void copyLegacy(const std::string& dir) {
     }
 }
 
+std::string parentOf(const std::string& path) {
+    const size_t cut = path.find_last_of('/');
+    if (cut == std::string::npos) return ".";
+    return cut == 0 ? "/" : path.substr(0, cut);
+}
+
+// Makes the folder and syncs the parent of every folder it had to make: a
+// new entry lives only in its parent's memory until then, and a power loss
+// after the first save would lose the whole folder with the save in it.
+void makeDataDir(const std::string& dir) {
+    std::vector<std::string> made;
+    for (std::string p = dir; !p.empty() && p != "/" && p != "." && !platform::fs::exists(p); p = parentOf(p))
+        made.push_back(p);
+    platform::fs::ensureDir(dir);
+    for (const std::string& p : made) platform::fs::syncDir(parentOf(p));
+}
+
 }  // namespace
 
 std::string computeDataDir() {
@@ -49,7 +66,7 @@ std::string computeDataDir() {
         std::string home = envOr("HOME");
         dir = (home.empty() ? std::string(".") : home) + "/.local/share/kaTuftlet";
     }
-    platform::fs::ensureDir(dir);
+    makeDataDir(dir);
     copyLegacy(dir);
     return dir;
 }

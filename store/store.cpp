@@ -22,6 +22,8 @@ core::Settings g_settings;
 bool g_tampered = false;
 bool g_kept = false;               // a damaged or foreign file stays where it was
 std::set<std::string> g_readOnly;  // damaged files that could not be moved aside
+bool g_writeFailed = false;        // a save failed during this run
+bool g_failureTold = false;        // ... and the player has been told
 std::string g_folder;              // empty: the data folder
 
 const std::string& folder() { return g_folder.empty() ? paths::dataDir() : g_folder; }
@@ -54,8 +56,17 @@ std::string readSealed(const std::string& path) {
         keep(path);
         return {};
     }
+    // A real save is far smaller; a bigger file is not read into memory.
+    if (platform::fs::fileSize(path) > static_cast<long long>(kMaxSaveBytes)) {
+        logline("WARN", "store: " + path + " is larger than any save - not read");
+        if (!moveAside(path, ".unlesbar")) {
+            keep(path);
+            logline("WARN", "store: " + path + " could not be moved aside either - not saving this session");
+        }
+        return {};
+    }
     std::string bytes;
-    if (!platform::fs::readFile(path, &bytes) || bytes.empty()) {
+    if (!platform::fs::readFile(path, &bytes, kMaxSaveBytes) || bytes.empty()) {
         logline("WARN", "store: " + path + " exists but could not be read");
         if (!moveAside(path, ".unlesbar")) {
             keep(path);
@@ -84,6 +95,7 @@ void writeSealed(const std::string& path, const std::string& text) {
     if (!written || !platform::fs::replaceAtomic(tmp, path)) {
         if (written) platform::fs::removeFile(tmp);
         logline("WARN", "store: could not write " + path);
+        g_writeFailed = true;
         return;
     }
     platform::fs::syncDir(folder());
@@ -120,6 +132,7 @@ void initIn(const std::string& dir) {
     g_tampered = false;
     g_kept = false;
     g_readOnly.clear();
+    g_writeFailed = g_failureTold = false;
     init();
 }
 
@@ -127,6 +140,12 @@ core::Game& game() { return g_game; }
 core::Settings& settings() { return g_settings; }
 bool hadTamperedSave() { return g_tampered; }
 bool keptDamagedSave() { return g_kept; }
+
+bool takeSaveFailure() {
+    if (!g_writeFailed || g_failureTold) return false;
+    g_failureTold = true;
+    return true;
+}
 
 void saveGame() { writeSealed(gamePath(), core::encodeGame(g_game)); }
 void saveSettings() { writeSealed(settingsPath(), core::encodeSettings(g_settings)); }

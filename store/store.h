@@ -1,5 +1,6 @@
 // The one game record and settings record of the run, loaded and saved.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "core/game.h"
@@ -17,6 +18,11 @@ bool hadTamperedSave();
 // A damaged file could not be moved aside, or something other than a file of
 // ours stands at a save's name: it stays untouched and is not written.
 bool keptDamagedSave();
+// True once in a run, after the first save that could not be written, so
+// the player hears of it once instead of only the log.
+bool takeSaveFailure();
+// No save of this game can be this big; a larger file is set aside unread.
+constexpr size_t kMaxSaveBytes = 16u << 20;
 // Encode, seal, write to a temporary file, sync, rename over the real file.
 void saveGame();
 void saveSettings();

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr size_t kKeyCount = 1379;
+constexpr size_t kKeyCount = 1381;
 constexpr size_t kFamilyCount = 76;
-const std::set<std::string> kProductKeys = {"crash.title", "games.egg", "games.hint", "msg.already_running",
-                                            "name.title"};
+const std::set<std::string> kProductKeys = {"crash.title",         "games.egg",       "games.hint",
+                                            "msg.already_running", "msg.lock_failed", "name.title"};
 const std::set<std::string> kPluralKeys = {"farm.foxN", "farm.martenN", "forest.beaverN"};
 
 int g_errors = 0;

@@ -28,14 +28,15 @@ for area in platform core i18n gfx sound store kacrash app; do
   echo "test_$area: whole and shuffled with seed $SEED, passed"
 done
 
-# Fuzzing with clang and libFuzzer: the save text reader and the sealed
-# container, about 30 s each on the kept corpus. A crash fails the run; new
+# Fuzzing with clang and libFuzzer: the save text reader, its round trip
+# through the writer and the sealed container, about 30 s each on the kept
+# corpus. A crash fails the run; new
 # inputs go to the build folder, never into the source tree.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKT_FUZZ=ON -DKT_TESTS=OFF -DKT_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_save_text fuzz_save_container --parallel "$JOBS"
-for f in save_text save_container; do
+cmake --build build-fuzz --target fuzz_save_text fuzz_save_roundtrip fuzz_save_container --parallel "$JOBS"
+for f in save_text save_roundtrip save_container; do
   mkdir -p "build-fuzz/corpus/$f" "build-fuzz/crashes/$f"
   if ! "build-fuzz/fuzz/fuzz_$f" -max_total_time=30 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/crashes/$f/" "build-fuzz/corpus/$f" "fuzz/corpus/$f" \

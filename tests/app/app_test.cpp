@@ -8,8 +8,13 @@
 
 #include "app/app.h"
 #include "app/input.h"
+#include "app/shell.h"
 #include "core/timemath.h"
 #include "gfx/canvas.h"
+#include "i18n/i18n.h"
+#include "platform/fs.h"
+#include "store/store.h"
+#include "support/tempdir.h"
 
 using namespace app;
 
@@ -359,4 +364,29 @@ TEST(CrossFade, WeightsAndChannels) {
     EXPECT_EQ(canvas[0], 0xFF8F9FAFu);
     crossFade(canvas.data() + 1, start.data(), 1, 1, -0.5);  // a = 0: the new picture
     EXPECT_EQ(canvas[1], 0xFF204060u);
+}
+
+// A save that cannot be written is told once a run as a toast, in the
+// player's language, not only in the log.
+TEST(Toast, AFailedSaveIsToldOnce) {
+    const std::string dir = testsupport::makeTempDir("savefail");
+    store::initIn(dir);
+    i18n::setLanguage("de");
+    // A folder at the temporary name, and every name it could be set aside
+    // under taken: no save gets through.
+    ASSERT_TRUE(platform::fs::ensureDir(dir + "/saves.dat.neu"));
+    ASSERT_TRUE(platform::fs::writeFile(dir + "/saves.dat.neu.alt", "x"));
+    for (int i = 2; i <= 99; ++i)
+        ASSERT_TRUE(platform::fs::writeFile(dir + "/saves.dat.neu.alt-" + std::to_string(i), "x"));
+    App a(0);
+    tellSaveFailure(a);
+    EXPECT_EQ(a.toast, "");
+    store::saveGame();
+    tellSaveFailure(a);
+    EXPECT_EQ(a.toast, "Das Spiel konnte nicht gespeichert werden.");
+    a.toast.clear();
+    store::saveGame();
+    tellSaveFailure(a);
+    EXPECT_EQ(a.toast, "");
+    i18n::setLanguage("en");
 }

@@ -160,16 +160,22 @@ TEST(Program, SecondInstanceIsRefusedAndLeavesTheLogAlone) {
     EXPECT_TRUE(platformFileExists(first.dataDir() + "/saves.dat"));
 }
 
-TEST(Program, SigintEndsTheLoopNormally) {
-    GameRun g;
-    g.spec.env["KATUFTLET_SHOT_AT"] = "30";
-    std::string o = g.dir + "/o", e = g.dir + "/e";
-    int pid = startChild(g.spec, o, e);
-    ASSERT_TRUE(waitFor([&] { return g.log().find("render drivers") != std::string::npos; }, 20));
-    kill(pid, SIGINT);
-    ChildResult r = waitChild(pid, o, e, 30);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(g.log().find("[INFO] exit\n"), std::string::npos);
+// Ctrl+C and closing the terminal that started the game end it like SIGTERM:
+// the loop ends and the exit save is written.
+TEST(Program, SigintAndSighupEndTheLoopWithTheExitSave) {
+    for (int sig : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        GameRun g;
+        g.spec.env["KATUFTLET_SHOT_AT"] = "30";
+        std::string o = g.dir + "/o", e = g.dir + "/e";
+        int pid = startChild(g.spec, o, e);
+        ASSERT_TRUE(waitFor([&] { return g.log().find("render drivers") != std::string::npos; }, 20));
+        kill(pid, sig);
+        ChildResult r = waitChild(pid, o, e, 30);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_NE(g.log().find("[INFO] exit\n"), std::string::npos);
+        EXPECT_TRUE(platformFileExists(g.dataDir() + "/saves.dat"));
+    }
 }
 
 TEST(Program, LockOfADeadOrKilledInstanceIsTakenOver) {
@@ -237,13 +243,16 @@ TEST(Program, DataFolderFallbacks) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(platformFileExists(h.dir + "/.local/share/kaTuftlet/kaTuftlet.log"));
 
-    // A data folder that cannot be made: the game still runs, logging to stdout.
+    // A data folder that cannot be made holds no lock either: rather than run
+    // unlocked beside another copy, the start ends with a word.
     GameRun b;
     std::ofstream(b.dir + "/file") << "x";
     b.spec.env["XDG_DATA_HOME"] = b.dir + "/file";
     r = b.run();
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.out.find("[INFO] exit"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("kaTuftlet cannot take its lock file " + b.dir + "/file/kaTuftlet/kaTuftlet.lock - not starting"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(Program, CrashLeavesAReportThatTheNextStartOffers) {
@@ -379,4 +388,16 @@ TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
     ASSERT_EQ(levels.size(), 5u);
     EXPECT_GT(first, 44100u * 9 / 10);  // nothing before the first effect at 1 s: the music is off
     for (int k = 0; k < 5; ++k) EXPECT_GT(levels[static_cast<size_t>(k)], 0.005) << "effect " << 105 + k;
+}
+
+// The text-fit tool reads a bounded amount: an endless device is refused.
+TEST(Program, TextFitOnAnEndlessFileReturns) {
+    GameRun g;
+    g.spec.args = {KT_EXE, "--textfit", "/dev/zero"};
+    g.spec.env["KATUFTLET_ASSET_DIR"] = KT_BINARY_DIR;
+    g.spec.timeout = 30;
+    ChildResult r = g.run();
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("textfit: cannot read /dev/zero"), std::string::npos) << r.err;
 }

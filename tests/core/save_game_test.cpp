@@ -167,16 +167,16 @@ struct Maker {
     }
     std::map<std::string, int> counts(int n) {
         std::map<std::string, int> m;
-        for (int i = 0; i < n; ++i) m[word()] = static_cast<int>(between(-core::kItemCap, core::kItemCap));
+        for (int i = 0; i < n; ++i) m[word()] = static_cast<int>(between(0, core::kItemCap));
         return m;
     }
 
     core::Game game() {
         core::Game g;
-        g.coins = static_cast<int>(between(-2000000000, 2000000000));
-        g.petsRaised = anyInt();
+        g.coins = static_cast<int>(between(0, 2000000000));
+        g.petsRaised = upTo(INT32_MAX);
         g.inv = counts(upTo(30));
-        for (int i = upTo(5); i > 0; --i) g.best[word()] = anyInt();
+        for (int i = upTo(5); i > 0; --i) g.best[word()] = upTo(INT32_MAX);
         for (int i = upTo(5); i > 0; --i) g.played[word()] = anyLong();
         for (int i = upTo(5); i > 0; --i) g.placed.insert(word());
         for (int i = upTo(4); i > 0; --i) g.grave.push_back(grave());
@@ -288,7 +288,7 @@ struct Maker {
         p.look = look();
         p.trait = static_cast<core::Trait>(upTo(7));
         p.favorite = word();
-        p.toiletUses = anyInt();
+        p.toiletUses = upTo(INT32_MAX);
         for (auto& w : p.wear)
             if (coin()) w = word();
         p.laid = time();
@@ -313,8 +313,8 @@ struct Maker {
         p.mistakeLove = coin();
         p.mistakeThirst = coin();
         p.crying = coin();
-        p.mistakes = anyInt();
-        p.youthMistakes = anyInt();
+        p.mistakes = upTo(INT32_MAX);
+        p.youthMistakes = upTo(INT32_MAX);
         p.graceUntil = coin() ? 0 : time();
         p.clockSkew = coin() ? 0 : time();
         if (coin())
@@ -325,6 +325,12 @@ struct Maker {
         p.cause = upTo(7);
         p.rngState = rng();
         p.rngInc = rng() | 1;
+        // The stage agrees with the age and death fields, as in a real save.
+        if (p.stage == core::Stage::Egg) {
+            p.born = 0;
+            p.ageSec = 0;
+        }
+        if (p.stage == core::Stage::Dead && p.died == 0) p.died = 1;
         return p;
     }
 };
@@ -485,7 +491,7 @@ TEST(GameText, ReadingEdgeCases) {
 
     const core::Game g = decoded(
         "saveVersion=47\nrats=9\nmole.fed=12\ncanWater=-4\ngeneration=-2\nspoil.apple=0\ncoins=1\ncoins=2\n"
-        "grave=A|1|2|1|1|0|0\ngrave=B|1|2|1|1|0|0\ninv.=3\ncoins =9\nhouse=,empty_room,\nhere=nowhere\n");
+        "grave=A|1|2|1|1|0|0\ngrave=B|1|2|1|1|0|0\ninv.=3\ncoins =9\nhouse=,empty_room,attic_left\nhere=nowhere\n");
     EXPECT_EQ(g.rats, 3);
     EXPECT_EQ(g.moleFed, 7);
     EXPECT_EQ(g.canWater, 0);
@@ -496,8 +502,8 @@ TEST(GameText, ReadingEdgeCases) {
     EXPECT_EQ(g.grave[0].name, "A");
     EXPECT_EQ(g.grave[1].name, "B");
     EXPECT_EQ(g.inv.at(""), 3);
-    EXPECT_TRUE(g.house.contains("empty_room"));
-    EXPECT_TRUE(g.house.at("empty_room").empty());
+    EXPECT_FALSE(g.house.contains("empty_room"));  // not a room of the catalogue
+    EXPECT_TRUE(g.house.contains("attic_left"));
     EXPECT_FALSE(g.house.contains(""));
     EXPECT_EQ(g.here, "living");
 }
@@ -579,11 +585,16 @@ TEST(RecordLines, PlacedPieces) {
 
 TEST(RecordLines, StoredNamesAndLevels) {
     const core::Game g = decoded(
-        "saveVersion=47\npname.dog=Bel|lo|Rex#4x|Way too long a name#2||=\nplevel.rabbit=0|30|-3|5\nplevel.dog=0|3\n");
+        "saveVersion=47\npname.dog=Bel|lo|Rex#4x|Way too long a name#2||=\nplevel.rabbit=0|30|-3|5\nplevel.dog=0|3\n"
+        "decor.dog=9\ndecor.rabbit=9\nplevel.cat=1|2|3\ndecor.cat=2\npname.fox=Foxy\nplevel.fox=4\n");
     const std::vector<std::string> names = {"Bel", "lo", "Rex#4", core::cleanName("Way too long a name") + "#2"};
     EXPECT_EQ(g.pname.at("dog"), names);
     EXPECT_EQ(g.plevel.at("rabbit"), (std::vector<int>{0, 0, 5, 24}));
     EXPECT_EQ(g.plevel.at("dog"), (std::vector<int>{1, 3}));
+    // As many as are owned, the highest levels first, as the writer keeps them.
+    EXPECT_EQ(g.plevel.at("cat"), (std::vector<int>{2, 3}));
+    EXPECT_FALSE(g.pname.contains("fox"));
+    EXPECT_FALSE(g.plevel.contains("fox"));
 }
 
 TEST(RecordLines, SmallRecords) {
@@ -625,7 +636,7 @@ TEST(RecordLines, SmallRecords) {
     EXPECT_FALSE(g.puddle.contains(""));
     EXPECT_EQ(g.puddle.at("kitchen"), std::vector<int>{999});
     EXPECT_EQ(g.goldchest, 0);
-    EXPECT_EQ(g.goldchestX, 10);
+    EXPECT_EQ(g.goldchestX, 0);  // no chest, no place
     ASSERT_EQ(g.quest.size(), 1u);
     EXPECT_EQ(g.quest[0].kind, core::QuestKind::Produce);
     EXPECT_EQ(g.quest[0].count, 1);
@@ -636,10 +647,11 @@ TEST(RecordLines, SmallRecords) {
 }
 
 TEST(PetKeys, Reading) {
+    // A game without a pet reads no pet fields: the writer leaves them out.
     const core::Game none = decoded("saveVersion=47\nhasPet=0\npet.name=Ghost\npet.trait=9\n");
     EXPECT_FALSE(none.hasPet);
-    EXPECT_EQ(none.pet.name, "Ghost");
-    EXPECT_EQ(none.pet.trait, core::Trait::Lively);
+    EXPECT_EQ(none.pet.name, "");
+    EXPECT_EQ(none.pet.trait, core::Trait::Balanced);
     EXPECT_FALSE(hasKey(core::encodeGame(none), "pet.name"));
 
     const core::Game g = decoded(
@@ -670,9 +682,9 @@ TEST(BadInput, ValuesStayInRange) {
         "pet.health=x7FF0000000000000\npet.love=12.5\n");
     EXPECT_EQ(g.coins, 2000000000);
     EXPECT_EQ(g.inv.at("apple"), core::kItemCap);
-    EXPECT_EQ(g.decor.at("chair"), -core::kItemCap);
-    EXPECT_EQ(g.petsRaised, INT32_MIN);
-    EXPECT_EQ(g.pet.stage, core::Stage::Senior);  // never a death without its fields
+    EXPECT_EQ(g.decor.at("chair"), 0);
+    EXPECT_EQ(g.petsRaised, 0);
+    EXPECT_EQ(g.pet.stage, core::Stage::Baby);  // never a death without its fields; no age: a baby
     EXPECT_EQ(g.pet.form, 0);
     EXPECT_EQ(g.pet.cause, 7);
     EXPECT_EQ(g.pet.poops, 4);
@@ -686,29 +698,82 @@ TEST(BadInput, ValuesStayInRange) {
     EXPECT_EQ(g.pet.love, 12.5);
 }
 
-// A stage outside the table is read as the nearest living one, with a note.
-TEST(BadInput, OutOfRangeStageIsTheNearestLivingStage) {
+// A stage outside the table, or one that contradicts the age and death
+// fields, is read as the living stage the age gives, with a note: a crafted
+// stage never buries a pet nor turns an adult back into an egg.
+TEST(BadInput, StageAgainstAgeAndDeathFields) {
     struct Case {
-        const char* value;
-        core::Stage stage;
+        const char* stage;
+        const char* fields;
+        core::Stage want;
         const char* note;  // empty: none
     } cases[] = {
-        {"-5", core::Stage::Egg, "pet.stage -5 is out of range - read as 0"},
-        {"0", core::Stage::Egg, ""},
-        {"5", core::Stage::Senior, ""},
-        {"6", core::Stage::Dead, ""},
-        {"7", core::Stage::Senior, "pet.stage 7 is out of range - read as 5"},
-        {"99999999999999999999", core::Stage::Senior,
+        {"6", "pet.died=1700000000\npet.cause=1\n", core::Stage::Dead, ""},
+        {"6", "pet.died=0\npet.ageSec=604800\n", core::Stage::Adult,  // 7 days
+         "pet.stage 6 has no time of death - read as 4"},
+        {"6", "", core::Stage::Baby, "pet.stage 6 has no time of death - read as 1"},
+        {"0", "pet.laid=1700000000\n", core::Stage::Egg, ""},
+        {"0", "pet.laid=1700000000\npet.born=1700000120\npet.ageSec=604800\n", core::Stage::Adult,
+         "pet.stage 0 is an egg that has hatched - read as 4"},
+        {"-5", "pet.laid=1700000000\npet.born=1700000120\npet.ageSec=604800\n", core::Stage::Adult,
+         "pet.stage -5 is out of range - read as 4"},
+        {"-5", "pet.laid=1700000000\n", core::Stage::Egg, "pet.stage -5 is out of range - read as 0"},
+        {"7", "pet.ageSec=172800\n", core::Stage::Child, "pet.stage 7 is out of range - read as 2"},
+        {"99999999999999999999", "pet.ageSec=2000000\n", core::Stage::Senior,
          "pet.stage 9223372036854775807 is out of range - read as 5"},
+        {"3", "pet.ageSec=400000\n", core::Stage::Teen, ""},
+        {"5", "", core::Stage::Senior, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
+        SCOPED_TRACE(std::string(c.stage) + " with " + c.fields);
         core::Game g;
         std::vector<std::string> notes;
-        ASSERT_TRUE(core::decodeGame(std::string("saveVersion=47\nhasPet=1\npet.stage=") + c.value + "\n", &g, &notes));
-        EXPECT_EQ(g.pet.stage, c.stage);
+        ASSERT_TRUE(core::decodeGame(std::string("saveVersion=47\nhasPet=1\npet.stage=") + c.stage + "\n" + c.fields,
+                                     &g, &notes));
+        EXPECT_EQ(g.pet.stage, c.want);
         EXPECT_EQ(notes, std::string(c.note).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
     }
+}
+
+// Every number is read into its range: coins and counts never below zero
+// nor above their caps.
+TEST(BadInput, NumbersAreReadIntoTheirRanges) {
+    struct Case {
+        const char* line;
+        int64_t (*field)(const core::Game&);
+        int64_t want;
+    } cases[] = {
+        {"coins=-5", [](const core::Game& g) { return int64_t{g.coins}; }, 0},
+        {"coins=99999999999", [](const core::Game& g) { return int64_t{g.coins}; }, core::kCoinCap},
+        {"inv.apple=-3", [](const core::Game& g) { return int64_t{g.inv.at("apple")}; }, 0},
+        {"inv.apple=99999999999", [](const core::Game& g) { return int64_t{g.inv.at("apple")}; }, core::kItemCap},
+        {"decor.chair=-1", [](const core::Game& g) { return int64_t{g.decor.at("chair")}; }, 0},
+        {"wardrobe.hat=-1", [](const core::Game& g) { return int64_t{g.wardrobe.at("hat")}; }, 0},
+        {"petsRaised=-1", [](const core::Game& g) { return int64_t{g.petsRaised}; }, 0},
+        {"best.catch=-7", [](const core::Game& g) { return int64_t{g.best.at("catch")}; }, 0},
+        {"pet.mistakes=-2", [](const core::Game& g) { return int64_t{g.pet.mistakes}; }, 0},
+        {"pet.youthMistakes=-2", [](const core::Game& g) { return int64_t{g.pet.youthMistakes}; }, 0},
+        {"pet.toiletUses=-2", [](const core::Game& g) { return int64_t{g.pet.toiletUses}; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        core::Game g;
+        ASSERT_TRUE(core::decodeGame(std::string("saveVersion=47\nhasPet=1\npet.stage=2\n") + c.line + "\n", &g));
+        EXPECT_EQ(c.field(g), c.want);
+    }
+}
+
+// Room names come from the catalogue: one holding "," (or any unknown one) is
+// refused, so a save and a load never split a room in two.
+TEST(BadInput, UnknownRoomNamesAreRefused) {
+    const std::string text =
+        "saveVersion=47\nhouse=living,a,b,kitchen,atlantis\nroom.a,b=chair|10|20|0|0\nroom.kitchen=chair|30|40|0|0\n";
+    const core::Game g = decoded(text);
+    for (const char* room : {"a", "b", "a,b", "atlantis"}) EXPECT_FALSE(g.house.contains(room)) << room;
+    EXPECT_EQ(g.house.at("kitchen").back().x, 30);
+    core::Game again;
+    ASSERT_TRUE(core::decodeGame(core::encodeGame(g), &again));
+    EXPECT_EQ(again, g);
 }
 
 TEST(BadInput, HugeAndOverlongInput) {
@@ -716,7 +781,7 @@ TEST(BadInput, HugeAndOverlongInput) {
     const std::string blob(100u << 20, 'q');
     core::Game g;
     EXPECT_FALSE(core::decodeGame(blob, &g));
-    const core::Game named = decoded("saveVersion=47\npet.name=" + blob);
+    const core::Game named = decoded("saveVersion=47\nhasPet=1\npet.name=" + blob);
     EXPECT_EQ(named.pet.name.size(), blob.size());
 
     std::string many = "saveVersion=47\nroom=";
@@ -725,7 +790,7 @@ TEST(BadInput, HugeAndOverlongInput) {
     for (int i = 0; i < 20000; ++i) many += "r" + std::to_string(i) + ",";
     const core::Game wide = decoded(many);
     EXPECT_EQ(wide.house.at("living").size(), 1u);
-    EXPECT_TRUE(wide.house.contains("r19999"));
+    EXPECT_FALSE(wide.house.contains("r19999"));  // not a room of the catalogue
 }
 
 // Random damage to a real save: every outcome is defined, nothing is read

@@ -71,7 +71,7 @@ TEST(SaveText, LinesAndSplitting) {
     });
     EXPECT_TRUE(any);
     const std::vector<std::pair<std::string, std::string>> want = {
-        {"a", "1"}, {" k", "v=w"}, {"b", "2\r"}, {"last", "x"}};
+        {"a", "1"}, {" k", "v=w"}, {"b", "2"}, {"last", "x"}};
     EXPECT_EQ(lines, want);
     EXPECT_FALSE(core::forEachLine("", [](auto, auto) {}));
     EXPECT_FALSE(core::forEachLine("\n\nplain\n", [](auto, auto) {}));
@@ -120,7 +120,7 @@ TEST(SettingsText, DefaultRecordAndBack) {
               "hasPosition=0\nmaximized=0\n");
     core::Settings s;
     s.lang = "pt_BR";
-    s.volume = 250;
+    s.volume = 100;
     s.music = false;
     s.fullscreen = true;
     s.windowW = 1280;
@@ -132,6 +132,16 @@ TEST(SettingsText, DefaultRecordAndBack) {
     core::Settings back;
     ASSERT_TRUE(core::decodeSettings(core::encodeSettings(s), &back));
     EXPECT_EQ(back, s);
+}
+
+// Window numbers are read into what a screen can hold.
+TEST(SettingsText, WindowNumbersAreReadIntoTheirRanges) {
+    core::Settings s;
+    ASSERT_TRUE(core::decodeSettings("windowW=-1\nwindowH=99999999999\nwindowX=-99999999999\nwindowY=40000\n", &s));
+    EXPECT_EQ(s.windowW, 0);
+    EXPECT_EQ(s.windowH, core::kMaxWindowSpan);
+    EXPECT_EQ(s.windowX, -core::kMaxWindowSpan);
+    EXPECT_EQ(s.windowY, core::kMaxWindowSpan);
 }
 
 TEST(SettingsText, TolerantReading) {
@@ -157,6 +167,9 @@ TEST(SettingsText, TolerantReading) {
         {"music=yes", false, 70, ""},
         {"music=1", true, 70, ""},
         {"volume=abc", true, 0, ""},
+        {"volume=-5", true, 0, ""},
+        {"volume=250", true, 100, ""},
+        {"volume=99999999999", true, 100, ""},
         {"lang=fr\nlang=it", true, 70, "it"},
         {"lang=", true, 70, ""},
     };

@@ -171,3 +171,29 @@ TEST(CrashFiles, PlantedLinksAreNotFollowed) {
     EXPECT_FALSE(kacrash::pending(nullptr));
     std::remove(canary.c_str());
 }
+
+// A hard link is a second name of a file that may lie outside the data
+// folder: the crash files never write through one.
+TEST(CrashFiles, PlantedHardLinksAreNotWrittenThrough) {
+    kd::set_app(testApp());
+    DataDir d;
+    const std::string outside = testsupport::makeTempDir("outside") + "/precious.txt";
+    spit(outside, "precious");
+    spit(d.log, "log of the crashed run");
+    kacrash::rotate_log(d.log);
+    spit(d.report, "=== kaTuftlet crash report ===\n");
+    for (const std::string& name : {d.crashLog, d.dir + "/crash_report-sent.txt"})
+        ASSERT_EQ(::link(outside.c_str(), name.c_str()), 0) << name;
+    EXPECT_TRUE(kacrash::pending(nullptr));
+    EXPECT_FALSE(kd::file_copy(d.report, d.dir + "/crash_report-sent.txt"));
+    EXPECT_EQ(slurp(outside), "precious");
+}
+
+// A FIFO at the report's name must not hold the start: checked in a child
+// that is killed when it hangs.
+TEST(PendingReport, FifoAtTheReportNeitherBlocksNorCounts) {
+    DataDir d;
+    ASSERT_EQ(::mkfifo(d.report.c_str(), 0600), 0);
+    const int status = inChild([] { EXPECT_FALSE(kacrash::pending(nullptr)); }, 10);
+    EXPECT_TRUE(exitedOk(status)) << (status == -1 ? "pending() hung on the FIFO" : "pending() offered a FIFO");
+}

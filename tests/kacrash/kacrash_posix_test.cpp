@@ -311,6 +311,22 @@ TEST(CrashReport, DataFolderReportNeverFollowsAPlantedLink) {
     EXPECT_EQ(report.find('o' + std::string(50, 'o')), std::string::npos) << "old bytes left behind";
 }
 
+TEST(CrashReport, DataFolderReportNeverWritesThroughAHardLink) {
+    CrashSetup s;
+    const std::string outside = testsupport::makeTempDir("outside") + "/victim.txt";
+    spit(outside, "precious");
+    ASSERT_EQ(::link(outside.c_str(), (s.data + "/crash_report.txt").c_str()), 0);
+    ASSERT_TRUE(killedBy(inChild([&] {
+                             noCoreFiles();
+                             useRuntimeDir(s.run);
+                             kacrash::install(testApp());
+                             kacrash::set_report_dir(s.data);
+                             segfault();
+                         }),
+                         SIGSEGV));
+    EXPECT_EQ(slurp(outside), "precious");
+}
+
 TEST(CrashReport, MoveAcrossFileSystemsCopiesSyncsAndRemoves) {
     std::string dir = testsupport::makeTempDir("xdev");
     struct stat a{}, b{};

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -55,12 +57,75 @@ TEST(SingleInstance, StaleFileAndUnreadablePid) {
     EXPECT_EQ(other.otherPid, 0);
 }
 
-TEST(SingleInstance, UnopenableFileRunsWithoutLock) {
+// Without a lock two copies would overwrite each other's saves: a lock that
+// can be neither found nor made stops the start.
+TEST(SingleInstance, UnopenableFileFails) {
     std::string d = makeTempDir("nolock");
     platform::fs::writeFile(d + "/file", "x");
     platform::SingleInstance lock(d + "/file/kaTuftlet.lock");
-    EXPECT_TRUE(lock.acquired);
+    EXPECT_FALSE(lock.acquired);
+    EXPECT_TRUE(lock.failed);
     EXPECT_EQ(lock.fd, -1);
+}
+
+// Whatever odd thing stands at the lock's name is set aside for a fresh
+// lock file; anything it points at keeps its bytes.
+TEST(SingleInstance, OddThingsAtTheNameAreSetAsideForAFreshLock) {
+    const std::string outside = makeTempDir("outside") + "/precious";
+    platform::fs::writeFile(outside, "precious");
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+    } cases[] = {
+        {"symbolic link", [&](const std::string& p) { ASSERT_EQ(::symlink(outside.c_str(), p.c_str()), 0); }},
+        {"hard link", [&](const std::string& p) { ASSERT_EQ(::link(outside.c_str(), p.c_str()), 0); }},
+        {"folder", [](const std::string& p) { ASSERT_TRUE(platform::fs::ensureDir(p + "/inside")); }},
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"another user's file",
+         [](const std::string& p) {
+             ASSERT_TRUE(platform::fs::writeFile(p, "4242\n"));
+             ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "another user's file" && ::geteuid() != 0) continue;  // cannot give a file away
+        const std::string d = makeTempDir("odd");
+        const std::string path = d + "/kaTuftlet.lock";
+        c.plant(path);
+        testing::internal::CaptureStdout();
+        platform::SingleInstance lock(path);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(lock.acquired);
+        EXPECT_FALSE(lock.failed);
+        EXPECT_GE(lock.fd, 0);
+        EXPECT_TRUE(platform::fs::isOwnFile(path));
+        EXPECT_EQ(readAll(path), std::to_string(getpid()) + "\n");
+        EXPECT_TRUE(platform::fs::exists(path + ".alt"));
+        EXPECT_NE(out.find("[WARN] lock: " + path + " was not a lock file of ours - set aside as " + path + ".alt"),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(readAll(outside), "precious");
+        // and the fresh lock keeps a second copy out
+        platform::SingleInstance second(path);
+        EXPECT_FALSE(second.acquired);
+        EXPECT_FALSE(second.failed);
+    }
+}
+
+// A lock file that is not ours but that another copy holds still means
+// "already running": it is not set aside under the running copy.
+TEST(SingleInstance, HeldForeignLockStillRefuses) {
+    const std::string d = makeTempDir("held");
+    const std::string path = d + "/kaTuftlet.lock";
+    platform::SingleInstance first(path);
+    ASSERT_TRUE(first.acquired);
+    if (::chown(path.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give a file away";
+    platform::SingleInstance second(path);
+    EXPECT_FALSE(second.acquired);
+    EXPECT_FALSE(second.failed);
+    EXPECT_EQ(second.otherPid, getpid());
+    EXPECT_FALSE(platform::fs::exists(path + ".alt"));
 }
 
 TEST(SingleInstance, BareFileNameUsesTheCurrentFolder) {
@@ -119,14 +184,33 @@ TEST(PlantedLinks, LockAndLogLeaveTheTargetAlone) {
     {
         platform::SingleInstance lock(d + "/kaTuftlet.lock");
         EXPECT_TRUE(lock.acquired);
-        EXPECT_EQ(lock.fd, -1);
+        EXPECT_GE(lock.fd, 0);
     }
     loginit(d + "/kaTuftlet.log");
     logline("INFO", "not into the canary");
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(readAll(canary), "precious");
-    EXPECT_NE(out.find("[WARN] lock: " + d + "/kaTuftlet.lock is not a file of ours"), std::string::npos) << out;
+    EXPECT_NE(out.find("[WARN] lock: " + d + "/kaTuftlet.lock was not a lock file of ours - set aside"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("[WARN] log: " + d + "/kaTuftlet.log is not a file of ours"), std::string::npos) << out;
     EXPECT_NE(out.find("[INFO] not into the canary"), std::string::npos);
+    loginit(d + "/fresh.log");  // leave a usable log for later tests
+}
+
+// A hard link at the log's name (when the rotation failed) is not written
+// through: the outside file keeps its bytes and the log goes to standard
+// output.
+TEST(PlantedLinks, HardLinkAtTheLogIsRefused) {
+    const std::string d = makeTempDir("hardlog");
+    const std::string outside = makeTempDir("outside") + "/precious";
+    platform::fs::writeFile(outside, "precious");
+    ASSERT_EQ(::link(outside.c_str(), (d + "/kaTuftlet.log").c_str()), 0);
+    testing::internal::CaptureStdout();
+    loginit(d + "/kaTuftlet.log");
+    logline("INFO", "not into the outside file");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(readAll(outside), "precious");
+    EXPECT_NE(out.find("[WARN] log: " + d + "/kaTuftlet.log is not a file of ours"), std::string::npos) << out;
     loginit(d + "/fresh.log");  // leave a usable log for later tests
 }

@@ -176,16 +176,64 @@ TEST(FileFunctions, WritesNeverFollowALink) {
     EXPECT_TRUE(fs::readFile(canary, &out));
     EXPECT_EQ(out, "precious");
 
-    // A stale file of ours is replaced quietly; a folder in the way stays.
+    // A stale file of ours is replaced quietly; a folder in the way is set
+    // aside, or it would block every later write.
     EXPECT_TRUE(fs::writeFresh(d + "/temp", "again", &foreign));
     EXPECT_FALSE(foreign);
     fs::ensureDir(d + "/folder");
-    EXPECT_FALSE(fs::writeFresh(d + "/folder", "x", &foreign));
+    EXPECT_TRUE(fs::writeFresh(d + "/folder", "x", &foreign));
     EXPECT_TRUE(foreign);
-    EXPECT_TRUE(fs::isDir(d + "/folder"));
+    EXPECT_TRUE(fs::isOwnFile(d + "/folder"));
+    EXPECT_TRUE(fs::isDir(d + "/folder.alt"));
 
     EXPECT_TRUE(fs::exists(d + "/dangling"));
     EXPECT_FALSE(fs::isOwnFile(d + "/dangling"));
     EXPECT_FALSE(fs::isOwnFile(d + "/plain"));
     EXPECT_TRUE(fs::isOwnFile(canary));
+}
+
+// A second hard link may name a file outside the data folder: such a file
+// is refused for writing like a symbolic link; a temporary name only loses
+// our name, and the outside file keeps its bytes.
+TEST(FileFunctions, WritesNeverGoThroughAHardLink) {
+    std::string d = makeTempDir("hard");
+    const std::string outside = makeTempDir("outside") + "/precious";
+    writeText(outside, "precious");
+    for (const char* name : {"/plain", "/temp"}) ASSERT_EQ(::link(outside.c_str(), (d + name).c_str()), 0);
+    bool foreign = false;
+    EXPECT_FALSE(fs::writeFile(d + "/plain", "save"));
+    EXPECT_EQ(fs::openOwned(d + "/plain", fs::Open::Keep, &foreign), -1);
+    EXPECT_TRUE(foreign);
+    EXPECT_TRUE(fs::writeFresh(d + "/temp", "save", &foreign));
+    EXPECT_TRUE(foreign);
+    EXPECT_EQ(readAll(d + "/temp"), "save");
+    EXPECT_EQ(readAll(outside), "precious");
+}
+
+// Reading never blocks on a FIFO and never takes anything but a regular file.
+TEST(FileFunctions, OpenForReadingTakesOnlyARegularFile) {
+    std::string d = makeTempDir("rd");
+    ASSERT_EQ(::mkfifo((d + "/fifo").c_str(), 0600), 0);
+    writeText(d + "/file", "x");
+    EXPECT_EQ(fs::openNoFollow(d + "/fifo"), -1);
+    EXPECT_EQ(fs::openNoFollow(d), -1);
+    const int fd = fs::openNoFollow(d + "/file");
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+    std::string out;
+    EXPECT_FALSE(fs::readFile(d + "/file", &out, 0));  // more than the limit
+    EXPECT_TRUE(fs::readFile(d + "/file", &out, 1));
+    EXPECT_EQ(fs::fileSize(d + "/file"), 1);
+    EXPECT_EQ(fs::fileSize(d + "/missing"), -1);
+}
+
+// Whatever stands at a name goes to the first free aside name.
+TEST(FileFunctions, SetAsideTakesTheFirstFreeName) {
+    std::string d = makeTempDir("aside");
+    fs::ensureDir(d + "/x");
+    writeText(d + "/x.alt", "taken");
+    EXPECT_EQ(fs::setAside(d + "/x", ".alt"), d + "/x.alt-2");
+    EXPECT_TRUE(fs::isDir(d + "/x.alt-2"));
+    EXPECT_FALSE(fs::exists(d + "/x"));
+    EXPECT_EQ(fs::setAside(d + "/x", ".alt"), "");  // nothing stands there
 }

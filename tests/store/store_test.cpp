@@ -42,6 +42,12 @@ protected:
     }
     std::string path(const std::string& name) const { return dir + "/" + name; }
 
+    // Fills every name a blocked temporary file could be set aside under.
+    void blockSetAside(const std::string& name) const {
+        write(name + ".alt", "x");
+        for (int i = 2; i <= 99; ++i) write(name + ".alt-" + std::to_string(i), "x");
+    }
+
     std::string dir;
     std::string logFile;
 };
@@ -99,7 +105,7 @@ TEST_F(Store, DamagedGameFilesAreMovedAside) {
         {"empty", "", ".unlesbar", false, " exists but could not be read"},
         {"plain text", core::encodeGame(core::Game{}), ".manipuliert", true, " failed the seal check"},
         {"flipped bit", flipped, ".manipuliert", true, " failed the seal check"},
-        {"100 MB of junk", std::string(100u << 20, 'k'), ".manipuliert", true, " failed the seal check"},
+        {"100 MB of junk", std::string(100u << 20, 'k'), ".unlesbar", false, " is larger than any save - not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,17 +202,71 @@ TEST_F(Store, FailedWritesKeepTheLastGoodFile) {
     EXPECT_FALSE(platform::fs::exists(path("saves.dat.neu")));
     EXPECT_TRUE(platform::fs::isDir(path("saves.dat")));
 
-    // the temporary name is blocked: the good file stays as it was
+    // the temporary name is blocked and cannot be cleared: the good file
+    // stays as it was
     SetUp();
     store::initIn(dir);
     store::game().coins = 5;
     store::saveGame();
     const std::string good = read("saves.dat");
     ASSERT_TRUE(platform::fs::ensureDir(path("saves.dat.neu")));
+    blockSetAside("saves.dat.neu");
     store::game().coins = 6;
     store::saveGame();
     EXPECT_TRUE(logged("[WARN] store: could not write " + path("saves.dat")));
     EXPECT_EQ(read("saves.dat"), good);
+}
+
+// A folder at a temporary name is set aside, so saving goes on instead of
+// failing for good.
+TEST_F(Store, FolderAtATemporaryNameIsSetAside) {
+    store::initIn(dir);
+    for (const char* name : {"saves.dat.neu", "settings.dat.neu"}) ASSERT_TRUE(platform::fs::ensureDir(path(name)));
+    store::game().coins = 77;
+    store::settings().volume = 20;
+    store::saveGame();
+    store::saveSettings();
+    EXPECT_FALSE(store::takeSaveFailure());
+    for (const char* name : {"saves.dat.neu", "settings.dat.neu"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(platform::fs::isDir(path(std::string(name) + ".alt")));
+        EXPECT_FALSE(platform::fs::exists(path(name)));
+        EXPECT_TRUE(logged("[WARN] store: " + path(name) + " was not a file of ours"));
+    }
+    store::initIn(dir);
+    EXPECT_EQ(store::game().coins, 77);
+    EXPECT_EQ(store::settings().volume, 20);
+}
+
+// Saving that fails is told to the player once a run, not only logged.
+TEST_F(Store, AFailedSaveIsToldOnceARun) {
+    store::initIn(dir);
+    EXPECT_FALSE(store::takeSaveFailure());
+    store::saveGame();
+    EXPECT_FALSE(store::takeSaveFailure());
+    ASSERT_TRUE(platform::fs::ensureDir(path("saves.dat.neu")));
+    blockSetAside("saves.dat.neu");
+    store::saveGame();
+    store::saveGame();
+    EXPECT_TRUE(store::takeSaveFailure());
+    store::saveGame();
+    EXPECT_FALSE(store::takeSaveFailure());
+    store::initIn(dir);  // a new run may tell again
+    store::saveGame();
+    EXPECT_TRUE(store::takeSaveFailure());
+}
+
+// A file larger than any save is not read into memory: it is set aside
+// like an unreadable one.
+TEST_F(Store, OversizedSaveIsSetAsideUnread) {
+    write("saves.dat", platform::saveEncrypt("saveVersion=47\ncoins=99\n"));
+    ASSERT_EQ(::truncate(path("saves.dat").c_str(), static_cast<off_t>(store::kMaxSaveBytes) + 1), 0);
+    store::initIn(dir);
+    EXPECT_TRUE(logged("[WARN] store: " + path("saves.dat") + " is larger than any save - not read"));
+    EXPECT_TRUE(logged("moved aside as " + path("saves.dat.unlesbar")));
+    EXPECT_FALSE(store::hadTamperedSave());
+    EXPECT_TRUE(logged("store: new player"));
+    EXPECT_EQ(store::game().coins, 30);
 }
 
 // Something other than a file of ours at a save's name (a folder, a link)
@@ -267,9 +327,9 @@ TEST_F(Store, LinksAtTheTemporaryNamesAreNotFollowed) {
     EXPECT_EQ(store::game().coins, 4321);
 }
 
-// A pet stage outside the table is read as the nearest living stage.
+// A pet stage outside the table is read as the living stage its age gives.
 TEST_F(Store, OutOfRangePetStageIsReadAsLiving) {
-    write("saves.dat", platform::saveEncrypt("saveVersion=47\nhasPet=1\npet.stage=99\n"));
+    write("saves.dat", platform::saveEncrypt("saveVersion=47\nhasPet=1\npet.stage=99\npet.ageSec=2000000\n"));
     store::initIn(dir);
     EXPECT_EQ(store::game().pet.stage, core::Stage::Senior);
     EXPECT_TRUE(logged("[WARN] store: pet.stage 99 is out of range - read as 5"));
