@@ -12,6 +12,7 @@
 #include "app/room/room.h"
 #include "app/room/room_barn.h"
 #include "app/room/room_loot.h"
+#include "app/room/room_porch.h"
 #include "gfx/canvas.h"
 #include "store/store.h"
 
@@ -107,23 +108,15 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
         PartKind kind;
         size_t count;
     };
+    auto openChest = [&] {
+        room.hold.lootState = 1;
+        room.chests.lootTimer = 0.7;
+        room.chests.loot = {};
+        app::stepOpening(room, 0.01);
+    };
     const Case cases[] = {
-        {"the opened chest's stars",
-         [&] {
-             room.hold.lootState = 1;
-             room.chests.lootTimer = 0.7;
-             room.chests.loot = {};
-             app::stepOpening(room, 0.01);
-         },
-         PartKind::Star, 8},
-        {"the opened chest's sparkles",
-         [&] {
-             room.hold.lootState = 1;
-             room.chests.lootTimer = 0.7;
-             room.chests.loot = {};
-             app::stepOpening(room, 0.01);
-         },
-         PartKind::Sparkle, 14},
+        {"the opened chest's stars", openChest, PartKind::Star, 8},
+        {"the opened chest's sparkles", openChest, PartKind::Sparkle, 14},
         {"the new chest's sparkles",
          [&] {
              room.hold.lootState = 0;
@@ -144,6 +137,21 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
              app::clickDrop(room.frame(app, g, g.pet), room);
          },
          PartKind::Star, 4},
+        {"the stars of a parcel unpacked",
+         [&] {
+             core::Game& g = store::game();
+             g.here = "porch";
+             core::Parcel parcel;
+             parcel.arriveAt = 1;
+             parcel.items = {{"apple", 1}};
+             parcel.x = 100;
+             g.parcel = {parcel};
+             app.mouseX = 100;
+             app.mouseY = 140;
+             app.clicked = true;
+             app::clickParcel(room.frame(app, g, g.pet), room);
+         },
+         PartKind::Star, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
