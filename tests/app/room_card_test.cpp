@@ -394,6 +394,7 @@ TEST_F(AnimalCard, InEveryLanguageTheLongestHintLeavesCloseOnTheScreen) {
             openCard(1);
             ASSERT_EQ(room->animals.cardIndex, 1);
             const int H = cardHeightSeen(canvas);
+            if (lang.code == "mg" && c.mate) sheet("card-mg-hens.bmp");
             EXPECT_LE(26 + H, 180) << "the whole card is on the screen";
             click(160, H + 15);  // the middle of Close, at the card's foot
             EXPECT_EQ(room->animals.cardIndex, -1) << "Close took the tap";
