@@ -79,11 +79,7 @@ const ChainRow* chainRow(std::string_view id) {
     return nullptr;
 }
 
-// ---- stand-ins: a piece of the right size and place until its family draws it ----
-
-
-// The one switch from a family to its drawing. A family that gets its own
-// drawing replaces its stand-in line here.
+// The one switch from a family to its drawing.
 void drawFamily(DecorFamily f, Canvas& c, std::string_view id, int x, int y, bool flip, const RoomLook& look) {
     switch (f) {
         case F::Christmas: return drawXmas(c, id, x, y, flip, look);

@@ -53,8 +53,7 @@ void drawDecor(Canvas& canvas, std::string_view id, int x, int y, bool flip, con
 // The same without the glints; for pieces that redraw themselves.
 void drawDecorRaw(Canvas& canvas, std::string_view id, int x, int y, bool flip, const RoomLook& look);
 
-// The drawings a piece can be handed to, one per family of pieces. A family
-// whose own drawing is not there yet draws a stand-in of the piece's size.
+// The drawings a piece can be handed to, one per family of pieces.
 enum class DecorFamily : int {
     Christmas, Stations, WallPieces, Lamps, Climate, RugsPlantToys, Furniture,
     Orchard, Aquarium, Gym, Kitchen, Garden, Hobby, Seats, Bathroom, Playground,

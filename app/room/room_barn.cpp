@@ -40,9 +40,7 @@ int dropUnder(const App& app, const std::vector<core::Drop>& drops) {
 
 void pickupStars(Room& room, const core::Drop& drop) {
     for (int j = 0; j < 4; ++j) {
-        const double e = j + room.t;
-        const double f = std::fmod(7919 * e, 1.0);
-        const double g = std::fmod(104729 * e, 1.0);
+        const auto [f, g] = particleDice(j, room.t);
         addParticle(room.fx, {drop.x + 12 * (f - 0.5), drop.y - 6 + 6 * (g - 0.5), 30 * (f - 0.5), -14 - 20 * g,
                               1.2 + g, 1.2 + g, PartKind::Star});
     }

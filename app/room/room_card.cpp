@@ -34,6 +34,8 @@ constexpr uint32_t kInk = 0xff2b1d33;
 constexpr uint32_t kMuted = 0xff6b6474;
 constexpr uint32_t kWarn = 0xff9b2a35;
 constexpr int kHintWidth = 164;
+constexpr int kCardTop = 26;
+constexpr int kDesignBottom = 180;
 
 bool bigAnimal(const std::string& id) {
     return id == "cow" || id == "goat" || id == "billy_goat" || core::isPony(id);
@@ -156,6 +158,25 @@ Herd herdOf(const core::Game& game, const std::string& id) {
         h.thin = core::herdThinnable(game, game.here, id, h.keep);
     }
     return h;
+}
+
+// How far the lines of text push the buttons down.
+int textExtra(const CardText& text) {
+    return (text.hints.empty() ? 0 : 10 * static_cast<int>(text.hints.size()) + 4) + (text.eats.empty() ? 0 : 10);
+}
+
+// The card's height below its top: the lines of text, then the buttons.
+int cardHeight(const CardText& text, const Herd& herd, bool pony) {
+    return textExtra(text) + (herd.thin > 0 ? 120 : 103) - (pony ? 34 : 0);
+}
+
+// A hint that wraps to many lines (long translations) is cut so the whole
+// card, its Close button last, stays on the screen.
+void fitHints(CardText& text, const Herd& herd, bool pony) {
+    const int over = kCardTop + cardHeight(text, herd, pony) - kDesignBottom;
+    if (over <= 0) return;
+    const int lines = static_cast<int>(text.hints.size()) - (over + 9) / 10;
+    ui::keepLines(text.hints, static_cast<size_t>(std::max(1, lines)), kHintWidth);
 }
 
 void closeCard(Animals& a) {
@@ -391,12 +412,11 @@ void drawAnimalCard(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     const core::Placed p = pieces[i];
     c.dim(0.5);
     const Herd herd = herdOf(f.game, p.id);
-    const CardText text = cardText(f, room, pieces, i);
-    const int extra = (text.hints.empty() ? 0 : 10 * static_cast<int>(text.hints.size()) + 4) +
-                      (text.eats.empty() ? 0 : 10);
-    int H = 76;
-    if (!a.renaming) H = extra + (herd.thin > 0 ? 120 : 103) - (core::isPony(p.id) ? 34 : 0);
-    ui::panel(c, 70, 26, 180, H, 0xfff7e3c4);
+    CardText text = cardText(f, room, pieces, i);
+    fitHints(text, herd, core::isPony(p.id));
+    const int extra = textExtra(text);
+    const int H = a.renaming ? 76 : cardHeight(text, herd, core::isPony(p.id));
+    ui::panel(c, 70, kCardTop, 180, H, 0xfff7e3c4);
     gfx::drawDecorIcon(c, p.id, 88, 42, 26, 20, f.app.t);
     if (a.confirm != 0 && room.t > a.confirmUntil) a.confirm = 0;
     if (a.renaming) drawRename(f, room, c, p, i, H);

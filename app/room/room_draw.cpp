@@ -386,6 +386,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawBirds(f, *this, ambience, c, t, drawing.frameSec, badWeather);
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
+        drawVisitor(*this, app, c);
         if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn)) drawTuftletNow(f, *this, c, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);

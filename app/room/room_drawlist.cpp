@@ -8,6 +8,7 @@
 #include "app/room/room.h"
 #include "app/ui.h"
 #include "core/decor.h"
+#include "core/livestock.h"
 #include "core/shelves.h"
 #include "gfx/beds.h"
 #include "gfx/decor.h"
@@ -46,6 +47,18 @@ void coverSleeper(gfx::Canvas& c, const Room& room, const core::Pet& pet) {
 
 constexpr int kVisitors = 7;  // the partner and the visitor, just behind the pet
 
+// How near the hens of here are to hatching a young one, 0..1: the breeding
+// count of the most advanced hen over the minutes a young one takes.
+double hatchProgressOf(const std::vector<core::Placed>& pieces) {
+    const core::LivestockDef* row = core::findLivestock("chicken");
+    if (!row) return 0;
+    const double limit = std::max(1, row->breedMinutes);
+    double most = 0;
+    for (const core::Placed& p : pieces)
+        if (p.id == "chicken") most = std::max(most, p.random / limit);
+    return most;
+}
+
 }  // namespace
 
 void buildDrawList(const RoomFrame& f, Room& room) {
@@ -71,6 +84,7 @@ void buildDrawList(const RoomFrame& f, Room& room) {
         drawing.drawList.push_back({front ? 147 : pieces[i].y, kind, i});
     }
     if (auto it = game.drop.find(game.here); it != game.drop.end()) {
+        room.signs.hatchProgress = hatchProgressOf(pieces);
         for (size_t d = 0; d < it->second.size(); ++d) {
             if (animals.henEggDrop < 0 && it->second[d].item == "hen_egg") animals.henEggDrop = static_cast<int>(d);
             drawing.drawList.push_back({it->second[d].y, kDropped, d});

@@ -38,8 +38,6 @@ bool listed(const core::ItemDef& row, const core::Inventory& inv) {
 
 int pagesFor(size_t n) { return n <= kPerPage ? 1 : static_cast<int>((n + kPerPage - 1) / kPerPage); }
 
-double frac(double v) { return v - std::floor(v); }
-
 // The split point nearest the middle: a space or a hyphen, the earlier on a tie.
 long splitAt(const std::string& s) {
     const long mid = static_cast<long>(s.size()) / 2;
@@ -197,8 +195,7 @@ void feedItem(const RoomFrame& f, Room& room, const core::ItemDef& item) {
         room.sfx(Sfx::Success, 1.0, 1.4);
         walk.reactionT = 1.8;
         for (int k = 0; k < 5; ++k) {
-            const double g = frac(7919 * (k + room.t));
-            const double h = frac(104729 * (k + room.t));
+            const auto [g, h] = particleDice(k, room.t);
             addParticle(room.fx, {walk.petX + 10 * side + 6 * (g - 0.5), 132 + 6 * (h - 0.5), 30 * (g - 0.5),
                                  -18 - 20 * h, 1.2 + h, 1.2 + h, PartKind::Droplet});
         }
@@ -213,8 +210,7 @@ void feedItem(const RoomFrame& f, Room& room, const core::ItemDef& item) {
     room.signs.retchAt = room.t + 2.4;
     walk.reactionT = 2.2;
     for (int k = 0; k < 6; ++k) {
-        const double g = frac(7919 * (k + room.t));
-        const double h = frac(104729 * (k + room.t));
+        const auto [g, h] = particleDice(k, room.t);
         addParticle(room.fx, {walk.petX + 12 * side + 10 * (g - 0.5), 136 + 6 * (h - 0.5), 30 * (g - 0.5), -30 - 20 * h,
                              1.2 + h, 1.2 + h, PartKind::Crumb});
     }

@@ -64,12 +64,12 @@ void openBurst(Room& room, int x, int y, int coins) {
     playSfx(Sfx::ChestOpen);
     const double t = room.t;
     for (int j = 0; j < 8; ++j) {
-        const double f = frac(7919 * (j + t)), g = frac(104729 * (j + t));
+        const auto [f, g] = particleDice(j, t);
         addParticle(room.fx, speck(x + 30 * (f - 0.5), y - 16 + 6 * (g - 0.5), 30 * (f - 0.5), -40 - 20 * g, 1.2 + g,
                                    PartKind::Star));
     }
     for (int j = 0; j < 14; ++j) {
-        const double f = frac(7919 * (j + t)), g = frac(104729 * (j + t));
+        const auto [f, g] = particleDice(j, t);
         addParticle(room.fx, speck(x + 34 * (f - 0.5), y - 14 + 6 * (g - 0.5), 30 * (f - 0.5), -30 - 20 * g, 1.2 + g,
                                    PartKind::Sparkle));
     }
@@ -223,7 +223,7 @@ void announceChest(const RoomFrame& f, Room& room) {
         f.app.say(i18n::T(f.game.here == "porch" ? "chest.appeared" : "chest.porch"), 2.4);
         const int x = f.game.chest.x, y = f.game.chest.y;
         for (int i = 0; i < 8; ++i) {
-            const double a = frac(7919 * (i + f.t)), g = frac(104729 * (i + f.t));
+            const auto [a, g] = particleDice(i, f.t);
             addParticle(room.fx, speck(x + 24 * (a - 0.5), y - 10 + 6 * (g - 0.5), 30 * (a - 0.5), -14 - 20 * g,
                                        1.2 + g, PartKind::Sparkle));
         }

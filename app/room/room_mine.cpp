@@ -70,11 +70,6 @@ void settle(MineHeap& h, int j, bool record) {
 
 double frac(double v) { return v - std::floor(v); }
 
-// Two repeatable numbers for particle i at the room clock.
-std::pair<double, double> dice(int i, double clock) {
-    return {frac(7919.0 * (i + clock)), frac(104729.0 * (i + clock))};
-}
-
 void add(Room& room, double x, double y, double vx, double vy, double life, PartKind kind) {
     addParticle(room.fx, {x, y, vx, vy, life, life, kind});
 }
@@ -166,7 +161,7 @@ void jobEnded(const RoomFrame& f, Room& room) {
     sound::play(Sfx::Rubble, 0.8);
     const double x0 = vaultFront(f.game) + 2;
     for (int i = 0; i < 10; ++i) {
-        const auto [a, b] = dice(i, room.t);
+        const auto [a, b] = particleDice(i, room.t);
         add(room, x0 + 10 * (a - 0.5), 140 + 6 * (b - 0.5), 30 * (a - 0.5), -14 - 20 * b, 1.2 + b, PartKind::Crumb);
     }
     const std::string text = core::vaultFree(f.game) ? i18n::T("mole.free")
@@ -228,7 +223,7 @@ void tapMole(const RoomFrame& f, Room& room, int i) {
         const int x = moleX(i);
         const int y = moleGround(game, i) - 18;
         for (int k = 0; k < 3; ++k) {
-            const auto [a, b] = dice(k, room.t);
+            const auto [a, b] = particleDice(k, room.t);
             add(room, x + 10 * (a - 0.5), y + 6 * (b - 0.5), 30 * (a - 0.5), -10 - 20 * b, 1.2 + b, PartKind::Heart);
         }
         f.app.say(i18n::T("mole.thanks"), 2.6);
@@ -302,11 +297,11 @@ void drawSign(gfx::Canvas& c, const core::Game& game) {
 
 void moleBlow(Room& room, int front, int y, int mole) {
     for (int j = 0; j < 10; ++j) {
-        const auto [a, b] = dice(j, room.t);
+        const auto [a, b] = particleDice(j, room.t);
         add(room, front - 1 + 8 * (a - 0.5), y - 7 + 6 * (b - 0.5), 30 * (a - 0.5), -24 - 20 * b, 1.2 + b, PartKind::Crumb);
     }
     for (int j = 0; j < 4; ++j) {
-        const auto [a, b] = dice(j, room.t);
+        const auto [a, b] = particleDice(j, room.t);
         add(room, front + 6 * (a - 0.5), y - 6 + 6 * (b - 0.5), 30 * (a - 0.5), -20 - 20 * b, 1.2 + b, PartKind::Clod);
     }
     add(room, front + 1, y - 5, 6, -6, 0.45, PartKind::Puff);

@@ -160,14 +160,17 @@ bool addParticle(Particles& fx, const Particle& p) {
     return true;
 }
 
-void burst(Particles& fx, double clock, PartKind kind, int count, double x, double y, double spread, double rise) {
+std::pair<double, double> particleDice(int j, double clock) {
     // The index steps by a fraction, not by one: whole steps vanish in the
-    // large whole factors below and every particle of a burst would sit on
+    // large whole factors below and every particle of a set would sit on
     // the same spot.
+    const double f = j * 0.6180339887 + clock;
+    return {frac(7919 * f), frac(104729 * f)};
+}
+
+void burst(Particles& fx, double clock, PartKind kind, int count, double x, double y, double spread, double rise) {
     for (int i = 0; i < count; ++i) {
-        const double f = i * 0.6180339887 + clock;
-        const double g = frac(7919 * f);
-        const double h = frac(104729 * f);
+        const auto [g, h] = particleDice(i, clock);
         const double life = 1.2 + h;
         if (!addParticle(fx, {x + spread * (g - 0.5), y + 6 * (h - 0.5), 30 * (g - 0.5), -rise - 20 * h, life, life, kind}))
             return;

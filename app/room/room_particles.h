@@ -3,6 +3,7 @@
 // drawn by the functions below.
 #pragma once
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "gfx/icons.h"
@@ -43,6 +44,9 @@ struct Particles {
 
 // Appends unless the list is full.
 bool addParticle(Particles& fx, const Particle& p);
+// Two repeatable numbers in [0, 1) for particle j of a set made at the
+// clock; each particle of the set gets its own pair.
+std::pair<double, double> particleDice(int j, double clock);
 // count specks around (x, y) as a fixed function of the room clock and the
 // index: two equal bursts in one frame look alike.
 void burst(Particles& fx, double clock, PartKind kind, int count, double x, double y, double spread, double rise);

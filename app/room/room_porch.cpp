@@ -309,7 +309,7 @@ bool clickParcel(const RoomFrame& f, Room& room) {
         store::saveGame();
         playSfx(Sfx::ChestOpen);
         for (int k = 0; k < 6; ++k) {
-            const double a = frac(7919 * (k + f.t)), g = frac(104729 * (k + f.t));
+            const auto [a, g] = particleDice(k, f.t);
             addParticle(room.fx, {x + 20 * (a - 0.5), 138 + 6 * (g - 0.5), 30 * (a - 0.5), -22 - 20 * g, 1.2 + g,
                                   1.2 + g, PartKind::Star});
         }

@@ -55,8 +55,8 @@ const char* defaultPiece(T trick) {
     return kPlay[v - 25];  // 25 to 33
 }
 
-// A family whose scenes are not built yet plays a short happy bounce beside
-// its piece.
+// A trick whose piece has no live record, or that no family of scenes takes,
+// plays a short happy bounce beside its piece.
 bool bounce(Room& room) {
     Activity& a = room.activity;
     a.trickHop = 3 * std::fabs(std::sin(5 * a.trickTime));

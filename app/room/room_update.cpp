@@ -121,8 +121,7 @@ void updateFelling(Room& room, double dt) {
         const double x0 = room.forest.fellX + 4 * (s < 1.35 ? room.forest.fellDir : -room.forest.fellDir);
         const double y0 = room.forest.fellY - 6;
         for (int i = 0; i < 3; ++i) {
-            const double g = std::fmod(7919.0 * (i + room.t), 1.0);
-            const double h = std::fmod(104729.0 * (i + room.t), 1.0);
+            const auto [g, h] = particleDice(i, room.t);
             addParticle(room.fx, {x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
                                  1.2 + h, PartKind::Crumb});
         }

@@ -18,6 +18,9 @@
 #include "core/timemath.h"
 #include "frame_driver.h"
 #include "garden_room_fixture.h"
+#include "gfx/textpango.h"
+#include "i18n/i18n.h"
+#include "platform/paths.h"
 #include "support/tempdir.h"
 
 using namespace app;
@@ -342,6 +345,64 @@ TEST_F(AnimalCard, HintsSayWhatTheAnimalLacks) {
         game().house.erase(c.place);
         game().barnDirt.erase(c.place);
     }
+}
+
+// The panel's height, read off the picture below the toast's bubble: its
+// fill ends one row above its bottom line.
+int cardHeightSeen(const gfx::Canvas& c) {
+    int y = 70;
+    while (y < 180 && c.get(246, y) == kCardFill) ++y;
+    return y + 1 - 26;
+}
+
+TEST_F(AnimalCard, InEveryLanguageTheLongestHintLeavesCloseOnTheScreen) {
+    ASSERT_TRUE(gfx::initFonts(paths::asset("assets/fonts")));
+    struct Case {
+        const char* name;
+        const char* place;
+        const char* kind;
+        const char* mate;  // a second kind that lives with the herd, or null
+        const char* feed;
+        bool trough;
+        bool ownsFeed;
+        int dirt;
+    };
+    // Herds of three, so the thinning button shows too: the tallest cards.
+    const Case cases[] = {
+        {"cows without hay", "barn_cows", "cow", nullptr, "hay", true, false, 0},
+        {"cows in a dirty barn", "barn_cows", "cow", nullptr, "hay", true, true, 2},
+        {"cows in a filthy barn", "barn_cows", "cow", nullptr, "hay", true, true, 4},
+        {"cows without a trough", "barn_cows", "cow", nullptr, "hay", false, true, 0},
+        {"hens without a rooster", "barn_hens", "chicken", nullptr, "grain", true, true, 0},
+        {"hens without grain", "barn_hens", "chicken", "rooster", "grain", true, false, 0},
+        {"goats without a billy", "barn_goats", "goat", nullptr, "hay", true, true, 0},
+    };
+    for (const i18n::Language& lang : i18n::languages()) {
+        testsupport::useLanguage(lang.code);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(lang.code + " " + c.name);
+            enter(c.place);
+            pieces().clear();
+            for (int x : {120, 160, 200}) put(animal(c.kind, x));
+            if (c.mate) put(animal(c.mate, 240));
+            if (c.trough) put(trough(280, c.feed, 5));
+            game().inv.clear();
+            if (c.ownsFeed) game().inv[c.feed] = 5;
+            game().barnDirt.erase(c.place);
+            for (int k = 0; k < c.dirt; ++k) game().barnDirt[c.place].push_back(60 + 30 * k);
+            frame();
+            openCard(1);
+            ASSERT_EQ(room->animals.cardIndex, 1);
+            const int H = cardHeightSeen(canvas);
+            if (lang.code == "mg" && c.mate) sheet("card-mg-hens.bmp");
+            EXPECT_LE(26 + H, 180) << "the whole card is on the screen";
+            click(160, H + 15);  // the middle of Close, at the card's foot
+            EXPECT_EQ(room->animals.cardIndex, -1) << "Close took the tap";
+            game().house.erase(c.place);
+            game().barnDirt.erase(c.place);
+        }
+    }
+    gfx::closeFonts();
 }
 
 // ---- floor drops ----

@@ -322,6 +322,80 @@ TEST_F(RoomDraw, DrawListWithoutDropsLeavesTheHenEggUnset) {
     EXPECT_EQ(room.drawing.drawList.front().kind, 2);
 }
 
+TEST_F(RoomDraw, TheHenEggShakesAndThenCracksAsTheHensNearAYoungOne) {
+    game().here = game().petRoom = "barn_hens";
+    core::Placed laying = piece("chicken", 60, 146), brooding = piece("chicken", 200, 146);
+    game().drop["barn_hens"] = {core::Drop{"milk", 40, 146}, core::Drop{"hen_egg", 100, 146}};
+    const core::Drop& egg = game().drop["barn_hens"][1];
+    const app::RoomFrame f = room.frame(a, game(), game().pet);
+    // The egg drawn alone on a blank canvas at room clock t.
+    auto eggAt = [&](double t) {
+        gfx::Canvas c;
+        viewOf(c, 320, 180);
+        c.clear(0xff000000);
+        app::drawDrop(f, room, c, egg, 1, t);
+        return c.px;
+    };
+    const double shaking = 0.05, between = 0.7;  // +1 px, then still
+    laying.random = 100;
+    brooding.random = 0;
+    pieces() = {laying, brooding};
+    app::buildDrawList(f, room);
+    EXPECT_DOUBLE_EQ(room.signs.hatchProgress, 100.0 / 720);
+    const auto still = eggAt(between), stillAtShake = eggAt(shaking);
+
+    struct Case {
+        int random;  // breeding minutes of the most advanced hen, of 720
+        bool shakes, cracked;
+    };
+    for (const Case c : {Case{570, false, false}, Case{600, true, false}, Case{670, true, true}}) {
+        SCOPED_TRACE(c.random);
+        pieces()[1].random = c.random;
+        app::buildDrawList(f, room);
+        EXPECT_DOUBLE_EQ(room.signs.hatchProgress, c.random / 720.0);
+        EXPECT_EQ(eggAt(shaking) != stillAtShake, c.shakes);
+        EXPECT_EQ(eggAt(between) != still, c.cracked) << "the crack shows between shakes too";
+    }
+    gfx::Canvas c;
+    viewOf(c, 320, 180);
+    app::drawDrop(f, room, c, egg, 1, between);
+    EXPECT_EQ(c.get(100, 139), 0xff2b1d33u) << "the top of the crack";
+
+    // A barn with the egg about to hatch, for a look by eye.
+    if (const char* dir = std::getenv("KT_SHEETS")) {
+        viewOf(canvas, 400, 180);
+        game().house["barn_hens"].push_back(piece("rooster", 250, 146));
+        a.t = 10.02;
+        frame();
+        EXPECT_TRUE(app::writeCanvasBmp(canvas, std::string(dir) + "/barn_hatching_egg.bmp"));
+    }
+}
+
+TEST_F(RoomDraw, AVisitorAtEitherEdgeStandsInFrontOfTheMargins) {
+    viewOf(canvas, 400, 180);  // 40 px margins on either side of the design area
+    room.walk.petX = room.walk.targetX = 160;
+    for (const double x : {6.0, 314.0}) {
+        SCOPED_TRACE(x);
+        room.hold.visiting = false;
+        frame();
+        const gfx::Canvas alone = canvas;
+        room.hold.visiting = true;
+        room.hold.visitorX = room.visit.visitorTargetX = x;
+        room.visit.visitPhase = 1;
+        frame();
+        // The half of the visitor that reaches into the margin.
+        const int x0 = x < 160 ? -40 : 320;
+        int changed = 0;
+        for (int y = 110; y < 147; ++y)
+            for (int mx = x0; mx < x0 + 40; ++mx) changed += canvas.get(mx, y) != alone.get(mx, y);
+        EXPECT_GT(changed, 20);
+        if (const char* dir = std::getenv("KT_SHEETS")) {
+            EXPECT_TRUE(app::writeCanvasBmp(canvas, std::string(dir) + "/visitor_at_edge_" +
+                                                        std::to_string(static_cast<int>(x)) + ".bmp"));
+        }
+    }
+}
+
 // ---- the pet ----
 
 TEST_F(RoomDraw, MoodFromThePetsState) {

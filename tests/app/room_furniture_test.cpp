@@ -41,10 +41,11 @@ struct Cue {
 };
 
 struct FurnitureTest : ::testing::Test {
-    App app{1'780'000'000};
+    App app{frontdrv::localNoon()};
     Room room;
 
     void SetUp() override {
+        app.timeScale = 0;  // daylight: the lamps and the pet's bedtime read the hour
         roomfix::startGame();
         listen();
     }

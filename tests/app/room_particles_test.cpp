@@ -4,10 +4,15 @@
 
 #include "room_fixture.h"
 
+#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_barn.h"
+#include "app/room/room_loot.h"
+#include "app/room/room_porch.h"
 #include "gfx/canvas.h"
 #include "store/store.h"
 
@@ -93,6 +98,70 @@ TEST_F(RoomParticles, BurstsFollowTheClockAndIndex) {
         EXPECT_EQ(room.fx.particles[i].x, room.fx.particles[i + 3].x);
         EXPECT_EQ(room.fx.particles[i].vy, room.fx.particles[i + 3].vy);
         EXPECT_EQ(room.fx.particles[i].life, room.fx.particles[i + 3].life);
+    }
+}
+
+TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        PartKind kind;
+        size_t count;
+    };
+    auto openChest = [&] {
+        room.hold.lootState = 1;
+        room.chests.lootTimer = 0.7;
+        room.chests.loot = {};
+        app::stepOpening(room, 0.01);
+    };
+    const Case cases[] = {
+        {"the opened chest's stars", openChest, PartKind::Star, 8},
+        {"the opened chest's sparkles", openChest, PartKind::Sparkle, 14},
+        {"the new chest's sparkles",
+         [&] {
+             room.hold.lootState = 0;
+             store::game().chest.at = 1;
+             store::game().chest.x = 160;
+             store::game().chest.y = 140;
+             app::announceChest(room.frame(app, store::game(), store::game().pet), room);
+         },
+         PartKind::Sparkle, 8},
+        {"the stars of an egg picked up",
+         [&] {
+             core::Game& g = store::game();
+             g.here = "barn_hens";
+             g.drop["barn_hens"] = {core::Drop{"hen_egg", 100, 146}};
+             app.mouseX = 100;
+             app.mouseY = 140;
+             app.clicked = true;
+             app::clickDrop(room.frame(app, g, g.pet), room);
+         },
+         PartKind::Star, 4},
+        {"the stars of a parcel unpacked",
+         [&] {
+             core::Game& g = store::game();
+             g.here = "porch";
+             core::Parcel parcel;
+             parcel.arriveAt = 1;
+             parcel.items = {{"apple", 1}};
+             parcel.x = 100;
+             g.parcel = {parcel};
+             app.mouseX = 100;
+             app.mouseY = 140;
+             app.clicked = true;
+             app::clickParcel(room.frame(app, g, g.pet), room);
+         },
+         PartKind::Star, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        room.fx.particles.clear();
+        room.t = 12.34;
+        c.make();
+        std::set<std::pair<double, double>> spots;
+        for (const Particle& p : room.fx.particles)
+            if (p.kind == c.kind) spots.insert({p.x, p.vx});
+        EXPECT_EQ(spots.size(), c.count) << "each speck on a spot and path of its own";
     }
 }
 

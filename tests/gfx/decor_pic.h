@@ -1,6 +1,8 @@
 // Small picture helpers for the decor family tests: draw a piece on a plain
 // wall, compare pictures, find the ink, and write contact sheets.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -88,7 +90,8 @@ struct Cell {
 
 // A sheet of cells, four to a row, each piece drawn on the wall colour with its label.
 inline void writeSheet(const std::vector<Cell>& cells, const std::string& name) {
-    if (!std::getenv("KT_SHEETS")) return;
+    const std::string path = testsupport::sheetPath(name + ".bmp");
+    if (path.empty()) return;
     constexpr int kCellW = 160, kCellH = 104, kCols = 4;
     const int rows = static_cast<int>((cells.size() + kCols - 1) / kCols);
     const int w = kCellW * kCols, h = kCellH * rows;
@@ -105,7 +108,7 @@ inline void writeSheet(const std::vector<Cell>& cells, const std::string& name) 
             for (int x = 0; x < kCellW - 1; ++x)
                 sheet[static_cast<size_t>(oy + y) * w + ox + x] = c.get(x, y);
     }
-    testsupport::writePixelsBmp(sheet, w, h, std::string(KT_BINARY_DIR) + "/" + name + ".bmp");
+    EXPECT_TRUE(testsupport::writePixelsBmp(sheet, w, h, path));
 }
 
 // The catalogue footprint of a piece anchored at (x, y), widened by a margin.

@@ -347,7 +347,7 @@ TEST(DecorSheet, EveryPieceOnce) {
     }
     flush();
     EXPECT_GT(sheetH, 0);
-    if (std::getenv("KT_SHEETS")) {
-        EXPECT_TRUE(testsupport::writePixelsBmp(sheet, kW, sheetH, std::string(KT_BINARY_DIR) + "/decor_sheet.bmp"));
+    if (const std::string path = testsupport::sheetPath("decor_sheet.bmp"); !path.empty()) {
+        EXPECT_TRUE(testsupport::writePixelsBmp(sheet, kW, sheetH, path));
     }
 }

@@ -1,5 +1,5 @@
-// Draws every pet picture once; with KT_GALLERY set it also writes the sheet
-// to /tmp/pet_gallery.bmp for a look by eye.
+// Draws every pet picture once; with KT_SHEETS set it also writes the sheet
+// there as pet_gallery.bmp for a look by eye.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -212,7 +212,7 @@ TEST(PetGallery, DrawsEverySpeciesStageMoodOutfitAndIcon) {
     sheet.add(c);
 
     ASSERT_EQ(sheet.h, 5 * kH);
-    if (const char* on = std::getenv("KT_GALLERY"); on && *on) {
-        EXPECT_TRUE(testsupport::writePixelsBmp(sheet.px, sheet.w, sheet.h, "/tmp/pet_gallery.bmp"));
+    if (const std::string path = testsupport::sheetPath("pet_gallery.bmp"); !path.empty()) {
+        EXPECT_TRUE(testsupport::writePixelsBmp(sheet.px, sheet.w, sheet.h, path));
     }
 }

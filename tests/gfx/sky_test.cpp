@@ -313,8 +313,8 @@ TEST(SkyPicture, Sheet) {
         gfx::text(c, x + 2, y + 66, p.name, 0xFFFFFFFF);
         ++i;
     }
-    if (std::getenv("KT_SHEETS")) {
-        EXPECT_TRUE(testsupport::writeLogicalBmp(c, 640, 240, std::string(KT_BINARY_DIR) + "/sky_sheet.bmp"));
+    if (const std::string path = testsupport::sheetPath("sky_sheet.bmp"); !path.empty()) {
+        EXPECT_TRUE(testsupport::writeLogicalBmp(c, 640, 240, path));
     }
 
     // The widest view at night: half moon, stars, a shooting star and light rain.
@@ -326,7 +326,7 @@ TEST(SkyPicture, Sheet) {
     gfx::Canvas w = wide();
     gfx::drawSky(w, 0, 0, 640, 240, wideNight, tm);
     gfx::drawPrecip(w, 0, 0, 640, 240, wideNight, tm);
-    if (std::getenv("KT_SHEETS")) {
-        EXPECT_TRUE(testsupport::writeLogicalBmp(w, 640, 240, std::string(KT_BINARY_DIR) + "/sky_wide.bmp"));
+    if (const std::string path = testsupport::sheetPath("sky_wide.bmp"); !path.empty()) {
+        EXPECT_TRUE(testsupport::writeLogicalBmp(w, 640, 240, path));
     }
 }

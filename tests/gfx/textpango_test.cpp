@@ -174,6 +174,8 @@ TEST_F(FontPath, SheetPicture) {
         gfx::textShadow(c, 2, y, s.text, 0xFF2B1D33, 0xFFC8C0D0, 1);
         y += 13;
     }
-    if (std::getenv("KT_SHEETS")) testsupport::writeDeviceBmp(c, std::string(KT_BINARY_DIR) + "/text_sheet.bmp");
+    if (const std::string path = testsupport::sheetPath("text_sheet.bmp"); !path.empty()) {
+        EXPECT_TRUE(testsupport::writeDeviceBmp(c, path));
+    }
     SUCCEED();
 }

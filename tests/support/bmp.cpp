@@ -1,8 +1,15 @@
 #include "support/bmp.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace testsupport {
+
+std::string sheetPath(const std::string& file) {
+    const char* dir = std::getenv("KT_SHEETS");
+    if (!dir || !*dir) return "";
+    return std::string(dir) + "/" + file;
+}
 
 bool writePixelsBmp(const std::vector<uint32_t>& px, int w, int h, const std::string& path) {
     if (w <= 0 || h <= 0 || px.size() < static_cast<size_t>(w) * h) return false;

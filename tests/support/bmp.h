@@ -6,6 +6,10 @@
 
 namespace testsupport {
 
+// Where a picture for a look by eye goes: `file` in the KT_SHEETS folder,
+// or empty when KT_SHEETS is unset or empty (nothing is written then).
+std::string sheetPath(const std::string& file);
+
 // Top-down rows of 0xAARRGGBB words, written opaque.
 bool writePixelsBmp(const std::vector<uint32_t>& px, int w, int h, const std::string& path);
 
