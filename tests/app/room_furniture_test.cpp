@@ -286,9 +286,6 @@ TEST_F(FurnitureTest, RulesThatHangOnThePet) {
 }
 
 TEST_F(FurnitureTest, LampsSwitchThePetsLightOrNameWhereThePetIs) {
-    // Noon: at night the teen would be sent to bed by the hour instead.
-    app.timeScale = 0;
-    app.clockOffset = 1782043200 - 1'780'000'000;
     game().house["living"] = {piece("lamp", 60, 10)};
     game().petRoom = "kitchen";
     tap(60, 30);
