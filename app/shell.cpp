@@ -286,7 +286,7 @@ struct Loop {
     bool sfxStarted = false;
     int sfxIdx = 0;
     double sfxNext = 1.0;
-    double lastShown = -1e9;  // clock at the last present (or hidden frame)
+    Presented presented;      // when the last present started and returned
     double lastInput = 0;     // clock at the last key, pointer or wheel event
     // Fit-check mode.
     double fitPrev = 0;
@@ -512,11 +512,13 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
     if (!ws.hidden) drawFrame(app, lp, v, canvas, l, dt);
     if (app.screens.empty() || app.quit) lp.running = false;
     if (!ws.hidden) serveOutShot(lp, v, aids, app.t);
-    const PaceStep step = pace({monoSeconds(), lp.lastShown, ws.focused, ws.hidden, now - lp.lastInput});
-    // Fit-check mode keeps its own steady rate.
-    if (!gfx::gFitCheck) waitFor(step.wait, ws.hidden);
-    lp.lastShown = monoSeconds();
-    if (step.draw) SDL_RenderPresent(v.renderer);
+    waitAndPresent(
+        {0, 0, ws.focused, ws.hidden, now - lp.lastInput}, lp.presented, monoSeconds,
+        [&](const PaceStep& step) {
+            // Fit-check mode keeps its own steady rate.
+            if (!gfx::gFitCheck) waitFor(step.wait, ws.hidden);
+        },
+        [&] { SDL_RenderPresent(v.renderer); });
     serveMove(lp, v, aids, now, app.t);
     serveSfxDemo(lp, aids, app.t);
     serveCrash(aids, app.t);
