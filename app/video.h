@@ -35,6 +35,19 @@ std::string glRendererName(SDL_Renderer* r);
 // True for the Mesa rasterisers that run on the CPU (llvmpipe, softpipe, swrast).
 bool softwareRasterizer(std::string_view glRenderer);
 
+// Learning the GL renderer's name in a short-lived child process, so that a
+// rasterizer that runs on the CPU never loads into the game itself: its
+// driver stays resident (tens of MB and idle threads) once loaded. Start it
+// before SDL_Init and before any thread starts; finish it before the
+// renderer is made.
+struct GlProbe {
+    int pid = -1;
+    int fd = -1;
+};
+GlProbe startGlProbe();
+// The name; empty without GL, or when the probe failed or took too long.
+std::string finishGlProbe(GlProbe& probe, int timeoutMs);
+
 // Canvas layout of this frame from the renderer's output and window sizes.
 Layout layoutFrame(Video& v, bool ownsHeight);
 void present(Video& v, const gfx::Canvas& c, const Layout& l);
