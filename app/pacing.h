@@ -8,6 +8,11 @@ constexpr double kBusyPeriod = 1.0 / 60;  // never more frames than this
 constexpr double kIdlePeriod = 1.0 / 30;  // unfocused, or nobody touched it lately
 constexpr double kHiddenPeriod = 0.5;     // hidden: life and autosave only
 constexpr double kIdleAfter = 10.0;       // seconds without input before idling
+// How much sooner than a period after the last picture showed a present may
+// start: a present that waits for the display returns at a vertical blank,
+// and a wait counted from there that wakes a little late must still catch
+// the next one.
+constexpr double kPresentSlack = 0.0005;
 
 struct PaceInput {
     double now = 0;       // clock now, seconds
@@ -15,6 +20,19 @@ struct PaceInput {
     bool focused = true;
     bool hidden = false;  // minimized or not shown
     double idle = 0;      // seconds since the last input
+    double shown = -1e9;  // clock after the previous present returned
+    double quickest = 0;  // the shortest of the recent presents, seconds
+};
+
+// When the last present started and when it returned (the picture showed),
+// and how long the last few took.
+struct Presented {
+    double last = -1e9;
+    double shown = -1e9;
+    double took[4] = {};
+    int next = 0;
+    double quickest() const;
+    void note(double start, double end);
 };
 
 struct PaceStep {
@@ -28,5 +46,23 @@ double framePeriod(bool focused, bool hidden, double idle);
 // Whatever the renderer claims about vsync, a frame that came early waits
 // for the clock: some drivers report vsync and return at once.
 PaceStep pace(const PaceInput& in);
+
+// The end of a frame: the paced wait, the present, and the clock read again
+// after the present returns. A present that blocked longer than the recent
+// ones (vsync, a slow software copy under load) then no longer counts
+// towards the next wait, so the next picture does not show early. `in.now`,
+// `in.last`, `in.shown` and `in.quickest` are filled in here.
+template <class Clock, class Wait, class Present>
+void waitAndPresent(PaceInput in, Presented& prev, Clock clock, Wait wait, Present present) {
+    in.now = clock();
+    in.last = prev.last;
+    in.shown = prev.shown;
+    in.quickest = prev.quickest();
+    const PaceStep step = pace(in);
+    wait(step);
+    const double start = clock();
+    if (step.draw) present();
+    prev.note(start, clock());
+}
 
 }  // namespace app

@@ -176,16 +176,21 @@ int renderDriverIndex(const char* name) {
 
 // A GL driver that rasterises on the CPU costs far more than SDL's own
 // software renderer blitting into the window's framebuffer.
-void avoidSoftwareGl(Video& v) {
-    v.glRenderer = glRendererName(v.renderer);
-    if (!softwareRasterizer(v.glRenderer)) return;
+bool presentInSoftware(Video& v) {
     const int sw = renderDriverIndex("software");
-    if (sw < 0) return;
+    if (sw < 0) return false;
     // Without the hint SDL would back the window surface with GL again.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_DestroyRenderer(v.renderer);
+    if (v.renderer) SDL_DestroyRenderer(v.renderer);
     v.renderer = SDL_CreateRenderer(v.window, sw, 0);
     if (v.renderer) logline("INFO", "GL renderer " + v.glRenderer + " rasterises in software: presenting through the software renderer");
+    return v.renderer != nullptr;
+}
+
+// When the probe could not tell: the renderer made here says it itself.
+void avoidSoftwareGl(Video& v) {
+    v.glRenderer = glRendererName(v.renderer);
+    if (softwareRasterizer(v.glRenderer)) presentInSoftware(v);
 }
 
 void logRenderer(const Video& v) {
@@ -196,10 +201,14 @@ void logRenderer(const Video& v) {
                         (v.glRenderer.empty() ? "" : ", GL renderer: " + v.glRenderer));
 }
 
-bool createRenderer(Video& v) {
+bool createRenderer(Video& v, const std::string& probedGl) {
     logRenderDrivers();
-    v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (v.renderer) avoidSoftwareGl(v);
+    v.glRenderer = probedGl;
+    // Known beforehand, a software rasterizer's GL never loads here at all.
+    if (!softwareRasterizer(probedGl) || !presentInSoftware(v)) {
+        v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (v.renderer) avoidSoftwareGl(v);
+    }
     if (!v.renderer) v.renderer = SDL_CreateRenderer(v.window, -1, 0);
     if (!v.renderer) {
         logline("WARN", std::string("SDL_CreateRenderer: ") + SDL_GetError());
@@ -311,7 +320,7 @@ struct Loop {
     bool sfxStarted = false;
     int sfxIdx = 0;
     double sfxNext = 1.0;
-    double lastShown = -1e9;  // clock at the last present (or hidden frame)
+    Presented presented;      // when the last present started and returned
     double lastInput = 0;     // clock at the last key, pointer or wheel event
     // Fit-check mode.
     double fitPrev = 0;
@@ -534,11 +543,13 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
     if (!ws.hidden) drawFrame(app, lp, v, canvas, l, dt);
     if (app.screens.empty() || app.quit) lp.running = false;
     if (!ws.hidden) serveOutShot(lp, v, aids, app.t);
-    const PaceStep step = pace({monoSeconds(), lp.lastShown, ws.focused, ws.hidden, now - lp.lastInput});
-    // Fit-check mode keeps its own steady rate.
-    if (!gfx::gFitCheck) waitFor(step.wait, ws.hidden);
-    lp.lastShown = monoSeconds();
-    if (step.draw) SDL_RenderPresent(v.renderer);
+    waitAndPresent(
+        {0, 0, ws.focused, ws.hidden, now - lp.lastInput}, lp.presented, monoSeconds,
+        [&](const PaceStep& step) {
+            // Fit-check mode keeps its own steady rate.
+            if (!gfx::gFitCheck) waitFor(step.wait, ws.hidden);
+        },
+        [&] { SDL_RenderPresent(v.renderer); });
     serveMove(lp, v, aids, now, app.t);
     serveSfxDemo(lp, aids, app.t);
     serveCrash(aids, app.t);
@@ -601,6 +612,8 @@ int runGame(int argc, char** argv) {
         refuseSecondInstance(lock.otherPid);
         return 0;
     }
+    // The probe runs while the store and fonts load.
+    GlProbe probe = startGlProbe();
     openLog();
     installSignals();
     loadStoreAndLanguage(sws);
@@ -631,7 +644,7 @@ int runGame(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    if (!createRenderer(v)) {
+    if (!createRenderer(v, finishGlProbe(probe, 5000))) {
         destroyVideo(v);
         SDL_Quit();
         return 1;

@@ -14,6 +14,7 @@
 #include "gfx/fitcheck.h"
 #include "gfx/sprites.h"
 #include "gfx/text.h"
+#include "gfx/textpango.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 
@@ -373,10 +374,38 @@ void panel(gfx::Canvas& c, int x, int y, int w, int h, uint32_t fill) {
     c.hline(x + 2, x + w - 3, y + 1, kLight);
 }
 
-void bubble(gfx::Canvas& c, int x, int y, const std::string& text) {
-    const std::vector<std::string> lines = gfx::wrap(text, 180, 1);
+namespace {
+// A bubble's text wrapped into lines, kept while the same text shows in the
+// same language: a toast or a speech stays up for many frames, and wrapping
+// it anew each frame would allocate every frame.
+struct WrappedText {
+    std::string text, language;
+    std::vector<std::string> lines;
     int widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, gfx::textWidth(line, 1));
+};
+
+const WrappedText& wrapped(const std::string& text) {
+    // A few at once: the toast, the pet's speech and a talking visitor.
+    static WrappedText cache[4];
+    static size_t next = 0;
+    const std::string& language = gfx::textLanguage();
+    for (const WrappedText& w : cache)
+        if (w.text == text && w.language == language) return w;
+    WrappedText& w = cache[next];
+    next = (next + 1) % std::size(cache);
+    w.text = text;
+    w.language = language;
+    w.lines = gfx::wrap(text, 180, 1);
+    w.widest = 0;
+    for (const std::string& line : w.lines) w.widest = std::max(w.widest, gfx::textWidth(line, 1));
+    return w;
+}
+}  // namespace
+
+void bubble(gfx::Canvas& c, int x, int y, const std::string& text) {
+    const WrappedText& w = wrapped(text);
+    const std::vector<std::string>& lines = w.lines;
+    const int widest = w.widest;
     const int bw = 10 + widest;
     const int bh = 10 * static_cast<int>(lines.size()) + 6;
     // Inside x 2..318; the left edge wins for a box too wide for both.

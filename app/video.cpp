@@ -2,7 +2,12 @@
 // smooth scaling to the window, bars filled from the picture's edges.
 #include "app/video.h"
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +39,65 @@ std::string glRendererName(SDL_Renderer* r) {
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(0x1F01) : nullptr;
     return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+namespace {
+// The child's whole life: an accelerated renderer on a hidden window, its
+// GL_RENDERER down the pipe, and out without running the game's exit code.
+[[noreturn]] void probeChild(int fd) {
+    // A driver that crashes here is not the game's crash.
+    for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) std::signal(sig, SIG_DFL);
+    std::string name;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0)
+        if (SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN))
+            name = glRendererName(SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED));
+    for (size_t done = 0; done < name.size();) {
+        const ssize_t n = write(fd, name.data() + done, name.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    _exit(0);
+}
+}  // namespace
+
+GlProbe startGlProbe() {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        probeChild(fds[1]);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return {};
+    }
+    return {pid, fds[0]};
+}
+
+std::string finishGlProbe(GlProbe& probe, int timeoutMs) {
+    std::string name;
+    if (probe.pid < 0) return name;
+    bool done = false;
+    for (char buf[256];;) {
+        pollfd pfd{probe.fd, POLLIN, 0};
+        if (poll(&pfd, 1, timeoutMs) <= 0) break;
+        const ssize_t n = read(probe.fd, buf, sizeof buf);
+        if (n <= 0) {
+            done = n == 0;
+            break;
+        }
+        name.append(buf, static_cast<size_t>(n));
+    }
+    close(probe.fd);
+    if (!done) {
+        kill(probe.pid, SIGKILL);
+        name.clear();
+    }
+    waitpid(probe.pid, nullptr, 0);
+    probe = {};
+    return name;
 }
 
 namespace {

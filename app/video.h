@@ -46,6 +46,18 @@ bool videoDriverUsable(std::string_view driver, const char* asked);
 void nameWindowClass();
 // Gives the window the game's icon; false (nothing changes) when SDL cannot.
 bool setWindowIcon(SDL_Window* window);
+// Learning the GL renderer's name in a short-lived child process, so that a
+// rasterizer that runs on the CPU never loads into the game itself: its
+// driver stays resident (tens of MB and idle threads) once loaded. Start it
+// before SDL_Init and before any thread starts; finish it before the
+// renderer is made.
+struct GlProbe {
+    int pid = -1;
+    int fd = -1;
+};
+GlProbe startGlProbe();
+// The name; empty without GL, or when the probe failed or took too long.
+std::string finishGlProbe(GlProbe& probe, int timeoutMs);
 
 // Canvas layout of this frame from the renderer's output and window sizes.
 Layout layoutFrame(Video& v, bool ownsHeight);

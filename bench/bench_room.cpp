@@ -97,3 +97,19 @@ void roomFrame(benchmark::State& state) {
 BENCHMARK(roomFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The yardstick for the room frame: one clear of the same view.
+void viewClear(benchmark::State& state) {
+    gfx::Canvas c;
+    c.w = 640;
+    c.h = 240;
+    for (auto _ : state) {
+        c.clear(0xfff7e3c4);
+        benchmark::DoNotOptimize(c.px.data());
+    }
+}
+BENCHMARK(viewClear)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -29,12 +29,24 @@ void BM_TranslateEnglishFallback(benchmark::State& state) {
 }
 BENCHMARK(BM_TranslateEnglishFallback);
 
-// Target: well under 50 ms, paid once per run.
+// Every language's table, as the start built them before they were built
+// one at a time.
 void BM_TableBuild(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(i18n::buildLookupTables());
-    state.SetLabel("one-time cost");
+    state.SetLabel("all 83 languages");
 }
 BENCHMARK(BM_TableBuild)->Unit(benchmark::kMillisecond);
+
+// What the start pays now: the first lookup builds the start language only.
+void BM_StartLanguageTable(benchmark::State& state) {
+    for (auto _ : state) {
+        i18n::reset();
+        i18n::setLanguage("en");
+        benchmark::DoNotOptimize(i18n::T("menu.play"));
+    }
+    state.counters["tables"] = static_cast<double>(i18n::builtTables());
+}
+BENCHMARK(BM_StartLanguageTable)->Unit(benchmark::kMillisecond);
 
 void BM_PixelTextLatin30(benchmark::State& state) {
     loadFonts();

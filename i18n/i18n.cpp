@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string_view>
 
@@ -14,32 +16,55 @@ namespace i18n {
 namespace {
 
 using KeyMap = std::map<std::string_view, const char*, std::less<>>;
-using Tables = std::map<std::string, KeyMap, std::less<>>;
 
 std::string g_lang = "en";
 const KeyMap* g_table = nullptr;
 
-// One map per language of the table; languages without their own texts get
-// an empty map and read English through the fallback.
-Tables makeTables() {
-    Tables m;
-    for (const auto& row : kLanguages) m[row.code];
-    for (const auto& lang : builtInTexts()) {
-        auto it = m.find(lang.code);
-        if (it == m.end()) continue;  // a data file for a code outside the table
-        KeyMap& km = it->second;
-        for (size_t i = 0; i < lang.count; ++i) km[lang.rows[i].key] = lang.rows[i].text;
-    }
-    return m;
+size_t indexOf(std::string_view code) {
+    for (size_t i = 0; i < kLanguageCount; ++i)
+        if (code == kLanguages[i].code) return i;
+    return kLanguageCount;
 }
 
-const Tables& tables() {
-    static const Tables t = makeTables();
-    return t;
+// One language's texts by key; a language without its own texts gets an
+// empty map and reads English through the fallback.
+KeyMap makeTable(const char* code) {
+    KeyMap km;
+    for (const auto& lang : builtInTexts())
+        if (std::strcmp(lang.code, code) == 0)
+            for (size_t i = 0; i < lang.count; ++i) km[lang.rows[i].key] = lang.rows[i].text;
+    return km;
+}
+
+// The tables are built one language at a time, when a lookup first needs
+// it: building all of them at start cost more than the rest of the start.
+struct Built {
+    std::mutex m;
+    std::unique_ptr<KeyMap> maps[kLanguageCount];
+    size_t count = 0;
+    std::atomic<const KeyMap*> english{nullptr};
+};
+
+Built& built() {
+    static Built b;
+    return b;
+}
+
+const KeyMap& table(size_t index) {
+    Built& b = built();
+    std::lock_guard<std::mutex> lock(b.m);
+    if (!b.maps[index]) {
+        b.maps[index] = std::make_unique<KeyMap>(makeTable(kLanguages[index].code));
+        ++b.count;
+    }
+    return *b.maps[index];
 }
 
 const KeyMap& english() {
-    static const KeyMap& en = tables().find("en")->second;
+    Built& b = built();
+    if (const KeyMap* en = b.english.load(std::memory_order_acquire)) return *en;
+    const KeyMap& en = table(indexOf("en"));
+    b.english.store(&en, std::memory_order_release);
     return en;
 }
 
@@ -92,8 +117,14 @@ std::string fromEnvironment(const LocaleSource& src) {
 
 size_t buildLookupTables() {
     size_t n = 0;
-    for (const auto& [code, keys] : makeTables()) n += keys.size();
+    for (const auto& row : kLanguages) n += makeTable(row.code).size();
     return n;
+}
+
+size_t builtTables() {
+    Built& b = built();
+    std::lock_guard<std::mutex> lock(b.m);
+    return b.count;
 }
 
 bool isLanguage(const std::string& code) {
@@ -115,18 +146,23 @@ void setLocaleSource(LocaleSource source) {
 
 void setLanguage(const std::string& code) {
     g_lang = code.empty() ? chooseLanguage(localeSource()) : code;
-    auto it = tables().find(g_lang);
-    if (it == tables().end()) {
+    size_t index = indexOf(g_lang);
+    if (index == kLanguageCount) {
         g_lang = "en";
-        it = tables().find(g_lang);
+        index = indexOf(g_lang);
     }
-    g_table = &it->second;
+    g_table = &table(index);
 }
 
 void reset() {
     g_lang = "en";
     g_table = nullptr;
     localeSource() = defaultSource();
+    Built& b = built();
+    std::lock_guard<std::mutex> lock(b.m);
+    for (auto& m : b.maps) m.reset();
+    b.count = 0;
+    b.english.store(nullptr, std::memory_order_release);
 }
 
 const std::string& effectiveLanguage() { return g_lang; }

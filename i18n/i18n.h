@@ -43,7 +43,7 @@ struct Language {
 // in the table becomes "en".
 void setLanguage(const std::string& code);
 // As at the start of a run: nothing chosen yet (the first lookup chooses
-// automatically) and the desktop's own locale source (tests).
+// automatically), no table built, and the desktop's own locale source (tests).
 void reset();
 const std::string& effectiveLanguage();
 // Text of the key in the current language, English, else the key itself.
@@ -53,9 +53,12 @@ const std::vector<Language>& languages();
 // How the text path draws a language; unknown codes get the pixel-font defaults.
 void languageFont(const std::string& code, bool& pixelFont, std::string& family, int& pixelSize);
 bool isLanguage(const std::string& code);
-// Builds a fresh copy of the lookup tables, as the first lookup does once,
-// and answers the number of texts in it (for the benchmark).
+// Builds a fresh copy of every language's lookup table and answers the
+// number of texts in them (for the benchmark). A run builds a language's
+// table only when a lookup first needs it.
 size_t buildLookupTables();
+// How many languages' tables this run has built so far.
+size_t builtTables();
 
 // One preferred locale of the desktop: language and optional country.
 struct Locale {

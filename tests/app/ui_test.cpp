@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/ui.h"
 #include "app/video.h"
+#include "bench/alloc_count.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
 #include "gfx/sprites.h"
@@ -387,6 +388,20 @@ TEST_F(UiTest, ToastPopsInDipsAndRisesOut) {
     app.t = until;
     ui::toast(app, c, 160, 40);
     EXPECT_EQ(tipRow(c, 160), -1);
+}
+
+// A toast stays up for many frames; only its first frame may touch the heap.
+TEST_F(UiTest, ToastFramesAfterTheFirstDoNotAllocate) {
+    const std::string first = i18n::T("chest.porch");
+    app.say(first, 3);
+    app.t = app.toastStart + 0.5;
+    ui::toast(app, c, 160, 40);
+    const long before = benchalloc::count();
+    for (int i = 0; i < 10; ++i) {
+        app.t += 1.0 / 60;
+        ui::toast(app, c, 160, 40);
+    }
+    EXPECT_EQ(benchalloc::count() - before, 0);
 }
 
 TEST_F(UiTest, GridSpreadsCardsOverTheWidth) {

@@ -126,6 +126,32 @@ TEST(Translations, UntranslatedLanguageShowsEnglishAndGermanItsOwn) {
     EXPECT_STREQ(i18n::T("age.fmt"), "%d T. %d Std.");
 }
 
+// A run builds the table of the language it starts in, and another only
+// when the player switches to it; switching back and forth keeps each one's
+// own texts and the English fallback.
+TEST(Translations, OnlyTheStartLanguageIsBuiltAtStartAndSwitchingBuildsTheNext) {
+    i18n::setLocaleSource(source({{"de", "DE"}}, {}));
+    EXPECT_STREQ(i18n::T("age.fmt"), "%d T. %d Std.");
+    EXPECT_EQ(i18n::builtTables(), 1u);
+    const struct {
+        const char* code;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"en", "stage.adult_good", "Splendid"},
+        {"de", "age.fmt", "%d T. %d Std."},
+        {"en", "stage.adult_good", "Splendid"},
+    };
+    for (const auto& c : cases) {
+        i18n::setLanguage(c.code);
+        EXPECT_STREQ(i18n::T(c.key), c.text) << c.code;
+    }
+    EXPECT_EQ(i18n::builtTables(), 2u);
+    i18n::setLanguage("fr");
+    EXPECT_STREQ(i18n::T("no.such.key"), "no.such.key");
+    EXPECT_EQ(i18n::builtTables(), 3u);
+}
+
 TEST(Translations, AutomaticChoice) {
     struct Case {
         std::vector<i18n::Locale> preferred;
