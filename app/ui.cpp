@@ -318,6 +318,8 @@ std::string fitText(const std::string& text, int maxWidth) {
     return shorten(text, maxWidth);
 }
 
+std::string fitName(const std::string& text, int maxWidth) { return shorten(text, maxWidth); }
+
 void keepLines(std::vector<std::string>& lines, size_t n, int maxWidth) {
     if (lines.size() <= n || n == 0) {
         if (n == 0) lines.clear();

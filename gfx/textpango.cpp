@@ -10,6 +10,7 @@
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "gfx/text.h"
@@ -78,14 +79,18 @@ std::string familyList(const std::string& family) {
 
 bool isDigit(const std::string& s, size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
 
-// Numbers with their sign, decimal marks and per-cent sign run left to right
-// as one piece inside a right-to-left line, so "+25 %" does not become "% 25+".
+bool isAsciiAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// A signed or per-cent number, such as "+25 %", runs left to right as one
+// piece inside a right-to-left line, where the bidi rules alone would show
+// "% 25+". Plain numbers and names such as "F11" need no help.
 std::string isolateNumbers(const std::string& s) {
     static const char kLri[] = "\xE2\x81\xA6", kPdi[] = "\xE2\x81\xA9";
     std::string out;
     for (size_t i = 0; i < s.size();) {
         const bool sign = (s[i] == '+' || s[i] == '-') && isDigit(s, i + 1);
-        if (!sign && !isDigit(s, i)) {
+        const bool attached = i > 0 && isAsciiAlnum(s[i - 1]);
+        if ((!sign && !isDigit(s, i)) || attached) {
             out += s[i++];
             continue;
         }
@@ -97,13 +102,17 @@ std::string isolateNumbers(const std::string& s) {
             else
                 break;
         }
-        if (j < s.size() && s[j] == '%')
+        bool percent = false;
+        if (j < s.size() && s[j] == '%') {
             ++j;
-        else if (j + 1 < s.size() && s[j] == ' ' && s[j + 1] == '%')
+            percent = true;
+        } else if (j + 1 < s.size() && s[j] == ' ' && s[j + 1] == '%') {
             j += 2;
-        out += kLri;
+            percent = true;
+        }
+        if (sign || percent) out += kLri;
         out.append(s, i, j - i);
-        out += kPdi;
+        if (sign || percent) out += kPdi;
         i = j;
     }
     return out;
@@ -312,7 +321,8 @@ std::vector<size_t> lineStarts(const std::string& text) {
     pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pangoLanguage(), attrs.data(), n + 1);
     const char* p = text.data();
     for (glong i = 0; i < n; ++i, p = g_utf8_next_char(p))
-        if (i > 0 && attrs[static_cast<size_t>(i)].is_line_break) starts.push_back(static_cast<size_t>(p - text.data()));
+        if (i > 0 && attrs[static_cast<size_t>(i)].is_line_break)
+            starts.push_back(static_cast<size_t>(p - text.data()));
     return withDictionaryBreaks(text, starts);
 }
 

@@ -213,7 +213,10 @@ std::string visualOrder(const std::string& text) {
 TEST_F(Scripts, SignedNumbersAndPerCentReadLeftToRightInRightToLeftLines) {
     for (const char* lang : {"ar", "he", "ur"}) {
         gfx::setTextLanguage(lang);
-        for (const char* n : {"+25 %", "+25%", "-3", "12:30"}) EXPECT_EQ(visualOrder(n), n) << lang;
+        for (const char* n : {"+25 %", "+25%", "-3", "12:30", "F11"}) EXPECT_EQ(visualOrder(n), n) << lang;
+        // "F11" at the start of a line stays "F11", not "11F".
+        const std::string f11 = visualOrder("F11 \xD9\x81\xD9\x8A");
+        EXPECT_NE(f11.find("F11"), std::string::npos) << lang << ": " << f11;
         // Inside a sentence the number keeps its sign on its left.
         const std::string coins = visualOrder("\xD8\xA8\xD9\x90\xD9\x8A\xD8\xB9: +5 \xD8\xB9\xD9\x85\xD9\x84\xD8\xA9");
         EXPECT_NE(coins.find("+5"), std::string::npos) << lang << ": " << coins;
