@@ -116,8 +116,7 @@ private:
         gfx::text(c, x + 34, y + 27, progress, ready ? 0xff3e8a48 : 0xff9b2a35);
         gfx::blit(c, gfx::icon(gfx::Icon::Coin), x + 40 + pw, y + 28);
         gfx::text(c, x + 50 + pw, y + 27, std::to_string(q.reward), ui::kInk);
-        // Room for "Hand in" in the longer languages; the reward ends well left of it.
-        if (!ui::button(app, c, x + w - 62, y + 25, 58, 13, i18n::T("quest.give"), ready, ready)) return false;
+        if (!ui::button(app, c, x + w - 51, y + 25, 47, 13, i18n::T("quest.give"), ready, ready)) return false;
         handIn(app, game, pos);
         consumeClick(app);
         return true;

@@ -86,7 +86,7 @@ TEST_F(FitWidgets, ButtonsAndPanelsAreCards) {
 
 TEST_F(FitWidgets, MarqueeStandsStillShortenedToItsSlot) {
     const std::string text = "a long line that scrolls in its narrow slot";
-    const std::string shown = app::ui::fitText(text, 60);
+    const std::string shown = app::ui::fitName(text, 60);
     ASSERT_NE(shown, text);
     app::ui::panel(c, 0, 0, 100, 40, 0xfffff7e8);
     app::ui::marquee(c, 20, 80, 10, text, 0xfffff7e8);

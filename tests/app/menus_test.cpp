@@ -398,7 +398,7 @@ TEST_F(MenuTest, LicencesTitleLosesItsTrailingColon) {
 TEST(Licences, ListsWhatTheProgramCarries) {
     int n = 0;
     const Component* rows = components(&n);
-    ASSERT_EQ(n, 42);
+    ASSERT_EQ(n, 43);
     EXPECT_STREQ(rows[0].name, "SDL2");
     EXPECT_STREQ(rows[0].licence, "zlib");
     auto find = [&](const char* name) -> const Component* {
@@ -413,6 +413,7 @@ TEST(Licences, ListsWhatTheProgramCarries) {
                     {"Cairo", "LGPL-2.1 / MPL-1.1"},
                     {"GLib / GObject / GIO / GModule", "LGPL-2.1+"},
                     {"libsodium", "ISC"},
+                    {"ICU", "MIT"},
                     {"GNU Unifont", "GPL-2.0+ font exc. / OFL-1.1"},
                     {"Noto Sans (Teilschriften)", "SIL OFL 1.1"}};
     for (const auto& e : expected) {
