@@ -288,14 +288,14 @@ private:
         const int count = core::countOf(game.wardrobe, id);
         const int colour = core::clothColor(id);
         if (count <= 1 && colour <= 0) {
-            gfx::text(c, x + 24, y + 7, ui::fitText(clothName(id), 70), ui::kInk);
+            gfx::text(c, x + 24, y + 7, ui::fitName(clothName(id), 70), ui::kInk);
         } else {
             const std::string line1 =
                 colour > 0 ? std::string(i18n::T(("cloth." + core::clothBase(id)).c_str())) : clothName(id);
             std::string line2 = colour > 0 ? i18n::T(("wool.c" + std::to_string(colour)).c_str()) : "";
             if (count > 1) line2 += (line2.empty() ? "" : " ") + std::string("x") + ui::amount(count);
-            gfx::text(c, x + 24, y + 2, ui::fitText(line1, 70), ui::kInk);
-            gfx::text(c, x + 24, y + 12, ui::fitText(line2, 70), 0xff6a4596);
+            gfx::text(c, x + 24, y + 2, ui::fitName(line1, 70), ui::kInk);
+            gfx::text(c, x + 24, y + 12, ui::fitName(line2, 70), 0xff6a4596);
         }
         if (hovered) hoverText = clothName(id) + effectText(id);
     }

@@ -161,7 +161,7 @@ private:
         const std::string time = timeLeftText(e.left);
         const int tw = gfx::textWidth(time);
         gfx::text(c, x + w - 4 - tw, y + 3, time, e.left < 600 ? 0xff9b2a35 : 0xff6a4596);
-        gfx::text(c, x + 24, y + 3, ui::fitText(e.name, w - 32 - tw), ui::kInk);
+        gfx::text(c, x + 24, y + 3, ui::fitName(e.name, w - 32 - tw), ui::kInk);
         gfx::text(c, x + 24, y + 14, ui::fitText(e.desc, endable(e.kind) ? w - 84 : w - 30), 0xff3e8a48);
         const double f = std::clamp(static_cast<double>(e.left) / std::max<int64_t>(1, e.full), 0.0, 1.0);
         c.fill(x + 24, y + 28, w - 30, 3, 0xffd7d2dc);

@@ -111,7 +111,8 @@ private:
             app.pop(1);
             return;
         }
-        if (ui::button(app, c, 214, 1, 70, 14, i18n::T(byScore ? "grave.sort_recent" : "grave.sort_score")))
+        // Wide enough for "Highscores" in the longer languages; the corner is free.
+        if (ui::button(app, c, 214, 1, 100, 14, i18n::T(byScore ? "grave.sort_recent" : "grave.sort_score")))
             byScore = !byScore;
         if (ui::button(app, c, 140, 1, 70, 14, i18n::T("family.button"))) {
             scroll = 0;
@@ -172,7 +173,7 @@ private:
         }
         if (game.generation > 0)
             textRight(c, 208, 4, fmt(i18n::T("status.generation"), game.generation), 0xfff7d154);
-        if (ui::button(app, c, 214, 1, 70, 14, i18n::T("grave.title"))) {
+        if (ui::button(app, c, 214, 1, 100, 14, i18n::T("grave.title"))) {
             backToGraves(app);
             return;
         }

@@ -118,7 +118,7 @@ void JuiceBar::juiceCard(App& app, gfx::Canvas& c, int k, int x, int y, int w, s
     ui::panel(c, x, y, w, 27, running ? kRunning : hovered && affordable ? kPink : kCream);
     drawJuiceBottle(c, k, x + 12, y + 23);
     const std::string title = fmt(T("juice.name"), T(kJuiceNeed[k]));
-    gfx::text(c, x + 24, y + 2, ui::fitText(title, running ? w - 28 : w - 58), kInk);
+    gfx::text(c, x + 24, y + 2, ui::fitName(title, running ? w - 28 : w - 58), kInk);
     if (running) {
         gfx::text(c, x + 24, y + 14, ui::fitText(fmt(T("juice.active"), timeLeftText(left).c_str()), w - 28), kGreen);
     } else {
@@ -176,7 +176,7 @@ void JuiceBar::sellCard(App& app, gfx::Canvas& c, const std::string& id, int x, 
     if (hovered) hoverText = T(("desc." + id).c_str());
     ui::panel(c, x, y, w, 39, hovered ? kPink : kCream);
     gfx::blit(c, gfx::icon(gfx::itemIcon(id)), x + 8, y + 10);
-    gfx::text(c, x + 28, y + 2, ui::fitText(name, w - 32), kInk);
+    gfx::text(c, x + 28, y + 2, ui::fitName(name, w - 32), kInk);
     const int amount = sellCardBody(app, c, x, y, w, core::turtlePrice(id), core::countOf(game.inv, id), 28);
     if (amount <= 0) return;
     const core::SaleResult r = core::turtleSell(game, id, amount);

@@ -369,7 +369,7 @@ void Kitchen::drawList(App& app, gfx::Canvas& c) {
     }
     if (bottom.empty()) bottom = T(key("hint"));
     const int right = g.x + g.cols * g.cellW + (g.cols - 1) * g.gapX;
-    bottom = ui::fitText(bottom, right - (g.x + 44));
+    bottom = ui::fitName(bottom, right - (g.x + 44));
     gfx::textShadow(c, (g.x + 44 + right) / 2 - gfx::textWidth(bottom) / 2, 165, bottom, kCream, kInk);
 }
 
@@ -384,7 +384,7 @@ void Kitchen::drawCard(App& app, gfx::Canvas& c, const core::Game& game, const c
     drawProduct(c, r.product, x, y, !isKnown);
     std::string label = productName(r.product);
     if (r.count > 1) label = std::to_string(r.count) + "x " + label;
-    gfx::text(c, x + 30, y + 3, ui::fitText(label, cellW - 34), isKnown ? kInk : kGrey);
+    gfx::text(c, x + 30, y + 3, ui::fitName(label, cellW - 34), isKnown ? kInk : kGrey);
     if (!isKnown) {
         gfx::text(c, x + 30, y + 15, fmt(T("kitchen.from_level"), r.level), kRed);
         return;

@@ -38,6 +38,7 @@ constexpr Component kComponents[] = {
     {"FriBidi", "LGPL-2.1+"},
     {"Graphite2", "LGPL-2.1+ / MPL-1.1"},
     {"libthai / libdatrie", "LGPL-2.1+"},
+    {"ICU", "MIT"},
     {"Pixman", "MIT"},
     {"libpng", "libpng"},
     {"zlib", "zlib"},

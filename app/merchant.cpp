@@ -137,7 +137,7 @@ void Merchant::drawCard(App& app, gfx::Canvas& c, const std::string& id, int x, 
         gfx::drawClothIcon(c, id, x + 17, y + 17);
     else
         gfx::blit(c, gfx::icon(gfx::itemIcon(id)), x + 11, y + 11, false, 1);
-    gfx::text(c, x + 34, y + 3, ui::fitText(name, w - 38), ui::kInk, 1);
+    gfx::text(c, x + 34, y + 3, ui::fitName(name, w - 38), ui::kInk, 1);
     const int stock = core::merchantStock(game, id);
 
     if (tab == 0) {

@@ -127,7 +127,7 @@ bool Pantry::drawSpoiled(App& app, gfx::Canvas& c, const std::string& id, int x,
     c.shade(x + 1, y + 2, 14, 14, 0.45);
     for (int j = 0; j < 3; ++j)
         c.pset(x + 4 + 4 * j, y + 1 + static_cast<int>(std::lround(std::sin(4 * app.t + j))), kFly);
-    gfx::text(c, x + 16, y + 1, ui::fitText(tr("item." + id), w - 17), kGreyText, 1);
+    gfx::text(c, x + 16, y + 1, ui::fitName(tr("item." + id), w - 17), kGreyText, 1);
     const auto units = game.spoil.find(id);
     const int spoiled = units == game.spoil.end() ? 0 : units->second;
     gfx::text(c, x + 16, y + 12, ui::fitText(fmt(i18n::T("pantry.spoiled"), spoiled), w - 17), kRed, 1);

@@ -105,7 +105,7 @@ private:
         gfx::blit(c, gfx::icon(gfx::itemIcon(q.item)), x + 11, y + 15);
         const std::string title =
             std::to_string(q.count) + "x " + ui::oneLineName(i18n::T(("item." + q.item).c_str()));
-        gfx::text(c, x + 34, y + 3, ui::fitText(title, w - 38), q.done ? 0xff6b6474 : ui::kInk);
+        gfx::text(c, x + 34, y + 3, ui::fitName(title, w - 38), q.done ? 0xff6b6474 : ui::kInk);
         gfx::text(c, x + 34, y + 14, i18n::T(kindKey(q.kind)), 0xff6a4596);
         if (q.done) {
             gfx::text(c, x + 34, y + 27, i18n::T("quest.done"), 0xff3e8a48);

@@ -36,9 +36,12 @@ void swallowClick(App& app) {
 
 // Draws with the text language switched for this one call.
 template <typename Draw>
-void inLanguage(const std::string& code, Draw draw) {
+// A language's own name in its own font; a name the pixel font covers is
+// drawn in the pixel font, whatever its language, so that the Latin names
+// of a page share one size.
+void inLanguage(const std::string& code, const std::string& name, Draw draw) {
     const std::string kept = gfx::textLanguage();
-    gfx::setTextLanguage(code);
+    gfx::setTextLanguage(gfx::pixelCoversText(name) ? std::string("en") : code);
     draw();
     gfx::setTextLanguage(kept);
 }
@@ -111,7 +114,8 @@ private:
             if (e.code.empty())
                 chosen = ui::button(app, c, x, y, 101, 14, T("settings.system"), true, e.code == current);
             else
-                inLanguage(e.code, [&] { chosen = ui::button(app, c, x, y, 101, 14, e.name, true, e.code == current); });
+                inLanguage(e.code, e.name,
+                           [&] { chosen = ui::button(app, c, x, y, 101, 14, e.name, true, e.code == current); });
             if (chosen) {
                 choose(app, e.code);
                 return true;
@@ -188,7 +192,7 @@ private:
         if (code.empty())
             clicked = ui::button(app, c, 170, 32, 100, 16, T("settings.system"));
         else
-            inLanguage(code, [&] {
+            inLanguage(code, own, [&] {
                 clicked = ui::button(app, c, 170, 32, 100, 16, own.empty() ? std::string(T("settings.system")) : own);
             });
         if (!clicked) return;

@@ -241,7 +241,7 @@ void Shop::drawCard(App& app, gfx::Canvas& c, const ShopCard& card, int x, int y
     if (hovered) footer = card.info;
     ui::panel(c, x, y, w, g.cellH, hovered ? kCardHover : kCard);
     drawCardPicture(app, c, card, x, y);
-    gfx::text(c, x + 34, y + 3, ui::fitText(card.name, w - 38), ui::kInk, 1);
+    gfx::text(c, x + 34, y + 3, ui::fitName(card.name, w - 38), ui::kInk, 1);
     if (tab == kTabSell) {
         const int amount = sellCardBody(app, c, x, y, w, card.price, card.count, 34);
         if (amount > 0) {

@@ -51,7 +51,7 @@ struct RowWriter {
 
     // Returns the y of the value's line.
     int row(const std::string& label, const std::string& value) {
-        const std::string v = ui::fitText(value, 136);
+        const std::string v = ui::fitName(value, 136);
         const int vw = gfx::textWidth(v);
         const int room = 132 - vw;
         std::string l = label;

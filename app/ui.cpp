@@ -296,7 +296,9 @@ void coins(gfx::Canvas& c, int x, int y, int n, uint32_t colour) {
         gfx::textShadow(c, x + 10, y - 1, s, colour, kInk, 1);
 }
 
-std::string fitText(const std::string& text, int maxWidth) {
+namespace {
+// The text cut with ".." to maxWidth, without telling the fit checker.
+std::string shorten(const std::string& text, int maxWidth) {
     if (gfx::textWidth(text, 1) <= maxWidth) return text;
     std::string s = text;
     while (!s.empty()) {
@@ -308,6 +310,16 @@ std::string fitText(const std::string& text, int maxWidth) {
     }
     return "..";
 }
+}  // namespace
+
+std::string fitText(const std::string& text, int maxWidth) {
+    const int width = gfx::textWidth(text, 1);
+    if (width <= maxWidth) return text;
+    gfx::fitCut(text, width, maxWidth);
+    return shorten(text, maxWidth);
+}
+
+std::string fitName(const std::string& text, int maxWidth) { return shorten(text, maxWidth); }
 
 void keepLines(std::vector<std::string>& lines, size_t n, int maxWidth) {
     if (lines.size() <= n || n == 0) {
@@ -474,7 +486,7 @@ void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uin
     }
     if (gfx::gFitCheck) {
         // A still, shortened text: the checker judges the slot, not the scroll.
-        const std::string s = fitText(text, slot);
+        const std::string s = shorten(text, slot);
         gfx::textShadow(c, x0 + (slot - gfx::textWidth(s, 1)) / 2, y, s, colour, kInk, 1);
         return;
     }

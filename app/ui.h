@@ -55,6 +55,9 @@ void hearts(gfx::Canvas& c, int x, int y, double value);
 void coins(gfx::Canvas& c, int x, int y, int amount, uint32_t colour);
 // The text, shortened with ".." to maxWidth when wider.
 std::string fitText(const std::string& text, int maxWidth);
+// The same for names of things and pets, which may be shortened by design:
+// the fit checker does not report them.
+std::string fitName(const std::string& text, int maxWidth);
 // Wrapped lines cut to at most n, the last one ending in ".." when more
 // followed, so a long translation cannot push a panel's buttons away.
 void keepLines(std::vector<std::string>& lines, size_t n, int maxWidth);

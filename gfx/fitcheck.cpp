@@ -70,6 +70,8 @@ void fitItemOn(const Canvas& canvas, int x, int y, int w, int h, const char* kin
     if (fitWatched(canvas)) kalayout::item(deviceX(canvas, x), deviceY(canvas, y), twice(w), twice(h), kind, label);
 }
 
+void fitCutOn(const std::string& label, int width, int room) { kalayout::cut(label, twice(width), twice(room)); }
+
 void inkBeginOn(const std::string& label) {
     gInk = true;
     kalayout::textBegin(label);

@@ -25,6 +25,7 @@ namespace detail {
 void fitFrameOn(const Canvas& canvas, int x, int y, int w, int h);
 void fitCoverOn(const Canvas& canvas, int x, int y, int w, int h);
 void fitItemOn(const Canvas& canvas, int x, int y, int w, int h, const char* kind, const std::string& label);
+void fitCutOn(const std::string& label, int width, int room);
 void inkBeginOn(const std::string& label);
 void inkEndOn();
 void inkMarkOn(const Canvas& canvas, int x, int y, int w, int h);
@@ -39,6 +40,11 @@ inline void fitCover(const Canvas& canvas, int x, int y, int w, int h) {
 }
 inline void fitItem(const Canvas& canvas, int x, int y, int w, int h, const char* kind, const std::string& label) {
     if (gFitCheck) detail::fitItemOn(canvas, x, y, w, h, kind, label);
+}
+
+// A label cut to fit: it is width logical pixels wide, room are free.
+inline void fitCut(const std::string& label, int width, int room) {
+    if (gFitCheck) detail::fitCutOn(label, width, room);
 }
 
 // Brackets the drawing of one text; inkMark passes what the painting

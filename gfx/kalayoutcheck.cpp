@@ -80,7 +80,7 @@ long long overhang(int x, int y, int w, int h, const Rect& c) {
 void reportItem(int x, int y, int w, int h, const char* kind, const std::string& label, const Rect& c, int over) {
     const int s = divisor();
     char msg[640];
-    std::snprintf(msg, sizeof msg, "FITCHECK %s %s \"%s\" ragt %d hinaus: stueck %d,%d %dx%d rahmen %d,%d %dx%d",
+    std::snprintf(msg, sizeof msg, "FITCHECK %s %s \"%s\" sticks out %d: item %d,%d %dx%d card %d,%d %dx%d",
                   gScreen.c_str(), kind, label.c_str(), divUp(over, s), x / s, y / s, w / s, h / s, c.x / s,
                   c.y / s, c.w / s, c.h / s);
     report(std::string(kind) + "|" + label + "|" + std::to_string(c.w) + "x" + std::to_string(c.h), msg);
@@ -127,11 +127,11 @@ void reportOverlap(const Text& t, const Text& other, int count) {
     const int s = divisor();
     char msg[900];
     std::snprintf(msg, sizeof msg,
-                  "FITCHECK %s text \"%s\" ueberlappt \"%s\" (%d Pixel beruehrt): tinte %d,%d %dx%d gegen %d,%d %dx%d",
+                  "FITCHECK %s text \"%s\" overlaps \"%s\" (%d pixels touched): ink %d,%d %dx%d against %d,%d %dx%d",
                   gScreen.c_str(), t.label.c_str(), other.label.c_str(), count, t.x0 / s, t.y0 / s,
                   divUp(t.x1 - t.x0, s), divUp(t.y1 - t.y0, s), other.x0 / s, other.y0 / s,
                   divUp(other.x1 - other.x0, s), divUp(other.y1 - other.y0, s));
-    report("ueber|" + t.label + "|" + other.label, msg);
+    report("over|" + t.label + "|" + other.label, msg);
 }
 
 }  // namespace
@@ -197,6 +197,15 @@ void item(int x, int y, int w, int h, const char* kind, const std::string& label
     const long long over = overhang(x, y, w, h, *card);
     if (over <= 0) return;
     reportItem(x, y, w, h, kind ? kind : "", label, *card, clampInt(over));
+}
+
+void cut(const std::string& label, int width, int room) {
+    if (!gOn) return;
+    const int s = divisor();
+    char msg[640];
+    std::snprintf(msg, sizeof msg, "FITCHECK %s text \"%s\" cut to fit: %d wide, room %d", gScreen.c_str(),
+                  label.c_str(), divUp(width, s), room / s);
+    report("cut|" + label + "|" + std::to_string(room), msg);
 }
 
 void textBegin(const std::string& label) {

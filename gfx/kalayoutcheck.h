@@ -46,6 +46,9 @@ void frame(int x, int y, int w, int h);
 void cover(int x, int y, int w, int h);
 void item(int x, int y, int w, int h, const char* kind, const std::string& label);
 
+// A text shortened (cut with "..") because it is width wide and only room fits.
+void cut(const std::string& label, int width, int room);
+
 void textBegin(const std::string& label);
 void ink(int x, int y, int w, int h);
 void textEnd();

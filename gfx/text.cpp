@@ -42,15 +42,19 @@ void reportText(const Canvas& canvas, int x, int y, const std::string& s, int it
     inkBegin(s);
 }
 
+// Marks that attach to the letter before them. Thai and Lao leading vowels
+// (U+0E40-U+0E44, U+0EC0-U+0EC4) stand before their consonant and are not marks.
 bool isCombining(uint32_t cp) {
     if (cp >= 0x300 && cp <= 0x36F) return true;
     if (cp >= 0x900 && cp <= 0xDFF) return (cp & 0x7F) >= 0x3E;
-    if (cp >= 0xE31 && cp <= 0xE4E) return true;
-    if (cp >= 0xEB1 && cp <= 0xECD) return true;
+    if (cp >= 0xE31 && cp <= 0xE4E) return cp < 0xE40 || cp > 0xE44;
+    if (cp >= 0xEB1 && cp <= 0xECD) return cp < 0xEC0 || cp > 0xEC4;
     if (cp >= 0x102B && cp <= 0x103E) return true;
     if (cp >= 0x17B6 && cp <= 0x17D3) return true;
     return cp == 0x200C || cp == 0x200D;
 }
+
+bool isLeadingVowel(uint32_t cp) { return (cp >= 0xE40 && cp <= 0xE44) || (cp >= 0xEC0 && cp <= 0xEC4); }
 
 // Length of a well-formed-looking sequence starting with lead byte b, 0 when
 // b cannot start one.
@@ -63,15 +67,26 @@ size_t leadLength(unsigned char b) {
 }
 
 // Where a too-wide line is cut: after the longest fitting prefix, but never
-// before the end of the first code point, and never in front of a mark.
+// before the end of the first code point, never in front of a mark and
+// never right after a leading vowel, which belongs to the letter after it.
 size_t cutPoint(const std::string& line, int maxWidth, int scale) {
     size_t pos = 0;
     nextCp(line, pos);
-    size_t p = pos;
+    const size_t first = pos;
+    size_t p = pos, before = 0;
     while (pos < line.size()) {
+        const size_t at = pos;
         nextCp(line, pos);
         if (textWidth(line.substr(0, pos), scale) > maxWidth) break;
+        before = at;
         p = pos;
+    }
+    size_t q = before;
+    if (isLeadingVowel(nextCp(line, q))) {
+        if (p > first)
+            p = before;
+        else if (p < line.size())
+            nextCp(line, p);  // the vowel alone would fill the line: its consonant comes along
     }
     while (p < line.size()) {
         size_t q = p;
@@ -87,31 +102,60 @@ bool singleCodePoint(const std::string& s) {
     return pos >= s.size();
 }
 
+std::string trimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Leading and trailing spaces dropped, runs of spaces made one.
+std::string squeezeSpaces(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    return trimRight(std::move(out));
+}
+
+// Greedy filling of one paragraph (no newline), breaking only where the
+// script lets a line begin; a piece wider than a line is cut.
 struct Wrapper {
     int maxWidth;
     int scale;
-    std::string line, word;
-    std::vector<std::string> out;
+    std::vector<std::string>& out;
+    std::string line;
 
-    void flushWord() {
-        if (word.empty()) return;
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && textWidth(candidate, scale) > maxWidth) {
-            out.push_back(line);
-            line = word;
+    int width(const std::string& s) const { return textWidth(trimRight(s), scale); }
+
+    void add(const std::string& piece) {
+        std::string candidate = line + piece;
+        if (!trimRight(line).empty() && width(candidate) > maxWidth) {
+            out.push_back(trimRight(line));
+            line = piece;
         } else {
             line = std::move(candidate);
         }
-        word.clear();
         cutLongLine();
     }
 
     void cutLongLine() {
-        while (!line.empty() && textWidth(line, scale) > maxWidth && !singleCodePoint(line)) {
+        while (width(line) > maxWidth && !singleCodePoint(trimRight(line))) {
             size_t p = cutPoint(line, maxWidth, scale);
-            out.push_back(line.substr(0, p));
+            out.push_back(trimRight(line.substr(0, p)));
             line.erase(0, p);
         }
+    }
+
+    void paragraph(const std::string& text) {
+        const std::string s = squeezeSpaces(text);
+        size_t from = 0;
+        for (size_t start : lineStarts(s)) {
+            add(s.substr(from, start - from));
+            from = start;
+        }
+        if (from < s.size()) add(s.substr(from));
+        if (!trimRight(line).empty()) out.push_back(trimRight(line));
+        line.clear();
     }
 };
 
@@ -173,21 +217,18 @@ bool pixelCoversText(const std::string& s) {
 }
 
 std::vector<std::string> wrap(const std::string& s, int maxWidth, int scale) {
-    Wrapper w{maxWidth, scale, {}, {}, {}};
-    for (char c : s) {
-        if (c == ' ') {
-            w.flushWord();
-        } else if (c == '\n') {
-            w.flushWord();
-            w.out.push_back(w.line);
-            w.line.clear();
-        } else {
-            w.word += c;
-        }
+    std::vector<std::string> out;
+    Wrapper w{maxWidth, scale, out, {}};
+    for (size_t from = 0;;) {
+        const size_t nl = s.find('\n', from);
+        const size_t before = out.size();
+        w.paragraph(s.substr(from, nl == std::string::npos ? std::string::npos : nl - from));
+        if (nl == std::string::npos) break;
+        // A newline always ends a line, an empty one too.
+        if (out.size() == before) out.emplace_back();
+        from = nl + 1;
     }
-    w.flushWord();
-    if (!w.line.empty()) w.out.push_back(w.line);
-    return w.out;
+    return out;
 }
 
 }  // namespace gfx

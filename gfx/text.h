@@ -25,8 +25,9 @@ void logoText(Canvas& canvas, int x, int y, const std::string& text, uint32_t co
 // True when the pixel font has a glyph for every code point of the text.
 bool pixelCoversText(const std::string& text);
 
-// Greedy word wrap at spaces (newlines force a break); a word wider than
-// maxWidth is cut between code points, never before a combining mark.
+// Greedy wrap that breaks only where the script lets a line begin (newlines
+// force a break); a piece wider than maxWidth is cut between code points,
+// never before a combining mark nor after a Thai or Lao leading vowel.
 std::vector<std::string> wrap(const std::string& text, int maxWidth, int scale = 1);
 
 }  // namespace gfx

@@ -6,7 +6,11 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "gfx/text.h"
@@ -64,23 +68,130 @@ std::string validUtf8(const std::string& s) {
     return out;
 }
 
+// Script fonts carry no Latin letters (and some no digits): Noto Sans,
+// drawn for the same pixel size, serves those, not Unifont at a size it is
+// not made for.
+std::string familyList(const std::string& family) {
+    if (family.empty()) return "Unifont";
+    if (family == "Unifont") return family;
+    return family + ",Noto Sans";
+}
+
+bool isDigit(const std::string& s, size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+bool isAsciiAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// A signed or per-cent number, such as "+25 %", runs left to right as one
+// piece inside a right-to-left line, where the bidi rules alone would show
+// "% 25+". Plain numbers and names such as "F11" need no help.
+std::string isolateNumbers(const std::string& s) {
+    static const char kLri[] = "\xE2\x81\xA6", kPdi[] = "\xE2\x81\xA9";
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        const bool sign = (s[i] == '+' || s[i] == '-') && isDigit(s, i + 1);
+        const bool attached = i > 0 && isAsciiAlnum(s[i - 1]);
+        if ((!sign && !isDigit(s, i)) || attached) {
+            out += s[i++];
+            continue;
+        }
+        size_t j = sign ? i + 1 : i;
+        for (;;) {
+            while (isDigit(s, j)) ++j;
+            if (j + 1 < s.size() && (s[j] == '.' || s[j] == ',' || s[j] == ':' || s[j] == '/') && isDigit(s, j + 1))
+                ++j;
+            else
+                break;
+        }
+        bool percent = false;
+        if (j < s.size() && s[j] == '%') {
+            ++j;
+            percent = true;
+        } else if (j + 1 < s.size() && s[j] == ' ' && s[j + 1] == '%') {
+            j += 2;
+            percent = true;
+        }
+        if (sign || percent) out += kLri;
+        out.append(s, i, j - i);
+        if (sign || percent) out += kPdi;
+        i = j;
+    }
+    return out;
+}
+
+PangoLanguage* pangoLanguage() {
+    return pango_language_from_string(g_lang == "zh_TW" ? "zh-tw" : g_lang.c_str());
+}
+
 PangoLayout* makeLayout(const std::string& text) {
     bool pixel = true;
     std::string family;
     int size = 16;
     i18n::languageFont(g_lang, pixel, family, size);
-    if (family.empty()) family = "Unifont";
-    const char* lang = g_lang == "zh_TW" ? "zh-tw" : g_lang.c_str();
-    pango_context_set_language(g_ctx, pango_language_from_string(lang));
+    pango_context_set_language(g_ctx, pangoLanguage());
+    // The paragraph runs the language's way, never the first letter's: a
+    // right-to-left line that begins with the pet's name keeps the name at
+    // its right end. Screens themselves are not mirrored.
+    const bool rtl = i18n::rightToLeft(g_lang);
+    pango_context_set_base_dir(g_ctx, rtl ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
     PangoLayout* layout = pango_layout_new(g_ctx);
+    pango_layout_set_auto_dir(layout, FALSE);
     PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, family.c_str());
+    pango_font_description_set_family(desc, familyList(family).c_str());
     pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
-    const std::string valid = validUtf8(text);
+    const std::string valid = rtl ? isolateNumbers(validUtf8(text)) : validUtf8(text);
     pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
     return layout;
+}
+
+// Scripts written without spaces between words. Pango has a dictionary for
+// Thai only; ICU has its own for all four. Between two letters of such a
+// script a line may begin only where ICU finds a word end, and for Thai
+// where Pango's dictionary agrees, so no word is split when the two differ.
+bool dictionaryScript(gunichar c) {
+    const GUnicodeScript sc = g_unichar_get_script(c);
+    return sc == G_UNICODE_SCRIPT_THAI || sc == G_UNICODE_SCRIPT_LAO || sc == G_UNICODE_SCRIPT_KHMER ||
+           sc == G_UNICODE_SCRIPT_MYANMAR;
+}
+
+bool insideDictionaryRun(const std::string& s, size_t at) {
+    const char* before = g_utf8_find_prev_char(s.data(), s.data() + at);
+    return before && dictionaryScript(g_utf8_get_char(before)) && dictionaryScript(g_utf8_get_char(s.data() + at));
+}
+
+std::vector<size_t> icuLineStarts(const std::string& s) {
+    std::vector<size_t> starts;
+    UErrorCode err = U_ZERO_ERROR;
+    UText* ut = utext_openUTF8(nullptr, s.data(), static_cast<int64_t>(s.size()), &err);
+    UBreakIterator* bi = ubrk_open(UBRK_LINE, g_lang.c_str(), nullptr, 0, &err);
+    if (U_SUCCESS(err)) ubrk_setUText(bi, ut, &err);
+    if (U_SUCCESS(err))
+        for (int32_t b = ubrk_next(bi); b != UBRK_DONE && static_cast<size_t>(b) < s.size(); b = ubrk_next(bi))
+            starts.push_back(static_cast<size_t>(b));
+    if (bi) ubrk_close(bi);
+    utext_close(ut);
+    return starts;
+}
+
+// Pango's positions outside such runs; inside them, ICU's (Thai: both).
+std::vector<size_t> withDictionaryBreaks(const std::string& s, const std::vector<size_t>& pango) {
+    bool any = false;
+    for (const char* p = s.data(); p < s.data() + s.size(); p = g_utf8_next_char(p))
+        any = any || dictionaryScript(g_utf8_get_char(p));
+    if (!any) return pango;
+    const std::vector<size_t> icu = icuLineStarts(s);
+    std::vector<size_t> out;
+    for (size_t at : pango)
+        if (!insideDictionaryRun(s, at) || std::binary_search(icu.begin(), icu.end(), at)) out.push_back(at);
+    for (size_t at : icu) {
+        if (!insideDictionaryRun(s, at)) continue;
+        const bool thai = g_unichar_get_script(g_utf8_get_char(s.data() + at)) == G_UNICODE_SCRIPT_THAI;
+        if (!thai) out.push_back(at);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
 }
 
 TextBitmap rasterise(const std::string& text) {
@@ -195,6 +306,43 @@ void pangoTextFine(Canvas& canvas, int X, int Y, const std::string& text, uint32
 
 void pangoText(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, int scale) {
     pangoTextFine(canvas, 2 * x, 2 * y, text, colour, scale);
+}
+
+std::vector<size_t> lineStarts(const std::string& text) {
+    std::vector<size_t> starts;
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        // Broken text: after each run of spaces, as plain word wrapping would.
+        for (size_t i = 1; i < text.size(); ++i)
+            if (text[i - 1] == ' ' && text[i] != ' ') starts.push_back(i);
+        return starts;
+    }
+    const glong n = g_utf8_strlen(text.data(), static_cast<gssize>(text.size()));
+    std::vector<PangoLogAttr> attrs(static_cast<size_t>(n) + 1);
+    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pangoLanguage(), attrs.data(), n + 1);
+    const char* p = text.data();
+    for (glong i = 0; i < n; ++i, p = g_utf8_next_char(p))
+        if (i > 0 && attrs[static_cast<size_t>(i)].is_line_break)
+            starts.push_back(static_cast<size_t>(p - text.data()));
+    return withDictionaryBreaks(text, starts);
+}
+
+std::vector<std::pair<std::string, std::string>> fontRuns(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> runs;
+    if (!g_ctx) return runs;
+    PangoLayout* layout = makeLayout(text);
+    const char* laid = pango_layout_get_text(layout);
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+        if (!run) continue;
+        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+        runs.emplace_back(std::string(laid + run->item->offset, static_cast<size_t>(run->item->length)),
+                          pango_font_description_get_family(d));
+        pango_font_description_free(d);
+    } while (pango_layout_iter_next_run(it));
+    pango_layout_iter_free(it);
+    g_object_unref(layout);
+    return runs;
 }
 
 int unknownGlyphs(const std::string& text) {

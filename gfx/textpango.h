@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gfx/canvas.h"
@@ -33,6 +34,13 @@ void pangoText(Canvas& canvas, int x, int y, const std::string& text, uint32_t c
 // For tests and tools: glyphs the loaded fonts lack for this text in the
 // current text language (-1 without fonts), and the number of cached texts.
 int unknownGlyphs(const std::string& text);
+// Each run of the laid-out text with the family of the font that draws it.
+std::vector<std::pair<std::string, std::string>> fontRuns(const std::string& text);
+
+// Byte offsets where a line of the text may begin, by the Unicode line
+// breaking rules of the text language's script (dictionary word ends for
+// Thai, Lao, Khmer and Burmese); works without fonts.
+std::vector<size_t> lineStarts(const std::string& text);
 size_t textCacheSize();
 
 }  // namespace gfx

@@ -133,6 +133,12 @@ bool isLanguage(const std::string& code) {
     return false;
 }
 
+bool rightToLeft(const std::string& code) {
+    for (const char* rtl : {"ar", "fa", "he", "ps", "ur"})
+        if (code == rtl) return true;
+    return false;
+}
+
 std::string chooseLanguage(const LocaleSource& source) {
     std::string code = fromPreferred(source);
     if (code.empty()) code = fromEnvironment(source);

@@ -53,6 +53,9 @@ const std::vector<Language>& languages();
 // How the text path draws a language; unknown codes get the pixel-font defaults.
 void languageFont(const std::string& code, bool& pixelFont, std::string& family, int& pixelSize);
 bool isLanguage(const std::string& code);
+// True for the languages written right to left (ar, fa, he, ps, ur): their
+// paragraphs run right to left whatever character a text begins with.
+bool rightToLeft(const std::string& code);
 // Builds a fresh copy of every language's lookup table and answers the
 // number of texts in them (for the benchmark). A run builds a language's
 // table only when a lookup first needs it.

@@ -5,7 +5,7 @@ set -e
 
 PKGS="build-essential cmake ninja-build ccache pkg-config \
 libsdl2-dev libpango1.0-dev libcairo2-dev libfontconfig-dev libglib2.0-dev \
-libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev \
+libsodium-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-unifont fonts-noto-core clang libclang-rt-14-dev \
 xvfb xauth dbus imagemagick sox desktop-file-utils appstream"
 

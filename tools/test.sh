@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the normal build
-# (under CTest, then each test program whole and shuffled), the fuzz targets
+# (under CTest, then each test program whole and shuffled), the fit check of
+# every screen in every language, the fuzz targets
 # for a bounded time, and the unit tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Builds and tests use every core; JOBS=<n> (or
 # CMAKE_BUILD_PARALLEL_LEVEL) limits them.
@@ -27,6 +28,16 @@ for area in platform core i18n gfx sound store kacrash app; do
   fi
   echo "test_$area: whole and shuffled with seed $SEED, passed"
 done
+
+# Every screen in every language under the layout-fit checker: nothing may
+# stick out of its card and no label may be cut with "..". Each run mostly
+# waits for its frames, so several run per core.
+if ! FIT_SECONDS=1 FIT_JOBS=$((JOBS * 3)) ./tools/fitcheck.sh all build > build/fitcheck_all.log 2>&1; then
+  grep -E 'sticks out|cut to fit|^fitcheck:' build/fitcheck_all.log | head -40
+  echo "fitcheck: labels stick out or are cut (build/fitcheck_all.log)" >&2
+  exit 1
+fi
+tail -1 build/fitcheck_all.log
 
 # Fuzzing with clang and libFuzzer: the save text reader, its round trip
 # through the writer and the sealed container, about 30 s each on the kept

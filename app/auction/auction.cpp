@@ -226,7 +226,7 @@ void Auction::drawFooter(App& app, gfx::Canvas& c, const core::Game& game, int64
             fx += 5;
         }
     }
-    gfx::textShadow(c, fx, 166, ui::fitText(footer, 316 - fx), 0xfffff7e8, ui::kInk, 1);
+    gfx::textShadow(c, fx, 166, ui::fitName(footer, 316 - fx), 0xfffff7e8, ui::kInk, 1);
 }
 
 void Auction::drawGavels(App& app, gfx::Canvas& c) {

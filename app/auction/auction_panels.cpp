@@ -49,7 +49,7 @@ bool noRoomFor(App& app, const core::Game& game, const std::string& item, int ty
 bool Auction::panelFrame(App& app, gfx::Canvas& c, const std::string& title, int* px, int* py) {
     ui::panel(c, 34, 20, 252, 148, 0xfff7e3c4);
     c.fill(36, 22, 248, 13, 0xff9a6ad0);
-    gfx::textShadow(c, 40, 24, ui::fitText(title, 220), kAuctionCream, ui::kInk, 1);
+    gfx::textShadow(c, 40, 24, ui::fitName(title, 220), kAuctionCream, ui::kInk, 1);
     if (ui::button(app, c, 268, 22, 15, 13, "X")) {
         panel = 0;
         consume(app);

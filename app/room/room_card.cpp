@@ -139,7 +139,7 @@ CardText cardText(const RoomFrame& f, const Room& room, const std::vector<core::
     if (room.animals.renaming) return out;
     if (const char* hint = animalHint(f, pieces, i)) out.hints = gfx::wrap(i18n::T(hint), kHintWidth);
     if (const core::LivestockDef* row = core::findLivestock(pieces[i].id))
-        out.eats = ui::fitText(fmt(i18n::T("animal.eats"), feedNames(*row).c_str()), kHintWidth);
+        out.eats = ui::fitName(fmt(i18n::T("animal.eats"), feedNames(*row).c_str()), kHintWidth);
     return out;
 }
 

@@ -310,7 +310,7 @@ void drawNestAsk(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     const int h = n * 10 + 76 + (offerRelease ? 18 : 0);
     const int y0 = 180 - h > 5 ? (180 - h) / 2 : 2;
     ui::panel(c, 40, y0, 240, h, 0xfffff7e8);
-    gfx::textCentered(c, 160, y0 + 6, ui::fitText(fmt(i18n::T("nest.from"), g.nest.parents.c_str()), 224), 0xff6a4596);
+    gfx::textCentered(c, 160, y0 + 6, ui::fitName(fmt(i18n::T("nest.from"), g.nest.parents.c_str()), 224), 0xff6a4596);
     gfx::drawEgg(c, 160, y0 + 48, f.app.t, 0.2);
     for (int i = 0; i < n; ++i) gfx::textCentered(c, 160, y0 + 52 + 10 * i, lines[i], 0xff2b1d33);
     const int y = y0 + 10 * n + 56;

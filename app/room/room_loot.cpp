@@ -89,7 +89,7 @@ void tile(gfx::Canvas& c, int u, bool yellow) {
 
 void label(gfx::Canvas& c, int u, int w, const std::string& text) {
     if (w - 2 <= 0) return;
-    const std::string cut = ui::fitText(text, w - 2);
+    const std::string cut = ui::fitName(text, w - 2);
     gfx::text(c, u - gfx::textWidth(cut, 1) / 2, 86, cut, kPurple, 1);
 }
 

@@ -70,19 +70,23 @@ TEST_F(FitWidgets, ButtonsAndPanelsAreCards) {
     app::ui::sellAmounts(a, c, 100, 190, 60, 30);
     gfx::blit(c, bar, 180, 62);
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_NE(out[0].find("rahmen 10,10 40x14"), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("card 10,10 40x14"), std::string::npos) << out[0];
     EXPECT_NE(out[1].find("x13"), std::string::npos) << out[1];  // a sell button's card
-    // The button's own label is shortened to fit it.
+    // The button's own label is shortened to fit it: it does not stick out,
+    // but the cut is reported.
     out.clear();
     gfx::gFitScreen += "_label";
     gfx::fitReset(c);
-    app::ui::button(a, c, 10, 10, 40, 14, "a label much wider than forty pixels");
-    EXPECT_TRUE(out.empty());
+    const std::string wide = "a label much wider than forty pixels";
+    app::ui::button(a, c, 10, 10, 40, 14, wide);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], "FITCHECK " + gfx::gFitScreen + " text \"" + wide + "\" cut to fit: " +
+                          std::to_string(gfx::textWidth(wide)) + " wide, room 36");
 }
 
 TEST_F(FitWidgets, MarqueeStandsStillShortenedToItsSlot) {
     const std::string text = "a long line that scrolls in its narrow slot";
-    const std::string shown = app::ui::fitText(text, 60);
+    const std::string shown = app::ui::fitName(text, 60);
     ASSERT_NE(shown, text);
     app::ui::panel(c, 0, 0, 100, 40, 0xfffff7e8);
     app::ui::marquee(c, 20, 80, 10, text, 0xfffff7e8);
@@ -90,7 +94,7 @@ TEST_F(FitWidgets, MarqueeStandsStillShortenedToItsSlot) {
     // Something drawn over it names the shortened text, placed centred in the slot.
     gfx::text(c, 20 + (60 - gfx::textWidth(shown)) / 2, 10, "X", kInk);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_NE(out[0].find("ueberlappt \"" + shown + "\""), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("overlaps \"" + shown + "\""), std::string::npos) << out[0];
 }
 
 class Named : public app::Screen {
@@ -158,16 +162,17 @@ TEST(FitProgram, RunReportsFindingsOnStandardError) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
 
     static const std::regex item(
-        R"(FITCHECK \S+ (text|symbol) ".*" ragt \d+ hinaus: stueck -?\d+,-?\d+ \d+x\d+ rahmen -?\d+,-?\d+ \d+x\d+)");
+        R"(FITCHECK \S+ (text|symbol) ".*" sticks out \d+: item -?\d+,-?\d+ \d+x\d+ card -?\d+,-?\d+ \d+x\d+)");
     static const std::regex overlap(
-        R"(FITCHECK \S+ text ".*" ueberlappt ".*" \(\d+ Pixel beruehrt\): tinte -?\d+,-?\d+ \d+x\d+ gegen -?\d+,-?\d+ \d+x\d+)");
+        R"(FITCHECK \S+ text ".*" overlaps ".*" \(\d+ pixels touched\): ink -?\d+,-?\d+ \d+x\d+ against -?\d+,-?\d+ \d+x\d+)");
+    static const std::regex cut(R"(FITCHECK \S+ text ".*" cut to fit: \d+ wide, room -?\d+)");
     std::istringstream lines(r.err);
     std::string line;
     int touching = 0;
     while (std::getline(lines, line)) {
         if (line.rfind("FITCHECK", 0) != 0) continue;  // a sanitizer's own report may follow
-        EXPECT_TRUE(std::regex_match(line, item) || std::regex_match(line, overlap)) << line;
-        if (line.find("FITCHECK graveyard text") == 0 && line.find("ueberlappt \"" + wide + "\"") != std::string::npos)
+        EXPECT_TRUE(std::regex_match(line, item) || std::regex_match(line, overlap) || std::regex_match(line, cut)) << line;
+        if (line.find("FITCHECK graveyard text") == 0 && line.find("overlaps \"" + wide + "\"") != std::string::npos)
             ++touching;
     }
     // The graveyard moves the columns after a long name, so none touches it.

@@ -222,6 +222,28 @@ TEST_F(MenuTest, PickerListsEveryLanguageByOwnNameOnFourPages) {
     EXPECT_EQ(shown, 84);
 }
 
+// Names the pixel font covers are drawn in it even for languages that draw
+// their texts with fonts, so the Latin names of a page share one size.
+TEST_F(MenuTest, PickerDrawsLatinNamesInThePixelFont) {
+    for (const char* code : {"fr", "ha", "lv", "ku", "az"}) {
+        const int at = listIndex(code);
+        ScreenPtr s = makeLangPick();
+        for (int p = 0; p < at / 27; ++p) key(*s, Key::Right);
+        frame(*s);
+        const int i = at % 27, x = (i % 3) * 104 + 6, y = (i / 3) * 15 + 20;
+        std::string name;
+        for (const auto& l : i18n::languages())
+            if (l.code == code) name = l.name;
+        // The same button again over it, its name in the pixel font, changes nothing.
+        gfx::Canvas again = c;
+        ui::button(app, again, x, y, 101, 14, name, true, false);
+        int differ = 0;
+        for (int Y = 2 * y; Y < 2 * (y + 14); ++Y)
+            for (int X = 2 * x; X < 2 * (x + 101); ++X) differ += again.at(X, Y) != c.at(X, Y);
+        EXPECT_EQ(differ, 0) << code;
+    }
+}
+
 TEST_F(MenuTest, PickerOpensOnThePageOfTheChoiceWithItInGold) {
     const struct {
         std::string code;
@@ -376,7 +398,7 @@ TEST_F(MenuTest, LicencesTitleLosesItsTrailingColon) {
 TEST(Licences, ListsWhatTheProgramCarries) {
     int n = 0;
     const Component* rows = components(&n);
-    ASSERT_EQ(n, 42);
+    ASSERT_EQ(n, 43);
     EXPECT_STREQ(rows[0].name, "SDL2");
     EXPECT_STREQ(rows[0].licence, "zlib");
     auto find = [&](const char* name) -> const Component* {
@@ -391,6 +413,7 @@ TEST(Licences, ListsWhatTheProgramCarries) {
                     {"Cairo", "LGPL-2.1 / MPL-1.1"},
                     {"GLib / GObject / GIO / GModule", "LGPL-2.1+"},
                     {"libsodium", "ISC"},
+                    {"ICU", "MIT"},
                     {"GNU Unifont", "GPL-2.0+ font exc. / OFL-1.1"},
                     {"Noto Sans (Teilschriften)", "SIL OFL 1.1"}};
     for (const auto& e : expected) {

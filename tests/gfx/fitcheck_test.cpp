@@ -56,7 +56,7 @@ TEST_F(FitHooks, TextStickingOutOfItsPanelIsReportedOnce) {
     gfx::text(c, 10, 20, kSixty, kInk);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0], "FITCHECK " + screen() + " text \"" + kSixty +
-                          "\" ragt 20 hinaus: stueck 10,20 60x8 rahmen 0,0 50x40");
+                          "\" sticks out 20: item 10,20 60x8 card 0,0 50x40");
     for (int i = 0; i < 3; ++i) {
         nextFrame();
         gfx::fitFrame(c, 0, 0, 50, 40);
@@ -73,7 +73,7 @@ TEST_F(FitHooks, PositionsCountFromTheCanvasEdge) {
     gfx::fitFrame(c, 0, 0, 50, 40);
     gfx::text(c, 10, 20, kSixty, kInk);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_NE(out[0].find("stueck 55,23 60x8 rahmen 45,3 50x40"), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("item 55,23 60x8 card 45,3 50x40"), std::string::npos) << out[0];
 }
 
 TEST_F(FitHooks, ShadowedAndCentredTextsReportTheirOwnBoxes) {
@@ -82,8 +82,8 @@ TEST_F(FitHooks, ShadowedAndCentredTextsReportTheirOwnBoxes) {
     gfx::textCentered(c, 90, 25, kSixty + " ", kInk, 1);  // 64 wide, left edge 58
     gfx::text(c, 0, 0, "", kInk);                         // nothing
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_NE(out[0].find("ragt 6 hinaus: stueck 45,10 61x8"), std::string::npos) << out[0];
-    EXPECT_NE(out[1].find("ragt 22 hinaus: stueck 58,25 64x8"), std::string::npos) << out[1];
+    EXPECT_NE(out[0].find("sticks out 6: item 45,10 61x8"), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find("sticks out 22: item 58,25 64x8"), std::string::npos) << out[1];
 }
 
 TEST_F(FitHooks, SpritesReportSymbolsExceptTintedAndTranslucentOnes) {
@@ -95,7 +95,7 @@ TEST_F(FitHooks, SpritesReportSymbolsExceptTintedAndTranslucentOnes) {
     EXPECT_TRUE(out.empty());
     gfx::blit(c, s, 15, 10, false, 2);  // 20 x 4
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0], "FITCHECK " + screen() + " symbol \"\" ragt 15 hinaus: stueck 15,10 20x4 rahmen 0,0 20x20");
+    EXPECT_EQ(out[0], "FITCHECK " + screen() + " symbol \"\" sticks out 15: item 15,10 20x4 card 0,0 20x20");
     nextFrame();
     gfx::fitFrame(c, 0, 0, 20, 21);
     gfx::blitAlpha(c, s, 15, 0, 255);
@@ -108,7 +108,7 @@ TEST_F(FitHooks, TextsTouchingOnTheCanvas) {
     EXPECT_TRUE(out.empty());
     block("C", 9, 13, 1, 1);   // corner to corner with A
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0], "FITCHECK " + screen() + " text \"C\" ueberlappt \"A\" (1 Pixel beruehrt): tinte 9,13 1x1 gegen 10,10 3x3");
+    EXPECT_EQ(out[0], "FITCHECK " + screen() + " text \"C\" overlaps \"A\" (1 pixels touched): ink 9,13 1x1 against 10,10 3x3");
 }
 
 TEST_F(FitHooks, SameTextRedrawnCloseByIsNoOverlap) {
@@ -117,7 +117,7 @@ TEST_F(FitHooks, SameTextRedrawnCloseByIsNoOverlap) {
     EXPECT_TRUE(out.empty());
     gfx::text(c, 13, 10, "Hi", kInk);  // 6 device pixels away: beyond the slack
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_NE(out[0].find("text \"Hi\" ueberlappt \"Hi\""), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("text \"Hi\" overlaps \"Hi\""), std::string::npos) << out[0];
 }
 
 TEST_F(FitHooks, StrongDimmingHidesEarlierTexts) {

@@ -44,7 +44,7 @@ TEST_F(Kalayout, ItemStickingOutOfItsCardIsReportedOncePerCardSizeAndScreen) {
     kalayout::frame(0, 0, 50, 40);
     kalayout::item(10, 20, 60, 8, "text", "Hello");
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0], "FITCHECK " + screen() + " text \"Hello\" ragt 20 hinaus: stueck 10,20 60x8 rahmen 0,0 50x40");
+    EXPECT_EQ(out[0], "FITCHECK " + screen() + " text \"Hello\" sticks out 20: item 10,20 60x8 card 0,0 50x40");
 
     // Later frames repeat nothing.
     for (int i = 0; i < 3; ++i) {
@@ -71,12 +71,12 @@ TEST_F(Kalayout, OverhangIsTheLargestOfTheFourSides) {
     const Case cases[] = {
         {10, 10, 20, 10, nullptr},                         // inside
         {0, 0, 50, 40, nullptr},                           // exactly the card
-        {-2, 10, 20, 10, "ragt 2 hinaus"},                 // left; the anchor just inside
+        {-2, 10, 20, 10, "sticks out 2:"},                 // left; the anchor just inside
         {-3, 10, 20, 10, nullptr},                         // anchor outside: not checked
-        {10, -3, 20, 10, "ragt 3 hinaus"},                 // top
-        {10, 35, 20, 10, "ragt 5 hinaus"},                 // bottom
-        {40, 10, 12, 10, "ragt 2 hinaus"},                 // right
-        {-2, -1, 60, 50, "ragt 9 hinaus"},                 // several sides: the bottom wins
+        {10, -3, 20, 10, "sticks out 3:"},                 // top
+        {10, 35, 20, 10, "sticks out 5:"},                 // bottom
+        {40, 10, 12, 10, "sticks out 2:"},                 // right
+        {-2, -1, 60, 50, "sticks out 9:"},                 // several sides: the bottom wins
     };
     for (const Case& c : cases) {
         out.clear();
@@ -98,7 +98,7 @@ TEST_F(Kalayout, InnermostCardHoldingTheAnchorDecides) {
     kalayout::frame(10, 10, 30, 20);  // inner, drawn later
     kalayout::item(12, 12, 40, 8, "text", "wide");  // fits the outer card, not the inner
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_NE(out[0].find("ragt 12 hinaus: stueck 12,12 40x8 rahmen 10,10 30x20"), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("sticks out 12: item 12,12 40x8 card 10,10 30x20"), std::string::npos) << out[0];
 
     // The anchor (x + 2, y + 3) outside the inner card: the outer one holds it.
     kalayout::item(60, 60, 40, 8, "text", "free");
@@ -144,9 +144,9 @@ TEST_F(Kalayout, TouchingTextsReportTheirNeighbourPairs) {
             continue;
         }
         ASSERT_EQ(out.size(), 1u) << c.name;
-        EXPECT_EQ(out[0], "FITCHECK " + screen() + c.name + " text \"B\" ueberlappt \"A\" (" + std::to_string(c.pairs) +
-                              " Pixel beruehrt): tinte " + std::to_string(c.b[0]) + "," + std::to_string(c.b[1]) +
-                              " 2x2 gegen 0,0 2x2");
+        EXPECT_EQ(out[0], "FITCHECK " + screen() + c.name + " text \"B\" overlaps \"A\" (" + std::to_string(c.pairs) +
+                              " pixels touched): ink " + std::to_string(c.b[0]) + "," + std::to_string(c.b[1]) +
+                              " 2x2 against 0,0 2x2");
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(Kalayout, SameTextAtNearlyTheSamePlaceIsNotAnOverlap) {
     EXPECT_TRUE(out.empty());
     text("Hi", {{16, 10, 10, 4}});   // 6 off: a real overlap
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_NE(out[0].find("text \"Hi\" ueberlappt \"Hi\""), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("text \"Hi\" overlaps \"Hi\""), std::string::npos) << out[0];
 }
 
 TEST_F(Kalayout, EachOtherTextIsReportedInTheOrderFirstTouched) {
@@ -166,10 +166,10 @@ TEST_F(Kalayout, EachOtherTextIsReportedInTheOrderFirstTouched) {
     text("B", {{10, 0, 2, 2}});
     text("C", {{9, 0, 1, 1}, {2, 0, 1, 1}});  // touches B first, then A
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_NE(out[0].find("ueberlappt \"B\""), std::string::npos);
-    EXPECT_NE(out[1].find("ueberlappt \"A\""), std::string::npos);
+    EXPECT_NE(out[0].find("overlaps \"B\""), std::string::npos);
+    EXPECT_NE(out[1].find("overlaps \"A\""), std::string::npos);
     // The ink box is the union of all rectangles.
-    EXPECT_NE(out[0].find("tinte 2,0 8x1"), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("ink 2,0 8x1"), std::string::npos) << out[0];
 }
 
 TEST_F(Kalayout, CoverHidesEarlierTexts) {
@@ -186,7 +186,7 @@ TEST_F(Kalayout, InkOutsideTheSurfaceCountsForTheBoxOnly) {
     text("C", {{195, 95, 20, 20}});
     text("D", {{194, 94, 1, 1}});
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_NE(out[0].find("gegen 195,95 20x20"), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("against 195,95 20x20"), std::string::npos) << out[0];
 }
 
 TEST_F(Kalayout, MessagesAreInCanvasPixels) {
@@ -195,13 +195,13 @@ TEST_F(Kalayout, MessagesAreInCanvasPixels) {
     kalayout::item(21, 41, 121, 17, "text", "Wide");
     ASSERT_EQ(out.size(), 1u);
     // Overhang 41 rounds up; positions and sizes round toward zero.
-    EXPECT_EQ(out[0], "FITCHECK " + screen() + " text \"Wide\" ragt 21 hinaus: stueck 10,20 60x8 rahmen 0,0 50x40");
+    EXPECT_EQ(out[0], "FITCHECK " + screen() + " text \"Wide\" sticks out 21: item 10,20 60x8 card 0,0 50x40");
 
     text("A", {{0, 0, 3, 3}});
     text("B", {{3, 3, 5, 3}});
     ASSERT_EQ(out.size(), 2u);
     // Ink widths and heights round up.
-    EXPECT_NE(out[1].find("(1 Pixel beruehrt): tinte 1,1 3x2 gegen 0,0 2x2"), std::string::npos) << out[1];
+    EXPECT_NE(out[1].find("(1 pixels touched): ink 1,1 3x2 against 0,0 2x2"), std::string::npos) << out[1];
 }
 
 TEST_F(Kalayout, OffRecordsAndPrintsNothing) {
