@@ -286,17 +286,127 @@ static inline void addSaturated(uint32_t* two, uint64_t a) {
 #endif
 }
 
+namespace {
+
+// Adds a to n device pixels (n even), each byte saturating at 255.
+void addSpan(uint32_t* p, size_t n, uint64_t a) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi64x(static_cast<long long>(a));
+    for (; i + 4 <= n; i += 4) {
+        __m128i* q = reinterpret_cast<__m128i*>(p + i);
+        _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), four));
+    }
+#endif
+    for (; i < n; i += 2) addSaturated(p + i, a);
+}
+
+// The rings of one glow shape: on row dy of the quarter ellipse, column
+// offsets [from, to) lie in ring k, by the pixel formula
+// d = (dx/rx)^2 + (dy/ry)^2, k = ceil((1 - d) n), 0 outside (d >= 1).
+// Rings only fall with the distance, so a row is at most n runs, nearest
+// first, each found by halving.
+struct GlowRun {
+    int from, to, k;
+};
+
+struct GlowRing {
+    int rx, n;
+    double vv;
+
+    int at(int dx) const {
+        const double u = static_cast<double>(dx) / rx;
+        const double d = u * u + vv;
+        if (d >= 1) return 0;
+        const double ring = (1 - d) * n;
+        int k = static_cast<int>(ring);
+        if (k < ring) ++k;  // ceil of a positive value
+        return k;
+    }
+};
+
+// Appends the runs of row dy; returns how many.
+int glowRow(int rx, int ry, int n, int dy, GlowRun* out) {
+    const double v = static_cast<double>(dy) / ry;
+    const GlowRing ring{rx, n, v * v};
+    int count = 0;
+    for (int from = 0; from < rx;) {
+        const int k = ring.at(from);
+        if (k == 0) break;
+        int lo = from, hi = rx;  // ring(lo) == k; hi past the run (dx = rx lies outside)
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            (ring.at(mid) == k ? lo : hi) = mid;
+        }
+        out[count++] = {from, lo + 1, k};
+        from = lo + 1;
+    }
+    return count;
+}
+
+constexpr int kMaxRuns = 15;
+
+// The runs of every row of one glow size, worked out once.
+struct GlowShape {
+    int rx = 0, ry = 0, n = 0;
+    std::vector<int> rowAt;  // runs of row dy: rowAt[dy] .. rowAt[dy + 1]
+    std::vector<GlowRun> runs;
+
+    void build(int srx, int sry, int sn) {
+        rx = srx;
+        ry = sry;
+        n = sn;
+        rowAt.assign(1, 0);
+        runs.clear();
+        GlowRun row[kMaxRuns];
+        for (int dy = 0; dy <= ry; ++dy) {
+            const int m = glowRow(rx, ry, n, dy, row);
+            runs.insert(runs.end(), row, row + m);
+            rowAt.push_back(static_cast<int>(runs.size()));
+        }
+    }
+};
+
+// The shapes of the glows drawn lately. Glow sizes are constants of the
+// drawing code, so a frame finds all of its shapes here after the first.
+// Sizes beyond any view are not kept: their visible rows are worked out
+// each time.
+constexpr int kKeptRadius = 1024;
+
+const GlowShape& glowShape(int rx, int ry, int n) {
+    constexpr size_t kKept = 64;
+    thread_local std::vector<GlowShape> kept;
+    thread_local size_t next = 0;
+    for (const GlowShape& s : kept)
+        if (s.rx == rx && s.ry == ry && s.n == n) return s;
+    if (kept.size() < kKept) {
+        kept.emplace_back();
+        kept.back().build(rx, ry, n);
+        return kept.back();
+    }
+    GlowShape& s = kept[next];
+    next = (next + 1) % kKept;
+    s.build(rx, ry, n);
+    return s;
+}
+
+}  // namespace
+
 void Canvas::glow(int cx, int cy, int rx, int ry, uint32_t colour, double strength) {
     if (rx < 1 || ry < 1 || !(strength > 0.004)) return;
     const int n = rx > 60 ? 14 : 6;
     const int T = usedW();
     const int bx = ox + sideL;
-    int xa = std::max(0, cx - rx + bx), xb = std::min(T - 1, cx + rx + bx);
-    int ya = std::max(0, cy - ry + oy), yb = std::min(h - 1, cy + ry + oy);
-    if (xa > xb || ya > yb) return;
+    // 64-bit sums: the centre may lie far outside with a huge radius.
+    const long long lxa = std::max<long long>(0, static_cast<long long>(cx) - rx + bx);
+    const long long lxb = std::min<long long>(T - 1, static_cast<long long>(cx) + rx + bx);
+    const long long lya = std::max<long long>(0, static_cast<long long>(cy) - ry + oy);
+    const long long lyb = std::min<long long>(h - 1, static_cast<long long>(cy) + ry + oy);
+    if (lxa > lxb || lya > lyb) return;
+    const int xa = static_cast<int>(lxa), xb = static_cast<int>(lxb);
+    const int ya = static_cast<int>(lya), yb = static_cast<int>(lyb);
     const double R = (colour >> 16) & 0xFF, G = (colour >> 8) & 0xFF, B = colour & 0xFF;
-    // The light falls off in n rings, each adding one fixed amount per channel;
-    // the squared column distances are the same on every row.
+    // The light falls off in n rings, each adding one fixed amount per channel.
     uint64_t add[15];
     for (int k = 1; k <= n; ++k) {
         const double I = static_cast<double>(k) / n * strength;
@@ -305,50 +415,37 @@ void Canvas::glow(int cx, int cy, int rx, int ry, uint32_t colour, double streng
                              static_cast<uint64_t>(std::min(255.0, B * I));
         add[k] = one | (one << 32);
     }
-    // The rings are symmetric about the centre column and row (the squared
-    // distances are exactly equal on both sides), so each ring value is
-    // worked out once for up to four pixels. Distances run from the nearest
-    // to the farthest visible column and row.
-    const int Xc = cx + bx, Yc = cy + oy;
-    auto span = [](int c, int lo, int hi, int* near, int* far) {
-        *near = c < lo ? lo - c : c > hi ? c - hi : 0;
-        *far = std::max(std::abs(c - lo), std::abs(hi - c));
+    // Each visible row adds its runs of the shape on both sides of the centre
+    // column, clipped to the visible columns: the cost is the lit area.
+    const GlowShape* shape = rx <= kKeptRadius && ry <= kKeptRadius ? &glowShape(rx, ry, n) : nullptr;
+    GlowRun own[kMaxRuns];
+    const long long Xc = static_cast<long long>(cx) + bx, Yc = static_cast<long long>(cy) + oy;
+    auto span = [&](uint32_t* row, long long X0, long long X1, uint64_t a) {  // columns X0..X1
+        X0 = std::max<long long>(X0, xa);
+        X1 = std::min<long long>(X1, xb);
+        if (X0 > X1) return;
+        const size_t words = static_cast<size_t>(2 * (X1 - X0 + 1));
+        addSpan(row + 2 * X0, words, a);
+        addSpan(row + kStoreW + 2 * X0, words, a);
     };
-    int dxLo, dxHi, dyLo, dyHi;
-    span(Xc, xa, xb, &dxLo, &dxHi);
-    span(Yc, ya, yb, &dyLo, &dyHi);
-    double uu[kStoreW / 2 + 1];
-    for (int dx = dxLo; dx <= dxHi; ++dx) {
-        const double u = static_cast<double>(dx) / rx;
-        uu[dx - dxLo] = u * u;
-    }
-    auto add2 = [&](int X, int Y, uint64_t a) {
-        if (X < xa || X > xb) return;
-        uint32_t* row0 = px.data() + static_cast<size_t>(2 * Y) * kStoreW + 2 * X;
-        addSaturated(row0, a);
-        addSaturated(row0 + kStoreW, a);
-    };
-    for (int dy = dyLo; dy <= dyHi; ++dy) {
-        const int Ya = Yc - dy, Yb = Yc + dy;
-        const bool upper = Ya >= ya && Ya <= yb, lower = dy > 0 && Yb >= ya && Yb <= yb;
-        if (!upper && !lower) continue;
-        const double v = static_cast<double>(dy) / ry;
-        const double vv = v * v;
-        for (int dx = dxLo; dx <= dxHi; ++dx) {
-            const double d = uu[dx - dxLo] + vv;
-            if (d >= 1) break;  // farther columns lie outside too
-            const double ring = (1 - d) * n;
-            int k = static_cast<int>(ring);
-            if (k < ring) ++k;  // ceil of a positive value
-            const uint64_t a = add[k];
-            if (upper) {
-                add2(Xc - dx, Ya, a);
-                if (dx > 0) add2(Xc + dx, Ya, a);
-            }
-            if (lower) {
-                add2(Xc - dx, Yb, a);
-                if (dx > 0) add2(Xc + dx, Yb, a);
-            }
+    for (int Y = ya; Y <= yb; ++Y) {
+        const long long dy = Y > Yc ? Y - Yc : Yc - Y;
+        if (dy > ry) continue;
+        uint32_t* row = px.data() + static_cast<size_t>(2 * Y) * kStoreW;
+        const GlowRun* runs = own;
+        int m = 0;
+        if (shape) {
+            runs = shape->runs.data() + shape->rowAt[static_cast<size_t>(dy)];
+            m = shape->rowAt[static_cast<size_t>(dy) + 1] - shape->rowAt[static_cast<size_t>(dy)];
+        } else {
+            m = glowRow(rx, ry, n, static_cast<int>(dy), own);
+        }
+        for (int r = 0; r < m; ++r) {
+            const GlowRun& run = runs[r];
+            const uint64_t a = add[run.k];
+            span(row, Xc + run.from, Xc + run.to - 1, a);
+            const int from = std::max(run.from, 1);  // the centre column once
+            if (from < run.to) span(row, Xc - run.to + 1, Xc - from, a);
         }
     }
 }

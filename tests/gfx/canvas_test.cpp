@@ -261,6 +261,96 @@ TEST(CanvasFilters, GlowRingsMatchTheirFormulaPerPixel) {
 
 namespace {
 
+// The glow as it was drawn pixel by pixel before it drew runs of a kept
+// shape: the reference its bytes must match.
+void glowPerPixel(Canvas& c, int cx, int cy, int rx, int ry, uint32_t colour, double strength) {
+    if (rx < 1 || ry < 1 || !(strength > 0.004)) return;
+    const int n = rx > 60 ? 14 : 6;
+    const int bx = c.ox + c.sideL;
+    const int xa = std::max(0, cx - rx + bx), xb = std::min(c.usedW() - 1, cx + rx + bx);
+    const int ya = std::max(0, cy - ry + c.oy), yb = std::min(c.h - 1, cy + ry + c.oy);
+    const double R = (colour >> 16) & 0xFF, G = (colour >> 8) & 0xFF, B = colour & 0xFF;
+    for (int Y = ya; Y <= yb; ++Y)
+        for (int X = xa; X <= xb; ++X) {
+            const double u = static_cast<double>(std::abs(X - cx - bx)) / rx;
+            const double v = static_cast<double>(std::abs(Y - cy - c.oy)) / ry;
+            const double d = u * u + v * v;
+            if (d >= 1) continue;
+            const double ring = (1 - d) * n;
+            int k = static_cast<int>(ring);
+            if (k < ring) ++k;
+            const double I = static_cast<double>(k) / n * strength;
+            const uint32_t add[3] = {static_cast<uint32_t>(std::min(255.0, R * I)),
+                                     static_cast<uint32_t>(std::min(255.0, G * I)),
+                                     static_cast<uint32_t>(std::min(255.0, B * I))};
+            for (int j = 0; j < 2; ++j)
+                for (int i = 0; i < 2; ++i) {
+                    uint32_t& p = c.px[static_cast<size_t>(2 * Y + j) * gfx::kStoreW + 2 * X + i];
+                    uint32_t out = p & 0xFF000000u;
+                    for (int s = 0; s < 3; ++s) {
+                        const int sh = 16 - 8 * s;
+                        out |= std::min(255u, ((p >> sh) & 0xFF) + add[s]) << sh;
+                    }
+                    p = out;
+                }
+        }
+}
+
+}  // namespace
+
+TEST(CanvasFilters, GlowMatchesThePerPixelGlowByteForByte) {
+    // Many glows of many sizes, overlapping and clipped, over views of every
+    // width and margin, each drawn both ways after the one before.
+    struct View {
+        int w, ox, sideL, sideR, h, oy;
+    } views[] = {{320, 0, 0, 0, 180, 0}, {400, 40, 0, 0, 180, 0}, {640, 160, 0, 0, 240, 0},
+                 {320, 0, 37, 23, 200, 11}, {560, 120, 0, 0, 240, 30}};
+    uint32_t h = 987654321u;
+    auto next = [&](int lo, int hi) {
+        h = h * 1664525u + 1013904223u;
+        return lo + static_cast<int>((h >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    for (const View& v : views) {
+        Canvas fast = patchy();
+        fast.w = v.w;
+        fast.ox = v.ox;
+        fast.sideL = v.sideL;
+        fast.sideR = v.sideR;
+        fast.h = v.h;
+        fast.oy = v.oy;
+        Canvas slow = fast;
+        for (int i = 0; i < 120; ++i) {
+            const int rx = i % 4 == 0 ? next(60, 200) : next(1, 70), ry = next(1, 130);
+            const int cx = next(-v.ox - 250, v.w + 250), cy = next(-v.oy - 150, v.h + 150);
+            const uint32_t colour = static_cast<uint32_t>(next(0, 0xFFFFFF)) | 0xFF000000u;
+            const double strength = next(0, 1200) / 1000.0;
+            fast.glow(cx, cy, rx, ry, colour, strength);
+            glowPerPixel(slow, cx, cy, rx, ry, colour, strength);
+            ASSERT_EQ(fast.px, slow.px) << v.w << " glow " << i << ": " << cx << "," << cy << " " << rx << "x" << ry;
+        }
+    }
+    // The lamps' sizes over the widest view, and sizes too big to keep.
+    Canvas fast = patchy(), slow = patchy();
+    fast.w = slow.w = 640;
+    fast.ox = slow.ox = 160;
+    fast.h = slow.h = 240;
+    struct Glow {
+        int cx, cy, rx, ry;
+        uint32_t colour;
+        double strength;
+    } glows[] = {{160, 30, 190, 120, 0xffffc46c, 0.15}, {160, 48, 162, 120, 0xffffc46c, 0.17},
+                 {160, 44, 55, 42, 0xffffd890, 0.12},  {60, 48, 104, 76, 0xffffc46c, 0.17},
+                 {-100, 90, 130, 96, 0xffffc46c, 3.0}, {400, 100, 2000, 1500, 0xff102030, 0.5},
+                 {160, 90, 100000, 3, 0xff405060, 0.3}, {-5000, -5000, 5030, 5020, 0xffffffff, 1}};
+    for (const Glow& g : glows) {
+        fast.glow(g.cx, g.cy, g.rx, g.ry, g.colour, g.strength);
+        glowPerPixel(slow, g.cx, g.cy, g.rx, g.ry, g.colour, g.strength);
+        ASSERT_EQ(fast.px, slow.px) << g.rx << "x" << g.ry;
+    }
+}
+
+namespace {
+
 // A 400-wide canvas: 40 logical columns of margin on each side.
 Canvas wide() {
     Canvas c;
