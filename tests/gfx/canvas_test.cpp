@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gfx/canvas.h"
+#include "support/glow_reference.h"
 
 using gfx::Canvas;
 
@@ -259,45 +260,6 @@ TEST(CanvasFilters, GlowRingsMatchTheirFormulaPerPixel) {
     }
 }
 
-namespace {
-
-// The glow as it was drawn pixel by pixel before it drew runs of a kept
-// shape: the reference its bytes must match.
-void glowPerPixel(Canvas& c, int cx, int cy, int rx, int ry, uint32_t colour, double strength) {
-    if (rx < 1 || ry < 1 || !(strength > 0.004)) return;
-    const int n = rx > 60 ? 14 : 6;
-    const int bx = c.ox + c.sideL;
-    const int xa = std::max(0, cx - rx + bx), xb = std::min(c.usedW() - 1, cx + rx + bx);
-    const int ya = std::max(0, cy - ry + c.oy), yb = std::min(c.h - 1, cy + ry + c.oy);
-    const double R = (colour >> 16) & 0xFF, G = (colour >> 8) & 0xFF, B = colour & 0xFF;
-    for (int Y = ya; Y <= yb; ++Y)
-        for (int X = xa; X <= xb; ++X) {
-            const double u = static_cast<double>(std::abs(X - cx - bx)) / rx;
-            const double v = static_cast<double>(std::abs(Y - cy - c.oy)) / ry;
-            const double d = u * u + v * v;
-            if (d >= 1) continue;
-            const double ring = (1 - d) * n;
-            int k = static_cast<int>(ring);
-            if (k < ring) ++k;
-            const double I = static_cast<double>(k) / n * strength;
-            const uint32_t add[3] = {static_cast<uint32_t>(std::min(255.0, R * I)),
-                                     static_cast<uint32_t>(std::min(255.0, G * I)),
-                                     static_cast<uint32_t>(std::min(255.0, B * I))};
-            for (int j = 0; j < 2; ++j)
-                for (int i = 0; i < 2; ++i) {
-                    uint32_t& p = c.px[static_cast<size_t>(2 * Y + j) * gfx::kStoreW + 2 * X + i];
-                    uint32_t out = p & 0xFF000000u;
-                    for (int s = 0; s < 3; ++s) {
-                        const int sh = 16 - 8 * s;
-                        out |= std::min(255u, ((p >> sh) & 0xFF) + add[s]) << sh;
-                    }
-                    p = out;
-                }
-        }
-}
-
-}  // namespace
-
 TEST(CanvasFilters, GlowMatchesThePerPixelGlowByteForByte) {
     // Many glows of many sizes, overlapping and clipped, over views of every
     // width and margin, each drawn both ways after the one before.
@@ -325,7 +287,7 @@ TEST(CanvasFilters, GlowMatchesThePerPixelGlowByteForByte) {
             const uint32_t colour = static_cast<uint32_t>(next(0, 0xFFFFFF)) | 0xFF000000u;
             const double strength = next(0, 1200) / 1000.0;
             fast.glow(cx, cy, rx, ry, colour, strength);
-            glowPerPixel(slow, cx, cy, rx, ry, colour, strength);
+            testsupport::glowPerPixel(slow, cx, cy, rx, ry, colour, strength);
             ASSERT_EQ(fast.px, slow.px) << v.w << " glow " << i << ": " << cx << "," << cy << " " << rx << "x" << ry;
         }
     }
@@ -344,8 +306,41 @@ TEST(CanvasFilters, GlowMatchesThePerPixelGlowByteForByte) {
                  {160, 90, 100000, 3, 0xff405060, 0.3}, {-5000, -5000, 5030, 5020, 0xffffffff, 1}};
     for (const Glow& g : glows) {
         fast.glow(g.cx, g.cy, g.rx, g.ry, g.colour, g.strength);
-        glowPerPixel(slow, g.cx, g.cy, g.rx, g.ry, g.colour, g.strength);
+        testsupport::glowPerPixel(slow, g.cx, g.cy, g.rx, g.ry, g.colour, g.strength);
         ASSERT_EQ(fast.px, slow.px) << g.rx << "x" << g.ry;
+    }
+}
+
+TEST(CanvasFilters, ShadeTintGlowsIsShadeTintThenEachGlow) {
+    // Overlapping glows strong enough to saturate, partly outside the
+    // rectangle and the view, over views of several widths.
+    const gfx::Glow glows[] = {{160, 48, 162, 120, 0xffffc46c, 0.17}, {160, 44, 55, 42, 0xffffd890, 0.12},
+                               {60, 90, 104, 76, 0xffffc46c, 0.9},    {56, 86, 35, 27, 0xffffd890, 2.5},
+                               {-150, 100, 130, 96, 0xffffc46c, 0.4}, {470, 150, 44, 34, 0xff30a0ff, 1.2},
+                               {160, 30, 190, 120, 0xffffc46c, 0.15}, {100, 5, 7, 5, 0xffffffff, 0.003}};
+    struct Case {
+        int w, ox, h, x, y, fw, fh, n;
+        double f, g;
+    } cases[] = {{320, 0, 180, 0, 14, 320, 150, 8, 0.26, 0.14},     {640, 160, 240, -160, 14, 640, 190, 8, 0.2, 0.1},
+                 {400, 40, 180, -40, 14, 400, 136, 7, 0.26, 0.002}, {400, 40, 180, 30, 40, 100, 60, 8, 0.5, 0.3},
+                 {320, 0, 180, 0, 14, 320, 150, 1, 0.1, 0.05},      {320, 0, 180, 500, 14, 10, 10, 3, 0.3, 0.2},
+                 {320, 0, 180, 0, 14, 320, 150, 0, 0.26, 0.14}};
+    for (const Case& k : cases) {
+        // Device rows that differ, or logical pixels drawn as whole blocks.
+        Canvas one = patchy();
+        if (k.n % 2) {
+            one.clear(0xff404850);
+            for (int x = 0; x < 400; x += 3) one.fill(x - 40, (x * 7) % 150, 2, 40, 0xff000000u | (x * 0x10305u));
+        }
+        one.w = k.w;
+        one.ox = k.ox;
+        one.h = k.h;
+        Canvas each = one;
+        one.shadeTintGlows(k.x, k.y, k.fw, k.fh, k.f, 0xffffd49a, k.g, glows, static_cast<size_t>(k.n));
+        each.shadeTint(k.x, k.y, k.fw, k.fh, k.f, 0xffffd49a, k.g);
+        for (int i = 0; i < k.n; ++i)
+            testsupport::glowPerPixel(each, glows[i].cx, glows[i].cy, glows[i].rx, glows[i].ry, glows[i].colour, glows[i].strength);
+        EXPECT_EQ(one.px, each.px) << k.w << " " << k.x << " " << k.n;
     }
 }
 
