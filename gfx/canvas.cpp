@@ -286,18 +286,118 @@ static inline void addSaturated(uint32_t* two, uint64_t a) {
 #endif
 }
 
-void Canvas::glow(int cx, int cy, int rx, int ry, uint32_t colour, double strength) {
-    if (rx < 1 || ry < 1 || !(strength > 0.004)) return;
-    const int n = rx > 60 ? 14 : 6;
-    const int T = usedW();
-    const int bx = ox + sideL;
-    int xa = std::max(0, cx - rx + bx), xb = std::min(T - 1, cx + rx + bx);
-    int ya = std::max(0, cy - ry + oy), yb = std::min(h - 1, cy + ry + oy);
-    if (xa > xb || ya > yb) return;
+namespace {
+
+// Adds a to n device pixels (n even), each byte saturating at 255.
+void addSpan(uint32_t* p, size_t n, uint64_t a) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi64x(static_cast<long long>(a));
+    for (; i + 4 <= n; i += 4) {
+        __m128i* q = reinterpret_cast<__m128i*>(p + i);
+        _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), four));
+    }
+#endif
+    for (; i < n; i += 2) addSaturated(p + i, a);
+}
+
+// The rings of one glow shape: on row dy of the quarter ellipse, column
+// offsets [from, to) lie in ring k, by the pixel formula
+// d = (dx/rx)^2 + (dy/ry)^2, k = ceil((1 - d) n), 0 outside (d >= 1).
+// Rings only fall with the distance, so a row is at most n runs, nearest
+// first, each found by halving.
+struct GlowRun {
+    int from, to, k;
+};
+
+struct GlowRing {
+    int rx, n;
+    double vv;
+
+    int at(int dx) const {
+        const double u = static_cast<double>(dx) / rx;
+        const double d = u * u + vv;
+        if (d >= 1) return 0;
+        const double ring = (1 - d) * n;
+        int k = static_cast<int>(ring);
+        if (k < ring) ++k;  // ceil of a positive value
+        return k;
+    }
+};
+
+// Appends the runs of row dy; returns how many.
+int glowRow(int rx, int ry, int n, int dy, GlowRun* out) {
+    const double v = static_cast<double>(dy) / ry;
+    const GlowRing ring{rx, n, v * v};
+    int count = 0;
+    for (int from = 0; from < rx;) {
+        const int k = ring.at(from);
+        if (k == 0) break;
+        int lo = from, hi = rx;  // ring(lo) == k; hi past the run (dx = rx lies outside)
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            (ring.at(mid) == k ? lo : hi) = mid;
+        }
+        out[count++] = {from, lo + 1, k};
+        from = lo + 1;
+    }
+    return count;
+}
+
+constexpr int kMaxRuns = 15;
+
+// The runs of every row of one glow size, worked out once.
+struct GlowShape {
+    int rx = 0, ry = 0, n = 0;
+    std::vector<int> rowAt;  // runs of row dy: rowAt[dy] .. rowAt[dy + 1]
+    std::vector<GlowRun> runs;
+
+    void build(int srx, int sry, int sn) {
+        rx = srx;
+        ry = sry;
+        n = sn;
+        rowAt.assign(1, 0);
+        runs.clear();
+        GlowRun row[kMaxRuns];
+        for (int dy = 0; dy <= ry; ++dy) {
+            const int m = glowRow(rx, ry, n, dy, row);
+            runs.insert(runs.end(), row, row + m);
+            rowAt.push_back(static_cast<int>(runs.size()));
+        }
+    }
+};
+
+// The shapes of the glows drawn lately. Glow sizes are constants of the
+// drawing code, so a frame finds all of its shapes here after the first.
+// Sizes beyond any view are not kept: their visible rows are worked out
+// each time.
+constexpr int kKeptRadius = 1024;
+
+const GlowShape& glowShape(int rx, int ry, int n) {
+    constexpr size_t kKept = 64;
+    thread_local std::vector<GlowShape> kept;
+    thread_local size_t next = 0;
+    for (const GlowShape& s : kept)
+        if (s.rx == rx && s.ry == ry && s.n == n) return s;
+    if (kept.size() < kKept) {
+        kept.emplace_back();
+        kept.back().build(rx, ry, n);
+        return kept.back();
+    }
+    GlowShape& s = kept[next];
+    next = (next + 1) % kKept;
+    s.build(rx, ry, n);
+    return s;
+}
+
+}  // namespace
+
+namespace {
+
+// The added amount of each ring of a glow, per channel, twice over for two
+// device pixels.
+void glowRings(uint32_t colour, double strength, int n, uint64_t* add) {
     const double R = (colour >> 16) & 0xFF, G = (colour >> 8) & 0xFF, B = colour & 0xFF;
-    // The light falls off in n rings, each adding one fixed amount per channel;
-    // the squared column distances are the same on every row.
-    uint64_t add[15];
     for (int k = 1; k <= n; ++k) {
         const double I = static_cast<double>(k) / n * strength;
         const uint64_t one = (static_cast<uint64_t>(std::min(255.0, R * I)) << 16) |
@@ -305,52 +405,101 @@ void Canvas::glow(int cx, int cy, int rx, int ry, uint32_t colour, double streng
                              static_cast<uint64_t>(std::min(255.0, B * I));
         add[k] = one | (one << 32);
     }
-    // The rings are symmetric about the centre column and row (the squared
-    // distances are exactly equal on both sides), so each ring value is
-    // worked out once for up to four pixels. Distances run from the nearest
-    // to the farthest visible column and row.
-    const int Xc = cx + bx, Yc = cy + oy;
-    auto span = [](int c, int lo, int hi, int* near, int* far) {
-        *near = c < lo ? lo - c : c > hi ? c - hi : 0;
-        *far = std::max(std::abs(c - lo), std::abs(hi - c));
+}
+
+// Calls span(Y, X0, X1, add) for the runs of canvas columns X0..X1 of row Y
+// that one glow lights, within columns 0..T-1 and rows 0..H-1.
+template <typename Span>
+void glowSpans(const Glow& g, int bx, int oy, int T, int H, Span span) {
+    const int cx = g.cx, cy = g.cy, rx = g.rx, ry = g.ry;
+    if (rx < 1 || ry < 1 || !(g.strength > 0.004)) return;
+    const int n = rx > 60 ? 14 : 6;
+    // 64-bit sums: the centre may lie far outside with a huge radius.
+    const long long lxa = std::max<long long>(0, static_cast<long long>(cx) - rx + bx);
+    const long long lxb = std::min<long long>(T - 1, static_cast<long long>(cx) + rx + bx);
+    const long long lya = std::max<long long>(0, static_cast<long long>(cy) - ry + oy);
+    const long long lyb = std::min<long long>(H - 1, static_cast<long long>(cy) + ry + oy);
+    if (lxa > lxb || lya > lyb) return;
+    const int xa = static_cast<int>(lxa), xb = static_cast<int>(lxb);
+    const int ya = static_cast<int>(lya), yb = static_cast<int>(lyb);
+    // The light falls off in n rings, each adding one fixed amount per channel.
+    uint64_t add[15];
+    glowRings(g.colour, g.strength, n, add);
+    // Each visible row adds its runs of the shape on both sides of the centre
+    // column, clipped to the visible columns: the cost is the lit area.
+    const GlowShape* shape = rx <= kKeptRadius && ry <= kKeptRadius ? &glowShape(rx, ry, n) : nullptr;
+    GlowRun own[kMaxRuns];
+    const long long Xc = static_cast<long long>(cx) + bx, Yc = static_cast<long long>(cy) + oy;
+    auto clipped = [&](int Y, long long X0, long long X1, uint64_t a) {
+        X0 = std::max<long long>(X0, xa);
+        X1 = std::min<long long>(X1, xb);
+        if (X0 <= X1) span(Y, static_cast<int>(X0), static_cast<int>(X1), a);
     };
-    int dxLo, dxHi, dyLo, dyHi;
-    span(Xc, xa, xb, &dxLo, &dxHi);
-    span(Yc, ya, yb, &dyLo, &dyHi);
-    double uu[kStoreW / 2 + 1];
-    for (int dx = dxLo; dx <= dxHi; ++dx) {
-        const double u = static_cast<double>(dx) / rx;
-        uu[dx - dxLo] = u * u;
-    }
-    auto add2 = [&](int X, int Y, uint64_t a) {
-        if (X < xa || X > xb) return;
-        uint32_t* row0 = px.data() + static_cast<size_t>(2 * Y) * kStoreW + 2 * X;
-        addSaturated(row0, a);
-        addSaturated(row0 + kStoreW, a);
-    };
-    for (int dy = dyLo; dy <= dyHi; ++dy) {
-        const int Ya = Yc - dy, Yb = Yc + dy;
-        const bool upper = Ya >= ya && Ya <= yb, lower = dy > 0 && Yb >= ya && Yb <= yb;
-        if (!upper && !lower) continue;
-        const double v = static_cast<double>(dy) / ry;
-        const double vv = v * v;
-        for (int dx = dxLo; dx <= dxHi; ++dx) {
-            const double d = uu[dx - dxLo] + vv;
-            if (d >= 1) break;  // farther columns lie outside too
-            const double ring = (1 - d) * n;
-            int k = static_cast<int>(ring);
-            if (k < ring) ++k;  // ceil of a positive value
-            const uint64_t a = add[k];
-            if (upper) {
-                add2(Xc - dx, Ya, a);
-                if (dx > 0) add2(Xc + dx, Ya, a);
-            }
-            if (lower) {
-                add2(Xc - dx, Yb, a);
-                if (dx > 0) add2(Xc + dx, Yb, a);
-            }
+    for (int Y = ya; Y <= yb; ++Y) {
+        const long long dy = Y > Yc ? Y - Yc : Yc - Y;
+        if (dy > ry) continue;
+        const GlowRun* runs = own;
+        int m = 0;
+        if (shape) {
+            runs = shape->runs.data() + shape->rowAt[static_cast<size_t>(dy)];
+            m = shape->rowAt[static_cast<size_t>(dy) + 1] - shape->rowAt[static_cast<size_t>(dy)];
+        } else {
+            m = glowRow(rx, ry, n, static_cast<int>(dy), own);
+        }
+        for (int r = 0; r < m; ++r) {
+            const GlowRun& run = runs[r];
+            const uint64_t a = add[run.k];
+            clipped(Y, Xc + run.from, Xc + run.to - 1, a);
+            const int from = std::max(run.from, 1);  // the centre column once
+            if (from < run.to) clipped(Y, Xc - run.to + 1, Xc - from, a);
         }
     }
+}
+
+// Adds a to n logical pixels of a sum, each byte saturating at 255.
+void addWords(uint32_t* p, size_t n, uint32_t a) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(a));
+    for (; i + 4 <= n; i += 4) {
+        __m128i* q = reinterpret_cast<__m128i*>(p + i);
+        _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), four));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t two[2] = {p[i], 0};
+        addSaturated(two, a);
+        p[i] = two[0];
+    }
+}
+
+// Adds a to the device pixels of columns L..R of row Y.
+void addColumns(uint32_t* px, int Y, int L, int R, uint64_t a) {
+    if (L > R) return;
+    uint32_t* row = px + static_cast<size_t>(2 * Y) * kStoreW + 2 * L;
+    const size_t words = static_cast<size_t>(2 * (R - L + 1));
+    addSpan(row, words, a);
+    addSpan(row + kStoreW, words, a);
+}
+
+// Adds the sums of n logical pixels to their 2n device pixels of one row.
+void addSums(uint32_t* row, const uint32_t* sum, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 2 <= n; i += 2) {
+        const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sum + i));
+        __m128i* q = reinterpret_cast<__m128i*>(row + 2 * i);
+        _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), _mm_unpacklo_epi32(s, s)));
+    }
+#endif
+    for (; i < n; ++i) addSaturated(row + 2 * i, sum[i] | static_cast<uint64_t>(sum[i]) << 32);
+}
+
+}  // namespace
+
+void Canvas::glow(int cx, int cy, int rx, int ry, uint32_t colour, double strength) {
+    glowSpans(Glow{cx, cy, rx, ry, colour, strength}, ox + sideL, oy, usedW(), h,
+              [&](int Y, int X0, int X1, uint64_t a) { addColumns(px.data(), Y, X0, X1, a); });
 }
 
 void Canvas::tint(int x, int y, int fw, int fh, uint32_t colour, double f) {
@@ -362,24 +511,83 @@ void Canvas::tint(int x, int y, int fw, int fh, uint32_t colour, double f) {
     mapChannels(px.data(), X0, Y0, X1, Y1, tr, tg, tb);
 }
 
-void Canvas::shadeTint(int x, int y, int fw, int fh, double f, uint32_t colour, double g) {
-    if (!(g > 0.004)) {
-        shade(x, y, fw, fh, f);
-        return;
-    }
-    int X0, Y0, X1, Y1;
-    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
-    // Both passes map each channel through a table, so one pass through the
-    // two tables chained gives the very same bytes.
-    uint8_t sr[256], sg[256], sb[256], tr[256], tg[256], tb[256];
+namespace {
+
+// The tables of shade(f) chained with those of tint(colour, g): both passes
+// map each channel through a table, so one pass through the two chained
+// gives the very same bytes.
+void shadeTintTables(double f, uint32_t colour, double g, uint8_t* sr, uint8_t* sg, uint8_t* sb) {
     shadeTables(f, sr, sg, sb);
+    if (!(g > 0.004)) return;
+    uint8_t tr[256], tg[256], tb[256];
     tintTables(colour, g, tr, tg, tb);
     for (int v = 0; v < 256; ++v) {
         sr[v] = tr[sr[v]];
         sg[v] = tg[sg[v]];
         sb[v] = tb[sb[v]];
     }
+}
+
+}  // namespace
+
+void Canvas::shadeTint(int x, int y, int fw, int fh, double f, uint32_t colour, double g) {
+    int X0, Y0, X1, Y1;
+    if (!clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) return;
+    uint8_t sr[256], sg[256], sb[256];
+    shadeTintTables(f, colour, g, sr, sg, sb);
     mapChannels(px.data(), X0, Y0, X1, Y1, sr, sg, sb);
+}
+
+void Canvas::shadeTintGlows(int x, int y, int fw, int fh, double f, uint32_t colour, double g, const Glow* glows,
+                            size_t n) {
+    int X0, Y0, X1, Y1;
+    if (n == 0 || !clipRect(x, y, fw, fh, X0, Y0, X1, Y1)) {
+        shadeTint(x, y, fw, fh, f, colour, g);
+        for (size_t i = 0; i < n; ++i) glow(glows[i].cx, glows[i].cy, glows[i].rx, glows[i].ry, glows[i].colour,
+                                             glows[i].strength);
+        return;
+    }
+    // Glows only add, each byte saturating at 255, so adding their sum held
+    // at 255 gives the same bytes as adding them one by one. The sum is kept
+    // per logical pixel of the rectangle; what falls outside it is added
+    // directly, as nothing else touches those pixels here.
+    const int W = X1 - X0;
+    thread_local std::vector<uint32_t> sum;
+    sum.assign(static_cast<size_t>(W) * (Y1 - Y0), 0);
+    for (size_t i = 0; i < n; ++i)
+        glowSpans(glows[i], ox + sideL, oy, usedW(), h, [&](int Y, int A, int B, uint64_t a) {
+            auto direct = [&](int L, int R) { addColumns(px.data(), Y, L, R, a); };
+            if (Y < Y0 || Y >= Y1) {
+                direct(A, B);
+                return;
+            }
+            direct(A, std::min(B, X0 - 1));
+            direct(std::max(A, X1), B);
+            const int L = std::max(A, X0), R = std::min(B, X1 - 1);
+            if (L <= R)
+                addWords(sum.data() + static_cast<size_t>(Y - Y0) * W + (L - X0), static_cast<size_t>(R - L + 1),
+                         static_cast<uint32_t>(a));
+        });
+    // The one pass: each row mapped through the chained tables, then its sums added.
+    uint8_t sr[256], sg[256], sb[256];
+    shadeTintTables(f, colour, g, sr, sg, sb);
+    const size_t words = static_cast<size_t>(2 * W);
+    uint32_t* first = px.data() + static_cast<size_t>(2 * Y0) * kStoreW + 2 * X0;
+    ChannelMap m{sr, sg, sb, first[0] ^ 1u, 0};
+    for (int Y = Y0; Y < Y1; ++Y) {
+        uint32_t* row0 = px.data() + static_cast<size_t>(2 * Y) * kStoreW + 2 * X0;
+        uint32_t* row1 = row0 + kStoreW;
+        const uint32_t* s = sum.data() + static_cast<size_t>(Y - Y0) * W;
+        const bool same = std::memcmp(row0, row1, words * sizeof(uint32_t)) == 0;
+        m.row(row0, words);
+        addSums(row0, s, static_cast<size_t>(W));
+        if (same) {
+            std::memcpy(row1, row0, words * sizeof(uint32_t));
+        } else {
+            m.row(row1, words);
+            addSums(row1, s, static_cast<size_t>(W));
+        }
+    }
 }
 
 namespace {

@@ -25,6 +25,13 @@ inline uint32_t blend(uint32_t d, uint32_t c) {
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
+// One glow of Canvas::glow, for drawing several in one pass.
+struct Glow {
+    int cx, cy, rx, ry;
+    uint32_t colour;
+    double strength;
+};
+
 struct Canvas {
     std::vector<uint32_t> px;
     int w = 320;
@@ -59,6 +66,10 @@ struct Canvas {
     void tint(int x, int y, int fw, int fh, uint32_t colour, double f);
     // shade(f) then tint(colour, g) over one rectangle, in a single pass with the same pixels.
     void shadeTint(int x, int y, int fw, int fh, double f, uint32_t colour, double g);
+    // shadeTint then the n glows in order, with the same pixels: the glows
+    // over the rectangle are summed first and added in its one pass.
+    void shadeTintGlows(int x, int y, int fw, int fh, double f, uint32_t colour, double g, const Glow* glows,
+                        size_t n);
 
     void extendSides(bool useSaved);
     void extendSides() { extendSides(false); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "app/room/room.h"
 #include "app/room/room_paint.h"
@@ -196,20 +197,21 @@ void roomLight(const RoomFrame& f, const Room& room, gfx::Canvas& c, const gfx::
         if (window) c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(34 * v.g)) << 24) | 0xffa050);
         if (v.n > 0.05) {
             // Night and its warm lamp light in one pass over the picture.
-            c.shadeTint(o.x, o.y, o.w, o.h, 0.26 * v.n, 0xffffd49a, 0.14 * v.n);
-            bool lamp = false;
+            // The lamps' glows are kept between frames so a frame makes no allocation.
+            thread_local std::vector<gfx::Glow> glows;
+            glows.clear();
             for (const core::Placed& p : pieces) {
                 if (!core::isLamp(p.id)) continue;
-                lamp = true;
                 const core::DecorDef* def = core::findDecor(p.id);
                 int x = p.x;
                 if (p.id == "arclamp") x += p.flip ? -12 : 12;
                 const int y = def && def->mount == core::kFloor ? p.y - def->height + 14 : p.y + 34;
                 const LampSize s = lampSize(p.id);
-                c.glow(x, y, s.bx, s.by, 0xffffc46c, 0.17 * v.n);
-                c.glow(x, y - 4, s.sx, s.sy, 0xffffd890, 0.12 * v.n);
+                glows.push_back({x, y, s.bx, s.by, 0xffffc46c, 0.17 * v.n});
+                glows.push_back({x, y - 4, s.sx, s.sy, 0xffffd890, 0.12 * v.n});
             }
-            if (!lamp) c.glow(160, 30, 190, 120, 0xffffc46c, 0.15 * v.n);
+            if (glows.empty()) glows.push_back({160, 30, 190, 120, 0xffffc46c, 0.15 * v.n});
+            c.shadeTintGlows(o.x, o.y, o.w, o.h, 0.26 * v.n, 0xffffd49a, 0.14 * v.n, glows.data(), glows.size());
             if (0.5 * v.n >= 0.02) drawEmitters(f, room.animals, c, t, 0.5 * v.n);
         }
     }

@@ -4,6 +4,7 @@
 // BMP by day and by night for a look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "core/decor.h"
 #include "core/house.h"
 #include "core/shelves.h"
+#include "core/weather.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
 #include "gfx/pet.h"
@@ -24,6 +26,7 @@
 #include "support/fresh_run.h"
 #include "app/video.h"
 #include "support/builders.h"
+#include "support/glow_reference.h"
 
 using app::Room;
 
@@ -256,6 +259,73 @@ TEST_F(RoomDraw, RoomLightByTimeAndSwitch) {
     canvas = grey;
     app::roomLight(f, room, canvas, skyAt(kNight), false, 10);
     EXPECT_GT(brightness(litNight), brightness(canvas.get(160, 80)));
+}
+
+namespace {
+
+// The lamp light of a lit room at night as it was drawn before its glows
+// were summed: the night pass, then each lamp's two glows one by one.
+void lampLightOneByOne(gfx::Canvas& c, const std::vector<core::Placed>& pieces, int barY, double night) {
+    const int x0 = -(c.ox + c.sideL), w = c.usedW();
+    c.shadeTint(x0, 14, w, barY - 14, 0.26 * night, 0xffffd49a, 0.14 * night);
+    bool lamp = false;
+    for (const core::Placed& p : pieces) {
+        if (!core::isLamp(p.id)) continue;
+        lamp = true;
+        const core::DecorDef* def = core::findDecor(p.id);
+        int x = p.x;
+        if (p.id == "arclamp") x += p.flip ? -12 : 12;
+        const int y = def && def->mount == core::kFloor ? p.y - def->height + 14 : p.y + 34;
+        int bx = 130, by = 96, sx = 44, sy = 34;
+        if (p.id == "chandelier") bx = 162, by = 120, sx = 55, sy = 42;
+        if (p.id == "pendantlamp") bx = 104, by = 76, sx = 35, sy = 27;
+        testsupport::glowPerPixel(c, x, y, bx, by, 0xffffc46c, 0.17 * night);
+        testsupport::glowPerPixel(c, x, y - 4, sx, sy, 0xffffd890, 0.12 * night);
+    }
+    if (!lamp) testsupport::glowPerPixel(c, 160, 30, 190, 120, 0xffffc46c, 0.15 * night);
+}
+
+// How much night there is at a time of day 171 (0 by day, 1 at night).
+double nightAt(int64_t when) {
+    double rise = 6, set = 18;
+    core::sunTimes(171, &rise, &set);
+    const double h = static_cast<double>(when % 86400) / 3600.0;
+    return 1 - std::clamp(std::min((h - (rise - 0.9)) / 1.5, 1 - (h - (set - 0.6)) / 1.5), 0.0, 1.0);
+}
+
+}  // namespace
+
+TEST_F(RoomDraw, NightLampLightIsTheOneByOneLightByteForByte) {
+    // Rooms without windows, so the pass is the night shade and the lamps;
+    // no piece glows by itself.
+    struct Case {
+        int w;
+        int64_t when;
+        std::vector<core::Placed> lamps;
+    } cases[] = {
+        {320, kNoon + 14 * 3600, {}},
+        {320, kNoon + 14 * 3600, {piece("lamp", 60, 120)}},
+        {400, kDusk, {piece("lamp", 60, 120), piece("pendantlamp", 100, 14)}},
+        {640, kNoon + 9 * 3600 + 30 * 60, {piece("chandelier", 160, 14), piece("floorlamp", 280, 146)}},
+        {400, kNoon + 14 * 3600, {piece("chandelier", 160, 14), piece("pendantlamp", 60, 14), piece("floorlamp", 280, 146)}},
+        {640, kNoon + 14 * 3600, {piece("chandelier", 160, 14), piece("pendantlamp", 60, 14), piece("floorlamp", 280, 146),
+               piece("arclamp", 250, 150), piece("arclamp", 20, 150), piece("paperlamp", 300, 20),
+               piece("lamp", -90, 120), piece("floorlamp", 400, 146)}},
+        {560, kNoon + 14 * 3600, {piece("chandelier", 160, 14), piece("chandelier", 170, 14), piece("chandelier", 150, 20)}},
+    };
+    for (Case& k : cases) {
+        if (!k.lamps.empty()) k.lamps[0].flip = true;
+        pieces() = k.lamps;
+        viewOf(canvas, k.w, 180);
+        at(k.when);
+        frame();  // the room as drawn, for a real picture below the light
+        const app::RoomFrame f = room.frame(a, game(), game().pet);
+        gfx::Canvas before = canvas;
+        app::roomLight(f, room, canvas, skyAt(k.when), true, 10);
+        ASSERT_GT(nightAt(k.when), 0.05);
+        lampLightOneByOne(before, pieces(), room.barY, nightAt(k.when));
+        EXPECT_EQ(canvas.px, before.px) << k.w << " " << k.lamps.size();
+    }
 }
 
 TEST_F(RoomDraw, LightningIsStrongerOutdoors) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gfx/canvas.h"
+#include "support/glow_reference.h"
 
 using gfx::Canvas;
 
@@ -256,6 +257,90 @@ TEST(CanvasFilters, GlowRingsMatchTheirFormulaPerPixel) {
                     for (int i = 0; i < 2; ++i)
                         ASSERT_EQ(c.px[base + j * gfx::kStoreW + i], want[j][i]) << x << "," << y << " case " << k.cx;
             }
+    }
+}
+
+TEST(CanvasFilters, GlowMatchesThePerPixelGlowByteForByte) {
+    // Many glows of many sizes, overlapping and clipped, over views of every
+    // width and margin, each drawn both ways after the one before.
+    struct View {
+        int w, ox, sideL, sideR, h, oy;
+    } views[] = {{320, 0, 0, 0, 180, 0}, {400, 40, 0, 0, 180, 0}, {640, 160, 0, 0, 240, 0},
+                 {320, 0, 37, 23, 200, 11}, {560, 120, 0, 0, 240, 30}};
+    uint32_t h = 987654321u;
+    auto next = [&](int lo, int hi) {
+        h = h * 1664525u + 1013904223u;
+        return lo + static_cast<int>((h >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    for (const View& v : views) {
+        Canvas fast = patchy();
+        fast.w = v.w;
+        fast.ox = v.ox;
+        fast.sideL = v.sideL;
+        fast.sideR = v.sideR;
+        fast.h = v.h;
+        fast.oy = v.oy;
+        Canvas slow = fast;
+        for (int i = 0; i < 120; ++i) {
+            const int rx = i % 4 == 0 ? next(60, 200) : next(1, 70), ry = next(1, 130);
+            const int cx = next(-v.ox - 250, v.w + 250), cy = next(-v.oy - 150, v.h + 150);
+            const uint32_t colour = static_cast<uint32_t>(next(0, 0xFFFFFF)) | 0xFF000000u;
+            const double strength = next(0, 1200) / 1000.0;
+            fast.glow(cx, cy, rx, ry, colour, strength);
+            testsupport::glowPerPixel(slow, cx, cy, rx, ry, colour, strength);
+            ASSERT_EQ(fast.px, slow.px) << v.w << " glow " << i << ": " << cx << "," << cy << " " << rx << "x" << ry;
+        }
+    }
+    // The lamps' sizes over the widest view, and sizes too big to keep.
+    Canvas fast = patchy(), slow = patchy();
+    fast.w = slow.w = 640;
+    fast.ox = slow.ox = 160;
+    fast.h = slow.h = 240;
+    struct Glow {
+        int cx, cy, rx, ry;
+        uint32_t colour;
+        double strength;
+    } glows[] = {{160, 30, 190, 120, 0xffffc46c, 0.15}, {160, 48, 162, 120, 0xffffc46c, 0.17},
+                 {160, 44, 55, 42, 0xffffd890, 0.12},  {60, 48, 104, 76, 0xffffc46c, 0.17},
+                 {-100, 90, 130, 96, 0xffffc46c, 3.0}, {400, 100, 2000, 1500, 0xff102030, 0.5},
+                 {160, 90, 100000, 3, 0xff405060, 0.3}, {-5000, -5000, 5030, 5020, 0xffffffff, 1}};
+    for (const Glow& g : glows) {
+        fast.glow(g.cx, g.cy, g.rx, g.ry, g.colour, g.strength);
+        testsupport::glowPerPixel(slow, g.cx, g.cy, g.rx, g.ry, g.colour, g.strength);
+        ASSERT_EQ(fast.px, slow.px) << g.rx << "x" << g.ry;
+    }
+}
+
+TEST(CanvasFilters, ShadeTintGlowsIsShadeTintThenEachGlow) {
+    // Overlapping glows strong enough to saturate, partly outside the
+    // rectangle and the view, over views of several widths.
+    const gfx::Glow glows[] = {{160, 48, 162, 120, 0xffffc46c, 0.17}, {160, 44, 55, 42, 0xffffd890, 0.12},
+                               {60, 90, 104, 76, 0xffffc46c, 0.9},    {56, 86, 35, 27, 0xffffd890, 2.5},
+                               {-150, 100, 130, 96, 0xffffc46c, 0.4}, {470, 150, 44, 34, 0xff30a0ff, 1.2},
+                               {160, 30, 190, 120, 0xffffc46c, 0.15}, {100, 5, 7, 5, 0xffffffff, 0.003}};
+    struct Case {
+        int w, ox, h, x, y, fw, fh, n;
+        double f, g;
+    } cases[] = {{320, 0, 180, 0, 14, 320, 150, 8, 0.26, 0.14},     {640, 160, 240, -160, 14, 640, 190, 8, 0.2, 0.1},
+                 {400, 40, 180, -40, 14, 400, 136, 7, 0.26, 0.002}, {400, 40, 180, 30, 40, 100, 60, 8, 0.5, 0.3},
+                 {320, 0, 180, 0, 14, 320, 150, 1, 0.1, 0.05},      {320, 0, 180, 500, 14, 10, 10, 3, 0.3, 0.2},
+                 {320, 0, 180, 0, 14, 320, 150, 0, 0.26, 0.14}};
+    for (const Case& k : cases) {
+        // Device rows that differ, or logical pixels drawn as whole blocks.
+        Canvas one = patchy();
+        if (k.n % 2) {
+            one.clear(0xff404850);
+            for (int x = 0; x < 400; x += 3) one.fill(x - 40, (x * 7) % 150, 2, 40, 0xff000000u | (x * 0x10305u));
+        }
+        one.w = k.w;
+        one.ox = k.ox;
+        one.h = k.h;
+        Canvas each = one;
+        one.shadeTintGlows(k.x, k.y, k.fw, k.fh, k.f, 0xffffd49a, k.g, glows, static_cast<size_t>(k.n));
+        each.shadeTint(k.x, k.y, k.fw, k.fh, k.f, 0xffffd49a, k.g);
+        for (int i = 0; i < k.n; ++i)
+            testsupport::glowPerPixel(each, glows[i].cx, glows[i].cy, glows[i].rx, glows[i].ry, glows[i].colour, glows[i].strength);
+        EXPECT_EQ(one.px, each.px) << k.w << " " << k.x << " " << k.n;
     }
 }
 
