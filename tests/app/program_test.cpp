@@ -313,6 +313,8 @@ namespace {
 // on; empty while the file holds no sound yet.
 std::vector<double> demoEffectLevels(const std::string& raw, size_t* firstSample) {
     const size_t n = raw.size() / 4;
+    *firstSample = 0;
+    if (n == 0) return {};  // an empty file: no buffer to copy into yet
     std::vector<float> s(n);
     std::memcpy(s.data(), raw.data(), n * 4);
     size_t first = 0;

@@ -11,7 +11,11 @@
 #include "app/app.h"
 #include "app/ui.h"
 #include "app/video.h"
+// Counting allocations replaces operator new, which the address sanitizer
+// must keep for itself.
+#ifndef __SANITIZE_ADDRESS__
 #include "bench/alloc_count.h"
+#endif
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
 #include "gfx/sprites.h"
@@ -392,6 +396,9 @@ TEST_F(UiTest, ToastPopsInDipsAndRisesOut) {
 
 // A toast stays up for many frames; only its first frame may touch the heap.
 TEST_F(UiTest, ToastFramesAfterTheFirstDoNotAllocate) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#else
     const std::string first = i18n::T("chest.porch");
     app.say(first, 3);
     app.t = app.toastStart + 0.5;
@@ -402,6 +409,7 @@ TEST_F(UiTest, ToastFramesAfterTheFirstDoNotAllocate) {
         ui::toast(app, c, 160, 40);
     }
     EXPECT_EQ(benchalloc::count() - before, 0);
+#endif
 }
 
 TEST_F(UiTest, GridSpreadsCardsOverTheWidth) {

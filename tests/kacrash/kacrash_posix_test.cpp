@@ -141,7 +141,9 @@ TEST(CrashReport, ThreadsStartedTheGamesWayHaveTheirOwnSignalStack) {
     };
     stack_t plain{}, first{}, second{};
     std::thread([&] { plain = stackOf(); }).join();
+#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer gives every thread a signal stack
     EXPECT_TRUE(plain.ss_flags & SS_DISABLE) << "a plain thread has none";
+#endif
     // Both stay alive until both have looked, so neither stack is reused.
     std::atomic<int> looked{0};
     auto lookAndWait = [&](stack_t& out) {

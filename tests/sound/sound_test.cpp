@@ -496,7 +496,9 @@ TEST(SoundMixer, TheAudioThreadGetsASignalStack) {
         sound::callback(&m, reinterpret_cast<uint8_t*>(buf.data()), 64 * sizeof(float));
         sigaltstack(nullptr, &after);
     }).join();
+#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer gives every thread a signal stack
     EXPECT_TRUE(before.ss_flags & SS_DISABLE) << "a new thread starts without one";
+#endif
     EXPECT_FALSE(after.ss_flags & SS_DISABLE);
     EXPECT_GE(after.ss_size, 64u * 1024);
 }
