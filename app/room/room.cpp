@@ -32,8 +32,6 @@ constexpr const char* kTrickNames[Room::kTrickCount] = {
 };
 static_assert(static_cast<int>(Room::Trick::Picnic) == Room::kTrickCount - 1);
 
-constexpr uint64_t kPcgMul = 6364136223846793005ULL;
-
 }  // namespace
 
 const char* trickName(Trick trick) {
@@ -55,31 +53,8 @@ Room::Room() {
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }
 
-// ---- the room's PCG32 ----
-
-void Room::seedRng() {
-    const uint64_t init = static_cast<uint64_t>(SDL_GetPerformanceCounter()) ^
-                          static_cast<uint64_t>(std::time(nullptr));
-    rngInc = 2 * 54 + 1;
-    rngState = (init + rngInc) * kPcgMul + rngInc;
-    rngSeeded = true;
-}
-
-uint32_t Room::rngNext() {
-    if (!rngSeeded) seedRng();
-    const uint64_t old = rngState;
-    rngState = old * kPcgMul + rngInc;
-    const uint32_t xorShifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const uint32_t rot = static_cast<uint32_t>(old >> 59u);
-    return (xorShifted >> rot) | (xorShifted << ((32u - rot) & 31u));
-}
-
-double Room::rngUniform() { return rngNext() * (1.0 / 4294967296.0); }
-
-uint32_t Room::rngIndex(uint32_t n) { return n == 0 ? 0 : rngNext() % n; }
-
 RoomFrame Room::frame(App& a, core::Game& game, core::Pet& pet) const {
-    return RoomFrame{a, game, pet, a.now(), a.tzOffset(), t};
+    return RoomFrame{a, game, pet, a.now(), a.tzOffset(), t, viewW, extraH, barY};
 }
 
 // ---- lookups ----

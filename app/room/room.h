@@ -36,6 +36,7 @@
 #include "app/room/room_porch.h"
 #include "app/room/room_rats.h"
 #include "app/room/room_seeds.h"
+#include "app/room/room_services.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_sounds.h"
 #include "app/room/room_stroke.h"
@@ -121,35 +122,30 @@ public:
     PlayTricks play;       // room_tricks_play.h
 
     // ---- the services every part uses ----
-    // The room's random generator, seeded from the clock on first use
-    // unless a test seeded it.
-    void seedRng();
-    uint32_t rngNext();
-    double rngUniform();            // [0, 1)
-    uint32_t rngIndex(uint32_t n);  // below n
-
-    // A burst at the room clock; notes rise at spots of the room's generator
-    // (room_particles.cpp).
-    void burst(PartKind kind, int count, double x, double y, double spread, double rise);
-    void notes(double x, double y, int n);
+    // The room's random generator, bursts and notes, sounds and saves, as
+    // handed to the parts (room_services.h).
+    RoomServices services() { return RoomServices(rngState, rngInc, rngSeeded, fx, t, this); }
+    void seedRng() { services().seedRng(); }
+    uint32_t rngNext() { return services().rngNext(); }
+    double rngUniform() { return services().rngUniform(); }
+    uint32_t rngIndex(uint32_t n) { return services().rngIndex(n); }
+    void burst(PartKind kind, int count, double x, double y, double spread, double rise) {
+        services().burst(kind, count, x, y, spread, rise);
+    }
+    void notes(double x, double y, int n) { services().notes(x, y, n); }
 
     // A grabbed thing that has been moved since the press.
-    bool heldAndDragged() const { return hand.grabKind != 0 && hand.grabMoved; }
+    bool heldAndDragged() const { return app::heldAndDragged(hand); }
 
-    // Sounds and saves go through here, so tests can hear and count them;
-    // effect is a sound::Sfx number (room_care.cpp).
-    struct CareEcho {
-        void (*sfx)(int effect, double pitch, double delay) = nullptr;
-        void (*saved)(bool settings) = nullptr;
-    };
-    static CareEcho careEcho;
+    using CareEcho = RoomServices::Echo;
+    static inline CareEcho& careEcho = RoomServices::echo;
     template <class Effect>
     void sfx(Effect effect, double pitch = 1.0, double delay = 0.0) {
-        playSfx(static_cast<int>(effect), pitch, delay);
+        RoomServices::playSfx(static_cast<int>(effect), pitch, delay);
     }
-    static void playSfx(int effect, double pitch, double delay);
-    void storeGame();
-    void storeSettings();
+    static void playSfx(int effect, double pitch, double delay) { RoomServices::playSfx(effect, pitch, delay); }
+    static void storeGame() { RoomServices::storeGame(); }
+    static void storeSettings() { RoomServices::storeSettings(); }
 };
 
 }  // namespace app

@@ -139,23 +139,6 @@ void paintHint(gfx::Canvas& c, const std::string& text, int centreX) {
 
 }  // namespace
 
-Room::CareEcho Room::careEcho;
-
-void Room::playSfx(int effect, double pitch, double delay) {
-    if (careEcho.sfx) careEcho.sfx(effect, pitch, delay);
-    sound::play(static_cast<Sfx>(effect), pitch, delay);
-}
-
-void Room::storeGame() {
-    if (careEcho.saved) careEcho.saved(false);
-    store::saveGame();
-}
-
-void Room::storeSettings() {
-    if (careEcho.saved) careEcho.saved(true);
-    store::saveSettings();
-}
-
 // ---- the bar ----
 
 void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {

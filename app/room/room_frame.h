@@ -17,6 +17,9 @@ struct RoomFrame {
     int64_t now = 0;  // game time, seconds
     int tz = 0;       // local offset from UTC at now, seconds
     double t = 0;     // the room's clock, seconds since it opened
+    int viewW = 320;  // the width of the view shown
+    int extraH = 0;   // rows a taller canvas adds below the design area
+    int barY = 153;   // the top of the bottom bar
 };
 
 }  // namespace app

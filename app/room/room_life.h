@@ -30,6 +30,9 @@ struct Handling {
     int ptrY = -1;
 };
 
+// A grabbed thing that has been moved since the press.
+inline bool heldAndDragged(const Handling& hand) { return hand.grabKind != 0 && hand.grabMoved; }
+
 void porchTick(const RoomFrame& f, Household& hold);  // the local clock the household reads
 // The family record of the parents living in their own house, -1 none.
 int homeParents();

@@ -6,7 +6,6 @@
 
 #include "app/room/room_particles.h"
 
-#include "app/room/room.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
 #include "gfx/sprites.h"
@@ -204,16 +203,6 @@ void drawParticles(const Particles& fx, gfx::Canvas& canvas) {
         if (f.life > 0.3 || std::fmod(f.life, 0.1) < 0.05)
             gfx::blit(canvas, gfx::icon(f.icon), static_cast<int>(f.x) - 6, static_cast<int>(f.y));
     }
-}
-
-void Room::burst(PartKind kind, int count, double x, double y, double spread, double rise) {
-    app::burst(fx, t, kind, count, x, y, spread, rise);
-}
-
-void Room::notes(double x, double y, int) {
-    const double u1 = rngUniform();
-    const double u2 = rngUniform();
-    addParticle(fx, {x + 8 * u1 - 4, y, 16 * u2 - 8, -18, 1.4, 1.4, PartKind::Note});
 }
 
 }  // namespace app

@@ -1,0 +1,66 @@
+// The room's shared services: its PCG32, particle bursts, sounds and saves.
+#include "app/room/room_services.h"
+
+#include <SDL.h>
+
+#include <ctime>
+
+#include "app/room/room_particles.h"
+#include "sound/sound.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+constexpr uint64_t kPcgMul = 6364136223846793005ULL;
+}  // namespace
+
+RoomServices::Echo RoomServices::echo;
+
+void RoomServices::seedRng() {
+    const uint64_t init = static_cast<uint64_t>(SDL_GetPerformanceCounter()) ^
+                          static_cast<uint64_t>(std::time(nullptr));
+    inc_ = 2 * 54 + 1;
+    state_ = (init + inc_) * kPcgMul + inc_;
+    seeded_ = true;
+}
+
+uint32_t RoomServices::rngNext() {
+    if (!seeded_) seedRng();
+    const uint64_t old = state_;
+    state_ = old * kPcgMul + inc_;
+    const uint32_t xorShifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const uint32_t rot = static_cast<uint32_t>(old >> 59u);
+    return (xorShifted >> rot) | (xorShifted << ((32u - rot) & 31u));
+}
+
+double RoomServices::rngUniform() { return rngNext() * (1.0 / 4294967296.0); }
+
+uint32_t RoomServices::rngIndex(uint32_t n) { return n == 0 ? 0 : rngNext() % n; }
+
+void RoomServices::burst(PartKind kind, int count, double x, double y, double spread, double rise) {
+    app::burst(fx_, clock_, kind, count, x, y, spread, rise);
+}
+
+void RoomServices::notes(double x, double y, int) {
+    const double u1 = rngUniform();
+    const double u2 = rngUniform();
+    addParticle(fx_, {x + 8 * u1 - 4, y, 16 * u2 - 8, -18, 1.4, 1.4, PartKind::Note});
+}
+
+void RoomServices::playSfx(int effect, double pitch, double delay) {
+    if (echo.sfx) echo.sfx(effect, pitch, delay);
+    sound::play(static_cast<sound::Sfx>(effect), pitch, delay);
+}
+
+void RoomServices::storeGame() {
+    if (echo.saved) echo.saved(false);
+    store::saveGame();
+}
+
+void RoomServices::storeSettings() {
+    if (echo.saved) echo.saved(true);
+    store::saveSettings();
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+// What every part of the room may use besides the records it is handed: the
+// room's random generator, bursts and notes of particles, sounds and saving.
+// The room makes one for a step (Room::services()); it only points into the
+// room, so passing it costs nothing and a part sees no other part through it.
+#pragma once
+#include <cstdint>
+
+namespace app {
+
+class Room;
+struct Particles;
+enum class PartKind : int;
+
+class RoomServices {
+public:
+    RoomServices(uint64_t& rngState, uint64_t& rngInc, bool& rngSeeded, Particles& fx, const double& clock,
+                 Room* bridge = nullptr)
+        : state_(rngState), inc_(rngInc), seeded_(rngSeeded), fx_(fx), clock_(clock), bridge_(bridge) {}
+
+    // The room's clock, seconds since it opened.
+    double clock() const { return clock_; }
+
+    // The room's PCG32, seeded from the clock on first use unless a test
+    // seeded it.
+    void seedRng();
+    bool rngSeeded() const { return seeded_; }
+    uint32_t rngNext();
+    double rngUniform();            // [0, 1)
+    uint32_t rngIndex(uint32_t n);  // below n
+
+    // A burst at the room clock; notes rise at spots of the room's generator.
+    void burst(PartKind kind, int count, double x, double y, double spread, double rise);
+    void notes(double x, double y, int n);
+
+    // Sounds and saves go through here, so tests can hear and count them;
+    // effect is a sound::Sfx number.
+    struct Echo {
+        void (*sfx)(int effect, double pitch, double delay) = nullptr;
+        void (*saved)(bool settings) = nullptr;
+    };
+    static Echo echo;
+    template <class Effect>
+    void sfx(Effect effect, double pitch = 1.0, double delay = 0.0) {
+        playSfx(static_cast<int>(effect), pitch, delay);
+    }
+    static void playSfx(int effect, double pitch, double delay);
+    static void storeGame();
+    static void storeSettings();
+
+private:
+    uint64_t& state_;
+    uint64_t& inc_;
+    bool& seeded_;
+    Particles& fx_;
+    const double& clock_;
+    Room* bridge_;
+    friend Room& bridgeRoom(RoomServices& s);
+};
+
+// TEMPORARY, while the parts are being separated: the whole room behind the
+// services, for a call into a function that still takes the room. Every use
+// goes before the work is done.
+inline Room& bridgeRoom(RoomServices& s) { return *s.bridge_; }
+
+}  // namespace app
