@@ -154,12 +154,14 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
         const bool mirrored = petHere && !inBed(room, pet) && room.activity.trick == Trick::None &&
                               room.walk.jumpY < 1 && a == 0 &&
                               reflectBegin(room.drawing, c, static_cast<int>(std::lround(room.walk.petX)), 16, 147);
-        drawTuftletNow(f, room, c, static_cast<long>(room.now));
+        RoomServices s = room.services();
+        drawTuftletNow(f, s, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, room.signs,
+                       room.care, room.drawing, c, static_cast<long>(room.now));
         if (mirrored) reflectEnd(room.drawing, c);
         c.oy = oy;
     }
     if (petHere) showerOverPet(c, room, game, look);
-    drawMirrorImage(f, room, c);
+    drawMirrorImage(f, room.walk, c);
     drawLiftDoorsOverPet(room, game, c);
     if (petHere) coverSleeper(c, room, pet);
 }
@@ -181,7 +183,8 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             const core::DecorDef* def = core::findDecor(p.id);
             const int hw = def ? def->width / 2 + 2 : 8;
             const bool mirrored = reflectBegin(drawing, c, p.x, hw, p.y);
-            drawPieceItem(f, room, c, item.index, look);
+            drawPieceItem(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest, c,
+                          item.index, look);
             if (mirrored) reflectEnd(drawing, c);
             break;
         }

@@ -61,7 +61,8 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
     if (app.clicked && tapCryingPet(f, room)) return true;
-    if (room.can.canInHand && clickWithCan(f, room)) return true;
+    RoomServices s = room.services();
+    if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx)) return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, room)) return true;
     if (app.clicked && clickDrop(f, room)) return true;
@@ -278,8 +279,9 @@ bool tapCrops(const RoomFrame& f, Room& room) {
     const int r = ripeAt(f);
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);
-    if (core::isGardenBed(store::game().room()[i].id)) clickBed(f, room, i);
-    else clickBush(f, room, i);
+    RoomServices s = room.services();
+    if (core::isGardenBed(store::game().room()[i].id)) clickBed(f, s, room.sowing, room.can, room.fx, i);
+    else clickBush(f, s, room.garden, room.animals, room.fx, i);
     return true;
 }
 

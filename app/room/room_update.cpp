@@ -546,7 +546,8 @@ void closingSteps(const RoomFrame& f, Room& room, double dt) {
     showGreeting(f, room.doors);
     ratNews(f, room);
     henThiefNews(f);
-    beaverTick(f, room, dt);
+    RoomServices s = room.services();
+    beaverTick(f, s, room.forest, dt);
     if (a.hit(Key::Back) && !room.lift.liftUsedBack) {
         sound::play(Sfx::Back, 1);
         a.pop(1);
