@@ -81,7 +81,11 @@ void Room::update(App& a, double dt) {
     }
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) forcedTrickStart(f, *this);
-    petCareTick(f, *this, stroking, dt);
+    {
+        RoomServices s = services();
+        petCareTick(f, s, stroking, walk, animals, hold, visit,
+                    petFreeToStroke(f, walk, activity, hand, signs, care, hold), dt);
+    }
     forcedSurprise(f, *this);
     surpriseScheduler(f, *this, dt);
     updateCritters(f, *this, dt);
@@ -103,7 +107,7 @@ void Room::update(App& a, double dt) {
         hand.grabMoved = false;
         return;
     }
-    if (updateGrab(*this, f, dt)) return;
+    if (RoomServices s = services(); updateGrab(f, s, hand, walk, animals, activity, hold, doors, dt)) return;
     if (dispatchTap(f, *this)) return;
     closingSteps(f, *this, dt);
 }
@@ -543,7 +547,8 @@ void closingSteps(const RoomFrame& f, Room& room, double dt) {
     room.animals.octopusBounce = std::max(0.0, room.animals.octopusBounce - dt);
     room.animals.turtleBounce = std::max(0.0, room.animals.turtleBounce - dt);
     showGreeting(f, room.doors);
-    ratNews(f, room);
+    RoomServices s = room.services();
+    ratNews(f, s);
     henThiefNews(f);
     beaverTick(f, room, dt);
     if (a.hit(Key::Back) && !room.lift.liftUsedBack) {
