@@ -301,6 +301,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     this->app = &app;
     gfx::Canvas& c = canvas;
     const RoomFrame f = frame(app, game, game.pet);
+    RoomServices s = services();
     // 1-3: geometry of the frame; no pet, no room.
     viewW = c.w;
     if (sowing.seedsSwitch) openSeedsForCheck(f, sowing);
@@ -337,7 +338,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (game.here == "porch") drawPorchFront(c);
     c.saveEdges();
     // 8-10: traffic behind the porch front, the street's traders, the moles.
-    drawPassingAndStalls(c, *this, t);
+    drawPassingAndStalls(f, porch, walk, animals, c, now, t);
     drawMoles(f, *this, c);
 
     // 11-13: rugs, sun beams, wall pieces.
@@ -383,7 +384,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawBeaver(*this, c);
     const bool badWeather =
         weather.kind == core::Sky::Rain || weather.kind == core::Sky::Thunder || weather.kind == core::Sky::Snow;
-    drawBirds(f, *this, ambience, c, t, drawing.frameSec, badWeather);
+    drawBirds(f, s, ambience, hand, c, t, drawing.frameSec, badWeather);
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
         drawVisitor(*this, app, c);
@@ -411,7 +412,6 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         drawSeeds(f, *this, c);
     else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
         drawDoorArrows(f, *this, c);
-    RoomServices s = services();
     if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, barY);
     drawTopBar(f, *this, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
@@ -427,7 +427,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 47-51: the modal panels, then the toast in front of everything.
     drawAnimalCard(f, *this, c);
-    if (hold.lootState == 3) drawLootPanel(app, c, *this);
+    if (hold.lootState == 3) drawLootPanel(chests, hold, app, c);
     if (hold.nestAskOpen && game.nest.present && game.hasPet) drawNestAsk(f, *this, c);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(f, c);

@@ -114,8 +114,8 @@ void buildDrawList(const RoomFrame& f, Room& room) {
 void pushPorchItems(const RoomFrame& f, Room& room) {
     const core::Game& game = f.game;
     int y = 0;
-    if (dailyChestShown(room, game, room.now, &y)) room.drawing.drawList.push_back({y, kChest, 0});
-    if (goldChestShown(room, game, &y)) room.drawing.drawList.push_back({y, kGoldChest, 0});
+    if (dailyChestShown(room.chests, room.hold, game, room.now, &y)) room.drawing.drawList.push_back({y, kChest, 0});
+    if (goldChestShown(room.chests, room.hold, game, &y)) room.drawing.drawList.push_back({y, kGoldChest, 0});
     if (game.here == "porch" && (room.porch.courierState == 2 || room.porch.courierState == 3))
         room.drawing.drawList.push_back({146, kCourier, 0});
 }
@@ -199,7 +199,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             drawPetSlot(f, room, c, look);
             break;
         case kChest:
-            drawDailyChest(c, room, game, app.t);
+            drawDailyChest(room.chests, room.hold, c, game, app.t);
             break;
         case kGoldChest:
             drawGoldChest(c, game, app.t);

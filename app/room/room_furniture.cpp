@@ -76,7 +76,7 @@ void bump(PieceTap& tap, double seconds) {
 void burstAt(PieceTap& tap, PartKind kind, int n, int dx, int dy, double spread, double speed) {
     tap.s.burst(kind, n, tap.piece.x + dx, tap.piece.y + dy, spread, speed);
 }
-void objectSound(PieceTap& tap) { app::objectSound(bridgeRoom(tap.s), tap.piece.id); }
+void objectSound(PieceTap& tap) { app::objectSound(tap.s, tap.piece.id); }
 // A new state for an on/off piece; answers it.
 int toggle(PieceTap& tap) {
     tap.piece.state = tap.piece.state == 0 ? 1 : 0;

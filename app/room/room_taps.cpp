@@ -56,7 +56,8 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
         if (tapPoop(f, room) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room) ||
-            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room) || clickFamily(f, room))
+            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
+            clickFamily(f, room))
             return true;
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
@@ -124,7 +125,7 @@ bool tapChests(const RoomFrame& f, Room& room) {
     const bool daily = core::chestVisible(game.chest, app.now()) && hit(app, game.chest.x - 12, game.chest.y - 20, 24, 22);
     const bool gold = !daily && game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22);
     if (!daily && !gold) return false;
-    openChest(f, room, gold);
+    openChest(f, room.chests, room.hold, gold);
     consumeTap(app);
     return true;
 }

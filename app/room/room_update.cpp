@@ -49,22 +49,23 @@ void Room::update(App& a, double dt) {
     core::Pet& pet = game.pet;
     t += dt;
     const RoomFrame f = frame(a, game, pet);
+    RoomServices s = services();
     updateFelling(*this, dt);
     keepOutOfRubble(f, walk, hand);
     if (!pet.asleep) signs.bedWishSaid = false;
     housekeeping(f, *this);
     settleToiletBalls(f, hand, animals);
-    weatherTick(f, *this, climate, dt);
+    weatherTick(f, s, climate, walk, activity, hand, animals, fx, doors, now, dt);
     mineTickUi(f, *this);
     porchTick(f, hold);
-    porchUpkeep(f, *this, dt);
+    porchUpkeep(f, s, porch, dt);
     pottyTrigger(f, signs);
     pottyStart(f, *this);
     visitorsTick(*this, f, dt);
     familyTick(f, *this, dt);  // after the partner's own step
     updateReaction(*this, dt);
     walkingDust(f, walk, fx, dt);
-    trackTick(f, *this, walk, dt);
+    trackTick(f, s, walk, activity, climate, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(f, *this, dt);
@@ -81,11 +82,8 @@ void Room::update(App& a, double dt) {
     }
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) forcedTrickStart(f, *this);
-    {
-        RoomServices s = services();
-        petCareTick(f, s, stroking, walk, animals, hold, visit,
-                    petFreeToStroke(f, walk, activity, hand, signs, care, hold), dt);
-    }
+    petCareTick(f, s, stroking, walk, animals, hold, visit, petFreeToStroke(f, walk, activity, hand, signs, care, hold),
+                dt);
     forcedSurprise(f, *this);
     surpriseScheduler(f, *this, dt);
     updateCritters(f, *this, dt);
@@ -93,7 +91,7 @@ void Room::update(App& a, double dt) {
     stepRats(f, *this, a.t);
     liftStep(f, *this, dt);
     if (doorWalkTick(f, *this, dt)) return;
-    if (updateChest(f, *this, dt)) return;
+    if (updateChest(f, s, chests, hold, fx, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
     if (animals.cardIndex >= 0 &&
         (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
@@ -107,7 +105,7 @@ void Room::update(App& a, double dt) {
         hand.grabMoved = false;
         return;
     }
-    if (RoomServices s = services(); updateGrab(f, s, hand, walk, animals, activity, hold, doors, dt)) return;
+    if (updateGrab(f, s, hand, walk, animals, activity, hold, doors, dt)) return;
     if (dispatchTap(f, *this)) return;
     closingSteps(f, *this, dt);
 }
