@@ -339,7 +339,8 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
         s.storeGame();
         return true;
     }
-    if (kind != kPet && door != 0 && carryPiece(f, s, hand, animals, activity, hold, doors, index, door, false)) return true;
+    if (kind != kPet && door != 0 && carryPiece(f, s, hand, animals, activity, hold, doors, index, door, false))
+        return true;
     endGrab(hand);
     logline("INFO", "dropped " + (kind == kPet ? std::string("pet") : pieces[index].id) + " at " +
                         std::to_string(hand.lastX) + "," + std::to_string(hand.lastY) + ", speed " +
