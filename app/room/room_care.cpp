@@ -4,7 +4,20 @@
 #include <algorithm>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_can.h"
+#include "app/room/room_care.h"
+#include "app/room/room_family.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_surprises.h"
+#include "app/room/room_update.h"
+#include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/garden.h"
@@ -24,7 +37,6 @@ namespace {
 
 using gfx::Icon;
 using sound::Sfx;
-using Echo = Room::CareEcho;
 
 using ui::kInk;
 constexpr uint32_t kCream = ui::kLight;
@@ -141,12 +153,12 @@ void paintHint(gfx::Canvas& c, const std::string& text, int centreX) {
 
 // ---- the bar ----
 
-void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
+void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
+                   Activity& activity, Animals& animals, Household& hold, PetSigns& signs, gfx::Canvas& canvas) {
     App& app = f.app;
     core::Pet& pet = f.pet;
-    CareBar& care = room.care;
     const core::Game& game = store::game();
-    const int64_t at = room.now;
+    const int64_t at = f.now;
     paintBar(canvas);
 
     const int cw = canvas.w;
@@ -158,7 +170,7 @@ void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
     if (!care.feedOpen && !care.careMore) {
         for (int n = 0; n <= 8 && !care.feedOpen; ++n)
             if (app.hit(static_cast<Key>(static_cast<int>(Key::Digit1) + n)) && (hatched(pet) || n > 6))
-                runAction(f, room, n);
+                runAction(f, s, care, can, walk, activity, animals, hold, signs, n);
     }
 
     std::string hover;
@@ -177,7 +189,7 @@ void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
             if (app.clicked) {
                 care.careHint = hover;
                 care.careHintX = hoverX;
-                care.careHintT = room.t + 1.6;
+                care.careHintT = s.clock() + 1.6;
             }
         }
         if (care.careMore && care.careMenu == b.code) canvas.fill(x - 2, 155, 35, 26, 0xfff7d154);
@@ -193,11 +205,11 @@ void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
             care.careMore = !same;
             care.careMenu = b.code;
             if (!same) menuX = x;
-            room.sfx(Sfx::Tick, 1.1);
+            s.sfx(Sfx::Tick, 1.1);
             consumeClick(app);
         } else {
             care.careMore = false;
-            runAction(f, room, b.code);
+            runAction(f, s, care, can, walk, activity, animals, hold, signs, b.code);
         }
     }
 
@@ -223,7 +235,7 @@ void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
             if (!clicked) continue;
             care.careMore = false;
             consumeClick(app);
-            runAction(f, room, b.code);
+            runAction(f, s, care, can, walk, activity, animals, hold, signs, b.code);
         }
         if (care.careMore) {
             const bool outside = !ui::inside(app, px, panelY, panelW, panelH) && !ui::inside(app, menuX, 157, 31, 22);
@@ -238,28 +250,87 @@ void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
 
     if (!hover.empty())
         paintHint(canvas, hover, hoverX);
-    else if (care.careHintT > room.t)
+    else if (care.careHintT > s.clock())
         paintHint(canvas, care.careHint, care.careHintX);
 }
 
 // ---- the actions ----
 
-void runAction(const RoomFrame& f, Room& room, int code) {
+namespace {
+
+// The pet is in another room: a care action on it only says so.
+bool petElsewhere(App& app) {
+    const core::Game& game = store::game();
+    if (game.here == game.petRoom) return false;
+    app.say(fmt(i18n::T("msg.pet_elsewhere"), game.pet.name.c_str(), roomName(game.petRoom).c_str()), 2.0);
+    return true;
+}
+
+// Soap, or a rinse where a tub or shower stands; the pet there climbs in.
+void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals, Household& hold,
+             PetSigns& signs) {
+    App& app = f.app;
+    core::Game& game = store::game();
+    core::Pet& pet = game.pet;
+    const int soap = core::countOf(game.inv, "soap");
+    const int tub = findRoom("bathtub");
+    const int shower = findRoom("shower");
+    core::Outcome r;
+    if (tub < 0 && shower < 0) {
+        if (soap <= 0) {
+            s.sfx(Sfx::Buzz);
+            app.say(i18n::T("msg.nosoap"), 2.4);
+            return;
+        }
+        r = core::bathe(pet, game.inv);
+    } else {
+        r = soap > 0 ? core::bathe(pet, game.inv) : core::rinse(pet);
+    }
+    if (!answer(f, s, walk, r)) return;
+    s.sfx(Sfx::Bath, 1.0, 0.2);
+    if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
+        stopTrick(animals, activity, hold);
+        activity.act = Act::None;
+        if (signs.pottyState == 2) signs.pottyState = 0;
+        if (tub >= 0)
+            startSurprise(bridgeRoom(s), Trick::Tub, static_cast<size_t>(tub));
+        else
+            startSurprise(bridgeRoom(s), Trick::Showerbath, static_cast<size_t>(shower));
+    } else {
+        s.sfx(Sfx::Splash);
+        s.sfx(Sfx::Bubble, 1.1, 0.5);
+        s.sfx(Sfx::Bubble, 1.3, 0.9);
+        s.sfx(Sfx::Squeak, pitch(pet), 1.2);
+        walk.reaction = 3;
+        walk.reactionT = 2.2;
+        s.burst(PartKind::Bubble, 12, walk.petX, 132, 30, 18);
+    }
+    app.say(i18n::T(soap > 0 ? "msg.bathed" : "msg.rinsed"), soap > 0 ? 1.6 : 2.6);
+    s.storeGame();
+}
+
+}  // namespace
+
+void runBath(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals,
+             Household& hold, PetSigns& signs) {
+    if (!petElsewhere(f.app)) bathPet(f, s, walk, activity, animals, hold, signs);
+}
+
+
+void runAction(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
+               Activity& activity, Animals& animals, Household& hold, PetSigns& signs, int code) {
     App& app = f.app;
     core::Game& game = store::game();
     core::Pet& pet = game.pet;
     const bool onPet = code == 0 || (code >= 2 && code <= 6);
-    if (onPet && game.here != game.petRoom) {
-        app.say(fmt(i18n::T("msg.pet_elsewhere"), pet.name.c_str(), roomName(game.petRoom).c_str()), 2.0);
-        return;
-    }
+    if (onPet && petElsewhere(app)) return;
     switch (code) {
         case 0:
             if (pet.asleep) {
-                answer(f, room, core::Outcome::NotNow);
+                answer(f, s, walk, core::Outcome::NotNow);
                 return;
             }
-            room.care.feedOpen = true;
+            care.feedOpen = true;
             consumeClick(app);
             return;
         case 1: app.push(makeGames()); return;
@@ -275,75 +346,38 @@ void runAction(const RoomFrame& f, Room& room, int code) {
             }
             const core::Outcome r = core::cleanUp(pet);
             if (r != core::Outcome::Done && !swept) {
-                answer(f, room, r);
+                answer(f, s, walk, r);
                 return;
             }
-            room.sfx(Sfx::Sweep);
-            for (int x : {112, 214, 248, 92}) room.burst(PartKind::Sparkle, 3, x, 142, 12, 10);
+            s.sfx(Sfx::Sweep);
+            for (int x : {112, 214, 248, 92}) s.burst(PartKind::Sparkle, 3, x, 142, 12, 10);
             app.say(i18n::T("msg.cleaned"), 1.6);
-            room.storeGame();
+            s.storeGame();
             return;
         }
-        case 3: {
-            const int soap = core::countOf(game.inv, "soap");
-            const int tub = findRoom("bathtub");
-            const int shower = findRoom("shower");
-            core::Outcome r;
-            if (tub < 0 && shower < 0) {
-                if (soap <= 0) {
-                    room.sfx(Sfx::Buzz);
-                    app.say(i18n::T("msg.nosoap"), 2.4);
-                    return;
-                }
-                r = core::bathe(pet, game.inv);
-            } else {
-                r = soap > 0 ? core::bathe(pet, game.inv) : core::rinse(pet);
-            }
-            if (!answer(f, room, r)) return;
-            room.sfx(Sfx::Bath, 1.0, 0.2);
-            if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
-                stopTrick(room.animals, room.activity, room.hold);
-                room.activity.act = Act::None;
-                if (room.signs.pottyState == 2) room.signs.pottyState = 0;
-                if (tub >= 0)
-                    startSurprise(room, Trick::Tub, static_cast<size_t>(tub));
-                else
-                    startSurprise(room, Trick::Showerbath, static_cast<size_t>(shower));
-            } else {
-                room.sfx(Sfx::Splash);
-                room.sfx(Sfx::Bubble, 1.1, 0.5);
-                room.sfx(Sfx::Bubble, 1.3, 0.9);
-                room.sfx(Sfx::Squeak, pitch(pet), 1.2);
-                room.walk.reaction = 3;
-                room.walk.reactionT = 2.2;
-                room.burst(PartKind::Bubble, 12, room.walk.petX, 132, 30, 18);
-            }
-            app.say(i18n::T(soap > 0 ? "msg.bathed" : "msg.rinsed"), soap > 0 ? 1.6 : 2.6);
-            room.storeGame();
-            return;
-        }
-        case 4: doCuddle(f, room); return;
+        case 3: bathPet(f, s, walk, activity, animals, hold, signs); return;
+        case 4: doCuddle(f, s, walk); return;
         case 5: {
             const core::Outcome r = core::giveMedicine(pet, game.inv);
-            if (!answer(f, room, r)) return;
-            room.sfx(Sfx::Medicine);
-            room.sfx(Sfx::Grumble, pitch(pet), 0.35);
-            room.walk.reaction = 5;
-            room.walk.reactionT = 1.2;
+            if (!answer(f, s, walk, r)) return;
+            s.sfx(Sfx::Medicine);
+            s.sfx(Sfx::Grumble, pitch(pet), 0.35);
+            walk.reaction = 5;
+            walk.reactionT = 1.2;
             if (r == core::Outcome::Cured) {
-                room.sfx(Sfx::Babble, pitch(pet), 1.0);
+                s.sfx(Sfx::Babble, pitch(pet), 1.0);
                 app.say(named("msg.cured", pet), 2.6);
-                room.burst(PartKind::Star, 4, room.walk.petX, 126, 26, 16);
+                s.burst(PartKind::Star, 4, walk.petX, 126, 26, 16);
             }
-            room.storeGame();
+            s.storeGame();
             return;
         }
         case 6:
-            if (!answer(f, room, core::toggleLight(pet))) return;
-            room.sfx(Sfx::Toggle);
+            if (!answer(f, s, walk, core::toggleLight(pet))) return;
+            s.sfx(Sfx::Toggle);
             app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
-            if (!pet.lightOn && !pet.asleep) doBed(f, room, true);
-            room.storeGame();
+            if (!pet.lightOn && !pet.asleep) doBed(f, s, walk, true);
+            s.storeGame();
             return;
         case 7: app.push(makeStatus()); return;
         case 8: app.push(makeShop()); return;
@@ -351,19 +385,19 @@ void runAction(const RoomFrame& f, Room& room, int code) {
         case 10: app.push(makeQuests()); return;
         case 11:
             if (!core::hasCan(game)) {
-                room.sfx(Sfx::Denied);
+                s.sfx(Sfx::Denied);
                 app.say(i18n::T("can.none"), 2.4);
                 return;
             }
-            room.can.canInHand = !room.can.canInHand;
-            room.sfx(Sfx::Tick, room.can.canInHand ? 1.2 : 0.9);
-            if (room.can.canInHand) app.say(fmt(i18n::T("can.level"), std::clamp(game.canWater, 0, 10), 10), 1.8);
+            can.canInHand = !can.canInHand;
+            s.sfx(Sfx::Tick, can.canInHand ? 1.2 : 0.9);
+            if (can.canInHand) app.say(fmt(i18n::T("can.level"), std::clamp(game.canWater, 0, 10), 10), 1.8);
             return;
         default: return;
     }
 }
 
-bool answer(const RoomFrame& f, Room& room, core::Outcome outcome) {
+bool answer(const RoomFrame& f, RoomServices& s, PetWalk& walk, core::Outcome outcome) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
     using core::Outcome;
@@ -392,30 +426,30 @@ bool answer(const RoomFrame& f, Room& room, core::Outcome outcome) {
     if (plain) app.say(i18n::T(plain), 2.6);
     if (withName) app.say(named(withName, pet), 2.6);
     if (done) return true;
-    room.sfx(Sfx::Denied);
+    s.sfx(Sfx::Denied);
     if (hatched(pet) && core::alive(pet) && !pet.asleep) {
-        room.sfx(Sfx::Grumble, pitch(pet), 0.1);
-        room.walk.reaction = 6;  // the head shake
-        room.walk.reactionT = 1.0;
+        s.sfx(Sfx::Grumble, pitch(pet), 0.1);
+        walk.reaction = 6;  // the head shake
+        walk.reactionT = 1.0;
     }
     return false;
 }
 
 // ---- wake, bed and cuddle ----
 
-void doWake(const RoomFrame& f, Room& room) {
+void doWake(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
     App& app = f.app;
     core::Pet& pet = store::game().pet;
     const core::Outcome r = core::wakeUp(pet, app.now());
     logline("INFO", r == core::Outcome::Done ? "pet: wake -> woken" : "pet: wake -> refused");
-    if (!answer(f, room, r)) return;
-    room.sfx(Sfx::Yawn, pitch(pet));
-    room.burst(PartKind::Star, 3, room.walk.petX, 126, 20, 14);
+    if (!answer(f, s, walk, r)) return;
+    s.sfx(Sfx::Yawn, pitch(pet));
+    s.burst(PartKind::Star, 3, walk.petX, 126, 20, 14);
     app.say(named("msg.woke", pet), 1.8);
-    room.storeGame();
+    s.storeGame();
 }
 
-void doBed(const RoomFrame& f, Room& room, bool quiet) {
+void doBed(const RoomFrame& f, RoomServices& s, PetWalk& walk, bool quiet) {
     App& app = f.app;
     core::Pet& pet = store::game().pet;
     const core::Outcome r = core::sendToBed(pet, app.now(), app.tzOffset());
@@ -423,47 +457,47 @@ void doBed(const RoomFrame& f, Room& room, bool quiet) {
                     : r == core::Outcome::NotTired ? "pet: to bed -> not tired"
                                                    : "pet: to bed -> no change");
     if (r == core::Outcome::Done) {
-        room.sfx(Sfx::Yawn, pitch(pet));
+        s.sfx(Sfx::Yawn, pitch(pet));
         app.say(named("msg.to_bed", pet), 1.8);
-        room.storeGame();
+        s.storeGame();
         return;
     }
-    if (!quiet && r != core::Outcome::Nothing) answer(f, room, r);
+    if (!quiet && r != core::Outcome::Nothing) answer(f, s, walk, r);
 }
 
-void doCuddle(const RoomFrame& f, Room& room) {
+void doCuddle(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
     App& app = f.app;
     core::Pet& pet = store::game().pet;
     if (pet.asleep) {
         // A sleeping pet is woken, which never counts as a cuddle.
-        doWake(f, room);
-        room.storeGame();
+        doWake(f, s, walk);
+        s.storeGame();
         return;
     }
     const core::Outcome r = core::cuddle(pet);
-    if (!answer(f, room, r)) return;
+    if (!answer(f, s, walk, r)) return;
     const double v = pitch(pet);
     if (r == core::Outcome::Comforted) {
-        room.sfx(Sfx::Purr, v);
-        room.sfx(Sfx::Giggle, v, 0.7);
-        room.walk.reaction = 2;
-        room.walk.reactionT = 2.2;
-        room.burst(PartKind::Heart, 8, room.walk.petX, 124, 28, 26);
+        s.sfx(Sfx::Purr, v);
+        s.sfx(Sfx::Giggle, v, 0.7);
+        walk.reaction = 2;
+        walk.reactionT = 2.2;
+        s.burst(PartKind::Heart, 8, walk.petX, 124, 28, 26);
         app.say(named("msg.comforted", pet), 2.2);
     } else {
-        room.sfx(Sfx::Purr, v);
-        room.sfx(Sfx::Giggle, v, 0.45);
-        room.walk.reaction = 2;
-        room.walk.reactionT = 1.6;
-        room.burst(PartKind::Heart, 5, room.walk.petX, 124, 24, 22);
+        s.sfx(Sfx::Purr, v);
+        s.sfx(Sfx::Giggle, v, 0.45);
+        walk.reaction = 2;
+        walk.reactionT = 1.6;
+        s.burst(PartKind::Heart, 5, walk.petX, 124, 24, 22);
         const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
-        if (young && room.rngUniform() < 0.25) {
-            sayLittle(f, room, "talk.love");
+        if (young && s.rngUniform() < 0.25) {
+            sayLittle(f, bridgeRoom(s), "talk.love");
         } else {
             app.say(named("msg.cuddled", pet), 1.8);
         }
     }
-    room.storeGame();
+    s.storeGame();
 }
 
 }  // namespace app

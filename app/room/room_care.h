@@ -13,7 +13,15 @@ namespace gfx { struct Canvas; }
 namespace app {
 
 class Room;
+class RoomServices;
 struct RoomFrame;
+struct PetWalk;
+struct PetSigns;
+struct Activity;
+struct Animals;
+struct Household;
+struct WateringCan;
+struct Particles;
 
 struct CareBar {
     bool feedOpen = false;
@@ -30,22 +38,31 @@ struct CareBar {
 
 // The care bar, its action runner and the answers to care results
 // (room_care.cpp). The runner is not called act: that name is the
-// pet's current activity.
-void drawActionBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
-void runAction(const RoomFrame& f, Room& room, int code);  // 0 feed .. 11 watering can
+// pet's current activity. A bath in a tub or shower starts its scene, so
+// the runner takes the parts a scene stops and starts.
+void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
+                   Activity& activity, Animals& animals, Household& hold, PetSigns& signs, gfx::Canvas& canvas);
+void runAction(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
+               Activity& activity, Animals& animals, Household& hold, PetSigns& signs,
+               int code);  // 0 feed .. 11 watering can
+// The bath of the care bar (its action 3), as a tapped tub or shower asks.
+void runBath(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals,
+             Household& hold, PetSigns& signs);
 // A toast, sound and head shake for a refused care result; true when done.
-bool answer(const RoomFrame& f, Room& room, core::Outcome outcome);
+bool answer(const RoomFrame& f, RoomServices& s, PetWalk& walk, core::Outcome outcome);
 // Wakes the pet.
-void doWake(const RoomFrame& f, Room& room);
+void doWake(const RoomFrame& f, RoomServices& s, PetWalk& walk);
 // Sends the pet to bed; quiet leaves a refusal unsaid.
-void doBed(const RoomFrame& f, Room& room, bool quiet);
+void doBed(const RoomFrame& f, RoomServices& s, PetWalk& walk, bool quiet);
 // Cuddles the pet, or wakes it when asleep.
-void doCuddle(const RoomFrame& f, Room& room);
+void doCuddle(const RoomFrame& f, RoomServices& s, PetWalk& walk);
 
 // The feeding panel (room_feed.cpp).
-void drawFeed(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
+void drawFeed(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk, Activity& activity,
+              PetSigns& signs, Particles& fx, gfx::Canvas& canvas);
 // Feeds one unit of an item to the pet, with the eating or drinking reaction.
-void feedItem(const RoomFrame& f, Room& room, const core::ItemDef& item);
+void feedItem(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk, Activity& activity,
+              PetSigns& signs, Particles& fx, const core::ItemDef& item);
 // Foods, treats and drinks the panel lists, in catalogue order.
 std::vector<const core::ItemDef*> feedList(const core::Inventory& inv);
 // An item's label as the one or two lines that fit a card.

@@ -415,14 +415,14 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         drawSeeds(f, s, sowing, c);
     else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
         drawDoorArrows(f, *this, c);
-    if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(*this, f, c);
+    if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, barY);
     drawTopBar(f, s, care, hand, can, climate, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
     ui::originY(c, extraH);
-    if (hand.editMode && !sowing.seedsOpen) drawEditBar(*this, f, c);
-    else if (!hand.editMode) drawActionBar(f, *this, c);
+    if (hand.editMode && !sowing.seedsOpen) drawEditBar(f, s, hand, animals, c, barY);
+    else if (!hand.editMode) drawActionBar(f, s, care, can, walk, activity, animals, hold, signs, c);
     ui::originY(c, 0);
-    if (care.feedOpen) drawFeed(f, *this, c);
+    if (care.feedOpen) drawFeed(f, s, care, walk, activity, signs, fx, c);
     if (modal) {
         static_cast<Input&>(app) = saved;
         drawing.inputShielded = false;

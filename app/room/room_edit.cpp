@@ -5,8 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/room/room.h"
 #include "app/room/room_edit.h"
+
+#include "app/app.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
+#include "app/room/room_nav.h"
+#include "app/room/room_services.h"
 #include "app/room/room_paint.h"
 #include "app/ui.h"
 #include "core/decor.h"
@@ -87,15 +93,15 @@ int carriedIndex(const Handling& hand, const std::vector<core::Placed>& pieces) 
 namespace {
 
 // The piece under the pointer: shelf-sized pieces first, each group front to back.
-int pieceUnder(const Room& room, const std::vector<core::Placed>& pieces, int mx, int my, Rect* hit) {
+int pieceUnder(const Animals& animals, const std::vector<core::Placed>& pieces, int mx, int my, Rect* hit) {
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t k = pieces.size(); k-- > 0;) {
             const core::Placed& p = pieces[k];
             if (core::fitsShelf(p.id) != (pass == 0)) continue;
             Rect r = placedRect(p);
             // The frame follows a walking animal.
-            if (animalPiece(p) && k < room.animals.crits.size())
-                r.x = static_cast<int>(room.animals.crits[k].x) - r.w / 2;
+            if (animalPiece(p) && k < animals.crits.size())
+                r.x = static_cast<int>(animals.crits[k].x) - r.w / 2;
             if (mx >= r.x && mx < r.x + r.w && my >= r.y && my < r.y + r.h) {
                 *hit = r;
                 return static_cast<int>(k);
@@ -105,20 +111,20 @@ int pieceUnder(const Room& room, const std::vector<core::Placed>& pieces, int mx
     return -1;
 }
 
-void hoverFrame(Room& room, const RoomFrame& f, gfx::Canvas& c, const std::vector<core::Placed>& pieces) {
+void hoverFrame(const RoomFrame& f, RoomServices& s, Handling& hand, const Animals& animals, gfx::Canvas& c,
+                const std::vector<core::Placed>& pieces) {
     App& app = f.app;
     Rect r;
-    const int k = pieceUnder(room, pieces, app.mouseX, app.mouseY, &r);
+    const int k = pieceUnder(animals, pieces, app.mouseX, app.mouseY, &r);
     if (k < 0) return;
     frameAround(c, r, blink(app.t));
     app.hover = 1;
     if (!app.pressed) return;
-    Handling& hand = room.hand;
     holdPiece(hand, pieces, static_cast<size_t>(k));
     hand.editDrag = 1;
     hand.editPressX = app.mouseX;
     hand.editPressY = app.mouseY;
-    room.sfx(Sfx::Tick, 1.0, 0);
+    s.sfx(Sfx::Tick, 1.0, 0);
     // A click so quick that it came up in the same frame is that press's release.
     if (app.clicked) {
         eatClick(app);
@@ -126,66 +132,65 @@ void hoverFrame(Room& room, const RoomFrame& f, gfx::Canvas& c, const std::vecto
     }
 }
 
-void packAway(Room& room, const RoomFrame& f) {
+void packAway(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals) {
     App& app = f.app;
-    Handling& hand = room.hand;
     core::Game& game = f.game;
     const size_t index = static_cast<size_t>(hand.carried);
     eatClick(app);
     if (const PackRefusal* no = packRefusal(game.room()[index], f.now)) {
         app.say(i18n::T(no->key), no->seconds);
-        room.sfx(Sfx::Denied, 1.0, 0);
+        s.sfx(Sfx::Denied, 1.0, 0);
         hand.carried = -1;
-        room.storeGame();
+        s.storeGame();
         if (no->eatsBack) eatBack(app);
         return;
     }
     core::packPlaced(game, game.here, index, f.now);
-    room.animals.crits.clear();
+    animals.crits.clear();
     hand.carried = -1;
-    room.sfx(Sfx::Back, 1.0, 0);
-    room.storeGame();
+    s.sfx(Sfx::Back, 1.0, 0);
+    s.storeGame();
     eatBack(app);
 }
 
 // Put down, carried on through a door, or kept on the pointer after the
 // release of the press that picked it up. False when the overlay ends here.
-bool releaseCarried(Room& room, const RoomFrame& f, int dist) {
+bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                    Household& hold, const Doors& doors, int dist) {
     App& app = f.app;
-    Handling& hand = room.hand;
     eatClick(app);
     if (hand.editDrag && dist <= 3) {
         hand.editDrag = 0;
         return true;
     }
-    if (const int door = doorAt(room, app.mouseX, app.mouseY, true)) {
-        carryPiece(room, f, static_cast<size_t>(hand.carried), door, true);
+    if (const int door = doorAt(bridgeRoom(s), app.mouseX, app.mouseY, true)) {
+        carryPiece(f, s, hand, animals, activity, hold, doors, static_cast<size_t>(hand.carried), door, true);
         return false;
     }
     hand.carried = -1;
-    room.sfx(Sfx::Bump, 1.0, 0);
-    room.storeGame();
+    s.sfx(Sfx::Bump, 1.0, 0);
+    s.storeGame();
     return true;
 }
 
-bool carryFrame(Room& room, const RoomFrame& f, gfx::Canvas& c, bool inRoom) {
+bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                Household& hold, const Doors& doors, gfx::Canvas& c, bool inRoom, int barY) {
     App& app = f.app;
-    Handling& hand = room.hand;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     const size_t index = static_cast<size_t>(hand.carried);
     core::Placed& p = pieces[index];
     if (app.wheel != 0) p.flip = !p.flip;
     if (app.mouseX >= 0 && inRoom) snapPlaced(pieces, p, app.mouseX, app.mouseY);
-    if (animalPiece(p) && index < room.animals.crits.size()) room.animals.crits[index].x = room.animals.crits[index].tx = p.x;
+    if (animalPiece(p) && index < animals.crits.size()) animals.crits[index].x = animals.crits[index].tx = p.x;
     frameAround(c, placedRect(p), kGold);
     const int dist = std::abs(app.mouseX - hand.editPressX) + std::abs(app.mouseY - hand.editPressY);
-    const bool overBar = app.clicked && app.mouseY >= room.barY;
+    const bool overBar = app.clicked && app.mouseY >= barY;
     const bool freshRelease = hand.editDrag && dist <= 3;
     if (app.hit(Key::Back) || (overBar && !freshRelease)) {
-        packAway(room, f);
+        packAway(f, s, hand, animals);
         return true;
     }
-    if (app.clicked && !releaseCarried(room, f, dist)) return false;
+    if (app.clicked && !releaseCarried(f, s, hand, animals, activity, hold, doors, dist)) return false;
     if (app.pressed && !hand.editDrag && hand.carried >= 0) {
         hand.editPressX = app.mouseX;
         hand.editPressY = app.mouseY;
@@ -195,16 +200,16 @@ bool carryFrame(Room& room, const RoomFrame& f, gfx::Canvas& c, bool inRoom) {
 
 }  // namespace
 
-void drawEditOverlay(Room& room, const RoomFrame& f, gfx::Canvas& c) {
+void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                     Household& hold, const Doors& doors, gfx::Canvas& c, int barY) {
     App& app = f.app;
-    Handling& hand = room.hand;
-    const bool inRoom = app.mouseY > 13 && app.mouseY < room.barY;
-    syncCritters(room.animals, f.game);
+    const bool inRoom = app.mouseY > 13 && app.mouseY < barY;
+    syncCritters(animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
     hand.carried = carriedIndex(hand, pieces);
     if (hand.carried < 0 && inRoom)
-        hoverFrame(room, f, c, pieces);
-    else if (hand.carried >= 0 && !carryFrame(room, f, c, inRoom))
+        hoverFrame(f, s, hand, animals, c, pieces);
+    else if (hand.carried >= 0 && !carryFrame(f, s, hand, animals, activity, hold, doors, c, inRoom, barY))
         return;
     shadowText(c, 160, 16, i18n::T(hand.carried < 0 ? "edit.hint" : "edit.hint_hold"));
 }
@@ -230,11 +235,11 @@ void paintEditBand(gfx::Canvas& c) {
     c.hline(left, left + c.usedW() - 1, 153, kInk);
 }
 
-void packZone(Room& room, const RoomFrame& f, gfx::Canvas& c) {
+void packZone(const RoomFrame& f, const Handling& hand, gfx::Canvas& c, int barY) {
     const App& app = f.app;
-    const int index = carriedIndex(room.hand, f.game.room());
+    const int index = carriedIndex(hand, f.game.room());
     const bool bed = index >= 0 && f.game.room()[static_cast<size_t>(index)].id == "basket";
-    const bool over = app.mouseY >= room.barY;
+    const bool over = app.mouseY >= barY;
     c.fill(2, 155, 316, 23, !over ? kPurple : bed ? 0xff9b2a35 : 0xff3e8a48);
     c.frame(2, 155, 316, 23, blink(app.t));
     gfx::blit(c, gfx::icon(gfx::Icon::Basket), 12, 160);
@@ -266,24 +271,24 @@ void slotLabel(gfx::Canvas& c, int x, const std::string& id, bool fits) {
 }
 
 // A piece taken out of storage hangs on the pointer until the next click.
-void takeOut(Room& room, const RoomFrame& f, const std::string& id) {
+void takeOut(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, const std::string& id) {
     core::Game& game = f.game;
     core::Placed p;
     if (!core::takePlaced(game, id, &p)) return;
     std::vector<core::Placed>& pieces = game.house[game.here];
     snapPlaced(pieces, p, 160, 110);
     pieces.push_back(p);
-    room.animals.crits.clear();
-    Handling& hand = room.hand;
+    animals.crits.clear();
     hand.editDrag = 0;
     holdPiece(hand, pieces, pieces.size() - 1);
     hand.editPressX = f.app.mouseX;
     hand.editPressY = f.app.mouseY;
-    room.sfx(Sfx::Tick, 1.0, 0);
-    room.storeGame();
+    s.sfx(Sfx::Tick, 1.0, 0);
+    s.storeGame();
 }
 
-void drawSlot(Room& room, const RoomFrame& f, gfx::Canvas& c, int k, const std::string& id) {
+void drawSlot(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, gfx::Canvas& c, int k,
+              const std::string& id) {
     App& app = f.app;
     const core::Game& game = f.game;
     const int x = 23 + 35 * k;
@@ -301,14 +306,14 @@ void drawSlot(Room& room, const RoomFrame& f, gfx::Canvas& c, int k, const std::
     if (!hovered) return;
     app.hover = 1;
     slotLabel(c, x, id, fits);
-    if (!app.clicked || room.hand.carried >= 0) return;
+    if (!app.clicked || hand.carried >= 0) return;
     if (!fits) {
         app.clicked = false;
         app.say(i18n::T(core::placeHint(id)), 1.8);
-        room.sfx(Sfx::Denied, 1.0, 0);
+        s.sfx(Sfx::Denied, 1.0, 0);
         return;
     }
-    takeOut(room, f, id);
+    takeOut(f, s, hand, animals, id);
 }
 
 void pageControls(App& app, gfx::Canvas& c, int& page, int pages, int n) {
@@ -320,11 +325,11 @@ void pageControls(App& app, gfx::Canvas& c, int& page, int pages, int n) {
 
 }  // namespace
 
-void drawEditBar(Room& room, const RoomFrame& f, gfx::Canvas& c) {
+void drawEditBar(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, gfx::Canvas& c, int barY) {
     App& app = f.app;
     paintEditBand(c);
-    if (room.hand.carried >= 0) {
-        packZone(room, f, c);
+    if (hand.carried >= 0) {
+        packZone(f, hand, c, barY);
         return;
     }
     const std::vector<std::string> ids = barPieces(f.game);
@@ -334,13 +339,13 @@ void drawEditBar(Room& room, const RoomFrame& f, gfx::Canvas& c) {
     }
     const int n = static_cast<int>(ids.size());
     const int pages = (n + kPerPage - 1) / kPerPage;
-    int& page = room.hand.editPage;
+    int& page = hand.editPage;
     if (app.wheel != 0 && n > kPerPage) page += app.wheel <= 0 ? 1 : -1;
     page = std::clamp(page, 0, pages - 1);
     for (int k = 0; k < kPerPage; ++k) {
         const int i = kPerPage * page + k;
         if (i >= n) break;
-        drawSlot(room, f, c, k, ids[static_cast<size_t>(i)]);
+        drawSlot(f, s, hand, animals, c, k, ids[static_cast<size_t>(i)]);
     }
     if (n > kPerPage) pageControls(app, c, page, pages, n);
 }

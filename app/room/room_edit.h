@@ -15,18 +15,26 @@ namespace core { struct Game; }
 
 namespace app {
 
-class Room;
+class RoomServices;
 struct RoomFrame;
 struct Handling;
+struct Animals;
+struct Activity;
+struct Household;
+struct Doors;
+struct PetWalk;
 
 // ---- edit mode (room_edit.cpp) ----
 
 // Hover frames, picking up, carrying, putting down, door crossing, packing
 // away and the hint line; runs after the room picture, before the top bar.
-void drawEditOverlay(Room& room, const RoomFrame& f, gfx::Canvas& canvas);
+// barY is the top of the bottom bar of this frame's canvas.
+void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                     Household& hold, const Doors& doors, gfx::Canvas& canvas, int barY);
 // The decor inventory in pages of eight, or the pack-away zone while carrying;
 // drawn with the y origin at the canvas's extra rows.
-void drawEditBar(Room& room, const RoomFrame& f, gfx::Canvas& canvas);
+void drawEditBar(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, gfx::Canvas& canvas,
+                 int barY);
 
 // Why a carried piece may not be packed away: its toast and whether the Back
 // key that asked is used up (when not, it also ends edit mode).
@@ -60,9 +68,12 @@ void snapPlaced(std::vector<core::Placed>& pieces, core::Placed& piece, int x, i
 // Moves piece index of the room shown with what stands on it through a door
 // into the neighbour room and shows that room; false when there is none, the
 // index is invalid, or the piece may not go there (then with a toast).
-bool carryPiece(Room& room, const RoomFrame& f, size_t index, int door, bool keepCarried);
+// A trick under way stops first.
+bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                Household& hold, const Doors& doors, size_t index, int door, bool keepCarried);
 // Picking up, dragging, dropping and throwing the pet, a ball or an animal;
 // true when it used the pointer this frame.
-bool updateGrab(Room& room, const RoomFrame& f, double dt);
+bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
+                Activity& activity, Household& hold, const Doors& doors, double dt);
 
 }  // namespace app

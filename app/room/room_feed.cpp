@@ -8,7 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_care.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_update.h"
+#include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "gfx/canvas.h"
@@ -108,10 +116,10 @@ std::vector<std::string> feedLabel(const std::string& label) {
     return lines;
 }
 
-void drawFeed(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
+void drawFeed(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk, Activity& activity,
+              PetSigns& signs, Particles& fx, gfx::Canvas& canvas) {
     App& app = f.app;
     core::Pet& pet = f.pet;
-    CareBar& care = room.care;
     core::Game& game = store::game();
     canvas.dim(0.45);
     ui::panel(canvas, 8, 3, 304, 174, 0xfff7e3c4);
@@ -144,7 +152,7 @@ void drawFeed(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
     if (chosen) {
         app.pressed = false;
         app.clicked = false;
-        feedItem(f, room, *chosen);
+        feedItem(f, s, care, walk, activity, signs, fx, *chosen);
     }
 
     if (!anyOwned) {
@@ -168,55 +176,55 @@ void drawFeed(const RoomFrame& f, Room& room, gfx::Canvas& canvas) {
     }
 }
 
-void feedItem(const RoomFrame& f, Room& room, const core::ItemDef& item) {
+void feedItem(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk, Activity& activity,
+              PetSigns& signs, Particles& fx, const core::ItemDef& item) {
     App& app = f.app;
     core::Pet& pet = f.pet;
-    PetWalk& walk = room.walk;
     core::Game& game = store::game();
     const std::string id = item.id;
     const bool drink = item.kind == core::KindDrink;
     const double before = pet.satiety;
     const core::Outcome o = core::feed(pet, game.inv, id);
     // Eating on a full tummy may come back up a little later.
-    if (o == core::Outcome::Done && !drink && before > 80 && room.rngUniform() < 0.35) {
-        room.activity.vomitPending = true;
-        room.activity.vomitTimer = 3;
+    if (o == core::Outcome::Done && !drink && before > 80 && s.rngUniform() < 0.35) {
+        activity.vomitPending = true;
+        activity.vomitTimer = 3;
     }
-    room.care.feedOpen = false;
-    if (!answer(f, room, o)) return;
+    care.feedOpen = false;
+    if (!answer(f, s, walk, o)) return;
 
     const double v = pitch(pet);
     const double side = walk.facingLeft ? -1 : 1;
-    room.care.feedIcon = static_cast<int>(gfx::itemIcon(id)) + 1;
+    care.feedIcon = static_cast<int>(gfx::itemIcon(id)) + 1;
     walk.reaction = 1;
     if (drink) {
-        room.sfx(Sfx::Gulp, v);
-        room.sfx(Sfx::Gulp, v * 1.05, 0.55);
-        room.sfx(Sfx::Success, 1.0, 1.4);
+        s.sfx(Sfx::Gulp, v);
+        s.sfx(Sfx::Gulp, v * 1.05, 0.55);
+        s.sfx(Sfx::Success, 1.0, 1.4);
         walk.reactionT = 1.8;
         for (int k = 0; k < 5; ++k) {
-            const auto [g, h] = particleDice(k, room.t);
-            addParticle(room.fx, {walk.petX + 10 * side + 6 * (g - 0.5), 132 + 6 * (h - 0.5), 30 * (g - 0.5),
+            const auto [g, h] = particleDice(k, s.clock());
+            addParticle(fx, {walk.petX + 10 * side + 6 * (g - 0.5), 132 + 6 * (h - 0.5), 30 * (g - 0.5),
                                  -18 - 20 * h, 1.2 + h, 1.2 + h, PartKind::Droplet});
         }
         app.say(i18n::T("msg.gulp"), 1.4);
-        room.storeGame();
+        s.storeGame();
         return;
     }
 
-    room.sfx(Sfx::Munch, v);
-    room.sfx(Sfx::Munch, v * 1.1, 0.6);
-    room.sfx(Sfx::Munch, v, 1.2);
-    room.signs.retchAt = room.t + 2.4;
+    s.sfx(Sfx::Munch, v);
+    s.sfx(Sfx::Munch, v * 1.1, 0.6);
+    s.sfx(Sfx::Munch, v, 1.2);
+    signs.retchAt = s.clock() + 2.4;
     walk.reactionT = 2.2;
     for (int k = 0; k < 6; ++k) {
-        const auto [g, h] = particleDice(k, room.t);
-        addParticle(room.fx, {walk.petX + 12 * side + 10 * (g - 0.5), 136 + 6 * (h - 0.5), 30 * (g - 0.5), -30 - 20 * h,
+        const auto [g, h] = particleDice(k, s.clock());
+        addParticle(fx, {walk.petX + 12 * side + 10 * (g - 0.5), 136 + 6 * (h - 0.5), 30 * (g - 0.5), -30 - 20 * h,
                              1.2 + h, 1.2 + h, PartKind::Crumb});
     }
     const bool tummy = o == core::Outcome::Tummy;
     if (pet.favorite == id) {
-        room.burst(PartKind::Heart, 4, walk.petX, 124, 20, 18);
+        s.burst(PartKind::Heart, 4, walk.petX, 124, 20, 18);
         app.say(i18n::T(tummy ? "msg.tummy" : "msg.favorite"), 1.6);
     } else {
         app.say(i18n::T(tummy ? "msg.tummy" : "msg.yum"), 1.6);
@@ -226,7 +234,7 @@ void feedItem(const RoomFrame& f, Room& room, const core::ItemDef& item) {
         pet.garlicUntil = app.now() + 3600 + static_cast<int64_t>(SDL_GetPerformanceCounter() % 3601);
         if (!tummy) app.say(fmt(i18n::T("msg.garlic"), pet.name.c_str()), 2.4);
     }
-    room.storeGame();
+    s.storeGame();
 }
 
 }  // namespace app

@@ -7,8 +7,22 @@
 #include <string>
 #include <string_view>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_balls.h"
+#include "app/room/room_can.h"
+#include "app/room/room_care.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_garden.h"
+#include "app/room/room_life.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_sounds.h"
+#include "app/room/room_surprises.h"
+#include "app/room/room_taps.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/decor.h"
@@ -43,7 +57,13 @@ bool hitsBox(const Input& in, const Rect& r) { return ui::inside(in, r.x, r.y, r
 // One tap on piece i of the room shown.
 struct PieceTap {
     const RoomFrame& f;
-    Room& room;
+    RoomServices& s;
+    Animals& animals;
+    Activity& activity;
+    Household& hold;
+    const Handling& hand;
+    PetWalk& walk;
+    PetSigns& signs;
     size_t i;
     core::Placed& piece;
     double j;      // the tap pitch
@@ -51,15 +71,12 @@ struct PieceTap {
 };
 
 void bump(PieceTap& tap, double seconds) {
-    if (tap.i < tap.room.animals.crits.size()) tap.room.animals.crits[tap.i].wobble = seconds;
+    if (tap.i < tap.animals.crits.size()) tap.animals.crits[tap.i].wobble = seconds;
 }
 void burstAt(PieceTap& tap, PartKind kind, int n, int dx, int dy, double spread, double speed) {
-    tap.room.burst(kind, n, tap.piece.x + dx, tap.piece.y + dy, spread, speed);
+    tap.s.burst(kind, n, tap.piece.x + dx, tap.piece.y + dy, spread, speed);
 }
-void objectSound(PieceTap& tap) {
-    RoomServices s = tap.room.services();
-    app::objectSound(s, tap.piece.id);
-}
+void objectSound(PieceTap& tap) { app::objectSound(tap.s, tap.piece.id); }
 // A new state for an on/off piece; answers it.
 int toggle(PieceTap& tap) {
     tap.piece.state = tap.piece.state == 0 ? 1 : 0;
@@ -70,45 +87,44 @@ void openScreen(PieceTap& tap, ScreenPtr screen) { tap.f.app.push(std::move(scre
 bool mendToppled(PieceTap& tap) {
     if (!knockable(tap.piece.id) || tap.piece.state != 1) return false;
     tap.piece.state = 0;
-    tap.room.sfx(Sfx::Bump, 1.2);
+    tap.s.sfx(Sfx::Bump, 1.2);
     burstAt(tap, PartKind::Sparkle, 3, 0, -8, 14, 8);
-    tap.room.storeGame();
+    tap.s.storeGame();
     return true;
 }
 
 bool tendCare(PieceTap& tap) {
-    RoomServices s = tap.room.services();
-    return careClick(tap.f, s, tap.room.can, tap.room.animals, tap.i);
+    return careClick(tap.f, tap.s, bridgeRoom(tap.s).can, tap.animals, tap.i);
 }
 
 bool liftPiece(PieceTap& tap) {
-    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.room, tap.i);
+    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, tap.i);
 }
 
 bool bath(PieceTap& tap) {
     if (!oneOf(tap.piece.id, {"bathtub", "shower"})) return false;
-    runAction(tap.f, tap.room, 3);
+    runBath(tap.f, tap.s, tap.walk, tap.activity, tap.animals, tap.hold, tap.signs);
     return true;
 }
 
-bool toiletBall(PieceTap& tap) { return tap.piece.id == "toilet" && fishBallOut(tap.room, tap.piece); }
+bool toiletBall(PieceTap& tap) { return tap.piece.id == "toilet" && fishBallOut(bridgeRoom(tap.s), tap.piece); }
 
 bool toiletFlush(PieceTap& tap) {
     if (tap.piece.id != "toilet") return false;
     bump(tap, 1.5);
-    tap.room.sfx(Sfx::Clink, tap.j);
-    tap.room.sfx(Sfx::Flush, 1, 0.12);
-    if (tap.present && tap.room.activity.act == Act::None) {
-        stopTrick(tap.room.animals, tap.room.activity, tap.room.hold);
-        startSurprise(tap.room, Trick::Potty, tap.i);
+    tap.s.sfx(Sfx::Clink, tap.j);
+    tap.s.sfx(Sfx::Flush, 1, 0.12);
+    if (tap.present && tap.activity.act == Act::None) {
+        stopTrick(tap.animals, tap.activity, tap.hold);
+        startSurprise(bridgeRoom(tap.s), Trick::Potty, tap.i);
     }
     return true;
 }
 
 bool garden(PieceTap& tap) {
     const std::string& id = tap.piece.id;
-    Room& room = tap.room;
-    RoomServices s = room.services();
+    Room& room = bridgeRoom(tap.s);
+    RoomServices& s = tap.s;
     if (id == "tree_spot") {
         // The pet steps up to swing the axe once the tree is felled.
         if (clickTreeSpot(tap.f, s, room.garden, room.forest, room.sowing, room.walk, tap.i))
@@ -143,7 +159,7 @@ bool station(PieceTap& tap) {
     for (const Station& s : kStations) {
         if (tap.piece.id != s.id) continue;
         bump(tap, 1);
-        tap.room.sfx(s.sound, tap.j * s.factor);
+        tap.s.sfx(s.sound, tap.j * s.factor);
         openScreen(tap, s.open ? s.open() : makePantry(tap.f.game.here, static_cast<int>(tap.i)));
         return true;
     }
@@ -153,45 +169,45 @@ bool station(PieceTap& tap) {
 bool seat(PieceTap& tap) {
     if (!core::isSeat(tap.piece.id) || !tap.present) return false;
     bump(tap, 1);
-    tap.room.sfx(Sfx::Boing, tap.j * 0.8);
-    startActivity(tap.room, Act::Play, tap.i);
+    tap.s.sfx(Sfx::Boing, tap.j * 0.8);
+    startActivity(bridgeRoom(tap.s), Act::Play, tap.i);
     return true;
 }
 
 bool coldStore(PieceTap& tap) {
     if (!oneOf(tap.piece.id, {"fridge", "freezer"})) return false;
     if (toggle(tap) == 1) {
-        tap.room.sfx(Sfx::FridgeOpen, tap.j);
-        tap.room.storeGame();
+        tap.s.sfx(Sfx::FridgeOpen, tap.j);
+        tap.s.storeGame();
         openScreen(tap, makePantry(tap.f.game.here, static_cast<int>(tap.i)));
     } else {
-        tap.room.sfx(Sfx::Thump, tap.j * 1.3);
-        tap.room.storeGame();
+        tap.s.sfx(Sfx::Thump, tap.j * 1.3);
+        tap.s.storeGame();
     }
     return true;
 }
 
 bool vitrine(PieceTap& tap) {
     if (tap.piece.id != "vitrine") return false;
-    if (toggle(tap) == 1) tap.room.sfx(Sfx::DoorCreak, tap.j * 1.2);
-    else tap.room.sfx(Sfx::GlassTing, tap.j);
-    tap.room.storeGame();
+    if (toggle(tap) == 1) tap.s.sfx(Sfx::DoorCreak, tap.j * 1.2);
+    else tap.s.sfx(Sfx::GlassTing, tap.j);
+    tap.s.storeGame();
     return true;
 }
 
 bool wardrobe(PieceTap& tap) {
     if (tap.piece.id != "wardrobe") return false;
     const bool opened = toggle(tap) == 1;
-    tap.room.sfx(Sfx::DoorCreak, opened ? tap.j : tap.j * 0.8);
-    tap.room.storeGame();
+    tap.s.sfx(Sfx::DoorCreak, opened ? tap.j : tap.j * 0.8);
+    tap.s.storeGame();
     if (opened && tap.f.pet.stage != core::Stage::Egg) openScreen(tap, makeDress());
     return true;
 }
 
 bool window(PieceTap& tap) {
     if (tap.piece.id != "window") return false;
-    tap.room.sfx(Sfx::WindowBlind, toggle(tap) == 1 ? tap.j * 0.9 : tap.j * 1.1);
-    tap.room.storeGame();
+    tap.s.sfx(Sfx::WindowBlind, toggle(tap) == 1 ? tap.j * 0.9 : tap.j * 1.1);
+    tap.s.storeGame();
     return true;
 }
 
@@ -199,23 +215,23 @@ bool window(PieceTap& tap) {
 bool tv(PieceTap& tap) {
     if (tap.piece.id != "tv") return false;
     const bool on = toggle(tap) == 0;
-    tap.room.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
+    tap.s.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
     const core::Pet& pet = tap.f.pet;
-    if (on && tap.present && !pet.sick && pet.energy >= 15) startActivity(tap.room, Act::Tv, tap.i);
-    tap.room.storeGame();
+    if (on && tap.present && !pet.sick && pet.energy >= 15) startActivity(bridgeRoom(tap.s), Act::Tv, tap.i);
+    tap.s.storeGame();
     return true;
 }
 
 bool hoop(PieceTap& tap) {
     if (tap.piece.id != "hoop") return false;
     bump(tap, 0.5);
-    tap.room.sfx(Sfx::Boing, tap.j * 1.4);
+    tap.s.sfx(Sfx::Boing, tap.j * 1.4);
     const int b = findRoom("ball");
     const core::Pet& pet = tap.f.pet;
-    if (b >= 0 && tap.present && ballFree(tap.room.hand, static_cast<size_t>(b)) && tap.room.activity.act == Act::None &&
+    if (b >= 0 && tap.present && ballFree(tap.hand, static_cast<size_t>(b)) && tap.activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
-        tap.room.activity.shootNext = true;
-        startActivity(tap.room, Act::Ball, static_cast<size_t>(b));
+        tap.activity.shootNext = true;
+        startActivity(bridgeRoom(tap.s), Act::Ball, static_cast<size_t>(b));
     }
     return true;
 }
@@ -223,11 +239,11 @@ bool hoop(PieceTap& tap) {
 // The pet's light: switched from any lamp of the room the pet is in.
 void switchLight(PieceTap& tap) {
     core::Pet& pet = tap.f.pet;
-    if (!answer(tap.f, tap.room, core::toggleLight(pet))) return;
-    tap.room.sfx(Sfx::LightSwitch, pet.lightOn ? 1.1 : 0.9);
+    if (!answer(tap.f, tap.s, tap.walk, core::toggleLight(pet))) return;
+    tap.s.sfx(Sfx::LightSwitch, pet.lightOn ? 1.1 : 0.9);
     tap.f.app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
-    if (!pet.lightOn && !pet.asleep) doBed(tap.f, tap.room, true);
-    tap.room.storeGame();
+    if (!pet.lightOn && !pet.asleep) doBed(tap.f, tap.s, tap.walk, true);
+    tap.s.storeGame();
 }
 
 bool lamp(PieceTap& tap) {
@@ -235,7 +251,7 @@ bool lamp(PieceTap& tap) {
     const core::Game& game = tap.f.game;
     if (core::isParentsRoom(game.here) || game.petRoom != game.here) {
         bump(tap, 0.6);
-        tap.room.sfx(Sfx::LightSwitch, tap.j);
+        tap.s.sfx(Sfx::LightSwitch, tap.j);
         if (!core::isParentsRoom(game.here))
             tap.f.app.say(fmt(i18n::T("msg.pet_elsewhere"), tap.f.pet.name.c_str(),
                               roomName(game.petRoom).c_str()),
@@ -249,7 +265,7 @@ bool lamp(PieceTap& tap) {
 bool ventFan(PieceTap& tap) {
     if (tap.piece.id != "vent_fan") return false;
     bump(tap, 2.5);
-    tap.room.sfx(Sfx::Whoosh, tap.j * 1.2, 0.6);
+    tap.s.sfx(Sfx::Whoosh, tap.j * 1.2, 0.6);
     return true;
 }
 
@@ -258,36 +274,36 @@ bool lantern(PieceTap& tap) {
     if (!oneOf(tap.piece.id, {"barn_lantern", "mine_lamp"})) return false;
     const bool lit = toggle(tap) == 0;
     bump(tap, 1.5);
-    tap.room.sfx(Sfx::LightSwitch, lit ? 1.15 : 0.8);
+    tap.s.sfx(Sfx::LightSwitch, lit ? 1.15 : 0.8);
     if (lit) burstAt(tap, PartKind::Sparkle, 4, 0, 22, 12, 6);
-    tap.room.storeGame();
+    tap.s.storeGame();
     return true;
 }
 
 bool aquarium(PieceTap& tap) {
     if (tap.piece.id != "aquarium") return false;
     bump(tap, 1.5);
-    tap.room.sfx(Sfx::GlassTing, tap.j * 0.8);
-    tap.room.sfx(Sfx::Bubble, tap.j, 0.08);
-    tap.room.sfx(Sfx::Bubble, 1.3, 0.2);
+    tap.s.sfx(Sfx::GlassTing, tap.j * 0.8);
+    tap.s.sfx(Sfx::Bubble, tap.j, 0.08);
+    tap.s.sfx(Sfx::Bubble, 1.3, 0.2);
     burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
-    if (tap.present) startActivity(tap.room, Act::Look, tap.i);
+    if (tap.present) startActivity(bridgeRoom(tap.s), Act::Look, tap.i);
     return true;
 }
 
 bool mirror(PieceTap& tap) {
     if (tap.piece.id != "mirror") return false;
     bump(tap, 1);
-    tap.room.sfx(Sfx::Chime, tap.j);
+    tap.s.sfx(Sfx::Chime, tap.j);
     burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
-    if (tap.present) startActivity(tap.room, Act::Look, tap.i);
+    if (tap.present) startActivity(bridgeRoom(tap.s), Act::Look, tap.i);
     return true;
 }
 
 bool trophy(PieceTap& tap) {
     if (tap.piece.id != "trophy") return false;
     bump(tap, 1);
-    tap.room.sfx(Sfx::Chime, tap.j * 0.85);
+    tap.s.sfx(Sfx::Chime, tap.j * 0.85);
     burstAt(tap, PartKind::Sparkle, 4, 0, -20, 14, 10);
     return true;
 }
@@ -295,8 +311,8 @@ bool trophy(PieceTap& tap) {
 bool garland(PieceTap& tap) {
     if (tap.piece.id != "garland") return false;
     bump(tap, 2);
-    tap.room.sfx(Sfx::LightSwitch, 1.2);
-    tap.room.sfx(Sfx::Chime, tap.j * 1.2, 0.06);
+    tap.s.sfx(Sfx::LightSwitch, 1.2);
+    tap.s.sfx(Sfx::Chime, tap.j * 1.2, 0.06);
     return true;
 }
 
@@ -304,9 +320,9 @@ bool xmasTreeLights(PieceTap& tap) {
     if (tap.piece.id != "xmas_tree_deco") return false;
     const bool lit = toggle(tap) == 0;
     bump(tap, 1);
-    tap.room.sfx(Sfx::Toggle);
+    tap.s.sfx(Sfx::Toggle);
     if (lit) burstAt(tap, PartKind::Sparkle, 5, 0, -40, 22, 26);
-    tap.room.storeGame();
+    tap.s.storeGame();
     return true;
 }
 
@@ -314,9 +330,9 @@ bool xmasTreeLights(PieceTap& tap) {
 bool adventWreath(PieceTap& tap) {
     if (tap.piece.id != "advent_wreath") return false;
     tap.piece.state = (std::max(tap.piece.state, 0) + 1) % 5;
-    if (tap.piece.state > 0) tap.room.sfx(Sfx::Toggle);
-    else tap.room.sfx(Sfx::Bump, 0.9);
-    tap.room.storeGame();
+    if (tap.piece.state > 0) tap.s.sfx(Sfx::Toggle);
+    else tap.s.sfx(Sfx::Bump, 0.9);
+    tap.s.storeGame();
     return true;
 }
 
@@ -332,18 +348,18 @@ bool xmasDecoration(PieceTap& tap) {
 bool bed(PieceTap& tap) {
     if (!oneOf(tap.piece.id, {"basket", "bed", "bed_double"})) return false;
     bump(tap, 1);
-    tap.room.sfx(tap.piece.id == "basket" ? Sfx::Scrunch : Sfx::Boing, tap.j * 1.2);
+    tap.s.sfx(tap.piece.id == "basket" ? Sfx::Scrunch : Sfx::Boing, tap.j * 1.2);
     burstAt(tap, PartKind::Sparkle, 3, 0, -10, 24, 6);
-    if (tap.present) doBed(tap.f, tap.room, false);
-    else if (tap.f.pet.asleep) doWake(tap.f, tap.room);
+    if (tap.present) doBed(tap.f, tap.s, tap.walk, false);
+    else if (tap.f.pet.asleep) doWake(tap.f, tap.s, tap.walk);
     return true;
 }
 
 bool plant(PieceTap& tap) {
     if (tap.piece.id != "plant") return false;
     bump(tap, 1);
-    tap.room.sfx(Sfx::Rustle, tap.j);
-    if (tap.present && !tap.f.pet.sick) startActivity(tap.room, Act::Sniff, tap.i);
+    tap.s.sfx(Sfx::Rustle, tap.j);
+    if (tap.present && !tap.f.pet.sick) startActivity(bridgeRoom(tap.s), Act::Sniff, tap.i);
     return true;
 }
 
@@ -414,14 +430,15 @@ int furnitureAt(const Input& in, const std::vector<core::Placed>& pieces, int64_
     return -1;
 }
 
-bool tapFurniture(const RoomFrame& f, Room& room) {
+bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, Household& hold,
+                  const Handling& hand, PetWalk& walk, PetSigns& signs) {
     auto it = f.game.house.find(f.game.here);
     if (it == f.game.house.end()) return false;
     const int hit = furnitureAt(f.app, it->second, f.now);
     if (hit < 0) return false;
     const size_t i = static_cast<size_t>(hit);
     const bool present = f.game.petRoom == f.game.here && core::hatchedAlive(f.pet) && !f.pet.asleep;
-    PieceTap tap{f, room, i, it->second[i], tapPitch(room.t), present};
+    PieceTap tap{f, s, animals, activity, hold, hand, walk, signs, i, it->second[i], tapPitch(s.clock()), present};
     for (auto reaction : kReactions)
         if (reaction(tap)) break;
     // A piece under a bar button must not press the button too when the
@@ -430,9 +447,9 @@ bool tapFurniture(const RoomFrame& f, Room& room) {
     return true;
 }
 
-bool callLift(const RoomFrame& f, Room& room, size_t) { return liftTap(f, room); }
+bool callLift(const RoomFrame& f, RoomServices& s, size_t) { return liftTap(f, bridgeRoom(s)); }
 
-bool tapPetBowl(const RoomFrame& f, Room& room) {
+bool tapPetBowl(const RoomFrame& f, RoomServices& s, Animals& animals) {
     auto it = f.game.house.find(f.game.here);
     if (it == f.game.house.end()) return false;
     std::vector<core::Placed>& pieces = it->second;
@@ -440,15 +457,15 @@ bool tapPetBowl(const RoomFrame& f, Room& room) {
         core::Placed& bowl = pieces[i];
         if (bowl.id != "pet_bowl" || !ui::inside(f.app, bowl.x - 9, bowl.y - 11, 18, 13)) continue;
         const int code = core::fillBowl(f.game, bowl);
-        syncCritters(room.animals, f.game);
-        if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1;
+        syncCritters(animals, f.game);
+        if (i < animals.crits.size()) animals.crits[i].wobble = 1;
         if (code == 0) {
-            room.sfx(Sfx::Scrunch, 1.3);
-            room.burst(PartKind::Crumb, 5, bowl.x, bowl.y - 8, 8, 16);
+            s.sfx(Sfx::Scrunch, 1.3);
+            s.burst(PartKind::Crumb, 5, bowl.x, bowl.y - 8, 8, 16);
             f.app.say(fmt(i18n::T("pet.bowl_filled"), bowl.state), 2.0);
-            room.storeGame();
+            s.storeGame();
         } else {
-            room.sfx(Sfx::Denied);
+            s.sfx(Sfx::Denied);
             f.app.say(i18n::T(code == 1 ? "pet.bowl_full" : "pet.bowl_need"), 2.4);
         }
         consumeTap(f.app);
@@ -457,7 +474,7 @@ bool tapPetBowl(const RoomFrame& f, Room& room) {
     return false;
 }
 
-void ratNews(const RoomFrame& f, Room& room) {
+void ratNews(const RoomFrame& f, RoomServices& s) {
     int* n = f.game.ratNews;
     if ((n[0] <= 0 && n[1] <= 0 && n[2] <= 0) || !core::ratRoom(f.game.here)) return;
     std::string text = i18n::T("rat.news");
@@ -465,10 +482,10 @@ void ratNews(const RoomFrame& f, Room& room) {
     for (int k = 0; k < 3; ++k)
         if (n[k] > 0) text += " " + fmt(i18n::T(kLines[k]), n[k]);
     f.app.say(text, 5.0);
-    room.sfx(Sfx::BadNews, 1);
+    s.sfx(Sfx::BadNews, 1);
     logline("INFO", fmt("rats while away: %d food, %d eggs, %d animals", n[0], n[1], n[2]));
     n[0] = n[1] = n[2] = 0;
-    room.storeGame();
+    s.storeGame();
 }
 
 }  // namespace app

@@ -13,9 +13,15 @@ namespace core { struct Placed; struct DecorDef; struct Game; }
 
 namespace app {
 
-class Room;
+class RoomServices;
 struct Input;
 struct RoomFrame;
+struct Animals;
+struct Activity;
+struct Household;
+struct Handling;
+struct PetWalk;
+struct PetSigns;
 
 // The pitch of a tap on a piece: it moves from tap to tap with the room clock.
 double tapPitch(double roomClock);
@@ -33,16 +39,18 @@ int tapReach(const core::Placed& piece, int64_t now);
 int furnitureAt(const Input& in, const std::vector<core::Placed>& pieces, int64_t now);
 
 // The furniture tap of the dispatch: true when the pointer was on a piece.
-bool tapFurniture(const RoomFrame& f, Room& room);
+// A piece may start the pet on something, a scene or a bath, or put it to bed.
+bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, Household& hold,
+                  const Handling& hand, PetWalk& walk, PetSigns& signs);
 // The lift's call from a tapped elevator or stairs; the lift takes the tap
 // when it answers true. Until the lift calls, these pieces are tapped as any
 // other piece.
-bool callLift(const RoomFrame& f, Room& room, size_t i);
+bool callLift(const RoomFrame& f, RoomServices& s, size_t i);
 
 // A tap on a pet bowl fills it from the pet food owned.
-bool tapPetBowl(const RoomFrame& f, Room& room);
+bool tapPetBowl(const RoomFrame& f, RoomServices& s, Animals& animals);
 
 // What rats did while nobody looked, told once in a room they visit.
-void ratNews(const RoomFrame& f, Room& room);
+void ratNews(const RoomFrame& f, RoomServices& s);
 
 }  // namespace app

@@ -6,8 +6,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_balls.h"
 #include "app/room/room_edit.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_nav.h"
+#include "app/room/room_services.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/house.h"
@@ -117,19 +127,20 @@ std::vector<size_t> travellers(const std::vector<core::Placed>& pieces, size_t i
 
 }  // namespace
 
-bool carryPiece(Room& room, const RoomFrame& f, size_t index, int door, bool keepCarried) {
+bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                Household& hold, const Doors& doors, size_t index, int door, bool keepCarried) {
     core::Game& game = f.game;
-    const std::string target(doorTo(room.doors, door));
+    const std::string target(doorTo(doors, door));
     if (target.empty()) return false;
     std::vector<core::Placed>& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
     if (!core::fitsRoom(pieces[index].id, target) || !core::canFurnish(game, target)) {
         f.app.say(i18n::T("edit.not_here"), 1.8);
-        room.sfx(Sfx::Denied, 1.0, 0);
+        s.sfx(Sfx::Denied, 1.0, 0);
         return false;
     }
-    stopTrick(room.animals, room.activity, room.hold);
-    room.activity.act = Act::None;
+    stopTrick(animals, activity, hold);
+    activity.act = Act::None;
 
     const int entry = entryX(pieces[index], door);
     const std::vector<size_t> moving = travellers(pieces, index, target);
@@ -146,25 +157,24 @@ bool carryPiece(Room& room, const RoomFrame& f, size_t index, int door, bool kee
     const size_t k = there.size();
     there.insert(there.end(), copies.begin(), copies.end());
 
-    Handling& hand = room.hand;
     const bool editing = hand.editMode;
     hand.grabMoved = false;
     hand.carried = -1;
     hand.grabKind = kNothing;
     hand.editMode = false;
-    enterRoom(f, room, door);
+    enterRoom(f, bridgeRoom(s), door);
     hand.editMode = editing;
-    room.animals.crits.clear();
-    syncCritters(room.animals, game);
+    animals.crits.clear();
+    syncCritters(animals, game);
 
     const bool arrived = game.here == target;
-    if (arrived && k < room.animals.crits.size()) room.animals.crits[k].x = room.animals.crits[k].tx = entry;
+    if (arrived && k < animals.crits.size()) animals.crits[k].x = animals.crits[k].tx = entry;
     if (keepCarried && arrived) {
         hand.editDrag = 0;
         holdPiece(hand, game.room(), k);
     }
-    room.sfx(Sfx::Bump, 1.1, 0);
-    room.storeGame();
+    s.sfx(Sfx::Bump, 1.1, 0);
+    s.storeGame();
     return true;
 }
 
@@ -188,8 +198,8 @@ void endGrab(Handling& hand) {
 }
 
 // A press over a crying pet, a free ball, an animal or the pet picks it up.
-void pressGrab(Room& room, const RoomFrame& f, const std::vector<core::Placed>& pieces) {
-    Handling& hand = room.hand;
+void pressGrab(const RoomFrame& f, Handling& hand, const PetWalk& walk, const Animals& animals,
+               const std::vector<core::Placed>& pieces) {
     const App& app = f.app;
     const core::Pet& pet = f.pet;
     hand.grabMoved = false;
@@ -200,16 +210,16 @@ void pressGrab(Room& room, const RoomFrame& f, const std::vector<core::Placed>& 
     // Only a pet that is shown can be picked up.
     const bool petHere = f.game.petRoom == f.game.here;
     const PetBox box = petBox(pet);
-    const int px = static_cast<int>(room.walk.petX);
+    const int px = static_cast<int>(walk.petX);
     if (petHere && pet.crying && ui::inside(app, px - box.w / 2 - 2, 144 - box.h, box.w + 4, box.h + 4)) {
         hand.grabKind = kPet;
         return;
     }
-    const auto& crits = room.animals.crits;
+    const auto& crits = animals.crits;
     for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
         const int cx = static_cast<int>(std::lround(crits[i].x));
         const int cy = static_cast<int>(pieces[i].y - crits[i].z);
-        if (pieces[i].id == "ball" && ballFree(room.hand, i) && ui::inside(app, cx - 7, cy - 14, 14, 15)) {
+        if (pieces[i].id == "ball" && ballFree(hand, i) && ui::inside(app, cx - 7, cy - 14, 14, 15)) {
             hand.grabKind = kBall;
         } else if (animalPiece(pieces[i]) && std::abs(app.mouseX - cx) <= 9 && app.mouseY >= cy - 17 &&
                    app.mouseY <= cy + 2) {
@@ -223,7 +233,7 @@ void pressGrab(Room& room, const RoomFrame& f, const std::vector<core::Placed>& 
     }
     const bool awake = pet.stage != core::Stage::Egg && !pet.asleep;
     if (petHere && awake &&
-        ui::inside(app, px - box.w / 2, static_cast<int>(146 - room.walk.jumpY - box.h), box.w, box.h))
+        ui::inside(app, px - box.w / 2, static_cast<int>(146 - walk.jumpY - box.h), box.w, box.h))
         hand.grabKind = kPet;
 }
 
@@ -232,27 +242,27 @@ std::string grabbedName(const Handling& hand, const std::vector<core::Placed>& p
 }
 
 // The press has moved more than 5 px: it becomes a drag.
-void startDrag(Room& room, const RoomFrame& f, const std::vector<core::Placed>& pieces) {
-    Handling& hand = room.hand;
+void startDrag(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Activity& activity,
+               const std::vector<core::Placed>& pieces) {
     hand.grabMoved = true;
     logline("INFO", "picked up " + grabbedName(hand, pieces) + " at " + std::to_string(hand.pressX) + "," +
                         std::to_string(hand.pressY));
     if (hand.grabKind == kPet) {
-        room.activity.act = Act::None;
-        room.walk.reaction = 0;
-        room.sfx(Sfx::Squeak, pitch(f.pet) * 1.15, 0);
+        activity.act = Act::None;
+        walk.reaction = 0;
+        s.sfx(Sfx::Squeak, pitch(f.pet) * 1.15, 0);
         return;
     }
-    if (hand.grabKind == kAnimal) critterSound(room, pieces[hand.grabIdx].id);
-    if (room.activity.act != Act::None && room.activity.actPiece == hand.grabIdx) room.activity.act = Act::None;
+    if (hand.grabKind == kAnimal) critterSound(bridgeRoom(s), pieces[hand.grabIdx].id);
+    if (activity.act != Act::None && activity.actPiece == hand.grabIdx) activity.act = Act::None;
 }
 
-bool dragFrame(Room& room, const RoomFrame& f, std::vector<core::Placed>& pieces, double dt) {
-    Handling& hand = room.hand;
+bool dragFrame(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
+               Activity& activity, std::vector<core::Placed>& pieces, double dt) {
     const App& app = f.app;
     if (!hand.grabMoved) {
         if (std::abs(app.mouseX - hand.pressX) + std::abs(app.mouseY - hand.pressY) <= 5) return false;
-        startDrag(room, f, pieces);
+        startDrag(f, s, hand, walk, activity, pieces);
     }
     if (app.mouseX >= 0 && dt > 0) {
         hand.throwVX = 0.5 * (app.mouseX - hand.lastX) / dt + 0.5 * hand.throwVX;
@@ -262,13 +272,13 @@ bool dragFrame(Room& room, const RoomFrame& f, std::vector<core::Placed>& pieces
     }
     const int x = std::clamp(hand.lastX, 12, 308);
     if (hand.grabKind == kPet) {
-        room.walk.petX = room.walk.targetX = x;
+        walk.petX = walk.targetX = x;
         // Held by its middle.
-        room.walk.jumpY = std::max(0, 146 - (petBox(f.pet).h / 2 + hand.lastY));
-        room.walk.jumpV = 0;
+        walk.jumpY = std::max(0, 146 - (petBox(f.pet).h / 2 + hand.lastY));
+        walk.jumpV = 0;
         return true;
     }
-    Crit& c = room.animals.crits[hand.grabIdx];
+    Crit& c = animals.crits[hand.grabIdx];
     core::Placed& p = pieces[hand.grabIdx];
     c.x = x;
     c.z = std::max(0, p.y - (hand.lastY + 6));
@@ -283,24 +293,23 @@ bool dragFrame(Room& room, const RoomFrame& f, std::vector<core::Placed>& pieces
     return true;
 }
 
-void dropPet(Room& room) {
-    PetWalk& walk = room.walk;
+void dropPet(const Handling& hand, PetWalk& walk) {
     walk.idleTimer = 2.0;
     // An upward fling is not kept: the pet only falls.
-    walk.jumpV = walk.jumpY > 0 ? std::clamp(room.hand.throwVY, 0.0, 300.0) : 0.0;
+    walk.jumpV = walk.jumpY > 0 ? std::clamp(hand.throwVY, 0.0, 300.0) : 0.0;
     walk.targetX = walk.petX;
 }
 
-void throwPiece(Room& room, const RoomFrame& f, int kind, size_t index) {
-    const Handling& hand = room.hand;
-    Crit& c = room.animals.crits[index];
+void throwPiece(const RoomFrame& f, RoomServices& s, const Handling& hand, Animals& animals, int kind,
+                size_t index) {
+    Crit& c = animals.crits[index];
     c.vz = hand.throwVY > 300 ? -300 : hand.throwVY < -260 ? 260 : -hand.throwVY;
     if (kind == kBall) {
         c.vx = std::fabs(hand.throwVX) < 3 ? 0 : std::clamp(hand.throwVX, -230.0, 230.0);
         const core::Pet& pet = f.pet;
         const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
                           !pet.sick && pet.energy >= 15 && f.game.petRoom == f.game.here;
-        if (keen && (std::fabs(c.vx) > 30 || c.z > 10)) startActivity(room, Act::Ball, index);
+        if (keen && (std::fabs(c.vx) > 30 || c.z > 10)) startActivity(bridgeRoom(s), Act::Ball, index);
     } else {
         c.wait = 2.0;
         c.tx = c.x;
@@ -308,59 +317,60 @@ void throwPiece(Room& room, const RoomFrame& f, int kind, size_t index) {
     if (c.z <= 0 && c.vz <= 0) c.vz = 0;
 }
 
-bool releaseGrab(Room& room, const RoomFrame& f, const std::vector<core::Placed>& pieces) {
-    Handling& hand = room.hand;
+bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
+                 Activity& activity, Household& hold, const Doors& doors, const std::vector<core::Placed>& pieces) {
     if (!hand.grabMoved) {
         endGrab(hand);
         return false;
     }
     const int kind = hand.grabKind;
     const size_t index = hand.grabIdx;
-    const int door = doorAt(room, hand.lastX, hand.lastY, true);
+    const int door = doorAt(bridgeRoom(s), hand.lastX, hand.lastY, true);
     if (kind == kPet && door != 0) {
         endGrab(hand);
-        room.walk.jumpY = room.walk.jumpV = 0;
-        const std::string target(doorTo(room.doors, door));
-        enterRoom(f, room, door);
+        walk.jumpY = walk.jumpV = 0;
+        const std::string target(doorTo(doors, door));
+        enterRoom(f, bridgeRoom(s), door);
         // A sleeping pet does not come along by itself; it is carried over.
         if (f.pet.asleep) {
             f.game.petRoom = target;
-            room.walk.petX = room.walk.targetX = door > 0 ? 30 : 290;
+            walk.petX = walk.targetX = door > 0 ? 30 : 290;
         }
-        room.storeGame();
+        s.storeGame();
         return true;
     }
-    if (kind != kPet && door != 0 && carryPiece(room, f, index, door, false)) return true;
+    if (kind != kPet && door != 0 && carryPiece(f, s, hand, animals, activity, hold, doors, index, door, false))
+        return true;
     endGrab(hand);
     logline("INFO", "dropped " + (kind == kPet ? std::string("pet") : pieces[index].id) + " at " +
                         std::to_string(hand.lastX) + "," + std::to_string(hand.lastY) + ", speed " +
                         std::to_string(static_cast<int>(hand.throwVX)) + "," +
                         std::to_string(static_cast<int>(hand.throwVY)));
-    if (kind == kPet) dropPet(room);
-    else throwPiece(room, f, kind, index);
-    room.storeGame();
+    if (kind == kPet) dropPet(hand, walk);
+    else throwPiece(f, s, hand, animals, kind, index);
+    s.storeGame();
     return true;
 }
 
 }  // namespace
 
-bool updateGrab(Room& room, const RoomFrame& f, double dt) {
-    Handling& hand = room.hand;
+bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
+                Activity& activity, Household& hold, const Doors& doors, double dt) {
     const App& app = f.app;
-    syncCritters(room.animals, f.game);
+    syncCritters(animals, f.game);
     // A room without a list of its own is not given one just by a press.
     std::vector<core::Placed> none;
     auto it = f.game.house.find(f.game.here);
     std::vector<core::Placed>& pieces = it != f.game.house.end() ? it->second : none;
-    if (app.pressed && app.mouseY > 14 && app.mouseY < room.barY) pressGrab(room, f, pieces);
+    if (app.pressed && app.mouseY > 14 && app.mouseY < f.barY) pressGrab(f, hand, walk, animals, pieces);
     if (hand.grabKind == kNothing) return false;
-    if (hand.grabKind != kPet && (hand.grabIdx >= pieces.size() || hand.grabIdx >= room.animals.crits.size() ||
+    if (hand.grabKind != kPet && (hand.grabIdx >= pieces.size() || hand.grabIdx >= animals.crits.size() ||
                                   pieces[hand.grabIdx].id != hand.grabId)) {
         endGrab(hand);
         return false;
     }
-    if (app.down && !app.clicked) return dragFrame(room, f, pieces, dt);
-    return releaseGrab(room, f, pieces);
+    if (app.down && !app.clicked) return dragFrame(f, s, hand, walk, animals, activity, pieces, dt);
+    return releaseGrab(f, s, hand, walk, animals, activity, hold, doors, pieces);
 }
 
 }  // namespace app

@@ -51,10 +51,11 @@ void consumeTap(App& app) {
 bool dispatchTap(const RoomFrame& f, Room& room) {
     App& app = f.app;
     core::Game& game = f.game;
+    RoomServices s = room.services();
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
-        if (tapPoop(f, room) || tapPetBowl(f, room) || tapStable(f, room) || tapChests(f, room) ||
+        if (tapPoop(f, room) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room) ||
             tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
             clickFamily(f, room))
             return true;
@@ -72,7 +73,8 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (app.clicked && tapCrops(f, room)) return true;
     if (app.clicked && clickRats(f, room)) return true;
     if (app.clicked && tapPet(f, room)) return true;
-    if (app.clicked && tapFurniture(f, room)) return true;
+    if (app.clicked && tapFurniture(f, s, room.animals, room.activity, room.hold, room.hand, room.walk, room.signs))
+        return true;
     if (app.clicked) tapEgg(f, room.signs);
     return false;
 }
@@ -174,7 +176,8 @@ bool tapCryingPet(const RoomFrame& f, Room& room) {
     int w = 0, h = 0;
     petSize(pet, &w, &h);
     if (!hit(app, static_cast<int>(room.walk.petX) - w / 2 - 2, 144 - h, w + 4, h + 4)) return false;
-    doCuddle(f, room);
+    RoomServices s = room.services();
+    doCuddle(f, s, room.walk);
     return true;
 }
 
@@ -293,7 +296,8 @@ bool tapPet(const RoomFrame& f, Room& room) {
     int w = 0, h = 0;
     petSize(pet, &w, &h);
     if (!hit(app, static_cast<int>(room.walk.petX) - w / 2, 146 - h, w, h)) return false;
-    doCuddle(f, room);
+    RoomServices s = room.services();
+    doCuddle(f, s, room.walk);
     return true;
 }
 

@@ -82,7 +82,8 @@ void Room::update(App& a, double dt) {
     }
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) forcedTrickStart(f, *this);
-    petCareTick(f, *this, stroking, dt);
+    petCareTick(f, s, stroking, walk, animals, hold, visit, petFreeToStroke(f, walk, activity, hand, signs, care, hold),
+                dt);
     forcedSurprise(f, *this);
     surpriseScheduler(f, *this, dt);
     updateCritters(f, *this, dt);
@@ -104,7 +105,7 @@ void Room::update(App& a, double dt) {
         hand.grabMoved = false;
         return;
     }
-    if (updateGrab(*this, f, dt)) return;
+    if (updateGrab(f, s, hand, walk, animals, activity, hold, doors, dt)) return;
     if (dispatchTap(f, *this)) return;
     closingSteps(f, *this, dt);
 }
@@ -544,7 +545,8 @@ void closingSteps(const RoomFrame& f, Room& room, double dt) {
     room.animals.octopusBounce = std::max(0.0, room.animals.octopusBounce - dt);
     room.animals.turtleBounce = std::max(0.0, room.animals.turtleBounce - dt);
     showGreeting(f, room.doors);
-    ratNews(f, room);
+    RoomServices s = room.services();
+    ratNews(f, s);
     henThiefNews(f);
     RoomServices s = room.services();
     beaverTick(f, s, room.forest, dt);

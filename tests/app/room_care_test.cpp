@@ -95,6 +95,22 @@ struct RoomCare : ::testing::Test {
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
 
+    // The care calls as the room makes them: its frame, services and parts.
+    bool answerNow(core::Outcome o) {
+        RoomServices s = room->services();
+        return answer(room->frame(app, game(), pet()), s, room->walk, o);
+    }
+    void runActionNow(int code) {
+        RoomServices s = room->services();
+        Room& r = *room;
+        runAction(r.frame(app, game(), pet()), s, r.care, r.can, r.walk, r.activity, r.animals, r.hold, r.signs, code);
+    }
+    void feedNow(const core::ItemDef& item) {
+        RoomServices s = room->services();
+        Room& r = *room;
+        feedItem(r.frame(app, game(), pet()), s, r.care, r.walk, r.activity, r.signs, r.fx, item);
+    }
+
     void setWidth(int w) {
         canvas.w = w;
         ui::setView((w - 320) / 2);
@@ -321,7 +337,7 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
         SCOPED_TRACE(static_cast<int>(c.o));
         clearLog();
         room->walk.reaction = 0;
-        EXPECT_EQ(answer(room->frame(app, game(), pet()), *room, c.o), c.done);
+        EXPECT_EQ(answerNow(c.o), c.done);
         EXPECT_EQ(app.toast, c.toast);
         EXPECT_EQ(heard(Sfx::Denied), !c.done);
         EXPECT_EQ(heard(Sfx::Grumble, v(), 0.1), !c.done);
@@ -334,7 +350,7 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
     pet().asleep = true;
     clearLog();
     room->walk.reaction = 0;
-    EXPECT_FALSE(answer(room->frame(app, game(), pet()), *room, Outcome::NotNow));
+    EXPECT_FALSE(answerNow(Outcome::NotNow));
     EXPECT_EQ(app.toast, "Bo is asleep. Click to wake up.");
     EXPECT_TRUE(heard(Sfx::Denied));
     EXPECT_EQ(g_heard.size(), 1u);
@@ -491,16 +507,16 @@ TEST_F(RoomCare, CuddlingWakesASleeperAndNeverCountsAsACuddle) {
 }
 
 TEST_F(RoomCare, TheCanNeedsOneAndToggles) {
-    runAction(room->frame(app, game(), pet()), *room, 11);
+    runActionNow(11);
     EXPECT_EQ(app.toast, i18n::T("can.none"));
     game().inv["watering_can"] = 1;
     game().canWater = 7;
     clearLog();
-    runAction(room->frame(app, game(), pet()), *room, 11);
+    runActionNow(11);
     EXPECT_TRUE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 1.2));
     EXPECT_EQ(app.toast, "Watering can: 7/10. Click a flower.");
-    runAction(room->frame(app, game(), pet()), *room, 11);
+    runActionNow(11);
     EXPECT_FALSE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 0.9));
 }
@@ -688,7 +704,7 @@ TEST_F(RoomCare, EatingOnAFullTummyMayScheduleAVomit) {
         pet().satiety = satiety;
         pet().hydration = 10;
         room->activity.vomitPending = false;
-        feedItem(room->frame(app, game(), pet()), *room, *core::findItem(id));
+        feedNow(*core::findItem(id));
     };
     int vomits = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {

@@ -439,11 +439,12 @@ TEST_F(FurnitureTest, RatNewsIsToldOnceInARatRoom) {
     game().ratNews[2] = 1;
     game().here = "street";
     RoomFrame f = room.frame(app, game(), pet());
-    ratNews(f, room);
+    RoomServices s = room.services();
+    ratNews(f, s);
     EXPECT_TRUE(app.toast.empty()) << "rats never come to the street";
     game().here = "living";
     RoomFrame g = room.frame(app, game(), pet());
-    ratNews(g, room);
+    ratNews(g, s);
     EXPECT_EQ(app.toast, "Rats were in the house! Food nibbled: 2. Animals taken: 1.");
     EXPECT_EQ(heard()[0].sfx, static_cast<int>(Sfx::BadNews));
     EXPECT_EQ(game().ratNews[0] + game().ratNews[1] + game().ratNews[2], 0);
