@@ -1,6 +1,7 @@
 // Furniture answering the player's tap: the hit test that lets the piece drawn
 // in front win, and the reactions, tried in a fixed order until one applies.
 #include "app/room/room_furniture.h"
+#include "app/room/room.h"  // TEMPORARY: bridged calls
 
 #include <algorithm>
 #include <cmath>

@@ -62,7 +62,6 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
     if (app.clicked && tapCryingPet(f, room)) return true;
-    RoomServices s = room.services();
     if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx)) return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, room)) return true;

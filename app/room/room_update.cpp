@@ -548,7 +548,6 @@ void closingSteps(const RoomFrame& f, Room& room, double dt) {
     RoomServices s = room.services();
     ratNews(f, s);
     henThiefNews(f);
-    RoomServices s = room.services();
     beaverTick(f, s, room.forest, dt);
     if (a.hit(Key::Back) && !room.lift.liftUsedBack) {
         sound::play(Sfx::Back, 1);
