@@ -275,11 +275,11 @@ void drawTuftletNow(const RoomFrame& f, Room& room, gfx::Canvas& c, long nowSec)
                 c.pset(bench.x - (h / 2 + 2) * dir + (120 - r) * dir, bench.y - 14 + (col - 160) - w / 2, p);
             }
     } else if (std::abs(activity.trickTilt) > 0.01 && walk.reaction == 0) {
-        drawTurned(room, c, pose, x, Y, activity.trickTilt);
+        drawTurned(room.drawing, c, pose, x, Y, activity.trickTilt);
     } else {
         gfx::drawTuftlet(c, x, Y, pose);
     }
-    if (gym) drawGymHold(room, c, pieces[activity.actPiece], pose, x, Y);
+    if (gym) drawGymHold(room.play, room.walk, c, pieces[activity.actPiece], pose, x, Y);
 
     // What goes with the pet.
     if (activity.trick != Trick::None && activity.trickFind != 0) gfx::blit(c, gfx::icon(activity.trickFind - 1), x - 6, Y - h - 13);

@@ -80,7 +80,10 @@ void Room::update(App& a, double dt) {
         stopTrick(animals, activity, hold);
     }
     idleChirp(f, walk, activity, dt);
-    if (t > 0.5) forcedTrickStart(f, *this);
+    if (t > 0.5) {
+        RoomServices services = this->services();
+        forcedTrickStart(f, services, activity, walk, animals);
+    }
     petCareTick(f, *this, stroking, dt);
     forcedSurprise(f, *this);
     surpriseScheduler(f, *this, dt);
