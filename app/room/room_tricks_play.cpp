@@ -15,6 +15,7 @@
 #include "app/room/room_mishap.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
+#include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks.h"
 #include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
@@ -923,16 +924,32 @@ bool playTrick(RoomServices& svc, const TrickParts& parts, App* app, core::Pet& 
     core::Placed& piece = pieces[index];
     Crit& crit = animals.crits[index];
     const int stage = static_cast<int>(pet.stage);
-    Scene s{svc,          pet,         dt,           index,        piece,
-            crit,         pitch(pet),  gfx::tuftletBodyTop(stage, pet.look.vary), parts.activity, parts.walk,
-            parts.play,   static_cast<double>(piece.x), static_cast<double>(piece.y), animals, parts.fx,
-            parts.hold,   parts.visit, parts.partner, parts.hand, app};
+    Scene s{svc,
+            pet,
+            dt,
+            index,
+            piece,
+            crit,
+            pitch(pet),
+            gfx::tuftletBodyTop(stage, pet.look.vary),
+            parts.activity,
+            parts.walk,
+            parts.play,
+            static_cast<double>(piece.x),
+            static_cast<double>(piece.y),
+            animals,
+            parts.fx,
+            parts.hold,
+            parts.visit,
+            parts.partner,
+            parts.hand,
+            app};
     if (holdsPiece(parts.activity.trick)) crit.held = true;
     return scene(s);
 }
 
-void drawGymHold(const PlayTricks& play, const PetWalk& walk, gfx::Canvas& canvas, const core::Placed& piece, const gfx::TuftletPose& pose,
-                 int x, int y) {
+void drawGymHold(const PlayTricks& play, const PetWalk& walk, gfx::Canvas& canvas, const core::Placed& piece,
+                 const gfx::TuftletPose& pose, int x, int y) {
     int w = 0, h = 0;
     gfx::tuftletSize(pose.stage, &w, &h, pose.bits);
     gfx::GymHold hold;

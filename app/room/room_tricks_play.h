@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/room/room_activity.h"
-#include "app/room/room_trick_scene.h"
 #include "sound/sound.h"
 
 namespace core { struct Pet; struct Placed; }
@@ -19,6 +18,7 @@ namespace app {
 class App;
 class RoomServices;
 struct PetWalk;
+struct TrickParts;
 
 // Live motion of these scenes, read by the drawing; never saved.
 struct PlayTricks {
