@@ -15,7 +15,6 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_pieces.h"
 #include "app/room/room_services.h"
-#include "app/room/room_surprises.h"
 #include "app/room/room_tricks_animals.h"
 #include "app/room/room_tricks_play.h"
 #include "app/room/room_trick_scene.h"
@@ -118,21 +117,20 @@ double randomTone(RoomServices& s) {
     return kTones[s.rngNext() % 6];
 }
 
-void forcedTrickStart(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals) {
+ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& walk, Animals& animals) {
     core::Pet& pet = f.pet;
-    if (activity.trickSwitchRead || pet.stage == core::Stage::Egg) return;
+    if (activity.trickSwitchRead || pet.stage == core::Stage::Egg) return {};
     activity.trickSwitchRead = true;
     const char* value = sw::current().find("TRICK");
-    if (!value) return;
+    if (!value) return {};
     const std::string text = value;
     const size_t colon = text.find(':');
     const T found = trickByName(text.substr(0, colon));
-    if (found == T::None) return;
+    if (found == T::None) return {};
     if (isSurprise(static_cast<int>(found))) {
         // A forced surprise plays once; kept as the forced trick it would end
         // every later activity before it began.
-        startSurprise(bridgeRoom(s), found, 0);
-        return;
+        return {found};
     }
     activity.forcedTrick = found;
     core::Game& game = store::game();
@@ -158,14 +156,14 @@ void forcedTrickStart(const RoomFrame& f, RoomServices& s, Activity& activity, P
         index = static_cast<int>(pieces.size()) - 1;
     }
     syncCritters(animals, game);
-    if (index < 0) return;
+    if (index < 0) return {};
     const auto i = static_cast<size_t>(index);
     const core::Placed& piece = game.room()[i];
     walk.petX = walk.targetX = std::clamp(piece.x + (piece.x > 160 ? -30.0 : 30.0), 12.0, 308.0);
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool animal = def && def->mount == core::kAnimal;
     if (animal && i < animals.crits.size()) animals.crits[i].x = animals.crits[i].tx = piece.x;
-    startActivity(bridgeRoom(s), piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i);
+    return {T::None, piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i};
 }
 
 void drawTurned(RoomDrawing& drawing, gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y,

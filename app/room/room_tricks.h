@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 
+#include "app/room/room_activity.h"
 #include "app/room/room_trick_scene.h"
 
 namespace core { struct Placed; }
@@ -27,8 +28,16 @@ bool trickScene(const RoomFrame& f, RoomServices& s, const TrickParts& parts, Ap
                 const core::Placed& piece, size_t index);
 // A note of the scale the pet sings in, from the room's generator.
 double randomTone(RoomServices& s);
-// Starts the trick KATUFTLET_TRICK names, once, beside the piece it needs.
-void forcedTrickStart(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals);
+// What the trick KATUFTLET_TRICK names asks the room to start: a surprise,
+// or the activity that plays the trick at a piece; nothing when neither.
+struct ForcedStart {
+    Trick surprise = Trick::None;  // a surprise, played once
+    Act act = Act::None;           // else the activity at piece
+    size_t piece = 0;
+};
+// Reads the switch once, puts the piece the trick needs in the room and the
+// pet beside it; the room then starts what comes back.
+ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& walk, Animals& animals);
 // Draws the pet's pose turned by angle, resting on the ground line y, by way
 // of the drawing's scratch canvas.
 void drawTurned(RoomDrawing& drawing, gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y,

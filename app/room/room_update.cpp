@@ -81,8 +81,9 @@ void Room::update(App& a, double dt) {
     }
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) {
-        RoomServices services = this->services();
-        forcedTrickStart(f, services, activity, walk, animals);
+        const ForcedStart forced = forcedTrickStart(f, activity, walk, animals);
+        if (forced.surprise != Trick::None) startSurprise(*this, forced.surprise, 0);
+        if (forced.act != Act::None) startActivity(*this, forced.act, forced.piece);
     }
     petCareTick(f, *this, stroking, dt);
     forcedSurprise(f, *this);

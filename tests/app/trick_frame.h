@@ -20,8 +20,10 @@ inline bool run(app::App& a, app::Room& r, double dt, size_t index) {
 
 // Starts the trick the switch names, as the room's first frames do.
 inline void force(app::App& a, app::Room& r) {
-    app::RoomServices s = r.services();
-    app::forcedTrickStart(r.frame(a, store::game(), store::game().pet), s, r.activity, r.walk, r.animals);
+    const app::ForcedStart forced =
+        app::forcedTrickStart(r.frame(a, store::game(), store::game().pet), r.activity, r.walk, r.animals);
+    if (forced.surprise != app::Trick::None) app::startSurprise(r, forced.surprise, 0);
+    if (forced.act != app::Act::None) app::startActivity(r, forced.act, forced.piece);
 }
 
 }  // namespace trickfix
