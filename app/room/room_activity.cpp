@@ -452,7 +452,11 @@ bool trickFrame(const RoomFrame& f, Room& room, double dt) {
         setUpTrick(f, room, chooseTrick(f, room, piece), activity.actPiece);
         // The set-up may have saved; the piece list itself is unchanged.
     }
-    if (runTrick(f, room, dt, activity.actPiece)) {
+    RoomServices services = room.services();
+    if (runTrick(f, services,
+                 TrickParts{activity, walk, room.animals, room.fx, room.play, room.drawing, room.hold, room.visit,
+                            room.partner, room.hand},
+                 room.app, dt, activity.actPiece)) {
         walk.targetX = walk.petX;
         return true;
     }

@@ -391,7 +391,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
         drawVisitor(*this, app, c);
         if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn))
-            drawTuftletNow(f, s, walk, activity, climate, rats, forest, hand, signs, care, drawing, c, now);
+            drawTuftletNow(f, s, walk, activity, climate, rats, forest, hand, signs, care, drawing, play, c, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
     roomLight(f, animals, climate, c, sky, drawing.frameLights, t, barY);

@@ -156,7 +156,7 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
                               reflectBegin(room.drawing, c, static_cast<int>(std::lround(room.walk.petX)), 16, 147);
         RoomServices s = room.services();
         drawTuftletNow(f, s, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, room.signs,
-                       room.care, room.drawing, c, static_cast<long>(room.now));
+                       room.care, room.drawing, room.play, c, static_cast<long>(room.now));
         if (mirrored) reflectEnd(room.drawing, c);
         c.oy = oy;
     }

@@ -250,7 +250,7 @@ void petPose(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Act
 
 void drawTuftletNow(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Activity& activity,
                     const RoomWeather& climate, const Rats& rats, const Forest& forest, const Handling& hand,
-                    const PetSigns& signs, const CareBar& care, RoomDrawing& drawing, gfx::Canvas& c,
+                    const PetSigns& signs, const CareBar& care, RoomDrawing& drawing, const PlayTricks& play, gfx::Canvas& c,
                     long nowSec) {
     const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
@@ -291,11 +291,11 @@ void drawTuftletNow(const RoomFrame& f, RoomServices& s, const PetWalk& walk, co
                 c.pset(bench.x - (h / 2 + 2) * dir + (120 - r) * dir, bench.y - 14 + (col - 160) - w / 2, p);
             }
     } else if (std::abs(activity.trickTilt) > 0.01 && walk.reaction == 0) {
-        drawTurned(bridgeRoom(s), c, pose, x, Y, activity.trickTilt);
+        drawTurned(drawing, c, pose, x, Y, activity.trickTilt);
     } else {
         gfx::drawTuftlet(c, x, Y, pose);
     }
-    if (gym) drawGymHold(bridgeRoom(s), c, pieces[activity.actPiece], pose, x, Y);
+    if (gym) drawGymHold(play, walk, c, pieces[activity.actPiece], pose, x, Y);
 
     // What goes with the pet.
     if (activity.trick != Trick::None && activity.trickFind != 0) gfx::blit(c, gfx::icon(activity.trickFind - 1), x - 6, Y - h - 13);

@@ -18,6 +18,7 @@ struct GardenLife;
 struct Handling;
 struct PetSigns;
 struct PetWalk;
+struct PlayTricks;
 struct Rats;
 struct RoomDrawing;
 struct RoomFrame;
@@ -45,7 +46,7 @@ void petPose(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Act
 // a trick, the food it was fed and its thought bubble.
 void drawTuftletNow(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Activity& activity,
                     const RoomWeather& climate, const Rats& rats, const Forest& forest, const Handling& hand,
-                    const PetSigns& signs, const CareBar& care, RoomDrawing& drawing, gfx::Canvas& canvas,
+                    const PetSigns& signs, const CareBar& care, RoomDrawing& drawing, const PlayTricks& play, gfx::Canvas& canvas,
                     long now);
 // Floor reflection around a drawing: begin snapshots the rows above the
 // floor line, end mirrors what changed; begin returns false on a dull floor.

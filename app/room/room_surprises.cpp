@@ -62,7 +62,8 @@ bool sing(Scene& s) {
     if (s.a.trickTimer <= 0) {
         s.a.trickTimer = kLen[s.r.rngNext() & 3];
         const double baby = s.f.pet.stage == core::Stage::Baby ? 1.2 : 1.0;
-        s.r.sfx(Sfx::Babble, randomTone(s.r) * baby);
+        RoomServices services = s.r.services();
+        s.r.sfx(Sfx::Babble, randomTone(services) * baby);
         s.r.notes(s.w.petX + 6 * facing(s.w), 142 - s.bodyTop, 1);
         s.a.trickSquash = -0.4;
     }

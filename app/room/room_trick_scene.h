@@ -1,6 +1,10 @@
-// What one frame of a trick hands the family that plays it: the room (its
-// trick state, walking and particles), the pet, the frame time, the piece
-// with its live state, and the values every trick derives from the pet.
+// What the trick engine plays with: the parts a trick may move (its own
+// trick state, the pet's walk, the animals and pieces' live state, particles,
+// the play scenes' motion, the drawing's scratch canvas, and the household,
+// visitor and partner a seesaw may seat), and what one frame of a trick
+// hands the family that plays it: those parts, the room's services, the pet,
+// the frame time, the piece with its live state, and the values every trick
+// derives from the pet.
 #pragma once
 #include <cstddef>
 
@@ -8,11 +12,40 @@ namespace core { struct Pet; struct Placed; }
 
 namespace app {
 
-class Room;
+class RoomServices;
+struct Activity;
+struct PetWalk;
+struct Animals;
+struct Particles;
+struct PlayTricks;
+struct RoomDrawing;
+struct Household;
+struct Visit;
+struct PartnerHome;
+struct Handling;
 struct Crit;
 
+// The parts a running trick reads or changes.
+struct TrickParts {
+    Activity& activity;
+    PetWalk& walk;
+    Animals& animals;
+    Particles& fx;
+    PlayTricks& play;
+    RoomDrawing& drawing;
+    Household& hold;
+    Visit& visit;
+    PartnerHome& partner;
+    const Handling& hand;
+};
+
 struct TrickScene {
-    Room& room;
+    RoomServices& svc;      // generator, bursts, sounds and saving
+    Activity& activity;     // the trick state
+    PetWalk& walk;
+    Animals& animals;
+    Particles& fx;
+    const Household& hold;  // a visitor's seat
     core::Pet& pet;
     double dt = 0;
     size_t index = 0;       // the piece in the room's list

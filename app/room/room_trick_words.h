@@ -5,17 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_services.h"
 #include "app/room/room_trick_scene.h"
+#include "app/room/room_walk.h"
+#include "core/house.h"
 #include "sound/sound.h"
 
 namespace app::trickword {
 
 using sound::Sfx;
 
-inline Activity& act(TrickScene& s) { return s.room.activity; }
-inline PetWalk& pet(TrickScene& s) { return s.room.walk; }
-inline double u(TrickScene& s) { return s.room.rngUniform(); }
+inline Activity& act(TrickScene& s) { return s.activity; }
+inline PetWalk& pet(TrickScene& s) { return s.walk; }
+inline double u(TrickScene& s) { return s.svc.rngUniform(); }
 
 // "Every N s" (offset o): the frame in which the phase clock passes a multiple.
 inline bool every(TrickScene& s, double n, double o = 0) { return std::fmod(act(s).trickTime + o, n) < s.dt; }
@@ -35,7 +39,7 @@ inline void toPhase(TrickScene& s, int k) {
 // Progress of a jump or move of d seconds, 0 to 1.
 inline double progress(TrickScene& s, double d) { return std::clamp(act(s).trickTime / d, 0.0, 1.0); }
 
-inline void voice(TrickScene& s, Sfx effect, double delay = 0) { s.room.sfx(effect, s.pitch, delay); }
+inline void voice(TrickScene& s, Sfx effect, double delay = 0) { s.svc.sfx(effect, s.pitch, delay); }
 
 inline void cheer(TrickScene& s, double seconds) {
     pet(s).reaction = 7;
@@ -57,7 +61,7 @@ inline double headY(TrickScene& s, double base) { return base - s.bodyTop; }
 // The walk of phase 0 to a spot beside a piece: on arrival, or after 3 s,
 // the pet turns to the piece and phase 1 begins.
 inline void walkToSpot(TrickScene& s, double spot, double pieceX, double speed = 26) {
-    moveTo(s.room.walk, spot, s.dt, speed);
+    moveTo(s.walk, spot, s.dt, speed);
     const bool arrived = std::fabs(spot - pet(s).petX) <= 1;
     if (!arrived && act(s).trickTime <= 3) {
         pet(s).facingLeft = spot < pet(s).petX;
@@ -75,13 +79,13 @@ inline double besideSpot(TrickScene& s, double pieceX, double distance) {
 
 // The small toys' squeak: the animals' voice pitch rule.
 inline double squeakPitch(TrickScene& s, double factor) {
-    return factor * (0.94 + 0.12 * std::fmod(7.31 * s.room.t, 1.0));
+    return factor * (0.94 + 0.12 * std::fmod(7.31 * s.svc.clock(), 1.0));
 }
 
 // A toy put down where the trick left it, kept in the save.
 inline bool putDownAndSave(TrickScene& s) {
     s.crit.held = false;
-    s.room.storeGame();
+    s.svc.storeGame();
     return false;
 }
 

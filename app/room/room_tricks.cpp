@@ -7,12 +7,19 @@
 #include <cstring>
 #include <string>
 
-#include "app/room/room.h"
 #include "app/room/room_tricks.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_services.h"
 #include "app/room/room_tricks_animals.h"
 #include "app/room/room_tricks_play.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks_toys.h"
+#include "app/room/room_walk.h"
 #include "app/switches.h"
 #include "core/decor.h"
 #include "gfx/canvas.h"
@@ -57,74 +64,73 @@ const char* defaultPiece(T trick) {
 
 // A trick whose piece has no live record, or that no family of scenes takes,
 // plays a short happy bounce beside its piece.
-bool bounce(Room& room) {
-    Activity& a = room.activity;
+bool bounce(RoomServices& s, Activity& a, const PetWalk& walk) {
     a.trickHop = 3 * std::fabs(std::sin(5 * a.trickTime));
     if (a.trickTimer <= 0) {
         a.trickTimer = 0.8;
-        room.burst(PartKind::Sparkle, 2, room.walk.petX, 118, 14, 8);
+        s.burst(PartKind::Sparkle, 2, walk.petX, 118, 14, 8);
     }
     return a.trickTime < 2.5;
 }
 
 T trickByName(const std::string& name) {
-    for (int v = 1; v < Room::kTrickCount; ++v)
+    for (int v = 1; v < kTrickCount; ++v)
         if (!(v >= 34 && v <= 42) && name == trickName(static_cast<T>(v))) return static_cast<T>(v);
     return T::None;
 }
 
 }  // namespace
 
-bool runTrick(const RoomFrame& f, Room& room, double dt, size_t index) {
-    Activity& activity = room.activity;
+bool runTrick(const RoomFrame& f, RoomServices& s, const TrickParts& parts, App* app, double dt, size_t index) {
+    Activity& activity = parts.activity;
     activity.trickTime += dt;
     activity.trickTimer -= dt;
     activity.trickSquash *= std::exp(-6 * dt);
     const int v = static_cast<int>(activity.trick);
-    if (v <= 0 || v >= Room::kTrickCount || isSurprise(v)) return false;
+    if (v <= 0 || v >= kTrickCount || isSurprise(v)) return false;
     const auto& pieces = store::game().room();
     if (index >= pieces.size()) return false;
-    return trickScene(f, room, dt, pieces[index], index);
+    return trickScene(f, s, parts, app, dt, pieces[index], index);
 }
 
 // Each trick family plays its own scenes; one line per family.
-bool trickScene(const RoomFrame& f, Room& room, double dt, const core::Placed&, size_t index) {
+bool trickScene(const RoomFrame& f, RoomServices& s, const TrickParts& parts, App* app, double dt,
+                const core::Placed&, size_t index) {
     core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
-    if (isAnimalTrick(activity.trick)) return animalTrick(room, pet, dt, index);
-    if (isPlayTrick(activity.trick)) return playTrick(room, pet, dt, index);
+    Activity& activity = parts.activity;
+    if (isAnimalTrick(activity.trick))
+        return animalTrick(s, activity, parts.walk, parts.animals, parts.fx, parts.drawing, pet, dt, index);
+    if (isPlayTrick(activity.trick)) return playTrick(s, parts, app, pet, dt, index);
     core::Game& game = store::game();
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
-    if (index >= room.animals.crits.size()) return bounce(room);
-    TrickScene scene{room, pet, dt, index, pieces[index], room.animals.crits[index], pitch(pet),
+    if (index >= parts.animals.crits.size()) return bounce(s, activity, parts.walk);
+    TrickScene scene{s, activity, parts.walk, parts.animals, parts.fx, parts.hold, pet, dt, index, pieces[index],
+                     parts.animals.crits[index], pitch(pet),
                      gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
     if (isToyTrick(activity.trick)) return toyTrick(scene);
-    return bounce(room);
+    return bounce(s, activity, parts.walk);
 }
 
-double randomTone(Room& room) {
+double randomTone(RoomServices& s) {
     static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
-    return kTones[room.rngNext() % 6];
+    return kTones[s.rngNext() % 6];
 }
 
-void forcedTrickStart(const RoomFrame& f, Room& room) {
+ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& walk, Animals& animals) {
     core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
-    PetWalk& walk = room.walk;
-    if (activity.trickSwitchRead || pet.stage == core::Stage::Egg) return;
+    if (activity.trickSwitchRead || pet.stage == core::Stage::Egg) return {};
     activity.trickSwitchRead = true;
     const char* value = sw::current().find("TRICK");
-    if (!value) return;
+    if (!value) return {};
     const std::string text = value;
     const size_t colon = text.find(':');
     const T found = trickByName(text.substr(0, colon));
-    if (found == T::None) return;
+    if (found == T::None) return {};
     if (isSurprise(static_cast<int>(found))) {
         // A forced surprise plays once; kept as the forced trick it would end
         // every later activity before it began.
-        startSurprise(room, found, 0);
-        return;
+        return {found};
     }
     activity.forcedTrick = found;
     core::Game& game = store::game();
@@ -149,19 +155,20 @@ void forcedTrickStart(const RoomFrame& f, Room& room) {
         pieces.push_back(p);
         index = static_cast<int>(pieces.size()) - 1;
     }
-    syncCritters(room.animals, game);
-    if (index < 0) return;
+    syncCritters(animals, game);
+    if (index < 0) return {};
     const auto i = static_cast<size_t>(index);
     const core::Placed& piece = game.room()[i];
     walk.petX = walk.targetX = std::clamp(piece.x + (piece.x > 160 ? -30.0 : 30.0), 12.0, 308.0);
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool animal = def && def->mount == core::kAnimal;
-    if (animal && i < room.animals.crits.size()) room.animals.crits[i].x = room.animals.crits[i].tx = piece.x;
-    startActivity(room, piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i);
+    if (animal && i < animals.crits.size()) animals.crits[i].x = animals.crits[i].tx = piece.x;
+    return {T::None, piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i};
 }
 
-void drawTurned(Room& room, gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle) {
-    gfx::Canvas& s = scratchCanvas(room.drawing);
+void drawTurned(RoomDrawing& drawing, gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y,
+                double angle) {
+    gfx::Canvas& s = scratchCanvas(drawing);
     gfx::TuftletPose flat = pose;
     flat.noShadow = true;
     gfx::drawTuftlet(s, 160, 120, flat);

@@ -8,7 +8,13 @@
 #include <map>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_services.h"
+#include "app/room/room_tricks.h"
+#include "app/room/room_walk.h"
 #include "core/decor.h"
 #include "gfx/animals.h"
 #include "gfx/canvas.h"
@@ -25,9 +31,11 @@ using T = Trick;
 
 // What one frame of a move or an animal trick works on.
 struct Play {
-    Room& r;
+    RoomServices& svc;
     Activity& a;
     PetWalk& w;
+    Particles& fx;
+    RoomDrawing& drawing;  // its scratch canvas measures a back for a ride
     core::Pet& pet;
     double dt;
     core::Placed& piece;
@@ -64,8 +72,8 @@ bool firstFrame(Play& s) {
     return true;
 }
 
-void say(Play& s, Sfx effect, double delay = 0) { s.r.sfx(effect, s.voice, delay); }
-void animalVoice(Play& s) { critterSound(s.r, s.piece.id); }
+void say(Play& s, Sfx effect, double delay = 0) { s.svc.sfx(effect, s.voice, delay); }
+void animalVoice(Play& s) { critterSound(bridgeRoom(s.svc), s.piece.id); }
 
 void animalHop(Play& s, double seconds) {
     if (s.animal && s.crit) s.crit->hop = seconds;
@@ -99,15 +107,15 @@ bool binky(Play& s) {
     // It turns about in the second half of the leap and lands as it started.
     s.w.facingLeft = (s.a.trickDir < 0) != (p > 0.5 && p < 1);
     if (firstFrame(s)) {
-        s.r.sfx(Sfx::Jump, 1.3);
+        s.svc.sfx(Sfx::Jump, 1.3);
         animalHop(s, 1.2);
     }
     if (p >= 1 && s.a.trickPhase == 1) {
         s.a.trickPhase = 2;
         s.a.trickSquash = 1;
-        s.r.sfx(Sfx::Bump, 1.0);
+        s.svc.sfx(Sfx::Bump, 1.0);
         say(s, Sfx::Giggle, 0.1);
-        s.r.burst(PartKind::Sparkle, 5, s.w.petX, 138, 18, 14);
+        s.svc.burst(PartKind::Sparkle, 5, s.w.petX, 138, 18, 14);
     }
     return s.a.trickTime < 1.2;
 }
@@ -117,7 +125,7 @@ bool spin(Play& s) {
     s.a.trickHop = 4 * std::fabs(std::sin(11 * s.a.trickTime));
     if (firstFrame(s)) {
         say(s, Sfx::Squeak);
-        s.r.burst(PartKind::Star, 3, s.w.petX, 146 - s.bt, 14, 18);
+        s.svc.burst(PartKind::Star, 3, s.w.petX, 146 - s.bt, 14, 18);
     }
     if (every(s, 0.6)) animalHop(s, 0.5);
     return s.a.trickTime < 1.4;
@@ -129,8 +137,8 @@ bool dance(Play& s) {
     s.w.facingLeft = std::cos(5 * tt) < 0;
     s.a.trickSquash = 0.5 * std::sin(10 * tt);
     if (timerFires(s, 0.5)) {
-        s.r.sfx(Sfx::Babble, randomTone(s.r));
-        s.r.notes(s.w.petX, 140 - s.bt, 1);
+        s.svc.sfx(Sfx::Babble, randomTone(s.svc));
+        s.svc.notes(s.w.petX, 140 - s.bt, 1);
         animalHop(s, 0.45);
     }
     if (s.animal && s.crit) s.crit->faceLeft = s.w.petX < s.crit->x;
@@ -141,23 +149,23 @@ bool flop(Play& s) {
     s.a.trickPose = 7;
     s.a.trickSquash = s.a.trickTime < 2 ? std::min(4 * s.a.trickTime, 1.6) : 0;
     if (firstFrame(s)) {
-        s.r.sfx(Sfx::Bump, 0.8);
+        s.svc.sfx(Sfx::Bump, 0.8);
         say(s, Sfx::Purr, 0.2);
     }
-    if (timerFires(s, 0.7)) s.r.burst(PartKind::Heart, 1, s.w.petX, 146 - s.bt, 10, 14);
+    if (timerFires(s, 0.7)) s.svc.burst(PartKind::Heart, 1, s.w.petX, 146 - s.bt, 10, 14);
     return s.a.trickTime < 2.3;
 }
 
 bool nuzzle(Play& s) {
     if (s.animal && std::fabs(critX(s) - s.w.petX) > 8)
-        moveTo(s.r.walk, critX(s) - 8 * s.a.trickDir, s.dt, 12);
+        moveTo(s.w, critX(s) - 8 * s.a.trickDir, s.dt, 12);
     else
         s.w.walking = false;
     s.a.trickPose = 7;
     s.w.facingLeft = s.a.trickDir < 0;
     s.a.trickSquash = 0.5 * std::sin(12 * s.a.trickTime);
     if (timerFires(s, 0.6)) {
-        s.r.burst(PartKind::Heart, 2, mid(s), 128, 10, 18);
+        s.svc.burst(PartKind::Heart, 2, mid(s), 128, 10, 18);
         animalHop(s, 0.4);
     }
     if (firstFrame(s)) say(s, Sfx::Hello);
@@ -176,15 +184,15 @@ bool leapfrog(Play& s) {
     s.a.trickHop = jump * arc(p);
     hold(s);
     if (s.a.trickPhase % 2 == 0) {
-        s.r.sfx(Sfx::Jump, 1.4);
+        s.svc.sfx(Sfx::Jump, 1.4);
         ++s.a.trickPhase;
     }
     if (p < 1) return true;
     s.a.trickSquash = 0.8;
     animalHop(s, 0.8);
     say(s, Sfx::Giggle, 0.05);
-    s.r.burst(PartKind::Puff, 2, s.w.petX, 144, 8, 4);
-    if (s.a.trickPhase <= 2 && s.r.rngUniform() < 0.6) {
+    s.svc.burst(PartKind::Puff, 2, s.w.petX, 144, 8, 4);
+    if (s.a.trickPhase <= 2 && s.svc.rngUniform() < 0.6) {
         // Once more, back over it.
         s.a.trickFromX = s.w.petX;
         phase(s, 2);
@@ -202,7 +210,7 @@ bool tag(Play& s) {
     const double dir = s.a.trickDir;
     switch (s.a.trickPhase) {
         case 0:  // the animal chases the pet
-            moveTo(s.r.walk, std::clamp(s.a.trickFromX - 80 * dir, 16.0, 304.0), s.dt, 34);
+            moveTo(s.w, std::clamp(s.a.trickFromX - 80 * dir, 16.0, 304.0), s.dt, 34);
             critToward(s, s.w.petX + 10 * dir, 30);
             c.x = std::clamp(c.x, 16.0, 304.0);
             c.faceLeft = c.x > s.w.petX;
@@ -216,12 +224,12 @@ bool tag(Play& s) {
         case 1:  // the pet chases the animal
             critToward(s, s.a.trickToX, 34);
             c.faceLeft = c.x > s.a.trickToX;
-            moveTo(s.r.walk, s.w.petX < s.a.trickToX ? c.x - 10 : c.x + 10, s.dt, 30);
+            moveTo(s.w, s.w.petX < s.a.trickToX ? c.x - 10 : c.x + 10, s.dt, 30);
             if (std::fabs(c.x - s.a.trickToX) < 1 || s.a.trickTime > 3.5) phase(s, 2);
             return true;
         default: {  // caught
             const double spot = s.w.petX < c.x ? c.x - 9 : c.x + 9;
-            moveTo(s.r.walk, spot, s.dt, 34);
+            moveTo(s.w, spot, s.dt, 34);
             c.walking = false;
             if (std::fabs(spot - s.w.petX) > 1 && s.a.trickTime <= 1.5) return true;
             c.hop = 1.2;
@@ -230,7 +238,7 @@ bool tag(Play& s) {
             s.w.facingLeft = c.x < s.w.petX;
             say(s, Sfx::Giggle);
             animalVoice(s);
-            s.r.burst(PartKind::Heart, 3, mid(s), 128, 14, 20);
+            s.svc.burst(PartKind::Heart, 3, mid(s), 128, 14, 20);
             release(s);
             return false;
         }
@@ -257,12 +265,12 @@ bool rider(Play& s) {
             return true;
         }
         case 1:  // the ride
-            moveTo(s.r.walk, s.a.trickFromX, s.dt, 12);
+            moveTo(s.w, s.a.trickFromX, s.dt, 12);
             s.a.trickPose = 1;
             c.faceLeft = s.w.facingLeft;
             c.x = s.w.petX;
-            c.z = s.w.walking ? h + 2 * std::fabs(std::sin(7 * s.r.t)) : h;
-            if (every(s, 1.1)) s.r.burst(PartKind::Sparkle, 1, s.w.petX, 136 - s.bt, 8, 10);
+            c.z = s.w.walking ? h + 2 * std::fabs(std::sin(7 * s.svc.clock())) : h;
+            if (every(s, 1.1)) s.svc.burst(PartKind::Sparkle, 1, s.w.petX, 136 - s.bt, 8, 10);
             if ((!s.w.walking && s.a.trickTime > 1) || s.a.trickTime > 4) {
                 phase(s, 2);
                 s.a.trickToX = std::clamp(s.w.facingLeft ? s.w.petX - 14 : s.w.petX + 14, 12.0, 308.0);
@@ -278,7 +286,7 @@ bool rider(Play& s) {
             c.z = 0;
             release(s);
             animalVoice(s);
-            s.r.burst(PartKind::Heart, 2, mid(s), 128, 10, 16);
+            s.svc.burst(PartKind::Heart, 2, mid(s), 128, 10, 16);
             return false;
         }
     }
@@ -289,13 +297,13 @@ bool rider(Play& s) {
 bool duet(Play& s) {
     if (timerFires(s, 0.7)) {
         if (s.a.trickBeat % 2 == 1) {
-            s.r.sfx(Sfx::Babble, 0.9 * randomTone(s.r));
+            s.svc.sfx(Sfx::Babble, 0.9 * randomTone(s.svc));
             s.a.trickSquash = -0.6;
-            s.r.notes(s.w.petX, 140 - s.bt, 1);
+            s.svc.notes(s.w.petX, 140 - s.bt, 1);
         } else {
             animalVoice(s);
             animalHop(s, 0.6);
-            s.r.notes(critX(s), s.piece.y - 16, 1);
+            s.svc.notes(critX(s), s.piece.y - 16, 1);
         }
         ++s.a.trickBeat;
     }
@@ -306,7 +314,7 @@ bool duet(Play& s) {
         s.a.trickHop = 0;
     }
     if (s.a.trickBeat < 7) return true;
-    s.r.burst(PartKind::Heart, 3, mid(s), 128, 14, 18);
+    s.svc.burst(PartKind::Heart, 3, mid(s), 128, 14, 18);
     return false;
 }
 
@@ -334,7 +342,7 @@ bool pounce(Play& s) {
                 phase(s, 2);
                 s.a.trickSquash = 1.2;
                 say(s, Sfx::Giggle);
-                s.r.burst(PartKind::Star, 4, s.w.petX, 146 - s.bt, 14, 18);
+                s.svc.burst(PartKind::Star, 4, s.w.petX, 146 - s.bt, 14, 18);
             }
             return true;
         }
@@ -356,13 +364,13 @@ bool prickle(Play& s) {
     const double dir = s.a.trickDir;
     switch (s.a.trickPhase) {
         case 0:  // a careful sniff
-            moveTo(s.r.walk, critX(s) - 7 * dir, s.dt, 10);
+            moveTo(s.w, critX(s) - 7 * dir, s.dt, 10);
             if (!s.w.walking || s.a.trickTime > 1.2) {
                 s.a.trickFromX = s.w.petX;
                 phase(s, 1);
                 animalHop(s, 0.6);
-                s.r.sfx(Sfx::Squeak, 1.5 * s.voice);
-                s.r.burst(PartKind::Star, 3, mid(s), 136, 6, 16);
+                s.svc.sfx(Sfx::Squeak, 1.5 * s.voice);
+                s.svc.burst(PartKind::Star, 3, mid(s), 136, 6, 16);
             }
             return true;
         case 1: {  // ouch: jump back
@@ -398,7 +406,7 @@ bool copycat(Play& s) {
     s.a.trickHop = f > 0.35 ? arc((f - 0.35) / 0.65) * (s.a.trickBeat < 7 ? 8 : 16) : 0;
     if (s.a.trickBeat > 7 && s.a.trickTimer < s.dt) {
         say(s, Sfx::Giggle);
-        s.r.burst(PartKind::Sparkle, 4, mid(s), 130, 18, 16);
+        s.svc.burst(PartKind::Sparkle, 4, mid(s), 130, 18, 16);
         return false;
     }
     return true;
@@ -415,7 +423,7 @@ bool circle(Play& s) {
     c.z = s.head + 14 + 5 * std::sin(6.4 * tt);
     s.w.facingLeft = c.x < s.w.petX;
     s.a.trickHop = std::max(0.0, 8 * std::sin(5.5 * tt));
-    if (timerFires(s, 0.8)) s.r.sfx(Sfx::Tweet, 1 + 0.1 * (s.r.rngNext() % 3));
+    if (timerFires(s, 0.8)) s.svc.sfx(Sfx::Tweet, 1 + 0.1 * (s.svc.rngNext() % 3));
     if (tt <= 3.6) return true;
     // It lets go in the air and flutters down where it is.
     c.vz = 0;
@@ -436,7 +444,7 @@ bool lick(Play& s) {
     s.a.trickSquash = 0.6 * std::sin(14 * s.a.trickTime);
     if (timerFires(s, 0.45)) {
         c.hop = 0.3;
-        addParticle(s.r.fx, {s.w.petX + 4 * dir, 150.0 - s.bt, -12 * dir, -20, 0.8, 0.8, PartKind::Droplet});
+        addParticle(s.fx, {s.w.petX + 4 * dir, 150.0 - s.bt, -12 * dir, -20, 0.8, 0.8, PartKind::Droplet});
         say(s, Sfx::Giggle);
     }
     if (s.a.trickTime <= 2) return true;
@@ -449,7 +457,7 @@ bool nap(Play& s) {
     hold(s);
     if (s.a.trickPhase == 0) {
         if (std::fabs(critX(s) - s.w.petX) > 9 && s.a.trickTime <= 1.5) {
-            moveTo(s.r.walk, critX(s) - 9 * s.a.trickDir, s.dt, 10);
+            moveTo(s.w, critX(s) - 9 * s.a.trickDir, s.dt, 10);
             return true;
         }
         phase(s, 1);
@@ -461,8 +469,8 @@ bool nap(Play& s) {
         s.a.trickPose = 3;
         s.a.trickSquash = 1;
         if (timerFires(s, 1.1)) {
-            addParticle(s.r.fx, {s.w.petX + 4, 142.0 - s.bt, 6, -10, 2, 2, PartKind::SmallZ});
-            addParticle(s.r.fx, {critX(s) + 3, s.piece.y - 12.0, 6, -10, 2, 2, PartKind::SmallZ});
+            addParticle(s.fx, {s.w.petX + 4, 142.0 - s.bt, 6, -10, 2, 2, PartKind::SmallZ});
+            addParticle(s.fx, {critX(s) + 3, s.piece.y - 12.0, 6, -10, 2, 2, PartKind::SmallZ});
         }
     } else {
         s.a.trickPose = 1;
@@ -470,7 +478,7 @@ bool nap(Play& s) {
     }
     if (s.a.trickPhase == 1 && tt > 3.2) {
         s.a.trickPhase = 2;  // waking, the clock runs on
-        s.r.sfx(Sfx::Yawn, 1.1 * s.voice);
+        s.svc.sfx(Sfx::Yawn, 1.1 * s.voice);
         animalHop(s, 0.6);
     }
     if (tt <= 3.8) return true;
@@ -483,7 +491,7 @@ bool nap(Play& s) {
 bool mount(Play& s) {
     Crit& c = *s.crit;
     hold(s, c.walking);
-    const double back = rideBackHeight(s.r, s.piece.id);
+    const double back = rideBackHeight(s.drawing, s.piece.id);
     const bool turtle = s.piece.id == "turtle";
     const double speed = turtle ? 9 : 22;
     const double bob = turtle ? 4 : 9;
@@ -522,7 +530,7 @@ bool mount(Play& s) {
             s.w.petX = c.x;
             s.a.trickPose = 1;
             s.a.trickHop = c.walking ? back + 1.5 * std::fabs(std::sin(s.a.trickTime * bob)) : back;
-            if (every(s, 0.9)) s.r.burst(PartKind::Sparkle, 1, s.w.petX, 146 - back - s.bt - 4, 8, 10);
+            if (every(s, 0.9)) s.svc.burst(PartKind::Sparkle, 1, s.w.petX, 146 - back - s.bt - 4, 8, 10);
             if (every(s, 1.8)) say(s, Sfx::Giggle);
             if ((!c.walking && s.a.trickTime > 0.8) || s.a.trickTime > 6) {
                 phase(s, 2);
@@ -544,7 +552,7 @@ bool mount(Play& s) {
             s.a.trickSquash = 0.6;
             c.hop = 0.6;
             say(s, Sfx::Giggle);
-            s.r.burst(PartKind::Heart, 3, mid(s), 124, 12, 14);
+            s.svc.burst(PartKind::Heart, 3, mid(s), 124, 12, 14);
             c.held = false;
             return false;
         }
@@ -578,21 +586,22 @@ const Row* sceneRow(T trick) {
 
 bool isAnimalTrick(Trick trick) { return sceneRow(trick) != nullptr; }
 
-bool animalTrick(Room& room, core::Pet& pet, double dt, size_t index) {
-    const Row* row = sceneRow(room.activity.trick);
+bool animalTrick(RoomServices& svc, Activity& activity, PetWalk& walk, Animals& animals, Particles& fx,
+                 RoomDrawing& drawing, core::Pet& pet, double dt, size_t index) {
+    const Row* row = sceneRow(activity.trick);
     core::Game& game = store::game();
     auto& pieces = game.house[game.here];
     if (!row || index >= pieces.size()) return false;
     core::Placed& piece = pieces[index];
-    Crit* crit = index < room.animals.crits.size() ? &room.animals.crits[index] : nullptr;
+    Crit* crit = index < animals.crits.size() ? &animals.crits[index] : nullptr;
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool animal = def && def->mount == core::kAnimal;
     // A trick that moves the animal has nothing to play with a piece that is
     // no animal (a forced trick can name any piece).
     if (row->needsAnimal && (!animal || !crit)) return false;
     const int bt = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
-    const double head = piece.y - (146 - bt) + room.activity.trickHop;
-    Play s{room, room.activity, room.walk, pet, dt, piece, animal ? crit : nullptr, animal, pitch(pet), bt, head};
+    const double head = piece.y - (146 - bt) + activity.trickHop;
+    Play s{svc, activity, walk, fx, drawing, pet, dt, piece, animal ? crit : nullptr, animal, pitch(pet), bt, head};
     return row->scene(s);
 }
 
@@ -603,11 +612,11 @@ int backFromPicture(const gfx::Canvas& picture) {
     return 4;
 }
 
-int rideBackHeight(Room& room, const std::string& id) {
+int rideBackHeight(RoomDrawing& drawing, const std::string& id) {
     static std::map<std::string, int> cache;
     const auto it = cache.find(id);
     if (it != cache.end()) return it->second;
-    gfx::Canvas& scratch = scratchCanvas(room.drawing);
+    gfx::Canvas& scratch = scratchCanvas(drawing);
     gfx::drawCritter(scratch, id, 160, 120, false, 0, 0, 1, 0);
     const int back = backFromPicture(scratch);
     cache[id] = back;

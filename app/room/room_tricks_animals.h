@@ -13,17 +13,23 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
+class RoomServices;
+struct PetWalk;
+struct Animals;
+struct Particles;
+struct RoomDrawing;
 
 // True for the moves and animal tricks animalTrick plays.
 bool isAnimalTrick(Trick trick);
 // One frame of such a trick with the piece at index of the room shown; false
 // when it has ended.
-bool animalTrick(Room& room, core::Pet& pet, double dt, size_t index);
+bool animalTrick(RoomServices& svc, Activity& activity, PetWalk& walk, Animals& animals, Particles& fx,
+                 RoomDrawing& drawing, core::Pet& pet, double dt, size_t index);
 
 // How far above its floor line an animal's back lies, for a ride: measured
-// once per id from its picture and kept for the program run.
-int rideBackHeight(Room& room, const std::string& id);
+// once per id from its picture (on the drawing's scratch canvas) and kept for
+// the program run.
+int rideBackHeight(RoomDrawing& drawing, const std::string& id);
 // The back height read off an animal drawn standing at (160, 120).
 int backFromPicture(const gfx::Canvas& picture);
 

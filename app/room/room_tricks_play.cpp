@@ -7,8 +7,18 @@
 #include <cmath>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_mishap.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_trick_scene.h"
+#include "app/room/room_tricks.h"
+#include "app/room/room_visit.h"
+#include "app/room/room_walk.h"
 #include "core/decor.h"
 #include "core/pet.h"
 #include "gfx/decor.h"
@@ -28,7 +38,7 @@ constexpr double kTurn = 6.2832;
 
 // What one frame of a scene works on.
 struct Scene {
-    Room& room;
+    RoomServices& svc;
     core::Pet& pet;
     double dt;
     size_t index;
@@ -40,8 +50,15 @@ struct Scene {
     PetWalk& w;
     PlayTricks& play;
     double px, py;
+    Animals& animals;
+    Particles& fx;
+    Household& hold;        // the seesaw's other end: a visitor or the partner
+    Visit& visit;
+    PartnerHome& partner;
+    const Handling& hand;   // an animal in the hand sits on no seesaw
+    App* app;               // says a word after training; may be null
 
-    double u() { return room.rngUniform(); }
+    double u() { return svc.rngUniform(); }
     // "Every n s" (offset o): the frame in which the phase clock passes a multiple.
     bool every(double n, double o = 0) const { return std::fmod(a.trickTime + o, n) < dt; }
     // "Timer effect with reload r".
@@ -55,13 +72,13 @@ struct Scene {
         a.trickTime = 0;
     }
     double progress(double d) const { return std::clamp(a.trickTime / d, 0.0, 1.0); }
-    void voice(Sfx e, double delay = 0) { room.sfx(e, pitch, delay); }
-    void sfx(Sfx e, double v, double delay = 0) { room.sfx(e, v, delay); }
+    void voice(Sfx e, double delay = 0) { svc.sfx(e, pitch, delay); }
+    void sfx(Sfx e, double v, double delay = 0) { svc.sfx(e, v, delay); }
     void speck(double x, double y, double vx, double vy, double life, PartKind kind) {
-        addParticle(room.fx, {x, y, vx, vy, life, life, kind});
+        addParticle(fx, {x, y, vx, vy, life, life, kind});
     }
     void toast(const char* key, double seconds) {
-        if (room.app) room.app->say(fmt(i18n::T(key), pet.name.c_str()), seconds);
+        if (app) app->say(fmt(i18n::T(key), pet.name.c_str()), seconds);
     }
 };
 
@@ -123,7 +140,7 @@ bool swing(Scene& s) {
     if (!jumpOff(s, 0.5, 10)) return true;
     s.crit.held = false;
     s.crit.angle = 0;
-    s.room.burst(PartKind::Puff, 3, s.w.petX, 144, 10, 5);
+    s.svc.burst(PartKind::Puff, 3, s.w.petX, 144, 10, 5);
     s.sfx(Sfx::Bump, 1.0);
     return false;
 }
@@ -143,7 +160,7 @@ bool dig(Scene& s) {
     if (s.a.trickPhase == 0 && s.a.trickTime > 2.6) {
         s.a.trickPhase = 1;  // the clock runs on
         s.voice(Sfx::Giggle);
-        s.room.burst(PartKind::Sparkle, 3, s.w.petX + 6 * dir, s.py - 10, 10, 12);
+        s.svc.burst(PartKind::Sparkle, 3, s.w.petX + 6 * dir, s.py - 10, 10, 12);
     }
     return s.a.trickTime < 3;
 }
@@ -156,10 +173,10 @@ bool buildCastle(Scene& s) {
     }
     if (s.a.trickTime < 2.8) return true;
     s.piece.state = 1;
-    s.room.storeGame();
+    s.svc.storeGame();
     s.sfx(Sfx::Win, 1.4);
     s.voice(Sfx::Giggle, 0.2);
-    s.room.burst(PartKind::Star, 4, s.px - 4, s.py - 22, 16, 18);
+    s.svc.burst(PartKind::Star, 4, s.px - 4, s.py - 22, 16, 18);
     return false;
 }
 
@@ -169,7 +186,7 @@ bool smashCastle(Scene& s) {
     s.a.trickHop = 16 * arc(p);
     if (p < 1) return true;
     s.piece.state = 0;
-    s.room.storeGame();
+    s.svc.storeGame();
     s.sfx(Sfx::Bump, 0.8);
     s.voice(Sfx::Giggle, 0.1);
     for (int k = 0; k < 10; ++k) {
@@ -191,7 +208,7 @@ bool slide(Scene& s) {
     const double t = s.a.trickTime;
     switch (s.a.trickPhase) {
     case 0:
-        moveTo(s.room.walk, fx, s.dt, 20);
+        moveTo(s.w, fx, s.dt, 20);
         if (std::fabs(fx - s.w.petX) <= 1 || t > 2.5) {
             s.w.walking = false;
             s.phase(1);
@@ -217,7 +234,7 @@ bool slide(Scene& s) {
         s.a.trickHop = 40 - 34 * y;
         s.a.trickSquash = -0.3;
         s.w.petX = lx - (3 + 34 * y) * sg;
-        if (s.every(0.1)) s.room.burst(PartKind::Sparkle, 1, s.w.petX, s.py - s.a.trickHop, 4, 4);
+        if (s.every(0.1)) s.svc.burst(PartKind::Sparkle, 1, s.w.petX, s.py - s.a.trickHop, 4, 4);
         if (y >= 1) s.phase(4);
         break;
     }
@@ -228,7 +245,7 @@ bool slide(Scene& s) {
         s.a.trickSink = (1 - a) * (s.py - 146);
         if (a >= 1) {
             s.crit.held = false;
-            s.room.burst(PartKind::Puff, 3, s.w.petX, 144, 10, 5);
+            s.svc.burst(PartKind::Puff, 3, s.w.petX, 144, 10, 5);
             s.sfx(Sfx::Bump, 1.0);
             going = false;
         }
@@ -253,8 +270,8 @@ int seesawPartner(const Scene& s) {
 
 void seesawFindPartner(Scene& s) {
     s.a.trickBeat = seesawPartner(s);
-    Household& h = s.room.hold;
-    Visit& v = s.room.visit;
+    Household& h = s.hold;
+    Visit& v = s.visit;
     if (h.visiting && h.visitorPlay == 0 && !v.visitorHidden) {
         // The visitor takes the other end and plays its side itself.
         h.visitorPlayPiece = s.index;
@@ -262,7 +279,7 @@ void seesawFindPartner(Scene& s) {
         v.visitorPlayId = store::game().room()[s.index].id;
         v.visitorPlayTime = 0;
         s.a.trickBeat = -1;
-    } else if (s.room.partner.partnerX >= 0 && store::game().partner.movedIn > 0) {
+    } else if (s.partner.partnerX >= 0 && store::game().partner.movedIn > 0) {
         h.partnerOnSeesaw = true;
         s.a.trickBeat = -1;
     }
@@ -270,19 +287,19 @@ void seesawFindPartner(Scene& s) {
 
 Crit* seesawAnimal(Scene& s) {
     const int j = s.a.trickBeat;
-    if (j < 0 || static_cast<size_t>(j) >= s.room.animals.crits.size()) return nullptr;
+    if (j < 0 || static_cast<size_t>(j) >= s.animals.crits.size()) return nullptr;
     const auto& pieces = store::game().room();
     if (static_cast<size_t>(j) >= pieces.size()) return nullptr;
     const core::DecorDef* def = core::findDecor(pieces[j].id);
     if (!def || def->mount != core::kAnimal) return nullptr;
-    if (s.room.hand.grabKind != 0 && s.room.hand.grabIdx == static_cast<size_t>(j)) return nullptr;
-    return &s.room.animals.crits[j];
+    if (s.hand.grabKind != 0 && s.hand.grabIdx == static_cast<size_t>(j)) return nullptr;
+    return &s.animals.crits[j];
 }
 
 void seesawRide(Scene& s, double c, double o, double tilt) {
-    Household& h = s.room.hold;
+    Household& h = s.hold;
     if (h.partnerOnSeesaw) {
-        PartnerHome& home = s.room.partner;
+        PartnerHome& home = s.partner;
         h.partnerSeesawHop = 10 + 22 * c * std::sin(tilt);
         home.partnerX = home.partnerTargetX = s.px - o;
         if (s.every(2.3)) home.partnerHop = 0;
@@ -293,7 +310,7 @@ void seesawRide(Scene& s, double c, double o, double tilt) {
         other->x = other->tx = s.px - o;
         other->faceLeft = c == -1;
         other->z = (animal.y - s.py) + 11 + 22 * c * std::sin(tilt);
-        if (s.every(2.7)) critterSound(s.room, animal.id);
+        if (s.every(2.7)) critterSound(bridgeRoom(s.svc), animal.id);
     }
 }
 
@@ -328,17 +345,17 @@ bool seesaw(Scene& s) {
         other->held = other->inTrick = false;
         other->vz = 0;  // it drops to the floor
     }
-    Household& h = s.room.hold;
+    Household& h = s.hold;
     if (h.partnerOnSeesaw) {
         h.partnerOnSeesaw = false;
         h.partnerSeesawHop = 0;
-        s.room.partner.partnerX = s.room.partner.partnerTargetX = std::clamp(s.px - 34 * c, 14.0, 306.0);
+        s.partner.partnerX = s.partner.partnerTargetX = std::clamp(s.px - 34 * c, 14.0, 306.0);
     }
     s.crit.held = false;
     s.crit.angle = 0;  // both ends come level once nobody sits on it
     s.a.trickHop = s.a.trickSink = 0;
     s.w.petX = std::clamp(s.px + 34 * c, 12.0, 308.0);
-    s.room.burst(PartKind::Puff, 2, s.w.petX, 144, 8, 4);
+    s.svc.burst(PartKind::Puff, 2, s.w.petX, 144, 8, 4);
     return false;
 }
 
@@ -518,7 +535,7 @@ bool bounce(Scene& s) {
     dip = 0;
     s.crit.held = false;
     s.voice(Sfx::Giggle);
-    s.room.burst(PartKind::Sparkle, 4, s.w.petX, 136, 14, 14);
+    s.svc.burst(PartKind::Sparkle, 4, s.w.petX, 136, 14, 14);
     return false;
 }
 
@@ -563,8 +580,8 @@ bool ride(Scene& s) {
     }
     if (!jumpOff(s, 0.45, 8)) return true;
     s.crit.held = false;
-    s.room.burst(PartKind::Puff, 3, s.w.petX, 144, 10, 5);
-    s.room.storeGame();  // the bike stays where the ride left it
+    s.svc.burst(PartKind::Puff, 3, s.w.petX, 144, 10, 5);
+    s.svc.storeGame();  // the bike stays where the ride left it
     return false;
 }
 
@@ -574,7 +591,7 @@ void gameResult(Scene& s, int r) {
         s.a.trickPose = 1;
         s.a.trickHop = 6;
         s.sfx(Sfx::Win, 1.0);
-        s.room.burst(PartKind::Star, 4, s.w.petX, 142 - s.bodyTop, 16, 18);
+        s.svc.burst(PartKind::Star, 4, s.w.petX, 142 - s.bodyTop, 16, 18);
     } else {
         s.a.trickPose = 2;
         s.voice(Sfx::Grumble);
@@ -594,7 +611,7 @@ bool gaming(Scene& s) {
     s.w.facingLeft = s.px < s.w.petX;
     s.a.trickSquash = std::max(0.25, s.a.trickSquash);
     if (s.timer(0.12 + 0.2 * s.u())) {
-        const double tone = randomTone(s.room);
+        const double tone = randomTone(s.svc);
         s.sfx(Sfx::Bleep, s.u() < 0.5 ? tone : tone / 2);
         s.crit.wobble = 0.2;
     }
@@ -614,7 +631,7 @@ bool paint(Scene& s) {
         s.crit.angle = 0.001;
         s.a.trickPhase = 1;  // the clock runs on
         core::getDirty(s.pet, 2);
-        s.room.storeGame();
+        s.svc.storeGame();
     }
     const double t = s.a.trickTime;
     s.crit.angle = std::min(t / 7, 1.0) + 0.001;  // the picture grows
@@ -633,9 +650,9 @@ bool paint(Scene& s) {
     s.piece.state += 1;  // one more finished painting
     s.crit.angle = 0;
     s.sfx(Sfx::Success, 1.0);
-    s.room.burst(PartKind::Sparkle, 6, s.px, s.py - 26, 18, 14);
+    s.svc.burst(PartKind::Sparkle, 6, s.px, s.py - 26, 18, 14);
     s.toast("hobby.painted", 2.2);
-    s.room.storeGame();
+    s.svc.storeGame();
     return false;
 }
 
@@ -644,14 +661,14 @@ bool piano(Scene& s) {
     s.a.trickPose = 1;
     if (s.a.trickTimer <= 0) {
         s.a.trickTimer = s.u() < 0.25 ? 0.5 : 0.25;
-        double tone = randomTone(s.room);
+        double tone = randomTone(s.svc);
         if (s.u() < 0.3) tone /= 2;
         s.sfx(Sfx::PianoNote, tone);
         s.crit.wobble = 0.2;
         s.crit.angle = 1;
         s.a.trickSquash = 0.5;
         const double x = s.px + 16 * s.u() - 8;
-        s.room.notes(x, s.py - 26, 1);
+        s.svc.notes(x, s.py - 26, 1);
     }
     if (s.a.trickTime < 6.5) return true;
     s.crit.angle = 0;
@@ -721,7 +738,7 @@ void repetitions(Scene& s, const Exercise& e, double sx, double* sy) {
     if (n != s.a.trickBeat) {
         s.a.trickBeat = n;
         s.sfx(e.trick == T::Row ? Sfx::Tap : Sfx::Clank, e.trick == T::Pullup ? 1.3 : 1.0);
-        sweat(s.room, s.pet);
+        sweat(bridgeRoom(s.svc), s.pet);
     }
     switch (e.trick) {
     case T::Kettle:
@@ -751,8 +768,8 @@ void treadmill(Scene& s) {
     s.a.trickHop = 2.5 * std::fabs(std::sin(k * s.a.trickTime));
     if (!s.timer(3.14 / k)) return;
     s.sfx(Sfx::Tap, 0.8 + 0.4 * speed);
-    s.room.burst(PartKind::Puff, 1, s.piece.flip ? s.w.petX + 8 : s.w.petX - 8, s.py - 7, 4, 3);
-    if (s.u() < 0.25) sweat(s.room, s.pet);
+    s.svc.burst(PartKind::Puff, 1, s.piece.flip ? s.w.petX + 8 : s.w.petX - 8, s.py - 7, 4, 3);
+    if (s.u() < 0.25) sweat(bridgeRoom(s.svc), s.pet);
 }
 
 void punches(Scene& s, double sx) {
@@ -766,8 +783,8 @@ void punches(Scene& s, double sx) {
         g.punchReach = 1;
         g.bagSpin += 1.9 * c;
         s.sfx(Sfx::Thump, 0.85 + 0.35 * s.u());
-        s.room.burst(PartKind::Star, 2, s.px - 6 * c, s.py - 30, 8, 10);
-        if (s.u() < 0.3) sweat(s.room, s.pet);
+        s.svc.burst(PartKind::Star, 2, s.px - 6 * c, s.py - 30, 8, 10);
+        if (s.u() < 0.3) sweat(bridgeRoom(s.svc), s.pet);
     }
     g.gymStroke = g.punchReach;
     s.w.petX = sx + 5 * c * g.punchReach;  // the pet lunges
@@ -819,10 +836,10 @@ bool exercise(Scene& s, const Exercise& e) {
     if (p < 1) return true;
     core::workedOut(s.pet, e.strenuous);
     s.play.gymStroke = s.play.punchReach = s.play.bagSpin = 0;
-    s.room.burst(PartKind::Sparkle, 5, s.w.petX, 146 - s.bodyTop, 18, 14);
+    s.svc.burst(PartKind::Sparkle, 5, s.w.petX, 146 - s.bodyTop, 18, 14);
     s.sfx(Sfx::Success, 1.0);
-    if (s.room.app && s.u() < 0.4) s.toast("gym.done", 2);
-    s.room.storeGame();
+    if (s.app && s.u() < 0.4) s.toast("gym.done", 2);
+    s.svc.storeGame();
     return false;
 }
 
@@ -832,7 +849,7 @@ bool trumpet(Scene& s) {
     PlayTricks& g = s.play;
     if (s.a.trickPhase == 0) {
         s.a.trickPhase = 1;  // the clock runs on
-        g.tune = makeTrumpetTune(s.room);
+        g.tune = makeTrumpetTune(s.svc);
         g.tuneNext = 0;
         g.tuneAt = s.a.trickTime + 0.3;
     }
@@ -848,7 +865,7 @@ bool trumpet(Scene& s) {
             sound::trumpet({note}, 0);
             s.a.trickSquash = 0.3;
             s.a.trumpetPuff = 1;
-            if (s.u() < 0.6) s.room.notes(s.w.facingLeft ? s.w.petX - 16 : s.w.petX + 16, 142 - s.bodyTop, 1);
+            if (s.u() < 0.6) s.svc.notes(s.w.facingLeft ? s.w.petX - 16 : s.w.petX + 16, 142 - s.bodyTop, 1);
         }
         ++g.tuneNext;
         g.tuneAt += note.dur;
@@ -897,33 +914,51 @@ bool isPlayTrick(Trick trick) {
            (v >= static_cast<int>(T::Ride) && v <= static_cast<int>(T::Trumpet));
 }
 
-bool playTrick(Room& room, core::Pet& pet, double dt, size_t index) {
+bool playTrick(RoomServices& svc, const TrickParts& parts, App* app, core::Pet& pet, double dt, size_t index) {
     core::Game& game = store::game();
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
-    if (index >= room.animals.crits.size()) syncCritters(room.animals, game);
-    if (index >= room.animals.crits.size()) return false;
+    Animals& animals = parts.animals;
+    if (index >= animals.crits.size()) syncCritters(animals, game);
+    if (index >= animals.crits.size()) return false;
     core::Placed& piece = pieces[index];
-    Crit& crit = room.animals.crits[index];
+    Crit& crit = animals.crits[index];
     const int stage = static_cast<int>(pet.stage);
-    Scene s{room,          pet,        dt,        index,      piece,   crit,
-            pitch(pet), gfx::tuftletBodyTop(stage, pet.look.vary), room.activity, room.walk, room.play,
-            static_cast<double>(piece.x), static_cast<double>(piece.y)};
-    if (holdsPiece(room.activity.trick)) crit.held = true;
+    Scene s{svc,
+            pet,
+            dt,
+            index,
+            piece,
+            crit,
+            pitch(pet),
+            gfx::tuftletBodyTop(stage, pet.look.vary),
+            parts.activity,
+            parts.walk,
+            parts.play,
+            static_cast<double>(piece.x),
+            static_cast<double>(piece.y),
+            animals,
+            parts.fx,
+            parts.hold,
+            parts.visit,
+            parts.partner,
+            parts.hand,
+            app};
+    if (holdsPiece(parts.activity.trick)) crit.held = true;
     return scene(s);
 }
 
-void drawGymHold(const Room& room, gfx::Canvas& canvas, const core::Placed& piece, const gfx::TuftletPose& pose,
-                 int x, int y) {
+void drawGymHold(const PlayTricks& play, const PetWalk& walk, gfx::Canvas& canvas, const core::Placed& piece,
+                 const gfx::TuftletPose& pose, int x, int y) {
     int w = 0, h = 0;
     gfx::tuftletSize(pose.stage, &w, &h, pose.bits);
     gfx::GymHold hold;
-    hold.t = room.play.gymStroke;
+    hold.t = play.gymStroke;
     hold.x = x;
     hold.y = y;
     hold.arms = gfx::tuftletBodyTop(pose.stage, pose.bits) / 2 + 4;
     hold.half = w / 2;
-    hold.dir = room.walk.facingLeft ? -1 : 1;
+    hold.dir = walk.facingLeft ? -1 : 1;
     hold.paw = gfx::tuftletFur(pose);
     gfx::drawGymFront(canvas, piece.id, piece.x, piece.y, piece.flip, hold);
 }
@@ -945,21 +980,21 @@ std::vector<sound::Note> tuneOf(const TunePlan& plan) {
     return tune;
 }
 
-std::vector<sound::Note> makeTrumpetTune(Room& room) {
+std::vector<sound::Note> makeTrumpetTune(RoomServices& s) {
     static constexpr int kKeys[4] = {0, 2, 5, 7};
     static constexpr int kRhythms[6][4] = {{1, 1, 2, 0}, {1, 1, 1, 1}, {2, 1, 1, 0},
                                            {1, 2, 1, 0}, {3, 1, 0, 0}, {2, 2, 0, 0}};
     TunePlan plan;
-    plan.tonic = 392 * std::pow(2.0, kKeys[room.rngNext() % 4] / 12.0);
-    plan.beat = 0.15 + 0.05 * room.rngUniform();
+    plan.tonic = 392 * std::pow(2.0, kKeys[s.rngNext() % 4] / 12.0);
+    plan.beat = 0.15 + 0.05 * s.rngUniform();
     // A phrase walks the scale from its first degree, -2 to +2 steps a note.
     auto phrase = [&](int lowest) {
-        const int* rhythm = kRhythms[room.rngNext() % 6];
-        int d = static_cast<int>(5 * room.rngUniform()) + lowest;
+        const int* rhythm = kRhythms[s.rngNext() % 6];
+        int d = static_cast<int>(5 * s.rngUniform()) + lowest;
         TunePhrase notes;
         for (int k = 0; k < 4 && rhythm[k] != 0; ++k) {
             notes.push_back({d, rhythm[k]});
-            d = std::clamp(d + static_cast<int>(5 * room.rngUniform()) - 2, 0, 7);
+            d = std::clamp(d + static_cast<int>(5 * s.rngUniform()) - 2, 0, 7);
         }
         return notes;
     };
@@ -967,10 +1002,10 @@ std::vector<sound::Note> makeTrumpetTune(Room& room) {
     plan.a2 = plan.a;
     if (!plan.a2.empty()) {
         int& last = plan.a2.back().first;
-        last = std::clamp(last + (room.rngUniform() < 0.5 ? 2 : -2), 0, 7);
+        last = std::clamp(last + (s.rngUniform() < 0.5 ? 2 : -2), 0, 7);
     }
     plan.b = phrase(2);
-    plan.octaveUp = room.rngUniform() >= 0.5;
+    plan.octaveUp = s.rngUniform() >= 0.5;
     return tuneOf(plan);
 }
 

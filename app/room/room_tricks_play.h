@@ -15,7 +15,10 @@ namespace gfx { struct Canvas; struct TuftletPose; }
 
 namespace app {
 
-class Room;
+class App;
+class RoomServices;
+struct PetWalk;
+struct TrickParts;
 
 // Live motion of these scenes, read by the drawing; never saved.
 struct PlayTricks {
@@ -32,14 +35,15 @@ struct PlayTricks {
 bool isPlayTrick(Trick trick);
 // One frame of such a trick with piece index of the room shown; false when
 // it has ended.
-bool playTrick(Room& room, core::Pet& pet, double dt, size_t index);
+// app (may be null) shows the word said after training.
+bool playTrick(RoomServices& svc, const TrickParts& parts, App* app, core::Pet& pet, double dt, size_t index);
 // The parts of the gym piece the training pet holds, with its arms, over
 // the pet drawn with pose at (x, y).
-void drawGymHold(const Room& room, gfx::Canvas& canvas, const core::Placed& piece, const gfx::TuftletPose& pose,
-                 int x, int y);
+void drawGymHold(const PlayTricks& play, const PetWalk& walk, gfx::Canvas& canvas, const core::Placed& piece,
+                 const gfx::TuftletPose& pose, int x, int y);
 
 // A tune of two phrases and a close, drawn from the room's generator.
-std::vector<sound::Note> makeTrumpetTune(Room& room);
+std::vector<sound::Note> makeTrumpetTune(RoomServices& s);
 
 // Semitones of the eight scale degrees a tune walks on.
 constexpr int kTuneScale[8] = {0, 2, 4, 7, 9, 12, 14, 16};

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_house.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
 #include "app/room/room_trick_words.h"
 #include "app/room/room_tricks_toys.h"
 #include "core/decor.h"
+#include "core/pet.h"
 
 namespace app {
 
@@ -37,14 +40,14 @@ bool pullDuck(TrickScene& s) {
         a.trickPhase = 1;
     }
     if (a.trickPhase == 1) {
-        moveTo(s.room.walk, a.trickFromX, s.dt, 20);
+        moveTo(s.walk, a.trickFromX, s.dt, 20);
         w.walking = std::fabs(a.trickFromX - w.petX) > 1;
         w.facingLeft = a.trickDir < 0;
         duckTo(s, w.petX - 16 * a.trickDir, a.trickDir, 2.5);  // along on its string behind
         if (w.walking && a.trickTime <= 5) {
             duck.wobble = 0.8;
             a.trickPose = 1;
-            if (every(s, 0.8)) s.room.sfx(Sfx::Squeak, squeakPitch(s, 0.6));
+            if (every(s, 0.8)) s.svc.sfx(Sfx::Squeak, squeakPitch(s, 0.6));
             return true;
         }
         toPhase(s, 2);
@@ -68,10 +71,10 @@ void shove(TrickScene& s) {
     duckTo(s, std::clamp(a.trickToX + 34 * a.trickDir * eased, 16.0, 304.0), a.trickDir, 2);
     duck.wobble = e < 1 ? 0.8 : 0;
     const double behind = duck.x - 12 * a.trickDir;
-    moveTo(s.room.walk, behind, s.dt, 28);
+    moveTo(s.walk, behind, s.dt, 28);
     w.walking = std::fabs(behind - w.petX) > 1;
     w.facingLeft = a.trickDir < 0;
-    if (a.trickTime <= s.dt) s.room.sfx(Sfx::Squeak, squeakPitch(s, 0.7));
+    if (a.trickTime <= s.dt) s.svc.sfx(Sfx::Squeak, squeakPitch(s, 0.7));
     if (a.trickTime <= 0.9) return;
     ++a.trickBeat;
     if (duck.x <= 17 || duck.x >= 303 || a.trickBeat >= 3) {
@@ -92,7 +95,7 @@ bool pushDuck(TrickScene& s) {
     if (a.trickPhase == 0) {
         a.trickDir = s.crit.x < 160 ? 1 : -1;
         const double behind = s.crit.x - 12 * a.trickDir;
-        moveTo(s.room.walk, behind, s.dt, 30);
+        moveTo(s.walk, behind, s.dt, 30);
         w.walking = std::fabs(behind - w.petX) > 1;
         if (w.walking && a.trickTime <= 3) {
             w.facingLeft = behind < w.petX;
@@ -124,7 +127,7 @@ bool duckTalk(TrickScene& s) {
     if (every(s, 1.1)) {
         if (a.trickBeat % 2 == 1) {  // the duck's turn
             duck.wobble = 1;
-            s.room.sfx(Sfx::Squeak, squeakPitch(s, 0.55));
+            s.svc.sfx(Sfx::Squeak, squeakPitch(s, 0.55));
             a.trickPose = 7;
         } else {
             voice(s, Sfx::Giggle);
@@ -132,7 +135,7 @@ bool duckTalk(TrickScene& s) {
             a.trickPose = 1;
         }
         if (++a.trickBeat % 3 == 0)
-            s.room.burst(PartKind::Heart, 1, (w.petX + duck.x) / 2, headY(s, 142), 4, 10);
+            s.svc.burst(PartKind::Heart, 1, (w.petX + duck.x) / 2, headY(s, 142), 4, 10);
     }
     duck.wobble *= std::exp(-3 * s.dt);
     if (a.trickTime < 4.4) return true;
@@ -148,7 +151,7 @@ void spinEnds(TrickScene& s) {
     s.crit.wobble = 0;
     s.piece.state = 1;  // the top lies on its side
     placeAtCrit(s);
-    s.room.sfx(Sfx::WoodKnock, 1.8);
+    s.svc.sfx(Sfx::WoodKnock, 1.8);
     cheer(s, 0.8);
     voice(s, Sfx::Giggle, 0.2);
 }
@@ -162,7 +165,7 @@ bool spinTop(TrickScene& s) {
         if (a.trickTime <= 0.4) return true;
         toPhase(s, 1);
         a.trickSquash = -0.4;
-        s.room.sfx(Sfx::Whoosh, 1.5);
+        s.svc.sfx(Sfx::Whoosh, 1.5);
         a.trickToX = top.x;
         return true;
     }
@@ -174,7 +177,7 @@ bool spinTop(TrickScene& s) {
         top.wobble = std::clamp(a.trickTime - 2, 0.0, 1.0);
         a.trickPose = 1;
         a.trickHop = 1.5 * std::fabs(std::sin(5 * a.trickTime));
-        if (every(s, 0.5)) s.room.sfx(Sfx::Whoosh, 0.6 + 2.2 * spin);
+        if (every(s, 0.5)) s.svc.sfx(Sfx::Whoosh, 0.6 + 2.2 * spin);
         if (a.trickTime > 3.2) spinEnds(s);
         return true;
     }
@@ -182,7 +185,7 @@ bool spinTop(TrickScene& s) {
     if (a.trickBeat == 0 && u(s) < 0.45) {  // once more, never a third time
         a.trickBeat = 1;
         toPhase(s, 0);
-        s.room.sfx(Sfx::Giggle, 1.1 * s.pitch);
+        s.svc.sfx(Sfx::Giggle, 1.1 * s.pitch);
         return true;
     }
     return putDownAndSave(s);
@@ -194,7 +197,7 @@ bool dollhouse(TrickScene& s) {
     const double px = s.piece.x;
     if (a.trickPhase == 0) {
         walkToSpot(s, besideSpot(s, px, 30), px);
-        if (a.trickPhase == 1) s.room.sfx(Sfx::DoorCreak, 1.5);  // the house opens
+        if (a.trickPhase == 1) s.svc.sfx(Sfx::DoorCreak, 1.5);  // the house opens
         return true;
     }
     w.walking = false;
@@ -203,15 +206,15 @@ bool dollhouse(TrickScene& s) {
     s.crit.angle += 1.1 * s.dt;  // the dolls inside move
     if (every(s, 1.3)) {
         voice(s, Sfx::Giggle);
-        s.room.notes(w.petX, headY(s, 140), 1);
+        s.svc.notes(w.petX, headY(s, 140), 1);
     }
-    if (every(s, 1.3, 0.65)) s.room.sfx(Sfx::WoodKnock, 2.0);
+    if (every(s, 1.3, 0.65)) s.svc.sfx(Sfx::WoodKnock, 2.0);
     a.trickHop = 1.5 * std::fabs(std::sin(4 * a.trickTime));
     if (a.trickTime <= 5.2) return true;
     s.crit.wobble = 0;
     a.trickHop = 0;
     s.crit.held = false;
-    s.room.sfx(Sfx::DoorCreak, 1.3);
+    s.svc.sfx(Sfx::DoorCreak, 1.3);
     return false;
 }
 
@@ -228,7 +231,7 @@ bool dollDance(TrickScene& s) {
     doll.angle += s.dt;
     a.trickHop = 4 * std::fabs(std::sin(6 * a.trickTime));
     w.facingLeft = std::fmod(a.trickTime, 1.2) < 0.6;
-    if (every(s, 0.6)) s.room.notes(w.petX, headY(s, 140), 1);
+    if (every(s, 0.6)) s.svc.notes(w.petX, headY(s, 140), 1);
     if (every(s, 1.2)) voice(s, Sfx::Giggle);
     if (a.trickTime <= 4.8) return true;
     doll.wobble = doll.angle = 0;
@@ -253,10 +256,10 @@ bool dollRock(TrickScene& s) {
     w.petX = spot + 2 * std::sin(2.2 * a.trickTime);  // swaying
     doll.wobble = 0.25 + 0.2 * std::sin(2.2 * a.trickTime);
     if (every(s, 1.4)) {
-        s.room.notes(w.petX, headY(s, 140), 1);
+        s.svc.notes(w.petX, headY(s, 140), 1);
         voice(s, Sfx::Purr);  // a lullaby hum
     }
-    if (every(s, 2.1, 0.7)) s.room.burst(PartKind::Heart, 1, doll.x, 124, 3, 10);
+    if (every(s, 2.1, 0.7)) s.svc.burst(PartKind::Heart, 1, doll.x, 124, 3, 10);
     if (a.trickTime <= 5) return true;
     doll.wobble = 0;
     doll.held = false;
@@ -275,15 +278,15 @@ bool vanity(TrickScene& s) {
     s.crit.wobble = 1;
     w.facingLeft = std::fmod(a.trickTime, 1.6) < 0.8;  // to the mirror and back
     if (every(s, 0.45)) {
-        s.room.sfx(Sfx::Brush, 1.1 + 0.3 * u(s));
+        s.svc.sfx(Sfx::Brush, 1.1 + 0.3 * u(s));
         const double dx = 14 * u(s) - 7;
         const double dy = 8 * u(s);
-        addParticle(s.room.fx, {w.petX + dx, 146.0 - s.bodyTop - dy, 0, -10, 0.6, 0.6, PartKind::Sparkle});
+        addParticle(s.fx, {w.petX + dx, 146.0 - s.bodyTop - dy, 0, -10, 0.6, 0.6, PartKind::Sparkle});
     }
     if (a.trickPhase == 1 && a.trickTime > 4) {
         a.trickPhase = 2;  // the clock runs on
-        s.room.burst(PartKind::Star, 5, w.petX, headY(s, 142), 12, 16);
-        s.room.sfx(Sfx::Chime, 1.2);
+        s.svc.burst(PartKind::Star, 5, w.petX, headY(s, 142), 12, 16);
+        s.svc.sfx(Sfx::Chime, 1.2);
         cheer(s, 0.8);
     }
     if (a.trickTime <= 5) return true;
@@ -305,7 +308,7 @@ double seatSpot(TrickScene& s) {
     const double px = s.piece.x;
     const double w = catalogueWidth(s.piece, 0);
     if (w <= 39) return px;
-    const Household& h = s.room.hold;
+    const Household& h = s.hold;
     if (h.visitorSitting && h.visitorPlayPiece == s.index) return h.visitorX < px ? px + w / 4 : px - w / 4;
     return act(s).trickFromX < px ? px - w / 4 : px + w / 4;
 }
@@ -331,21 +334,21 @@ void seated(TrickScene& s, double spot, double sink) {
         s.crit.angle = tilt;
         a.trickTilt = 0.6 * tilt;
         w.petX = spot + 11 * tilt;
-        if (every(s, 1.43)) s.room.sfx(Sfx::DoorCreak, 1.2);
+        if (every(s, 1.43)) s.svc.sfx(Sfx::DoorCreak, 1.2);
     }
     a.trickSink = sink;
     const double head = 146 + a.trickSink - s.bodyTop;
     if (s.pet.energy < 40) {
         a.trickPose = a.trickTime < 2 ? 1 : 3;
         if (a.trickTime >= 2 && every(s, 1.6))
-            addParticle(s.room.fx, {w.petX + 6, head - 2, 6, -12, 1.4, 1.4, PartKind::SmallZ});
+            addParticle(s.fx, {w.petX + 6, head - 2, 6, -12, 1.4, 1.4, PartKind::SmallZ});
         if (a.trickTime > 9) getUp(s);
         return;
     }
     a.trickPose = 1;
     if (every(s, 2.2)) {
-        s.room.sfx(Sfx::Success, s.pitch);
-        s.room.notes(w.petX, head - 4, 1);
+        s.svc.sfx(Sfx::Success, s.pitch);
+        s.svc.notes(w.petX, head - 4, 1);
     }
     if (a.trickTime > 6) getUp(s);
 }
@@ -365,7 +368,7 @@ bool sit(TrickScene& s) {
         if (a.trickTime / 0.45 < 1) return true;
         toPhase(s, 1);
         a.trickHop = 0;
-        s.room.sfx(Sfx::Boing, 0.7);
+        s.svc.sfx(Sfx::Boing, 0.7);
         w.facingLeft = catalogueWidth(s.piece, 0) > 39 ? u(s) < 0.5 : s.piece.flip;
         return true;
     }
@@ -394,16 +397,16 @@ bool picnic(TrickScene& s) {
     w.walking = false;
     w.facingLeft = w.petX > px;
     if (every(s, 0.9)) {
-        s.room.sfx(Sfx::Munch, 1.2 * s.pitch);
+        s.svc.sfx(Sfx::Munch, 1.2 * s.pitch);
         a.trickSquash = 0.2;
         const double x = px < w.petX ? w.petX - 6 : w.petX + 6;
         for (int k = 0; k < 2; ++k)
-            addParticle(s.room.fx, {x, 150.0 - s.bodyTop, 20 * u(s) - 10, -8, 0.7, 0.7, PartKind::Crumb});
+            addParticle(s.fx, {x, 150.0 - s.bodyTop, 20 * u(s) - 10, -8, 0.7, 0.7, PartKind::Crumb});
     }
     if (every(s, 1.8, 0.45)) voice(s, Sfx::Giggle);
     if (a.trickPhase == 1 && a.trickTime > 4.5) {
         a.trickPhase = 2;  // the clock runs on
-        s.room.burst(PartKind::Heart, 2, w.petX, headY(s, 142), 6, 12);
+        s.svc.burst(PartKind::Heart, 2, w.petX, headY(s, 142), 6, 12);
     }
     if (a.trickTime <= 5) return true;
     s.crit.held = false;

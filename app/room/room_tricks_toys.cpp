@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_mishap.h"
+#include "app/room/room_particles.h"
 #include "app/room/room_trick_words.h"
+#include "app/room/room_tricks.h"
 #include "core/decor.h"
 #include "gfx/icons.h"
 #include "store/store.h"
@@ -34,10 +36,10 @@ bool kick(TrickScene& s) {
     ball.vx = (60 + 45 * u(s)) * dir;
     act(s).trickHop = 0;
     act(s).trickSquash = -0.6;
-    s.room.sfx(Sfx::Bump, 1.5);
+    s.svc.sfx(Sfx::Bump, 1.5);
     voice(s, Sfx::Giggle, 0.15);
-    s.room.burst(PartKind::Star, 2, ball.x, s.piece.y - 8, 6, 14);
-    if (mishapKick(s.room, s.pet, s.index, dir, false)) {
+    s.svc.burst(PartKind::Star, 2, ball.x, s.piece.y - 8, 6, 14);
+    if (mishapKick(bridgeRoom(s.svc), s.pet, s.index, dir, false)) {
         act(s).kicksLeft = 0;
         return false;
     }
@@ -56,7 +58,7 @@ bool juggle(TrickScene& s) {
     const int beat = static_cast<int>(a.trickTime / 0.48);
     if (beat != a.trickBeat) {
         a.trickBeat = beat;
-        s.room.sfx(Sfx::Bump, 1.7 + 0.05 * (beat % 3));
+        s.svc.sfx(Sfx::Bump, 1.7 + 0.05 * (beat % 3));
         a.trickSquash = 0.5;
         if (beat % 3 == 0) voice(s, Sfx::Giggle, 0.05);
     }
@@ -68,7 +70,7 @@ bool juggle(TrickScene& s) {
     letGo(ball);
     ball.vz = 80;
     ball.vx = 70 * a.trickDir;
-    s.room.burst(PartKind::Star, 3, ball.x, s.piece.y - ball.z, 10, 18);
+    s.svc.burst(PartKind::Star, 3, ball.x, s.piece.y - ball.z, 10, 18);
     return false;
 }
 
@@ -77,21 +79,21 @@ void tossUp(TrickScene& s) {
     s.crit.vz = 250;
     s.crit.z = std::max(1.0, s.crit.z);
     act(s).trickSquash = -0.8;
-    s.room.sfx(Sfx::Jump, 1.2);
+    s.svc.sfx(Sfx::Jump, 1.2);
     act(s).trickPhase = 1;  // the clock runs on
 }
 
 void runUnderBall(TrickScene& s) {
     Activity& a = act(s);
     Crit& ball = s.crit;
-    moveTo(s.room.walk, std::clamp(ball.x, 10.0, 310.0), s.dt, 34);
+    moveTo(s.walk, std::clamp(ball.x, 10.0, 310.0), s.dt, 34);
     pet(s).facingLeft = a.trickDir < 0;
     if (ball.vz < 0 && ball.z <= headHeight(s) + 8 && std::fabs(ball.x - pet(s).petX) < 6) {
         hold(ball);
         ball.vx = ball.vz = 0;
         toPhase(s, 2);
         voice(s, Sfx::Giggle);
-        s.room.burst(PartKind::Sparkle, 4, pet(s).petX, headY(s, 142), 14, 20);
+        s.svc.burst(PartKind::Sparkle, 4, pet(s).petX, headY(s, 142), 14, 20);
         return;
     }
     const bool lying = ball.vz >= 0 && ball.z <= 0 && ball.vz == 0;
@@ -141,15 +143,15 @@ bool dribble(TrickScene& s) {
         ball.hop = 0.3;
         ball.vx = 34 * a.trickDir;
         ball.x = w.petX + 9 * a.trickDir;
-        s.room.sfx(Sfx::Bump, 1.6);
+        s.svc.sfx(Sfx::Bump, 1.6);
     }
     // Stopping short of the walls keeps the pet in the room.
     if (a.trickTime <= 3 && w.petX >= 26 && w.petX <= 294) return true;
     ball.vz = 60;
     ball.vx = 140 * a.trickDir;
-    s.room.sfx(Sfx::Bump, 1.3);
+    s.svc.sfx(Sfx::Bump, 1.3);
     voice(s, Sfx::Giggle, 0.1);
-    s.room.burst(PartKind::Star, 3, ball.x, s.piece.y - 6, 8, 16);
+    s.svc.burst(PartKind::Star, 3, ball.x, s.piece.y - 6, 8, 16);
     return false;
 }
 
@@ -177,7 +179,7 @@ void windUp(TrickScene& s, const Hoop& hoop) {
     hold(ball);
     if (a.trickPhase == 0) {
         const double goal = std::clamp(pet(s).petX < hoop.x ? hoop.x - 34 : hoop.x + 34, 14.0, 306.0);
-        moveTo(s.room.walk, goal, s.dt, 22);
+        moveTo(s.walk, goal, s.dt, 22);
         ball.x = ballBeside(s);
         ball.z = s.bodyTop - 6;
         if (std::fabs(goal - pet(s).petX) <= 1 || a.trickTime > 5) {
@@ -197,7 +199,7 @@ void windUp(TrickScene& s, const Hoop& hoop) {
     a.trickSquash = -0.5;
     a.trickToX = ball.x;
     a.trickBeat = shotOutcome(s);
-    s.room.sfx(Sfx::Whoosh, 1.2);
+    s.svc.sfx(Sfx::Whoosh, 1.2);
 }
 
 void landShort(TrickScene& s, const Hoop& hoop) {
@@ -206,7 +208,7 @@ void landShort(TrickScene& s, const Hoop& hoop) {
     ball.z = 1;
     ball.vz = 60;
     ball.vx = hoop.x > act(s).trickToX ? 25 : -25;
-    s.room.sfx(Sfx::Bump, 1.6);
+    s.svc.sfx(Sfx::Bump, 1.6);
 }
 
 void landAtHoop(TrickScene& s, const Hoop& hoop, double rim) {
@@ -214,9 +216,9 @@ void landAtHoop(TrickScene& s, const Hoop& hoop, double rim) {
     letGo(ball);
     if (act(s).trickBeat == kIn) {
         hoop.crit.wobble = 1;
-        s.room.sfx(Sfx::Whoosh, 1.6);
-        s.room.sfx(Sfx::Success, 1.0, 0.25);
-        s.room.burst(PartKind::Star, 6, hoop.x, s.piece.y - rim - 4, 14, 14);
+        s.svc.sfx(Sfx::Whoosh, 1.6);
+        s.svc.sfx(Sfx::Success, 1.0, 0.25);
+        s.svc.burst(PartKind::Star, 6, hoop.x, s.piece.y - rim - 4, 14, 14);
         ball.x = hoop.x;  // it drops through the net
         ball.vx = 0;
         ball.vz = -20;
@@ -224,8 +226,8 @@ void landAtHoop(TrickScene& s, const Hoop& hoop, double rim) {
         return;
     }
     hoop.crit.wobble = 0.3;
-    s.room.sfx(Sfx::WoodKnock, 1.5);
-    s.room.sfx(Sfx::Boing, 1.3, 0.02);
+    s.svc.sfx(Sfx::WoodKnock, 1.5);
+    s.svc.sfx(Sfx::Boing, 1.3, 0.02);
     // Off the rim, back toward the shooter.
     const bool fromLeft = hoop.x > act(s).trickToX;
     ball.z = rim + 2;
@@ -265,7 +267,7 @@ bool afterShot(TrickScene& s) {
     if (a.trickPhase == 3) {
         if (a.trickBeat == kIn) cheer(s, 0.8);
         else if (a.trickBeat == kShort) voice(s, Sfx::Giggle, 0.2);
-        else s.room.sfx(Sfx::Grumble, 1.2 * s.pitch);
+        else s.svc.sfx(Sfx::Grumble, 1.2 * s.pitch);
         a.trickPhase = 4;  // the clock runs on
     }
     a.trickPose = a.trickBeat == kIn ? 7 : 0;
@@ -274,10 +276,10 @@ bool afterShot(TrickScene& s) {
 
 bool shoot(TrickScene& s) {
     const int h = findRoom("hoop");
-    if (h < 0 || static_cast<size_t>(h) >= s.room.animals.crits.size()) return false;
+    if (h < 0 || static_cast<size_t>(h) >= s.animals.crits.size()) return false;
     const core::Placed& placed = store::game().room()[static_cast<size_t>(h)];
     const Hoop hoop{static_cast<double>(placed.x), static_cast<double>(placed.y),
-                    s.room.animals.crits[static_cast<size_t>(h)]};
+                    s.animals.crits[static_cast<size_t>(h)]};
     switch (act(s).trickPhase) {
         case 0:
         case 1:
@@ -301,7 +303,7 @@ bool rummage(TrickScene& s) {
         const bool first = a.trickTime < 0.1;
         a.trickSquash = 0.6;
         voice(s, first ? Sfx::Giggle : Sfx::Squeak);
-        s.room.burst(first ? PartKind::Star : PartKind::Sparkle, 3, s.piece.x, s.piece.y - 24, 14, 26);
+        s.svc.burst(first ? PartKind::Star : PartKind::Sparkle, 3, s.piece.x, s.piece.y - 24, 14, 26);
         s.crit.wobble = 0.5;
     }
     return a.trickTime < 3;
@@ -311,16 +313,16 @@ bool treasure(TrickScene& s) {
     Activity& a = act(s);
     if (a.trickTime < 0.9) {
         if (timerFires(s, 0.3)) {
-            s.room.burst(PartKind::Sparkle, 2, s.piece.x, s.piece.y - 20, 12, 18);
+            s.svc.burst(PartKind::Sparkle, 2, s.piece.x, s.piece.y - 20, 12, 18);
             s.crit.wobble = 0.4;
         }
         return true;
     }
     if (a.trickFind == 0) {
-        a.trickFind = static_cast<int>(kFinds[s.room.rngNext() % 5]) + 1;
-        s.room.sfx(Sfx::Pickup, 1.1);
+        a.trickFind = static_cast<int>(kFinds[s.svc.rngNext() % 5]) + 1;
+        s.svc.sfx(Sfx::Pickup, 1.1);
         voice(s, Sfx::Giggle, 0.15);
-        s.room.burst(PartKind::Sparkle, 4, pet(s).petX, headY(s, 136), 18, 24);
+        s.svc.burst(PartKind::Sparkle, 4, pet(s).petX, headY(s, 136), 18, 24);
     }
     // Turning to and fro with the find held up.
     a.trickHop = 4 * std::fabs(std::sin(5 * (a.trickTime - 0.9)));
@@ -331,8 +333,8 @@ bool treasure(TrickScene& s) {
 bool music(TrickScene& s) {
     Activity& a = act(s);
     if (timerFires(s, 0.36)) {
-        s.room.sfx(Sfx::Babble, randomTone(s.room));
-        s.room.notes(s.piece.x, s.piece.y - 22, 1);
+        s.svc.sfx(Sfx::Babble, randomTone(s.svc));
+        s.svc.notes(s.piece.x, s.piece.y - 22, 1);
         s.crit.wobble = 0.25;
     }
     pet(s).facingLeft = std::fmod(a.trickTime, 1.44) < 0.72;
@@ -360,7 +362,7 @@ void boxBounce(TrickScene& s, const BoxJump& j, bool lid) {
         a.trickHop = 7 * std::fabs(std::sin(7 * a.trickTime)) + j.rest;
         if (every(s, 0.44879895)) {
             s.crit.wobble = 0.4;
-            s.room.sfx(Sfx::Bump, 1.4);
+            s.svc.sfx(Sfx::Bump, 1.4);
         }
         return;
     }
@@ -384,7 +386,7 @@ bool lidOrHide(TrickScene& s, bool lid) {
         if (a.trickTime / 0.6 < 1) return true;
         toPhase(s, 1);
         s.crit.wobble = 0.8;
-        s.room.sfx(Sfx::Bump, 1.2);
+        s.svc.sfx(Sfx::Bump, 1.2);
         return true;
     }
     if (a.trickPhase == 1) {
@@ -404,7 +406,7 @@ bool lidOrHide(TrickScene& s, bool lid) {
     a.trickDepth = lid || p > 0.5 ? j.front : j.behind;
     if (a.trickTime / 0.6 < 1) return true;
     a.trickDepth = 0;
-    s.room.burst(PartKind::Puff, 3, w.petX, 144, 12, 5);
+    s.svc.burst(PartKind::Puff, 3, w.petX, 144, 12, 5);
     voice(s, Sfx::Giggle, 0.05);
     return false;
 }

@@ -81,7 +81,11 @@ void Room::update(App& a, double dt) {
         stopTrick(animals, activity, hold);
     }
     idleChirp(f, walk, activity, dt);
-    if (t > 0.5) forcedTrickStart(f, *this);
+    if (t > 0.5) {
+        const ForcedStart forced = forcedTrickStart(f, activity, walk, animals);
+        if (forced.surprise != Trick::None) startSurprise(*this, forced.surprise, 0);
+        if (forced.act != Act::None) startActivity(*this, forced.act, forced.piece);
+    }
     petCareTick(f, s, stroking, walk, animals, hold, visit, petFreeToStroke(f, walk, activity, hand, signs, care, hold),
                 dt);
     forcedSurprise(f, *this);

@@ -584,7 +584,7 @@ void drawGuest(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
         pose.hop = 0;
         pose.walkPhase = -1;
         const double turn = std::min(v.faintTime / 0.35, 1.0) * 1.5708;
-        drawTurned(room, c, pose, ix, 146, pose.facingLeft ? turn : -turn);
+        drawTurned(room.drawing, c, pose, ix, 146, pose.facingLeft ? turn : -turn);
         return;
     }
     gfx::drawTuftlet(c, ix, 146 - static_cast<int>(std::lround(v.visitorLift)), pose);

@@ -20,6 +20,7 @@
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "room_animals_fixture.h"
+#include "trick_frame.h"
 #include "support/bmp.h"
 #include "support/builders.h"
 #include "support/fresh_run.h"
@@ -184,7 +185,7 @@ struct AnimalScenes : AnimalTricks {
     // Frames until the trick ends; the seconds it took.
     double runOut(double limit = 20) {
         double s = 0;
-        while (app::runTrick(room.frame(app, game(), pet()), room, kDt, 0) && s < limit) {
+        while (trickfix::run(app, room, kDt, 0) && s < limit) {
             s += kDt;
             frames.push_back({room.activity.trickHop, room.walk.facingLeft, room.activity.trickBeat});
         }
@@ -242,7 +243,7 @@ TEST_F(AnimalScenes, DuetPlaysSevenNotesTheAnimalFirstAndEndsOnTheSeventh) {
     bool goesOn = true;
     for (int f = 0; f < 600 && goesOn; ++f) {
         notesBefore = particlesOf(app::PartKind::Note);
-        goesOn = app::runTrick(room.frame(app, game(), pet()), room, kDt, 0);
+        goesOn = trickfix::run(app, room, kDt, 0);
     }
     ASSERT_FALSE(goesOn);
     EXPECT_EQ(notesBefore, 6);
@@ -270,7 +271,7 @@ TEST_F(AnimalScenes, CopycatEndsAfterTheEighthHopWithTheLastHopsTwiceAsHigh) {
     int hops = 0;
     double lastHop = 0, earlyHop = 0;
     double s = 0;
-    while (app::runTrick(room.frame(app, game(), pet()), room, kDt, 0) && s < 20) {
+    while (trickfix::run(app, room, kDt, 0) && s < 20) {
         s += kDt;
         if (crit(0).hop == 0.5) ++hops;
         crit(0).hop = 0;
@@ -287,7 +288,7 @@ TEST_F(AnimalScenes, ARideOnATurtleEndsByTheSixSecondLimit) {
     const double x0 = crit(0).x;
     bool rode = false;
     double s = 0;
-    while (app::runTrick(room.frame(app, game(), pet()), room, kDt, 0) && s < 20) {
+    while (trickfix::run(app, room, kDt, 0) && s < 20) {
         s += kDt;
         rode = rode || room.activity.trickPhase == 1;
         if (room.activity.trickPhase == 2) break;
@@ -310,16 +311,18 @@ TEST_F(AnimalScenes, TheBackHeightComesFromThePicture) {
     EXPECT_EQ(app::backFromPicture(blank), 19);
     blank.pset(162, 80, 0xff000000);
     EXPECT_EQ(app::backFromPicture(blank), 39);
-    const int pony = app::rideBackHeight(room, "pony_blonde");
-    EXPECT_GT(pony, app::rideBackHeight(room, "turtle"));
-    EXPECT_EQ(app::rideBackHeight(room, "pony_blonde"), pony);
+    const int pony = app::rideBackHeight(room.drawing, "pony_blonde");
+    EXPECT_GT(pony, app::rideBackHeight(room.drawing, "turtle"));
+    EXPECT_EQ(app::rideBackHeight(room.drawing, "pony_blonde"), pony);
 }
 
 TEST_F(AnimalTricks, TricksThatMoveAnAnimalPlayNothingWithAnotherPiece) {
     for (T trick : {T::Tag, T::Rider, T::Pounce, T::Circle, T::Lick, T::Mount}) {
         furnish({piece("blocks", 200, 150)});
         room.activity.trick = trick;
-        EXPECT_FALSE(app::animalTrick(room, pet(), kDt, 0)) << app::trickName(trick);
+        app::RoomServices s = room.services();
+        EXPECT_FALSE(app::animalTrick(s, room.activity, room.walk, room.animals, room.fx, room.drawing, pet(), kDt, 0))
+            << app::trickName(trick);
     }
     EXPECT_TRUE(app::isAnimalTrick(T::Nap));
     EXPECT_FALSE(app::isAnimalTrick(T::Kick));
@@ -351,7 +354,7 @@ TEST_F(RidePicture, TheRiderIsDrawnOnThePonysBack) {
     play("mount", "pony_blonde", 9, 146, [&](Room& r) {
         if (looked || r.activity.trickPhase != 1 || r.activity.trickTime < 0.5) return;
         looked = true;
-        back = app::rideBackHeight(r, "pony_blonde");
+        back = app::rideBackHeight(r.drawing, "pony_blonde");
         drawNow();
         const gfx::Canvas with = canvas;
         const std::string petRoom = game().petRoom;

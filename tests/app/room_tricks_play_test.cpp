@@ -6,6 +6,7 @@
 #include "frame_driver.h"
 #include "title_room_fixture.h"
 #include "room_fixture.h"
+#include "trick_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ struct RoomPlay : ::testing::Test {
     double runOut(double limit, const std::function<void()>& each = {}) {
         const double dt = 1.0 / 60;
         for (double t = dt; t <= limit; t += dt) {
-            if (!app::runTrick(room.frame(app, game(), pet()), room, dt, 0)) return t;
+            if (!trickfix::run(app, room, dt, 0)) return t;
             if (each) each();
         }
         return -1;
@@ -176,7 +177,7 @@ TEST_F(RoomPlay, EachFinishedPaintingCountsOnTheEaselAndAnInterruptedOneDoesNot)
     EXPECT_LT(pet().hygiene, hygiene);
     const double before = pet().hygiene;
     begin(T::Paint);
-    for (int i = 0; i < 60; ++i) app::runTrick(room.frame(app, game(), pet()), room, 1.0 / 60, 0);
+    for (int i = 0; i < 60; ++i) trickfix::run(app, room, 1.0 / 60, 0);
     app::stopTrick(room.animals, room.activity, room.hold);
     EXPECT_EQ(pieces()[0].state, 2);
     EXPECT_LT(pet().hygiene, before);  // the paint is on the pet already
@@ -200,7 +201,7 @@ TEST_F(RoomPlay, TowersCompleteAtAboutTheirRateAndAHalfTowerIsBuiltOn) {
 
     room.animals.crits[0].angle = 0.4;  // left half built by an interrupted trick
     begin(T::Tower);
-    app::runTrick(room.frame(app, game(), pet()), room, 1.0 / 60, 0);
+    trickfix::run(app, room, 1.0 / 60, 0);
     EXPECT_NEAR(room.animals.crits[0].angle, 0.6, 1e-9);
 }
 
@@ -301,7 +302,8 @@ TEST_F(RoomPlay, TheTuneOfTheExampleHasTenEntriesOverTwentyOneBeats) {
 TEST_F(RoomPlay, MadeUpTunesStayInTheirKeyAndThePetPlaysEveryNote) {
     for (int seed = 1; seed <= 40; ++seed) {
         room.rngState = 0x2545F4914F6CDD1DULL * seed;
-        const std::vector<sound::Note> tune = app::makeTrumpetTune(room);
+        app::RoomServices s = room.services();
+        const std::vector<sound::Note> tune = app::makeTrumpetTune(s);
         ASSERT_GE(tune.size(), 2 * 2 + 1 + 2 + 2 + 1u);
         const double beat = tune.back().dur / 4;
         EXPECT_GE(beat, 0.15);
@@ -332,7 +334,7 @@ TEST_F(RoomPlay, TheSeesawTakesTheNextAnimalAsPartnerAndDropsItAfter) {
     app::setUpTrick(room.frame(app, game(), pet()), room, T::Seesaw, 1);
     bool catUp = false;
     for (int i = 0; i < 400; ++i) {
-        if (!app::runTrick(room.frame(app, game(), pet()), room, 1.0 / 60, 1)) break;
+        if (!trickfix::run(app, room, 1.0 / 60, 1)) break;
         const app::Crit& cat = room.animals.crits[3];
         if (room.activity.trickPhase == 1 && cat.inTrick) {
             catUp = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "room_fixture.h"
+#include "trick_frame.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -41,7 +42,7 @@ struct RoomTricks : ::testing::Test {
 
     void force(const char* value) {
         testsupport::useSwitches({{"TRICK", value}});
-        app::forcedTrickStart(room.frame(app, game(), pet()), room);
+        trickfix::force(app, room);
     }
 };
 
@@ -50,23 +51,24 @@ TEST_F(RoomTricks, SurprisesAndUnknownValuesAreNotPlayedHere) {
     syncCritters(room.animals, game());
     for (int v : {0, 34, 38, 42, 55, 58, 71, 200}) {
         room.activity.trick = static_cast<T>(v);
-        EXPECT_FALSE(app::runTrick(room.frame(app, game(), pet()), room, 0.1, 0)) << v;
+        EXPECT_FALSE(trickfix::run(app, room, 0.1, 0)) << v;
     }
     room.activity.trick = T::Tower;
     room.activity.trickTime = 0;
     room.activity.trickTimer = 1;
     room.activity.trickSquash = 1;
-    EXPECT_TRUE(app::runTrick(room.frame(app, game(), pet()), room, 0.1, 0));
+    EXPECT_TRUE(trickfix::run(app, room, 0.1, 0));
     EXPECT_DOUBLE_EQ(room.activity.trickTime, 0.1);
     EXPECT_DOUBLE_EQ(room.activity.trickTimer, 0.9);
     EXPECT_NEAR(room.activity.trickSquash, std::exp(-0.6), 1e-12);
-    EXPECT_FALSE(app::runTrick(room.frame(app, game(), pet()), room, 0.1, 5));  // no such piece
+    EXPECT_FALSE(trickfix::run(app, room, 0.1, 5));  // no such piece
 }
 
 TEST_F(RoomTricks, TonesAreTheSixSungSteps) {
     const std::set<double> tones = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
     std::set<double> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(app::randomTone(room));
+    app::RoomServices s = room.services();
+    for (int i = 0; i < 200; ++i) seen.insert(app::randomTone(s));
     EXPECT_EQ(seen, tones);
 }
 
@@ -75,11 +77,11 @@ TEST_F(RoomTricks, TheSwitchIsReadOnceAndNeverForAnEgg) {
     force("spin");
     EXPECT_FALSE(room.activity.trickSwitchRead);
     pet().stage = core::Stage::Child;
-    app::forcedTrickStart(room.frame(app, game(), pet()), room);
+    trickfix::force(app, room);
     EXPECT_TRUE(room.activity.trickSwitchRead);
     EXPECT_EQ(room.activity.forcedTrick, T::Spin);
     room.activity.forcedTrick = T::None;
-    app::forcedTrickStart(room.frame(app, game(), pet()), room);
+    trickfix::force(app, room);
     EXPECT_EQ(room.activity.forcedTrick, T::None);
 }
 
@@ -104,7 +106,7 @@ TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
         r.app = &app;
         testsupport::useSwitches({{"TRICK", c.value}});
         r.walk.petX = 160;
-        app::forcedTrickStart(r.frame(app, game(), pet()), r);
+        trickfix::force(app, r);
         EXPECT_EQ(r.activity.forcedTrick, c.trick) << c.value;
         ASSERT_EQ(pieces().size(), 1u) << c.value;
         EXPECT_EQ(pieces()[0].id, c.id);
@@ -141,7 +143,7 @@ TEST_F(RoomTricks, SwitchValuesThatStartNothing) {
     for (const char* value : {"sing", "potty", "nosuchtrick", "spin:nosuchpiece", ""}) {
         Room r;
         testsupport::useSwitches({{"TRICK", value}});
-        app::forcedTrickStart(r.frame(app, game(), pet()), r);
+        trickfix::force(app, r);
         EXPECT_EQ(r.activity.act, Act::None) << value;
         EXPECT_TRUE(pieces().empty()) << value;
     }
@@ -171,7 +173,7 @@ TEST_F(RoomTricks, TurnedByNothingThePetKeepsItsShapeAndGround) {
     turned.clear(0xff000000);
     gfx::drawTuftlet(plain, 100, 146, pose);
     pose.noShadow = false;  // the turned drawing drops the shadow itself
-    app::drawTurned(room, turned, pose, 100, 146, 0.0);
+    app::drawTurned(room.drawing, turned, pose, 100, 146, 0.0);
     const auto a = inkOf(plain), b = inkOf(turned);
     ASSERT_FALSE(a.empty());
     // The same silhouette, at most a pixel apart.
@@ -186,7 +188,7 @@ TEST_F(RoomTricks, TurnedByNothingThePetKeepsItsShapeAndGround) {
 
     // Turned a quarter, it lies wider than tall and still rests on the ground.
     turned.clear(0xff000000);
-    app::drawTurned(room, turned, pose, 100, 146, 1.5707963);
+    app::drawTurned(room.drawing, turned, pose, 100, 146, 1.5707963);
     int x0 = 999, x1 = -1, y0 = 999, y1 = -1;
     for (auto [x, y] : inkOf(turned)) {
         x0 = std::min(x0, x);
