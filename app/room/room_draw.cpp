@@ -392,7 +392,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
     roomLight(f, *this, c, sky, drawing.frameLights, t);
 
-    if (!hand.editMode) drawAnimalTag(f, *this, c);
+    if (!hand.editMode) drawAnimalTag(f, animals, care, sowing, hold, lift, c);
 
     // 39-46: what lies under a modal panel sees no click and no key.
     const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
@@ -425,7 +425,8 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     }
 
     // 47-51: the modal panels, then the toast in front of everything.
-    drawAnimalCard(f, *this, c);
+    RoomServices s = services();
+    drawAnimalCard(f, s, animals, c);
     if (hold.lootState == 3) drawLootPanel(app, c, *this);
     if (hold.nestAskOpen && game.nest.present && game.hasPet) drawNestAsk(f, *this, c);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)

@@ -243,7 +243,8 @@ void startDrag(Room& room, const RoomFrame& f, const std::vector<core::Placed>& 
         room.sfx(Sfx::Squeak, pitch(f.pet) * 1.15, 0);
         return;
     }
-    if (hand.grabKind == kAnimal) critterSound(room, pieces[hand.grabIdx].id);
+    RoomServices s = room.services();
+    if (hand.grabKind == kAnimal) critterSound(s, pieces[hand.grabIdx].id);
     if (room.activity.act != Act::None && room.activity.actPiece == hand.grabIdx) room.activity.act = Act::None;
 }
 
@@ -300,7 +301,7 @@ void throwPiece(Room& room, const RoomFrame& f, int kind, size_t index) {
         const core::Pet& pet = f.pet;
         const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
                           !pet.sick && pet.energy >= 15 && f.game.petRoom == f.game.here;
-        if (keen && (std::fabs(c.vx) > 30 || c.z > 10)) startActivity(room, Act::Ball, index);
+        if (keen && (std::fabs(c.vx) > 30 || c.z > 10)) startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, index);
     } else {
         c.wait = 2.0;
         c.tx = c.x;

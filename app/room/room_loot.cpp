@@ -219,7 +219,8 @@ void announceChest(const RoomFrame& f, Room& room) {
     const bool visible = core::chestVisible(f.game.chest, f.now);
     if (visible && !l.chestSeen && room.hold.lootState == 0) {
         playSfx(Sfx::ChestAppears);
-        ringBell(room, 0.4);
+        RoomServices s = room.services();
+        ringBell(s, room.animals, room.hand, 0.4);
         f.app.say(i18n::T(f.game.here == "porch" ? "chest.appeared" : "chest.porch"), 2.4);
         const int x = f.game.chest.x, y = f.game.chest.y;
         for (int i = 0; i < 8; ++i) {

@@ -219,7 +219,8 @@ void announceParcels(const RoomFrame& f, Room& room) {
     for (size_t i : arrived) {
         const int64_t at = f.game.parcel[i].arriveAt;
         if (!porch.announcedParcels.insert(at).second) continue;
-        ringBell(room, 0);
+        RoomServices s = room.services();
+        ringBell(s, room.animals, room.hand, 0);
         f.app.say(i18n::T("parcel.arrived"), 2.4);
         if (f.game.here == "porch" && porch.courierState == 0) startCourier(porch, at);
     }

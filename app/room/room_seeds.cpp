@@ -161,7 +161,8 @@ void sowChoice(const RoomFrame& f, Room& room, const std::string& item, bool spo
     a.say(fmt(i18n::T("garden.planted"), name.c_str()), 1.8);
     if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
     if (game.petRoom == game.here && game.pet.stage != core::Stage::Egg && !game.pet.asleep)
-        startActivity(room, Act::Look, room.sowing.seedsBed);
+        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Look,
+                      room.sowing.seedsBed);
     room.storeGame();
 }
 

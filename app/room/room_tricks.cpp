@@ -157,7 +157,8 @@ void forcedTrickStart(const RoomFrame& f, Room& room) {
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool animal = def && def->mount == core::kAnimal;
     if (animal && i < room.animals.crits.size()) room.animals.crits[i].x = room.animals.crits[i].tx = piece.x;
-    startActivity(room, piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i);
+    startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now,
+                  piece.id == "ball" ? Act::Ball : animal ? Act::Animal : Act::Play, i);
 }
 
 void drawTurned(Room& room, gfx::Canvas& canvas, const gfx::TuftletPose& pose, int x, int y, double angle) {

@@ -65,7 +65,10 @@ bool firstFrame(Play& s) {
 }
 
 void say(Play& s, Sfx effect, double delay = 0) { s.r.sfx(effect, s.voice, delay); }
-void animalVoice(Play& s) { critterSound(s.r, s.piece.id); }
+void animalVoice(Play& s) {
+    RoomServices rs = s.r.services();
+    critterSound(rs, s.piece.id);
+}
 
 void animalHop(Play& s, double seconds) {
     if (s.animal && s.crit) s.crit->hop = seconds;

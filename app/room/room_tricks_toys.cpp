@@ -37,7 +37,8 @@ bool kick(TrickScene& s) {
     s.room.sfx(Sfx::Bump, 1.5);
     voice(s, Sfx::Giggle, 0.15);
     s.room.burst(PartKind::Star, 2, ball.x, s.piece.y - 8, 6, 14);
-    if (mishapKick(s.room, s.pet, s.index, dir, false)) {
+    RoomServices rs = s.room.services();
+    if (mishapKick(rs, s.room.activity, s.room.animals, s.room.hand, s.pet, s.index, dir, false)) {
         act(s).kicksLeft = 0;
         return false;
     }

@@ -223,7 +223,8 @@ void animalsTakeCover(const RoomFrame& f, Room& room) {
         }
         if (calling && calls < 2) {
             ++calls;
-            critterSound(room, id);
+            RoomServices s = room.services();
+            critterSound(s, id);
         }
     }
 }
