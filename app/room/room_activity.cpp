@@ -1,12 +1,13 @@
 // The pet's own will in the room: what it chooses to do when idle, walking up
 // to a piece, watching, looking, sniffing or playing one trick there, and the
 // small shared steps of its behaviour (walking, the jump curve, play credit).
+#include "app/room/room_activity.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/app.h"
-#include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
@@ -350,8 +351,8 @@ void startActivity(Activity& activity, Animals& animals, Household& hold, PetSig
 
 // ---- running ----
 
-bool updateActivity(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals, Household& hold,
-                    Particles& fx, const RoomWeather& climate, double dt) {
+bool updateActivity(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                    Household& hold, Particles& fx, const RoomWeather& climate, double dt) {
     core::Pet& pet = f.pet;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
@@ -365,7 +366,8 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Pet
     }
     const core::Game& game = store::game();
     const auto& pieces = game.room();
-    if (activity.actPiece >= pieces.size() || pieces[activity.actPiece].id != activity.actPieceId || activity.actPiece >= animals.crits.size() || pet.asleep) {
+    if (activity.actPiece >= pieces.size() || pieces[activity.actPiece].id != activity.actPieceId ||
+        activity.actPiece >= animals.crits.size() || pet.asleep) {
         activity.act = Act::None;
         return false;
     }
@@ -411,7 +413,8 @@ void endActivity(RoomServices& s, Activity& activity, PetWalk& walk) {
 }
 
 bool arrivedFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                  Household& hold, Particles& fx, const RoomWeather& climate, double dt, const core::Placed& piece, double pieceX) {
+                  Household& hold, Particles& fx, const RoomWeather& climate, double dt, const core::Placed& piece,
+                  double pieceX) {
     core::Pet& pet = f.pet;
     walk.walking = false;
     activity.actTime += dt;
@@ -425,7 +428,8 @@ bool arrivedFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWa
         case Act::Look:
             if (piece.id == "aquarium" && activity.actTimer <= 0) {
                 activity.actTimer = 0.7;
-                addParticle(fx, {pieceX - 8 + std::fmod(37 * s.clock(), 16.0), piece.y - 12.0, 0, -10, 1.6, 1.6, PartKind::Bubble});
+                addParticle(fx, {pieceX - 8 + std::fmod(37 * s.clock(), 16.0), piece.y - 12.0, 0, -10, 1.6, 1.6,
+                                 PartKind::Bubble});
             }
             if (activity.actTime > 3.5) endActivity(s, activity, walk);
             break;
@@ -457,8 +461,8 @@ bool arrivedFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWa
 }
 
 // One trick per visit: chosen and set up on arrival, then run until it ends.
-bool trickFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals, Household& hold,
-                Particles& fx, const RoomWeather& climate, double dt) {
+bool trickFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                Household& hold, Particles& fx, const RoomWeather& climate, double dt) {
     core::Pet& pet = f.pet;
     if (activity.trick == Trick::None) {
         const core::Placed& piece = store::game().room()[activity.actPiece];

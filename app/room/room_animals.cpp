@@ -3,24 +3,13 @@
 // bowl, the pet's bed, garlic breath), their voices and their drawing.
 // Animals draw no random numbers: every choice is a formula of the room
 // clock and the piece index, so the same room behaves the same way.
+#include "app/room/room_animals.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "app/room/room_animals.h"
-
-#include "core/decor.h"
-#include "core/housepets.h"
-#include "core/livestock.h"
-#include "core/pet.h"
-#include "gfx/animals.h"
-#include "gfx/canvas.h"
-#include "gfx/icons.h"
-#include "gfx/sprites.h"
-#include "i18n/i18n.h"
-#include "sound/sound.h"
-#include "store/store.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
@@ -32,6 +21,17 @@
 #include "app/room/room_services.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_walk.h"
+#include "core/decor.h"
+#include "core/housepets.h"
+#include "core/livestock.h"
+#include "core/pet.h"
+#include "gfx/animals.h"
+#include "gfx/canvas.h"
+#include "gfx/icons.h"
+#include "gfx/sprites.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "store/store.h"
 
 namespace app {
 
@@ -146,7 +146,9 @@ size_t syncCritters(Animals& animals, const core::Game& game) {
 
 // ---- the frame ----
 
-void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate, const RoomDrawing& drawing, double dt) {
+void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+                    Household& hold, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
+                    const RoomDrawing& drawing, double dt) {
     core::Game& game = store::game();
     syncCritters(animals, game);
     auto it = game.house.find(game.here);
@@ -158,7 +160,8 @@ void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activ
             if (animalId(pieces[i].id)) pieces[i].x = static_cast<int>(std::lround(animals.crits[i].x));
     checkFetch(animals, pieces);
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (animalId(pieces[i].id)) critterStep(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, i, dt);
+        if (animalId(pieces[i].id))
+            critterStep(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, i, dt);
 }
 
 void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
@@ -171,8 +174,9 @@ void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
     animals.fetchDog = animals.fetchBall = -1;
 }
 
-void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold, PetSigns& signs, const Handling& hand, Particles& fx,
-                 const RoomWeather& climate, const RoomDrawing& drawing, size_t i, double dt) {
+void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+                 Household& hold, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
+                 const RoomDrawing& drawing, size_t i, double dt) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     Crit& c = animals.crits[i];
@@ -201,7 +205,8 @@ void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity
         return;
     }
     if (hand.editMode) return stand(c);
-    if (animals.cardIndex == static_cast<int>(i) || (animals.tagIndex == static_cast<int>(i) && s.clock() < animals.tagUntil)) {
+    if (animals.cardIndex == static_cast<int>(i) ||
+        (animals.tagIndex == static_cast<int>(i) && s.clock() < animals.tagUntil)) {
         stand(c);
         c.tx = c.x;
         return;
@@ -246,7 +251,8 @@ void nearSleeper(const RoomFrame& f, RoomServices& s, Animals& animals, const Ha
     Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
     const int basket = basketX();
-    if (hand.editMode || game.petRoom != game.here || !inBed(bridgeRoom(s), pet) || basket < 0 || core::isLivestock(p.id))
+    if (hand.editMode || game.petRoom != game.here || !inBed(bridgeRoom(s), pet) || basket < 0 ||
+        core::isLivestock(p.id))
         return stand(c);
     c.life = 0;
     const double side = i % 2 == 0 ? -1 : 1;
@@ -317,12 +323,13 @@ void wanderDecide(RoomServices& s, Animals& animals, const PetWalk& walk, const 
     }
 }
 
-void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold, PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i,
-            double dt, double speed) {
+void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+            PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i, double dt, double speed) {
     Crit& c = animals.crits[i];
     c.pause -= dt;
     if (c.pause <= 0 && pet.stage != core::Stage::Egg) wanderDecide(s, animals, walk, hand, i);
-    const bool following = (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
+    const bool following =
+        (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
     double target = c.tx;
     if (following) {
         c.followTime += dt;
@@ -384,8 +391,8 @@ void greetCompanion(RoomServices& s, Animals& animals, size_t i) {
     c.buddy = -1;
 }
 
-void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold, PetSigns& signs, const Handling& hand, const core::Pet& pet,
-              size_t i) {
+void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+              PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i) {
     Crit& c = animals.crits[i];
     const core::Game& game = store::game();
     c.hop = 1.5;
@@ -452,12 +459,14 @@ void drawCritterAt(const RoomFrame& f, const Animals& animals, const Handling& h
     const int pose = critPose(animals, hand, activity, game.pet, i);
     const bool trembles = c.life == 3 && !c.walking && frac(14 * f.t) < 0.5;
     const int x = static_cast<int>(std::lround(c.x)) + (trembles ? 1 : 0);
-    gfx::drawCritter(canvas, p.id, x, p.y - static_cast<int>(std::lround(c.z)), c.faceLeft, f.t, c.phase, pose, variant);
+    gfx::drawCritter(canvas, p.id, x, p.y - static_cast<int>(std::lround(c.z)), c.faceLeft, f.t, c.phase, pose,
+                     variant);
     if (livestock && pose == gfx::kAsleep) drawSleepZ(f, animals, canvas, p, i, young);
     drawCritterHints(f, animals, canvas, p, i, young);
 }
 
-void drawSleepZ(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
+void drawSleepZ(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i,
+                bool young) {
     const Crit& c = animals.crits[i];
     const double front = c.faceLeft ? -1 : 1;
     const double ahead = bigAnimal(p.id) ? 12 : 6;
@@ -469,7 +478,8 @@ void drawSleepZ(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas,
     }
 }
 
-void drawCritterHints(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
+void drawCritterHints(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i,
+                      bool young) {
     const core::Game& game = store::game();
     const Crit& c = animals.crits[i];
     const int bob = static_cast<int>(1.5 * std::sin(3 * f.t));
@@ -493,7 +503,8 @@ void drawCritterHints(const RoomFrame& f, const Animals& animals, gfx::Canvas& c
 }
 
 // Lying on its back: the standing picture turned upside down, legs kicking.
-void drawKnockedOut(const RoomFrame& f, const Animals& animals, RoomDrawing& drawing, gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant) {
+void drawKnockedOut(const RoomFrame& f, const Animals& animals, RoomDrawing& drawing, gfx::Canvas& canvas,
+                    const core::Placed& p, size_t i, int variant) {
     const Crit& c = animals.crits[i];
     gfx::Canvas& s = scratchCanvas(drawing);
     gfx::drawCritter(s, p.id, 160, 120, c.faceLeft, f.t, 0, gfx::kResting, variant);

@@ -137,10 +137,13 @@ int critPose(const Animals& animals, const Handling& hand, const Activity& activ
 void drawCritterAt(const RoomFrame& f, const Animals& animals, const Handling& hand, const Activity& activity,
                    RoomDrawing& drawing, gfx::Canvas& canvas, size_t i);
 // The Zs rising over sleeping livestock.
-void drawSleepZ(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
+void drawSleepZ(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i,
+                bool young);
 // A hungry house pet's bowl, a livestock animal's dust, product or feed.
-void drawCritterHints(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
+void drawCritterHints(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i,
+                      bool young);
 // An animal knocked out by a ball: on its back, stars and Zs.
-void drawKnockedOut(const RoomFrame& f, const Animals& animals, RoomDrawing& drawing, gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant);
+void drawKnockedOut(const RoomFrame& f, const Animals& animals, RoomDrawing& drawing, gfx::Canvas& canvas,
+                    const core::Placed& p, size_t i, int variant);
 
 }  // namespace app

@@ -1,12 +1,13 @@
 // Balls as physical toys (flight, bounces, rolling, walls, bonks on animal
 // heads, the toilet), the easing of every piece's live values, animals that
 // land after being lifted, and the door bell that calls the dogs.
+#include "app/room/room_balls.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/app.h"
-#include "app/room/room_balls.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_life.h"

@@ -202,7 +202,8 @@ void closeAfterChange(Animals& a) {
     a.tagIndex = -1;
 }
 
-void drawRename(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const core::Placed& p, size_t i, int H) {
+void drawRename(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const core::Placed& p, size_t i,
+                int H) {
     App& app = f.app;
     gfx::textCentered(c, 172, 32, i18n::T("animal.rename"), kInk);
     if (!app.text.empty()) a.nameBuffer = core::typedName(a.nameBuffer + app.text);
@@ -280,8 +281,8 @@ void thinOut(const RoomFrame& f, RoomServices& s, Animals& animals, const Herd& 
     s.storeGame();
 }
 
-void drawFront(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const core::Placed& p, size_t i, const CardText& text,
-               const Herd& herd, int extra, int H) {
+void drawFront(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const core::Placed& p, size_t i,
+               const CardText& text, const Herd& herd, int extra, int H) {
     App& app = f.app;
     const bool livestock = core::isLivestock(p.id);
     gfx::textCentered(c, 172, 32, critName(p), kInk);

@@ -142,7 +142,8 @@ bool seat(PieceTap& tap) {
     if (!core::isSeat(tap.piece.id) || !tap.present) return false;
     bump(tap, 1);
     tap.room.sfx(Sfx::Boing, tap.j * 0.8);
-    startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now, Act::Play, tap.i);
+    startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now,
+                  Act::Play, tap.i);
     return true;
 }
 
@@ -189,7 +190,9 @@ bool tv(PieceTap& tap) {
     const bool on = toggle(tap) == 0;
     tap.room.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
     const core::Pet& pet = tap.f.pet;
-    if (on && tap.present && !pet.sick && pet.energy >= 15) startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now, Act::Tv, tap.i);
+    if (on && tap.present && !pet.sick && pet.energy >= 15)
+        startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now,
+                      Act::Tv, tap.i);
     tap.room.storeGame();
     return true;
 }
@@ -203,7 +206,8 @@ bool hoop(PieceTap& tap) {
     if (b >= 0 && tap.present && ballFree(tap.room.hand, static_cast<size_t>(b)) && tap.room.activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
         tap.room.activity.shootNext = true;
-        startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now, Act::Ball, static_cast<size_t>(b));
+        startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now,
+                      Act::Ball, static_cast<size_t>(b));
     }
     return true;
 }
@@ -259,7 +263,9 @@ bool aquarium(PieceTap& tap) {
     tap.room.sfx(Sfx::Bubble, tap.j, 0.08);
     tap.room.sfx(Sfx::Bubble, 1.3, 0.2);
     burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
-    if (tap.present) startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now, Act::Look, tap.i);
+    if (tap.present)
+        startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now,
+                      Act::Look, tap.i);
     return true;
 }
 
@@ -268,7 +274,9 @@ bool mirror(PieceTap& tap) {
     bump(tap, 1);
     tap.room.sfx(Sfx::Chime, tap.j);
     burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
-    if (tap.present) startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now, Act::Look, tap.i);
+    if (tap.present)
+        startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now,
+                      Act::Look, tap.i);
     return true;
 }
 
@@ -331,7 +339,9 @@ bool plant(PieceTap& tap) {
     if (tap.piece.id != "plant") return false;
     bump(tap, 1);
     tap.room.sfx(Sfx::Rustle, tap.j);
-    if (tap.present && !tap.f.pet.sick) startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now, Act::Sniff, tap.i);
+    if (tap.present && !tap.f.pet.sick)
+        startActivity(tap.room.activity, tap.room.animals, tap.room.hold, tap.room.signs, tap.room.hand, tap.f.now,
+                      Act::Sniff, tap.i);
     return true;
 }
 

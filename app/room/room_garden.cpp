@@ -132,7 +132,8 @@ void waterBedHere(const RoomFrame& f, Room& room, size_t i, int state, bool here
             f.app.say(fmt(i18n::T("can.watered"), game.canWater, 10) + " " + waitText(name, core::plotMinutesLeft(bed)),
                       2.2);
             if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
-            if (state == 2 && here) startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Look, i);
+            if (state == 2 && here)
+                startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Look, i);
             room.storeGame();
             break;
         case 1:
@@ -193,7 +194,8 @@ void clickBush(const RoomFrame& f, Room& room, size_t i) {
         room.burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
     }
     if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
-    if (!r.worms && here) startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Look, i);
+    if (!r.worms && here)
+        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Look, i);
     room.storeGame();
 }
 

@@ -301,7 +301,8 @@ void throwPiece(Room& room, const RoomFrame& f, int kind, size_t index) {
         const core::Pet& pet = f.pet;
         const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
                           !pet.sick && pet.energy >= 15 && f.game.petRoom == f.game.here;
-        if (keen && (std::fabs(c.vx) > 30 || c.z > 10)) startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, index);
+        if (keen && (std::fabs(c.vx) > 30 || c.z > 10))
+            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, index);
     } else {
         c.wait = 2.0;
         c.tx = c.x;

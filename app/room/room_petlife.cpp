@@ -1,6 +1,8 @@
 // The house pets' own life between their wanderings: naps in a warm spot,
 // sitting at a window, fetching a ball for the pet, hiding from thunder and
 // running to the door when the bell rings.
+#include "app/room/room_petlife.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -8,14 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/room/room_petlife.h"
-
-#include "app/switches.h"
-#include "core/decor.h"
-#include "core/pet.h"
-#include "platform/log.h"
-#include "sound/sound.h"
-#include "store/store.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_drawlist.h"
@@ -25,6 +19,12 @@
 #include "app/room/room_services.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
+#include "app/switches.h"
+#include "core/decor.h"
+#include "core/pet.h"
+#include "platform/log.h"
+#include "sound/sound.h"
+#include "store/store.h"
 
 namespace app {
 
@@ -60,7 +60,8 @@ void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
     }
     bool forced = false;
     if (animals.petLifeSwitch && s.clock() > 1.0) {
-        forced = s.clock() < 1.5 || (std::strcmp(animals.petLifeSwitch, "fetch") == 0 && s.clock() < 60 && animals.fetchDog < 0 && activity.act == Act::None);
+        forced = s.clock() < 1.5 || (std::strcmp(animals.petLifeSwitch, "fetch") == 0 && s.clock() < 60 &&
+                                     animals.fetchDog < 0 && activity.act == Act::None);
     }
     if (forced) {
         c.decide = 0;
@@ -72,7 +73,8 @@ void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
     }
     c.decide -= dt;
     if (c.decide > 0) return wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
-    if (!lifeDecide(s, animals, activity, hand, climate, drawing, i, c, id)) wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
+    if (!lifeDecide(s, animals, activity, hand, climate, drawing, i, c, id))
+        wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
 }
 
 void lifeRest(RoomServices& s, size_t i, Crit& c) {
@@ -118,8 +120,8 @@ bool lifeDecide(RoomServices& s, Animals& animals, const Activity& activity, con
     if (forcedAs == "fetch") r = p + 0.31;
     const bool dog = core::isDog(id);
     const double f = animals.petLifeSwitch ? 0.3 : 0.15;
-    if (dog && p + f <= r && r < p + 0.45 && animals.fetchDog < 0 && game.petRoom == game.here && activity.act == Act::None &&
-        !pet.asleep && hatched(pet) && hand.grabKind == 0) {
+    if (dog && p + f <= r && r < p + 0.45 && animals.fetchDog < 0 && game.petRoom == game.here &&
+        activity.act == Act::None && !pet.asleep && hatched(pet) && hand.grabKind == 0) {
         const auto& pieces = game.room();
         for (size_t u = 0; u < pieces.size() && u < animals.crits.size(); ++u) {
             if (!ballFree(hand, u) || animals.crits[u].held || animals.crits[u].z >= 1) continue;
@@ -168,9 +170,9 @@ void startNap(RoomServices& s, const RoomWeather& climate, const RoomDrawing& dr
     c.stateTime = 35 * lifeHash(lifeKey(s.clock(), i, 4885)) + (!owl && night ? 70 : 20);
 }
 
-void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
-               PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id, double dt,
-               double speed) {
+void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+               Household& hold, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
+               double dt, double speed) {
     switch (c.life) {
         case kToNap:
             if (!lifeWalk(c, speed, dt)) break;
@@ -230,16 +232,17 @@ void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& 
     }
 }
 
-void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
-               PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id, double dt,
-               double speed) {
+void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+               Household& hold, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
+               double dt, double speed) {
     const core::Game& game = store::game();
     const core::Pet& pet = game.pet;
     c.stateTime -= dt;
     const bool mine = animals.fetchDog == static_cast<int>(i);
-    const bool goesOn = mine && animals.fetchBall >= 0 && static_cast<size_t>(animals.fetchBall) < animals.crits.size() &&
-                        ballFree(hand, static_cast<size_t>(animals.fetchBall)) && activity.act == Act::None && hand.grabKind == 0 &&
-                        !pet.asleep && game.petRoom == game.here && c.stateTime > 0;
+    const bool goesOn = mine && animals.fetchBall >= 0 &&
+                        static_cast<size_t>(animals.fetchBall) < animals.crits.size() &&
+                        ballFree(hand, static_cast<size_t>(animals.fetchBall)) && activity.act == Act::None &&
+                        hand.grabKind == 0 && !pet.asleep && game.petRoom == game.here && c.stateTime > 0;
     if (!goesOn) {
         if (mine) {
             if (animals.fetchBall >= 0 && static_cast<size_t>(animals.fetchBall) < animals.crits.size())
@@ -275,7 +278,8 @@ void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& 
     c.hop = 0.8;
     critterSound(s, id);
     lifeRest(s, i, c);
-    if (!pet.sick && pet.energy >= 15 && hatched(pet)) startActivity(activity, animals, hold, signs, hand, f.now, Act::Ball, u);
+    if (!pet.sick && pet.energy >= 15 && hatched(pet))
+        startActivity(activity, animals, hold, signs, hand, f.now, Act::Ball, u);
 }
 
 }  // namespace app

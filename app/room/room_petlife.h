@@ -36,12 +36,12 @@ bool lifeDecide(RoomServices& s, Animals& animals, const Activity& activity, con
 void startNap(RoomServices& s, const RoomWeather& climate, const RoomDrawing& drawing, size_t i, Crit& c,
               const std::string& id, bool nocturnal, bool night);
 // One frame of the life state the animal is in.
-void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
-               PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id, double dt,
-               double speed);
+void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+               Household& hold, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
+               double dt, double speed);
 // One frame of the fetch: to the ball, then carrying it to the pet.
-void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
-               PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id, double dt,
-               double speed);
+void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+               Household& hold, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
+               double dt, double speed);
 
 }  // namespace app

@@ -197,7 +197,8 @@ bool tapAnimals(const RoomFrame& f, Room& room) {
         RoomServices s = room.services();
         critterSound(s, p.id);
         if (core::isLivestock(p.id)) farmClick(f, room, i);
-        else if (core::canPlay(pet)) startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Animal, i);
+        else if (core::canPlay(pet))
+            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Animal, i);
         return true;
     }
     return false;
@@ -229,7 +230,8 @@ bool tapToys(const RoomFrame& f, Room& room) {
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * room.t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
-            if (!hoop && core::canPlay(pet)) startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, i);
+            if (!hoop && core::canPlay(pet))
+                startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, i);
             return true;
         }
         if (!toyHit(f, p)) continue;

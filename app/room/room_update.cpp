@@ -400,7 +400,8 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
         room.walk.idleTimer -= dt;
         if (room.walk.idleTimer <= 0) {
             room.walk.idleTimer = std::fmod(31 * room.t, 3.0) + 2;
-            if (!chooseActivity(f, s, room.activity, room.animals, room.hold, room.signs, room.hand)) room.walk.targetX = 96 + std::fmod(977 * room.t, 140.0);
+            if (!chooseActivity(f, s, room.activity, room.animals, room.hold, room.signs, room.hand))
+                room.walk.targetX = 96 + std::fmod(977 * room.t, 140.0);
         }
     } else {
         moveTo(room.walk, room.walk.targetX, dt, 14);

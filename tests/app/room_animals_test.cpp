@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "room_animals_fixture.h"
-#include "room_services_ref.h"
+#include "room_part_calls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "room_animals_fixture.h"
-#include "room_services_ref.h"
+#include "room_part_calls.h"
 
 #include <cmath>
 #include <vector>
@@ -104,7 +104,8 @@ TEST_F(RoomBalls, FishedOutBallFliesTowardTheMiddle) {
         EXPECT_EQ(pieces()[1].state, 0);
         EXPECT_EQ(crit(1).vx, tx > 160 ? -70 : 70);
         EXPECT_EQ(crit(1).vz, 210);
-        EXPECT_FALSE(fishBallOut(testsupport::services(room), room.animals, room.fx, pieces()[0]));  // nothing left in it
+        // Nothing left in it.
+        EXPECT_FALSE(fishBallOut(testsupport::services(room), room.animals, room.fx, pieces()[0]));
     }
 }
 

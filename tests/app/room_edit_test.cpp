@@ -18,7 +18,7 @@
 #include "core/game.h"
 #include "core/shelves.h"
 #include "frame_driver.h"
-#include "room_services_ref.h"
+#include "room_part_calls.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "sound/sound.h"

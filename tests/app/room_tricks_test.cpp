@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "room_fixture.h"
-#include "room_services_ref.h"
+#include "room_part_calls.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -126,7 +126,7 @@ TEST_F(RoomTricks, ShootAddsAHoopWhenThereIsNone) {
     EXPECT_EQ(pieces()[1].id, "ball");
     EXPECT_EQ(pieces()[1].x, 260);
     EXPECT_EQ(room.activity.act, Act::Ball);
-    EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), testsupport::services(room), room.activity, pieces()[1]), T::Shoot);
+    EXPECT_EQ(testsupport::chooseTrick(room, app, pieces()[1]), T::Shoot);
 }
 
 TEST_F(RoomTricks, ExistingPiecesAreUsedWhereTheyStand) {
