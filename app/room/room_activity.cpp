@@ -1,11 +1,28 @@
 // The pet's own will in the room: what it chooses to do when idle, walking up
 // to a piece, watching, looking, sniffing or playing one trick there, and the
 // small shared steps of its behaviour (walking, the jump curve, play credit).
+#include "app/room/room_activity.h"
+#include "app/room/room.h"  // TEMPORARY: bridged calls
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_balls.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_mine.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_surprises.h"
+#include "app/room/room_tricks.h"
+#include "app/room/room_update.h"
+#include "app/room/room_walk.h"
+#include "app/room/room_weather.h"
 #include "core/decor.h"
 #include "core/house.h"
 #include "core/housepets.h"
@@ -215,10 +232,11 @@ void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickLis
 
 // ---- choosing ----
 
-bool chooseActivity(const RoomFrame& f, Room& room) {
+bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+                    PetSigns& signs, const Handling& hand) {
     core::Pet& pet = f.pet;
     const core::Game& game = store::game();
-    if (pet.stage == core::Stage::Egg || pet.asleep || room.hand.editMode || game.here != game.petRoom) return false;
+    if (pet.stage == core::Stage::Egg || pet.asleep || hand.editMode || game.here != game.petRoom) return false;
     const bool mayPlay = !pet.sick && pet.energy >= 15;
     const auto& pieces = game.room();
 
@@ -227,10 +245,10 @@ bool chooseActivity(const RoomFrame& f, Room& room) {
     auto walk = [&](auto&& add) {
         for (size_t i = 0; i < pieces.size(); ++i) {
             const core::Placed& p = pieces[i];
-            if (onShelf(p, i, room.hand.carried)) continue;
+            if (onShelf(p, i, hand.carried)) continue;
             const core::DecorDef* def = core::findDecor(p.id);
             if (mayPlay) {
-                if (p.id == "ball" && ballFree(room.hand, i)) {
+                if (p.id == "ball" && ballFree(hand, i)) {
                     add(true, Act::Ball, i, 1);
                     continue;
                 }
@@ -266,8 +284,8 @@ bool chooseActivity(const RoomFrame& f, Room& room) {
     size_t playCount = 0, visitCount = 0;
     walk([&](bool play, Act, size_t, int times) { (play ? playCount : visitCount) += static_cast<size_t>(times); });
 
-    const double r = std::fmod(0.6180339 * room.t * 7, 1.0);
-    const auto k = static_cast<uint32_t>(std::fmod(977 * room.t, 1000.0));
+    const double r = std::fmod(0.6180339 * s.clock() * 7, 1.0);
+    const auto k = static_cast<uint32_t>(std::fmod(977 * s.clock(), 1000.0));
     const bool takePlay = playCount > 0 && (pet.fun < 50 || r < 0.35);
     const bool takeVisit = !takePlay && visitCount > 0 && r < 0.6;
     if (takePlay || takeVisit) {
@@ -283,18 +301,18 @@ bool chooseActivity(const RoomFrame& f, Room& room) {
                 left -= static_cast<size_t>(times);
             }
         });
-        startActivity(room, chosen, index);
+        startActivity(activity, animals, hold, signs, hand, f.now, chosen, index);
         return true;
     }
-    if (pet.stage == core::Stage::Teen && room.app && room.t >= room.signs.wishAt) voiceWish(f, room, k);
+    if (pet.stage == core::Stage::Teen && s.clock() >= signs.wishAt) voiceWish(f, s, signs, k);
     return false;
 }
 
 // A teen without an activity names something it misses, now and then.
-void voiceWish(const RoomFrame& f, Room& room, uint32_t k) {
+void voiceWish(const RoomFrame& f, RoomServices& s, PetSigns& signs, uint32_t k) {
     const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
-    room.signs.wishAt = room.t + 300 + std::fmod(37 * room.t, 300.0);
+    signs.wishAt = s.clock() + 300 + std::fmod(37 * s.clock(), 300.0);
     const char* wishes[7];
     uint32_t n = 0;
     for (const char* id : {"bike", "console", "easel", "keyboard", "tv"})
@@ -308,20 +326,20 @@ void voiceWish(const RoomFrame& f, Room& room, uint32_t k) {
     if (!toilet) wishes[n++] = "toilet";
     if (n == 0) return;
     const std::string key = std::string("wish.") + wishes[k % n];
-    room.app->say(fmt(i18n::T(key.c_str()), pet.name.c_str()), 3.0);
-    room.sfx(Sfx::Babble, pitch(pet), 0);
+    f.app.say(fmt(i18n::T(key.c_str()), pet.name.c_str()), 3.0);
+    s.sfx(Sfx::Babble, pitch(pet), 0);
 }
 
-void startActivity(Room& room, Act a, size_t index) {
+void startActivity(Activity& activity, Animals& animals, Household& hold, PetSigns& signs, const Handling& hand,
+                   int64_t now, Act a, size_t index) {
     const core::Game& game = store::game();
     const auto& pieces = game.room();
     if (index >= pieces.size() || game.here != game.petRoom) return;
     const core::Placed& p = pieces[index];
-    if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, room.hand.carried)) return;
-    if (a == Act::Animal && core::petHungry(game, p, room.app ? room.app->now() : room.now)) return;
-    Activity& activity = room.activity;
-    if (activity.trick != Trick::None) stopTrick(room.animals, activity, room.hold);
-    if (room.signs.pottyState == 2) room.signs.pottyState = 0;
+    if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, hand.carried)) return;
+    if (a == Act::Animal && core::petHungry(game, p, now)) return;
+    if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
+    if (signs.pottyState == 2) signs.pottyState = 0;
     activity.act = a;
     activity.actPiece = index;
     activity.actPieceId = p.id;
@@ -334,14 +352,13 @@ void startActivity(Room& room, Act a, size_t index) {
 
 // ---- running ----
 
-bool updateActivity(const RoomFrame& f, Room& room, double dt) {
+bool updateActivity(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                    Household& hold, Particles& fx, const RoomWeather& climate, double dt) {
     core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
-    PetWalk& walk = room.walk;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
-        if (pet.asleep || !room.app || !runSurprise(f, room, dt)) {
-            stopTrick(room.animals, activity, room.hold);
+        if (pet.asleep || !runSurprise(f, bridgeRoom(s), dt)) {
+            stopTrick(animals, activity, hold);
             activity.act = Act::None;
             walk.idleTimer = 1.5;
         }
@@ -350,15 +367,16 @@ bool updateActivity(const RoomFrame& f, Room& room, double dt) {
     }
     const core::Game& game = store::game();
     const auto& pieces = game.room();
-    if (activity.actPiece >= pieces.size() || pieces[activity.actPiece].id != activity.actPieceId || activity.actPiece >= room.animals.crits.size() || pet.asleep) {
+    if (activity.actPiece >= pieces.size() || pieces[activity.actPiece].id != activity.actPieceId ||
+        activity.actPiece >= animals.crits.size() || pet.asleep) {
         activity.act = Act::None;
         return false;
     }
     const core::Placed& piece = pieces[activity.actPiece];
-    const Crit& crit = room.animals.crits[activity.actPiece];
+    const Crit& crit = animals.crits[activity.actPiece];
     const bool live = activity.act == Act::Ball || activity.act == Act::Animal;
     const double pieceX = live ? crit.x : piece.x;
-    if (activity.actArrived) return arrivedFrame(f, room, dt, piece, pieceX);
+    if (activity.actArrived) return arrivedFrame(f, s, activity, walk, animals, hold, fx, climate, dt, piece, pieceX);
 
     activity.actWalk += dt;
     if (activity.actWalk > 30) {
@@ -390,15 +408,15 @@ bool updateActivity(const RoomFrame& f, Room& room, double dt) {
     return true;
 }
 
-void endActivity(Room& room) {
-    room.activity.act = Act::None;
-    room.walk.idleTimer = 1.5 + std::fmod(31 * room.t, 2.5);
+void endActivity(RoomServices& s, Activity& activity, PetWalk& walk) {
+    activity.act = Act::None;
+    walk.idleTimer = 1.5 + std::fmod(31 * s.clock(), 2.5);
 }
 
-bool arrivedFrame(const RoomFrame& f, Room& room, double dt, const core::Placed& piece, double pieceX) {
+bool arrivedFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                  Household& hold, Particles& fx, const RoomWeather& climate, double dt, const core::Placed& piece,
+                  double pieceX) {
     core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
-    PetWalk& walk = room.walk;
     walk.walking = false;
     activity.actTime += dt;
     activity.actTimer -= dt;
@@ -407,35 +425,36 @@ bool arrivedFrame(const RoomFrame& f, Room& room, double dt, const core::Placed&
         case Act::Ball:
         case Act::Play:
         case Act::Animal:
-            return trickFrame(f, room, dt);
+            return trickFrame(f, s, activity, walk, animals, hold, fx, climate, dt);
         case Act::Look:
             if (piece.id == "aquarium" && activity.actTimer <= 0) {
                 activity.actTimer = 0.7;
-                addParticle(room.fx, {pieceX - 8 + std::fmod(37 * room.t, 16.0), piece.y - 12.0, 0, -10, 1.6, 1.6, PartKind::Bubble});
+                addParticle(fx, {pieceX - 8 + std::fmod(37 * s.clock(), 16.0), piece.y - 12.0, 0, -10, 1.6, 1.6,
+                                 PartKind::Bubble});
             }
-            if (activity.actTime > 3.5) endActivity(room);
+            if (activity.actTime > 3.5) endActivity(s, activity, walk);
             break;
         case Act::Sniff:
             if (activity.actTimer <= 0 && activity.actTime < 2.5) {
                 activity.actTimer = 0.8;
-                room.burst(PartKind::Sparkle, 1, pieceX, piece.y - 30, 12, 6);
+                s.burst(PartKind::Sparkle, 1, pieceX, piece.y - 30, 12, 6);
             }
-            if (activity.actTime > 2.6 && activity.actTime - dt <= 2.6) room.sfx(Sfx::Sneeze, pitch(pet), 0);
-            if (activity.actTime > 3.2) endActivity(room);
+            if (activity.actTime > 2.6 && activity.actTime - dt <= 2.6) s.sfx(Sfx::Sneeze, pitch(pet), 0);
+            if (activity.actTime > 3.2) endActivity(s, activity, walk);
             break;
         case Act::Tv:
             if (activity.actTime < 1.5 * dt) {
-                creditPlay(room, false);
-                room.sfx(Sfx::Giggle, pitch(pet), 0.4);
+                creditPlay(s, false);
+                s.sfx(Sfx::Giggle, pitch(pet), 0.4);
             }
             if (activity.actTimer <= 0) {
                 activity.actTimer = 1.6;
-                room.burst(PartKind::Sparkle, 2, pieceX, piece.y - 20, 18, 4);
+                s.burst(PartKind::Sparkle, 2, pieceX, piece.y - 20, 18, 4);
             }
-            if (activity.actTime > 6) endActivity(room);
+            if (activity.actTime > 6) endActivity(s, activity, walk);
             break;
         default:
-            endActivity(room);
+            endActivity(s, activity, walk);
             break;
     }
     walk.targetX = walk.petX;
@@ -443,35 +462,33 @@ bool arrivedFrame(const RoomFrame& f, Room& room, double dt, const core::Placed&
 }
 
 // One trick per visit: chosen and set up on arrival, then run until it ends.
-bool trickFrame(const RoomFrame& f, Room& room, double dt) {
+bool trickFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                Household& hold, Particles& fx, const RoomWeather& climate, double dt) {
     core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
-    PetWalk& walk = room.walk;
     if (activity.trick == Trick::None) {
         const core::Placed& piece = store::game().room()[activity.actPiece];
-        setUpTrick(f, room, chooseTrick(f, room, piece), activity.actPiece);
+        setUpTrick(f, s, activity, walk, animals, climate, chooseTrick(f, s, activity, piece), activity.actPiece);
         // The set-up may have saved; the piece list itself is unchanged.
     }
-    RoomServices services = room.services();
-    if (runTrick(f, services,
-                 TrickParts{activity, walk, room.animals, room.fx, room.play, room.drawing, room.hold, room.visit,
-                            room.partner, room.hand},
+    Room& room = bridgeRoom(s);
+    if (runTrick(f, s,
+                 TrickParts{activity, walk, animals, fx, room.play, room.drawing, hold, room.visit, room.partner,
+                            room.hand},
                  room.app, dt, activity.actPiece)) {
         walk.targetX = walk.petX;
         return true;
     }
     const Trick ended = activity.trick;
-    stopTrick(room.animals, activity, room.hold);
-    endActivity(room);
+    stopTrick(animals, activity, hold);
+    endActivity(s, activity, walk);
     if ((pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child) && playgroundTrick(ended))
-        playgroundMishap(f, room, ended);
+        playgroundMishap(f, s, activity, walk, fx, ended);
     walk.targetX = walk.petX;
     return true;
 }
 
-Trick chooseTrick(const RoomFrame& f, Room& room, const core::Placed& piece) {
+Trick chooseTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const core::Placed& piece) {
     const core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
     if (activity.forcedTrick != Trick::None) return activity.forcedTrick;
     const bool hoop = findRoom("hoop") >= 0;
     if (piece.id == "ball" && activity.shootNext) {
@@ -489,16 +506,15 @@ Trick chooseTrick(const RoomFrame& f, Room& room, const core::Placed& piece) {
             if (list.items[i] != last->second) rest.add(list.items[i], 1);
         if (rest.n > 0) list = rest;
     }
-    const double u = room.rngUniform();
+    const double u = s.rngUniform();
     const Trick pick = list.items[static_cast<int>(u * list.n) % list.n];
     activity.lastTrick[piece.id] = pick;
     return pick;
 }
 
-void setUpTrick(const RoomFrame& f, Room& room, Trick chosen, size_t index) {
+void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const PetWalk& walk, const Animals& animals,
+                const RoomWeather& climate, Trick chosen, size_t index) {
     core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
-    PetWalk& walk = room.walk;
     const core::Placed& piece = store::game().room()[index];
     activity.trick = chosen;
     activity.trickTime = activity.trickTimer = activity.trickHop = activity.trickSquash = activity.trickSink = 0;
@@ -506,38 +522,37 @@ void setUpTrick(const RoomFrame& f, Room& room, Trick chosen, size_t index) {
     activity.trickPose = 1;
     activity.kicksLeft = 3;
     activity.trickFromX = walk.petX;
-    activity.trickToX = index < room.animals.crits.size() ? room.animals.crits[index].x : walk.petX;
+    activity.trickToX = index < animals.crits.size() ? animals.crits[index].x : walk.petX;
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool floorPiece = !def || def->mount == core::kFloor;
     const double refX = piece.id == "ball" || !floorPiece ? activity.trickToX : piece.x;
     activity.trickDir = refX >= walk.petX ? 1 : -1;
     const bool sandbox = piece.id == "sandbox";
-    if (!core::isSeat(piece.id)) creditPlay(room, core::isPlayground(piece.id));
+    if (!core::isSeat(piece.id)) creditPlay(s, core::isPlayground(piece.id));
     // Play outdoors leaves the pet a little dirty, more in the rain.
-    const auto sky = static_cast<core::Sky>(room.climate.weatherKind);
+    const auto sky = static_cast<core::Sky>(climate.weatherKind);
     const bool wet = sky == core::Sky::Rain || sky == core::Sky::Thunder;
     if (sandbox || outdoor()) {
         core::getDirty(pet, sandbox ? 10 : wet ? 8 : 3);
-        room.storeGame();
+        s.storeGame();
     }
 }
 
-void playgroundMishap(const RoomFrame& f, Room& room, Trick ended) {
+void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Particles& fx,
+                      Trick ended) {
     const core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
-    PetWalk& walk = room.walk;
     bool happens = activity.mishapTest == "play";
-    if (!happens && room.t >= activity.mishapAt) happens = room.rngUniform() <= 0.08;
+    if (!happens && s.clock() >= activity.mishapAt) happens = s.rngUniform() <= 0.08;
     if (!happens) return;
     activity.mishapTest.clear();
-    activity.mishapAt = room.t + 1200;
+    activity.mishapAt = s.clock() + 1200;
     if (ended == Trick::Dig || ended == Trick::Castle || ended == Trick::Pit) {
         const double dir = walk.facingLeft ? 1 : -1;  // toward the pet
         const double x = walk.petX + (walk.facingLeft ? -6 : 6);
         const double y = 150 - gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
-        for (int i = 0; i < 8; ++i) addParticle(room.fx, {x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
-        room.sfx(Sfx::Sneeze, pitch(pet), 0.3);
-        room.sfx(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
+        for (int i = 0; i < 8; ++i) addParticle(fx, {x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
+        s.sfx(Sfx::Sneeze, pitch(pet), 0.3);
+        s.sfx(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
         if (walk.reaction == 0) {
             walk.reaction = 6;
             walk.reactionT = 1;
@@ -545,7 +560,7 @@ void playgroundMishap(const RoomFrame& f, Room& room, Trick ended) {
         logline("INFO", "mishap: sand in the face");
         return;
     }
-    startSurprise(room, Trick::Trip, 0);
+    startSurprise(bridgeRoom(s), Trick::Trip, 0);
     logline("INFO", "mishap: tumbles after the playground");
 }
 
@@ -570,10 +585,10 @@ void stopTrick(Animals& animals, Activity& activity, Household& hold) {
     activity.trickDepth = activity.trickFind = 0;
 }
 
-void creditPlay(Room& room, bool active) {
+void creditPlay(RoomServices& s, bool active) {
     core::Pet& pet = store::game().pet;
     const double before = pet.lastRoomPlay;
-    if (core::playInRoom(pet, active) == core::Outcome::Done && pet.lastRoomPlay != before) room.storeGame();
+    if (core::playInRoom(pet, active) == core::Outcome::Done && pet.lastRoomPlay != before) s.storeGame();
 }
 
 bool hobbyOk(core::Stage stage, const std::string& id) {

@@ -13,11 +13,15 @@ namespace core { struct Pet; struct Placed; enum class Stage : int; }
 
 namespace app {
 
-class Room;
 struct RoomFrame;
-struct PetWalk;
+class RoomServices;
 struct Animals;
+struct Handling;
 struct Household;
+struct Particles;
+struct PetSigns;
+struct PetWalk;
+struct RoomWeather;
 
 // The pet's current activity.
 enum class Act : int {
@@ -88,30 +92,41 @@ struct TrickList {
 };
 // Fills out with the tricks of a piece for a pet of a stage.
 void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickList& out);
-// Starts an activity with the piece at index of the room shown.
-void startActivity(Room& room, Act act, size_t index);
+// Starts an activity with the piece at index of the room shown, at game time
+// now (a hungry animal does not play). It ends a running trick, letting go
+// of what that held, and a trip to the toilet not yet under way.
+void startActivity(Activity& activity, Animals& animals, Household& hold, PetSigns& signs, const Handling& hand,
+                   int64_t now, Act act, size_t index);
 // One frame of the current activity; false when there is none.
-bool updateActivity(const RoomFrame& f, Room& room, double dt);
+bool updateActivity(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                    Household& hold, Particles& fx, const RoomWeather& climate, double dt);
 // An idle pet picks something to do; false when it picks nothing.
-bool chooseActivity(const RoomFrame& f, Room& room);
+bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+                    PetSigns& signs, const Handling& hand);
 // A teen without an activity names something it misses.
-void voiceWish(const RoomFrame& f, Room& room, uint32_t k);
+void voiceWish(const RoomFrame& f, RoomServices& s, PetSigns& signs, uint32_t k);
 // One frame beside the piece of the activity.
-bool arrivedFrame(const RoomFrame& f, Room& room, double dt, const core::Placed& piece, double pieceX);
+bool arrivedFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                  Household& hold, Particles& fx, const RoomWeather& climate, double dt, const core::Placed& piece,
+                  double pieceX);
 // One frame of the trick at the piece, chosen and set up on arrival.
-bool trickFrame(const RoomFrame& f, Room& room, double dt);
+bool trickFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                Household& hold, Particles& fx, const RoomWeather& climate, double dt);
 // Ends the activity; the pet idles a little before the next.
-void endActivity(Room& room);
+void endActivity(RoomServices& s, Activity& activity, PetWalk& walk);
 // The trick the pet plays with a piece: the forced one, else a weighted pick.
-Trick chooseTrick(const RoomFrame& f, Room& room, const core::Placed& piece);
-// Sets up the trick state for a trick with the piece at index.
-void setUpTrick(const RoomFrame& f, Room& room, Trick chosen, size_t index);
+Trick chooseTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const core::Placed& piece);
+// Sets up the trick state for a trick with the piece at index; play outdoors
+// leaves the pet dirtier in the rain.
+void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const PetWalk& walk, const Animals& animals,
+                const RoomWeather& climate, Trick chosen, size_t index);
 // Now and then a small pet comes to grief after a playground trick.
-void playgroundMishap(const RoomFrame& f, Room& room, Trick ended);
+void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Particles& fx,
+                      Trick ended);
 // Ends the running trick and lets go of what it held.
 void stopTrick(Animals& animals, Activity& activity, Household& hold);
 // Credits play in the room to the pet, saving when it counted.
-void creditPlay(Room& room, bool active);
+void creditPlay(RoomServices& s, bool active);
 // Whether a pet of a stage may play with a hobby or gym piece.
 bool hobbyOk(core::Stage stage, const std::string& id);
 // Walks the pet toward x at speed for dt; returns its new x.

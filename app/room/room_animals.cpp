@@ -3,12 +3,24 @@
 // bowl, the pet's bed, garlic breath), their voices and their drawing.
 // Animals draw no random numbers: every choice is a formula of the room
 // clock and the piece index, so the same room behaves the same way.
+#include "app/room/room_animals.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_balls.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_petlife.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_services.h"
+#include "app/room/room_sleep.h"
+#include "app/room/room_walk.h"
 #include "core/decor.h"
 #include "core/housepets.h"
 #include "core/livestock.h"
@@ -47,10 +59,10 @@ bool chasesBalls(std::string_view id) {
 
 bool hatched(const core::Pet& pet) { return pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead; }
 
-void stand(Room::Crit& c) { c.walking = false; }
+void stand(Crit& c) { c.walking = false; }
 
 // One walking step toward x at speed; true when it is there.
-bool stepToward(Room::Crit& c, double x, double speed, double dt) {
+bool stepToward(Crit& c, double x, double speed, double dt) {
     if (std::fabs(c.x - x) < 1) return true;
     c.walking = true;
     c.faceLeft = x < c.x;
@@ -134,20 +146,22 @@ size_t syncCritters(Animals& animals, const core::Game& game) {
 
 // ---- the frame ----
 
-void updateCritters(const RoomFrame& f, Room& room, double dt) {
+void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+                    Household& hold, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
+                    const RoomDrawing& drawing, double dt) {
     core::Game& game = store::game();
-    if (room.app) room.now = room.app->now();
-    syncCritters(room.animals, game);
+    syncCritters(animals, game);
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     std::vector<core::Placed>& pieces = it->second;
     // The saved house keeps where the animals wandered.
-    if (!room.hand.editMode)
+    if (!hand.editMode)
         for (size_t i = 0; i < pieces.size(); ++i)
-            if (animalId(pieces[i].id)) pieces[i].x = static_cast<int>(std::lround(room.animals.crits[i].x));
-    checkFetch(room.animals, pieces);
+            if (animalId(pieces[i].id)) pieces[i].x = static_cast<int>(std::lround(animals.crits[i].x));
+    checkFetch(animals, pieces);
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (animalId(pieces[i].id)) critterStep(f, room, i, dt);
+        if (animalId(pieces[i].id))
+            critterStep(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, i, dt);
 }
 
 void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
@@ -160,10 +174,12 @@ void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
     animals.fetchDog = animals.fetchBall = -1;
 }
 
-void critterStep(const RoomFrame& f, Room& room, size_t i, double dt) {
+void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+                 Household& hold, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
+                 const RoomDrawing& drawing, size_t i, double dt) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    Crit& c = room.animals.crits[i];
+    Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
     const std::string& id = p.id;
     c.hop = std::max(0.0, c.hop - dt);
@@ -173,68 +189,70 @@ void critterStep(const RoomFrame& f, Room& room, size_t i, double dt) {
         c.freeze -= dt;
         if (c.freeze <= 0) {
             c.hop = 0.8;
-            critterSound(room, id);
+            critterSound(s, id);
         }
         return;
     }
-    if (c.z > 0 || critGrabbed(room.hand, i) || c.held) {
+    if (c.z > 0 || critGrabbed(hand, i) || c.held) {
         if (!c.held) stand(c);  // a trick walks the animal it holds itself
         c.life = 0;
         return;
     }
     c.scareCool = std::max(0.0, c.scareCool - dt);
-    if (garlicScare(f, room, i)) return;
+    if (garlicScare(f, s, animals, fx, walk, i)) return;
     if (pet.asleep) {
-        nearSleeper(f, room, i, dt);
+        nearSleeper(f, s, animals, hand, i, dt);
         return;
     }
-    if (room.hand.editMode) return stand(c);
-    if (room.animals.cardIndex == static_cast<int>(i) || (room.animals.tagIndex == static_cast<int>(i) && room.t < room.animals.tagUntil)) {
+    if (hand.editMode) return stand(c);
+    if (animals.cardIndex == static_cast<int>(i) ||
+        (animals.tagIndex == static_cast<int>(i) && s.clock() < animals.tagUntil)) {
         stand(c);
         c.tx = c.x;
         return;
     }
     const double speed = critterSpeed(id);
-    if (core::petHungry(game, p, room.now)) {
-        toBowl(room, i, dt, speed);
+    if (core::petHungry(game, p, f.now)) {
+        toBowl(s, animals, i, dt, speed);
         return;
     }
-    if (core::isLivestock(id)) wander(room, pet, i, dt, speed);
-    else ownLife(room, i, c, id, dt, speed);
+    if (core::isLivestock(id)) wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
+    else ownLife(f, s, animals, activity, walk, hold, signs, hand, climate, drawing, i, c, id, dt, speed);
 }
 
-bool garlicScare(const RoomFrame& f, Room& room, size_t i) {
+bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    Crit& c = room.animals.crits[i];
+    Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
-    if (game.petRoom != game.here || core::isLivestock(p.id) || room.now >= pet.garlicUntil || !hatched(pet) ||
-        c.scareCool > 0 || std::fabs(c.x - room.walk.petX) >= 34)
+    if (game.petRoom != game.here || core::isLivestock(p.id) || f.now >= pet.garlicUntil || !hatched(pet) ||
+        c.scareCool > 0 || std::fabs(c.x - walk.petX) >= 34)
         return false;
     c.buddy = -1;
     c.scareCool = 14;
-    const double r = frac(static_cast<double>(room.now % 97) + 0.61 * static_cast<double>(i) + 0.37 * c.x);
+    const double r = frac(static_cast<double>(f.now % 97) + 0.61 * static_cast<double>(i) + 0.37 * c.x);
     if (r < 0.5) {
         stand(c);
         c.tx = c.x;
         c.freeze = 7.5;
-        addParticle(room.fx, {c.x, p.y - 14.0, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+        addParticle(fx, {c.x, p.y - 14.0, 4, -12, 1.8, 1.8, PartKind::SmallZ});
     } else {
         c.walking = true;
         c.hop = 0.5;
-        c.tx = c.x >= room.walk.petX ? 304 : 16;
+        c.tx = c.x >= walk.petX ? 304 : 16;
     }
-    critterSound(room, p.id);
+    critterSound(s, p.id);
     return true;
 }
 
-void nearSleeper(const RoomFrame& f, Room& room, size_t i, double dt) {
+void nearSleeper(const RoomFrame& f, RoomServices& s, Animals& animals, const Handling& hand, size_t i, double dt) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    Crit& c = room.animals.crits[i];
+    Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
     const int basket = basketX();
-    if (room.hand.editMode || game.petRoom != game.here || !inBed(room, pet) || basket < 0 || core::isLivestock(p.id))
+    if (hand.editMode || game.petRoom != game.here || !inBed(bridgeRoom(s), pet) || basket < 0 ||
+        core::isLivestock(p.id))
         return stand(c);
     c.life = 0;
     const double side = i % 2 == 0 ? -1 : 1;
@@ -247,14 +265,14 @@ void nearSleeper(const RoomFrame& f, Room& room, size_t i, double dt) {
     c.phase = frac(c.phase + dt);
 }
 
-void toBowl(Room& room, size_t i, double dt, double speed) {
-    Crit& c = room.animals.crits[i];
+void toBowl(RoomServices& s, Animals& animals, size_t i, double dt, double speed) {
+    Crit& c = animals.crits[i];
     const auto& pieces = store::game().room();
     c.pause = std::max(6.0, c.pause);
     c.life = 0;
     c.buddy = -1;
     c.wait = 1.0;
-    if (std::fmod(3.7 * static_cast<double>(i) + room.t, 14) < dt) critterSound(room, pieces[i].id);
+    if (std::fmod(3.7 * static_cast<double>(i) + s.clock(), 14) < dt) critterSound(s, pieces[i].id);
     const int bowl = findRoom("pet_bowl");
     if (bowl < 0) return stand(c);
     const double bx = pieces[static_cast<size_t>(bowl)].x;
@@ -278,16 +296,16 @@ int companionOf(size_t i) {
     return -1;
 }
 
-void wanderDecide(Room& room, size_t i) {
-    Crit& c = room.animals.crits[i];
+void wanderDecide(RoomServices& s, Animals& animals, const PetWalk& walk, const Handling& hand, size_t i) {
+    Crit& c = animals.crits[i];
     const auto& pieces = store::game().room();
     const double fi = static_cast<double>(i);
-    c.pause = std::fmod(13 * room.t + 7 * fi, 14) + 18;
-    const double r = frac(0.731 * room.t + 0.37 * fi);
+    c.pause = std::fmod(13 * s.clock() + 7 * fi, 14) + 18;
+    const double r = frac(0.731 * s.clock() + 0.37 * fi);
     int ball = -1;
     for (size_t k = 0; k < pieces.size(); ++k)
         if (pieces[k].id == "ball") {
-            if (ballFree(room.hand, k)) ball = static_cast<int>(k);
+            if (ballFree(hand, k)) ball = static_cast<int>(k);
             break;
         }
     const int companion = companionOf(i);
@@ -301,19 +319,21 @@ void wanderDecide(Room& room, size_t i) {
         c.buddy = companion;
     } else {
         c.wait = -1;
-        c.tx = std::clamp(room.walk.petX <= c.x ? room.walk.petX + 14 : room.walk.petX - 14, 12.0, 308.0);
+        c.tx = std::clamp(walk.petX <= c.x ? walk.petX + 14 : walk.petX - 14, 12.0, 308.0);
     }
 }
 
-void wander(Room& room, const core::Pet& pet, size_t i, double dt, double speed) {
-    Crit& c = room.animals.crits[i];
+void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+            PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i, double dt, double speed) {
+    Crit& c = animals.crits[i];
     c.pause -= dt;
-    if (c.pause <= 0 && pet.stage != core::Stage::Egg) wanderDecide(room, i);
-    const bool following = (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < room.animals.crits.size();
+    if (c.pause <= 0 && pet.stage != core::Stage::Egg) wanderDecide(s, animals, walk, hand, i);
+    const bool following =
+        (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
     double target = c.tx;
     if (following) {
         c.followTime += dt;
-        const double bx = room.animals.crits[static_cast<size_t>(c.buddy)].x;
+        const double bx = animals.crits[static_cast<size_t>(c.buddy)].x;
         const double o = c.wait == -2 ? 8 : 13;
         target = std::clamp(bx <= c.x ? bx + o : bx - o, 12.0, 308.0);
         if (c.followTime > 12) {
@@ -324,75 +344,76 @@ void wander(Room& room, const core::Pet& pet, size_t i, double dt, double speed)
     }
     if (!stepToward(c, target, speed, dt)) return;
     c.walking = false;
-    const bool valid = c.buddy >= 0 && static_cast<size_t>(c.buddy) < room.animals.crits.size();
+    const bool valid = c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
     double linger = -1;
     if (c.wait == -2 && valid) {
-        kickBall(room, i);
+        kickBall(s, animals, i);
         linger = 2;
     } else if (c.wait == -3 && valid) {
-        greetCompanion(room, i);
+        greetCompanion(s, animals, i);
         linger = 3;
     } else if (c.wait < 0) {
-        greetPet(room, pet, i);
+        greetPet(f, s, animals, activity, walk, hold, signs, hand, pet, i);
         linger = 3;
     }
     c.wait = (linger > 0 ? linger : c.wait) - dt;
     if (c.wait > 0) return;
-    c.tx = std::fmod(571 * room.t + 97 * static_cast<double>(i), 280) + 20;
-    c.wait = std::fmod(17 * room.t + static_cast<double>(i), 4) + 1.5;
+    c.tx = std::fmod(571 * s.clock() + 97 * static_cast<double>(i), 280) + 20;
+    c.wait = std::fmod(17 * s.clock() + static_cast<double>(i), 4) + 1.5;
 }
 
-void kickBall(Room& room, size_t i) {
-    Crit& c = room.animals.crits[i];
-    Crit& b = room.animals.crits[static_cast<size_t>(c.buddy)];
+void kickBall(RoomServices& s, Animals& animals, size_t i) {
+    Crit& c = animals.crits[i];
+    Crit& b = animals.crits[static_cast<size_t>(c.buddy)];
     const double away = b.x < c.x ? -1 : 1;
     b.hop = 0.5;
-    b.vx = (std::fmod(53 * room.t, 30) + 40) * away;
+    b.vx = (std::fmod(53 * s.clock(), 30) + 40) * away;
     c.hop = 0.8;
     c.faceLeft = b.x < c.x;
-    critterSound(room, store::game().room()[i].id);
-    room.sfx(Sfx::Bump, 1.6, 0.05);
+    critterSound(s, store::game().room()[i].id);
+    s.sfx(Sfx::Bump, 1.6, 0.05);
     c.buddy = -1;
 }
 
-void greetCompanion(Room& room, size_t i) {
+void greetCompanion(RoomServices& s, Animals& animals, size_t i) {
     const auto& pieces = store::game().room();
-    Crit& c = room.animals.crits[i];
+    Crit& c = animals.crits[i];
     const size_t j = static_cast<size_t>(c.buddy);
-    Crit& o = room.animals.crits[j];
+    Crit& o = animals.crits[j];
     c.hop = o.hop = 1.2;
     c.faceLeft = o.x < c.x;
     o.faceLeft = c.x < o.x;
     o.tx = o.x;
     o.wait = std::max(2.5, o.wait);
-    critterSound(room, pieces[i].id);
-    if (j < pieces.size()) critterSound(room, pieces[j].id);
-    room.burst(PartKind::Heart, 2, (c.x + o.x) / 2, pieces[i].y - 16.0, 10, 16);
+    critterSound(s, pieces[i].id);
+    if (j < pieces.size()) critterSound(s, pieces[j].id);
+    s.burst(PartKind::Heart, 2, (c.x + o.x) / 2, pieces[i].y - 16.0, 10, 16);
     c.buddy = -1;
 }
 
-void greetPet(Room& room, const core::Pet& pet, size_t i) {
-    Crit& c = room.animals.crits[i];
+void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+              PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i) {
+    Crit& c = animals.crits[i];
     const core::Game& game = store::game();
     c.hop = 1.5;
-    c.faceLeft = room.walk.petX < c.x;
-    critterSound(room, game.room()[i].id);
+    c.faceLeft = walk.petX < c.x;
+    critterSound(s, game.room()[i].id);
     // Only a pet in this room can answer the greeting.
-    if (game.petRoom != game.here || room.walk.reaction != 0 || !hatched(pet)) return;
-    if (room.activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
-        startActivity(room, Act::Animal, i);
+    if (game.petRoom != game.here || walk.reaction != 0 || !hatched(pet)) return;
+    if (activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
+        startActivity(activity, animals, hold, signs, hand, f.now, Act::Animal, i);
         return;
     }
-    room.walk.reaction = 7;
-    room.walk.reactionT = 0.8;
-    room.sfx(Sfx::Giggle, pitch(pet), 0.2);
-    room.burst(PartKind::Heart, 3, (c.x + room.walk.petX) / 2, 126, 16, 20);
-    creditPlay(room, false);
+    walk.reaction = 7;
+    walk.reactionT = 0.8;
+    s.sfx(Sfx::Giggle, pitch(pet), 0.2);
+    s.burst(PartKind::Heart, 3, (c.x + walk.petX) / 2, 126, 16, 20);
+    creditPlay(s, false);
 }
 
 // ---- voices ----
 
-void critterSound(Room& room, const std::string& id) {
+void critterSound(RoomServices& s, const std::string& id) {
     static constexpr struct {
         const char* id;
         Sfx sound;
@@ -406,11 +427,11 @@ void critterSound(Room& room, const std::string& id) {
         {"fox", Sfx::Yip, 1},            {"budgie", Sfx::Tweet, 1},       {"turtle", Sfx::Bump, 0.6},
         {"hedgehog", Sfx::Snuffle, 1},   {"hamster", Sfx::Chitter, 1},    {"redpanda", Sfx::Chitter, 0.7},
     };
-    const double p = 0.94 + 0.12 * frac(7.31 * room.t);
+    const double p = 0.94 + 0.12 * frac(7.31 * s.clock());
     for (const auto& v : kVoices)
-        if (id == v.id) return room.sfx(v.sound, v.pitch * p, 0.0);
-    if (id.rfind("malamute", 0) == 0) return room.sfx(Sfx::Woof, 0.7 * p, 0.0);
-    room.sfx(Sfx::Squeak, 1.7 * p, 0.0);
+        if (id == v.id) return s.sfx(v.sound, v.pitch * p, 0.0);
+    if (id.rfind("malamute", 0) == 0) return s.sfx(Sfx::Woof, 0.7 * p, 0.0);
+    s.sfx(Sfx::Squeak, 1.7 * p, 0.0);
 }
 
 // ---- drawing ----
@@ -424,42 +445,46 @@ int critPose(const Animals& animals, const Handling& hand, const Activity& activ
     return c.walking ? gfx::kWalking : gfx::kResting;
 }
 
-void drawCritterAt(Room& room, gfx::Canvas& canvas, size_t i) {
+void drawCritterAt(const RoomFrame& f, const Animals& animals, const Handling& hand, const Activity& activity,
+                   RoomDrawing& drawing, gfx::Canvas& canvas, size_t i) {
     const core::Game& game = store::game();
     const auto& pieces = game.room();
-    if (i >= pieces.size() || i >= room.animals.crits.size()) return;
+    if (i >= pieces.size() || i >= animals.crits.size()) return;
     const core::Placed& p = pieces[i];
-    const Crit& c = room.animals.crits[i];
+    const Crit& c = animals.crits[i];
     const bool livestock = core::isLivestock(p.id);
-    const bool young = livestock && core::animalYoung(p, room.now);
+    const bool young = livestock && core::animalYoung(p, f.now);
     const int variant = (p.id == "rabbit" ? p.level : 0) + (young ? 100 : 0);
-    if (c.freeze > 0) return drawKnockedOut(room, canvas, p, i, variant);
-    const int pose = critPose(room.animals, room.hand, room.activity, game.pet, i);
-    const bool trembles = c.life == 3 && !c.walking && frac(14 * room.t) < 0.5;
+    if (c.freeze > 0) return drawKnockedOut(f, animals, drawing, canvas, p, i, variant);
+    const int pose = critPose(animals, hand, activity, game.pet, i);
+    const bool trembles = c.life == 3 && !c.walking && frac(14 * f.t) < 0.5;
     const int x = static_cast<int>(std::lround(c.x)) + (trembles ? 1 : 0);
-    gfx::drawCritter(canvas, p.id, x, p.y - static_cast<int>(std::lround(c.z)), c.faceLeft, room.t, c.phase, pose, variant);
-    if (livestock && pose == gfx::kAsleep) drawSleepZ(room, canvas, p, i, young);
-    drawCritterHints(room, canvas, p, i, young);
+    gfx::drawCritter(canvas, p.id, x, p.y - static_cast<int>(std::lround(c.z)), c.faceLeft, f.t, c.phase, pose,
+                     variant);
+    if (livestock && pose == gfx::kAsleep) drawSleepZ(f, animals, canvas, p, i, young);
+    drawCritterHints(f, animals, canvas, p, i, young);
 }
 
-void drawSleepZ(const Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
-    const Crit& c = room.animals.crits[i];
+void drawSleepZ(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i,
+                bool young) {
+    const Crit& c = animals.crits[i];
     const double front = c.faceLeft ? -1 : 1;
     const double ahead = bigAnimal(p.id) ? 12 : 6;
     const double above = young ? 12 : bigAnimal(p.id) ? 22 : 14;
     for (int k = 0; k < 3; ++k) {
-        const double L = frac(k / 3.0 + 0.42 * room.t + 0.37 * static_cast<double>(i));
+        const double L = frac(k / 3.0 + 0.42 * f.t + 0.37 * static_cast<double>(i));
         const double cx = c.x + front * (ahead + 13 * L + 1.5 * std::sin(6.3 * L));
         floatingZ(canvas, cx, p.y - above - 22 * L, L);
     }
 }
 
-void drawCritterHints(const Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young) {
+void drawCritterHints(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i,
+                      bool young) {
     const core::Game& game = store::game();
-    const Crit& c = room.animals.crits[i];
-    const int bob = static_cast<int>(1.5 * std::sin(3 * room.t));
-    const bool blinkOn = std::fmod(room.t, 1.4) < 0.9;
-    if (core::isHousePet(p.id) && core::petHungry(game, p, room.now) && blinkOn)
+    const Crit& c = animals.crits[i];
+    const int bob = static_cast<int>(1.5 * std::sin(3 * f.t));
+    const bool blinkOn = std::fmod(f.t, 1.4) < 0.9;
+    if (core::isHousePet(p.id) && core::petHungry(game, p, f.now) && blinkOn)
         gfx::blitTinted(canvas, gfx::icon(gfx::Icon::PetFood), static_cast<int>(c.x) - 6, p.y - 30 + bob, 0xffd7d2dc);
     const core::LivestockDef* row = core::findLivestock(p.id);
     if (!row) return;
@@ -472,16 +497,17 @@ void drawCritterHints(const Room& room, gfx::Canvas& canvas, const core::Placed&
     if (core::animalReady(p)) {
         const std::string product = core::productOf(p, *row);
         if (!product.empty()) gfx::blit(canvas, gfx::icon(gfx::itemIcon(product)), ix, iy);
-    } else if (core::animalHungry(p, room.now) && blinkOn && row->feeds[0] && *row->feeds[0]) {
+    } else if (core::animalHungry(p, f.now) && blinkOn && row->feeds[0] && *row->feeds[0]) {
         gfx::blitTinted(canvas, gfx::icon(gfx::itemIcon(row->feeds[0])), ix, iy, 0xffd7d2dc);
     }
 }
 
 // Lying on its back: the standing picture turned upside down, legs kicking.
-void drawKnockedOut(Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant) {
-    const Crit& c = room.animals.crits[i];
-    gfx::Canvas& s = scratchCanvas(room.drawing);
-    gfx::drawCritter(s, p.id, 160, 120, c.faceLeft, room.t, 0, gfx::kResting, variant);
+void drawKnockedOut(const RoomFrame& f, const Animals& animals, RoomDrawing& drawing, gfx::Canvas& canvas,
+                    const core::Placed& p, size_t i, int variant) {
+    const Crit& c = animals.crits[i];
+    gfx::Canvas& s = scratchCanvas(drawing);
+    gfx::drawCritter(s, p.id, 160, 120, c.faceLeft, f.t, 0, gfx::kResting, variant);
     int top = -1;
     for (int r = 60; r <= 119 && top < 0; ++r)
         for (int col = 120; col <= 199; ++col)
@@ -491,7 +517,7 @@ void drawKnockedOut(Room& room, gfx::Canvas& canvas, const core::Placed& p, size
             }
     if (top < 0) return;
     const int x = static_cast<int>(std::lround(c.x));
-    const bool kick = frac(6 * room.t) < 0.5;
+    const bool kick = frac(6 * f.t) < 0.5;
     for (int r = top; r <= 119; ++r) {
         const int dy = p.y - 1 - (r - top);
         const int shift = (r >= 117 && kick) ? 1 : 0;
@@ -503,7 +529,7 @@ void drawKnockedOut(Room& room, gfx::Canvas& canvas, const core::Placed& p, size
     }
     const int feet = p.y - 1 - (119 - top);
     for (int k = 0; k < 3; ++k) {
-        const double a = 2.094 * k + 5 * room.t;
+        const double a = 2.094 * k + 5 * f.t;
         const int sx = x + static_cast<int>(std::lround(7 * std::cos(a)));
         const int sy = feet - 3 + static_cast<int>(std::lround(2 * std::sin(a)));
         canvas.pset(sx, sy, 0xfff7d154);
@@ -514,7 +540,7 @@ void drawKnockedOut(Room& room, gfx::Canvas& canvas, const core::Placed& p, size
     }
     const double front = c.faceLeft ? -1 : 1;
     for (int k = 0; k < 3; ++k) {
-        const double L = frac(k / 3.0 + 0.55 * room.t + 0.37 * static_cast<double>(i));
+        const double L = frac(k / 3.0 + 0.55 * f.t + 0.37 * static_cast<double>(i));
         floatingZ(canvas, x + front * (4 + 13 * L + 1.5 * std::sin(6.3 * L)), feet - 6 - 20 * L, L);
     }
 }

@@ -13,10 +13,16 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
 struct RoomFrame;
+class RoomServices;
 struct Activity;
 struct Handling;
+struct Household;
+struct Particles;
+struct PetSigns;
+struct PetWalk;
+struct RoomDrawing;
+struct RoomWeather;
 
 // Live state of one placed piece of the current room.
 struct Crit {
@@ -87,45 +93,57 @@ int companionOf(size_t i);
 
 // ---- the frame ----
 
-// One frame of every animal in the room shown.
-void updateCritters(const RoomFrame& f, Room& room, double dt);
+// One frame of every animal in the room shown. The pet may start playing
+// with one (the activity, and what starting one ends: a trick's hold, the
+// potty trip); naps look for sunbeams and warmth.
+void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+                    Household& hold, PetSigns& signs, const Handling& hand, Particles& fx,
+                    const RoomWeather& climate, const RoomDrawing& drawing, double dt);
 // Ends the fetch when its dog or ball is gone.
 void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces);
 // One frame of animal i.
-void critterStep(const RoomFrame& f, Room& room, size_t i, double dt);
+void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
+                 Household& hold, PetSigns& signs, const Handling& hand, Particles& fx,
+                 const RoomWeather& climate, const RoomDrawing& drawing, size_t i, double dt);
 // The pet's garlic breath freezes or chases off animal i; true when it did.
-bool garlicScare(const RoomFrame& f, Room& room, size_t i);
+bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i);
 // Animal i settles beside the sleeping pet's bed.
-void nearSleeper(const RoomFrame& f, Room& room, size_t i, double dt);
+void nearSleeper(const RoomFrame& f, RoomServices& s, Animals& animals, const Handling& hand, size_t i, double dt);
 // A hungry animal i walks to the pet bowl.
-void toBowl(Room& room, size_t i, double dt, double speed);
+void toBowl(RoomServices& s, Animals& animals, size_t i, double dt, double speed);
 
 // ---- the wander rules ----
 
 // Animal i picks what to walk to next: the ball, a companion or the pet.
-void wanderDecide(Room& room, size_t i);
+void wanderDecide(RoomServices& s, Animals& animals, const PetWalk& walk, const Handling& hand, size_t i);
 // Animal i walks and, once there, kicks, greets or lingers.
-void wander(Room& room, const core::Pet& pet, size_t i, double dt, double speed);
+void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+            PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i, double dt, double speed);
 // Animal i kicks the ball it walked to.
-void kickBall(Room& room, size_t i);
+void kickBall(RoomServices& s, Animals& animals, size_t i);
 // Animal i greets the companion it walked to.
-void greetCompanion(Room& room, size_t i);
+void greetCompanion(RoomServices& s, Animals& animals, size_t i);
 // Animal i greets the pet, which may play with it.
-void greetPet(Room& room, const core::Pet& pet, size_t i);
+void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+              PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i);
 
 // ---- voices and drawing ----
 
 // The voice of an animal kind.
-void critterSound(Room& room, const std::string& id);
+void critterSound(RoomServices& s, const std::string& id);
 // The drawn pose of animal i (a gfx pose number).
 int critPose(const Animals& animals, const Handling& hand, const Activity& activity, const core::Pet& pet, size_t i);
 // Draws animal i of the room shown, with its hints.
-void drawCritterAt(Room& room, gfx::Canvas& canvas, size_t i);
+void drawCritterAt(const RoomFrame& f, const Animals& animals, const Handling& hand, const Activity& activity,
+                   RoomDrawing& drawing, gfx::Canvas& canvas, size_t i);
 // The Zs rising over sleeping livestock.
-void drawSleepZ(const Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
+void drawSleepZ(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i,
+                bool young);
 // A hungry house pet's bowl, a livestock animal's dust, product or feed.
-void drawCritterHints(const Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, bool young);
+void drawCritterHints(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i,
+                      bool young);
 // An animal knocked out by a ball: on its back, stars and Zs.
-void drawKnockedOut(Room& room, gfx::Canvas& canvas, const core::Placed& p, size_t i, int variant);
+void drawKnockedOut(const RoomFrame& f, const Animals& animals, RoomDrawing& drawing, gfx::Canvas& canvas,
+                    const core::Placed& p, size_t i, int variant);
 
 }  // namespace app

@@ -1,11 +1,20 @@
 // Balls as physical toys (flight, bounces, rolling, walls, bonks on animal
 // heads, the toilet), the easing of every piece's live values, animals that
 // land after being lifted, and the door bell that calls the dogs.
+#include "app/room/room_balls.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_walk.h"
 #include "core/decor.h"
 #include "core/house.h"
 #include "core/livestock.h"
@@ -31,7 +40,7 @@ bool animalId(const std::string& id) {
 
 double bowlX(const core::Placed& toilet) { return toilet.flip ? toilet.x + 2 : toilet.x - 2; }
 
-void putDown(Room::Crit& c, const core::Placed& p) {
+void putDown(Crit& c, const core::Placed& p) {
     c.x = p.x;
     c.vx = c.z = c.vz = 0;
 }
@@ -46,14 +55,15 @@ bool ballFree(const Handling& hand, size_t i) {
     return true;
 }
 
-void updateBalls(Room& room, double dt) {
+void updateBalls(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx,
+                 const Handling& hand, double dt) {
     core::Game& game = store::game();
-    syncCritters(room.animals, game);
+    syncCritters(animals, game);
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     std::vector<core::Placed>& pieces = it->second;
-    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i) {
-        Crit& c = room.animals.crits[i];
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
+        Crit& c = animals.crits[i];
         const core::Placed& p = pieces[i];
         const double target = p.state != 0 ? 1 : 0;
         if (c.onBlend < 0) c.onBlend = target;
@@ -62,23 +72,24 @@ void updateBalls(Room& room, double dt) {
         if (core::isPlayground(p.id) && p.id != "blocks" && p.id != "rings" && !c.held) c.angle *= std::exp(-2 * dt);
         if (p.id == "ball") {
             c.hop = std::max(0.0, c.hop - dt);
-            if (room.hand.editMode || p.state == 1) putDown(c, p);
-            else moveBall(room, i, true, dt);
+            if (hand.editMode || p.state == 1) putDown(c, p);
+            else moveBall(f, s, animals, walk, fx, hand, i, true, dt);
         } else if (animalId(p.id)) {
-            if (room.hand.editMode) putDown(c, p);
-            else moveBall(room, i, false, dt);
+            if (hand.editMode) putDown(c, p);
+            else moveBall(f, s, animals, walk, fx, hand, i, false, dt);
         }
     }
 }
 
-void moveBall(Room& room, size_t i, bool ball, double dt) {
-    Crit& c = room.animals.crits[i];
-    if (critGrabbed(room.hand, i) || c.held) return;
+void moveBall(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx,
+              const Handling& hand, size_t i, bool ball, double dt) {
+    Crit& c = animals.crits[i];
+    if (critGrabbed(hand, i) || c.held) return;
     auto& pieces = store::game().house[store::game().here];
     if (ball && c.aimAt >= 0) {
         const size_t a = static_cast<size_t>(c.aimAt);
-        if (a < room.animals.crits.size() && a < pieces.size() && animalId(pieces[a].id)) {
-            if (std::fabs(c.x - room.animals.crits[a].x) < 7 && c.z < 12) bonk(room, i, a);
+        if (a < animals.crits.size() && a < pieces.size() && animalId(pieces[a].id)) {
+            if (std::fabs(c.x - animals.crits[a].x) < 7 && c.z < 12) bonk(f, s, animals, walk, i, a);
             else if (std::fabs(c.vx) < 25) c.aimAt = -1;
         } else {
             c.aimAt = -1;
@@ -88,7 +99,7 @@ void moveBall(Room& room, size_t i, bool ball, double dt) {
         c.vz -= kGravity * dt;
         const double z = c.z + c.vz * dt;
         if (z > 0) c.z = z;
-        else if (landBall(room, i, ball)) return;
+        else if (landBall(f, s, animals, walk, fx, i, ball)) return;
     }
     if (!ball || c.vx == 0) return;
     c.x += c.vx * dt;
@@ -97,22 +108,23 @@ void moveBall(Room& room, size_t i, bool ball, double dt) {
     if (c.x < kWallLeft) {
         c.x = kWallLeft;
         c.vx = 0.7 * std::fabs(c.vx);
-        room.sfx(Sfx::Bump, 1.9, 0.0);
+        s.sfx(Sfx::Bump, 1.9, 0.0);
     } else if (c.x > kWallRight) {
         c.x = kWallRight;
         c.vx = -0.7 * std::fabs(c.vx);
-        room.sfx(Sfx::Bump, 1.9, 0.0);
+        s.sfx(Sfx::Bump, 1.9, 0.0);
     }
     pieces[i].x = static_cast<int>(std::lround(c.x));
     if (std::fabs(c.vx) < 3 && c.z <= 0) {
         c.vx = 0;
-        room.storeGame();
+        s.storeGame();
     }
 }
 
 // Touchdown at z 0; true when the ball is gone into a toilet.
-bool landBall(Room& room, size_t i, bool ball) {
-    Crit& c = room.animals.crits[i];
+bool landBall(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx, size_t i,
+              bool ball) {
+    Crit& c = animals.crits[i];
     auto& pieces = store::game().house[store::game().here];
     c.z = 0;
     if (ball) {
@@ -120,13 +132,13 @@ bool landBall(Room& room, size_t i, bool ball) {
             c.toToilet = false;
             for (const core::Placed& p : pieces)
                 if (p.id == "toilet" && std::fabs(bowlX(p) - c.x) <= 14) {
-                    intoToilet(room, i, p, bowlX(p));
+                    intoToilet(f, s, animals, walk, fx, i, p, bowlX(p));
                     return true;
                 }
         }
         if (c.vz < -70) {
             c.vz = -0.5 * c.vz;
-            room.sfx(Sfx::Bump, 1.8, 0.0);
+            s.sfx(Sfx::Bump, 1.8, 0.0);
             return false;
         }
         c.vz = 0;
@@ -134,101 +146,102 @@ bool landBall(Room& room, size_t i, bool ball) {
         pieces[i].x = static_cast<int>(std::lround(c.x));
     } else {
         if (c.vz < -40) {
-            critterSound(room, pieces[i].id);
+            critterSound(s, pieces[i].id);
             c.hop = 0.8;
         }
         c.vz = 0;
     }
-    if (c.vx == 0) room.storeGame();
+    if (c.vx == 0) s.storeGame();
     return false;
 }
 
-void bonk(Room& room, size_t b, size_t a) {
+void bonk(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, size_t b, size_t a) {
     const core::Game& game = store::game();
     const core::Placed& animal = game.room()[a];
-    Crit& hit = room.animals.crits[a];
+    Crit& hit = animals.crits[a];
     hit.walking = false;
     hit.tx = hit.x;
     hit.hop = 0;
     hit.buddy = -1;
     hit.freeze = 4.5;
-    Crit& ball = room.animals.crits[b];
+    Crit& ball = animals.crits[b];
     ball.vz = 110;
     ball.vx = -0.35 * ball.vx;
     ball.z = std::max(1.0, ball.z);
     ball.aimAt = -1;
-    room.sfx(Sfx::Boing, 1.2, 0.0);
-    room.sfx(Sfx::WoodKnock, 1.4, 0.05);
-    critterSound(room, animal.id);
-    room.burst(PartKind::Star, 6, hit.x, animal.y - 14.0, 12, 18);
-    if (room.app) room.app->say(fmt(i18n::T("ball.bonk"), critName(animal).c_str()), 2.6);
-    if (room.walk.reaction == 0) {
-        room.walk.reaction = 6;
-        room.walk.reactionT = 0.7;
+    s.sfx(Sfx::Boing, 1.2, 0.0);
+    s.sfx(Sfx::WoodKnock, 1.4, 0.05);
+    critterSound(s, animal.id);
+    s.burst(PartKind::Star, 6, hit.x, animal.y - 14.0, 12, 18);
+    f.app.say(fmt(i18n::T("ball.bonk"), critName(animal).c_str()), 2.6);
+    if (walk.reaction == 0) {
+        walk.reaction = 6;
+        walk.reactionT = 0.7;
     }
-    room.sfx(Sfx::Squeak, pitch(game.pet), 0.25);
+    s.sfx(Sfx::Squeak, pitch(game.pet), 0.25);
 }
 
-void intoToilet(Room& room, size_t b, const core::Placed& toilet, double bowl) {
+void intoToilet(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx, size_t b,
+                const core::Placed& toilet, double bowl) {
     core::Game& game = store::game();
     core::Placed& piece = game.house[game.here][b];
-    Crit& c = room.animals.crits[b];
+    Crit& c = animals.crits[b];
     piece.state = 1;
     piece.x = static_cast<int>(std::lround(bowl));
     c.vx = c.z = c.vz = 0;
     c.x = bowl;
     for (int k = 0; k < 9; ++k)
-        addParticle(room.fx, {bowl, toilet.y - 14.0, (k - 4) * 9.0, (k % 3) * 18.0 + 40, 0.7, 0.7, PartKind::Droplet});
-    room.sfx(Sfx::Splash, 1.1, 0.0);
-    room.sfx(Sfx::Giggle, pitch(game.pet), 0.35);
-    if (room.walk.reaction == 0) {
-        room.walk.reaction = 7;
-        room.walk.reactionT = 0.8;
+        addParticle(fx, {bowl, toilet.y - 14.0, (k - 4) * 9.0, (k % 3) * 18.0 + 40, 0.7, 0.7, PartKind::Droplet});
+    s.sfx(Sfx::Splash, 1.1, 0.0);
+    s.sfx(Sfx::Giggle, pitch(game.pet), 0.35);
+    if (walk.reaction == 0) {
+        walk.reaction = 7;
+        walk.reactionT = 0.8;
     }
-    if (room.app) room.app->say(i18n::T("ball.toilet"), 3.0);
+    f.app.say(i18n::T("ball.toilet"), 3.0);
     logline("INFO", "ball landed in the toilet");
-    room.storeGame();
+    s.storeGame();
 }
 
-bool fishBallOut(Room& room, const core::Placed& toilet) {
+bool fishBallOut(RoomServices& s, Animals& animals, Particles& fx, const core::Placed& toilet) {
     core::Game& game = store::game();
-    syncCritters(room.animals, game);
+    syncCritters(animals, game);
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return false;
     std::vector<core::Placed>& pieces = it->second;
     const double bowl = bowlX(toilet);
     const int toiletY = toilet.y;  // the toilet lives in the same list
-    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         core::Placed& p = pieces[i];
         if (p.id != "ball" || p.state != 1 || std::fabs(p.x - bowl) > 3) continue;
-        Crit& c = room.animals.crits[i];
+        Crit& c = animals.crits[i];
         p.state = 0;
         c.vx = bowl > 159 ? -70 : 70;
         c.z = 12;
         c.vz = 210;
         c.x = p.x;
         for (int k = 0; k < 10; ++k)
-            addParticle(room.fx, {c.x, toiletY - 14.0, (k - 5) * 11.0, (k % 4) * 16.0 + 60, 0.8, 0.8, PartKind::Droplet});
-        room.sfx(Sfx::Splash, 1.3, 0.0);
-        room.sfx(Sfx::Bump, 1.7, 0.2);
+            addParticle(fx, {c.x, toiletY - 14.0, (k - 5) * 11.0, (k % 4) * 16.0 + 60, 0.8, 0.8, PartKind::Droplet});
+        s.sfx(Sfx::Splash, 1.3, 0.0);
+        s.sfx(Sfx::Bump, 1.7, 0.2);
         logline("INFO", "ball fished out of the toilet");
-        room.storeGame();
+        s.storeGame();
         return true;
     }
     return false;
 }
 
-void ringBell(Room& room, double delay) {
-    room.sfx(Sfx::DoorBell, 1.0, delay);
+void ringBell(RoomServices& s, Animals& animals, const Handling& hand, double delay) {
+    s.sfx(Sfx::DoorBell, 1.0, delay);
     const core::Game& game = store::game();
-    if (room.hand.editMode || game.pet.asleep || outdoor() || core::roomLevel(game.here) != 0) return;
-    syncCritters(room.animals, game);
+    if (hand.editMode || game.pet.asleep || outdoor() || core::roomLevel(game.here) != 0) return;
+    syncCritters(animals, game);
     const auto& pieces = game.room();
-    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const std::string& id = pieces[i].id;
         if (!animalId(id) || core::isLivestock(id)) continue;
-        Crit& c = room.animals.crits[i];
-        if (c.held || c.freeze > 0 || critGrabbed(room.hand, i) || c.z > 0 || c.life == 3) continue;
+        Crit& c = animals.crits[i];
+        if (c.held || c.freeze > 0 || critGrabbed(hand, i) || c.z > 0 || c.life == 3) continue;
         if (core::isDog(id)) {
             c.life = 4;
             c.buddy = -1;

@@ -9,24 +9,32 @@ namespace core { struct Placed; }
 
 namespace app {
 
-class Room;
+struct RoomFrame;
+class RoomServices;
+struct Animals;
 struct Handling;
+struct Particles;
+struct PetWalk;
 
 // Ball i lies free on the floor, within the pet's reach.
 bool ballFree(const Handling& hand, size_t i);
 // One frame of every piece's live values, the balls and the lifted animals.
-void updateBalls(Room& room, double dt);
+// A bonk or a splash makes the pet react.
+void updateBalls(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx,
+                 const Handling& hand, double dt);
 // One frame of the flight or roll of piece i, a ball or a dropped animal.
-void moveBall(Room& room, size_t i, bool ball, double dt);
+void moveBall(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx,
+              const Handling& hand, size_t i, bool ball, double dt);
 // Touchdown at z 0; true when the ball is gone into a toilet.
-bool landBall(Room& room, size_t i, bool ball);
+bool landBall(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx, size_t i, bool ball);
 // The ball hits the animal on the head; it is knocked out for a while.
-void bonk(Room& room, size_t ball, size_t animal);
+void bonk(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, size_t ball, size_t animal);
 // The ball lands in the toilet's bowl.
-void intoToilet(Room& room, size_t ball, const core::Placed& toilet, double bowlX);
+void intoToilet(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx, size_t ball,
+                const core::Placed& toilet, double bowlX);
 // A ball in this toilet jumps out; true when there was one.
-bool fishBallOut(Room& room, const core::Placed& toilet);
+bool fishBallOut(RoomServices& s, Animals& animals, Particles& fx, const core::Placed& toilet);
 // The door bell rings after delay; the dogs run to the door.
-void ringBell(Room& room, double delay);
+void ringBell(RoomServices& s, Animals& animals, const Handling& hand, double delay);
 
 }  // namespace app

@@ -9,8 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_care.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_lift.h"
+#include "app/room/room_seeds.h"
+#include "app/room/room_services.h"
+#include "app/room/room_taps.h"
 #include "app/ui.h"
+#include "app/window.h"
 #include "core/decor.h"
 #include "core/family.h"
 #include "core/housepets.h"
@@ -55,22 +64,22 @@ int pointerX(const App& app) { return app.mouseX + ui::viewOx() - ui::curOx(); }
 int pointerY(const App& app) { return app.mouseY + ui::viewOy() - ui::curOy(); }
 
 // The animal the tag names, or null when no tag shows.
-const core::Placed* shownTag(const Room& room, const std::vector<core::Placed>& pieces) {
-    const Animals& a = room.animals;
-    if (a.tagIndex < 0 || static_cast<size_t>(a.tagIndex) >= pieces.size() || a.tagUntil <= room.t) return nullptr;
+const core::Placed* shownTag(const RoomFrame& f, const Animals& a, const std::vector<core::Placed>& pieces) {
+    if (a.tagIndex < 0 || static_cast<size_t>(a.tagIndex) >= pieces.size() || a.tagUntil <= f.t) return nullptr;
     const core::Placed& p = pieces[static_cast<size_t>(a.tagIndex)];
     return isAnimalPiece(p.id) ? &p : nullptr;
 }
 
-bool tagHidden(const Room& room) {
-    return room.care.feedOpen || room.sowing.seedsOpen || room.care.careMore || room.animals.cardIndex >= 0 ||
-           room.hold.lootState == 3 || room.hold.nestAskOpen || room.lift.liftInside;
+bool tagHidden(const Animals& animals, const CareBar& care, const SowingPanel& sowing, const Household& hold,
+               const Lift& lift) {
+    return care.feedOpen || sowing.seedsOpen || care.careMore || animals.cardIndex >= 0 ||
+           hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
 }
 
 // The first animal under the pointer, in list order; -1 none.
-int animalUnder(const Room& room, const std::vector<core::Placed>& pieces, int x, int y) {
-    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i)
-        if (isAnimalPiece(pieces[i].id) && onAnimal(pieces[i], room.animals.crits[i].x, x, y, false))
+int animalUnder(const Animals& animals, const std::vector<core::Placed>& pieces, int x, int y) {
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i)
+        if (isAnimalPiece(pieces[i].id) && onAnimal(pieces[i], animals.crits[i].x, x, y, false))
             return static_cast<int>(i);
     return -1;
 }
@@ -134,9 +143,9 @@ const char* animalHint(const RoomFrame& f, const std::vector<core::Placed>& piec
     return hint;
 }
 
-CardText cardText(const RoomFrame& f, const Room& room, const std::vector<core::Placed>& pieces, size_t i) {
+CardText cardText(const RoomFrame& f, const Animals& animals, const std::vector<core::Placed>& pieces, size_t i) {
     CardText out;
-    if (room.animals.renaming) return out;
+    if (animals.renaming) return out;
     if (const char* hint = animalHint(f, pieces, i)) out.hints = gfx::wrap(i18n::T(hint), kHintWidth);
     if (const core::LivestockDef* row = core::findLivestock(pieces[i].id))
         out.eats = ui::fitName(fmt(i18n::T("animal.eats"), feedNames(*row).c_str()), kHintWidth);
@@ -186,17 +195,16 @@ void closeCard(Animals& a) {
 }
 
 // After the animal left the room: every animal restarts from its saved place.
-void closeAfterChange(Room& room) {
-    Animals& a = room.animals;
+void closeAfterChange(Animals& a) {
     closeCard(a);
     a.crits.clear();
     a.critIds.clear();
     a.tagIndex = -1;
 }
 
-void drawRename(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Placed& p, size_t i, int H) {
+void drawRename(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const core::Placed& p, size_t i,
+                int H) {
     App& app = f.app;
-    Animals& a = room.animals;
     gfx::textCentered(c, 172, 32, i18n::T("animal.rename"), kInk);
     if (!app.text.empty()) a.nameBuffer = core::typedName(a.nameBuffer + app.text);
     if (app.hit(Key::Backspace) && !a.nameBuffer.empty()) a.nameBuffer = ui::dropLastChar(a.nameBuffer);
@@ -214,70 +222,68 @@ void drawRename(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Plac
         piece.name = core::cleanName(a.nameBuffer);
         a.renaming = false;
         logline("INFO", "animal renamed: " + piece.id);
-        room.sfx(Sfx::Success);
-        room.storeGame();
+        s.sfx(Sfx::Success);
+        s.storeGame();
         return;
     }
     if (ui::button(app, c, 164, H + 6, 72, 14, i18n::T("common.close")) || app.hit(Key::Back)) {
         a.renaming = false;
-        room.sfx(Sfx::Back);
+        s.sfx(Sfx::Back);
     }
 }
 
-void packAnimal(const RoomFrame& f, Room& room, const core::Placed& p, size_t i) {
+void packAnimal(const RoomFrame& f, RoomServices& s, Animals& animals, const core::Placed& p, size_t i) {
     if (core::isLivestock(p.id) && core::animalYoung(p, f.now)) {
         f.app.say(i18n::T("farm.young"), 2.0);
-        room.sfx(Sfx::Denied);
+        s.sfx(Sfx::Denied);
         return;
     }
     const std::string name = critName(p);
-    const std::string id = room.animals.cardId;
+    const std::string id = animals.cardId;
     core::packPlaced(f.game, f.game.here, i, f.now);
-    room.sfx(Sfx::Back);
+    s.sfx(Sfx::Back);
     logline("INFO", "animal packed: " + id);
     f.app.say(fmt(i18n::T("animal.packed"), name.c_str()), 2.2);
-    closeAfterChange(room);
-    room.storeGame();
+    closeAfterChange(animals);
+    s.storeGame();
 }
 
 // A costly button: the first tap asks, a second within 3 s does it.
-bool confirmed(Room& room, int which) {
-    Animals& a = room.animals;
+bool confirmed(const RoomFrame& f, RoomServices& s, Animals& a, int which) {
     if (a.confirm == which) return true;
     a.confirm = which;
-    a.confirmUntil = room.t + 3;
-    room.sfx(Sfx::Tick);
+    a.confirmUntil = f.t + 3;
+    s.sfx(Sfx::Tick);
     return false;
 }
 
-void sellAnimal(const RoomFrame& f, Room& room, const core::Placed& p, size_t i) {
-    if (!confirmed(room, 1)) return;
+void sellAnimal(const RoomFrame& f, RoomServices& s, Animals& animals, const core::Placed& p, size_t i) {
+    if (!confirmed(f, s, animals, 1)) return;
     const std::string name = critName(p);
-    const std::string id = room.animals.cardId;
+    const std::string id = animals.cardId;
     const int coins = core::sellPlaced(f.game, f.game.here, i);
-    room.sfx(Sfx::Coin);
+    s.sfx(Sfx::Coin);
     logline("INFO", "animal sold: " + id);
     f.app.say(fmt(i18n::T("animal.sold"), name.c_str(), coins), 2.2);
-    closeAfterChange(room);
-    room.storeGame();
+    closeAfterChange(animals);
+    s.storeGame();
 }
 
-void thinOut(const RoomFrame& f, Room& room, const Herd& herd) {
-    if (!confirmed(room, 2)) return;
-    const std::string id = room.animals.cardId;
+void thinOut(const RoomFrame& f, RoomServices& s, Animals& animals, const Herd& herd) {
+    if (!confirmed(f, s, animals, 2)) return;
+    const std::string id = animals.cardId;
     int sold = 0;
     const int coins = core::thinHerd(f.game, f.game.here, id, herd.keep, &sold);
-    room.sfx(Sfx::Coin);
+    s.sfx(Sfx::Coin);
     logline("INFO", "herd thinned: " + id + " x" + std::to_string(sold));
     f.app.say(fmt(i18n::T("animal.thinned"), sold, coins), 2.2);
-    closeAfterChange(room);
-    room.storeGame();
+    closeAfterChange(animals);
+    s.storeGame();
 }
 
-void drawFront(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Placed& p, size_t i, const CardText& text,
-               const Herd& herd, int extra, int H) {
+void drawFront(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const core::Placed& p, size_t i,
+               const CardText& text, const Herd& herd, int extra, int H) {
     App& app = f.app;
-    Animals& a = room.animals;
     const bool livestock = core::isLivestock(p.id);
     gfx::textCentered(c, 172, 32, critName(p), kInk);
     std::string second = p.name.empty() ? std::string() : kindName(p.id);
@@ -291,18 +297,18 @@ void drawFront(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Place
     if (ui::button(app, c, 90, extra + 58, 140, 14, i18n::T("animal.rename"))) {
         a.renaming = true;
         a.nameBuffer = p.name;
-        room.sfx(Sfx::Tick);
+        s.sfx(Sfx::Tick);
         return;
     }
     if (!core::isPony(p.id)) {
         if (ui::button(app, c, 90, extra + 75, 140, 14, i18n::T("animal.pack"))) {
-            packAnimal(f, room, p, i);
+            packAnimal(f, s, a, p, i);
             return;
         }
         const std::string sell =
             a.confirm == 1 ? i18n::T("animal.sure") : fmt(i18n::T("animal.sell"), core::placedSellValue(p));
         if (ui::button(app, c, 90, extra + 92, 140, 14, sell, true, a.confirm == 1)) {
-            sellAnimal(f, room, p, i);
+            sellAnimal(f, s, a, p, i);
             return;
         }
     }
@@ -311,13 +317,13 @@ void drawFront(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Place
                                                 : fmt(i18n::T("animal.thin"), herd.size - herd.thin,
                                                       core::placedSellValue(p) * herd.thin);
         if (ui::button(app, c, 90, extra + 109, 140, 14, thin, true, a.confirm == 2)) {
-            thinOut(f, room, herd);
+            thinOut(f, s, a, herd);
             return;
         }
     }
     if (ui::button(app, c, 120, H + 8, 80, 14, i18n::T("common.close")) || app.hit(Key::Back)) {
         closeCard(a);
-        room.sfx(Sfx::Back);
+        s.sfx(Sfx::Back);
     }
 }
 
@@ -350,43 +356,44 @@ Rect tagRect(const Animals& animals, const core::Game& game, size_t i) {
     return {x, y, w, 12};
 }
 
-void drawAnimalTag(const RoomFrame& f, Room& room, gfx::Canvas& c) {
-    Animals& a = room.animals;
-    syncCritters(room.animals, f.game);
-    if (tagHidden(room)) return;
+void drawAnimalTag(const RoomFrame& f, Animals& animals, const CareBar& care, const SowingPanel& sowing,
+                   const Household& hold, const Lift& lift, gfx::Canvas& c) {
+    Animals& a = animals;
+    syncCritters(animals, f.game);
+    if (tagHidden(animals, care, sowing, hold, lift)) return;
     const auto& pieces = f.game.room();
     App& app = f.app;
     const int x = pointerX(app), y = pointerY(app);
     if (app.mouseX >= 0) {
-        if (shownTag(room, pieces)) {
-            const Rect r = tagRect(room.animals, f.game, static_cast<size_t>(a.tagIndex));
+        if (shownTag(f, animals, pieces)) {
+            const Rect r = tagRect(animals, f.game, static_cast<size_t>(a.tagIndex));
             if (ui::inside(app, r.x, r.y, r.w, r.h)) {
-                a.tagUntil = std::max(a.tagUntil, room.t + 0.8);
+                a.tagUntil = std::max(a.tagUntil, f.t + 0.8);
                 app.hover = 1;
             }
         }
-        const int under = animalUnder(room, pieces, x, y);
+        const int under = animalUnder(animals, pieces, x, y);
         if (under >= 0) {
             if (under != a.tagIndex) a.tagUntil = 0;
             a.tagIndex = under;
-            a.tagUntil = std::max(a.tagUntil, room.t + 1.2);
+            a.tagUntil = std::max(a.tagUntil, f.t + 1.2);
         }
     }
-    const core::Placed* p = shownTag(room, pieces);
+    const core::Placed* p = shownTag(f, animals, pieces);
     if (!p) return;
-    const Rect r = tagRect(room.animals, f.game, static_cast<size_t>(a.tagIndex));
+    const Rect r = tagRect(animals, f.game, static_cast<size_t>(a.tagIndex));
     const bool hot = app.mouseX >= 0 && ui::inside(app, r.x, r.y, r.w, r.h);
     ui::panel(c, r.x, r.y, r.w, r.h, hot ? 0xffffd3dc : 0xfffff7e8);
     gfx::text(c, r.x + 3, r.y + 1, critName(*p), p->name.empty() ? kMuted : kInk);
     for (int dy : {3, 6, 9}) c.fill(r.x + r.w - 7, r.y + dy, 2, 2, 0xff6a4596);
 }
 
-bool openAnimalCard(const RoomFrame& f, Room& room) {
-    Animals& a = room.animals;
+bool openAnimalCard(const RoomFrame& f, RoomServices& s, Animals& animals) {
+    Animals& a = animals;
     const auto& pieces = f.game.room();
-    if (!shownTag(room, pieces) || static_cast<size_t>(a.tagIndex) >= a.crits.size()) return false;
+    if (!shownTag(f, animals, pieces) || static_cast<size_t>(a.tagIndex) >= a.crits.size()) return false;
     const size_t i = static_cast<size_t>(a.tagIndex);
-    const Rect r = tagRect(room.animals, f.game, i);
+    const Rect r = tagRect(animals, f.game, i);
     if (!ui::inside(f.app, r.x, r.y, r.w, r.h)) return false;
     consumeTap(f.app);
     a.cardIndex = a.tagIndex;
@@ -394,13 +401,13 @@ bool openAnimalCard(const RoomFrame& f, Room& room) {
     a.renaming = false;
     a.confirm = 0;
     a.crits[i].hop = 1;
-    critterSound(room, a.cardId);
-    room.sfx(Sfx::Tick);
+    critterSound(s, a.cardId);
+    s.sfx(Sfx::Tick);
     return true;
 }
 
-void drawAnimalCard(const RoomFrame& f, Room& room, gfx::Canvas& c) {
-    Animals& a = room.animals;
+void drawAnimalCard(const RoomFrame& f, RoomServices& s, Animals& animals, gfx::Canvas& c) {
+    Animals& a = animals;
     const auto& pieces = f.game.room();
     if (a.cardIndex < 0) return;
     const size_t i = static_cast<size_t>(a.cardIndex);
@@ -412,15 +419,15 @@ void drawAnimalCard(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     const core::Placed p = pieces[i];
     c.dim(0.5);
     const Herd herd = herdOf(f.game, p.id);
-    CardText text = cardText(f, room, pieces, i);
+    CardText text = cardText(f, animals, pieces, i);
     fitHints(text, herd, core::isPony(p.id));
     const int extra = textExtra(text);
     const int H = a.renaming ? 76 : cardHeight(text, herd, core::isPony(p.id));
     ui::panel(c, 70, kCardTop, 180, H, 0xfff7e3c4);
     gfx::drawDecorIcon(c, p.id, 88, 42, 26, 20, f.app.t);
-    if (a.confirm != 0 && room.t > a.confirmUntil) a.confirm = 0;
-    if (a.renaming) drawRename(f, room, c, p, i, H);
-    else drawFront(f, room, c, p, i, text, herd, extra, H);
+    if (a.confirm != 0 && f.t > a.confirmUntil) a.confirm = 0;
+    if (a.renaming) drawRename(f, s, a, c, p, i, H);
+    else drawFront(f, s, a, c, p, i, text, herd, extra, H);
     std::erase(f.app.keys, Key::Back);
     if (a.cardIndex >= 0) {
         f.app.clicked = false;

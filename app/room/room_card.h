@@ -9,10 +9,14 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
-struct Animals;
-struct Rect;
 struct RoomFrame;
+class RoomServices;
+struct Animals;
+struct CareBar;
+struct Household;
+struct Lift;
+struct Rect;
+struct SowingPanel;
 
 // How high above its feet an animal's tag stands: higher over the big ones
 // and over livestock with a product showing.
@@ -22,11 +26,13 @@ bool onAnimal(const core::Placed& piece, double liveX, int x, int y, bool tapped
 // The name tag of animal i of the room shown, over where it stands now.
 Rect tagRect(const Animals& animals, const core::Game& game, size_t i);
 
-// Picks the tag from the pointer, keeps it while pointed at, and draws it.
-void drawAnimalTag(const RoomFrame& f, Room& room, gfx::Canvas& c);
+// Picks the tag from the pointer, keeps it while pointed at, and draws it;
+// none while a panel, the loot, the nest question or the lift is open.
+void drawAnimalTag(const RoomFrame& f, Animals& animals, const CareBar& care, const SowingPanel& sowing,
+                   const Household& hold, const Lift& lift, gfx::Canvas& c);
 // A tap on the shown tag opens the card; true when it took the tap.
-bool openAnimalCard(const RoomFrame& f, Room& room);
+bool openAnimalCard(const RoomFrame& f, RoomServices& s, Animals& animals);
 // Draws and runs the open card; it takes every click of its frame.
-void drawAnimalCard(const RoomFrame& f, Room& room, gfx::Canvas& c);
+void drawAnimalCard(const RoomFrame& f, RoomServices& s, Animals& animals, gfx::Canvas& c);
 
 }  // namespace app

@@ -396,7 +396,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
     roomLight(f, animals, climate, c, sky, drawing.frameLights, t, barY);
 
-    if (!hand.editMode) drawAnimalTag(f, *this, c);
+    if (!hand.editMode) drawAnimalTag(f, animals, care, sowing, hold, lift, c);
 
     // 39-46: what lies under a modal panel sees no click and no key.
     const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
@@ -429,7 +429,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     }
 
     // 47-51: the modal panels, then the toast in front of everything.
-    drawAnimalCard(f, *this, c);
+    drawAnimalCard(f, s, animals, c);
     if (hold.lootState == 3) drawLootPanel(chests, hold, app, c);
     if (hold.nestAskOpen && game.nest.present && game.hasPet) drawNestAsk(f, *this, c);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)

@@ -194,7 +194,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             const int x =
                 item.index < room.animals.crits.size() ? static_cast<int>(room.animals.crits[item.index].x) : p.x;
             const bool mirrored = reflectBegin(drawing, c, x, 14, p.y);
-            drawCritterAt(room, c, item.index);
+            drawCritterAt(f, room.animals, room.hand, room.activity, room.drawing, c, item.index);
             if (mirrored) reflectEnd(drawing, c);
             break;
         }

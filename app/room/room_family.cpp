@@ -399,7 +399,8 @@ void partnerLeaves(const RoomFrame& f, Room& room, bool garlic) {
         room.burst(PartKind::Stink, 3, x0, 126, 8, 6);
         f.app.say(fmt(i18n::T(tookEgg ? "partner.garlic_egg" : "partner.garlic"), name.c_str()), 3.5);
     } else {
-        ringBell(room, 0);
+        RoomServices s = room.services();
+        ringBell(s, room.animals, room.hand, 0);
         f.app.say(fmt(i18n::T("partner.release"), name.c_str()), 3.5);
     }
 }

@@ -108,7 +108,9 @@ bool bath(PieceTap& tap) {
     return true;
 }
 
-bool toiletBall(PieceTap& tap) { return tap.piece.id == "toilet" && fishBallOut(bridgeRoom(tap.s), tap.piece); }
+bool toiletBall(PieceTap& tap) {
+    return tap.piece.id == "toilet" && fishBallOut(tap.s, tap.animals, bridgeRoom(tap.s).fx, tap.piece);
+}
 
 bool toiletFlush(PieceTap& tap) {
     if (tap.piece.id != "toilet") return false;
@@ -171,7 +173,8 @@ bool seat(PieceTap& tap) {
     if (!core::isSeat(tap.piece.id) || !tap.present) return false;
     bump(tap, 1);
     tap.s.sfx(Sfx::Boing, tap.j * 0.8);
-    startActivity(bridgeRoom(tap.s), Act::Play, tap.i);
+    startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+                  Act::Play, tap.i);
     return true;
 }
 
@@ -218,7 +221,9 @@ bool tv(PieceTap& tap) {
     const bool on = toggle(tap) == 0;
     tap.s.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
     const core::Pet& pet = tap.f.pet;
-    if (on && tap.present && !pet.sick && pet.energy >= 15) startActivity(bridgeRoom(tap.s), Act::Tv, tap.i);
+    if (on && tap.present && !pet.sick && pet.energy >= 15)
+        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+                      Act::Tv, tap.i);
     tap.s.storeGame();
     return true;
 }
@@ -232,7 +237,8 @@ bool hoop(PieceTap& tap) {
     if (b >= 0 && tap.present && ballFree(tap.hand, static_cast<size_t>(b)) && tap.activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
         tap.activity.shootNext = true;
-        startActivity(bridgeRoom(tap.s), Act::Ball, static_cast<size_t>(b));
+        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+                      Act::Ball, static_cast<size_t>(b));
     }
     return true;
 }
@@ -288,7 +294,9 @@ bool aquarium(PieceTap& tap) {
     tap.s.sfx(Sfx::Bubble, tap.j, 0.08);
     tap.s.sfx(Sfx::Bubble, 1.3, 0.2);
     burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
-    if (tap.present) startActivity(bridgeRoom(tap.s), Act::Look, tap.i);
+    if (tap.present)
+        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+                      Act::Look, tap.i);
     return true;
 }
 
@@ -297,7 +305,9 @@ bool mirror(PieceTap& tap) {
     bump(tap, 1);
     tap.s.sfx(Sfx::Chime, tap.j);
     burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
-    if (tap.present) startActivity(bridgeRoom(tap.s), Act::Look, tap.i);
+    if (tap.present)
+        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+                      Act::Look, tap.i);
     return true;
 }
 
@@ -360,7 +370,9 @@ bool plant(PieceTap& tap) {
     if (tap.piece.id != "plant") return false;
     bump(tap, 1);
     tap.s.sfx(Sfx::Rustle, tap.j);
-    if (tap.present && !tap.f.pet.sick) startActivity(bridgeRoom(tap.s), Act::Sniff, tap.i);
+    if (tap.present && !tap.f.pet.sick)
+        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+                      Act::Sniff, tap.i);
     return true;
 }
 

@@ -253,7 +253,7 @@ void startDrag(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& wal
         s.sfx(Sfx::Squeak, pitch(f.pet) * 1.15, 0);
         return;
     }
-    if (hand.grabKind == kAnimal) critterSound(bridgeRoom(s), pieces[hand.grabIdx].id);
+    if (hand.grabKind == kAnimal) critterSound(s, pieces[hand.grabIdx].id);
     if (activity.act != Act::None && activity.actPiece == hand.grabIdx) activity.act = Act::None;
 }
 

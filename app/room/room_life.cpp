@@ -1,36 +1,13 @@
-// Least forms of the pet's behaviour, the household life and grabbing:
-// enough for the room to run, walk and answer taps until
-// those areas bring their full rules.
-#include <SDL.h>
+// The household's local clock and where the pet's parents live.
+#include "app/room/room_life.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-
-#include "app/room/room.h"
-#include "app/screens.h"
-#include "app/switches.h"
-#include "app/ui.h"
-#include "core/decor.h"
-#include "core/house.h"
-#include "gfx/canvas.h"
-#include "gfx/decor.h"
-#include "gfx/pet.h"
-#include "i18n/i18n.h"
-#include "sound/sound.h"
+#include "app/app.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "core/game.h"
 #include "store/store.h"
 
 namespace app {
-
-// ---- activities and tricks ----
-
-// ---- animals and balls ----
-
-
-// ---- garden, forest, farm and care taps ----
-
-// ---- visitors, family, porch ----
 
 void porchTick(const RoomFrame& f, Household& hold) {
     App& app = f.app;
@@ -50,6 +27,5 @@ int homeParents() {
         if (g.died >= p1.died) return -1;
     return static_cast<int>(a);
 }
-
 
 }  // namespace app

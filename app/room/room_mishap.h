@@ -7,14 +7,20 @@ namespace core { struct Pet; }
 
 namespace app {
 
-class Room;
+class RoomServices;
+struct Activity;
+struct Animals;
+struct Handling;
+struct Particles;
+struct PetWalk;
 
 // True when the kick of the ball at index ball, in direction dir (+1 or -1),
 // sent it astray; the caller then stops kicking. anyStage lets a grown kicker
 // miss too (a visitor's kick).
-bool mishapKick(Room& room, const core::Pet& pet, size_t ball, int dir, bool anyStage);
+bool mishapKick(RoomServices& s, Activity& activity, Animals& animals, const Handling& hand, const core::Pet& pet,
+                size_t ball, int dir, bool anyStage);
 
 // Two drops flying off the pet's sides.
-void sweat(Room& room, const core::Pet& pet);
+void sweat(Particles& fx, const Activity& activity, const PetWalk& walk, const core::Pet& pet);
 
 }  // namespace app

@@ -180,7 +180,10 @@ bool tapCryingPet(const RoomFrame& f, Room& room) {
     return true;
 }
 
-bool tapAnimalTag(const RoomFrame& f, Room& room) { return openAnimalCard(f, room); }
+bool tapAnimalTag(const RoomFrame& f, Room& room) {
+    RoomServices s = room.services();
+    return openAnimalCard(f, s, room.animals);
+}
 
 bool tapAnimals(const RoomFrame& f, Room& room) {
     App& app = f.app;
@@ -195,9 +198,11 @@ bool tapAnimals(const RoomFrame& f, Room& room) {
         animals.crits[i].hop = 1.2;
         animals.tagIndex = static_cast<int>(i);
         animals.tagUntil = std::max(room.t + 3.5, animals.tagUntil);
-        critterSound(room, p.id);
+        RoomServices s = room.services();
+        critterSound(s, p.id);
         if (core::isLivestock(p.id)) farmClick(f, room, i);
-        else if (core::canPlay(pet)) startActivity(room, Act::Animal, i);
+        else if (core::canPlay(pet))
+            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Animal, i);
         return true;
     }
     return false;
@@ -222,14 +227,15 @@ bool tapToys(const RoomFrame& f, Room& room) {
             if (hoop && core::canPlay(pet)) {
                 sound::play(Sfx::Bump, 1.5);
                 room.activity.shootNext = true;
-                startActivity(room, Act::Ball, i);
+                startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, i);
                 return true;
             }
             c.hop = 0;
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * room.t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
-            if (!hoop && core::canPlay(pet)) startActivity(room, Act::Ball, i);
+            if (!hoop && core::canPlay(pet))
+                startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, i);
             return true;
         }
         if (!toyHit(f, p)) continue;
@@ -269,7 +275,7 @@ void toyAnswer(const RoomFrame& f, Room& room, size_t i) {
         return;
     }
     if (core::canPlay(pet)) {
-        startActivity(room, Act::Play, i);
+        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Play, i);
         return;
     }
     if (pet.asleep && !egg) app.say(fmt(i18n::T("msg.asleep"), name), 1.8);

@@ -73,7 +73,7 @@ bool firstFrame(Play& s) {
 }
 
 void say(Play& s, Sfx effect, double delay = 0) { s.svc.sfx(effect, s.voice, delay); }
-void animalVoice(Play& s) { critterSound(bridgeRoom(s.svc), s.piece.id); }
+void animalVoice(Play& s) { critterSound(s.svc, s.piece.id); }
 
 void animalHop(Play& s, double seconds) {
     if (s.animal && s.crit) s.crit->hop = seconds;

@@ -310,7 +310,7 @@ void seesawRide(Scene& s, double c, double o, double tilt) {
         other->x = other->tx = s.px - o;
         other->faceLeft = c == -1;
         other->z = (animal.y - s.py) + 11 + 22 * c * std::sin(tilt);
-        if (s.every(2.7)) critterSound(bridgeRoom(s.svc), animal.id);
+        if (s.every(2.7)) critterSound(s.svc, animal.id);
     }
 }
 
@@ -738,7 +738,7 @@ void repetitions(Scene& s, const Exercise& e, double sx, double* sy) {
     if (n != s.a.trickBeat) {
         s.a.trickBeat = n;
         s.sfx(e.trick == T::Row ? Sfx::Tap : Sfx::Clank, e.trick == T::Pullup ? 1.3 : 1.0);
-        sweat(bridgeRoom(s.svc), s.pet);
+        sweat(s.fx, s.a, s.w, s.pet);
     }
     switch (e.trick) {
     case T::Kettle:
@@ -769,7 +769,7 @@ void treadmill(Scene& s) {
     if (!s.timer(3.14 / k)) return;
     s.sfx(Sfx::Tap, 0.8 + 0.4 * speed);
     s.svc.burst(PartKind::Puff, 1, s.piece.flip ? s.w.petX + 8 : s.w.petX - 8, s.py - 7, 4, 3);
-    if (s.u() < 0.25) sweat(bridgeRoom(s.svc), s.pet);
+    if (s.u() < 0.25) sweat(s.fx, s.a, s.w, s.pet);
 }
 
 void punches(Scene& s, double sx) {
@@ -784,7 +784,7 @@ void punches(Scene& s, double sx) {
         g.bagSpin += 1.9 * c;
         s.sfx(Sfx::Thump, 0.85 + 0.35 * s.u());
         s.svc.burst(PartKind::Star, 2, s.px - 6 * c, s.py - 30, 8, 10);
-        if (s.u() < 0.3) sweat(bridgeRoom(s.svc), s.pet);
+        if (s.u() < 0.3) sweat(s.fx, s.a, s.w, s.pet);
     }
     g.gymStroke = g.punchReach;
     s.w.petX = sx + 5 * c * g.punchReach;  // the pet lunges

@@ -90,8 +90,10 @@ void Room::update(App& a, double dt) {
                 dt);
     forcedSurprise(f, *this);
     surpriseScheduler(f, *this, dt);
-    updateCritters(f, *this, dt);
-    app::updateBalls(*this, dt);
+    now = a.now();  // the animals' clock, also read by the steps after them
+    RoomServices s = services();
+    updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
+    app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, *this, a.t);
     liftStep(f, *this, dt);
     if (doorWalkTick(f, *this, dt)) return;
@@ -397,13 +399,15 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
             return;
         }
     }
-    if (updateActivity(f, room, dt)) return;
+    RoomServices s = room.services();
+    if (updateActivity(f, s, room.activity, room.walk, room.animals, room.hold, room.fx, room.climate, dt)) return;
     if (std::fabs(room.walk.petX - room.walk.targetX) <= 1) {
         room.walk.walking = false;
         room.walk.idleTimer -= dt;
         if (room.walk.idleTimer <= 0) {
             room.walk.idleTimer = std::fmod(31 * room.t, 3.0) + 2;
-            if (!chooseActivity(f, room)) room.walk.targetX = 96 + std::fmod(977 * room.t, 140.0);
+            if (!chooseActivity(f, s, room.activity, room.animals, room.hold, room.signs, room.hand))
+                room.walk.targetX = 96 + std::fmod(977 * room.t, 140.0);
         }
     } else {
         moveTo(room.walk, room.walk.targetX, dt, 14);

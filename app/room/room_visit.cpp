@@ -154,7 +154,8 @@ void arrive(Room& room, const RoomFrame& f) {
     h.visitorLook = friendLook(t);
     h.visitorX = ui::viewOx() + 320 + 10;
     v.visitorTargetX = h.visitorX;
-    ringBell(room, 0);
+    RoomServices s = room.services();
+    ringBell(s, room.animals, room.hand, 0);
     v.visitIsDate = dateDue(f, t);
     if (!room.rngSeeded) room.seedRng();
     v.visitingParent = -1;
@@ -278,7 +279,8 @@ void endVisit(Room& room, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
     }
     v.seeOff = seeOff;
     v.visitPhase = 2;
-    ringBell(room, 0);  // the visitor is picked up
+    RoomServices s = room.services();
+    ringBell(s, room.animals, room.hand, 0);  // the visitor is picked up
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
 
@@ -320,7 +322,8 @@ void kiss(Room& room, const RoomFrame& f) {
         w.targetX = std::clamp(h.visitorX + (h.visitorX > w.petX ? -11 : 11), 14.0, 306.0);
         w.idleTimer = 3;
     }
-    creditPlay(room, false);
+    RoomServices s = room.services();
+    creditPlay(s, false);
 }
 
 void cheer(Room& room, const RoomFrame& f) {
@@ -378,7 +381,8 @@ void smallPlay(Room& room, const RoomFrame& f, int k) {
     case 2: music(room); break;
     default: chat(room, f, f.t); break;
     }
-    creditPlay(room, false);
+    RoomServices s = room.services();
+    creditPlay(s, false);
 }
 
 void pickNext(Room& room, const RoomFrame& f) {
@@ -386,7 +390,8 @@ void pickNext(Room& room, const RoomFrame& f) {
     const bool date = room.visit.visitIsDate;
     const int k = static_cast<int>(std::fmod(7.1 * t, 4));
     if (room.hold.visitorPlay != 0) {
-        creditPlay(room, false);
+        RoomServices s = room.services();
+    creditPlay(s, false);
     } else if (switchIs("VISITPLAY", "chat")) {
         if (date && frac(3.7 * t) < 0.45)
             kiss(room, f);
@@ -398,7 +403,8 @@ void pickNext(Room& room, const RoomFrame& f) {
         else
             smallPlay(room, f, k);
     } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(room, f)) {
-        creditPlay(room, false);
+        RoomServices s = room.services();
+    creditPlay(s, false);
     } else {
         smallPlay(room, f, k);
     }

@@ -38,7 +38,8 @@ bool reach(Room& room, double x, double dt) {
 }
 
 void endPlay(Room& room) {
-    creditPlay(room, false);
+    RoomServices s = room.services();
+    creditPlay(s, false);
     room.hold.visitorPlay = 0;
 }
 
@@ -97,7 +98,9 @@ void addCandidates(const Room& room, const std::vector<core::Placed>& pieces, si
 void petJoins(Room& room, const core::Pet& pet, int kind, size_t j, const std::string& id) {
     if (pet.sick || pet.energy < 15) return;
     if ((kind == kToy || kind == kGym) && room.activity.act != Act::None) return;
-    if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id))) startActivity(room, Act::Play, j);
+    if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id)))
+        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand,
+                      room.app ? room.app->now() : room.now, Act::Play, j);
 }
 
 void kickBall(Room& room, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, double s, bool canJoin) {
@@ -111,8 +114,10 @@ void kickBall(Room& room, const RoomFrame& f, size_t j, const core::Placed& piec
     if (!room.rngSeeded) room.seedRng();
     // A wild kick may land the ball in the toilet or on an animal; then the
     // pet has nothing to chase.
-    const bool mishap = mishapKick(room, f.pet, j, static_cast<int>(-s), true);
-    if (!mishap && room.activity.act == Act::None && canJoin) startActivity(room, Act::Ball, j);
+    RoomServices rs = room.services();
+    const bool mishap = mishapKick(rs, room.activity, room.animals, room.hand, f.pet, j, static_cast<int>(-s), true);
+    if (!mishap && room.activity.act == Act::None && canJoin)
+        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, j);
     endPlay(room);
 }
 
@@ -163,10 +168,13 @@ void playAnimal(Room& room, size_t j, const core::Placed& piece, Crit& animal, b
     const double ax = animal.x;
     if (!reach(room, ax + (room.hold.visitorX < ax ? -12 : 12), dt)) return;
     animal.hop = 1.2;
-    critterSound(room, piece.id);
+    RoomServices s = room.services();
+    critterSound(s, piece.id);
     room.visit.visitorHop = 0.5;
     room.burst(PartKind::Heart, 3, ax, piece.y - 18, 10, 14);
-    if (room.activity.act == Act::None && canJoin) startActivity(room, Act::Animal, j);
+    if (room.activity.act == Act::None && canJoin)
+        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand,
+                      room.app ? room.app->now() : room.now, Act::Animal, j);
     endPlay(room);
 }
 
@@ -238,7 +246,8 @@ void playToilet(Room& room, const core::Placed& toilet, double dt) {
     const double bowl = bowlX(toilet);
     if (!reach(room, bowl + (room.hold.visitorX < toilet.x ? -10 : 10), dt)) return;
     room.visit.visitorHop = 0.6;
-    fishBallOut(room, toilet);
+    RoomServices s = room.services();
+    fishBallOut(s, room.animals, room.fx, toilet);
     room.sfx(Sfx::Giggle, 1.3, 0.3);
     endPlay(room);
 }
@@ -272,7 +281,8 @@ void playSit(Room& room, const RoomFrame& f, size_t j, const core::Placed& seat,
     room.sfx(Sfx::Boing, 0.8);
     const core::Pet& pet = f.pet;
     const bool present = f.game.here == f.game.petRoom && core::hatchedAlive(pet) && !pet.asleep && !pet.crying;
-    if (wide && present && room.activity.act == Act::None) startActivity(room, Act::Play, j);
+    if (wide && present && room.activity.act == Act::None)
+        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Play, j);
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ void animalsTakeCover(const RoomFrame& f, RoomServices& s, Animals& animals, con
         }
         if (calling && calls < 2) {
             ++calls;
-            critterSound(bridgeRoom(s), id);
+            critterSound(s, id);
         }
     }
 }

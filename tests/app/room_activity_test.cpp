@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "room_fixture.h"
+#include "room_part_calls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,7 @@ struct RoomActivity : ::testing::Test {
     double runActivity(double limit, double dt = 1.0 / 30) {
         double s = 0;
         while (room.activity.act != Act::None && s < limit) {
-            app::updateActivity(room.frame(app, game(), pet()), room, dt);
+            testsupport::updateActivity(room, app, dt);
             s += dt;
         }
         return s;
@@ -83,12 +84,12 @@ struct RoomActivity : ::testing::Test {
 
 TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
     furnish({});
-    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(testsupport::chooseActivity(room, app));
     EXPECT_TRUE(app.toast.empty());  // a child wishes nothing
 
     pet().stage = core::Stage::Teen;
     room.t = 10;
-    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(testsupport::chooseActivity(room, app));
     EXPECT_NE(app.toast.find("Pip"), std::string::npos);
     EXPECT_FALSE(app.toast.empty());
     EXPECT_EQ(count(Sfx::Babble), 1);
@@ -96,7 +97,7 @@ TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
     EXPECT_LT(room.signs.wishAt, 610);
     app.toast.clear();
     room.t = room.signs.wishAt - 1;
-    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(testsupport::chooseActivity(room, app));
     EXPECT_TRUE(app.toast.empty());  // not before its time
 
     // With everything on the wish list at hand nothing is wished.
@@ -105,7 +106,7 @@ TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
              piece("keyboard", 160, 150), piece("tv", 200, 150, 1), piece("treadmill", 250, 150)});
     pet().energy = 10;  // too tired to play with any of it
     room.t = room.signs.wishAt + 1;
-    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(testsupport::chooseActivity(room, app));
     EXPECT_TRUE(app.toast.empty());
 }
 
@@ -113,15 +114,15 @@ TEST_F(RoomActivity, NoChoiceAsleepInEditModeOrElsewhere) {
     furnish({piece("blocks", 200, 150)});
     pet().fun = 10;
     pet().asleep = true;
-    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(testsupport::chooseActivity(room, app));
     pet().asleep = false;
     room.hand.editMode = true;
-    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(testsupport::chooseActivity(room, app));
     room.hand.editMode = false;
     game().petRoom = "kitchen";
-    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(testsupport::chooseActivity(room, app));
     game().petRoom = "living";
-    EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(testsupport::chooseActivity(room, app));
     EXPECT_EQ(room.activity.act, Act::Play);
 }
 
@@ -131,18 +132,18 @@ TEST_F(RoomActivity, PlayWhenBoredVisitsOnlyOnAModestDraw) {
     for (double t : {1.0, 2.5, 7.7, 13.1}) {
         room.activity.act = Act::None;
         room.t = t;
-        EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
+        EXPECT_TRUE(testsupport::chooseActivity(room, app));
         EXPECT_EQ(room.activity.act, Act::Play);
         EXPECT_EQ(room.activity.actPiece, 0u) << t;  // always the toy
     }
     pet().fun = 80;
     room.activity.act = Act::None;
     room.t = clockWithR(0.35, 0.6);
-    EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(testsupport::chooseActivity(room, app));
     EXPECT_EQ(room.activity.actPiece, 1u);  // the sofa
     room.activity.act = Act::None;
     room.t = clockWithR(0.6, 1.0);
-    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(testsupport::chooseActivity(room, app));
     EXPECT_EQ(room.activity.act, Act::None);
 }
 
@@ -156,7 +157,7 @@ TEST_F(RoomActivity, TiredPetsPickSeatsFourTimesAsOften) {
             t = clockWithR(0.35, 0.6, t + 0.5);
             room.t = t;
             room.activity.act = Act::None;
-            ASSERT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
+            ASSERT_TRUE(testsupport::chooseActivity(room, app));
             const auto k = static_cast<unsigned>(std::fmod(977 * t, 1000.0));
             const bool sofa = energy < 40 ? k % 5 < 4 : k % 2 == 0;
             EXPECT_EQ(room.activity.actPiece, sofa ? 0u : 1u) << energy << " " << t;
@@ -171,7 +172,7 @@ TEST_F(RoomActivity, ASickPetSitsLooksAndSniffsButDoesNotPlay) {
     pet().sick = true;
     pet().fun = 10;
     room.t = clockWithR(0.0, 0.35);
-    EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(testsupport::chooseActivity(room, app));
     EXPECT_EQ(room.activity.act, Act::Sniff);
     EXPECT_EQ(room.activity.actPiece, 3u);
 }
@@ -179,9 +180,9 @@ TEST_F(RoomActivity, ASickPetSitsLooksAndSniffsButDoesNotPlay) {
 TEST_F(RoomActivity, ShelfToysAndSwitchedOffTvsAreNotChosen) {
     furnish({piece("blocks", 200, 100), piece("tv", 120, 146, 1)});
     pet().fun = 10;
-    EXPECT_FALSE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(testsupport::chooseActivity(room, app));
     room.hand.carried = 0;  // in the player's hand it counts
-    EXPECT_TRUE(app::chooseActivity(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(testsupport::chooseActivity(room, app));
     EXPECT_EQ(room.activity.actPiece, 0u);
 }
 
@@ -189,15 +190,15 @@ TEST_F(RoomActivity, ShelfToysAndSwitchedOffTvsAreNotChosen) {
 
 TEST_F(RoomActivity, StartsAreRefusedForBadIndicesShelvesAndAnotherRoom) {
     furnish({piece("blocks", 200, 100), piece("sofa", 60, 146)});
-    app::startActivity(room, Act::Play, 7);
+    testsupport::startActivity(room, Act::Play, 7);
     EXPECT_EQ(room.activity.act, Act::None);
-    app::startActivity(room, Act::Play, 0);  // up on a shelf
+    testsupport::startActivity(room, Act::Play, 0);  // up on a shelf
     EXPECT_EQ(room.activity.act, Act::None);
-    app::startActivity(room, Act::Look, 0);  // looking at it is fine
+    testsupport::startActivity(room, Act::Look, 0);  // looking at it is fine
     EXPECT_EQ(room.activity.act, Act::Look);
     game().petRoom = "kitchen";
     room.activity.act = Act::None;
-    app::startActivity(room, Act::Play, 1);
+    testsupport::startActivity(room, Act::Play, 1);
     EXPECT_EQ(room.activity.act, Act::None);
 }
 
@@ -206,7 +207,7 @@ TEST_F(RoomActivity, AStartStopsTheTrickAndThePottySurprise) {
     room.activity.trick = T::Spin;
     room.activity.trickHop = 5;
     room.signs.pottyState = 2;
-    app::startActivity(room, Act::Play, 1);
+    testsupport::startActivity(room, Act::Play, 1);
     EXPECT_EQ(room.activity.trick, T::None);
     EXPECT_EQ(room.activity.trickHop, 0);
     EXPECT_EQ(room.signs.pottyState, 0);
@@ -250,17 +251,17 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
 TEST_F(RoomActivity, WalksBesideTheToyPlaysOneTrickAndMovesOn) {
     furnish({piece("blocks", 220, 150)});
     room.walk.petX = 100;
-    app::startActivity(room, Act::Play, 0);
+    testsupport::startActivity(room, Act::Play, 0);
     const core::DecorDef* def = core::findDecor("blocks");
     const double goal = 220 - (def->width * 0.5 + 7);
-    app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
+    testsupport::updateActivity(room, app, 0.1);
     EXPECT_TRUE(room.walk.walking);
     EXPECT_NEAR(room.walk.petX, 101.5, 1e-9);  // 15 px/s
-    while (!room.activity.actArrived && room.activity.actWalk < 30) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
+    while (!room.activity.actArrived && room.activity.actWalk < 30) testsupport::updateActivity(room, app, 0.1);
     EXPECT_NEAR(room.walk.petX, goal, 1.5);
     EXPECT_FALSE(room.walk.facingLeft);
     const double arrivedAt = room.walk.petX;  // a dance sways the pet from its first frame
-    app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
+    testsupport::updateActivity(room, app, 0.1);
     // A child at the blocks: tower, binky or dance.
     EXPECT_TRUE(room.activity.trick == T::Tower || room.activity.trick == T::Binky || room.activity.trick == T::Dance);
     EXPECT_EQ(room.activity.lastTrick["blocks"], room.activity.trick);
@@ -277,13 +278,13 @@ TEST_F(RoomActivity, WalksBesideTheToyPlaysOneTrickAndMovesOn) {
 TEST_F(RoomActivity, WallPiecesAreLookedAtFromStraightBelow) {
     furnish({piece("window", 240, 30), piece("aquarium", 60, 150)});
     room.walk.petX = 100;
-    app::startActivity(room, Act::Look, 0);
-    while (!room.activity.actArrived) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
+    testsupport::startActivity(room, Act::Look, 0);
+    while (!room.activity.actArrived) testsupport::updateActivity(room, app, 0.1);
     EXPECT_NEAR(room.walk.petX, 240, 1.5);
     EXPECT_LT(runActivity(10), 3.7);
 
-    app::startActivity(room, Act::Look, 1);
-    while (!room.activity.actArrived) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
+    testsupport::startActivity(room, Act::Look, 1);
+    while (!room.activity.actArrived) testsupport::updateActivity(room, app, 0.1);
     room.fx.particles.clear();
     runActivity(10, 0.05);
     int bubbles = 0;
@@ -293,8 +294,8 @@ TEST_F(RoomActivity, WallPiecesAreLookedAtFromStraightBelow) {
 
 TEST_F(RoomActivity, SniffingSneezesOnce) {
     furnish({piece("plant", 60, 146)});
-    app::startActivity(room, Act::Sniff, 0);
-    while (!room.activity.actArrived) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
+    testsupport::startActivity(room, Act::Sniff, 0);
+    while (!room.activity.actArrived) testsupport::updateActivity(room, app, 0.1);
     const double lasted = runActivity(10, 0.05);
     EXPECT_NEAR(lasted, 3.25, 0.06);
     EXPECT_EQ(count(Sfx::Sneeze), 1);
@@ -306,8 +307,8 @@ TEST_F(RoomActivity, TelevisionGivesThePlayCreditAndOneGiggle) {
     pet().ageSec = 5000;
     pet().lastRoomPlay = -1e9;
     room.walk.petX = 60;
-    app::startActivity(room, Act::Tv, 0);
-    while (!room.activity.actArrived) app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
+    testsupport::startActivity(room, Act::Tv, 0);
+    while (!room.activity.actArrived) testsupport::updateActivity(room, app, 0.1);
     EXPECT_LT(room.walk.petX, 280);  // beside it, on the side it came from
     const double lasted = runActivity(10, 0.05);
     EXPECT_NEAR(lasted, 6.05, 0.06);
@@ -319,33 +320,33 @@ TEST_F(RoomActivity, TelevisionGivesThePlayCreditAndOneGiggle) {
 TEST_F(RoomActivity, ARollingBallIsChasedUntilItSlows) {
     furnish({piece("ball", 100, 150)});
     room.walk.petX = 109;  // already at the stopping point right of the ball
-    app::startActivity(room, Act::Ball, 0);
+    testsupport::startActivity(room, Act::Ball, 0);
     room.animals.crits[0].x = 100;
     room.animals.crits[0].vx = 40;
-    app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
+    testsupport::updateActivity(room, app, 0.1);
     EXPECT_FALSE(room.activity.actArrived);
     room.animals.crits[0].vx = 20;
-    app::updateActivity(room.frame(app, game(), pet()), room, 0.1);
+    testsupport::updateActivity(room, app, 0.1);
     EXPECT_TRUE(room.activity.actArrived);
     EXPECT_TRUE(room.walk.facingLeft);
 }
 
 TEST_F(RoomActivity, DroppedWhenThePieceChangesOrTheWalkTakesTooLong) {
     furnish({piece("blocks", 220, 150)});
-    app::startActivity(room, Act::Play, 0);
+    testsupport::startActivity(room, Act::Play, 0);
     pieces()[0].id = "rings";
-    EXPECT_FALSE(app::updateActivity(room.frame(app, game(), pet()), room, 0.1));
+    EXPECT_FALSE(testsupport::updateActivity(room, app, 0.1));
     EXPECT_EQ(room.activity.act, Act::None);
 
     pieces()[0].id = "blocks";
-    app::startActivity(room, Act::Play, 0);
+    testsupport::startActivity(room, Act::Play, 0);
     room.activity.actWalk = 29.95;
-    EXPECT_FALSE(app::updateActivity(room.frame(app, game(), pet()), room, 0.1));
+    EXPECT_FALSE(testsupport::updateActivity(room, app, 0.1));
     EXPECT_EQ(room.activity.act, Act::None);
 
-    app::startActivity(room, Act::Play, 0);
+    testsupport::startActivity(room, Act::Play, 0);
     pet().asleep = true;
-    EXPECT_FALSE(app::updateActivity(room.frame(app, game(), pet()), room, 0.1));
+    EXPECT_FALSE(testsupport::updateActivity(room, app, 0.1));
 }
 
 // ---- tricks ----
@@ -388,18 +389,18 @@ TEST_F(RoomActivity, TheLastTrickIsNotRepeatedUnlessItIsAll) {
     const core::Placed ball = piece("ball", 100, 150);
     for (int i = 0; i < 20; ++i) {
         room.activity.lastTrick["ball"] = T::Kick;
-        EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, ball), T::Spin);
+        EXPECT_EQ(testsupport::chooseTrick(room, app, ball), T::Spin);
         room.activity.lastTrick["ball"] = T::Spin;
-        EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, ball), T::Kick);
+        EXPECT_EQ(testsupport::chooseTrick(room, app, ball), T::Kick);
     }
     const core::Placed sofa = piece("sofa", 60, 146);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, sofa), T::Sit);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(testsupport::chooseTrick(room, app, sofa), T::Sit);
 
     pet().stage = core::Stage::Child;
     const core::Placed box = piece("toybox", 60, 146);
-    T last = app::chooseTrick(room.frame(app, game(), pet()), room, box);
+    T last = testsupport::chooseTrick(room, app, box);
     for (int i = 0; i < 40; ++i) {
-        const T next = app::chooseTrick(room.frame(app, game(), pet()), room, box);
+        const T next = testsupport::chooseTrick(room, app, box);
         EXPECT_NE(next, last);
         last = next;
     }
@@ -408,11 +409,11 @@ TEST_F(RoomActivity, TheLastTrickIsNotRepeatedUnlessItIsAll) {
 TEST_F(RoomActivity, TheHoopShotAndForcedTricksAreNotRemembered) {
     furnish({piece("ball", 100, 150), piece("hoop", 250, 140)});
     room.activity.shootNext = true;
-    EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, pieces()[0]), T::Shoot);
+    EXPECT_EQ(testsupport::chooseTrick(room, app, pieces()[0]), T::Shoot);
     EXPECT_FALSE(room.activity.shootNext);
     EXPECT_EQ(room.activity.lastTrick.count("ball"), 0u);
     room.activity.forcedTrick = T::Juggle;
-    EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, pieces()[0]), T::Juggle);
+    EXPECT_EQ(testsupport::chooseTrick(room, app, pieces()[0]), T::Juggle);
     EXPECT_EQ(room.activity.lastTrick.count("ball"), 0u);
 }
 
@@ -457,7 +458,7 @@ TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
         pet().fun = 99;  // content: no play credit to save
         room.climate.weatherKind = c.weather;
         saves() = 0;
-        app::setUpTrick(room.frame(app, game(), pet()), room, T::Spin, 0);
+        testsupport::setUpTrick(room, app, T::Spin, 0);
         EXPECT_NEAR(80 - pet().hygiene, c.loss, 1e-9) << c.room << c.id;
         EXPECT_EQ(saves(), c.loss > 0 ? 1 : 0);
     }
@@ -470,7 +471,7 @@ TEST_F(RoomActivity, TheTestSwitchMakesTheFirstPlaygroundTrickAMishap) {
     room.activity.mishapTest = "play";
     room.t = 50;
     room.walk.facingLeft = true;
-    app::playgroundMishap(room.frame(app, game(), pet()), room, T::Castle);
+    testsupport::playgroundMishap(room, app, T::Castle);
     EXPECT_EQ(room.activity.mishapTest, "");
     EXPECT_EQ(room.activity.mishapAt, 1250);
     EXPECT_EQ(room.walk.reaction, 6);
@@ -482,12 +483,12 @@ TEST_F(RoomActivity, TheTestSwitchMakesTheFirstPlaygroundTrickAMishap) {
     // Within the next 1200 s no further mishap, whatever the draw.
     room.walk.reaction = 0;
     room.fx.particles.clear();
-    for (int i = 0; i < 200; ++i) app::playgroundMishap(room.frame(app, game(), pet()), room, T::Dig);
+    for (int i = 0; i < 200; ++i) testsupport::playgroundMishap(room, app, T::Dig);
     EXPECT_TRUE(room.fx.particles.empty());
 
     // Any other playground trick ends in a tumble.
     room.activity.mishapTest = "play";
-    app::playgroundMishap(room.frame(app, game(), pet()), room, T::Swing);
+    testsupport::playgroundMishap(room, app, T::Swing);
     EXPECT_EQ(room.activity.act, Act::Surprise);
     EXPECT_EQ(room.activity.trick, T::Trip);
 }
@@ -497,7 +498,7 @@ TEST_F(RoomActivity, BabiesTumbleAtMostEvery1200Seconds) {
     for (int i = 0; i < 3000; ++i) {
         room.t = i;  // one swing a second
         const double before = room.activity.mishapAt;
-        app::playgroundMishap(room.frame(app, game(), pet()), room, T::Swing);
+        testsupport::playgroundMishap(room, app, T::Swing);
         if (room.activity.mishapAt != before) {
             ++mishaps;
             EXPECT_GE(room.t, before);
@@ -609,10 +610,10 @@ TEST_F(RoomActivity, Sheets) {
     furnish({piece("window", 90, 28), piece("tv", 250, 146), piece("sofa", 60, 146), piece("blocks", 170, 150),
              piece("bed", 120, 150), piece("plant", 290, 146)});
     room.walk.petX = 150;
-    app::startActivity(room, Act::Tv, 1);
+    testsupport::startActivity(room, Act::Tv, 1);
     while (!(room.activity.actArrived && room.activity.actTime > 2)) room.update(app, 0.05);
     shoot("room_activity_tv");
-    app::startActivity(room, Act::Play, 3);
+    testsupport::startActivity(room, Act::Play, 3);
     while (room.activity.trick == T::None) room.update(app, 0.05);
     for (int i = 0; i < 10; ++i) room.update(app, 0.05);
     shoot("room_activity_trick");

@@ -78,8 +78,12 @@ struct RoomAnimals : ::testing::Test {
     // One frame of the animal passes, with the room clock moving on.
     void step(double dt = 1.0 / 30) {
         room.t += dt;
-        updateCritters(room.frame(app, game(), pet()), room, dt);
-        updateBalls(room, dt);
+        room.now = app.now();  // as the room's frame sets it before the animals' step
+        const app::RoomFrame f = room.frame(app, game(), pet());
+        app::RoomServices s = room.services();
+        updateCritters(f, s, room.animals, room.activity, room.walk, room.hold, room.signs, room.hand, room.fx,
+                       room.climate, room.drawing, dt);
+        updateBalls(f, s, room.animals, room.walk, room.fx, room.hand, dt);
     }
     void run(double seconds, double dt = 1.0 / 30) {
         for (double s = 0; s < seconds; s += dt) step(dt);

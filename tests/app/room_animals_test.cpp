@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "room_animals_fixture.h"
+#include "room_part_calls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,7 +218,7 @@ TEST_F(RoomAnimals, VoicesByKind) {
     room.t = 0;
     for (const auto& c : kCases) {
         heard().clear();
-        critterSound(room, c.id);
+        critterSound(testsupport::services(room), c.id);
         ASSERT_EQ(heard().size(), 1u) << c.id;
         EXPECT_EQ(heard()[0].sfx, static_cast<int>(c.sfx)) << c.id;
         EXPECT_NEAR(heard()[0].pitch, 0.94 * c.factor, 1e-9) << c.id;
@@ -266,11 +267,11 @@ TEST_F(RoomAnimals, KnockedOutAnimalLiesOnItsBackWithStars) {
     canvas.w = 320;
     canvas.h = 180;
     canvas.clear(0);
-    drawCritterAt(room, canvas, 0);
+    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, canvas, 0);
     const int standing = inkBetween(canvas, 0, 320, 0, 180);
     canvas.clear(0);
     crit(0).freeze = 3;
-    drawCritterAt(room, canvas, 0);
+    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, canvas, 0);
     EXPECT_EQ(inkBetween(canvas, 0, 320, 140, 180), 0);  // nothing below its ground line
     EXPECT_GT(inkBetween(canvas, 130, 190, 100, 140), standing / 2);
     EXPECT_EQ(pixelsOf(canvas, 0xfff7d154), 3);
@@ -288,7 +289,7 @@ TEST_F(RoomAnimals, ReadyCowShowsItsProductAboveIt) {
         c->h = 180;
         c->clear(0);
     }
-    drawCritterAt(room, canvas, 0);
+    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, canvas, 0);
     gfx::blit(ref, gfx::icon(gfx::itemIcon("milk")), 154, 100);
     int shown = 0, opaque = 0;
     for (int y = 100; y < 112; ++y)
@@ -326,9 +327,9 @@ TEST_F(RoomAnimals, YoungFarmAnimalIsDrawnYoung) {
         c->h = 180;
         c->clear(0);
     }
-    drawCritterAt(room, young, 0);
+    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, young, 0);
     pieces()[0].state = 0;
-    drawCritterAt(room, grown, 0);
+    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, grown, 0);
     gfx::drawCritter(ref, "goat", 160, 140, false, room.t, 0, gfx::kResting, 100);
     EXPECT_LT(inkBetween(young, 0, 320, 0, 180), inkBetween(grown, 0, 320, 0, 180));
     int differ = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "room_animals_fixture.h"
+#include "room_part_calls.h"
 
 #include <cmath>
 #include <vector>
@@ -99,11 +100,12 @@ TEST_F(RoomBalls, FishedOutBallFliesTowardTheMiddle) {
         furnish({piece("toilet", tx), piece("ball", tx - 2, 150)});
         pieces()[1].state = 1;
         EXPECT_FALSE(ballFree(room.hand, 1));
-        EXPECT_TRUE(fishBallOut(room, pieces()[0]));
+        EXPECT_TRUE(fishBallOut(testsupport::services(room), room.animals, room.fx, pieces()[0]));
         EXPECT_EQ(pieces()[1].state, 0);
         EXPECT_EQ(crit(1).vx, tx > 160 ? -70 : 70);
         EXPECT_EQ(crit(1).vz, 210);
-        EXPECT_FALSE(fishBallOut(room, pieces()[0]));  // nothing left in it
+        // Nothing left in it.
+        EXPECT_FALSE(fishBallOut(testsupport::services(room), room.animals, room.fx, pieces()[0]));
     }
 }
 

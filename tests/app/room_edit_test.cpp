@@ -18,6 +18,7 @@
 #include "core/game.h"
 #include "core/shelves.h"
 #include "frame_driver.h"
+#include "room_part_calls.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "sound/sound.h"
@@ -539,7 +540,7 @@ TEST_F(EditRoom, AThrownBallRollsAtMost230PxPerSecondAndStaysInTheRoom) {
     for (int i = 0; i < 600 && (room->activity.act != Act::None || room->animals.crits[0].vx != 0 ||
                                 room->animals.crits[0].z > 0);
          ++i) {
-        app::endActivity(*room);
+        app::endActivity(testsupport::services(*room), room->activity, room->walk);
         frame();
     }
     const int x0 = here()[0].x;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "room_animals_fixture.h"
+#include "room_part_calls.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -44,7 +45,9 @@ TEST_F(RoomPetLife, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
     other.app = &app;
     syncCritters(other.animals, game());
     other.t = 1.0 / 30;
-    updateCritters(other.frame(app, game(), pet()), other, 1.0 / 30);
+    other.now = app.now();
+    updateCritters(other.frame(app, game(), pet()), testsupport::services(other), other.animals, other.activity,
+                   other.walk, other.hold, other.signs, other.hand, other.fx, other.climate, other.drawing, 1.0 / 30);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(other.animals.crits[i].decide, crit(i).decide);
 }
 
@@ -154,7 +157,7 @@ TEST_F(RoomPetLife, DoorBellSendsGroundFloorDogsToTheDoor) {
              piece("hamster", 180)});
     crit(3).life = 2;
     crit(4).life = 0;
-    ringBell(room, 0);
+    ringBell(testsupport::services(room), room.animals, room.hand, 0);
     EXPECT_EQ(count(Sfx::DoorBell), 1);
     EXPECT_DOUBLE_EQ(crit(0).tx, 298);
     EXPECT_DOUBLE_EQ(crit(1).tx, 289);
@@ -173,7 +176,7 @@ TEST_F(RoomPetLife, DoorBellUpstairsOrOutdoorsOnlyRings) {
         game().here = game().petRoom = room_;
         furnish({piece("dog", 100)});
         heard().clear();
-        ringBell(room, 0.4);
+        ringBell(testsupport::services(room), room.animals, room.hand, 0.4);
         ASSERT_EQ(heard().size(), 1u) << room_;
         EXPECT_DOUBLE_EQ(heard()[0].delay, 0.4);
         EXPECT_EQ(crit(0).life, 0) << room_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_driver.h"
+#include "room_part_calls.h"
 #include "title_room_fixture.h"
 #include "room_fixture.h"
 
@@ -145,7 +146,7 @@ TEST_F(RoomSurprises, EachSceneEndsInItsTimeUprightAndClean) {
         EXPECT_EQ(room.activity.trickDepth, 0) << name;
         EXPECT_GT(heard(c.sound), 0) << name;
         // The activity runner stops it and the pet idles for 1.5 s.
-        EXPECT_TRUE(app::updateActivity(room.frame(app, game(), pet()), room, kDt)) << name;
+        EXPECT_TRUE(testsupport::updateActivity(room, app, kDt)) << name;
         expectNoTrickLeft(room, name);
         EXPECT_DOUBLE_EQ(room.walk.idleTimer, 1.5) << name;
     }
@@ -180,7 +181,7 @@ TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff)
     EXPECT_LT(minGap, 40);
     EXPECT_GT(room.walk.petX, 100);  // it ran after it
     EXPECT_LE(took, 5.5 + kDt);
-    app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+    testsupport::updateActivity(room, app, kDt);
     expectNoTrickLeft(room, "butterfly");
 }
 

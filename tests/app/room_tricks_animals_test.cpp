@@ -16,6 +16,7 @@
 #include "app/screens.h"
 #include "app/ui.h"
 #include "frame_driver.h"
+#include "room_part_calls.h"
 #include "title_room_fixture.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
@@ -180,7 +181,7 @@ struct AnimalScenes : AnimalTricks {
         room.activity.act = Act::Animal;
         room.activity.actPiece = 0;
         room.activity.actPieceId = id;
-        app::setUpTrick(room.frame(app, game(), pet()), room, trick, 0);
+        testsupport::setUpTrick(room, app, trick, 0);
     }
     // Frames until the trick ends; the seconds it took.
     double runOut(double limit = 20) {
@@ -261,7 +262,7 @@ TEST_F(AnimalScenes, ADuetAfterCopycatCountsItsNotesAfresh) {
     runOut();
     ASSERT_GT(room.activity.trickBeat, 7);
     app::stopTrick(room.animals, room.activity, room.hold);
-    app::setUpTrick(room.frame(app, game(), pet()), room, T::Duet, 0);
+    testsupport::setUpTrick(room, app, T::Duet, 0);
     EXPECT_EQ(room.activity.trickBeat, 0);
     EXPECT_NEAR(runOut(), 6 * 0.7, 0.1);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_driver.h"
+#include "room_part_calls.h"
 #include "title_room_fixture.h"
 #include "room_fixture.h"
 #include "trick_frame.h"
@@ -51,7 +52,7 @@ struct RoomPlay : ::testing::Test {
     void begin(T trick, double petX = 100) {
         syncCritters(room.animals, game());
         room.walk.petX = room.walk.targetX = petX;
-        app::setUpTrick(room.frame(app, game(), pet()), room, trick, 0);
+        testsupport::setUpTrick(room, app, trick, 0);
     }
     // Frames of 1/60 s until the trick ends; its length in seconds, or -1
     // when it is still going after the limit.
@@ -331,7 +332,7 @@ TEST_F(RoomPlay, TheSeesawTakesTheNextAnimalAsPartnerAndDropsItAfter) {
     pieces() = {piece("dog", 60, 150), piece("seesaw", 160, 150), piece("ball", 250, 150), piece("cat", 280, 150)};
     syncCritters(room.animals, game());
     room.walk.petX = 100;
-    app::setUpTrick(room.frame(app, game(), pet()), room, T::Seesaw, 1);
+    testsupport::setUpTrick(room, app, T::Seesaw, 1);
     bool catUp = false;
     for (int i = 0; i < 400; ++i) {
         if (!trickfix::run(app, room, 1.0 / 60, 1)) break;

@@ -4,6 +4,7 @@
 
 #include "room_fixture.h"
 #include "trick_frame.h"
+#include "room_part_calls.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -127,7 +128,7 @@ TEST_F(RoomTricks, ShootAddsAHoopWhenThereIsNone) {
     EXPECT_EQ(pieces()[1].id, "ball");
     EXPECT_EQ(pieces()[1].x, 260);
     EXPECT_EQ(room.activity.act, Act::Ball);
-    EXPECT_EQ(app::chooseTrick(room.frame(app, game(), pet()), room, pieces()[1]), T::Shoot);
+    EXPECT_EQ(testsupport::chooseTrick(room, app, pieces()[1]), T::Shoot);
 }
 
 TEST_F(RoomTricks, ExistingPiecesAreUsedWhereTheyStand) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_driver.h"
+#include "room_part_calls.h"
 #include "room_animals_fixture.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ struct ToyTricks : roomanimals::RoomAnimals {
     void play(T trick, size_t i, double x) {
         room.walk.petX = x;
         room.activity.forcedTrick = trick;
-        app::startActivity(room, pieces()[i].id == "ball" ? Act::Ball : Act::Play, i);
+        testsupport::startActivity(room, pieces()[i].id == "ball" ? Act::Ball : Act::Play, i);
         room.activity.actArrived = true;
         room.activity.trickPhase = 0;  // what the first frame sets up
     }
@@ -61,8 +62,8 @@ struct ToyTricks : roomanimals::RoomAnimals {
     double runOut(double limit) {
         double s = 0;
         while (room.activity.act != Act::None && s < limit) {
-            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
-            updateBalls(room, kDt);
+            testsupport::updateActivity(room, app, kDt);
+            testsupport::updateBalls(room, app, kDt);
             s += kDt;
         }
         return s;
@@ -70,8 +71,8 @@ struct ToyTricks : roomanimals::RoomAnimals {
     // Frames until the trick is in the given phase (or the time is up).
     void runToPhase(int phase, double limit = 10, bool balls = true) {
         for (double s = 0; room.activity.trickPhase != phase && s < limit; s += kDt) {
-            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
-            if (balls) updateBalls(room, kDt);
+            testsupport::updateActivity(room, app, kDt);
+            if (balls) testsupport::updateBalls(room, app, kDt);
         }
     }
     void expectNothingLeft(const std::string& what) {
@@ -188,10 +189,10 @@ TEST_F(ToyTricks, AForcedToiletMishapSendsTheBallIntoTheToilet) {
     syncCritters(r.animals, game());
     r.walk.petX = 91;
     r.activity.forcedTrick = T::Kick;
-    app::startActivity(r, Act::Ball, 0);
+    testsupport::startActivity(r, Act::Ball, 0);
     for (double s = 0; s < 6 && pieces()[0].state == 0; s += kDt) {
-        app::updateActivity(r.frame(app, game(), pet()), r, kDt);
-        updateBalls(r, kDt);
+        testsupport::updateActivity(r, app, kDt);
+        testsupport::updateBalls(r, app, kDt);
     }
     EXPECT_EQ(r.activity.act, Act::None);  // one kick, then no more
     EXPECT_EQ(r.activity.kicksLeft, 0);
@@ -234,7 +235,7 @@ TEST_F(ToyTricks, WhichKicksCanGoWrongAndWhere) {
         game().house["living"] = list;
         syncCritters(r.animals, game());
         r.activity.mishapTest = c.test;
-        const bool missed = app::mishapKick(r, pet(), 0, 1, c.anyStage);
+        const bool missed = testsupport::mishapKick(r, pet(), 0, 1, c.anyStage);
         EXPECT_EQ(missed, c.expect >= 0) << c.what;
         if (c.expect < 0) continue;
         const app::Crit& ball = r.animals.crits[0];
@@ -256,10 +257,10 @@ TEST_F(ToyTricks, WithoutTheSwitchMishapsWaitForTheCooldown) {
     furnish({piece("ball", 100), piece("cat", 150)});
     room.t = 10;
     room.activity.mishapAt = 11;
-    for (int i = 0; i < 500; ++i) EXPECT_FALSE(app::mishapKick(room, pet(), 0, 1, false));
+    for (int i = 0; i < 500; ++i) EXPECT_FALSE(testsupport::mishapKick(room, pet(), 0, 1, false));
     room.activity.mishapAt = 0;
     int missed = 0;
-    for (int i = 0; i < 500 && missed == 0; ++i) missed += app::mishapKick(room, pet(), 0, 1, false);
+    for (int i = 0; i < 500 && missed == 0; ++i) missed += testsupport::mishapKick(room, pet(), 0, 1, false);
     EXPECT_EQ(missed, 1);  // rare, but it comes
     EXPECT_DOUBLE_EQ(room.activity.mishapAt, 1210);
 }
@@ -272,8 +273,8 @@ TEST_F(ToyTricks, ThreeKicksThenTheActivityEnds) {
     for (double s = 0; s < 40 && room.activity.act != Act::None; s += kDt) {
         const int before = room.activity.kicksLeft;
         const bool arrived = room.activity.actArrived;
-        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
-        updateBalls(room, kDt);
+        testsupport::updateActivity(room, app, kDt);
+        testsupport::updateBalls(room, app, kDt);
         if (room.activity.kicksLeft < before) {
             ++kicks;
             // The first two send the pet after the ball again.
@@ -297,7 +298,7 @@ TEST_F(ToyTricks, JugglingBumpsOnBeatsOneToSixGigglingOnThreeAndSix) {
     std::vector<int> bumpBeats, giggleBeats;
     for (double s = 0; s < 5 && room.activity.act != Act::None; s += kDt) {
         const size_t before = heard().size();
-        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+        testsupport::updateActivity(room, app, kDt);
         if (room.activity.act != Act::None) {
             EXPECT_TRUE(crit(0).held);
             EXPECT_GE(crit(0).z, 0);
@@ -322,7 +323,7 @@ TEST_F(ToyTricks, ATossIsCaughtAndHeldThenLetGo) {
     ASSERT_EQ(room.activity.trickPhase, 2);
     EXPECT_TRUE(crit(0).held);
     EXPECT_NEAR(crit(0).x, room.walk.petX, 2);
-    for (double t = 0; t < 3 && room.activity.act != Act::None; t += kDt) app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+    for (double t = 0; t < 3 && room.activity.act != Act::None; t += kDt) testsupport::updateActivity(room, app, kDt);
     expectNothingLeft("toss");
     EXPECT_EQ(crit(0).vz, 60);  // let go upward and on
     EXPECT_EQ(crit(0).vx, 50);
@@ -354,9 +355,9 @@ TEST_F(ToyTricks, AGrownShotGoesInOrOffTheRim) {
         syncCritters(r.animals, game());
         r.walk.petX = 141;
         r.activity.forcedTrick = T::Shoot;
-        app::startActivity(r, Act::Ball, 1);
+        testsupport::startActivity(r, Act::Ball, 1);
         r.activity.actArrived = true;
-        for (double s = 0; s < 10 && r.activity.trickPhase < 3; s += kDt) app::updateActivity(r.frame(app, game(), pet()), r, kDt);
+        for (double s = 0; s < 10 && r.activity.trickPhase < 3; s += kDt) testsupport::updateActivity(r, app, kDt);
         ASSERT_EQ(r.activity.trickPhase, 3);
         const int shot = r.activity.trickBeat;
         outcomes.insert(shot);
@@ -376,7 +377,7 @@ TEST_F(ToyTricks, AGrownShotGoesInOrOffTheRim) {
 TEST_F(ToyTricks, NoHoopNoShot) {
     furnish({piece("ball", 150)});
     play(T::Shoot, 0, 141);
-    app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+    testsupport::updateActivity(room, app, kDt);
     EXPECT_EQ(room.activity.act, Act::None);
 }
 
@@ -386,8 +387,8 @@ TEST_F(ToyTricks, DribblingStopsShortOfTheWall) {
     play(T::Dribble, 0, 271);
     double lowest = 400;
     for (double t = 0; t < 10 && room.activity.act != Act::None; t += kDt) {
-        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
-        updateBalls(room, kDt);
+        testsupport::updateActivity(room, app, kDt);
+        testsupport::updateBalls(room, app, kDt);
         lowest = std::min(lowest, room.walk.petX);
     }
     EXPECT_LT(lowest, 271);  // toward the middle
@@ -407,7 +408,7 @@ TEST_F(ToyTricks, TreasureFindsOneThingAndPutsItAwayAtTheEnd) {
         play(T::Treasure, 0, 130);
         int found = 0, changes = 0;
         for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
-            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+            testsupport::updateActivity(room, app, kDt);
             if (room.activity.trickFind != found && room.activity.trick != T::None) {
                 found = room.activity.trickFind;
                 ++changes;
@@ -426,7 +427,7 @@ TEST_F(ToyTricks, HidingThePetPeeksFromBehindTheFrontOnTheLidItStaysInFront) {
         furnish({piece("toybox", 150)});
         play(trick, 0, 130);
         runToPhase(1);
-        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+        testsupport::updateActivity(room, app, kDt);
         const int front = 151, behind = 149;
         EXPECT_EQ(room.activity.trickDepth, trick == T::Hide ? behind : front);
         EXPECT_EQ(room.walk.petX, 150);
@@ -448,7 +449,7 @@ TEST_F(ToyTricks, PushingShovesThreeTimesOrStopsAtTheEdge) {
     int shoves = 0;
     for (double t = 0; t < 20 && room.activity.act != Act::None; t += kDt) {
         const int beat = room.activity.trickBeat;
-        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+        testsupport::updateActivity(room, app, kDt);
         if (room.activity.trickBeat != beat) {
             ++shoves;
             EXPECT_NEAR(crit(0).x, start + 34, 1e-6);  // eased out to a full 34 px
@@ -463,15 +464,15 @@ TEST_F(ToyTricks, PushingShovesThreeTimesOrStopsAtTheEdge) {
     furnish({piece("duck_toy", 150)});
     room.walk.petX = 130;
     room.activity.forcedTrick = T::Pushduck;
-    app::startActivity(room, Act::Play, 0);
+    testsupport::startActivity(room, Act::Play, 0);
     room.activity.actArrived = true;
-    app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+    testsupport::updateActivity(room, app, kDt);
     room.activity.trickPhase = 1;
     room.activity.trickTime = 0;
     room.activity.trickDir = 1;
     room.activity.trickToX = 290;
     crit(0).x = 290;
-    while (room.activity.trickPhase == 1) app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+    while (room.activity.trickPhase == 1) testsupport::updateActivity(room, app, kDt);
     EXPECT_EQ(room.activity.trickBeat, 1);
     EXPECT_EQ(crit(0).x, 304);
 }
@@ -485,7 +486,7 @@ TEST_F(ToyTricks, DuckTalkAlternatesStartingWithThePetWithAHeartEveryThird) {
     for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
         const size_t before = heard().size();
         const size_t parts = room.fx.particles.size();
-        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+        testsupport::updateActivity(room, app, kDt);
         for (size_t k = before; k < heard().size(); ++k) {
             if (heard()[k].sfx == static_cast<int>(Sfx::Giggle)) who.push_back(0);
             if (heard()[k].sfx == static_cast<int>(Sfx::Squeak)) who.push_back(1);
@@ -508,7 +509,7 @@ TEST_F(ToyTricks, TheTopIsSpunOnceOrTwiceNeverThreeTimes) {
         int n = 0;
         for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
             const size_t before = heard().size();
-            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+            testsupport::updateActivity(room, app, kDt);
             for (size_t j = before; j < heard().size(); ++j) n += heard()[j].sfx == static_cast<int>(Sfx::WoodKnock);
             if (room.activity.act != Act::None) {
                 EXPECT_TRUE(crit(0).held);
@@ -536,7 +537,7 @@ TEST_F(ToyTricks, ASofaSharedWithTheVisitorLeavesThePetTheOtherHalf) {
         room.hold.visitorX = c.visitorX;
         play(T::Sit, 0, c.fromX);
         runToPhase(1);
-        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+        testsupport::updateActivity(room, app, kDt);
         EXPECT_EQ(room.walk.petX, c.spot) << c.visitor << " " << c.visitorX << " " << c.fromX;
         app::stopTrick(room.animals, room.activity, room.hold);
     }
@@ -552,7 +553,7 @@ TEST_F(ToyTricks, ATiredPetDozesOnTheSeatARestedOneHums) {
         double seated = 0;
         bool dozed = false;
         while (room.activity.trickPhase == 1) {
-            app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+            testsupport::updateActivity(room, app, kDt);
             seated += kDt;
             if (room.activity.trickPose == 3) {
                 dozed = true;
@@ -573,7 +574,7 @@ TEST_F(ToyTricks, TheRockingChairTiltsThePetBySixTenths) {
     runToPhase(1);
     double most = 0;
     while (room.activity.trickPhase == 1) {
-        app::updateActivity(room.frame(app, game(), pet()), room, kDt);
+        testsupport::updateActivity(room, app, kDt);
         if (room.activity.trickPhase != 1) break;
         EXPECT_NEAR(room.activity.trickTilt, 0.6 * crit(0).angle, 1e-12);
         most = std::max(most, std::fabs(room.activity.trickTilt));
@@ -638,7 +639,7 @@ TEST_F(ToyTricks, APicnicFeedsNobody) {
 TEST_F(ToyTricks, SweatFliesOffBothSides) {
     room.walk.petX = 100;
     room.activity.trickSink = -4;
-    app::sweat(room, pet());
+    app::sweat(room.fx, room.activity, room.walk, pet());
     ASSERT_EQ(room.fx.particles.size(), 2u);
     const int top = gfx::tuftletBodyTop(static_cast<int>(pet().stage), pet().look.vary);
     EXPECT_EQ(room.fx.particles[0].x, 95);
