@@ -2,6 +2,7 @@
 // spots. The garden rules decide; the room answers with sounds, toasts,
 // particles and the pet coming over to look, and saves after every change.
 #include "app/room/room_garden.h"
+#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/room/room_activity.h"
+#include "app/room/room_bridges.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_edit.h"

@@ -1,6 +1,7 @@
 // Porch chests: the day's roll and announcement, the opening with its sounds
 // and particles, the loot panel that counts the contents in, and the chest.
 #include "app/room/room_loot.h"
+#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 // The porch: parcels announced and brought by the courier, the traffic on
 // the road, and unpacking a box with a tap.
 #include "app/room/room_porch.h"
+#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 // tree spot) the player owns, eight to a page, and the test opener that
 // shows each of its texts on demand.
 #include "app/room/room_seeds.h"
+#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <string>

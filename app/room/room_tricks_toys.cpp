@@ -1,6 +1,7 @@
 // The ball and toy-box tricks, and the dispatch of the toy family. Each
 // trick is one small function run once per frame.
 #include "app/room/room_tricks_toys.h"
+#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>

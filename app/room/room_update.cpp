@@ -84,14 +84,13 @@ void Room::update(App& a, double dt) {
     if (t > 0.5) {
         const ForcedStart forced = forcedTrickStart(f, activity, walk, animals);
         if (forced.surprise != Trick::None) startSurprise(*this, forced.surprise, 0);
-        if (forced.act != Act::None) startActivity(*this, forced.act, forced.piece);
+        if (forced.act != Act::None) startActivity(activity, animals, hold, signs, hand, f.now, forced.act, forced.piece);
     }
     petCareTick(f, s, stroking, walk, animals, hold, visit, petFreeToStroke(f, walk, activity, hand, signs, care, hold),
                 dt);
     forcedSurprise(f, *this);
     surpriseScheduler(f, *this, dt);
     now = a.now();  // the animals' clock, also read by the steps after them
-    RoomServices s = services();
     updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, *this, a.t);
