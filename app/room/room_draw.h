@@ -2,6 +2,7 @@
 // scenery and the panels: what lies on the floor, the visitor's chat, the
 // door arrows and the watering can's hint.
 #pragma once
+#include <cstdint>
 
 namespace gfx { struct Canvas; }
 
@@ -9,12 +10,13 @@ namespace app {
 
 class Room;
 struct PetWalk;
+struct Porch;
 struct RoomFrame;
 
 // The pet's droppings, puddles, the animals' droppings and the footprints.
 void drawFloorThings(const RoomFrame& f, const PetWalk& walk, gfx::Canvas& canvas, double t);
 // The parcels that have arrived on the porch, except the one the courier holds.
-void drawPorchParcels(const RoomFrame& f, const Room& room, gfx::Canvas& canvas, double t);
+void drawPorchParcels(const RoomFrame& f, const Porch& porch, gfx::Canvas& canvas, int64_t now, double t);
 // The nest egg in its nest, in the room where it lies.
 void drawNestEgg(const RoomFrame& f, gfx::Canvas& canvas, double t);
 // The speech bubbles the pet and its visitor take turns with.

@@ -54,7 +54,8 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
-        if (tapPoop(f, room) || tapPetBowl(f, room) || tapStable(f, room) || tapChests(f, room) ||
+        RoomServices s = room.services();
+        if (tapPoop(f, s) || tapPetBowl(f, room) || tapStable(f, room) || tapChests(f, room) ||
             tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room) || clickFamily(f, room))
             return true;
     }
@@ -75,7 +76,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     return false;
 }
 
-bool tapPoop(const RoomFrame& f, Room& room) {
+bool tapPoop(const RoomFrame& f, RoomServices& s) {
     App& app = f.app;
     core::Game& game = f.game;
     auto it = game.petPoop.find(game.here);
@@ -84,7 +85,7 @@ bool tapPoop(const RoomFrame& f, Room& room) {
     for (size_t i = 0; i < xs.size(); ++i) {
         const int x = xs[i];
         if (!hit(app, x - 7, 136, 14, 13)) continue;
-        room.burst(PartKind::Sparkle, 5, x, 140, 10, 10);
+        s.burst(PartKind::Sparkle, 5, x, 140, 10, 10);
         sound::play(Sfx::Sweep, 1);
         xs.erase(xs.begin() + static_cast<long>(i));
         if (xs.empty()) game.petPoop.erase(it);
