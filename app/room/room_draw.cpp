@@ -244,7 +244,7 @@ void drawChat(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
         gfx::blit(c, gfx::icon(topic), bx + 4, 119 - bt);
 }
 
-void drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+int drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     App& app = f.app;
     const bool carrying = room.hand.carried >= 0 || (room.hand.grabMoved && room.hand.grabKind != 0);
     for (int side : {-1, 1}) {
@@ -273,12 +273,12 @@ void drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& c) {
             if (!carrying && app.clicked) {
                 app.clicked = false;
                 ui::origin(c, ui::viewOx());
-                enterRoom(f, room, side);
-                return;
+                return side;
             }
         }
     }
     ui::origin(c, ui::viewOx());
+    return 0;
 }
 
 void drawCanHint(const RoomFrame& f, gfx::Canvas& c) {
@@ -409,8 +409,9 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     }
     if (sowing.seedsOpen)
         drawSeeds(f, *this, c);
-    else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
-        drawDoorArrows(f, *this, c);
+    else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
+        if (const int side = drawDoorArrows(f, *this, c)) enterRoom(f, *this, side);
+    }
     if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(*this, f, c);
     drawTopBar(f, *this, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.

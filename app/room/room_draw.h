@@ -21,8 +21,9 @@ void drawPorchParcels(const RoomFrame& f, const Porch& porch, gfx::Canvas& canva
 void drawNestEgg(const RoomFrame& f, gfx::Canvas& canvas, double t);
 // The speech bubbles the pet and its visitor take turns with.
 void drawChat(const RoomFrame& f, const Room& room, gfx::Canvas& canvas);
-// The arrows to the rooms beside; a click on one walks through the door.
-void drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
+// The arrows to the rooms beside; the side of the one clicked, whose door the
+// room then walks through, or 0.
+int drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
 // The watering can's fill and the can at the pointer.
 void drawCanHint(const RoomFrame& f, gfx::Canvas& canvas);
 

@@ -75,13 +75,7 @@ void Room::update(App& a, double dt) {
     trickGuard(f, activity, animals, hold, hand, care);
     cryingTears(f, signs, walk, fx, dt);
     movePet(f, *this, dt);
-    if (pet.asleep || hand.editMode) {
-        activity.act = Act::None;
-        if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
-    } else if (activity.trick != Trick::None && activity.act != Act::Ball && activity.act != Act::Play && activity.act != Act::Animal &&
-               activity.act != Act::Surprise) {
-        stopTrick(animals, activity, hold);
-    }
+    stopStrayTrick(f, activity, animals, hold, hand);
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) forcedTrickStart(f, *this);
     petCareTick(f, *this, stroking, dt);
@@ -97,13 +91,7 @@ void Room::update(App& a, double dt) {
     }
     if (updateChest(f, *this, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
-    if (animals.cardIndex >= 0 &&
-        (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
-         game.room()[static_cast<size_t>(animals.cardIndex)].id != animals.cardId)) {
-        animals.cardIndex = -1;
-        animals.renaming = false;
-        animals.confirm = 0;
-    }
+    closeStaleCard(f, animals, hand);
     if (anyPanelOpen(care, hand, sowing, animals)) {
         hand.grabKind = 0;
         hand.grabMoved = false;
@@ -405,6 +393,16 @@ void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Househ
     }
 }
 
+void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand) {
+    if (f.pet.asleep || hand.editMode) {
+        activity.act = Act::None;
+        if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
+    } else if (activity.trick != Trick::None && activity.act != Act::Ball && activity.act != Act::Play && activity.act != Act::Animal &&
+               activity.act != Act::Surprise) {
+        stopTrick(animals, activity, hold);
+    }
+}
+
 void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt) {
     const core::Pet& pet = f.pet;
     if (pet.asleep || !pet.crying) {
@@ -613,6 +611,17 @@ DoorWalk doorWalkTick(Doors& doors, double dt) {
 }
 
 // ---- closing steps ----
+
+void closeStaleCard(const RoomFrame& f, Animals& animals, const Handling& hand) {
+    const core::Game& game = f.game;
+    if (animals.cardIndex >= 0 &&
+        (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
+         game.room()[static_cast<size_t>(animals.cardIndex)].id != animals.cardId)) {
+        animals.cardIndex = -1;
+        animals.renaming = false;
+        animals.confirm = 0;
+    }
+}
 
 void wearOffBounces(PetSigns& signs, Animals& animals, double dt) {
     signs.eggWobble = std::max(0.0, signs.eggWobble - dt);

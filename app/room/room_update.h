@@ -59,6 +59,8 @@ void petVoices(const RoomFrame& f, Room& room, double dt);
 // Stops a trick the pet cannot go on with.
 void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand,
                 const CareBar& care);
+// Asleep or in the editor the pet does nothing; a trick lasts only within a play.
+void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand);
 void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt);
 // The pet's jump, walk and activities; a sleeping pet goes to its bed.
 void movePet(const RoomFrame& f, Room& room, double dt);
@@ -79,6 +81,8 @@ bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk
 // then enters the room behind it).
 enum class DoorWalk { None, Walking, Through };
 DoorWalk doorWalkTick(Doors& doors, double dt);
+// An animal's card closes once its piece is gone or the editor opens.
+void closeStaleCard(const RoomFrame& f, Animals& animals, const Handling& hand);
 // The egg's wobble and the traders' bounces wear off.
 void wearOffBounces(PetSigns& signs, Animals& animals, double dt);
 void showGreeting(const RoomFrame& f, Doors& doors);  // a room's greeting once its name's toast is over
