@@ -191,7 +191,7 @@ bool tapAnimals(const RoomFrame& f, Room& room) {
         if (!onAnimal(p, animals.crits[i].x, pointerX(app), pointerY(app), true)) continue;
         animals.crits[i].hop = 1.2;
         animals.tagIndex = static_cast<int>(i);
-        animals.tagUntil = std::max(room.t + 3.5, animals.tagUntil);
+        animals.tagUntil = std::max(f.t + 3.5, animals.tagUntil);
         critterSound(room, p.id);
         if (core::isLivestock(p.id)) farmClick(f, room, i);
         else if (core::canPlay(pet)) startActivity(room, Act::Animal, i);
@@ -224,7 +224,7 @@ bool tapToys(const RoomFrame& f, Room& room) {
             }
             c.hop = 0;
             c.vz = 70;
-            c.vx = (95 + std::fmod(37 * room.t, 40.0)) * d;
+            c.vx = (95 + std::fmod(37 * f.t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
             if (!hoop && core::canPlay(pet)) startActivity(room, Act::Ball, i);
             return true;
@@ -232,10 +232,11 @@ bool tapToys(const RoomFrame& f, Room& room) {
         if (!toyHit(f, p)) continue;
         animals.crits[i].wobble = 1;
         sound::play(Sfx::Tick, 1.2);
-        room.burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
+        RoomServices s = room.services();
+        s.burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
         static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
-        if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[room.rngIndex(6)]);
-        if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[room.rngIndex(6)], 0.22}}, 0);
+        if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[s.rngIndex(6)]);
+        if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[s.rngIndex(6)], 0.22}}, 0);
         if (p.id == "bike") sound::play(Sfx::BikeBell, 1);
         toyAnswer(f, room, i);
         return true;

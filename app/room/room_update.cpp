@@ -341,7 +341,7 @@ void petVoices(const RoomFrame& f, Room& room, double dt) {
             room.signs.crackLevel = level;
             sound::play(Sfx::Crack, 1 + 0.1 * level);
         }
-        if (std::fmod(room.t, 3.0) < dt) sound::play(Sfx::Knock, 1);
+        if (std::fmod(f.t, 3.0) < dt) sound::play(Sfx::Knock, 1);
         return;
     }
     if (pet.stage == core::Stage::Dead) return;
@@ -351,15 +351,15 @@ void petVoices(const RoomFrame& f, Room& room, double dt) {
     const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(room, pet));
     if (lying && !room.signs.lyingLast) sound::play(Sfx::Yawn, pt);
     room.signs.lyingLast = lying;
-    if (room.signs.retchAt > 0 && room.signs.retchAt <= room.t) {
+    if (room.signs.retchAt > 0 && room.signs.retchAt <= f.t) {
         room.signs.retchAt = -1;
         sound::play(Sfx::Retch, pt);
     }
     if (!pet.asleep && room.walk.reaction == 0) {
         room.signs.voiceT -= dt;
         if (room.signs.voiceT <= 0) {
-            room.signs.voiceT = std::fmod(37 * room.t, 9.0) + 7;
-            idleVoice(f, std::fmod(13.7 * room.t, 1.0));
+            room.signs.voiceT = std::fmod(37 * f.t, 9.0) + 7;
+            idleVoice(f, std::fmod(13.7 * f.t, 1.0));
         }
     } else if (pet.asleep && lying) {
         room.signs.snoreT -= dt;
@@ -435,7 +435,7 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
             if (room.walk.jumpV > 60) {
                 sound::play(Sfx::Bump, 0.9);
                 sound::play(Sfx::Giggle, pitch(pet), 0.15);
-                room.burst(PartKind::Puff, 4, room.walk.petX, 144, 14, 6);
+                room.services().burst(PartKind::Puff, 4, room.walk.petX, 144, 14, 6);
                 room.walk.reaction = 7;
                 room.walk.reactionT = 0.5;
             }
@@ -461,7 +461,7 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
     if (room.walk.reaction != 0) return;
     if ((room.signs.pottyState == 1 || room.signs.pottyState == 3) && room.activity.act == Act::None) {
         const bool blocked = room.care.feedOpen || room.sowing.seedsOpen || room.hand.editMode || room.hold.lootState != 0 || room.hand.carried >= 0 ||
-                             room.animals.cardIndex >= 0 || room.care.careMore || room.hold.nestAskOpen || room.lift.liftInside || room.heldAndDragged();
+                             room.animals.cardIndex >= 0 || room.care.careMore || room.hold.nestAskOpen || room.lift.liftInside || heldAndDragged(room.hand);
         if (!blocked) {
             pottyWalk(f, room, dt);
             return;
@@ -472,8 +472,8 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
         room.walk.walking = false;
         room.walk.idleTimer -= dt;
         if (room.walk.idleTimer <= 0) {
-            room.walk.idleTimer = std::fmod(31 * room.t, 3.0) + 2;
-            if (!chooseActivity(f, room)) room.walk.targetX = 96 + std::fmod(977 * room.t, 140.0);
+            room.walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
+            if (!chooseActivity(f, room)) room.walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
         }
     } else {
         moveTo(room.walk, room.walk.targetX, dt, 14);
@@ -512,7 +512,7 @@ void sleepWalk(const RoomFrame& f, Room& room, double dt) {
         room.signs.bedWishSaid = true;
         if (room.app) room.app->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
-    if (game.here == game.petRoom && sleepingNow(room, pet) && bedRoom == game.here && std::fmod(room.t, 0.9) < dt) {
+    if (game.here == game.petRoom && sleepingNow(room, pet) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
         const int n = room.signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
         addParticle(room.fx, {room.walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
@@ -561,16 +561,17 @@ void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
     }
     room.activity.surpriseTimer -= dt;
     if (room.activity.surpriseTimer > 0) return;
-    room.activity.surpriseTimer = 60 + 120 * room.rngUniform();
+    RoomServices s = room.services();
+    room.activity.surpriseTimer = 60 + 120 * s.rngUniform();
     std::vector<size_t> knock;
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (isKnockTarget(pieces[i])) knock.push_back(i);
     const bool butterflies = outdoor() && butterflyTime(a.now() + a.tzOffset());
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
-    const Trick choice = list[room.rngIndex(static_cast<uint32_t>(list.size()))];
+    const Trick choice = list[s.rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
-        startSurprise(room, Trick::Knock, knock[room.rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(room, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
     startSurprise(room, choice, 0);
