@@ -37,8 +37,8 @@ void showerOverPet(const Activity& activity, const Animals& animals, gfx::Canvas
 }
 
 // The basket's rim or the bed's blanket over the sleeper lying in it.
-void coverSleeper(gfx::Canvas& c, const Room& room, const core::Pet& pet) {
-    const core::Placed* bed = inBed(room, pet) ? sleepPlaced() : nullptr;
+void coverSleeper(gfx::Canvas& c, bool lyingInBed) {
+    const core::Placed* bed = lyingInBed ? sleepPlaced() : nullptr;
     if (!bed) return;
     if (bed->id == "basket")
         gfx::basketFront(c, bed->x, bed->y, bed->level);
@@ -164,7 +164,7 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     if (petHere) showerOverPet(room.activity, room.animals, c, game, look);
     drawMirrorImage(f, room, c);
     drawLiftDoorsOverPet(room, game, c);
-    if (petHere) coverSleeper(c, room, pet);
+    if (petHere) coverSleeper(c, inBed(room, pet));
 }
 
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
