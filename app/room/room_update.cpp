@@ -56,10 +56,10 @@ void Room::update(App& a, double dt) {
     if (!pet.asleep) signs.bedWishSaid = false;
     housekeeping(f, *this);
     settleToiletBalls(f, hand, animals);
-    weatherTick(f, *this, climate, dt);
+    weatherTick(f, s, climate, walk, activity, hand, animals, fx, doors, now, dt);
     mineTickUi(f, *this);
     porchTick(f, hold);
-    porchUpkeep(f, *this, dt);
+    porchUpkeep(f, s, porch, dt);
     pottyTrigger(f, signs);
     if (const std::optional<size_t> toilet = pottyStart(f, signs, activity, walk, hand, care, sowing, hold))
         startSurprise(*this, Trick::Potty, *toilet);
@@ -67,7 +67,7 @@ void Room::update(App& a, double dt) {
     familyTick(f, *this, dt);  // after the partner's own step
     updateReaction(s, walk, dt);
     walkingDust(f, walk, fx, dt);
-    trackTick(f, *this, walk, dt);
+    trackTick(f, s, walk, activity, climate, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(f, *this, dt);
@@ -89,7 +89,7 @@ void Room::update(App& a, double dt) {
         if (door == DoorWalk::Through) enterRoom(f, *this, doors.doorDir);
         return;
     }
-    if (updateChest(f, *this, dt)) return;
+    if (updateChest(f, s, chests, hold, fx, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
     closeStaleCard(f, animals, hand);
     if (anyPanelOpen(care, hand, sowing, animals)) {
@@ -103,7 +103,7 @@ void Room::update(App& a, double dt) {
     showGreeting(f, doors);
     ratNews(f, *this);
     henThiefNews(f);
-    beaverTick(f, *this, dt);
+    beaverTick(f, s, forest, dt);
     backKey(f, lift);
 }
 
