@@ -8,47 +8,51 @@
 #include <cstdint>
 
 #include "app/app.h"
+// The parts' records and what the screen itself needs.
 #include "app/room/room_activity.h"
 #include "app/room/room_ambience.h"
 #include "app/room/room_animals.h"
-#include "app/room/room_balls.h"
 #include "app/room/room_can.h"
 #include "app/room/room_care.h"
-#include "app/room/room_draw.h"
 #include "app/room/room_drawlist.h"
 #include "app/room/room_family.h"
-#include "app/room/room_farm.h"
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
-#include "app/room/room_light.h"
-#include "app/room/room_lookups.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_mine.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
-#include "app/room/room_pet.h"
-#include "app/room/room_petlife.h"
-#include "app/room/room_pieces.h"
 #include "app/room/room_porch.h"
 #include "app/room/room_rats.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
-#include "app/room/room_sleep.h"
-#include "app/room/room_sounds.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_stroke.h"
-#include "app/room/room_surprises.h"
-#include "app/room/room_taps.h"
-#include "app/room/room_tricks.h"
 #include "app/room/room_tricks_play.h"
-#include "app/room/room_update.h"
 #include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
 #include "app/window.h"
+// Still found through this header by files that do not yet include what
+// they use; they go as those files name their own.
+#include "app/room/room_balls.h"
+#include "app/room/room_draw.h"
+#include "app/room/room_farm.h"
+#include "app/room/room_light.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_pet.h"
+#include "app/room/room_petlife.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_sleep.h"
+#include "app/room/room_sounds.h"
+#include "app/room/room_surprises.h"
+#include "app/room/room_taps.h"
+#include "app/room/room_tricks.h"
+#include "app/room/room_update.h"
 #include "core/game.h"
 #include "core/look.h"
 #include "core/weather.h"
@@ -95,7 +99,7 @@ public:
 
     // ---- the parts, each declared beside the file that drives it ----
     PetWalk walk;          // room_walk.h
-    PetSigns signs;        // room_update.h
+    PetSigns signs;        // room_signs.h
     Activity activity;     // room_activity.h
     Animals animals;       // room_animals.h
     Particles fx;          // room_particles.h

@@ -40,7 +40,7 @@ bool isOutdoor(const std::string& id) {
 
 // The lights of the frame: the pet's switch, always on for an egg, and the
 // parents' own day rhythm in their house.
-bool frameLightsOn(const Room&, const core::Game& game, int sec) {
+bool frameLightsOn(const core::Game& game, int sec) {
     if (core::isParentsRoom(game.here) && homeParents() >= 0) {
         const int hour = sec / 3600;
         return hour >= 7 && hour <= 21;
@@ -48,39 +48,39 @@ bool frameLightsOn(const Room&, const core::Game& game, int sec) {
     return game.pet.lightOn || game.pet.stage == core::Stage::Egg;
 }
 
-gfx::SkyLook skyLookOf(const Room& r, int sec, int doy, const core::Weather& w) {
+gfx::SkyLook skyLookOf(const RoomWeather& climate, int sec, int doy, const core::Weather& w) {
     gfx::SkyLook s;
     s.daySec = sec;
     s.dayOfYear = doy;
     s.weather = static_cast<int>(w.kind);
     s.weatherBlend = w.blend;
-    s.lightning = r.climate.flash;
-    s.moonPhase = r.climate.moonPhase;
-    s.rainbow = r.climate.rainbow;
-    s.daySeed = static_cast<uint32_t>(r.climate.skyDay);
-    s.wetness = r.climate.wetness;
+    s.lightning = climate.flash;
+    s.moonPhase = climate.moonPhase;
+    s.rainbow = climate.rainbow;
+    s.daySeed = static_cast<uint32_t>(climate.skyDay);
+    s.wetness = climate.wetness;
     return s;
 }
 
-void fillRoomLook(gfx::RoomLook& l, const Room& r, const core::Game& game, double t, int sec, int doy,
-                  const core::Weather& w, bool lights) {
+void fillRoomLook(const RoomWeather& climate, const Lift& lift, gfx::RoomLook& l, const core::Game& game, double t,
+                  int sec, int doy, const core::Weather& w, bool lights) {
     l.clock = t;
     l.daySec = sec;
     l.lightsOn = lights;
-    l.roomTemp = r.climate.roomTemp;
+    l.roomTemp = climate.roomTemp;
     l.dayOfYear = doy;
     l.weather = static_cast<int>(w.kind);
     l.weatherBlend = w.blend;
-    l.lightning = r.climate.flash;
-    l.moonPhase = r.climate.moonPhase;
-    l.rainbow = r.climate.rainbow;
-    l.daySeed = static_cast<uint32_t>(r.climate.skyDay);
-    l.outdoorTemp = r.climate.outdoorTemp;
-    l.liftOpen = r.lift.liftDoor;
-    l.liftLevel = static_cast<int>(std::lround(liftShownFloor(r.lift, game)));
-    l.liftDir = liftDirection(r.lift, game);
-    l.liftCalled = r.lift.liftCalled;
-    l.liftRiding = r.lift.liftPetIn && game.petRoom == game.here;
+    l.lightning = climate.flash;
+    l.moonPhase = climate.moonPhase;
+    l.rainbow = climate.rainbow;
+    l.daySeed = static_cast<uint32_t>(climate.skyDay);
+    l.outdoorTemp = climate.outdoorTemp;
+    l.liftOpen = lift.liftDoor;
+    l.liftLevel = static_cast<int>(std::lround(liftShownFloor(lift, game)));
+    l.liftDir = liftDirection(lift, game);
+    l.liftCalled = lift.liftCalled;
+    l.liftRiding = lift.liftPetIn && game.petRoom == game.here;
 }
 
 bool shinyRoom(const std::string& id) {
@@ -104,8 +104,8 @@ void drawDoorWalk(gfx::Canvas& c, const std::string& here, double doorWalk) {
     }
 }
 
-void drawFootprints(gfx::Canvas& c, const std::vector<Room::Track>& tracks) {
-    for (const Room::Track& p : tracks) {
+void drawFootprints(gfx::Canvas& c, const std::vector<Track>& tracks) {
+    for (const Track& p : tracks) {
         const double a = p.maxLife > 0 ? std::min(1.0, p.life / (0.5 * p.maxLife)) : 0.0;
         const int X = static_cast<int>(std::lround(p.x));
         const int y = static_cast<int>(p.y);
@@ -135,10 +135,10 @@ void drawRatCages(gfx::Canvas& c, const core::Game& game, double t) {
     if (std::fmod(t, 1.2) < 0.8) gfx::blit(c, gfx::icon(gfx::Icon::Heart), 42, 120);
 }
 
-void drawButterfly(gfx::Canvas& c, const Room& r) {
-    if (r.activity.act != Room::Act::Surprise || r.activity.trick != Room::Trick::Butterfly) return;
-    const int x = static_cast<int>(r.activity.butterflyX), y = static_cast<int>(r.activity.butterflyY);
-    const double p = std::fmod(r.t, 0.25);
+void drawButterfly(const RoomFrame& f, const Activity& activity, gfx::Canvas& c) {
+    if (activity.act != Act::Surprise || activity.trick != Trick::Butterfly) return;
+    const int x = static_cast<int>(activity.butterflyX), y = static_cast<int>(activity.butterflyY);
+    const double p = std::fmod(f.t, 0.25);
     c.vline(x, y - 1, y + 1, kInk);
     for (int o : {-1, 1}) {
         if (p < 0.13) {
@@ -182,13 +182,13 @@ void drawFloorThings(const RoomFrame& f, const PetWalk& walk, gfx::Canvas& c, do
     drawFootprints(c, walk.tracks);
 }
 
-void drawPorchParcels(const RoomFrame& f, const Room& room, gfx::Canvas& c, double t) {
+void drawPorchParcels(const RoomFrame& f, const Porch& porch, gfx::Canvas& c, int64_t now, double t) {
     const core::Game& game = f.game;
     if (game.here != "porch") return;
-    for (size_t k : core::parcelsArrived(game, room.now)) {
+    for (size_t k : core::parcelsArrived(game, now)) {
         const core::Parcel& p = game.parcel[k];
         // The box the courier still carries is drawn in his arms.
-        if (room.porch.courierState == 2 && p.arriveAt == room.porch.courierParcel) continue;
+        if (porch.courierState == 2 && p.arriveAt == porch.courierParcel) continue;
         const int x = p.x;
         const bool big = !p.decor.empty();
         const bool glint = std::fmod(static_cast<double>(k) + t, 1.6) < 0.2;
@@ -245,7 +245,7 @@ void drawChat(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
         gfx::blit(c, gfx::icon(topic), bx + 4, 119 - bt);
 }
 
-void drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+int drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     App& app = f.app;
     const bool carrying = room.hand.carried >= 0 || (room.hand.grabMoved && room.hand.grabKind != 0);
     for (int side : {-1, 1}) {
@@ -274,12 +274,12 @@ void drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& c) {
             if (!carrying && app.clicked) {
                 app.clicked = false;
                 ui::origin(c, ui::viewOx());
-                enterRoom(f, room, side);
-                return;
+                return side;
             }
         }
     }
     ui::origin(c, ui::viewOx());
+    return 0;
 }
 
 void drawCanHint(const RoomFrame& f, gfx::Canvas& c) {
@@ -319,13 +319,13 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     now = app.now();
     const int tz = app.tzOffset();
     drawing.frameSec = static_cast<int>(((now + tz) % 86400 + 86400) % 86400);
-    drawing.frameLights = frameLightsOn(*this, game, drawing.frameSec);
+    drawing.frameLights = frameLightsOn(game, drawing.frameSec);
     const core::Weather weather = weatherNow(app, game);
     drawing.frameDoy = core::dayOfYear(now, tz);
     drawing.shinyFloor = shinyRoom(game.here);
-    const gfx::SkyLook sky = skyLookOf(*this, drawing.frameSec, drawing.frameDoy, weather);
+    const gfx::SkyLook sky = skyLookOf(climate, drawing.frameSec, drawing.frameDoy, weather);
     gfx::RoomLook look;
-    fillRoomLook(look, *this, game, t, drawing.frameSec, drawing.frameDoy, weather, drawing.frameLights);
+    fillRoomLook(climate, lift, look, game, t, drawing.frameSec, drawing.frameDoy, weather, drawing.frameLights);
     hand.ptrX = app.mouseX;
     hand.ptrY = app.mouseY;
     hand.ptrIn = app.mouseX >= 0;
@@ -359,7 +359,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // 14-20: things lying on the floor.
     drawFloorThings(f, walk, c, t);
     drawRats(game, rats, c, t);
-    drawPorchParcels(f, *this, c, t);
+    drawPorchParcels(f, porch, c, now, t);
     drawNestEgg(f, c, t);
 
     // 21: everything standing on the floor, back to front.
@@ -372,7 +372,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawRatCages(c, game, t);
     drawMount(core::kCeiling);
     if (pet.sitterUntil > now && basketX() >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX() - 6, 88);
-    drawButterfly(c, *this);
+    drawButterfly(f, activity, c);
     dustMotes(drawing, c, t);
     drawParticles(fx, c);
     if (game.here == "mine_vault" && !core::vaultFree(game) && hold.moleTalkUntil > t &&
@@ -413,8 +413,9 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     }
     if (sowing.seedsOpen)
         drawSeeds(f, s, sowing, c);
-    else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
-        drawDoorArrows(f, *this, c);
+    else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
+        if (const int side = drawDoorArrows(f, *this, c)) enterRoom(f, *this, side);
+    }
     if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, barY);
     drawTopBar(f, s, care, hand, can, climate, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.

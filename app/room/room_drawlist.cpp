@@ -26,18 +26,19 @@ constexpr uint32_t kCream = ui::kLight;
 enum Kind { kPiece = 0, kAnimal = 1, kPet = 2, kChest = 3, kDropped = 4, kGoldChest = 5, kCourier = 6 };
 
 // The front of the shower over the pet taking a shower in it.
-void showerOverPet(gfx::Canvas& c, const Room& room, const core::Game& game, const gfx::RoomLook& frameLook) {
+void showerOverPet(const Activity& activity, const Animals& animals, gfx::Canvas& c, const core::Game& game,
+                   const gfx::RoomLook& frameLook) {
     const std::vector<core::Placed>& pieces = game.room();
-    const size_t i = room.activity.actPiece;
-    if (room.activity.trick != Room::Trick::Showerbath || i >= pieces.size() || pieces[i].id != "shower") return;
+    const size_t i = activity.actPiece;
+    if (activity.trick != Trick::Showerbath || i >= pieces.size() || pieces[i].id != "shower") return;
     gfx::RoomLook look = frameLook;
-    if (i < room.animals.crits.size()) look.wobble = room.animals.crits[i].wobble;
+    if (i < animals.crits.size()) look.wobble = animals.crits[i].wobble;
     gfx::showerFront(c, pieces[i].x, pieces[i].y, pieces[i].flip, look);
 }
 
 // The basket's rim or the bed's blanket over the sleeper lying in it.
-void coverSleeper(gfx::Canvas& c, const Room& room, const core::Pet& pet) {
-    const core::Placed* bed = inBed(room, pet) ? sleepPlaced() : nullptr;
+void coverSleeper(gfx::Canvas& c, bool lyingInBed) {
+    const core::Placed* bed = lyingInBed ? sleepPlaced() : nullptr;
     if (!bed) return;
     if (bed->id == "basket")
         gfx::basketFront(c, bed->x, bed->y, bed->level);
@@ -120,23 +121,25 @@ void pushPorchItems(const RoomFrame& f, Room& room) {
         room.drawing.drawList.push_back({146, kCourier, 0});
 }
 
-void drawDrop(const RoomFrame& f, const Room& room, gfx::Canvas& c, const core::Drop& drop, size_t d, double t) {
+void drawDrop(const RoomFrame& f, const Animals& animals, const PetSigns& signs, const CareBar& care,
+              const Handling& hand, const SowingPanel& sowing, gfx::Canvas& c, const core::Drop& drop, size_t d,
+              double t) {
     App& app = f.app;
     const int x = drop.x, y = drop.y;
     c.ellipse(x, y, 5, 1, 0x462b1d33);
     const int h = drop.item == "milk" ? 12 : drop.item == "truffle" ? 9 : 10;
-    const bool hatching = static_cast<int>(d) == room.animals.henEggDrop && room.signs.hatchProgress > 0.8;
+    const bool hatching = static_cast<int>(d) == animals.henEggDrop && signs.hatchProgress > 0.8;
     int e = 0;
     if (hatching && std::fmod(t, 1.4) < 0.5) e = std::fmod(7 * t, 1.0) < 0.5 ? 1 : -1;
     gfx::blit(c, gfx::icon(gfx::dropIcon(drop.item)), x + e - 6, y - h);
-    if (hatching && room.signs.hatchProgress > 0.92) {
+    if (hatching && signs.hatchProgress > 0.92) {
         c.pset(x + e, y - 7, kInk);
         c.pset(x + e - 1, y - 6, kInk);
         c.pset(x + e, y - 5, kInk);
         c.pset(x + e + 1, y - 4, kInk);
     }
     if (std::fmod(0.37 * static_cast<double>(d) + t, 2.4) < 0.18) c.pset(x + 3, y - 9, kCream);
-    if (!room.care.feedOpen && !room.hand.editMode && !room.sowing.seedsOpen && !room.care.careMore &&
+    if (!care.feedOpen && !hand.editMode && !sowing.seedsOpen && !care.careMore &&
         ui::inside(app, x - 7, y - 13, 14, 15))
         app.hover = 1;
 }
@@ -160,10 +163,10 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
         if (mirrored) reflectEnd(room.drawing, c);
         c.oy = oy;
     }
-    if (petHere) showerOverPet(c, room, game, look);
+    if (petHere) showerOverPet(room.activity, room.animals, c, game, look);
     drawMirrorImage(f, room.walk, c);
     drawLiftDoorsOverPet(room, game, c);
-    if (petHere) coverSleeper(c, room, pet);
+    if (petHere) coverSleeper(c, inBed(room, pet));
 }
 
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
@@ -211,7 +214,9 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             drawCourier(c, room.porch);
             break;
         case kDropped:
-            if (drops && item.index < drops->size()) drawDrop(f, room, c, (*drops)[item.index], item.index, app.t);
+            if (drops && item.index < drops->size())
+                drawDrop(f, room.animals, room.signs, room.care, room.hand, room.sowing, c, (*drops)[item.index],
+                         item.index, app.t);
             break;
         case kVisitors:
             drawVisitor(room, app, c);

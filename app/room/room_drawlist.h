@@ -17,6 +17,11 @@ namespace app {
 
 class Room;
 struct RoomFrame;
+struct Animals;
+struct PetSigns;
+struct CareBar;
+struct Handling;
+struct SowingPanel;
 
 // One entry of the depth-sorted draw list of the floor.
 struct DrawItem {
@@ -60,7 +65,9 @@ void pushPorchItems(const RoomFrame& f, Room& room);
 // Everything on the draw list, back to front, mirrored in a shiny floor.
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& canvas, const gfx::RoomLook& look);
 // A drop lying on the floor; a hen's egg about to hatch shakes and cracks.
-void drawDrop(const RoomFrame& f, const Room& room, gfx::Canvas& canvas, const core::Drop& drop, size_t d, double t);
+void drawDrop(const RoomFrame& f, const Animals& animals, const PetSigns& signs, const CareBar& care,
+              const Handling& hand, const SowingPanel& sowing, gfx::Canvas& canvas, const core::Drop& drop, size_t d,
+              double t);
 // The pet's place in the list: the pet with what goes over and around it.
 void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& canvas, const gfx::RoomLook& look);
 

@@ -55,7 +55,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
-        if (tapPoop(f, room) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room) ||
+        if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room) ||
             tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
             clickFamily(f, room))
             return true;
@@ -78,7 +78,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     return false;
 }
 
-bool tapPoop(const RoomFrame& f, Room& room) {
+bool tapPoop(const RoomFrame& f, RoomServices& s) {
     App& app = f.app;
     core::Game& game = f.game;
     auto it = game.petPoop.find(game.here);
@@ -87,7 +87,7 @@ bool tapPoop(const RoomFrame& f, Room& room) {
     for (size_t i = 0; i < xs.size(); ++i) {
         const int x = xs[i];
         if (!hit(app, x - 7, 136, 14, 13)) continue;
-        room.burst(PartKind::Sparkle, 5, x, 140, 10, 10);
+        s.burst(PartKind::Sparkle, 5, x, 140, 10, 10);
         sound::play(Sfx::Sweep, 1);
         xs.erase(xs.begin() + static_cast<long>(i));
         if (xs.empty()) game.petPoop.erase(it);
@@ -197,7 +197,7 @@ bool tapAnimals(const RoomFrame& f, Room& room) {
         if (!onAnimal(p, animals.crits[i].x, pointerX(app), pointerY(app), true)) continue;
         animals.crits[i].hop = 1.2;
         animals.tagIndex = static_cast<int>(i);
-        animals.tagUntil = std::max(room.t + 3.5, animals.tagUntil);
+        animals.tagUntil = std::max(f.t + 3.5, animals.tagUntil);
         RoomServices s = room.services();
         critterSound(s, p.id);
         if (core::isLivestock(p.id)) farmClick(f, room, i);
@@ -232,7 +232,7 @@ bool tapToys(const RoomFrame& f, Room& room) {
             }
             c.hop = 0;
             c.vz = 70;
-            c.vx = (95 + std::fmod(37 * room.t, 40.0)) * d;
+            c.vx = (95 + std::fmod(37 * f.t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
             if (!hoop && core::canPlay(pet))
                 startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, i);
@@ -241,10 +241,11 @@ bool tapToys(const RoomFrame& f, Room& room) {
         if (!toyHit(f, p)) continue;
         animals.crits[i].wobble = 1;
         sound::play(Sfx::Tick, 1.2);
-        room.burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
+        RoomServices s = room.services();
+        s.burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
         static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
-        if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[room.rngIndex(6)]);
-        if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[room.rngIndex(6)], 0.22}}, 0);
+        if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[s.rngIndex(6)]);
+        if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[s.rngIndex(6)], 0.22}}, 0);
         if (p.id == "bike") sound::play(Sfx::BikeBell, 1);
         toyAnswer(f, room, i);
         return true;

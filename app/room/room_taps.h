@@ -9,6 +9,7 @@ namespace app {
 
 class App;
 class Room;
+class RoomServices;
 struct Animals;
 struct CareBar;
 struct Doors;
@@ -22,7 +23,7 @@ void consumeTap(App& app);
 // The tap of the frame on the room; true when a handler took it.
 bool dispatchTap(const RoomFrame& f, Room& room);
 // A dropping of the pet: swept away.
-bool tapPoop(const RoomFrame& f, Room& room);
+bool tapPoop(const RoomFrame& f, RoomServices& s);
 // The stable door: out of the pony stable, or in from the field.
 bool tapStable(const RoomFrame& f, Room& room);
 // The daily chest or the gold chest on the porch.

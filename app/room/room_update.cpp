@@ -1,5 +1,6 @@
 // The room's per-frame driver: clocks, the pet's walking, sleep, voices and
-// surprises, particles, the door walk, then at most one tap.
+// surprises, particles, the door walk, then at most one tap; and goTo, the
+// one road every room change takes.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -38,8 +39,8 @@ bool isKnockTarget(const core::Placed& p) {
 
 }  // namespace
 
-bool anyPanelOpen(const Room& room) {
-    return room.care.feedOpen || room.hand.editMode || room.sowing.seedsOpen || room.care.careMore || room.animals.cardIndex >= 0;
+bool anyPanelOpen(const CareBar& care, const Handling& hand, const SowingPanel& sowing, const Animals& animals) {
+    return care.feedOpen || hand.editMode || sowing.seedsOpen || care.careMore || animals.cardIndex >= 0;
 }
 
 void Room::update(App& a, double dt) {
@@ -50,7 +51,7 @@ void Room::update(App& a, double dt) {
     t += dt;
     const RoomFrame f = frame(a, game, pet);
     RoomServices s = services();
-    updateFelling(*this, dt);
+    updateFelling(f, s, forest, walk, fx, dt);
     keepOutOfRubble(f, walk, hand);
     if (!pet.asleep) signs.bedWishSaid = false;
     housekeeping(f, *this);
@@ -60,26 +61,21 @@ void Room::update(App& a, double dt) {
     porchTick(f, hold);
     porchUpkeep(f, s, porch, dt);
     pottyTrigger(f, signs);
-    pottyStart(f, *this);
+    if (const std::optional<size_t> toilet = pottyStart(f, signs, activity, walk, hand, care, sowing, hold))
+        startSurprise(*this, Trick::Potty, *toilet);
     visitorsTick(*this, f, dt);
     familyTick(f, *this, dt);  // after the partner's own step
-    updateReaction(*this, dt);
+    updateReaction(s, walk, dt);
     walkingDust(f, walk, fx, dt);
     trackTick(f, s, walk, activity, climate, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(f, *this, dt);
     talkTick(f, *this, dt);
-    trickGuard(f, *this);
+    trickGuard(f, activity, animals, hold, hand, care);
     cryingTears(f, signs, walk, fx, dt);
     movePet(f, *this, dt);
-    if (pet.asleep || hand.editMode) {
-        activity.act = Act::None;
-        if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
-    } else if (activity.trick != Trick::None && activity.act != Act::Ball && activity.act != Act::Play && activity.act != Act::Animal &&
-               activity.act != Act::Surprise) {
-        stopTrick(animals, activity, hold);
-    }
+    stopStrayTrick(f, activity, animals, hold, hand);
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) {
         const ForcedStart forced = forcedTrickStart(f, activity, walk, animals);
@@ -95,64 +91,130 @@ void Room::update(App& a, double dt) {
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, *this, a.t);
     liftStep(f, *this, dt);
-    if (doorWalkTick(f, *this, dt)) return;
+    if (const DoorWalk door = doorWalkTick(doors, dt); door != DoorWalk::None) {
+        if (door == DoorWalk::Through) enterRoom(f, *this, doors.doorDir);
+        return;
+    }
     if (updateChest(f, s, chests, hold, fx, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
-    if (animals.cardIndex >= 0 &&
-        (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
-         game.room()[static_cast<size_t>(animals.cardIndex)].id != animals.cardId)) {
-        animals.cardIndex = -1;
-        animals.renaming = false;
-        animals.confirm = 0;
-    }
-    if (anyPanelOpen(*this)) {
+    closeStaleCard(f, animals, hand);
+    if (anyPanelOpen(care, hand, sowing, animals)) {
         hand.grabKind = 0;
         hand.grabMoved = false;
         return;
     }
     if (updateGrab(f, s, hand, walk, animals, activity, hold, doors, dt)) return;
     if (dispatchTap(f, *this)) return;
-    closingSteps(f, *this, dt);
+    wearOffBounces(signs, animals, dt);
+    showGreeting(f, doors);
+    ratNews(f, s);
+    henThiefNews(f);
+    beaverTick(f, s, forest, dt);
+    backKey(f, lift);
+}
+
+// ---- changing rooms ----
+
+void enterRoom(const RoomFrame& f, Room& room, int side) {
+    if (room.hand.carried >= 0) return;
+    const std::string next(doorTo(room.doors, side));
+    if (!next.empty()) goTo(f, room, next, side);
+}
+
+void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
+    App& app = f.app;
+    if (id.empty() || room.hand.carried >= 0) return;
+    core::Game& game = store::game();
+    core::Pet& pet = game.pet;
+    app.fadeRequest = true;
+    room.signs.pottyState = 0;
+    const bool hatched = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
+    const bool comes = game.hasPet && game.petRoom == game.here && hatched && !pet.asleep;
+
+    clearTransients(room);
+    game.here = id;
+    room.doors.shownRoom = id;
+    room.doors.greetText = greeting(f, id, &room.doors.greetSeconds);
+    room.animals.crits.clear();
+    clearParticles(room.fx);
+
+    if (comes) placePetAfterDoor(f, room.walk, room.hold, side);
+    else if (game.petRoom == id && pet.asleep) {
+        const int spot = basketX();
+        if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
+    }
+
+    sound::play(sound::Sfx::Tick);
+    room.doors.lastOnceToast.clear();
+    std::string text = roomName(id);
+    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app, game).kind));
+    app.say(text, 1.6);
+    room.doors.greetAfter = app.t + 1.6;
+    store::saveGame();
+}
+
+void clearTransients(Room& room) {
+    stopTrick(room.animals, room.activity, room.hold);
+    room.activity.act = Act::None;
+    room.hand.grabKind = 0;
+    room.hand.grabMoved = false;
+    room.care.feedOpen = false;
+    room.care.careMore = false;
+    room.sowing.seedsOpen = false;
+    room.animals.cardIndex = -1;
+    room.animals.renaming = false;
+    room.animals.confirm = 0;
+    room.animals.tagIndex = -1;
+    room.garden.pokeIdx = -1;
+    room.garden.wormPiece = -1;
+    room.rats.holeArmed = -1;
+    room.animals.troughArmed = -1;
+    room.forest.fellActive = false;
+    room.forest.beaverRunning = false;
+    if (!room.lift.liftInside) {
+        room.lift.liftState = kLiftIdle;
+        room.lift.liftDoor = 0;
+        room.lift.liftPetIn = false;
+        room.lift.liftCalled = false;
+    }
 }
 
 // ---- felling and the mine vault ----
 
-void updateFelling(Room& room, double dt) {
-    if (!room.forest.fellActive) return;
+void updateFelling(const RoomFrame& f, RoomServices& s, Forest& forest, PetWalk& walk, Particles& fx, double dt) {
+    if (!forest.fellActive) return;
     static constexpr double kStrikes[5] = {0.35, 0.8, 1.25, 1.75, 2.2};
-    const double prev = room.forest.fellTime;
-    room.forest.fellTime += dt;
-    for (double s : kStrikes) {
-        if (!crossed(prev, room.forest.fellTime, s)) continue;
+    const double prev = forest.fellTime;
+    forest.fellTime += dt;
+    for (double strike : kStrikes) {
+        if (!crossed(prev, forest.fellTime, strike)) continue;
         sound::play(Sfx::Click, 0.55);
-        const double x0 = room.forest.fellX + 4 * (s < 1.35 ? room.forest.fellDir : -room.forest.fellDir);
-        const double y0 = room.forest.fellY - 6;
+        const double x0 = forest.fellX + 4 * (strike < 1.35 ? forest.fellDir : -forest.fellDir);
+        const double y0 = forest.fellY - 6;
         for (int i = 0; i < 3; ++i) {
-            const auto [g, h] = particleDice(i, room.t);
-            addParticle(room.fx, {x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
+            const auto [g, h] = particleDice(i, f.t);
+            addParticle(fx, {x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
                                  1.2 + h, PartKind::Crumb});
         }
     }
-    if (crossed(prev, room.forest.fellTime, 2.35)) sound::play(Sfx::Tick, 0.5);
-    if (crossed(prev, room.forest.fellTime, 3.15)) {
+    if (crossed(prev, forest.fellTime, 2.35)) sound::play(Sfx::Tick, 0.5);
+    if (crossed(prev, forest.fellTime, 3.15)) {
         sound::play(Sfx::Bump, 0.4);
-        room.burst(PartKind::Puff, 8, room.forest.fellX + 30 * room.forest.fellDir, room.forest.fellY - 4, 34, 8);
-        for (int i = 0; i < std::min(room.forest.fellLogs, 5); ++i)
-            room.fx.flyIcons.push_back({gfx::itemIcon(room.forest.fellLog), static_cast<double>(room.forest.fellX + (9 * i + 12) * room.forest.fellDir),
-                                static_cast<double>(room.forest.fellY - 14), 1.2});
-        if (room.app) {
-            const std::string logName = i18n::T(("item." + room.forest.fellLog).c_str());
-            room.app->say(fmt(i18n::T("forest.felled"), room.forest.fellLogs, logName.c_str()), 2.2);
-        }
+        s.burst(PartKind::Puff, 8, forest.fellX + 30 * forest.fellDir, forest.fellY - 4, 34, 8);
+        for (int i = 0; i < std::min(forest.fellLogs, 5); ++i)
+            fx.flyIcons.push_back({gfx::itemIcon(forest.fellLog), static_cast<double>(forest.fellX + (9 * i + 12) * forest.fellDir),
+                                static_cast<double>(forest.fellY - 14), 1.2});
+        const std::string logName = i18n::T(("item." + forest.fellLog).c_str());
+        f.app.say(fmt(i18n::T("forest.felled"), forest.fellLogs, logName.c_str()), 2.2);
         sound::play(Sfx::Pickup, 1, 0.15);
     }
-    if (room.forest.fellTime >= 3.9) room.forest.fellActive = false;
-    const core::Game& game = store::game();
-    const core::Pet& pet = game.pet;
-    if (room.forest.fellByPet && room.forest.fellTime < 3.15 && game.here == game.petRoom && !pet.asleep && pet.stage > core::Stage::Child) {
-        room.walk.facingLeft = room.forest.fellDir < 0;
-        room.walk.walking = false;
-        room.walk.petX = room.walk.targetX = room.forest.fellX - 14 * room.forest.fellDir;
+    if (forest.fellTime >= 3.9) forest.fellActive = false;
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    if (forest.fellByPet && forest.fellTime < 3.15 && game.here == game.petRoom && !pet.asleep && pet.stage > core::Stage::Child) {
+        walk.facingLeft = forest.fellDir < 0;
+        walk.walking = false;
+        walk.petX = walk.targetX = forest.fellX - 14 * forest.fellDir;
     }
 }
 
@@ -212,51 +274,53 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs) {
     }
 }
 
-void pottyStart(const RoomFrame& f, Room& room) {
+std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Activity& activity, const PetWalk& walk,
+                                 const Handling& hand, const CareBar& care, const SowingPanel& sowing,
+                                 const Household& hold) {
     App& a = f.app;
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    if (!core::hatchedAlive(pet) || pet.asleep) return;
-    if (room.signs.pottyState == 2 && room.activity.act == Act::None) {
-        if (room.signs.pottyReturnRoom == game.here || !core::findRoom(room.signs.pottyReturnRoom)) room.signs.pottyState = 0;
-        else room.signs.pottyState = 3;
+    if (!core::hatchedAlive(pet) || pet.asleep) return std::nullopt;
+    if (signs.pottyState == 2 && activity.act == Act::None) {
+        if (signs.pottyReturnRoom == game.here || !core::findRoom(signs.pottyReturnRoom)) signs.pottyState = 0;
+        else signs.pottyState = 3;
     }
-    if (room.signs.pottyState != 0 || !room.signs.pottyWanted) return;
-    if (game.here != game.petRoom || pet.crying || room.activity.act != Act::None || room.walk.reaction != 0 || room.hand.editMode || room.care.feedOpen ||
-        room.sowing.seedsOpen || room.walk.jumpY > 0 || room.hold.lootState != 0 || room.hand.carried >= 0 || room.heldAndDragged())
-        return;
-    room.signs.pottyWanted = false;
-    room.signs.pottyReturnRoom = game.here;
+    if (signs.pottyState != 0 || !signs.pottyWanted) return std::nullopt;
+    if (game.here != game.petRoom || pet.crying || activity.act != Act::None || walk.reaction != 0 || hand.editMode || care.feedOpen ||
+        sowing.seedsOpen || walk.jumpY > 0 || hold.lootState != 0 || hand.carried >= 0 || heldAndDragged(hand))
+        return std::nullopt;
+    signs.pottyWanted = false;
+    signs.pottyReturnRoom = game.here;
     const int toilet = findRoom("toilet");
     if (toilet >= 0) {
-        startSurprise(room, Trick::Potty, static_cast<size_t>(toilet));
-        room.signs.pottyState = 2;
-        return;
+        signs.pottyState = 2;
+        return static_cast<size_t>(toilet);
     }
-    room.signs.toiletRoom.clear();
+    signs.toiletRoom.clear();
     for (const auto& [id, pieces] : game.house) {
         for (const core::Placed& p : pieces)
             if (p.id == "toilet") {
-                room.signs.toiletRoom = id;
+                signs.toiletRoom = id;
                 break;
             }
-        if (!room.signs.toiletRoom.empty()) break;
+        if (!signs.toiletRoom.empty()) break;
     }
-    if (room.signs.toiletRoom.empty()) return;
-    room.signs.pottyState = 1;
+    if (signs.toiletRoom.empty()) return std::nullopt;
+    signs.pottyState = 1;
     a.say(fmt(i18n::T("potty.going"), pet.name.c_str()), 2.2);
     sound::play(Sfx::Squeak, pitch(pet));
+    return std::nullopt;
 }
 
 // ---- reactions, dust, particles ----
 
-void updateReaction(Room& room, double dt) {
-    if (room.walk.reaction == 0) return;
-    room.walk.reactionT -= dt;
-    if (room.walk.reactionT > 0) return;
-    if (room.walk.reaction == 7) room.burst(PartKind::Puff, 3, room.walk.petX, 145, 14, 2);
-    if (room.walk.reaction == 3) room.burst(PartKind::Sparkle, 9, room.walk.petX, 130, 26, 12);
-    room.walk.reaction = 0;
+void updateReaction(RoomServices& s, PetWalk& walk, double dt) {
+    if (walk.reaction == 0) return;
+    walk.reactionT -= dt;
+    if (walk.reactionT > 0) return;
+    if (walk.reaction == 7) s.burst(PartKind::Puff, 3, walk.petX, 145, 14, 2);
+    if (walk.reaction == 3) s.burst(PartKind::Sparkle, 9, walk.petX, 130, 26, 12);
+    walk.reaction = 0;
 }
 
 void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
@@ -283,7 +347,7 @@ void petVoices(const RoomFrame& f, Room& room, double dt) {
             room.signs.crackLevel = level;
             sound::play(Sfx::Crack, 1 + 0.1 * level);
         }
-        if (std::fmod(room.t, 3.0) < dt) sound::play(Sfx::Knock, 1);
+        if (std::fmod(f.t, 3.0) < dt) sound::play(Sfx::Knock, 1);
         return;
     }
     if (pet.stage == core::Stage::Dead) return;
@@ -293,15 +357,15 @@ void petVoices(const RoomFrame& f, Room& room, double dt) {
     const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(room, pet));
     if (lying && !room.signs.lyingLast) sound::play(Sfx::Yawn, pt);
     room.signs.lyingLast = lying;
-    if (room.signs.retchAt > 0 && room.signs.retchAt <= room.t) {
+    if (room.signs.retchAt > 0 && room.signs.retchAt <= f.t) {
         room.signs.retchAt = -1;
         sound::play(Sfx::Retch, pt);
     }
     if (!pet.asleep && room.walk.reaction == 0) {
         room.signs.voiceT -= dt;
         if (room.signs.voiceT <= 0) {
-            room.signs.voiceT = std::fmod(37 * room.t, 9.0) + 7;
-            idleVoice(f, std::fmod(13.7 * room.t, 1.0));
+            room.signs.voiceT = std::fmod(37 * f.t, 9.0) + 7;
+            idleVoice(f, std::fmod(13.7 * f.t, 1.0));
         }
     } else if (pet.asleep && lying) {
         room.signs.snoreT -= dt;
@@ -325,12 +389,23 @@ void idleVoice(const RoomFrame& f, double r) {
 
 // ---- tricks, tears and the pet's movement ----
 
-void trickGuard(const RoomFrame& f, Room& room) {
+void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand,
+                const CareBar& care) {
     const core::Pet& pet = f.pet;
-    if (room.activity.trick == Trick::None) return;
-    if (room.activity.act == Act::None || pet.asleep || pet.crying || room.hand.editMode || room.care.feedOpen || room.heldAndDragged()) {
-        stopTrick(room.animals, room.activity, room.hold);
-        room.activity.act = Act::None;
+    if (activity.trick == Trick::None) return;
+    if (activity.act == Act::None || pet.asleep || pet.crying || hand.editMode || care.feedOpen || heldAndDragged(hand)) {
+        stopTrick(animals, activity, hold);
+        activity.act = Act::None;
+    }
+}
+
+void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand) {
+    if (f.pet.asleep || hand.editMode) {
+        activity.act = Act::None;
+        if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
+    } else if (activity.trick != Trick::None && activity.act != Act::Ball && activity.act != Act::Play && activity.act != Act::Animal &&
+               activity.act != Act::Surprise) {
+        stopTrick(animals, activity, hold);
     }
 }
 
@@ -366,7 +441,7 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
             if (room.walk.jumpV > 60) {
                 sound::play(Sfx::Bump, 0.9);
                 sound::play(Sfx::Giggle, pitch(pet), 0.15);
-                room.burst(PartKind::Puff, 4, room.walk.petX, 144, 14, 6);
+                room.services().burst(PartKind::Puff, 4, room.walk.petX, 144, 14, 6);
                 room.walk.reaction = 7;
                 room.walk.reactionT = 0.5;
             }
@@ -392,7 +467,7 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
     if (room.walk.reaction != 0) return;
     if ((room.signs.pottyState == 1 || room.signs.pottyState == 3) && room.activity.act == Act::None) {
         const bool blocked = room.care.feedOpen || room.sowing.seedsOpen || room.hand.editMode || room.hold.lootState != 0 || room.hand.carried >= 0 ||
-                             room.animals.cardIndex >= 0 || room.care.careMore || room.hold.nestAskOpen || room.lift.liftInside || room.heldAndDragged();
+                             room.animals.cardIndex >= 0 || room.care.careMore || room.hold.nestAskOpen || room.lift.liftInside || heldAndDragged(room.hand);
         if (!blocked) {
             pottyWalk(f, room, dt);
             return;
@@ -404,9 +479,9 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
         room.walk.walking = false;
         room.walk.idleTimer -= dt;
         if (room.walk.idleTimer <= 0) {
-            room.walk.idleTimer = std::fmod(31 * room.t, 3.0) + 2;
+            room.walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
             if (!chooseActivity(f, s, room.activity, room.animals, room.hold, room.signs, room.hand))
-                room.walk.targetX = 96 + std::fmod(977 * room.t, 140.0);
+                room.walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
         }
     } else {
         moveTo(room.walk, room.walk.targetX, dt, 14);
@@ -445,7 +520,7 @@ void sleepWalk(const RoomFrame& f, Room& room, double dt) {
         room.signs.bedWishSaid = true;
         if (room.app) room.app->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
-    if (game.here == game.petRoom && sleepingNow(room, pet) && bedRoom == game.here && std::fmod(room.t, 0.9) < dt) {
+    if (game.here == game.petRoom && sleepingNow(room, pet) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
         const int n = room.signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
         addParticle(room.fx, {room.walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
@@ -467,18 +542,19 @@ void idleChirp(const RoomFrame& f, PetWalk& walk, const Activity& activity, doub
 
 // ---- surprises ----
 
-bool surpriseBlocked(const RoomFrame& f, const Room& room) {
+bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Handling& hand,
+                     const CareBar& care, const SowingPanel& sowing) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    return game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || pet.crying || room.activity.act != Act::None ||
-           room.walk.reaction != 0 || room.hand.editMode || room.care.feedOpen || room.sowing.seedsOpen || room.walk.jumpY > 0 || room.heldAndDragged();
+    return game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || pet.crying || activity.act != Act::None ||
+           walk.reaction != 0 || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || heldAndDragged(hand);
 }
 
 void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
     App& a = f.app;
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    if (surpriseBlocked(f, room)) {
+    if (surpriseBlocked(f, room.activity, room.walk, room.hand, room.care, room.sowing)) {
         if (room.activity.vomitPending) room.activity.vomitTimer -= dt;
         return;
     }
@@ -493,16 +569,17 @@ void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
     }
     room.activity.surpriseTimer -= dt;
     if (room.activity.surpriseTimer > 0) return;
-    room.activity.surpriseTimer = 60 + 120 * room.rngUniform();
+    RoomServices s = room.services();
+    room.activity.surpriseTimer = 60 + 120 * s.rngUniform();
     std::vector<size_t> knock;
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (isKnockTarget(pieces[i])) knock.push_back(i);
     const bool butterflies = outdoor() && butterflyTime(a.now() + a.tzOffset());
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
-    const Trick choice = list[room.rngIndex(static_cast<uint32_t>(list.size()))];
+    const Trick choice = list[s.rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
-        startSurprise(room, Trick::Knock, knock[room.rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(room, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
     startSurprise(room, choice, 0);
@@ -534,29 +611,36 @@ std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bo
 
 // ---- door walk ----
 
-bool doorWalkTick(const RoomFrame& f, Room& room, double dt) {
-    if (room.doors.doorWalk <= 0) return false;
-    room.doors.doorWalk += dt / 0.4;
-    if (room.doors.doorWalk >= 1) {
-        room.doors.doorWalk = 0;
-        enterRoom(f, room, room.doors.doorDir);
-    }
-    return true;
+DoorWalk doorWalkTick(Doors& doors, double dt) {
+    if (doors.doorWalk <= 0) return DoorWalk::None;
+    doors.doorWalk += dt / 0.4;
+    if (doors.doorWalk < 1) return DoorWalk::Walking;
+    doors.doorWalk = 0;
+    return DoorWalk::Through;
 }
 
 // ---- closing steps ----
 
-void closingSteps(const RoomFrame& f, Room& room, double dt) {
+void closeStaleCard(const RoomFrame& f, Animals& animals, const Handling& hand) {
+    const core::Game& game = f.game;
+    if (animals.cardIndex >= 0 &&
+        (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
+         game.room()[static_cast<size_t>(animals.cardIndex)].id != animals.cardId)) {
+        animals.cardIndex = -1;
+        animals.renaming = false;
+        animals.confirm = 0;
+    }
+}
+
+void wearOffBounces(PetSigns& signs, Animals& animals, double dt) {
+    signs.eggWobble = std::max(0.0, signs.eggWobble - dt);
+    animals.octopusBounce = std::max(0.0, animals.octopusBounce - dt);
+    animals.turtleBounce = std::max(0.0, animals.turtleBounce - dt);
+}
+
+void backKey(const RoomFrame& f, const Lift& lift) {
     App& a = f.app;
-    room.signs.eggWobble = std::max(0.0, room.signs.eggWobble - dt);
-    room.animals.octopusBounce = std::max(0.0, room.animals.octopusBounce - dt);
-    room.animals.turtleBounce = std::max(0.0, room.animals.turtleBounce - dt);
-    showGreeting(f, room.doors);
-    RoomServices s = room.services();
-    ratNews(f, s);
-    henThiefNews(f);
-    beaverTick(f, s, room.forest, dt);
-    if (a.hit(Key::Back) && !room.lift.liftUsedBack) {
+    if (a.hit(Key::Back) && !lift.liftUsedBack) {
         sound::play(Sfx::Back, 1);
         a.pop(1);
     }

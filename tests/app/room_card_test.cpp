@@ -548,7 +548,7 @@ TEST_F(AnimalCard, NoRunOfTapsLeavesTheRoomDeaf) {
         }
         if (room->animals.renaming) key(Key::Back);
         if (room->animals.cardIndex >= 0) key(Key::Back);
-        EXPECT_FALSE(anyPanelOpen(*room));
+        EXPECT_FALSE(anyPanelOpen(room->care, room->hand, room->sowing, room->animals));
         game().drop["barn_cows"] = {{"milk", 40, 150}};
         const int milk = core::countOf(game().inv, "milk");
         click(40, 144);

@@ -404,7 +404,7 @@ TEST_F(RoomDraw, TheHenEggShakesAndThenCracksAsTheHensNearAYoungOne) {
         gfx::Canvas c;
         viewOf(c, 320, 180);
         c.clear(0xff000000);
-        app::drawDrop(f, room, c, egg, 1, t);
+        app::drawDrop(f, room.animals, room.signs, room.care, room.hand, room.sowing, c, egg, 1, t);
         return c.px;
     };
     const double shaking = 0.05, between = 0.7;  // +1 px, then still
@@ -429,7 +429,7 @@ TEST_F(RoomDraw, TheHenEggShakesAndThenCracksAsTheHensNearAYoungOne) {
     }
     gfx::Canvas c;
     viewOf(c, 320, 180);
-    app::drawDrop(f, room, c, egg, 1, between);
+    app::drawDrop(f, room.animals, room.signs, room.care, room.hand, room.sowing, c, egg, 1, between);
     EXPECT_EQ(c.get(100, 139), 0xff2b1d33u) << "the top of the crack";
 
     // A barn with the egg about to hatch, for a look by eye.

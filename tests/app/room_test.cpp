@@ -35,6 +35,12 @@ struct RoomTest : ::testing::Test {
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
 
+    // One frame of the tree being felled, dt seconds long.
+    void fell(double dt) {
+        RoomServices s = room.services();
+        updateFelling(room.frame(app, game(), pet()), s, room.forest, room.walk, room.fx, dt);
+    }
+
     void tap(int x, int y) {
         app.mouseX = x;
         app.mouseY = y;
@@ -213,16 +219,16 @@ TEST_F(RoomTest, FellingStrikesFallsAndEnds) {
     room.forest.fellLogs = 7;
     room.forest.fellLog = "wood";
     // One long frame over three strikes leaves chips for each of them.
-    updateFelling(room, 1.3);
+    fell(1.3);
     EXPECT_EQ(room.fx.particles.size(), 9u);
-    updateFelling(room, 1.0);  // the last two strikes
+    fell(1.0);  // the last two strikes
     EXPECT_EQ(room.fx.particles.size(), 15u);
     EXPECT_TRUE(room.fx.flyIcons.empty());
-    updateFelling(room, 0.9);  // past the fall at 3.15
+    fell(0.9);  // past the fall at 3.15
     EXPECT_EQ(room.fx.flyIcons.size(), 5u);
     EXPECT_EQ(app.toast.rfind("Tree felled! 7 x ", 0), 0u) << app.toast;
     EXPECT_TRUE(room.forest.fellActive);
-    updateFelling(room, 0.8);  // past 3.9 s
+    fell(0.8);  // past 3.9 s
     EXPECT_FALSE(room.forest.fellActive);
 }
 

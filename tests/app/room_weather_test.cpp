@@ -76,7 +76,8 @@ struct RoomWeatherTest : RoomAnimals {
     void tick(double dt = 1.0 / 30) {
         room.t += dt;
         app.t += dt;
-        app::updateReaction(room, dt);
+        app::RoomServices s = room.services();
+        app::updateReaction(s, room.walk, dt);
         app::RoomFrame f = room.frame(app, game(), pet());
         weatherOf(room, f, dt);
     }
