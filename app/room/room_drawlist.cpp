@@ -211,7 +211,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             if (drops && item.index < drops->size()) drawDrop(f, room, c, (*drops)[item.index], item.index, app.t);
             break;
         case kVisitors:
-            drawVisitor(room, app, c);
+            drawVisitor(room.services(), room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, app, c);
             break;
         default:
             break;

@@ -94,7 +94,7 @@ bool toiletFlush(PieceTap& tap) {
     tap.room.sfx(Sfx::Flush, 1, 0.12);
     if (tap.present && tap.room.activity.act == Act::None) {
         stopTrick(tap.room.animals, tap.room.activity, tap.room.hold);
-        startSurprise(tap.room, Trick::Potty, tap.i);
+        startSurprise(tap.room.services(), tap.room.activity, tap.room.animals, tap.room.hold, tap.room.walk, Trick::Potty, tap.i);
     }
     return true;
 }

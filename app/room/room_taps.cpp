@@ -55,7 +55,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
         if (tapPoop(f, room) || tapPetBowl(f, room) || tapStable(f, room) || tapChests(f, room) ||
-            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room) || clickFamily(f, room))
+            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room) || clickFamily(f, room.services(), room.family, room.hold, room.visit, room.partner, room.signs))
             return true;
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;

@@ -123,7 +123,7 @@ void forcedTrickStart(const RoomFrame& f, Room& room) {
     if (isSurprise(static_cast<int>(found))) {
         // A forced surprise plays once; kept as the forced trick it would end
         // every later activity before it began.
-        startSurprise(room, found, 0);
+        startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, found, 0);
         return;
     }
     activity.forcedTrick = found;

@@ -60,15 +60,19 @@ void Room::update(App& a, double dt) {
     porchUpkeep(f, *this, dt);
     pottyTrigger(f, signs);
     pottyStart(f, *this);
-    visitorsTick(*this, f, dt);
-    familyTick(f, *this, dt);  // after the partner's own step
+    // The visit, then the partner; the third date moves the suitor in and
+    // garlic breath drives the partner out.
+    if (visitTick(f, services(), visit, hold, walk, activity, hand, animals, fx, dt)) moveIn(f, services(), partner, hold, walk);
+    if (partnerTick(f, services(), partner, hold, walk, lift, dt))
+        partnerLeaves(f, services(), family, partner, visit, hold, walk, true);
+    familyTick(f, services(), family, hold, walk, dt);  // after the partner's own step
     updateReaction(*this, dt);
     walkingDust(f, walk, fx, dt);
     trackTick(f, *this, walk, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(f, *this, dt);
-    talkTick(f, *this, dt);
+    talkTick(f, services(), family, signs, hold, visit, walk, activity, dt);
     trickGuard(f, *this);
     cryingTears(f, signs, walk, fx, dt);
     movePet(f, *this, dt);
@@ -82,7 +86,7 @@ void Room::update(App& a, double dt) {
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) forcedTrickStart(f, *this);
     petCareTick(f, *this, stroking, dt);
-    forcedSurprise(f, *this);
+    forcedSurprise(f, services(), activity, animals, hold, walk);
     surpriseScheduler(f, *this, dt);
     updateCritters(f, *this, dt);
     app::updateBalls(*this, dt);
@@ -222,7 +226,7 @@ void pottyStart(const RoomFrame& f, Room& room) {
     room.signs.pottyReturnRoom = game.here;
     const int toilet = findRoom("toilet");
     if (toilet >= 0) {
-        startSurprise(room, Trick::Potty, static_cast<size_t>(toilet));
+        startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, Trick::Potty, static_cast<size_t>(toilet));
         room.signs.pottyState = 2;
         return;
     }
@@ -477,7 +481,7 @@ void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
         room.activity.vomitTimer -= dt;
         if (room.activity.vomitTimer <= 0) {
             room.activity.vomitPending = false;
-            startSurprise(room, Trick::Vomit, 0);
+            startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, Trick::Vomit, 0);
             a.say(i18n::T("surprise.vomit"), 2.2);
         }
         return;
@@ -493,10 +497,10 @@ void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
     const Trick choice = list[room.rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
-        startSurprise(room, Trick::Knock, knock[room.rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, Trick::Knock, knock[room.rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
-    startSurprise(room, choice, 0);
+    startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, choice, 0);
     if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
     if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
 }
