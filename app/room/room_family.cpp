@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_balls.h"
+#include "app/room/room_frame.h"
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lookups.h"

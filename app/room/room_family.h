@@ -3,9 +3,8 @@
 // the parents living in their own house, taps on them, and the young pet's
 // chatter and calls for mama and papa.
 #pragma once
+#include <cstdint>
 #include <string>
-
-#include "app/room/room_frame.h"
 
 namespace gfx { struct Canvas; }
 
@@ -17,6 +16,7 @@ struct Household;
 struct PartnerHome;
 struct PetSigns;
 struct PetWalk;
+struct RoomFrame;
 struct Visit;
 
 // One parent at home.
