@@ -340,7 +340,8 @@ bool updateActivity(const RoomFrame& f, Room& room, double dt) {
     PetWalk& walk = room.walk;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
-        if (pet.asleep || !room.app || !runSurprise(f, room.services(), room.activity, room.walk, room.animals, room.fx, room.app, dt)) {
+        RoomServices s = room.services();
+        if (pet.asleep || !room.app || !runSurprise(f, s, room.activity, room.walk, room.animals, room.fx, room.app, dt)) {
             stopTrick(room.animals, activity, room.hold);
             activity.act = Act::None;
             walk.idleTimer = 1.5;
@@ -541,7 +542,8 @@ void playgroundMishap(const RoomFrame& f, Room& room, Trick ended) {
         logline("INFO", "mishap: sand in the face");
         return;
     }
-    startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, Trick::Trip, 0);
+    RoomServices s = room.services();
+    startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Trip, 0);
     logline("INFO", "mishap: tumbles after the playground");
 }
 

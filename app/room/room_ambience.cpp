@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
+#include "app/room/room_services.h"
 #include "app/switches.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/house.h"
 #include "core/plants.h"
 #include "gfx/ambience.h"
@@ -39,14 +42,14 @@ double frameTime(Ambience& air, double t) {
     return dt;
 }
 
-void noticeRoom(Ambience& air, Room& room, const std::string& here) {
+void noticeRoom(RoomServices& s, Ambience& air, const std::string& here) {
     if (air.manyBirds < 0) air.manyBirds = sw::current().isSet("BIRDS") ? 1 : 0;
     if (here == air.birdRoom) return;
     air.birds.clear();
     air.birdRoom = here;
     // Only rooms with a sky roll the first bird; indoors the generator is left
     // to the pet's own chances.
-    if (outdoorRoom(here)) air.birdTimer = air.manyBirds ? 0.2 : 3 + 6 * room.rngUniform();
+    if (outdoorRoom(here)) air.birdTimer = air.manyBirds ? 0.2 : 3 + 6 * s.rngUniform();
 }
 
 struct Perch {
@@ -54,36 +57,36 @@ struct Perch {
 };
 
 // A point in the middle half of every tree's crown, 4 px below its top.
-std::vector<Perch> perchesOf(const core::Game& game, Room& room) {
+std::vector<Perch> perchesOf(RoomServices& s, const core::Game& game) {
     std::vector<Perch> out;
     for (const core::Placed& p : game.room()) {
         if (p.id != "tree" && !core::isFruitTree(p.id)) continue;
         const core::DecorDef* def = core::findDecor(p.id);
         if (!def) continue;
-        const double u = room.rngUniform();
+        const double u = s.rngUniform();
         out.push_back({static_cast<double>(p.x - def->width / 4 + static_cast<int>(u * (def->width / 2))),
                        static_cast<double>(p.y - def->height + 4)});
     }
     return out;
 }
 
-void addBird(const core::Game& game, Room& room, Ambience& air, const Shown& view) {
+void addBird(RoomServices& s, Ambience& air, const core::Game& game, const Shown& view) {
     const bool porch = porchRoom(game.here);
-    air.birdTimer = air.manyBirds ? 1 : 8 + 18 * room.rngUniform();
+    air.birdTimer = air.manyBirds ? 1 : 8 + 18 * s.rngUniform();
     Bird b;
-    b.kind = static_cast<int>(3 * room.rngUniform()) % 3;
-    b.facingLeft = room.rngUniform() >= 0.5;
+    b.kind = static_cast<int>(3 * s.rngUniform()) % 3;
+    b.facingLeft = s.rngUniform() >= 0.5;
     b.x = b.facingLeft ? view.right + 12 : view.left - 12;
-    b.y = 28 + (porch ? 22 : 40) * room.rngUniform();
-    const std::vector<Perch> perches = perchesOf(game, room);
-    if (!porch && !perches.empty() && room.rngUniform() < 0.6) {
+    b.y = 28 + (porch ? 22 : 40) * s.rngUniform();
+    const std::vector<Perch> perches = perchesOf(s, game);
+    if (!porch && !perches.empty() && s.rngUniform() < 0.6) {
         const size_t n = perches.size();
-        const Perch& p = perches[static_cast<size_t>(room.rngUniform() * static_cast<double>(n)) % n];
+        const Perch& p = perches[static_cast<size_t>(s.rngUniform() * static_cast<double>(n)) % n];
         b.state = 1;
         b.tx = p.x;
         b.ty = p.y;
     } else {
-        b.vx = (38 + 22 * room.rngUniform()) * (b.facingLeft ? -1 : 1) * (porch ? 0.5 : 1);
+        b.vx = (38 + 22 * s.rngUniform()) * (b.facingLeft ? -1 : 1) * (porch ? 0.5 : 1);
     }
     air.birds.push_back(b);
 }
@@ -104,14 +107,14 @@ void perched(Bird& b, double t, double dt, bool leave) {
     if (b.timer <= 0) takeOff(b);
 }
 
-void approach(Bird& b, Room& room, double dt) {
+void approach(RoomServices& s, Bird& b, double dt) {
     const double dx = b.tx - b.x, dy = b.ty - b.y;
     const double e = std::hypot(dx, dy);
     if (e < 2) {
         b.x = b.tx;
         b.y = b.ty;
         b.state = 2;
-        b.timer = 6 + 12 * room.rngUniform();
+        b.timer = 6 + 12 * s.rngUniform();
         return;
     }
     // Slows down over its last 43 px.
@@ -121,10 +124,10 @@ void approach(Bird& b, Room& room, double dt) {
     b.facingLeft = dx < 0;
 }
 
-void moveBird(Bird& b, Room& room, double t, double dt, bool leave) {
+void moveBird(RoomServices& s, Bird& b, double t, double dt, bool leave) {
     switch (b.state) {
     case 2: perched(b, t, dt, leave); break;
-    case 1: approach(b, room, dt); break;
+    case 1: approach(s, b, dt); break;
     case 0:
         b.x += b.vx * dt;
         b.y += 6 * dt * std::sin(0.05 * b.x + 2 * t);
@@ -151,18 +154,19 @@ bool birdDay(int daySecond) {
     return hour > 6.5 && hour < 20;
 }
 
-void drawBirds(const RoomFrame& f, Room& room, Ambience& air, gfx::Canvas& c, double t, int daySecond, bool badWeather) {
+void drawBirds(const RoomFrame& f, RoomServices& s, Ambience& air, const Handling& hand, gfx::Canvas& c, double t,
+               int daySecond, bool badWeather) {
     const double dt = frameTime(air, t);
     const std::string& here = f.game.here;
-    noticeRoom(air, room, here);
+    noticeRoom(s, air, here);
     if (!outdoorRoom(here)) return;
     const bool day = birdDay(daySecond);
     const Shown view = shownOf(c);
     air.birdTimer -= dt;
-    if (air.birdTimer <= 0 && day && !badWeather && air.birds.size() <= 2 && !room.hand.editMode)
-        addBird(f.game, room, air, view);
+    if (air.birdTimer <= 0 && day && !badWeather && air.birds.size() <= 2 && !hand.editMode)
+        addBird(s, air, f.game, view);
     const bool leave = !day || badWeather;
-    for (Bird& b : air.birds) moveBird(b, room, t, dt, leave);
+    for (Bird& b : air.birds) moveBird(s, b, t, dt, leave);
     removeGone(air, view);
     const bool far = porchRoom(here);
     for (const Bird& b : air.birds) {

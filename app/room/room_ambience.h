@@ -9,7 +9,8 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
+class RoomServices;
+struct Handling;
 struct RoomFrame;
 
 struct Bird {
@@ -34,7 +35,7 @@ struct Ambience {
 bool birdDay(int daySecond);
 // The birds' frame: moves, adds, removes and draws them. daySecond is the
 // local second of the day; badWeather is rain, thunder or snow.
-void drawBirds(const RoomFrame& f, Room& room, Ambience& air, gfx::Canvas& canvas, double t, int daySecond,
-               bool badWeather);
+void drawBirds(const RoomFrame& f, RoomServices& s, Ambience& air, const Handling& hand, gfx::Canvas& canvas,
+               double t, int daySecond, bool badWeather);
 
 }  // namespace app

@@ -1,12 +1,21 @@
 // The watering can and the taps on pieces that need care: filling the can
 // at a well or sink, watering care plants and beds, feeding the aquarium's
 // fish, and clearing a withered plant or buying new fish with a second tap.
+#include "app/room/room_can.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_garden.h"
+#include "app/room/room_nav.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_taps.h"
 #include "app/ui.h"
 #include "core/garden.h"
 #include "core/pieces.h"
@@ -40,107 +49,108 @@ int pointerY(const App& a) { return a.mouseY + ui::viewOy() - ui::curOy(); }
 
 }  // namespace
 
-bool careClick(const RoomFrame& f, Room& room, size_t i) {
+bool careClick(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, size_t i) {
     App& a = f.app;
     core::Game& game = store::game();
     core::Placed* piece = pieceHere(i);
     if (!piece) return false;
-    syncCritters(room.animals, game);
-    Crit* crit = i < room.animals.crits.size() ? &room.animals.crits[i] : nullptr;
+    syncCritters(animals, game);
+    Crit* crit = i < animals.crits.size() ? &animals.crits[i] : nullptr;
     if (piece->id == "well" || piece->id == "sink") {
         if (crit) crit->wobble = 1.2;
-        room.sfx(Sfx::Splash, piece->id == "well" ? 0.8 : 1.3);
+        s.sfx(Sfx::Splash, piece->id == "well" ? 0.8 : 1.3);
         if (!core::hasCan(game)) {
             a.say(i18n::T("can.none"), 2.4);
             return true;
         }
         core::fillCan(game);
-        room.can.canInHand = true;
+        can.canInHand = true;
         a.say(fmt(i18n::T("can.filled"), game.canWater, kCanFull), 1.8);
-        room.storeGame();
+        s.storeGame();
         return true;
     }
     if (!core::needsCare(piece->id)) return false;
     const int state = core::careState(*piece, a.now());
-    if (state == 2) return deadConfirm(f, room, i, *piece);
+    if (state == 2) return deadConfirm(f, s, can, animals, i, *piece);
     if (core::isCarePlant(piece->id)) {
-        if (!room.can.canInHand && state != 1) return false;
-        return waterCarePlant(f, room, i, *piece);
+        if (!can.canInHand && state != 1) return false;
+        return waterCarePlant(f, s, animals, i, *piece);
     }
     if (state != 1) return false;
-    return feedAquarium(f, room, i, *piece);
+    return feedAquarium(f, s, animals, i, *piece);
 }
 
 // A dead plant or aquarium: the first tap says what a second tap within 4 s
 // will do; the second does it.
-bool deadConfirm(const RoomFrame& f, Room& room, size_t i, core::Placed& piece) {
+bool deadConfirm(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, size_t i,
+                 core::Placed& piece) {
     App& a = f.app;
     core::Game& game = store::game();
     const bool aquarium = piece.id == "aquarium";
     const std::string where = game.here + "/" + piece.id;
-    if (room.can.deadPiece != static_cast<int>(i) || room.can.deadWhere != where || room.t >= room.can.deadUntil) {
-        room.can.deadPiece = static_cast<int>(i);
-        room.can.deadWhere = where;
-        room.can.deadUntil = room.t + 4;
+    if (can.deadPiece != static_cast<int>(i) || can.deadWhere != where || s.clock() >= can.deadUntil) {
+        can.deadPiece = static_cast<int>(i);
+        can.deadWhere = where;
+        can.deadUntil = s.clock() + 4;
         if (aquarium) {
-            room.sfx(Sfx::Tick, 0.8);
+            s.sfx(Sfx::Tick, 0.8);
             a.say(fmt(i18n::T("fish.empty"), kFishPrice), 3.0);
         } else {
-            room.sfx(Sfx::Tick, 0.7);
+            s.sfx(Sfx::Tick, 0.7);
             a.say(i18n::T("plant.dead"), 2.6);
         }
         return true;
     }
     if (!aquarium) {
         if (!core::clearDeadPlant(game, game.here, i)) return true;
-        room.can.deadPiece = -1;
+        can.deadPiece = -1;
         // The list lost a piece: the live states are made again for it.
-        room.animals.crits.clear();
-        room.animals.critIds.clear();
-        room.sfx(Sfx::Sweep);
+        animals.crits.clear();
+        animals.critIds.clear();
+        s.sfx(Sfx::Sweep);
         a.say(i18n::T("plant.cleared"), 1.6);
         logline("INFO", "dead plant cleared");
-        room.storeGame();
+        s.storeGame();
         return true;
     }
     if (!core::restockAquarium(game, piece, a.now())) {
-        room.sfx(Sfx::Denied);
+        s.sfx(Sfx::Denied);
         a.say(fmt(i18n::T("fish.nocoins"), kFishPrice), 2.2);
         return true;
     }
-    room.can.deadPiece = -1;
-    if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1.5;
-    room.sfx(Sfx::Splash, 1.2);
-    room.sfx(Sfx::Coin, 1.0, 0.2);
-    room.burst(PartKind::Bubble, 6, piece.x, piece.y - 20, 24, 12);
+    can.deadPiece = -1;
+    if (i < animals.crits.size()) animals.crits[i].wobble = 1.5;
+    s.sfx(Sfx::Splash, 1.2);
+    s.sfx(Sfx::Coin, 1.0, 0.2);
+    s.burst(PartKind::Bubble, 6, piece.x, piece.y - 20, 24, 12);
     a.say(i18n::T("fish.restocked"), 2.2);
     logline("INFO", "aquarium restocked");
-    room.storeGame();
+    s.storeGame();
     return true;
 }
 
-bool waterCarePlant(const RoomFrame& f, Room& room, size_t i, core::Placed& plant) {
+bool waterCarePlant(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& plant) {
     App& a = f.app;
     core::Game& game = store::game();
     switch (core::waterPlant(game, plant, a.now())) {
         case 0: {
-            if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1;
-            room.sfx(Sfx::Splash, 1.5);
-            room.burst(PartKind::Bubble, 4, plant.x, placedRect(plant).y + 2, 10, 6);
+            if (i < animals.crits.size()) animals.crits[i].wobble = 1;
+            s.sfx(Sfx::Splash, 1.5);
+            s.burst(PartKind::Bubble, 4, plant.x, placedRect(plant).y + 2, 10, 6);
             a.say(fmt(i18n::T("can.watered"), game.canWater, kCanFull), 1.6);
-            room.storeGame();
+            s.storeGame();
             return true;
         }
         case 1:
-            room.sfx(Sfx::Denied);
+            s.sfx(Sfx::Denied);
             a.say(i18n::T("can.none"), 2.4);
             return true;
         case 2:
-            room.sfx(Sfx::Denied);
+            s.sfx(Sfx::Denied);
             a.say(i18n::T("can.empty"), 2.4);
             return true;
         case 3:
-            room.sfx(Sfx::Tick, 1.4);
+            s.sfx(Sfx::Tick, 1.4);
             a.say(i18n::T("can.moist"), 1.4);
             return true;
         default:
@@ -148,18 +158,18 @@ bool waterCarePlant(const RoomFrame& f, Room& room, size_t i, core::Placed& plan
     }
 }
 
-bool feedAquarium(const RoomFrame& f, Room& room, size_t i, core::Placed& tank) {
+bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& tank) {
     App& a = f.app;
     switch (core::feedFish(store::game(), tank, a.now())) {
         case 0:
-            if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1;
-            room.sfx(Sfx::Bump, 1.4);
-            room.burst(PartKind::Crumb, 5, tank.x, tank.y - 38, 16, 6);
+            if (i < animals.crits.size()) animals.crits[i].wobble = 1;
+            s.sfx(Sfx::Bump, 1.4);
+            s.burst(PartKind::Crumb, 5, tank.x, tank.y - 38, 16, 6);
             a.say(i18n::T("fish.fed"), 1.8);
-            room.storeGame();
+            s.storeGame();
             return true;
         case 2:
-            room.sfx(Sfx::Denied);
+            s.sfx(Sfx::Denied);
             a.say(i18n::T("fish.nofood"), 2.4);
             return true;
         default:
@@ -169,45 +179,46 @@ bool feedAquarium(const RoomFrame& f, Room& room, size_t i, core::Placed& tank) 
 
 // ---- the can in hand ----
 
-bool clickWithCan(const RoomFrame& f, Room& room) {
+bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
+                  Particles& fx) {
     App& a = f.app;
     if (a.hit(Key::Back)) {
-        room.can.canInHand = false;
+        can.canInHand = false;
         std::erase(a.keys, Key::Back);
-        room.sfx(Sfx::Back);
+        s.sfx(Sfx::Back);
         return true;
     }
     if (!a.clicked) return false;
     const int x = pointerX(a), y = pointerY(a);
-    if (y < 14 || y >= room.barY) return false;
-    if (doorAt(room, x, y, false) != 0) return false;
-    const int hit = canTarget(f, room);
+    if (y < 14 || y >= f.barY) return false;
+    if (doorAt(bridgeRoom(s), x, y, false) != 0) return false;
+    const int hit = canTarget(f, animals);
     consumeTap(a);
     if (hit < 0) {
-        room.can.canInHand = false;
-        room.sfx(Sfx::Back);
+        can.canInHand = false;
+        s.sfx(Sfx::Back);
         return true;
     }
     const size_t i = static_cast<size_t>(hit);
     core::Placed& p = *pieceHere(i);
     if (tips(p.id) && p.state == 1) {
         p.state = 0;
-        room.sfx(Sfx::Bump, 1.2);
-        room.storeGame();
+        s.sfx(Sfx::Bump, 1.2);
+        s.storeGame();
     } else if (core::isGardenBed(p.id)) {
-        clickBed(f, room, i);
+        clickBed(f, s, sowing, can, fx, i);
     } else {
-        careClick(f, room, i);
+        careClick(f, s, can, animals, i);
     }
     return true;
 }
 
 // The front-most candidate under the pointer, first by its own box widened
 // by 2 px at the sides and below, then also reaching above it; -1 for none.
-int canTarget(const RoomFrame& f, Room& room) {
+int canTarget(const RoomFrame& f, Animals& animals) {
     const App& a = f.app;
     const core::Game& game = store::game();
-    syncCritters(room.animals, game);
+    syncCritters(animals, game);
     const std::vector<core::Placed>& pieces = game.room();
     std::vector<size_t> order;
     for (size_t i = 0; i < pieces.size(); ++i)

@@ -8,8 +8,11 @@ namespace core { struct Placed; }
 
 namespace app {
 
-class Room;
+struct Animals;
+struct Particles;
 struct RoomFrame;
+class RoomServices;
+struct SowingPanel;
 
 struct WateringCan {
     bool canInHand = false;
@@ -22,18 +25,21 @@ struct WateringCan {
 
 // A tap on piece i as a care tap: a water source fills the can, a plant or
 // aquarium in need is tended; false when it is no care tap.
-bool careClick(const RoomFrame& f, Room& room, size_t i);
+bool careClick(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, size_t i);
 // A dead plant or aquarium: the first tap says what a second tap within 4 s
 // will do; the second does it.
-bool deadConfirm(const RoomFrame& f, Room& room, size_t i, core::Placed& piece);
+bool deadConfirm(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, size_t i,
+                 core::Placed& piece);
 // Waters care plant i from the can.
-bool waterCarePlant(const RoomFrame& f, Room& room, size_t i, core::Placed& plant);
+bool waterCarePlant(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& plant);
 // Feeds the fish of aquarium i.
-bool feedAquarium(const RoomFrame& f, Room& room, size_t i, core::Placed& tank);
+bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& tank);
 // A tap or the back key while the can is in hand; true when it was used.
-bool clickWithCan(const RoomFrame& f, Room& room);
+// A tap on a bed goes on to the bed (sowing panel, particles).
+bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
+                  Particles& fx);
 // The front-most candidate under the pointer, first by its own box widened
 // by 2 px at the sides and below, then also reaching above it; -1 for none.
-int canTarget(const RoomFrame& f, Room& room);
+int canTarget(const RoomFrame& f, Animals& animals);
 
 }  // namespace app

@@ -305,10 +305,11 @@ void runAction(const RoomFrame& f, Room& room, int code) {
                 stopTrick(room.animals, room.activity, room.hold);
                 room.activity.act = Act::None;
                 if (room.signs.pottyState == 2) room.signs.pottyState = 0;
+                RoomServices s = room.services();
                 if (tub >= 0)
-                    startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, Trick::Tub, static_cast<size_t>(tub));
+                    startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Tub, static_cast<size_t>(tub));
                 else
-                    startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, Trick::Showerbath, static_cast<size_t>(shower));
+                    startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Showerbath, static_cast<size_t>(shower));
             } else {
                 room.sfx(Sfx::Splash);
                 room.sfx(Sfx::Bubble, 1.1, 0.5);
@@ -458,7 +459,8 @@ void doCuddle(const RoomFrame& f, Room& room) {
         room.burst(PartKind::Heart, 5, room.walk.petX, 124, 24, 22);
         const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
         if (young && room.rngUniform() < 0.25) {
-            sayLittle(f, room.services(), room.signs, room.walk, room.activity, "talk.love");
+            RoomServices s = room.services();
+            sayLittle(f, s, room.signs, room.walk, room.activity, "talk.love");
         } else {
             app.say(named("msg.cuddled", pet), 1.8);
         }

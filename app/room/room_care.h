@@ -52,7 +52,6 @@ std::vector<const core::ItemDef*> feedList(const core::Inventory& inv);
 std::vector<std::string> feedLabel(const std::string& label);
 
 // The top bar (room_topbar.cpp).
-void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now);
 // The shown coins run one frame toward the real amount.
 void countCoins(CareBar& care, double appT, int coins);
 

@@ -10,6 +10,7 @@
 #include "app/room/room_edit.h"
 #include "app/room/room_paint.h"
 #include "app/room/room_street.h"
+#include "app/room/room_topbar.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/delivery.h"
@@ -301,6 +302,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     this->app = &app;
     gfx::Canvas& c = canvas;
     const RoomFrame f = frame(app, game, game.pet);
+    RoomServices s = services();
     // 1-3: geometry of the frame; no pet, no room.
     viewW = c.w;
     if (sowing.seedsSwitch) openSeedsForCheck(f, sowing);
@@ -337,7 +339,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (game.here == "porch") drawPorchFront(c);
     c.saveEdges();
     // 8-10: traffic behind the porch front, the street's traders, the moles.
-    drawPassingAndStalls(c, *this, t);
+    drawPassingAndStalls(f, porch, walk, animals, c, now, t);
     drawMoles(f, *this, c);
 
     // 11-13: rugs, sun beams, wall pieces.
@@ -346,11 +348,12 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     auto drawMount = [&](int mount) {
         for (size_t i = 0; i < pieces.size(); ++i) {
             const core::DecorDef* def = core::findDecor(pieces[i].id);
-            if (def && def->mount == mount) drawPlaced(f, *this, c, pieces[i], i, look);
+            if (def && def->mount == mount)
+                drawPlaced(f, drawing, animals, hand, care, sowing, garden, forest, c, pieces[i], i, look);
         }
     };
     drawMount(core::kRug);
-    sunBeams(f, *this, c, sky);
+    sunBeams(f, drawing, animals, c, sky);
     drawMount(core::kWall);
 
     // 14-20: things lying on the floor.
@@ -379,18 +382,19 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 32-37: margins, felling and beaver, birds, the edge redraw, rain, light.
     c.extendSides(true);
-    drawFelling(*this, c);
-    drawBeaver(*this, c);
+    drawFelling(forest, walk, drawing, c);
+    drawBeaver(forest, drawing, c);
     const bool badWeather =
         weather.kind == core::Sky::Rain || weather.kind == core::Sky::Thunder || weather.kind == core::Sky::Snow;
-    drawBirds(f, *this, ambience, c, t, drawing.frameSec, badWeather);
+    drawBirds(f, s, ambience, hand, c, t, drawing.frameSec, badWeather);
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
-        drawVisitor(services(), visit, partner, hold, walk, activity, lift, app, c);
-        if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn)) drawTuftletNow(f, *this, c, now);
+        drawVisitor(s, visit, partner, hold, walk, activity, lift, app, c);
+        if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn))
+            drawTuftletNow(f, s, walk, activity, climate, rats, forest, hand, signs, care, drawing, c, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
-    roomLight(f, *this, c, sky, drawing.frameLights, t);
+    roomLight(f, animals, climate, c, sky, drawing.frameLights, t, barY);
 
     if (!hand.editMode) drawAnimalTag(f, *this, c);
 
@@ -408,11 +412,11 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
                    134 - bt - static_cast<int>(std::lround(activity.trickHop)), signs.bubbleText);
     }
     if (sowing.seedsOpen)
-        drawSeeds(f, *this, c);
+        drawSeeds(f, s, sowing, c);
     else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside)
         drawDoorArrows(f, *this, c);
     if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(*this, f, c);
-    drawTopBar(f, *this, c, static_cast<long>(now));
+    drawTopBar(f, s, care, hand, can, climate, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
     ui::originY(c, extraH);
     if (hand.editMode && !sowing.seedsOpen) drawEditBar(*this, f, c);
@@ -426,9 +430,9 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 47-51: the modal panels, then the toast in front of everything.
     drawAnimalCard(f, *this, c);
-    if (hold.lootState == 3) drawLootPanel(app, c, *this);
+    if (hold.lootState == 3) drawLootPanel(chests, hold, app, c);
     if (hold.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, hold, c))
-        partnerLeaves(f, services(), family, partner, visit, hold, walk, false);
+        partnerLeaves(f, s, family, partner, visit, hold, walk, false);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(f, c);
     if (lift.liftInside) drawLiftCabin(f, *this, c);

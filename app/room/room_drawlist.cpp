@@ -114,8 +114,8 @@ void buildDrawList(const RoomFrame& f, Room& room) {
 void pushPorchItems(const RoomFrame& f, Room& room) {
     const core::Game& game = f.game;
     int y = 0;
-    if (dailyChestShown(room, game, room.now, &y)) room.drawing.drawList.push_back({y, kChest, 0});
-    if (goldChestShown(room, game, &y)) room.drawing.drawList.push_back({y, kGoldChest, 0});
+    if (dailyChestShown(room.chests, room.hold, game, room.now, &y)) room.drawing.drawList.push_back({y, kChest, 0});
+    if (goldChestShown(room.chests, room.hold, game, &y)) room.drawing.drawList.push_back({y, kGoldChest, 0});
     if (game.here == "porch" && (room.porch.courierState == 2 || room.porch.courierState == 3))
         room.drawing.drawList.push_back({146, kCourier, 0});
 }
@@ -154,12 +154,14 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
         const bool mirrored = petHere && !inBed(room, pet) && room.activity.trick == Trick::None &&
                               room.walk.jumpY < 1 && a == 0 &&
                               reflectBegin(room.drawing, c, static_cast<int>(std::lround(room.walk.petX)), 16, 147);
-        drawTuftletNow(f, room, c, static_cast<long>(room.now));
+        RoomServices s = room.services();
+        drawTuftletNow(f, s, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, room.signs,
+                       room.care, room.drawing, c, static_cast<long>(room.now));
         if (mirrored) reflectEnd(room.drawing, c);
         c.oy = oy;
     }
     if (petHere) showerOverPet(c, room, game, look);
-    drawMirrorImage(f, room, c);
+    drawMirrorImage(f, room.walk, c);
     drawLiftDoorsOverPet(room, game, c);
     if (petHere) coverSleeper(c, room, pet);
 }
@@ -181,7 +183,8 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             const core::DecorDef* def = core::findDecor(p.id);
             const int hw = def ? def->width / 2 + 2 : 8;
             const bool mirrored = reflectBegin(drawing, c, p.x, hw, p.y);
-            drawPieceItem(f, room, c, item.index, look);
+            drawPieceItem(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest, c,
+                          item.index, look);
             if (mirrored) reflectEnd(drawing, c);
             break;
         }
@@ -199,7 +202,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             drawPetSlot(f, room, c, look);
             break;
         case kChest:
-            drawDailyChest(c, room, game, app.t);
+            drawDailyChest(room.chests, room.hold, c, game, app.t);
             break;
         case kGoldChest:
             drawGoldChest(c, game, app.t);
@@ -210,9 +213,11 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
         case kDropped:
             if (drops && item.index < drops->size()) drawDrop(f, room, c, (*drops)[item.index], item.index, app.t);
             break;
-        case kVisitors:
-            drawVisitor(room.services(), room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, app, c);
+        case kVisitors: {
+            RoomServices s = room.services();
+            drawVisitor(s, room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, app, c);
             break;
+        }
         default:
             break;
         }

@@ -94,7 +94,7 @@ const char* parentsRoomAt(int64_t localClock) {
 
 // ---- the nest egg ----
 
-void familyTick(const RoomFrame& f, RoomServices s, Family& family, Household& hold, const PetWalk& walk, double dt) {
+void familyTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, const PetWalk& walk, double dt) {
     // A question without an egg would hold the room's input for nothing.
     if (hold.nestAskOpen && !(f.game.nest.present && f.game.hasPet))
         hold.nestAskOpen = hold.nestAskRelease = false;
@@ -103,7 +103,7 @@ void familyTick(const RoomFrame& f, RoomServices s, Family& family, Household& h
     parentsTick(f, s, family, hold, dt);
 }
 
-void nestEggCheck(const RoomFrame& f, RoomServices s, const Family& family, const Household& hold,
+void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, const Household& hold,
                   const PetWalk& walk) {
     core::Game& g = f.game;
     core::Pet& pet = f.pet;
@@ -159,7 +159,7 @@ void strollParent(Parent& p, const Parent& other, RoomServices& s, double dt) {
 
 }  // namespace
 
-void parentsTick(const RoomFrame& f, RoomServices s, Family& family, Household& hold, double dt) {
+void parentsTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, double dt) {
     hold.localNow = f.now + f.tz;
     if (!parentsShown(f.game, hold)) return;
     const bool asleep = f.game.here == std::string("parents_bedroom");
@@ -298,7 +298,7 @@ bool tapPartner(const RoomFrame& f, RoomServices& s, PartnerHome& home) {
 
 }  // namespace
 
-bool clickFamily(const RoomFrame& f, RoomServices s, Family& family, Household& hold, Visit& visit, PartnerHome& partner,
+bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, Visit& visit, PartnerHome& partner,
                  PetSigns& signs) {
     if (!f.app.clicked) return false;
     if (!tapParents(f, s, family, hold, visit, signs) && !tapNestEgg(f, hold) && !tapSuitor(f, s, visit, hold) &&
@@ -382,7 +382,7 @@ void hatchNest(const RoomFrame& f, Household& hold) {
 
 // The partner moves out (garlic, or the egg given away) and walks off like a
 // leaving visitor, taking the egg when there is one.
-void partnerLeaves(const RoomFrame& f, RoomServices s, Family& family, PartnerHome& home, Visit& v, Household& hold,
+void partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& v, Household& hold,
                    const PetWalk& walk, bool garlic) {
     core::Game& g = f.game;
     const std::string name = g.partner.name;
@@ -419,7 +419,7 @@ void partnerLeaves(const RoomFrame& f, RoomServices s, Family& family, PartnerHo
 
 // ---- the young pet's chatter ----
 
-void sayLittle(const RoomFrame& f, RoomServices s, PetSigns& signs, PetWalk& walk, const Activity& activity,
+void sayLittle(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, const Activity& activity,
                const std::string& key) {
     signs.bubbleText = i18n::T(key.c_str());
     signs.bubbleTime = 2.4;
@@ -508,7 +508,7 @@ void callParent(Talk& t, int f0, int visitor) {
 
 }  // namespace
 
-void talkTick(const RoomFrame& f, RoomServices s, Family& family, PetSigns& signs, const Household& hold, Visit& visit,
+void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& signs, const Household& hold, Visit& visit,
               PetWalk& walk, const Activity& activity, double dt) {
     Talk t{f, s, family, signs, walk, activity, visit, hold};
     signs.bubbleTime = std::max(0.0, signs.bubbleTime - dt);

@@ -40,15 +40,15 @@ const char* parentsRoomAt(int64_t localClock);
 
 // Every frame: closes a question without an egg, lays the egg when its time
 // has come, and lets the parents live in their house.
-void familyTick(const RoomFrame& f, RoomServices s, Family& family, Household& hold, const PetWalk& walk, double dt);
+void familyTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, const PetWalk& walk, double dt);
 // The nest-egg step alone.
-void nestEggCheck(const RoomFrame& f, RoomServices s, const Family& family, const Household& hold,
+void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, const Household& hold,
                   const PetWalk& walk);
 // The parents' step alone.
-void parentsTick(const RoomFrame& f, RoomServices s, Family& family, Household& hold, double dt);
+void parentsTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, double dt);
 
 // This frame's tap on a parent or the nest egg; true when taken.
-bool clickFamily(const RoomFrame& f, RoomServices s, Family& family, Household& hold, Visit& visit, PartnerHome& partner,
+bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, Visit& visit, PartnerHome& partner,
                  PetSigns& signs);
 // The parents in their house, when it is shown; a parent out visiting is not.
 void drawParents(const RoomFrame& f, const Family& family, const Household& hold, const Visit& visit, gfx::Canvas& c);
@@ -60,14 +60,14 @@ bool drawNestAsk(const RoomFrame& f, Household& hold, gfx::Canvas& c);
 void hatchNest(const RoomFrame& f, Household& hold);
 // The partner moves out: garlic drove it away, or the egg was given away.
 // It walks off like a leaving visitor.
-void partnerLeaves(const RoomFrame& f, RoomServices s, Family& family, PartnerHome& home, Visit& visit, Household& hold,
+void partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& visit, Household& hold,
                    const PetWalk& walk, bool garlic);
 
 // One frame of the young pet's chatter clock.
-void talkTick(const RoomFrame& f, RoomServices s, Family& family, PetSigns& signs, const Household& hold, Visit& visit,
+void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& signs, const Household& hold, Visit& visit,
               PetWalk& walk, const Activity& activity, double dt);
 // The pet says the line of a text key now, with its voice.
-void sayLittle(const RoomFrame& f, RoomServices s, PetSigns& signs, PetWalk& walk, const Activity& activity,
+void sayLittle(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, const Activity& activity,
                const std::string& key);
 
 }  // namespace app

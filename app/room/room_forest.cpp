@@ -1,12 +1,20 @@
 // The two forest scenes: a tree felled by the player (with the pet swinging
 // the axe) and the beaver that gnaws a tree down and drags it away, plus the
 // frame step that notices the beaver's night work.
+#include "app/room/room_forest.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_drawlist.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_services.h"
+#include "app/room/room_walk.h"
 #include "app/switches.h"
 #include "core/plants.h"
 #include "gfx/canvas.h"
@@ -63,9 +71,9 @@ bool liveBeaverSwitch() { return sw::current().value("BEAVER") == "live"; }
 // Draws a full-grown tree on the private canvas, then turns it about its foot
 // by `degrees` (positive falls to the right) onto the scene at (x, y), for the
 // offsets of the given box around the foot.
-void pasteTree(Room& room, gfx::Canvas& c, int kind, int notch, int side, double degrees, int x, int y, int reach,
-               int below) {
-    gfx::Canvas& s = scratchCanvas(room.drawing);
+void pasteTree(RoomDrawing& drawing, gfx::Canvas& c, int kind, int notch, int side, double degrees, int x, int y,
+               int reach, int below) {
+    gfx::Canvas& s = scratchCanvas(drawing);
     gfx::drawForestTree(s, kind, kFootX, kFootY, 1.0, notch, side);
     const double a = degrees * kPi / 180;
     const double ca = std::cos(a), sa = std::sin(a);
@@ -82,14 +90,14 @@ void pasteTree(Room& room, gfx::Canvas& c, int kind, int notch, int side, double
 
 // ---- the felling ----
 
-void drawFelling(Room& room, gfx::Canvas& c) {
-    const Forest& forest = room.forest;
+void drawFelling(const Forest& forest, const PetWalk& walk, RoomDrawing& drawing, gfx::Canvas& c) {
     if (!forest.fellActive) return;
     const double t = forest.fellTime;
     if ((t - 3.5) / 0.4 > 0.6) return;
     const int notch = t < 0.35 ? 0 : t < 1.35 ? 1 : 2;
-    pasteTree(room, c, forest.fellWood, notch, forest.fellDir, fellTilt(t, forest.fellDir) * forest.fellDir, forest.fellX, forest.fellY, 78, 4);
-    drawAxe(forest, room.walk, c);
+    pasteTree(drawing, c, forest.fellWood, notch, forest.fellDir, fellTilt(t, forest.fellDir) * forest.fellDir,
+              forest.fellX, forest.fellY, 78, 4);
+    drawAxe(forest, walk, c);
 }
 
 void drawAxe(const Forest& forest, const PetWalk& walk, gfx::Canvas& c) {
@@ -114,29 +122,28 @@ void drawAxe(const Forest& forest, const PetWalk& walk, gfx::Canvas& c) {
 
 // ---- the beaver ----
 
-void drawBeaver(Room& room, gfx::Canvas& c) {
-    Forest& forest = room.forest;
+void drawBeaver(Forest& forest, RoomDrawing& drawing, gfx::Canvas& c) {
     forest.leftX = c.ox;
     if (!forest.beaverRunning) return;
     const double o = forest.beaverTime;
     const double v = forest.beaverX - 12 - forest.beaverStartX;
     const double W = std::max(0.5, v / 55);
     if (o < W) {
-        pasteTree(room, c, forest.beaverWood, 0, 1, 0, forest.beaverX, forest.beaverY, 80, 6);
+        pasteTree(drawing, c, forest.beaverWood, 0, 1, 0, forest.beaverX, forest.beaverY, 80, 6);
         const int x = static_cast<int>(std::lround(forest.beaverStartX + v * std::min(o / W, 1.0)));
         drawBeaverBody(c, x, forest.beaverY, false, o, 0);
     } else if (o < W + 3.2) {
         const double M = (o - W) / 3.2;
         const double shake = std::sin(40 * o) * (M > 0.7 ? 1.5 : 0.6);
-        pasteTree(room, c, forest.beaverWood, M < 0.5 ? 1 : 2, 1, shake, forest.beaverX, forest.beaverY, 80, 6);
+        pasteTree(drawing, c, forest.beaverWood, M < 0.5 ? 1 : 2, 1, shake, forest.beaverX, forest.beaverY, 80, 6);
         drawBeaverBody(c, forest.beaverX - 12, forest.beaverY, false, o, 1);
     } else if (o < W + 4.1) {
         const double f = (o - W - 3.2) / 0.9;
-        pasteTree(room, c, forest.beaverWood, 2, 1, 88 * f * f, forest.beaverX, forest.beaverY, 80, 6);
+        pasteTree(drawing, c, forest.beaverWood, 2, 1, 88 * f * f, forest.beaverX, forest.beaverY, 80, 6);
         drawBeaverBody(c, forest.beaverX - static_cast<int>(8 * f) - 12, forest.beaverY, false, o, 2);
     } else {
         const int g = forest.beaverX - static_cast<int>(32 * (o - W - 4.1));
-        pasteTree(room, c, forest.beaverWood, 2, 1, 88, g, forest.beaverY, 80, 6);
+        pasteTree(drawing, c, forest.beaverWood, 2, 1, 88, g, forest.beaverY, 80, 6);
         drawBeaverBody(c, g - 12, forest.beaverY, true, o, 3);
         if (g + 90 < -(c.ox + c.sideL)) forest.beaverRunning = false;
     }
@@ -174,8 +181,7 @@ void drawBeaverBody(gfx::Canvas& c, int x, int y, bool faceLeft, double t, int p
 // The beaver's part of the frame in the forest rooms: the live test, a
 // scene when a tree vanished while the player looked, its gnawing sounds,
 // and the news of trees taken while away.
-void beaverTick(const RoomFrame& f, Room& room, double dt) {
-    Forest& forest = room.forest;
+void beaverTick(const RoomFrame& f, RoomServices& s, Forest& forest, double dt) {
     core::Game& game = f.game;
     if (!forestRoom(game.here)) {
         forest.grownTrees.clear();
@@ -184,18 +190,18 @@ void beaverTick(const RoomFrame& f, Room& room, double dt) {
         return;
     }
     liveBeaverTest(f, forest);
-    if (game.beaverTaken > 0 && forest.beaverRoom == game.here && !forest.beaverRunning) startBeaver(f, room);
+    if (game.beaverTaken > 0 && forest.beaverRoom == game.here && !forest.beaverRunning) startBeaver(f, s, forest);
     rememberGrownTrees(f, forest);
     forest.beaverRoom = game.here;
-    if (forest.beaverRunning) beaverSounds(room, dt);
+    if (forest.beaverRunning) beaverSounds(s, forest, dt);
     if (game.beaverTaken <= 0) return;
     const int n = game.beaverTaken;
     if (n == 1) f.app.say(i18n::T("forest.beaver1"), 4.5);
     else f.app.say(fmt(i18n::T("forest.beaverN"), n), 4.5);
-    room.sfx(Sfx::BadNews);
+    s.sfx(Sfx::BadNews);
     logline("INFO", fmt("beaver took %d tree(s) while away", n));
     game.beaverTaken = 0;
-    room.storeGame();
+    s.storeGame();
 }
 
 void liveBeaverTest(const RoomFrame& f, Forest& forest) {
@@ -215,8 +221,7 @@ void liveBeaverTest(const RoomFrame& f, Forest& forest) {
     }
 }
 
-void startBeaver(const RoomFrame& f, Room& room) {
-    Forest& forest = room.forest;
+void startBeaver(const RoomFrame& f, RoomServices& s, Forest& forest) {
     core::Game& game = f.game;
     const std::vector<core::Placed>& pieces = game.room();
     for (const auto& [index, wood] : forest.grownTrees) {
@@ -231,7 +236,7 @@ void startBeaver(const RoomFrame& f, Room& room) {
         forest.beaverStartX = -24 - forest.leftX;
         logline("INFO", "beaver fells a tree while the player watches");
         game.beaverTaken = 0;
-        room.storeGame();
+        s.storeGame();
         return;
     }
 }
@@ -250,17 +255,16 @@ void rememberGrownTrees(const RoomFrame& f, Forest& forest) {
 }
 
 // Chips fly while it gnaws, and the trunk thuds once as it lands.
-void beaverSounds(Room& room, double dt) {
-    Forest& forest = room.forest;
+void beaverSounds(RoomServices& s, Forest& forest, double dt) {
     const double prev = forest.beaverTime;
     forest.beaverTime += dt;
     const double s0 = std::max((forest.beaverX - 12 - forest.beaverStartX) / 55.0, 0.5);
     if (forest.beaverTime > 1 && forest.beaverTime >= s0 && forest.beaverTime <= s0 + 3.2 && std::fmod(forest.beaverTime, 0.25) < dt) {
-        room.burst(PartKind::Splinter, 2, forest.beaverX - 4, forest.beaverY - 6, 8, 18);
-        room.sfx(Sfx::Tick, 1.8);
+        s.burst(PartKind::Splinter, 2, forest.beaverX - 4, forest.beaverY - 6, 8, 18);
+        s.sfx(Sfx::Tick, 1.8);
     }
     const double landed = s0 + 3.2 + 0.9 * 0.9;
-    if (prev <= landed && forest.beaverTime > landed) room.sfx(Sfx::Bump, 0.6);
+    if (prev <= landed && forest.beaverTime > landed) s.sfx(Sfx::Bump, 0.6);
 }
 
 }  // namespace app

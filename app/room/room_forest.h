@@ -10,9 +10,10 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
 struct PetWalk;
+struct RoomDrawing;
 struct RoomFrame;
+class RoomServices;
 
 struct Forest {
     // The felling: axe strikes, the fall and the logs flying up.
@@ -43,28 +44,28 @@ struct Forest {
 // Draws a full-grown tree on the private canvas, then turns it about its foot
 // by `degrees` (positive falls to the right) onto the scene at (x, y), for the
 // offsets of the given box around the foot.
-void pasteTree(Room& room, gfx::Canvas& canvas, int kind, int notch, int side, double degrees, int x, int y,
+void pasteTree(RoomDrawing& drawing, gfx::Canvas& canvas, int kind, int notch, int side, double degrees, int x, int y,
                int reach, int below);
 // The tree being felled as it shakes and falls, with the axe.
-void drawFelling(Room& room, gfx::Canvas& canvas);
+void drawFelling(const Forest& forest, const PetWalk& walk, RoomDrawing& drawing, gfx::Canvas& canvas);
 // The axe the pet swings at the trunk while the felling lasts.
 void drawAxe(const Forest& forest, const PetWalk& walk, gfx::Canvas& canvas);
 // The beaver's scene: walking in, gnawing, the fall and dragging the tree off.
-void drawBeaver(Room& room, gfx::Canvas& canvas);
+void drawBeaver(Forest& forest, RoomDrawing& drawing, gfx::Canvas& canvas);
 // Poses: 0 walking, 1 gnawing, 2 backing off, 3 dragging.
 void drawBeaverBody(gfx::Canvas& canvas, int x, int y, bool faceLeft, double t, int pose);
 // The beaver's part of the frame in the forest rooms: the live test, a
 // scene when a tree vanished while the player looked, its gnawing sounds,
 // and the news of trees taken while away.
-void beaverTick(const RoomFrame& f, Room& room, double dt);
+void beaverTick(const RoomFrame& f, RoomServices& s, Forest& forest, double dt);
 // KATUFTLET_BEAVER=live: two seconds in, the beaver takes a grown tree of the
 // room shown, once.
 void liveBeaverTest(const RoomFrame& f, Forest& forest);
 // Starts the scene at a remembered grown tree whose spot is now empty.
-void startBeaver(const RoomFrame& f, Room& room);
+void startBeaver(const RoomFrame& f, RoomServices& s, Forest& forest);
 // Notes the spots of the room shown that hold grown trees, with their kind.
 void rememberGrownTrees(const RoomFrame& f, Forest& forest);
 // Chips fly while it gnaws, and the trunk thuds once as it lands.
-void beaverSounds(Room& room, double dt);
+void beaverSounds(RoomServices& s, Forest& forest, double dt);
 
 }  // namespace app

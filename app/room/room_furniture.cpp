@@ -56,7 +56,10 @@ void bump(PieceTap& tap, double seconds) {
 void burstAt(PieceTap& tap, PartKind kind, int n, int dx, int dy, double spread, double speed) {
     tap.room.burst(kind, n, tap.piece.x + dx, tap.piece.y + dy, spread, speed);
 }
-void objectSound(PieceTap& tap) { app::objectSound(tap.room, tap.piece.id); }
+void objectSound(PieceTap& tap) {
+    RoomServices s = tap.room.services();
+    app::objectSound(s, tap.piece.id);
+}
 // A new state for an on/off piece; answers it.
 int toggle(PieceTap& tap) {
     tap.piece.state = tap.piece.state == 0 ? 1 : 0;
@@ -73,7 +76,10 @@ bool mendToppled(PieceTap& tap) {
     return true;
 }
 
-bool tendCare(PieceTap& tap) { return careClick(tap.f, tap.room, tap.i); }
+bool tendCare(PieceTap& tap) {
+    RoomServices s = tap.room.services();
+    return careClick(tap.f, s, tap.room.can, tap.room.animals, tap.i);
+}
 
 bool liftPiece(PieceTap& tap) {
     return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.room, tap.i);
@@ -94,17 +100,27 @@ bool toiletFlush(PieceTap& tap) {
     tap.room.sfx(Sfx::Flush, 1, 0.12);
     if (tap.present && tap.room.activity.act == Act::None) {
         stopTrick(tap.room.animals, tap.room.activity, tap.room.hold);
-        startSurprise(tap.room.services(), tap.room.activity, tap.room.animals, tap.room.hold, tap.room.walk, Trick::Potty, tap.i);
+        RoomServices s = tap.room.services();
+        startSurprise(s, tap.room.activity, tap.room.animals, tap.room.hold, tap.room.walk, Trick::Potty, tap.i);
     }
     return true;
 }
 
 bool garden(PieceTap& tap) {
     const std::string& id = tap.piece.id;
-    if (id == "tree_spot") clickTreeSpot(tap.f, tap.room, tap.i);
-    else if (core::isGardenBed(id)) clickBed(tap.f, tap.room, tap.i);
-    else if (core::isBush(id)) clickBush(tap.f, tap.room, tap.i);
-    else return false;
+    Room& room = tap.room;
+    RoomServices s = room.services();
+    if (id == "tree_spot") {
+        // The pet steps up to swing the axe once the tree is felled.
+        if (clickTreeSpot(tap.f, s, room.garden, room.forest, room.sowing, room.walk, tap.i))
+            petTakesAxe(room.forest, room.walk, room.activity, room.animals, room.hold);
+    } else if (core::isGardenBed(id)) {
+        clickBed(tap.f, s, room.sowing, room.can, room.fx, tap.i);
+    } else if (core::isBush(id)) {
+        clickBush(tap.f, s, room.garden, room.animals, room.fx, tap.i);
+    } else {
+        return false;
+    }
     return true;
 }
 

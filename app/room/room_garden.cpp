@@ -1,12 +1,24 @@
 // Taps on what grows: garden beds, berry bushes, fruit trees and forest tree
 // spots. The garden rules decide; the room answers with sounds, toasts,
 // particles and the pet coming over to look, and saves after every change.
+#include "app/room/room_garden.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_can.h"
+#include "app/room/room_forest.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_seeds.h"
+#include "app/room/room_services.h"
+#include "app/room/room_taps.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/garden.h"
@@ -52,10 +64,10 @@ core::Placed* pieceHere(size_t i) {
     return &it->second[i];
 }
 
-void levelUp(const RoomFrame& f, Room& room, const char* key, int level) {
-    room.sfx(Sfx::Win);
+void levelUp(const RoomFrame& f, RoomServices& s, const char* key, int level) {
+    s.sfx(Sfx::Win);
     f.app.say(fmt(i18n::T(key), level), 3.0);
-    room.burst(PartKind::Star, 8, 160, 44, 120, 20);
+    s.burst(PartKind::Star, 8, 160, 44, 120, 20);
 }
 
 void openSeeds(SowingPanel& sowing, size_t i) {
@@ -67,7 +79,8 @@ void openSeeds(SowingPanel& sowing, size_t i) {
 
 // ---- beds ----
 
-void clickBed(const RoomFrame& f, Room& room, size_t i) {
+void clickBed(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, const WateringCan& can, Particles& fx,
+              size_t i) {
     core::Game& game = store::game();
     const int64_t at = f.app.now();
     core::tickGarden(game, at, 0, false);
@@ -76,75 +89,76 @@ void clickBed(const RoomFrame& f, Room& room, size_t i) {
     const int state = core::plotState(*bed, at);
     const bool here = petHere(game);
     if (state == 0) {
-        openSeeds(room.sowing, i);
-        room.sfx(Sfx::Click);
+        openSeeds(sowing, i);
+        s.sfx(Sfx::Click);
         consumeTap(f.app);
     } else if (state == 3) {
-        harvestBedHere(f, room, i, here);
+        harvestBedHere(f, s, i, here);
     } else {
-        waterBedHere(f, room, i, state, here);
+        waterBedHere(f, s, can, fx, i, state, here);
     }
 }
 
-void harvestBedHere(const RoomFrame& f, Room& room, size_t i, bool here) {
+void harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool here) {
     core::Game& game = store::game();
     core::Placed& bed = *pieceHere(i);
     const core::CropDef* crop = core::findCrop(bed.text);
     const std::string product = crop ? crop->product : "";
     if (core::storageFreeFor(game, product) < 1) {
-        room.sfx(Sfx::Buzz);
+        s.sfx(Sfx::Buzz);
         f.app.say(i18n::T("pantry.full"), 3.0);
         return;
     }
     const core::GardenResult r = core::harvestBed(game, bed, f.app.now());
     if (r.failed) {
-        room.sfx(Sfx::BadNews);
+        s.sfx(Sfx::BadNews);
         f.app.say(i18n::T("garden.spoiled"), 2.0);
-        room.burst(PartKind::Puff, 5, bed.x, bed.y - 6, 30, 8);
+        s.burst(PartKind::Puff, 5, bed.x, bed.y - 6, 30, 8);
     } else {
-        room.sfx(Sfx::Pickup);
-        room.sfx(Sfx::Coin, 1.3, 0.12);
+        s.sfx(Sfx::Pickup);
+        s.sfx(Sfx::Coin, 1.3, 0.12);
         f.app.say(fmt(i18n::T("garden.harvest"), r.count, itemName(product).c_str()), 2.0);
-        room.burst(PartKind::Star, 5, bed.x, bed.y - 10, 30, 22);
+        s.burst(PartKind::Star, 5, bed.x, bed.y - 10, 30, 22);
     }
-    if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
-    if (here) startActivity(room, Act::Look, i);
-    room.storeGame();
+    if (r.levelUp) levelUp(f, s, "garden.level", core::skillLevel(game.gardenXp));
+    if (here) startActivity(bridgeRoom(s), Act::Look, i);
+    s.storeGame();
 }
 
 // A growing bed: a moist one only tells its waiting time unless the can is
 // in hand; a dry one is watered from the can straight away.
-void waterBedHere(const RoomFrame& f, Room& room, size_t i, int state, bool here) {
+void waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, Particles& fx, size_t i, int state,
+                  bool here) {
     core::Game& game = store::game();
     core::Placed& bed = *pieceHere(i);
     const std::string name = cropName(bed);
-    if (state == 1 && !room.can.canInHand) {
-        room.sfx(Sfx::Tick, 1.3);
+    if (state == 1 && !can.canInHand) {
+        s.sfx(Sfx::Tick, 1.3);
         f.app.say(waitText(name, core::plotMinutesLeft(bed)), 2.0);
         return;
     }
     core::GardenResult r;
     switch (core::waterBedFromCan(game, bed, f.app.now(), &r)) {
         case 0:
-            room.sfx(Sfx::Sprinkle);
+            s.sfx(Sfx::Sprinkle);
             for (int k = 0; k < 8; ++k)
-                addParticle(room.fx, {bed.x - 16 + 4.5 * k, bed.y - 22.0, 0, 30, 0.5, 0.5, PartKind::Droplet});
+                addParticle(fx, {bed.x - 16 + 4.5 * k, bed.y - 22.0, 0, 30, 0.5, 0.5, PartKind::Droplet});
             f.app.say(fmt(i18n::T("can.watered"), game.canWater, 10) + " " + waitText(name, core::plotMinutesLeft(bed)),
                       2.2);
-            if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
-            if (state == 2 && here) startActivity(room, Act::Look, i);
-            room.storeGame();
+            if (r.levelUp) levelUp(f, s, "garden.level", core::skillLevel(game.gardenXp));
+            if (state == 2 && here) startActivity(bridgeRoom(s), Act::Look, i);
+            s.storeGame();
             break;
         case 1:
-            room.sfx(Sfx::Denied);
+            s.sfx(Sfx::Denied);
             f.app.say(i18n::T("can.none"), 2.4);
             break;
         case 2:
-            room.sfx(Sfx::Denied);
+            s.sfx(Sfx::Denied);
             f.app.say(i18n::T("can.empty"), 2.4);
             break;
         case 3:
-            room.sfx(Sfx::Tick, 1.4);
+            s.sfx(Sfx::Tick, 1.4);
             f.app.say(i18n::T("can.moist"), 1.4);
             break;
         default:
@@ -154,17 +168,17 @@ void waterBedHere(const RoomFrame& f, Room& room, size_t i, int state, bool here
 
 // ---- bushes and fruit trees ----
 
-void clickBush(const RoomFrame& f, Room& room, size_t i) {
+void clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals& animals, Particles& fx, size_t i) {
     core::Game& game = store::game();
-    syncCritters(room.animals, game);
-    if (i < room.animals.crits.size()) room.animals.crits[i].wobble = 1;
-    room.garden.pokeIdx = static_cast<int>(i);
-    room.garden.pokeT = room.t + 3;
+    syncCritters(animals, game);
+    if (i < animals.crits.size()) animals.crits[i].wobble = 1;
+    garden.pokeIdx = static_cast<int>(i);
+    garden.pokeT = s.clock() + 3;
     core::Placed* plant = pieceHere(i);
     const core::BushDef* row = plant ? core::findBush(plant->id) : nullptr;
     if (!row) return;
     if (core::bushRipe(*plant) && core::storageFreeFor(game, row->fruit) < 1) {
-        room.sfx(Sfx::Buzz);
+        s.sfx(Sfx::Buzz);
         f.app.say(i18n::T("pantry.full"), 3.0);
         return;
     }
@@ -172,29 +186,29 @@ void clickBush(const RoomFrame& f, Room& room, size_t i) {
     const core::GardenResult r = core::harvestBush(game, *plant, f.app.now());
     const std::string name = i18n::T(("decor." + plant->id).c_str());
     if (r.code != 0) {
-        room.sfx(Sfx::Tick, 1.3);
+        s.sfx(Sfx::Tick, 1.3);
         const int m = static_cast<int>(std::ceil(plant->goal - plant->progress));
         f.app.say(waitText(name, std::max(m, 1)), 2.4);
         return;
     }
     if (r.worms) {
-        room.sfx(Sfx::BadNews);
+        s.sfx(Sfx::BadNews);
         f.app.say(fmt(i18n::T("garden.worm"), name.c_str()), 3.0);
-        room.garden.wormPiece = static_cast<int>(i);
-        room.garden.wormUntil = room.t + 2.5;
+        garden.wormPiece = static_cast<int>(i);
+        garden.wormUntil = s.clock() + 2.5;
         logline("INFO", fmt("worm in %s, harvest lost", plant->id.c_str()));
     } else {
-        room.sfx(Sfx::Pickup);
-        room.sfx(Sfx::Coin, 1.3, 0.12);
+        s.sfx(Sfx::Pickup);
+        s.sfx(Sfx::Coin, 1.3, 0.12);
         f.app.say(fmt(i18n::T("garden.harvest"), r.count, itemName(row->fruit).c_str()), 2.0);
         for (int j = 0; j < std::min(r.count, 4); ++j)
-            room.fx.flyIcons.push_back({gfx::itemIcon(row->fruit), plant->x - 12.0 + 8 * j,
+            fx.flyIcons.push_back({gfx::itemIcon(row->fruit), plant->x - 12.0 + 8 * j,
                                      plant->y - 30.0 - 6 * (j % 2), 1.1});
-        room.burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
+        s.burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
     }
-    if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
-    if (!r.worms && here) startActivity(room, Act::Look, i);
-    room.storeGame();
+    if (r.levelUp) levelUp(f, s, "garden.level", core::skillLevel(game.gardenXp));
+    if (!r.worms && here) startActivity(bridgeRoom(s), Act::Look, i);
+    s.storeGame();
 }
 
 // ---- ripe plants under the pointer ----
@@ -226,51 +240,56 @@ int ripeAt(const RoomFrame& f) {
     return -1;
 }
 
-void clickTreeSpot(const RoomFrame& f, Room& room, size_t i) {
-    room.garden.pokeIdx = static_cast<int>(i);
-    room.garden.pokeT = room.t + 3;
-    if (room.forest.fellActive) return;
+bool clickTreeSpot(const RoomFrame& f, RoomServices& s, GardenLife& garden, Forest& forest, SowingPanel& sowing,
+                   const PetWalk& walk, size_t i) {
+    garden.pokeIdx = static_cast<int>(i);
+    garden.pokeT = s.clock() + 3;
+    if (forest.fellActive) return false;
     core::Placed* spot = pieceHere(i);
-    if (!spot) return;
+    if (!spot) return false;
     if (spot->text.empty()) {
-        openSeeds(room.sowing, i);
-        room.sfx(Sfx::Click);
+        openSeeds(sowing, i);
+        s.sfx(Sfx::Click);
         consumeTap(f.app);
-        return;
+        return false;
     }
     const core::WoodDef* wood = core::findWood(spot->text);
     if (!core::treeGrown(*spot) || !wood) {
-        room.sfx(Sfx::Tick, 1.3);
+        s.sfx(Sfx::Tick, 1.3);
         const int m = static_cast<int>(std::ceil(spot->goal - spot->progress));
         f.app.say(waitText(i18n::T(("forest." + spot->text).c_str()), std::max(m, 1)), 2.4);
-        return;
+        return false;
     }
-    fellTree(f, room, *spot, static_cast<int>(wood - core::woodTable(nullptr)));
+    return fellTree(f, s, garden, forest, walk, *spot, static_cast<int>(wood - core::woodTable(nullptr)));
 }
 
 // The logs go into the inventory at once; the felling that follows is only
 // a show, so leaving the room early loses nothing.
-void fellTree(const RoomFrame& f, Room& room, core::Placed& spot, int woodRow) {
+bool fellTree(const RoomFrame& f, RoomServices& s, GardenLife& garden, Forest& forest, const PetWalk& walk,
+              core::Placed& spot, int woodRow) {
     core::Game& game = store::game();
     const int stage = static_cast<int>(f.pet.stage);
-    room.forest.fellByPet = game.petRoom == game.here && !f.pet.asleep && stage >= 3 && stage <= 5 && !f.pet.sick;
-    room.forest.fellDir = room.forest.fellByPet ? (spot.x > room.walk.petX ? 1 : -1) : (spot.x <= 159 ? 1 : -1);
-    room.forest.fellActive = true;
-    room.forest.fellWood = woodRow;
-    room.forest.fellX = spot.x;
-    room.forest.fellY = spot.y;
-    room.forest.fellLog = core::woodTable(nullptr)[woodRow].log;
-    room.forest.fellTime = 0;
-    room.garden.pokeT = 0;
+    forest.fellByPet = game.petRoom == game.here && !f.pet.asleep && stage >= 3 && stage <= 5 && !f.pet.sick;
+    forest.fellDir = forest.fellByPet ? (spot.x > walk.petX ? 1 : -1) : (spot.x <= 159 ? 1 : -1);
+    forest.fellActive = true;
+    forest.fellWood = woodRow;
+    forest.fellX = spot.x;
+    forest.fellY = spot.y;
+    forest.fellLog = core::woodTable(nullptr)[woodRow].log;
+    forest.fellTime = 0;
+    garden.pokeT = 0;
     const std::string tree = spot.text;
-    room.forest.fellLogs = core::chopTree(game, spot);
-    room.storeGame();
-    logline("INFO", "tree felled: " + tree + ", " + std::to_string(room.forest.fellLogs) + " logs");
-    if (!room.forest.fellByPet) return;
-    stopTrick(room.animals, room.activity, room.hold);
-    room.activity.act = Act::None;
-    room.walk.facingLeft = room.forest.fellDir < 0;
-    room.walk.petX = room.walk.targetX = spot.x - 14 * room.forest.fellDir;
+    forest.fellLogs = core::chopTree(game, spot);
+    s.storeGame();
+    logline("INFO", "tree felled: " + tree + ", " + std::to_string(forest.fellLogs) + " logs");
+    return forest.fellByPet;
+}
+
+void petTakesAxe(const Forest& forest, PetWalk& walk, Activity& activity, Animals& animals, Household& hold) {
+    stopTrick(animals, activity, hold);
+    activity.act = Act::None;
+    walk.facingLeft = forest.fellDir < 0;
+    walk.petX = walk.targetX = forest.fellX - 14 * forest.fellDir;
 }
 
 }  // namespace app

@@ -7,9 +7,16 @@ namespace core { struct Placed; }
 
 namespace app {
 
-class Room;
+struct Activity;
+struct Animals;
+struct Forest;
+struct Household;
+struct Particles;
+struct PetWalk;
 struct RoomFrame;
+class RoomServices;
 struct SowingPanel;
+struct WateringCan;
 
 struct GardenLife {
     int pokeIdx = -1;
@@ -24,26 +31,33 @@ struct GardenLife {
 // Piece i of the room shown, null past the end.
 core::Placed* pieceHere(size_t i);
 // A skill level reached: the fanfare, the toast with the level and stars.
-void levelUp(const RoomFrame& f, Room& room, const char* key, int level);
+void levelUp(const RoomFrame& f, RoomServices& s, const char* key, int level);
 // Opens the sowing panel for bed or tree spot i.
 void openSeeds(SowingPanel& sowing, size_t i);
 
 // A tap on garden bed i: sow an empty one, harvest a ripe one, else water or
 // tell the waiting time.
-void clickBed(const RoomFrame& f, Room& room, size_t i);
+void clickBed(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, const WateringCan& can, Particles& fx,
+              size_t i);
 // Harvests ripe bed i; the pet comes over to look when it is here.
-void harvestBedHere(const RoomFrame& f, Room& room, size_t i, bool petHere);
+void harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool petHere);
 // A growing bed: a moist one only tells its waiting time unless the can is
 // in hand; a dry one is watered from the can straight away.
-void waterBedHere(const RoomFrame& f, Room& room, size_t i, int plotState, bool petHere);
+void waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, Particles& fx, size_t i, int plotState,
+                  bool petHere);
 // A tap on bush or fruit tree i: picks it when ripe, else tells the wait.
-void clickBush(const RoomFrame& f, Room& room, size_t i);
+void clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals& animals, Particles& fx, size_t i);
 // The ripe bed or bush under the pointer, front-most first; -1 for none.
 int ripeAt(const RoomFrame& f);
 // A tap on forest tree spot i: sow an empty one, fell a grown tree, else
-// tell the wait.
-void clickTreeSpot(const RoomFrame& f, Room& room, size_t i);
+// tell the wait. True when the pet comes to swing the axe (petTakesAxe).
+bool clickTreeSpot(const RoomFrame& f, RoomServices& s, GardenLife& garden, Forest& forest, SowingPanel& sowing,
+                   const PetWalk& walk, size_t i);
 // Fells the grown tree on spot: the logs at once, then the show of the fall.
-void fellTree(const RoomFrame& f, Room& room, core::Placed& spot, int woodRow);
+// True when the pet swings the axe.
+bool fellTree(const RoomFrame& f, RoomServices& s, GardenLife& garden, Forest& forest, const PetWalk& walk,
+              core::Placed& spot, int woodRow);
+// The pet leaves what it does and steps beside the tree being felled.
+void petTakesAxe(const Forest& forest, PetWalk& walk, Activity& activity, Animals& animals, Household& hold);
 
 }  // namespace app

@@ -8,9 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/room/room.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_drawlist.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_weather.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/house.h"
 #include "core/weather.h"
 #include "gfx/ambience.h"
@@ -97,9 +103,9 @@ double blindOpen(const Animals& animals, size_t i) {
     return 1 - v;
 }
 
-void sunBeams(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::SkyLook& sky) {
+void sunBeams(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals, gfx::Canvas& c,
+              const gfx::SkyLook& sky) {
     const core::Game& game = f.game;
-    RoomDrawing& drawing = room.drawing;
     drawing.beams.clear();
     if (outdoor()) return;
     auto it = game.house.find(game.here);
@@ -111,7 +117,7 @@ void sunBeams(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::SkyLook
     for (size_t w = 0; w < pieces.size(); ++w) {
         const core::Placed& win = pieces[w];
         if (win.id != "window") continue;
-        const double e = S * blindOpen(room.animals, w);
+        const double e = S * blindOpen(animals, w);
         if (e < 0.08) continue;
         const int rows = std::min(static_cast<int>((1 - std::sin(kPi * pos)) * 10) + 20, 31);
         const double shift = (0.5 - pos) * 56;
@@ -152,10 +158,9 @@ void dustMotes(const RoomDrawing& drawing, gfx::Canvas& c, double t) {
     }
 }
 
-void roomLight(const RoomFrame& f, const Room& room, gfx::Canvas& c, const gfx::SkyLook& sky, bool lights,
-               double t) {
+void roomLight(const RoomFrame& f, const Animals& animals, const RoomWeather& climate, gfx::Canvas& c,
+               const gfx::SkyLook& sky, bool lights, double t, int barY) {
     const core::Game& game = f.game;
-    const int barY = room.barY;
     const DayLight v = dayLightOf(sky);
     const Overlay o = overlayOf(c, barY);
     const std::vector<core::Placed>& pieces = game.room();
@@ -177,12 +182,12 @@ void roomLight(const RoomFrame& f, const Room& room, gfx::Canvas& c, const gfx::
         const double rain = v.wet ? 0.5 : 1;
         for (size_t i = 0; i < pieces.size(); ++i) {
             if (pieces[i].id != "window") continue;
-            const double open = blindOpen(room.animals, i);
+            const double open = blindOpen(animals, i);
             const int x = pieces[i].x, y = pieces[i].y;
             c.glow(x, y + 29, 62, 52, blue, (0.14 * v.d + 0.1) * open);
             c.glow(x + static_cast<int>((0.5 - v.h / 24) * 30), 133, 40, 10, blue, (0.1 * v.d + 0.08) * open * rain);
         }
-        drawEmitters(f, room.animals, c, t, 1.0);
+        drawEmitters(f, animals, c, t, 1.0);
     } else if (startsWith(game.here, "barn_") || startsWith(game.here, "cellar_") || startsWith(game.here, "mine_")) {
         c.shade(o.x, o.y, o.w, o.h, 0.12 * v.n + 0.34);
         if (startsWith(game.here, "barn_") && v.d > 0.05) {
@@ -191,7 +196,7 @@ void roomLight(const RoomFrame& f, const Room& room, gfx::Canvas& c, const gfx::
                 c.glow(x, 134, 44, 11, 0xfffff0c0, 0.1 * v.d * v.cloud);
             }
         }
-        drawEmitters(f, room.animals, c, t, 1.0);
+        drawEmitters(f, animals, c, t, 1.0);
     } else {
         const bool window = std::any_of(pieces.begin(), pieces.end(), [](const core::Placed& p) { return p.id == "window"; });
         if (window) c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(34 * v.g)) << 24) | 0xffa050);
@@ -212,12 +217,13 @@ void roomLight(const RoomFrame& f, const Room& room, gfx::Canvas& c, const gfx::
             }
             if (glows.empty()) glows.push_back({160, 30, 190, 120, 0xffffc46c, 0.15 * v.n});
             c.shadeTintGlows(o.x, o.y, o.w, o.h, 0.26 * v.n, 0xffffd49a, 0.14 * v.n, glows.data(), glows.size());
-            if (0.5 * v.n >= 0.02) drawEmitters(f, room.animals, c, t, 0.5 * v.n);
+            if (0.5 * v.n >= 0.02) drawEmitters(f, animals, c, t, 0.5 * v.n);
         }
     }
 
-    if (room.climate.flash > 0)
-        c.fill(o.x, o.y, o.w, o.h, (static_cast<uint32_t>(static_cast<int>(room.climate.flash * (outside ? 90 : 35))) << 24) | 0xfff7e8);
+    if (climate.flash > 0)
+        c.fill(o.x, o.y, o.w, o.h,
+               (static_cast<uint32_t>(static_cast<int>(climate.flash * (outside ? 90 : 35))) << 24) | 0xfff7e8);
 }
 
 }  // namespace app

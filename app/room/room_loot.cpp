@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_balls.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/app.h"
+#include "core/game.h"
 #include "app/screens.h"
 #include "app/texts.h"
 #include "app/ui.h"
@@ -44,39 +50,37 @@ Particle speck(double x, double y, double vx, double vy, double life, PartKind k
 // Entries shown so far at the panel's timer.
 int shownBy(double timer) { return static_cast<int>(timer / kStep) + 1; }
 
-void brokenBurst(Room& room, int x, int y) {
+void brokenBurst(Particles& fx, double t, int x, int y) {
     playSfx(Sfx::ChestEmpty);
-    const double t = room.t;
     for (int j = 0; j < 14; ++j) {
         const double c = frac(0.618 * j + t), f = frac(0.4142 * j + 3.1 * t);
         Particle p = speck(x - 9 + 6 * (j % 4), y - 6 - 3 * (j % 3), 120 * (c - 0.5), -60 - 70 * f, 1.5,
                            PartKind::Splinter);
         p.maxLife = 1.5 + 0.01 * j;
-        addParticle(room.fx, p);
+        addParticle(fx, p);
     }
     for (int j = 0; j < 12; ++j) {
         const double c = frac(0.7071 * j + t);
-        addParticle(room.fx, speck(x - 14 + 2.5 * j, y - 4 - 8 * c, 5 * (j - 5.5), -8 - 10 * c, 1.6, PartKind::Puff));
+        addParticle(fx, speck(x - 14 + 2.5 * j, y - 4 - 8 * c, 5 * (j - 5.5), -8 - 10 * c, 1.6, PartKind::Puff));
     }
 }
 
-void openBurst(Room& room, int x, int y, int coins) {
+void openBurst(Particles& fx, double t, int x, int y, int coins) {
     playSfx(Sfx::ChestOpen);
-    const double t = room.t;
     for (int j = 0; j < 8; ++j) {
         const auto [f, g] = particleDice(j, t);
-        addParticle(room.fx, speck(x + 30 * (f - 0.5), y - 16 + 6 * (g - 0.5), 30 * (f - 0.5), -40 - 20 * g, 1.2 + g,
-                                   PartKind::Star));
+        addParticle(fx, speck(x + 30 * (f - 0.5), y - 16 + 6 * (g - 0.5), 30 * (f - 0.5), -40 - 20 * g, 1.2 + g,
+                              PartKind::Star));
     }
     for (int j = 0; j < 14; ++j) {
         const auto [f, g] = particleDice(j, t);
-        addParticle(room.fx, speck(x + 34 * (f - 0.5), y - 14 + 6 * (g - 0.5), 30 * (f - 0.5), -30 - 20 * g, 1.2 + g,
-                                   PartKind::Sparkle));
+        addParticle(fx, speck(x + 34 * (f - 0.5), y - 14 + 6 * (g - 0.5), 30 * (f - 0.5), -30 - 20 * g, 1.2 + g,
+                              PartKind::Sparkle));
     }
     const int n = coins / 3 > 9 ? 14 : coins / 3 + 4;
     for (int e = 0; e < n; ++e) {
         const double f = frac(0.381 * e + t), u = frac(0.7548 * e + 2.3 * t);
-        addParticle(room.fx, speck(x, y - 12, 110 * (f - 0.5), -80 - 70 * u, 1.6, PartKind::Coin));
+        addParticle(fx, speck(x, y - 12, 110 * (f - 0.5), -80 - 70 * u, 1.6, PartKind::Coin));
     }
 }
 
@@ -201,11 +205,11 @@ int lootEntries(const core::ChestLoot& loot) {
 
 // ---- upkeep ----
 
-bool updateChest(const RoomFrame& f, Room& room, double dt) {
+bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Household& hold, Particles& fx, double dt) {
     rollTheDay(f);
-    announceChest(f, room);
-    if (room.hold.lootState == 0) return false;
-    stepOpening(room, dt);
+    announceChest(f, s, chests, hold, fx);
+    if (hold.lootState == 0) return false;
+    stepOpening(f, chests, hold, fx, dt);
     return true;
 }
 
@@ -214,32 +218,32 @@ void rollTheDay(const RoomFrame& f) {
     if (core::questsNewDay(f.game, f.now, f.tz)) store::saveGame();
 }
 
-void announceChest(const RoomFrame& f, Room& room) {
-    Loot& l = room.chests;
+void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, const Household& hold, Particles& fx) {
+    Loot& l = chests;
     const bool visible = core::chestVisible(f.game.chest, f.now);
-    if (visible && !l.chestSeen && room.hold.lootState == 0) {
+    if (visible && !l.chestSeen && hold.lootState == 0) {
         playSfx(Sfx::ChestAppears);
-        ringBell(room, 0.4);
+        ringBell(bridgeRoom(s), 0.4);
         f.app.say(i18n::T(f.game.here == "porch" ? "chest.appeared" : "chest.porch"), 2.4);
         const int x = f.game.chest.x, y = f.game.chest.y;
         for (int i = 0; i < 8; ++i) {
             const auto [a, g] = particleDice(i, f.t);
-            addParticle(room.fx, speck(x + 24 * (a - 0.5), y - 10 + 6 * (g - 0.5), 30 * (a - 0.5), -14 - 20 * g,
-                                       1.2 + g, PartKind::Sparkle));
+            addParticle(fx, speck(x + 24 * (a - 0.5), y - 10 + 6 * (g - 0.5), 30 * (a - 0.5), -14 - 20 * g, 1.2 + g,
+                                  PartKind::Sparkle));
         }
     }
     l.chestSeen = visible;
 }
 
-void stepOpening(Room& room, double dt) {
-    Loot& l = room.chests;
-    int& state = room.hold.lootState;
+void stepOpening(const RoomFrame& f, Loot& chests, Household& hold, Particles& fx, double dt) {
+    Loot& l = chests;
+    int& state = hold.lootState;
     l.lootTimer += dt;
     if (state == 1 && l.lootTimer >= 0.7) {
         state = 2;
         l.lootTimer = 0;
-        if (l.loot.broken) brokenBurst(room, l.lootX, l.lootY);
-        else openBurst(room, l.lootX, l.lootY, l.loot.coins);
+        if (l.loot.broken) brokenBurst(fx, f.t, l.lootX, l.lootY);
+        else openBurst(fx, f.t, l.lootX, l.lootY, l.loot.coins);
     } else if (state == 2 && l.lootTimer >= 1.3) {
         state = 3;
         l.lootTimer = 0;
@@ -254,9 +258,9 @@ void stepOpening(Room& room, double dt) {
 
 // ---- opening ----
 
-void openChest(const RoomFrame& f, Room& room, bool gold) {
+void openChest(const RoomFrame& f, Loot& chests, Household& hold, bool gold) {
     core::Game& game = f.game;
-    Loot& l = room.chests;
+    Loot& l = chests;
     l.lootGold = gold;
     if (gold) {
         l.lootX = game.goldchestX;
@@ -275,7 +279,7 @@ void openChest(const RoomFrame& f, Room& room, bool gold) {
     for (const std::string& id : l.loot.decor) core::addItem(game.decor, id, 1);
     for (const std::string& id : l.loot.clothes) core::addItem(game.wardrobe, id, 1);
     store::saveGame();
-    room.hold.lootState = 1;
+    hold.lootState = 1;
     l.lootTimer = 0;
     l.lootShown = 0;
     playSfx(Sfx::ChestRattle);
@@ -283,8 +287,8 @@ void openChest(const RoomFrame& f, Room& room, bool gold) {
 
 // ---- the panel ----
 
-void drawLootPanel(App& app, gfx::Canvas& c, Room& room) {
-    Loot& l = room.chests;
+void drawLootPanel(Loot& chests, Household& hold, App& app, gfx::Canvas& c) {
+    Loot& l = chests;
     const double t = app.t;
     const bool broken = l.loot.broken;
     c.dim(0.5);
@@ -299,28 +303,28 @@ void drawLootPanel(App& app, gfx::Canvas& c, Room& room) {
     if (!ready || !(clicked || app.hit(Key::Enter))) return;
     app.clicked = false;
     app.pressed = false;
-    room.hold.lootState = 0;
+    hold.lootState = 0;
     playSfx(broken ? Sfx::Back : Sfx::Coin);
 }
 
 // ---- the porch chests ----
 
-bool dailyChestShown(const Room& room, const core::Game& game, int64_t now, int* y) {
+bool dailyChestShown(const Loot& chests, const Household& hold, const core::Game& game, int64_t now, int* y) {
     // The chest being opened, daily or gold, stands in this slot.
-    const int state = room.hold.lootState;
+    const int state = hold.lootState;
     if (state == 1 || state == 2) {
-        *y = room.chests.lootY;
+        *y = chests.lootY;
         return true;
     }
     if (game.here != "porch" || !core::chestVisible(game.chest, now)) return false;
-    *y = state != 0 ? room.chests.lootY : game.chest.y;
+    *y = state != 0 ? chests.lootY : game.chest.y;
     return true;
 }
 
-bool goldChestShown(const Room& room, const core::Game& game, int* y) {
-    const int state = room.hold.lootState;
+bool goldChestShown(const Loot& chests, const Household& hold, const core::Game& game, int* y) {
+    const int state = hold.lootState;
     if (game.here != "porch" || game.goldchest <= 0) return false;
-    if (room.chests.lootGold && (state == 1 || state == 2)) return false;
+    if (chests.lootGold && (state == 1 || state == 2)) return false;
     *y = game.goldchestY;
     return true;
 }
@@ -344,10 +348,10 @@ void chestRays(gfx::Canvas& c, const Loot& l, double t) {
 
 }  // namespace
 
-void drawDailyChest(gfx::Canvas& c, const Room& room, const core::Game& game, double t) {
-    const Loot& l = room.chests;
+void drawDailyChest(const Loot& chests, const Household& hold, gfx::Canvas& c, const core::Game& game, double t) {
+    const Loot& l = chests;
     const bool gold = l.lootGold;
-    switch (room.hold.lootState) {
+    switch (hold.lootState) {
     case 0: {
         const int y = game.chest.y - (std::fmod(t, 2.2) < 0.25 ? 1 : 0);
         chestShape(c, game.chest.x, y, 1, 0, false, false, std::fmod(t, 1.8) < 0.3, false);

@@ -13,7 +13,9 @@ namespace gfx { struct Canvas; }
 namespace app {
 
 class App;
-class Room;
+class RoomServices;
+struct Household;
+struct Particles;
 struct RoomFrame;
 
 // What is being opened and shown. The state itself (0 nothing, 1 the lid
@@ -34,23 +36,23 @@ int lootEntries(const core::ChestLoot& loot);
 
 // Every frame in every room; true while a chest opens or the panel is up,
 // and the rest of the room's update then waits.
-bool updateChest(const RoomFrame& f, Room& room, double dt);
+bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Household& hold, Particles& fx, double dt);
 void rollTheDay(const RoomFrame& f);
-void announceChest(const RoomFrame& f, Room& room);
-void stepOpening(Room& room, double dt);
+void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, const Household& hold, Particles& fx);
+void stepOpening(const RoomFrame& f, Loot& chests, Household& hold, Particles& fx, double dt);
 
 // A tap on the daily (gold false) or a gold chest: the loot goes into the
 // game at once and the opening starts.
-void openChest(const RoomFrame& f, Room& room, bool gold);
+void openChest(const RoomFrame& f, Loot& chests, Household& hold, bool gold);
 
 // The modal panel while the household's lootState is 3.
-void drawLootPanel(App& app, gfx::Canvas& canvas, Room& room);
+void drawLootPanel(Loot& chests, Household& hold, App& app, gfx::Canvas& canvas);
 
 // The porch chests in the depth-sorted list: kind 3 the daily chest (also
 // while it is being opened), kind 5 the gold chest.
-bool dailyChestShown(const Room& room, const core::Game& game, int64_t now, int* y);
-bool goldChestShown(const Room& room, const core::Game& game, int* y);
-void drawDailyChest(gfx::Canvas& canvas, const Room& room, const core::Game& game, double t);
+bool dailyChestShown(const Loot& chests, const Household& hold, const core::Game& game, int64_t now, int* y);
+bool goldChestShown(const Loot& chests, const Household& hold, const core::Game& game, int* y);
+void drawDailyChest(const Loot& chests, const Household& hold, gfx::Canvas& canvas, const core::Game& game, double t);
 void drawGoldChest(gfx::Canvas& canvas, const core::Game& game, double t);
 
 // A chest with its bottom centre at (x, y); s is the pixel scale, lid the

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/window.h"
 #include "core/house.h"
 #include "gfx/canvas.h"
 #include "gfx/sky.h"

@@ -5,7 +5,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_care.h"
+#include "app/room/room_drawlist.h"
+#include "app/room/room_forest.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_rats.h"
+#include "app/room/room_services.h"
+#include "app/room/room_sleep.h"
+#include "app/room/room_tricks.h"
+#include "app/room/room_tricks_play.h"
+#include "app/room/room_update.h"
+#include "app/room/room_walk.h"
+#include "app/room/room_weather.h"
 #include "app/ui.h"
 #include "core/clothes.h"
 #include "core/decor.h"
@@ -28,7 +44,7 @@ using ui::kInk;
 constexpr uint32_t kCream = ui::kLight;
 constexpr double kPi = 3.14159265358979323846;
 
-bool isGymTrick(Room::Trick t) { return t >= Room::Trick::Kettle && t <= Room::Trick::Row; }
+bool isGymTrick(Trick t) { return t >= Trick::Kettle && t <= Trick::Row; }
 
 gfx::TuftletPose basePose(const core::Pet& pet, double t, bool facingLeft) {
     gfx::TuftletPose pose;
@@ -167,9 +183,9 @@ bool petShivers(const RoomFrame& f, const Rats& rats, const RoomWeather& climate
     return petWary(rats) || petCold(f, climate);
 }
 
-int petMood(const RoomFrame& f, const Room& room) {
+int petMood(const RoomFrame& f, RoomServices& s) {
     const core::Pet& pet = f.pet;
-    if (pet.asleep) return basketX() >= 0 && !inBed(room, pet) ? 0 : 3;
+    if (pet.asleep) return basketX() >= 0 && !inBed(bridgeRoom(s), pet) ? 0 : 3;
     if (pet.crying) return 2;
     if (pet.sick) return 4;
     if (pet.hygiene < 25) return 8;
@@ -178,38 +194,37 @@ int petMood(const RoomFrame& f, const Room& room) {
     return 0;
 }
 
-void petPose(const RoomFrame& f, const Room& room, double t, gfx::TuftletPose& pose, int& liftY, int& groundY) {
+void petPose(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Activity& activity,
+             const RoomWeather& climate, const Rats& rats, const Forest& forest, const Handling& hand, double t,
+             gfx::TuftletPose& pose, int& liftY, int& groundY) {
     const core::Pet& pet = f.pet;
-    const PetWalk& walk = room.walk;
-    const Activity& activity = room.activity;
     // Expression: the pet's state, then cold, rats, walking, rides, felling, reactions.
     pose = basePose(pet, t, walk.facingLeft);
-    pose.mood = petMood(f, room);
+    pose.mood = petMood(f, s);
     const bool awake = !pet.asleep;
-    if (awake && petCold(f, room.climate) && pose.mood != 4) pose.mood = 2;
-    if (awake && petWary(room.rats)) {
+    if (awake && petCold(f, climate) && pose.mood != 4) pose.mood = 2;
+    if (awake && petWary(rats)) {
         pose.mood = 6;
-        pose.facingLeft = room.rats.ratRuns.back().x > walk.petX;
-        if (room.rats.ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * room.rats.ratScare);
+        pose.facingLeft = rats.ratRuns.back().x > walk.petX;
+        if (rats.ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * rats.ratScare);
     }
     if (walk.walking && walk.reaction == 0 && pose.mood != 3) {
         pose.turn = 0.35;
-        pose.hop = 0.12 * std::abs(std::sin(7 * room.t));
+        pose.hop = 0.12 * std::abs(std::sin(7 * s.clock()));
         pose.walkPhase = 0.55 * walk.petX;
     }
     if (activity.trick == Trick::Ride || activity.trick == Trick::Treadmill || activity.trick == Trick::Row) pose.turn = 1.0;
     const int stage = static_cast<int>(pet.stage);
-    if (room.forest.fellActive && room.forest.fellByPet && room.forest.fellTime < 2.35 && awake && stage >= 3 &&
-        stage <= 5) {
-        fellingSwing(pose, room.forest.fellTime);
-        pose.facingLeft = room.forest.fellDir < 0;
+    if (forest.fellActive && forest.fellByPet && forest.fellTime < 2.35 && awake && stage >= 3 && stage <= 5) {
+        fellingSwing(pose, forest.fellTime);
+        pose.facingLeft = forest.fellDir < 0;
         if (pose.mood != 4) pose.mood = 0;
     }
     reactionPose(pose, walk.reaction, walk.reactionT);
 
     // Height, tricks and holds.
     liftY = static_cast<int>(std::lround(walk.jumpY));
-    const bool lying = inBed(room, pet);
+    const bool lying = inBed(bridgeRoom(s), pet);
     groundY = lying ? sleepGround() : 146;
     const core::Placed* bed = sleepPlaced();
     if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1 && bed && bed->id == "basket" &&
@@ -222,9 +237,9 @@ void petPose(const RoomFrame& f, const Room& room, double t, gfx::TuftletPose& p
         if (!walk.walking) pose.hop = 0;
         pose.mood = activity.trickPose;
     }
-    if (room.hand.grabKind == 1 && room.hand.grabMoved) {
+    if (hand.grabKind == 1 && hand.grabMoved) {
         pose.mood = 1;
-        pose.squash = 0.25 * std::sin(9 * room.t);
+        pose.squash = 0.25 * std::sin(9 * s.clock());
     }
     if (activity.trick == Trick::Trumpet && activity.trickPhase == 1 && walk.reaction == 0) pose.trumpet = activity.trumpetPuff;
     if ((activity.trick == Trick::Mount || activity.trick == Trick::Sit) && activity.trickPhase == 1) pose.noLegs = true;
@@ -233,25 +248,26 @@ void petPose(const RoomFrame& f, const Room& room, double t, gfx::TuftletPose& p
     if (activity.trick == Trick::Sit && activity.trickPhase == 1) groundY += gfx::pet::legHeight(pose.stage);
 }
 
-void drawTuftletNow(const RoomFrame& f, Room& room, gfx::Canvas& c, long nowSec) {
+void drawTuftletNow(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Activity& activity,
+                    const RoomWeather& climate, const Rats& rats, const Forest& forest, const Handling& hand,
+                    const PetSigns& signs, const CareBar& care, RoomDrawing& drawing, gfx::Canvas& c,
+                    long nowSec) {
     const core::Pet& pet = f.pet;
-    const PetWalk& walk = room.walk;
-    const Activity& activity = room.activity;
     const core::Game& game = store::game();
     if (game.petRoom != game.here) return;
     const double t = f.app.t;
     int x = static_cast<int>(std::lround(walk.petX));
-    if (petShivers(f, room.rats, room.climate) && std::fmod(room.t, 0.12) < 0.06) x += 1;
+    if (petShivers(f, rats, climate) && std::fmod(s.clock(), 0.12) < 0.06) x += 1;
 
     if (pet.stage == core::Stage::Egg) {
         const double hatch = std::clamp(static_cast<double>(nowSec - pet.laid) / 120.0, 0.0, 1.0);
-        gfx::drawEgg(c, x, 146, t + 3 * room.signs.eggWobble, hatch + 0.3 * room.signs.eggWobble);
+        gfx::drawEgg(c, x, 146, t + 3 * signs.eggWobble, hatch + 0.3 * signs.eggWobble);
         return;
     }
 
     gfx::TuftletPose pose;
     int liftY = 0, groundY = 146;
-    petPose(f, room, t, pose, liftY, groundY);
+    petPose(f, s, walk, activity, climate, rats, forest, hand, t, pose, liftY, groundY);
     const int stage = static_cast<int>(pet.stage);
     const std::vector<core::Placed>& pieces = game.room();
     const bool gym = isGymTrick(activity.trick) && activity.trickPhase == 1 && activity.act == Act::Play && activity.actPiece < pieces.size();
@@ -263,28 +279,28 @@ void drawTuftletNow(const RoomFrame& f, Room& room, gfx::Canvas& c, long nowSec)
     if (gym && activity.trick == Trick::Bench) {
         // Lying on its back along the bench, head toward the bench's end.
         const core::Placed& bench = pieces[activity.actPiece];
-        gfx::Canvas& s = scratchCanvas(room.drawing);
+        gfx::Canvas& scratch = scratchCanvas(drawing);
         gfx::TuftletPose lyingPose = pose;
         lyingPose.noShadow = true;
-        gfx::drawTuftlet(s, 160, 120, lyingPose);
+        gfx::drawTuftlet(scratch, 160, 120, lyingPose);
         const int dir = bench.flip ? -1 : 1;
         for (int r = std::max(0, 112 - h); r <= 120; ++r)
             for (int col = 160 - w; col <= 160 + w; ++col) {
-                const uint32_t p = s.get(col, r);
+                const uint32_t p = scratch.get(col, r);
                 if ((p >> 24) == 0) continue;
                 c.pset(bench.x - (h / 2 + 2) * dir + (120 - r) * dir, bench.y - 14 + (col - 160) - w / 2, p);
             }
     } else if (std::abs(activity.trickTilt) > 0.01 && walk.reaction == 0) {
-        drawTurned(room, c, pose, x, Y, activity.trickTilt);
+        drawTurned(bridgeRoom(s), c, pose, x, Y, activity.trickTilt);
     } else {
         gfx::drawTuftlet(c, x, Y, pose);
     }
-    if (gym) drawGymHold(room, c, pieces[activity.actPiece], pose, x, Y);
+    if (gym) drawGymHold(bridgeRoom(s), c, pieces[activity.actPiece], pose, x, Y);
 
     // What goes with the pet.
     if (activity.trick != Trick::None && activity.trickFind != 0) gfx::blit(c, gfx::icon(activity.trickFind - 1), x - 6, Y - h - 13);
-    if (walk.reaction == 1 && room.care.feedIcon != 0 && walk.reactionT / 2.2 > 0.3)
-        gfx::blit(c, gfx::icon(room.care.feedIcon - 1), x + (walk.facingLeft ? -16 : 10) - 6, 134);
+    if (walk.reaction == 1 && care.feedIcon != 0 && walk.reactionT / 2.2 > 0.3)
+        gfx::blit(c, gfx::icon(care.feedIcon - 1), x + (walk.facingLeft ? -16 : 10) - 6, 134);
     if (walk.reaction == 0 && core::needsAttention(pet) && std::fmod(t, 1.6) < 1.2) thoughtBubble(c, pet, x, liftY, h, t);
 }
 
@@ -311,17 +327,17 @@ void reflectEnd(const RoomDrawing& drawing, gfx::Canvas& c) {
     }
 }
 
-void drawMirrorImage(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
+void drawMirrorImage(const RoomFrame& f, const PetWalk& walk, gfx::Canvas& c) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     if (game.petRoom != game.here || pet.stage == core::Stage::Egg) return;
-    if (pet.asleep && basketX() >= 0 && std::abs(room.walk.petX - basketX()) <= 1) return;
+    if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     int w = 0, h = 0;
     gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
-    const int px = static_cast<int>(std::lround(room.walk.petX));
-    const int yc = 146 - 3 * h / 5 - static_cast<int>(std::lround(room.walk.jumpY));
+    const int px = static_cast<int>(std::lround(walk.petX));
+    const int yc = 146 - 3 * h / 5 - static_cast<int>(std::lround(walk.jumpY));
     uint32_t snap[25][15];
     bool snapped = false;
     for (const core::Placed& m : it->second) {
@@ -351,9 +367,10 @@ void drawMirrorImage(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
     }
 }
 
-void drawPieceItem(const RoomFrame& f, Room& room, gfx::Canvas& c, size_t i, const gfx::RoomLook& look) {
+void drawPieceItem(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals, const Handling& hand,
+                   const CareBar& care, const SowingPanel& sowing, const GardenLife& garden, const Forest& forest,
+                   gfx::Canvas& c, size_t i, const gfx::RoomLook& look) {
     const core::Game& game = f.game;
-    RoomDrawing& drawing = room.drawing;
     const std::vector<core::Placed>& pieces = game.room();
     const core::Placed& p = pieces[i];
     const core::DecorDef* def = core::findDecor(p.id);
@@ -364,22 +381,23 @@ void drawPieceItem(const RoomFrame& f, Room& room, gfx::Canvas& c, size_t i, con
         c.hline(p.x - hw + 2, p.x + hw - 2, p.y + 1, 0x182b1d33);
     }
     if (p.id != "vitrine") {
-        drawPlaced(f, room, c, p, i, look);
+        drawPlaced(f, drawing, animals, hand, care, sowing, garden, forest, c, p, i, look);
         return;
     }
     drawing.vitrineItems.clear();
     for (size_t j = 0; j < pieces.size(); ++j)
-        if (core::vitrineOf(pieces, pieces[j]) == static_cast<int>(i) && room.hand.carried != static_cast<int>(j))
+        if (core::vitrineOf(pieces, pieces[j]) == static_cast<int>(i) && hand.carried != static_cast<int>(j))
             drawing.vitrineItems.push_back(j);
     gfx::RoomLook inner = look;
     inner.capacity = static_cast<int>(drawing.vitrineItems.size());
-    drawPlaced(f, room, c, p, i, inner);
-    for (size_t j : drawing.vitrineItems) drawPlaced(f, room, c, pieces[j], j, look);
+    drawPlaced(f, drawing, animals, hand, care, sowing, garden, forest, c, p, i, inner);
+    for (size_t j : drawing.vitrineItems)
+        drawPlaced(f, drawing, animals, hand, care, sowing, garden, forest, c, pieces[j], j, look);
     // The glass goes over what stands on the boards (an empty vitrine draws
     // its own crockery and glass); its doors follow the live record.
     if (drawing.vitrineItems.empty()) return;
     gfx::RoomLook glass = look;
-    if (i < room.animals.crits.size()) glass.progress = std::max(0.0, room.animals.crits[i].onBlend);
+    if (i < animals.crits.size()) glass.progress = std::max(0.0, animals.crits[i].onBlend);
     gfx::vitrineFront(c, p.x, p.y, glass);
 }
 

@@ -6,8 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_care.h"
+#include "app/room/room_drawlist.h"
+#include "app/room/room_forest.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_garden.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_seeds.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/auction.h"
 #include "core/decor.h"
@@ -204,10 +214,11 @@ void drawToiletBall(const RoomFrame& f, RoomDrawing& drawing, gfx::Canvas& c, co
         c.pset(cx + 4, toilet.y - 15 - static_cast<int>(12 * std::fmod(clock, 2.3)), 0xfffff7e8);
 }
 
-void drawPlaced(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Placed& p, size_t i,
-                const gfx::RoomLook& frameLook) {
+void drawPlaced(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals, const Handling& hand,
+                const CareBar& care, const SowingPanel& sowing, const GardenLife& garden, const Forest& forest,
+                gfx::Canvas& c, const core::Placed& p, size_t i, const gfx::RoomLook& frameLook) {
     gfx::RoomLook look = frameLook;
-    const Crit* crit = i < room.animals.crits.size() ? &room.animals.crits[i] : nullptr;
+    const Crit* crit = i < animals.crits.size() ? &animals.crits[i] : nullptr;
     look.progress = crit ? std::max(0.0, crit->onBlend) : 0.0;
     if (crit) {
         look.wobble = crit->wobble;
@@ -220,7 +231,7 @@ void drawPlaced(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Plac
     if (p.id == "trough") look.capacity = core::troughCap(p);
 
     if (tipDegrees(p.id) > 0 && look.progress > 0.01) {
-        drawTipped(room.drawing, c, p, look);
+        drawTipped(drawing, c, p, look);
         return;
     }
     // A ball lying in a toilet shows only as the bobbing ball of that toilet.
@@ -228,16 +239,16 @@ void drawPlaced(const RoomFrame& f, Room& room, gfx::Canvas& c, const core::Plac
     int lift = 0;
     if (p.id == "ball" && crit)
         lift = static_cast<int>(std::lround(crit->z + (crit->phase > 0 ? 5 * std::sin(2 * kPi * crit->phase) : 0)));
-    if (core::isGardenBed(p.id)) return drawBedPiece(room, c, p, look);
-    if (p.id == "tree_spot") return drawTreeSpot(room, c, p, i, look);
-    if (core::findBush(p.id)) return drawBushPiece(room, c, p, i, look);
-    if (p.id == "pantry_shelf" || p.id == "fridge" || p.id == "freezer") showStoredFoods(room.drawing, p, look);
+    if (core::isGardenBed(p.id)) return drawBedPiece(f, hand, care, sowing, c, p, look);
+    if (p.id == "tree_spot") return drawTreeSpot(f, hand, care, sowing, garden, forest, c, p, i, look);
+    if (core::findBush(p.id)) return drawBushPiece(f, hand, care, sowing, garden, c, p, i, look);
+    if (p.id == "pantry_shelf" || p.id == "fridge" || p.id == "freezer") showStoredFoods(drawing, p, look);
     const core::Game& game = store::game();
     // The desk's care flag is the auction's news: something waits to be collected.
-    look.care = p.id == "computer_desk" ? core::auctionNews(game, room.now) : core::careState(p, room.now);
+    look.care = p.id == "computer_desk" ? core::auctionNews(game, f.now) : core::careState(p, f.now);
     gfx::drawDecor(c, p.id, p.x, p.y - lift, p.flip, look);
 
-    if (p.id == "toilet") drawToiletBall(f, room.drawing, c, p, look);
+    if (p.id == "toilet") drawToiletBall(f, drawing, c, p, look);
     const Rect r = placedRect(p);
     if (look.care == 1 && p.id != "computer_desk")
         blinkingHint(c, p.id == "aquarium" ? gfx::Icon::FishFood : gfx::Icon::WateringCan, p.x, r.y, look.clock);
@@ -269,8 +280,9 @@ void showStoredFoods(RoomDrawing& drawing, const core::Placed& p, gfx::RoomLook&
     look.foodFirst = foodsBefore(game, p, shelf);
 }
 
-void drawBedPiece(const Room& room, gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
-    const int st = core::plotState(p, room.now);
+void drawBedPiece(const RoomFrame& f, const Handling& hand, const CareBar& care, const SowingPanel& sowing,
+                  gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
+    const int st = core::plotState(p, f.now);
     const double progress = core::plotProgress(p);
     look.progress = st == 1 ? 1.0 : 0.0;  // moist soil shows darker
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
@@ -280,7 +292,7 @@ void drawBedPiece(const Room& room, gfx::Canvas& c, const core::Placed& p, gfx::
     if (st == 2 && std::fmod(look.clock, 1.2) < 0.85)
         gfx::blit(c, gfx::icon(gfx::Icon::WateringCan), p.x - 6,
                   p.y - 34 + static_cast<int>(1.5 * std::sin(3 * look.clock)));
-    if (!pointsAt(room.hand, room.care, room.sowing, p, 20)) return;
+    if (!pointsAt(hand, care, sowing, p, 20)) return;
     const core::CropDef* crop = core::findCrop(p.text);
     const std::string name = crop ? i18n::T(("item." + std::string(crop->product)).c_str()) : std::string();
     const std::string what = st == 3   ? name + " - " + i18n::T("garden.ripe")
@@ -289,7 +301,9 @@ void drawBedPiece(const Room& room, gfx::Canvas& c, const core::Placed& p, gfx::
     nameTag(c, p.x, p.y - 40, what);
 }
 
-void drawTreeSpot(const Room& room, gfx::Canvas& c, const core::Placed& p, size_t i, gfx::RoomLook& look) {
+void drawTreeSpot(const RoomFrame& f, const Handling& hand, const CareBar& care, const SowingPanel& sowing,
+                  const GardenLife& garden, const Forest& forest, gfx::Canvas& c, const core::Placed& p, size_t i,
+                  gfx::RoomLook& look) {
     const double progress = core::treeProgress(p);
     look.progress = progress;
     look.woodKind = -1;
@@ -300,8 +314,8 @@ void drawTreeSpot(const Room& room, gfx::Canvas& c, const core::Placed& p, size_
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
     const bool planted = !p.text.empty();
     if (planted && !core::treeGrown(p)) growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
-    if (room.forest.fellActive || (!pointsAt(room.hand, room.care, room.sowing, p, 0) &&
-                                   !(room.garden.pokeIdx == static_cast<int>(i) && room.garden.pokeT > room.t)))
+    if (forest.fellActive || (!pointsAt(hand, care, sowing, p, 0) &&
+                              !(garden.pokeIdx == static_cast<int>(i) && garden.pokeT > f.t)))
         return;
     const std::string tree = i18n::T(("forest." + p.text).c_str());
     const std::string what = !planted              ? std::string(i18n::T("decor.tree_spot"))
@@ -312,15 +326,16 @@ void drawTreeSpot(const Room& room, gfx::Canvas& c, const core::Placed& p, size_
     nameTag(c, p.x, std::max(16, p.y - h - 16), what);
 }
 
-void drawBushPiece(const Room& room, gfx::Canvas& c, const core::Placed& p, size_t i, gfx::RoomLook& look) {
+void drawBushPiece(const RoomFrame& f, const Handling& hand, const CareBar& care, const SowingPanel& sowing,
+                   const GardenLife& garden, gfx::Canvas& c, const core::Placed& p, size_t i,
+                   gfx::RoomLook& look) {
     const double progress = core::bushProgress(p);
     look.progress = progress;
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
     const core::DecorDef* def = core::findDecor(p.id);
     const int h = def ? def->height : 0;
     const bool ripe = core::bushRipe(p);
-    if (room.garden.wormPiece == static_cast<int>(i) && room.t < room.garden.wormUntil)
-        drawWorm(c, p.x, p.y, h, room.t);
+    if (garden.wormPiece == static_cast<int>(i) && f.t < garden.wormUntil) drawWorm(c, p.x, p.y, h, f.t);
     if (ripe) {
         const core::BushDef* bush = core::findBush(p.id);
         gfx::blit(c, gfx::icon(gfx::itemIcon(bush->fruit)), p.x - 6,
@@ -328,8 +343,7 @@ void drawBushPiece(const Room& room, gfx::Canvas& c, const core::Placed& p, size
     } else {
         growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
     }
-    if (!pointsAt(room.hand, room.care, room.sowing, p, 0) &&
-        !(room.garden.pokeIdx == static_cast<int>(i) && room.garden.pokeT > room.t))
+    if (!pointsAt(hand, care, sowing, p, 0) && !(garden.pokeIdx == static_cast<int>(i) && garden.pokeT > f.t))
         return;
     const std::string name = i18n::T(("decor." + p.id).c_str());
     nameTag(c, p.x, std::max(16, p.y - h - 26), ripe ? name + " - " + i18n::T("garden.ripe") : name + " " + percent(progress));

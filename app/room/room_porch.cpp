@@ -5,7 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_balls.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_loot.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/app.h"
+#include "core/game.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/clothes.h"
@@ -202,14 +209,13 @@ void drawVan(gfx::Canvas& c, int v) {
 
 // ---- update ----
 
-void porchUpkeep(const RoomFrame& f, Room& room, double dt) {
-    announceParcels(f, room);
-    courierRun(f, room.porch, dt);
-    passersBy(f, room.porch, dt);
+void porchUpkeep(const RoomFrame& f, RoomServices& s, Porch& porch, double dt) {
+    announceParcels(f, s, porch);
+    courierRun(f, porch, dt);
+    passersBy(f, porch, dt);
 }
 
-void announceParcels(const RoomFrame& f, Room& room) {
-    Porch& porch = room.porch;
+void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch) {
     const std::vector<size_t> arrived = core::parcelsArrived(f.game, f.now);
     // Boxes already lying on the porch when the room opened are no news.
     if (!porch.parcelsSeeded) {
@@ -219,7 +225,7 @@ void announceParcels(const RoomFrame& f, Room& room) {
     for (size_t i : arrived) {
         const int64_t at = f.game.parcel[i].arriveAt;
         if (!porch.announcedParcels.insert(at).second) continue;
-        ringBell(room, 0);
+        ringBell(bridgeRoom(s), 0);
         f.app.say(i18n::T("parcel.arrived"), 2.4);
         if (f.game.here == "porch" && porch.courierState == 0) startCourier(porch, at);
     }
@@ -297,26 +303,26 @@ void lootOfParcel(Loot& l, const core::Parcel& p) {
 
 }  // namespace
 
-bool clickParcel(const RoomFrame& f, Room& room) {
+bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx, Household& hold) {
     App& app = f.app;
     if (f.game.here != "porch" || !app.clicked) return false;
     for (size_t i : core::parcelsArrived(f.game, f.now)) {
         const core::Parcel& p = f.game.parcel[i];
         if (!ui::inside(app, p.x - 10, 134, 20, 16)) continue;
         const int x = p.x;
-        lootOfParcel(room.chests, p);
+        lootOfParcel(chests, p);
         core::unpack(f.game, i);
         store::saveGame();
         playSfx(Sfx::ChestOpen);
         for (int k = 0; k < 6; ++k) {
             const auto [a, g] = particleDice(k, f.t);
-            addParticle(room.fx, {x + 20 * (a - 0.5), 138 + 6 * (g - 0.5), 30 * (a - 0.5), -22 - 20 * g, 1.2 + g,
-                                  1.2 + g, PartKind::Star});
+            addParticle(fx, {x + 20 * (a - 0.5), 138 + 6 * (g - 0.5), 30 * (a - 0.5), -22 - 20 * g, 1.2 + g, 1.2 + g,
+                             PartKind::Star});
         }
-        room.chests.lootParcel = true;
-        room.chests.lootTimer = 0;
-        room.chests.lootShown = 0;
-        room.hold.lootState = 3;
+        chests.lootParcel = true;
+        chests.lootTimer = 0;
+        chests.lootShown = 0;
+        hold.lootState = 3;
         app.pressed = false;
         app.clicked = false;
         return true;

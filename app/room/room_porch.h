@@ -10,7 +10,10 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
+class RoomServices;
+struct Household;
+struct Loot;
+struct Particles;
 struct RoomFrame;
 
 // One passer-by on the road beyond the porch.
@@ -35,14 +38,14 @@ struct Porch {
 
 // The porch's share of a frame's update: announcements, the courier run and
 // the passers-by. Runs in every room.
-void porchUpkeep(const RoomFrame& f, Room& room, double dt);
-void announceParcels(const RoomFrame& f, Room& room);
+void porchUpkeep(const RoomFrame& f, RoomServices& s, Porch& porch, double dt);
+void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch);
 void courierRun(const RoomFrame& f, Porch& porch, double dt);
 void passersBy(const RoomFrame& f, Porch& porch, double dt);
 
 // A tap on an arrived box on the porch: unpacks it and opens the loot
 // panel; true when a box was hit.
-bool clickParcel(const RoomFrame& f, Room& room);
+bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx, Household& hold);
 
 // The courier walking with or without his box; t is the room's frame clock.
 void drawCourier(gfx::Canvas& canvas, const Porch& porch);

@@ -1,11 +1,18 @@
 // The sowing panel over the room: the seeds (for a bed) or saplings (for a
 // tree spot) the player owns, eight to a page, and the test opener that
 // shows each of its texts on demand.
+#include "app/room/room_seeds.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_garden.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
 #include "app/ui.h"
 #include "core/garden.h"
 #include "core/items.h"
@@ -54,14 +61,14 @@ std::vector<std::string> seedChoices(const RoomFrame& f, bool spot) {
 
 // Nothing to sow: say where the seeds are, a parcel on the porch before one
 // still on its way.
-void seedsMessage(const RoomFrame& f, const Room& room, gfx::Canvas& c, bool spot) {
+void seedsMessage(const RoomFrame& f, gfx::Canvas& c, bool spot) {
     const core::Game& game = f.game;
     bool arrived = false, coming = false;
     for (const core::Parcel& parcel : game.parcel) {
         bool holds = false;
         for (const auto& [item, count] : parcel.items) holds = holds || (count >= 1 && sowable(item, spot));
         if (!holds) continue;
-        if (parcel.arriveAt <= room.now) arrived = true;
+        if (parcel.arriveAt <= f.now) arrived = true;
         else coming = true;
     }
     const char* key = arrived ? "garden.in_parcel"
@@ -74,9 +81,8 @@ void seedsMessage(const RoomFrame& f, const Room& room, gfx::Canvas& c, bool spo
     for (int i = 0; i < n; ++i) gfx::textCentered(c, 160, 76 + 11 * i - (11 * n - 11) / 2, lines[i], 0xff6b6474);
 }
 
-void drawSeeds(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+void drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Canvas& c) {
     App& a = f.app;
-    SowingPanel& sowing = room.sowing;
     const core::Game& game = store::game();
     const core::Placed* piece = pieceHere(sowing.seedsBed);
     const bool spot = piece && piece->id == "tree_spot";
@@ -88,7 +94,7 @@ void drawSeeds(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     ui::panel(c, kCardX, kCardY, kCardW, kCardH, 0xfff7e3c4);
     gfx::textCentered(c, 160, 35, i18n::T(spot ? "forest.choose" : "garden.choose"), kInk);
     const std::vector<std::string> choices = seedChoices(f, spot);
-    if (choices.empty()) seedsMessage(f, room, c, spot);
+    if (choices.empty()) seedsMessage(f, c, spot);
     const int count = static_cast<int>(choices.size());
     const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
     sowing.seedsPage = std::clamp(sowing.seedsPage, 0, pages - 1);
@@ -110,7 +116,7 @@ void drawSeeds(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     if (!picked.empty()) {
         a.clicked = false;
         sowing.seedsChoice.clear();
-        sowChoice(f, room, picked, spot);
+        sowChoice(f, s, sowing, picked, spot);
         sowing.seedsOpen = false;
         return;
     }
@@ -138,31 +144,31 @@ void closeSeeds(const RoomFrame& f, SowingPanel& sowing) {
 
 // Plants the chosen seed or sapling; a refusal of the rules (say the bed got
 // a crop meanwhile) only closes the panel.
-void sowChoice(const RoomFrame& f, Room& room, const std::string& item, bool spot) {
+void sowChoice(const RoomFrame& f, RoomServices& s, const SowingPanel& sowing, const std::string& item, bool spot) {
     App& a = f.app;
     core::Game& game = store::game();
-    core::Placed* piece = pieceHere(room.sowing.seedsBed);
+    core::Placed* piece = pieceHere(sowing.seedsBed);
     if (!piece) return;
     const int64_t at = a.now();
     if (spot) {
         if (!core::plantTree(game, *piece, item, at)) return;
-        room.sfx(Sfx::Bump);
-        room.burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 20, 10);
+        s.sfx(Sfx::Bump);
+        s.burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 20, 10);
         a.say(fmt(i18n::T("forest.planted"), i18n::T(("forest." + piece->text).c_str())), 1.8);
-        room.storeGame();
+        s.storeGame();
         return;
     }
     const core::GardenResult r = core::plantSeed(game, *piece, item, at);
     if (r.code != 0) return;
-    room.sfx(Sfx::Bump, 1.3);
-    room.burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 30, 10);
+    s.sfx(Sfx::Bump, 1.3);
+    s.burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 30, 10);
     const core::CropDef* crop = core::cropForSeed(item);
     const std::string name = crop ? i18n::T(("item." + std::string(crop->product)).c_str()) : std::string();
     a.say(fmt(i18n::T("garden.planted"), name.c_str()), 1.8);
-    if (r.levelUp) levelUp(f, room, "garden.level", core::skillLevel(game.gardenXp));
+    if (r.levelUp) levelUp(f, s, "garden.level", core::skillLevel(game.gardenXp));
     if (game.petRoom == game.here && game.pet.stage != core::Stage::Egg && !game.pet.asleep)
-        startActivity(room, Act::Look, room.sowing.seedsBed);
-    room.storeGame();
+        startActivity(bridgeRoom(s), Act::Look, sowing.seedsBed);
+    s.storeGame();
 }
 
 // KATUFTLET_SEEDS: opens the panel once at the first empty bed of the room

@@ -1,10 +1,12 @@
 // The sound a tapped piece makes when its tap has none of its own: picked by
 // the piece's material, first matching row wins.
+#include "app/room/room_sounds.h"
+
 #include <initializer_list>
 #include <string_view>
 
-#include "app/room/room.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_services.h"
 #include "core/decor.h"
 #include "sound/sound.h"
 
@@ -77,8 +79,9 @@ std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock) {
     return {{a.effect, a.factor * p, 0}};
 }
 
-void objectSound(const Room& room, const std::string& id) {
-    for (const ObjectSound& s : objectSounds(id, room.t)) Room::playSfx(static_cast<int>(s.effect), s.pitch, s.delay);
+void objectSound(RoomServices& s, const std::string& id) {
+    for (const ObjectSound& o : objectSounds(id, s.clock()))
+        RoomServices::playSfx(static_cast<int>(o.effect), o.pitch, o.delay);
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@ namespace sound { enum class Sfx : int; }
 
 namespace app {
 
-class Room;
+class RoomServices;
 
 // One sound a tapped piece answers with.
 struct ObjectSound {
@@ -18,6 +18,6 @@ struct ObjectSound {
 // The sounds of a tap on a piece without a sound of its own, at a room clock.
 std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock);
 // Plays them at the room's clock.
-void objectSound(const Room& room, const std::string& id);
+void objectSound(RoomServices& s, const std::string& id);
 
 }  // namespace app

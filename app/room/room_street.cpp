@@ -8,10 +8,14 @@
 #include <cstdint>
 
 #include "app/records.h"
-#include "app/room/room.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_porch.h"
+#include "app/room/room_walk.h"
+#include "app/app.h"
+#include "core/game.h"
 #include "app/ui.h"
-#include "store/store.h"
 #include "core/merchant.h"
 #include "core/weather.h"
 #include "gfx/canvas.h"
@@ -580,16 +584,16 @@ void drawOctopus(gfx::Canvas& c, double t, const std::vector<std::string>& goods
     stall(c);
 }
 
-void drawPassingAndStalls(gfx::Canvas& c, Room& room, double t) {
-    const core::Game& game = store::game();
+void drawPassingAndStalls(const RoomFrame& f, const Porch& porch, const PetWalk& walk, const Animals& animals,
+                          gfx::Canvas& c, int64_t now, double t) {
+    const core::Game& game = f.game;
     if (game.here == "porch") {
-        drawMovers(c, room.porch, t);
+        drawMovers(c, porch, t);
         drawPorchFront(c);
-    } else if (game.here == "street" && room.app) {
-        const double petX = game.petRoom == game.here ? room.walk.petX : 160;
-        drawOctopus(c, t, core::merchantShowcase(game, room.now, room.app->tzOffset()), room.animals.octopusBounce,
-                    petX);
-        drawTurtleStand(c, t, room.animals.turtleBounce);
+    } else if (game.here == "street") {
+        const double petX = game.petRoom == game.here ? walk.petX : 160;
+        drawOctopus(c, t, core::merchantShowcase(game, now, f.app.tzOffset()), animals.octopusBounce, petX);
+        drawTurtleStand(c, t, animals.turtleBounce);
     }
 }
 

@@ -2,6 +2,7 @@
 // the road, the street with the shop and its two traders, the parents'
 // porch, the balcony and the pony stable.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,10 @@ namespace gfx { struct Canvas; struct SkyLook; }
 
 namespace app {
 
-class Room;
+struct Animals;
+struct PetWalk;
+struct Porch;
+struct RoomFrame;
 
 // The houses across the road, seen from the porch.
 void drawPorchView(gfx::Canvas& canvas, const gfx::SkyLook& look, double t);
@@ -33,6 +37,8 @@ void drawOctopus(gfx::Canvas& canvas, double t, const std::vector<std::string>& 
 
 // What passes behind the porch front and stands in the street, drawn right
 // after the scenery: the traffic with the second porch front, the traders.
-void drawPassingAndStalls(gfx::Canvas& canvas, Room& room, double t);
+// now is the game time the traders' goods are picked for.
+void drawPassingAndStalls(const RoomFrame& f, const Porch& porch, const PetWalk& walk, const Animals& animals,
+                          gfx::Canvas& canvas, int64_t now, double t);
 
 }  // namespace app

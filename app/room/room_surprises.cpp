@@ -605,7 +605,7 @@ const char* surprisePiece(Trick trick) {
     return row ? row->piece : nullptr;
 }
 
-void startSurprise(RoomServices s, Activity& activity, Animals& animals, Household& hold, const PetWalk& walk,
+void startSurprise(RoomServices& s, Activity& activity, Animals& animals, Household& hold, const PetWalk& walk,
                    Trick which, size_t index) {
     stopTrick(animals, activity, hold);
     const auto& pieces = store::game().room();
@@ -624,7 +624,7 @@ void startSurprise(RoomServices s, Activity& activity, Animals& animals, Househo
     if (!s.rngSeeded()) s.seedRng();
 }
 
-bool runSurprise(const RoomFrame& f, RoomServices s, Activity& activity, PetWalk& walk, Animals& animals,
+bool runSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
                  Particles& fx, const App* app, double dt) {
     core::Pet& pet = f.pet;
     activity.trickTime += dt;
@@ -638,7 +638,7 @@ bool runSurprise(const RoomFrame& f, RoomServices s, Activity& activity, PetWalk
     return row->scene(scene);
 }
 
-void forcedSurprise(const RoomFrame& f, RoomServices s, Activity& activity, Animals& animals, Household& hold,
+void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
                     const PetWalk& walk) {
     const core::Pet& pet = f.pet;
     if (activity.forcedSurpriseDone || s.clock() < 0.6 || pet.stage == core::Stage::Egg) return;

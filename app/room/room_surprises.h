@@ -28,14 +28,14 @@ const char* surprisePiece(Trick trick);
 
 // Starts a surprise, with the piece at index of the room shown when it needs one.
 // Whatever trick runs stops first.
-void startSurprise(RoomServices s, Activity& activity, Animals& animals, Household& hold, const PetWalk& walk,
+void startSurprise(RoomServices& s, Activity& activity, Animals& animals, Household& hold, const PetWalk& walk,
                    Trick trick, size_t index);
 // One frame of the running surprise; false when it is over, or at once
 // before the room ran a frame with its shell (app null).
-bool runSurprise(const RoomFrame& f, RoomServices s, Activity& activity, PetWalk& walk, Animals& animals,
+bool runSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
                  Particles& fx, const App* app, double dt);
 // Starts the surprise KATUFTLET_TRICK names, once.
-void forcedSurprise(const RoomFrame& f, RoomServices s, Activity& activity, Animals& animals, Household& hold,
+void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
                     const PetWalk& walk);
 
 }  // namespace app

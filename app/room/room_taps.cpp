@@ -51,16 +51,18 @@ void consumeTap(App& app) {
 bool dispatchTap(const RoomFrame& f, Room& room) {
     App& app = f.app;
     core::Game& game = f.game;
+    RoomServices s = room.services();
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
         if (tapPoop(f, room) || tapPetBowl(f, room) || tapStable(f, room) || tapChests(f, room) ||
-            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room) || clickFamily(f, room.services(), room.family, room.hold, room.visit, room.partner, room.signs))
+            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
+            clickFamily(f, s, room.family, room.hold, room.visit, room.partner, room.signs))
             return true;
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
     if (app.clicked && tapCryingPet(f, room)) return true;
-    if (room.can.canInHand && clickWithCan(f, room)) return true;
+    if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx)) return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, room)) return true;
     if (app.clicked && clickDrop(f, room)) return true;
@@ -122,7 +124,7 @@ bool tapChests(const RoomFrame& f, Room& room) {
     const bool daily = core::chestVisible(game.chest, app.now()) && hit(app, game.chest.x - 12, game.chest.y - 20, 24, 22);
     const bool gold = !daily && game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22);
     if (!daily && !gold) return false;
-    openChest(f, room, gold);
+    openChest(f, room.chests, room.hold, gold);
     consumeTap(app);
     return true;
 }
@@ -277,8 +279,9 @@ bool tapCrops(const RoomFrame& f, Room& room) {
     const int r = ripeAt(f);
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);
-    if (core::isGardenBed(store::game().room()[i].id)) clickBed(f, room, i);
-    else clickBush(f, room, i);
+    RoomServices s = room.services();
+    if (core::isGardenBed(store::game().room()[i].id)) clickBed(f, s, room.sowing, room.can, room.fx, i);
+    else clickBush(f, s, room.garden, room.animals, room.fx, i);
     return true;
 }
 

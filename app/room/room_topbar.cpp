@@ -1,11 +1,19 @@
 // The room's top bar: the pet's name, stage, gender and age, the counting
 // coins, the room temperature or the sitter, and the furnish, music,
 // graveyard and menu buttons (one Done button in edit mode).
+#include "app/room/room_topbar.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_can.h"
+#include "app/room/room_care.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
+#include "app/room/room_services.h"
+#include "app/room/room_weather.h"
 #include "app/screens.h"
 #include "app/texts.h"
 #include "app/ui.h"
@@ -110,11 +118,10 @@ void countCoins(CareBar& care, double appT, int coins) {
     care.shownCoins = std::abs(step) >= std::abs(d) ? coins : care.shownCoins + step;
 }
 
-void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now) {
+void drawTopBar(const RoomFrame& f, RoomServices& s, CareBar& care, Handling& hand, WateringCan& can,
+                const RoomWeather& climate, gfx::Canvas& canvas, long now) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
-    CareBar& care = room.care;
-    Handling& hand = room.hand;
     core::Game& game = store::game();
     ui::origin(canvas, 0);
     paintBand(canvas);
@@ -126,7 +133,7 @@ void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now) {
     ui::coins(canvas, 154, coinY, static_cast<int>(std::lround(care.shownCoins)), kCream);
 
     ui::origin(canvas, canvas.w - 320);
-    paintWarmth(canvas, pet, now, room.climate.roomTemp, hand.editMode ? kDoneX : kHammerX);
+    paintWarmth(canvas, pet, now, climate.roomTemp, hand.editMode ? kDoneX : kHammerX);
 
     if (hand.editMode) {
         const bool done = ui::button(app, canvas, kDoneX, 0, 72, 13, i18n::T("edit.done"), true, true);
@@ -134,7 +141,7 @@ void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now) {
             hand.editMode = false;
             hand.carried = -1;
             hand.editDrag = 0;
-            room.storeGame();
+            s.storeGame();
         }
         ui::origin(canvas, ui::viewOx());
         return;
@@ -143,9 +150,9 @@ void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now) {
     const bool furnish = core::canFurnish(game, game.here) && !care.feedOpen;
     if (ui::iconButton(app, canvas, kHammerX, 0, 22, 14, gfx::Icon::Hammer, furnish, false, true)) {
         hand.editMode = true;
-        room.can.canInHand = false;
+        can.canInHand = false;
         care.careMore = false;
-        room.sfx(sound::Sfx::Success, 1.0, 0);
+        s.sfx(sound::Sfx::Success, 1.0, 0);
     }
     if (const int n = newDecorKinds(game); n > 0) paintBadge(canvas, n, app.t);
 
@@ -155,7 +162,7 @@ void drawTopBar(const RoomFrame& f, Room& room, gfx::Canvas& canvas, long now) {
         settings.music = !settings.music;
         sound::setMusic(settings.music);
         app.say(i18n::T(settings.music ? "msg.music_on" : "msg.music_off"), 1.2);
-        room.storeSettings();
+        s.storeSettings();
     }
     if (ui::iconButton(app, canvas, 270, 0, 22, 14, gfx::Icon::Gravestone, true, false, true))
         app.push(makeGraveyard());

@@ -5,7 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_walk.h"
+#include "app/room/room_weather.h"
+#include "core/game.h"
 #include "core/house.h"
 #include "sound/sound.h"
 
@@ -27,10 +34,10 @@ void ageTracks(PetWalk& walk, const std::string& here, double dt) {
     std::erase_if(walk.tracks, [](const Track& p) { return p.life <= 0; });
 }
 
-bool petCanStep(const RoomFrame& f, const Room& room) {
+bool petCanStep(const RoomFrame& f, const PetWalk& walk, const Activity& activity) {
     const core::Pet& pet = f.pet;
     return f.game.petRoom == f.game.here && !pet.asleep && pet.stage != core::Stage::Egg &&
-           pet.stage != core::Stage::Dead && room.walk.jumpY < 1 && room.activity.trickHop <= 1;
+           pet.stage != core::Stage::Dead && walk.jumpY < 1 && activity.trickHop <= 1;
 }
 
 // Grass and earth: outdoors, but not a terrace, the street or the parents' grounds.
@@ -39,12 +46,12 @@ bool openGround(const std::string& here) {
     return row && row->outdoor && !core::isTerrace(here) && here != "street" && !core::isParentsRoom(here);
 }
 
-void splash(Room& room, PetWalk& walk) {
+void splash(RoomServices& s, PetWalk& walk) {
     for (double spot : kPuddles) {
         if (std::fabs(walk.petX - spot) > 6) continue;
         walk.splashCool = 1.2;
-        room.burst(PartKind::Droplet, 7, walk.petX, 144, 14, 46);
-        room.sfx(sound::Sfx::Splash, 1.5 + std::fmod(3.1 * room.t, 0.3));
+        s.burst(PartKind::Droplet, 7, walk.petX, 144, 14, 46);
+        s.sfx(sound::Sfx::Splash, 1.5 + std::fmod(3.1 * s.clock(), 0.3));
         return;
     }
 }
@@ -69,19 +76,20 @@ void step(PetWalk& walk, bool outside, bool ground, bool snowing, double dt) {
 
 }  // namespace
 
-void trackTick(const RoomFrame& f, Room& room, PetWalk& walk, double dt) {
+void trackTick(const RoomFrame& f, RoomServices& s, PetWalk& walk, const Activity& activity,
+               const RoomWeather& climate, double dt) {
     ageTracks(walk, f.game.here, dt);
     walk.splashCool = std::max(0.0, walk.splashCool - dt);
-    if (!petCanStep(f, room)) return;
-    const RoomWeather& w = room.climate;
+    if (!petCanStep(f, walk, activity)) return;
+    const RoomWeather& w = climate;
     const auto kind = static_cast<core::Sky>(w.weatherKind);
     const bool snowing = kind == core::Sky::Snow && w.weatherBlend > 0.3;
     const bool outside = outdoor();
     if (outside && (snowing || kind == core::Sky::Rain || kind == core::Sky::Thunder)) walk.muddySteps = kMudSteps;
     const bool ground = openGround(f.game.here);
-    const bool moving = walk.walking || room.activity.trick != Room::Trick::None;
-    if (ground && w.wetness > 0.3 && !snowing && walk.splashCool == 0 && moving) splash(room, walk);
-    if (walk.walking && room.activity.trick == Room::Trick::None) step(walk, outside, ground, snowing, dt);
+    const bool moving = walk.walking || activity.trick != Trick::None;
+    if (ground && w.wetness > 0.3 && !snowing && walk.splashCool == 0 && moving) splash(s, walk);
+    if (walk.walking && activity.trick == Trick::None) step(walk, outside, ground, snowing, dt);
 }
 
 }  // namespace app

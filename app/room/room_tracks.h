@@ -5,15 +5,18 @@
 
 namespace app {
 
-class Room;
+class RoomServices;
+struct Activity;
 struct PetWalk;
 struct RoomFrame;
+struct RoomWeather;
 
 // Most prints kept; past it the oldest hundred go.
 inline constexpr size_t kMaxTracks = 400;
 
 // Ages the prints, leaves the next ones and splashes; once per frame before
 // the particles move.
-void trackTick(const RoomFrame& f, Room& room, PetWalk& walk, double dt);
+void trackTick(const RoomFrame& f, RoomServices& s, PetWalk& walk, const Activity& activity,
+               const RoomWeather& climate, double dt);
 
 }  // namespace app

@@ -123,7 +123,8 @@ void forcedTrickStart(const RoomFrame& f, Room& room) {
     if (isSurprise(static_cast<int>(found))) {
         // A forced surprise plays once; kept as the forced trick it would end
         // every later activity before it began.
-        startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, found, 0);
+        RoomServices s = room.services();
+        startSurprise(s, room.activity, room.animals, room.hold, room.walk, found, 0);
         return;
     }
     activity.forcedTrick = found;

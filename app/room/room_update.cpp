@@ -49,30 +49,31 @@ void Room::update(App& a, double dt) {
     core::Pet& pet = game.pet;
     t += dt;
     const RoomFrame f = frame(a, game, pet);
+    RoomServices s = services();
     updateFelling(*this, dt);
     keepOutOfRubble(f, walk, hand);
     if (!pet.asleep) signs.bedWishSaid = false;
     housekeeping(f, *this);
     settleToiletBalls(f, hand, animals);
-    weatherTick(f, *this, climate, dt);
+    weatherTick(f, s, climate, walk, activity, hand, animals, fx, doors, now, dt);
     mineTickUi(f, *this);
     porchTick(f, hold);
-    porchUpkeep(f, *this, dt);
+    porchUpkeep(f, s, porch, dt);
     pottyTrigger(f, signs);
     pottyStart(f, *this);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.
-    if (visitTick(f, services(), visit, hold, walk, activity, hand, animals, fx, dt)) moveIn(f, services(), partner, hold, walk);
-    if (partnerTick(f, services(), partner, hold, walk, lift, dt))
-        partnerLeaves(f, services(), family, partner, visit, hold, walk, true);
-    familyTick(f, services(), family, hold, walk, dt);  // after the partner's own step
+    if (visitTick(f, s, visit, hold, walk, activity, hand, animals, fx, dt)) moveIn(f, s, partner, hold, walk);
+    if (partnerTick(f, s, partner, hold, walk, lift, dt))
+        partnerLeaves(f, s, family, partner, visit, hold, walk, true);
+    familyTick(f, s, family, hold, walk, dt);  // after the partner's own step
     updateReaction(*this, dt);
     walkingDust(f, walk, fx, dt);
-    trackTick(f, *this, walk, dt);
+    trackTick(f, s, walk, activity, climate, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(f, *this, dt);
-    talkTick(f, services(), family, signs, hold, visit, walk, activity, dt);
+    talkTick(f, s, family, signs, hold, visit, walk, activity, dt);
     trickGuard(f, *this);
     cryingTears(f, signs, walk, fx, dt);
     movePet(f, *this, dt);
@@ -86,14 +87,14 @@ void Room::update(App& a, double dt) {
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) forcedTrickStart(f, *this);
     petCareTick(f, *this, stroking, dt);
-    forcedSurprise(f, services(), activity, animals, hold, walk);
+    forcedSurprise(f, s, activity, animals, hold, walk);
     surpriseScheduler(f, *this, dt);
     updateCritters(f, *this, dt);
     app::updateBalls(*this, dt);
     stepRats(f, *this, a.t);
     liftStep(f, *this, dt);
     if (doorWalkTick(f, *this, dt)) return;
-    if (updateChest(f, *this, dt)) return;
+    if (updateChest(f, s, chests, hold, fx, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
     if (animals.cardIndex >= 0 &&
         (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
@@ -226,7 +227,8 @@ void pottyStart(const RoomFrame& f, Room& room) {
     room.signs.pottyReturnRoom = game.here;
     const int toilet = findRoom("toilet");
     if (toilet >= 0) {
-        startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, Trick::Potty, static_cast<size_t>(toilet));
+        RoomServices s = room.services();
+        startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Potty, static_cast<size_t>(toilet));
         room.signs.pottyState = 2;
         return;
     }
@@ -481,7 +483,8 @@ void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
         room.activity.vomitTimer -= dt;
         if (room.activity.vomitTimer <= 0) {
             room.activity.vomitPending = false;
-            startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, Trick::Vomit, 0);
+            RoomServices s = room.services();
+            startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Vomit, 0);
             a.say(i18n::T("surprise.vomit"), 2.2);
         }
         return;
@@ -496,11 +499,12 @@ void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
     const bool butterflies = outdoor() && butterflyTime(a.now() + a.tzOffset());
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
     const Trick choice = list[room.rngIndex(static_cast<uint32_t>(list.size()))];
+    RoomServices s = room.services();
     if (choice == Trick::Knock) {
-        startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, Trick::Knock, knock[room.rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Knock, knock[room.rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
-    startSurprise(room.services(), room.activity, room.animals, room.hold, room.walk, choice, 0);
+    startSurprise(s, room.activity, room.animals, room.hold, room.walk, choice, 0);
     if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
     if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
 }
@@ -549,7 +553,8 @@ void closingSteps(const RoomFrame& f, Room& room, double dt) {
     showGreeting(f, room.doors);
     ratNews(f, room);
     henThiefNews(f);
-    beaverTick(f, room, dt);
+    RoomServices s = room.services();
+    beaverTick(f, s, room.forest, dt);
     if (a.hit(Key::Back) && !room.lift.liftUsedBack) {
         sound::play(Sfx::Back, 1);
         a.pop(1);

@@ -601,7 +601,7 @@ void drawGuest(RoomServices& s, const Visit& v, const Household& h, const PetWal
 
 }  // namespace
 
-bool visitTick(const RoomFrame& f, RoomServices s, Visit& v, Household& h, PetWalk& walk, const Activity& activity,
+bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, Household& h, PetWalk& walk, const Activity& activity,
                const Handling& hand, Animals& animals, Particles& fx, double dt) {
     Guest g{s, v, h, walk, activity, hand, animals, fx};
     readSwitches(v, f);
@@ -632,7 +632,7 @@ bool visitTick(const RoomFrame& f, RoomServices s, Visit& v, Household& h, PetWa
     return g.movesIn;
 }
 
-void moveIn(const RoomFrame& f, RoomServices s, PartnerHome& home, Household& h, const PetWalk& walk) {
+void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Household& h, const PetWalk& walk) {
     core::Partner& partner = f.game.partner;
     partner.text.clear();
     partner.movedIn = f.now;
@@ -646,7 +646,7 @@ void moveIn(const RoomFrame& f, RoomServices s, PartnerHome& home, Household& h,
     logline("INFO", "the partner moves in");
 }
 
-bool partnerTick(const RoomFrame& f, RoomServices s, PartnerHome& p, const Household& hold, const PetWalk& walk,
+bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Household& hold, const PetWalk& walk,
                  const Lift& lift, double dt) {
     if (f.game.partner.movedIn == 0 || f.game.petRoom != f.game.here || !core::hatchedAlive(f.pet)) {
         p.partnerX = -1;
@@ -667,7 +667,7 @@ bool partnerTick(const RoomFrame& f, RoomServices s, PartnerHome& p, const House
     return garlicDrivesPartnerOut(f, hold, lift);
 }
 
-void drawVisitor(RoomServices s, const Visit& visit, const PartnerHome& partner, const Household& hold,
+void drawVisitor(RoomServices& s, const Visit& visit, const PartnerHome& partner, const Household& hold,
                  const PetWalk& walk, const Activity& activity, const Lift& lift, App& app, gfx::Canvas& c) {
     const core::Game& game = store::game();
     drawPartner(partner, hold, walk, activity, lift, app, c, game);

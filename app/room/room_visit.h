@@ -69,30 +69,30 @@ const char* visitPlayName(int kind);
 // One frame of the visit: the countdown to the bell, the arrival, coming in,
 // staying with its chat and plays, fainting and leaving. True when the third
 // date ended this frame: the caller moves the suitor in (moveIn) at once.
-bool visitTick(const RoomFrame& f, RoomServices s, Visit& visit, Household& hold, PetWalk& walk, const Activity& activity,
+bool visitTick(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, PetWalk& walk, const Activity& activity,
                const Handling& hand, Animals& animals, Particles& fx, double dt);
 // The suitor stays as the partner living in the house.
-void moveIn(const RoomFrame& f, RoomServices s, PartnerHome& home, Household& hold, const PetWalk& walk);
+void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Household& hold, const PetWalk& walk);
 // One frame of the partner living in the house; runs after visitTick. True
 // when garlic breath drives the partner out: the caller sends it away
 // (partnerLeaves) at once.
-bool partnerTick(const RoomFrame& f, RoomServices s, PartnerHome& home, const Household& hold, const PetWalk& walk,
+bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& home, const Household& hold, const PetWalk& walk,
                  const Lift& lift, double dt);
 // The visitor's drawn stage: a teen friend, an adult suitor, a parent as old as it grew.
 int visitorStage(const Visit& visit, const core::Game& game);
 // The partner, then the visitor, standing on the floor line.
-void drawVisitor(RoomServices s, const Visit& visit, const PartnerHome& partner, const Household& hold,
+void drawVisitor(RoomServices& s, const Visit& visit, const PartnerHome& partner, const Household& hold,
                  const PetWalk& walk, const Activity& activity, const Lift& lift, App& app, gfx::Canvas& canvas);
 
 // Chooses and starts what the staying visitor plays with; false when the
 // room offers nothing.
-bool pickVisitorPlay(const RoomFrame& f, RoomServices s, Visit& visit, Household& hold, Animals& animals,
+bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, Animals& animals,
                      const Handling& hand, const Activity& activity);
 // One frame of the running play; moves the visitor.
-void visitorPlayStep(const RoomFrame& f, RoomServices s, Visit& visit, Household& hold, PetWalk& walk,
+void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, PetWalk& walk,
                      const Activity& activity, const Handling& hand, Animals& animals, Particles& fx, double dt);
 // One frame of the visitor's own turn with a toy; true when it is over.
-bool visitorTurn(RoomServices s, Visit& visit, Household& hold, Particles& fx, core::Placed& piece, Crit& crit,
+bool visitorTurn(RoomServices& s, Visit& visit, Household& hold, Particles& fx, core::Placed& piece, Crit& crit,
                  double halfW, double dt);
 
 }  // namespace app

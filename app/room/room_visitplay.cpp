@@ -308,7 +308,7 @@ void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, d
 
 }  // namespace
 
-bool pickVisitorPlay(const RoomFrame& f, RoomServices s, Visit& v, Household& hold, Animals& animals, const Handling& hand,
+bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, Household& hold, Animals& animals, const Handling& hand,
                      const Activity& activity) {
     syncCritters(animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
@@ -335,7 +335,7 @@ bool pickVisitorPlay(const RoomFrame& f, RoomServices s, Visit& v, Household& ho
     return true;
 }
 
-void visitorPlayStep(const RoomFrame& f, RoomServices s, Visit& v, Household& hold, PetWalk& walk, const Activity& activity,
+void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, Household& hold, PetWalk& walk, const Activity& activity,
                      const Handling& hand, Animals& animals, Particles& fx, double dt) {
     Play pl{{s, v, hold, fx}, walk, activity, hand, animals};
     v.visitorPlayTime += dt;
@@ -461,7 +461,7 @@ bool turn(Turn& pl, core::Placed& piece, Crit& crit, double halfW, double dt) {
 
 }  // namespace
 
-bool visitorTurn(RoomServices s, Visit& visit, Household& hold, Particles& fx, core::Placed& piece, Crit& crit,
+bool visitorTurn(RoomServices& s, Visit& visit, Household& hold, Particles& fx, core::Placed& piece, Crit& crit,
                  double halfW, double dt) {
     Turn pl{s, visit, hold, fx};
     return turn(pl, piece, crit, halfW, dt);

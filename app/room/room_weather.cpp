@@ -10,7 +10,17 @@
 #include <cstring>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_nav.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_walk.h"
+#include "app/app.h"
+#include "core/game.h"
 #include "app/switches.h"
 #include "core/clothes.h"
 #include "core/decor.h"
@@ -47,30 +57,29 @@ bool petAble(const RoomFrame& f) {
 
 // Able, and busy with nothing else: no reaction, no activity, not held,
 // and the room not being furnished.
-bool petFree(const RoomFrame& f, const Room& room) {
-    return petAble(f) && room.walk.reaction == 0 && room.activity.act == Room::Act::None && room.hand.grabKind != 1 &&
-           !room.hand.editMode;
+bool petFree(const RoomFrame& f, const PetWalk& walk, const Activity& activity, const Handling& hand) {
+    return petAble(f) && walk.reaction == 0 && activity.act == Act::None && hand.grabKind != 1 && !hand.editMode;
 }
 
-void react(Room& room, int reaction, double seconds) {
-    room.walk.reaction = reaction;
-    room.walk.reactionT = seconds;
+void react(PetWalk& walk, int reaction, double seconds) {
+    walk.reaction = reaction;
+    walk.reactionT = seconds;
 }
 
 // A steady complaint waits until the toast on screen is over, so it never
 // wipes out a toast of the moment (a thunder strike's) on the next frame.
-void toastWhenQuiet(const RoomFrame& f, Room& room, const char* key) {
-    if (f.app.t >= f.app.toastUntil) toastOnce(f, room, key);
+void toastWhenQuiet(const RoomFrame& f, Doors& doors, const char* key) {
+    if (f.app.t >= f.app.toastUntil) toastOnce(f, doors, key);
 }
 
 // ---- the once-a-second refresh ----
 
-void callCuckoo(Room& room, RoomWeather& w) {
+void callCuckoo(RoomServices& s, RoomWeather& w) {
     if (!cuckooDue(w.daySecond, w.cuckooHour) || findRoom("cuckoo_clock") < 0) return;
     w.cuckooHour = w.daySecond / 3600;
     for (int j = 0; j < 3; ++j) {
-        room.sfx(Sfx::Tweet, 0.8, 0.7 * j);
-        room.sfx(Sfx::Tweet, 0.66, 0.7 * j + 0.25);
+        s.sfx(Sfx::Tweet, 0.8, 0.7 * j);
+        s.sfx(Sfx::Tweet, 0.66, 0.7 * j + 0.25);
     }
 }
 
@@ -90,7 +99,7 @@ void skySwitch(RoomWeather& w) {
     }
 }
 
-void refresh(const RoomFrame& f, Room& room, RoomWeather& w) {
+void refresh(const RoomFrame& f, RoomServices& s, RoomWeather& w) {
     const int64_t now = f.now;
     w.roomTemp = core::roomTemp(f.game, f.game.here, now, f.tz);
     w.daySecond = static_cast<int>(core::floorMod(core::wrapAdd(now, f.tz), 86400));
@@ -100,75 +109,78 @@ void refresh(const RoomFrame& f, Room& room, RoomWeather& w) {
     const AfterRain after = afterRain(now, f.tz, f.game.seed, {kindOf(w), w.weatherBlend});
     w.wetness = after.wetness;
     w.rainbow = after.rainbow;
-    callCuckoo(room, w);
+    callCuckoo(s, w);
     skySwitch(w);
 }
 
 // ---- what the pet sees in the sky ----
 
-void greetShootingStar(const RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside) {
+void greetShootingStar(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
+                       const Handling& hand, const gfx::SkyLook& look, bool outside) {
     const bool star = outside && gfx::meteorNow(look, f.app.t, nullptr);
-    if (star && !w.meteorSeen && petFree(f, room)) {
-        react(room, 7, 0.6);
-        room.sfx(Sfx::Babble, pitch(f.pet) * 1.25, 0.25);
-        room.burst(PartKind::Sparkle, 4, room.walk.petX, 116, 14, 14);
+    if (star && !w.meteorSeen && petFree(f, walk, activity, hand)) {
+        react(walk, 7, 0.6);
+        s.sfx(Sfx::Babble, pitch(f.pet) * 1.25, 0.25);
+        s.burst(PartKind::Sparkle, 4, walk.petX, 116, 14, 14);
     }
     w.meteorSeen = star;
 }
 
-void greetRainbow(const RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside) {
+void greetRainbow(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
+                  const Handling& hand, const gfx::SkyLook& look, bool outside) {
     if (!outside) return;  // indoors the greeting is remembered
     if (w.rainbow <= 0.3 || gfx::skyDaylight(look) <= 0.5) {
         w.rainbowSeen = false;
         return;
     }
-    if (petFree(f, room) && !w.rainbowSeen) {
-        react(room, 7, 0.9);
-        room.sfx(Sfx::Giggle, pitch(f.pet), 0.1);
-        room.burst(PartKind::Sparkle, 7, room.walk.petX, 120, 22, 18);
-        room.burst(PartKind::Heart, 2, room.walk.petX, 116, 10, 18);
+    if (petFree(f, walk, activity, hand) && !w.rainbowSeen) {
+        react(walk, 7, 0.9);
+        s.sfx(Sfx::Giggle, pitch(f.pet), 0.1);
+        s.burst(PartKind::Sparkle, 7, walk.petX, 120, 22, 18);
+        s.burst(PartKind::Heart, 2, walk.petX, 116, 10, 18);
     }
     w.rainbowSeen = true;
 }
 
 // ---- sounds of the place ----
 
-void crickets(const RoomFrame& f, Room& room, RoomWeather& w, const gfx::SkyLook& look, bool outside, double dt) {
+void crickets(const RoomFrame& f, RoomServices& s, RoomWeather& w, const gfx::SkyLook& look, bool outside, double dt) {
     const Sky k = kindOf(w);
     if (!outside || f.game.here == "street" || gfx::skyDaylight(look) >= 0.15 || rainy(k) || k == Sky::Snow) return;
     if (look.dayOfYear < 135 || look.dayOfYear > 275 || w.outdoorTemp <= 9) return;
     w.cricketTimer -= dt;
     if (w.cricketTimer > 0) return;
-    w.cricketTimer = std::fmod(5.3 * room.t, 3.8) + 1.6;
-    room.sfx(Sfx::Cricket, std::fmod(1.7 * room.t, 0.25) + 0.9);
+    w.cricketTimer = std::fmod(5.3 * s.clock(), 3.8) + 1.6;
+    s.sfx(Sfx::Cricket, std::fmod(1.7 * s.clock(), 0.25) + 0.9);
 }
 
-void fireplace(Room& room, RoomWeather& w, double dt) {
+void fireplace(RoomServices& s, RoomWeather& w, double dt) {
     if (findRoom("fireplace") < 0) return;
     w.fireTimer -= dt;
     if (w.fireTimer > 0) return;
-    w.fireTimer = std::fmod(3.3 * room.t, 3.0) + 2.5;
-    room.sfx(Sfx::Sizzle, 0.6);
+    w.fireTimer = std::fmod(3.3 * s.clock(), 3.0) + 2.5;
+    s.sfx(Sfx::Sizzle, 0.6);
 }
 
 // ---- warmth indoors ----
 
-void heat(const RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+void heat(const RoomFrame& f, RoomServices& s, RoomWeather& w, const PetWalk& walk, Particles& fx, Doors& doors,
+          double dt) {
     if (!petAble(f) || w.roomTemp <= 25) return;
     w.sweatTimer -= dt;
     if (w.sweatTimer <= 0) {
         w.sweatTimer = 1.2;
-        const bool left = room.walk.facingLeft;
-        addParticle(room.fx, {left ? room.walk.petX + 5 : room.walk.petX - 5, 122 - room.walk.jumpY, left ? 8.0 : -8.0,
-                              20, 0.6, 0.6, PartKind::Droplet});
-        room.sfx(Sfx::Whine, pitch(f.pet) * 1.3);
+        const bool left = walk.facingLeft;
+        addParticle(fx, {left ? walk.petX + 5 : walk.petX - 5, 122 - walk.jumpY, left ? 8.0 : -8.0, 20, 0.6, 0.6,
+                         PartKind::Droplet});
+        s.sfx(Sfx::Whine, pitch(f.pet) * 1.3);
     }
-    toastWhenQuiet(f, room, "temp.hot");
+    toastWhenQuiet(f, doors, "temp.hot");
 }
 
-void cold(const RoomFrame& f, Room& room, const RoomWeather& w) {
+void cold(const RoomFrame& f, const RoomWeather& w, Doors& doors) {
     if (!petAble(f) || w.roomTemp >= 16 || core::wearEffect(f.pet.wear).cold <= 0.45) return;
-    toastWhenQuiet(f, room, "temp.cold");
+    toastWhenQuiet(f, doors, "temp.cold");
 }
 
 // ---- thunder ----
@@ -194,17 +206,17 @@ double coverFor(const std::vector<core::Placed>& pieces, double x) {
 
 // Livestock may hop where it stands; every other animal runs for cover and
 // hides a few seconds. At most two of them call out per strike.
-void animalsTakeCover(const RoomFrame& f, Room& room) {
-    syncCritters(room.animals, f.game);
+void animalsTakeCover(const RoomFrame& f, RoomServices& s, Animals& animals, const Handling& hand) {
+    syncCritters(animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
-    const int clock = static_cast<int>(room.t);
+    const int clock = static_cast<int>(s.clock());
     int calls = 0;
-    for (size_t i = 0; i < pieces.size() && i < room.animals.crits.size(); ++i) {
+    for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const std::string& id = pieces[i].id;
         const core::DecorDef* def = core::findDecor(id);
         if (!def || def->mount != core::kAnimal) continue;
-        Crit& c = room.animals.crits[i];
-        if (c.held || c.freeze > 0 || critGrabbed(room.hand, i) || c.z > 0) continue;
+        Crit& c = animals.crits[i];
+        if (c.held || c.freeze > 0 || critGrabbed(hand, i) || c.z > 0) continue;
         const int n = static_cast<int>(i);
         bool calling = false;
         if (core::isLivestock(id)) {
@@ -223,58 +235,63 @@ void animalsTakeCover(const RoomFrame& f, Room& room) {
         }
         if (calling && calls < 2) {
             ++calls;
-            critterSound(room, id);
+            critterSound(bridgeRoom(s), id);
         }
     }
 }
 
-void strike(const RoomFrame& f, Room& room, RoomWeather& w, bool outside) {
-    w.thunderTimer = std::fmod(7.31 * room.t, 9.0) + 5;
+void strike(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
+            const Handling& hand, Animals& animals, Doors& doors, bool outside) {
+    w.thunderTimer = std::fmod(7.31 * s.clock(), 9.0) + 5;
     w.flash = 1;
     if (outside)
-        room.sfx(Sfx::Thunder, 1.0, 0.35);
+        s.sfx(Sfx::Thunder, 1.0, 0.35);
     else
-        room.sfx(Sfx::Thunder, 0.8, 0.6);
-    if (!room.hand.editMode && !f.pet.asleep) animalsTakeCover(f, room);
-    if (petAble(f) && room.walk.reaction == 0 && room.activity.act == Room::Act::None) react(room, 6, 0.7);
-    toastOnce(f, room, "weather.scared");
+        s.sfx(Sfx::Thunder, 0.8, 0.6);
+    if (!hand.editMode && !f.pet.asleep) animalsTakeCover(f, s, animals, hand);
+    if (petAble(f) && walk.reaction == 0 && activity.act == Act::None) react(walk, 6, 0.7);
+    toastOnce(f, doors, "weather.scared");
 }
 
-void thunder(const RoomFrame& f, Room& room, RoomWeather& w, bool outside, double dt) {
+void thunder(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
+             const Handling& hand, Animals& animals, Doors& doors, bool outside, double dt) {
     if (kindOf(w) != Sky::Thunder || w.weatherBlend <= 0.5) {
         w.thunderTimer = 0;  // the next storm strikes at once
         return;
     }
     w.thunderTimer -= dt;
-    if (w.thunderTimer <= 0) strike(f, room, w, outside);
+    if (w.thunderTimer <= 0) strike(f, s, w, walk, activity, hand, animals, doors, outside);
 }
 
 // ---- outdoors: rain and snow on the pet ----
 
-void rainOnPet(const RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+void rainOnPet(const RoomFrame& f, RoomServices& s, RoomWeather& w, const PetWalk& walk, Particles& fx, Doors& doors,
+               double dt) {
+    const double t = s.clock();
     w.rainTickTimer -= dt;
     if (w.rainTickTimer <= 0) {
-        w.rainTickTimer = std::fmod(3.7 * room.t, 0.2) + 0.12;
-        room.sfx(Sfx::Raindrop, std::fmod(13.1 * room.t, 0.5) + 0.8);
+        w.rainTickTimer = std::fmod(3.7 * t, 0.2) + 0.12;
+        s.sfx(Sfx::Raindrop, std::fmod(13.1 * t, 0.5) + 0.8);
     }
     if (!petAble(f)) return;
-    if (std::fmod(room.t, 0.5) < dt)
-        addParticle(room.fx, {room.walk.petX + std::fmod(31 * room.t, 16.0) - 8, 116 - room.walk.jumpY, 0, 60, 0.3,
-                              0.3, PartKind::Droplet});
-    toastWhenQuiet(f, room, "weather.wet");
+    if (std::fmod(t, 0.5) < dt)
+        addParticle(fx,
+                    {walk.petX + std::fmod(31 * t, 16.0) - 8, 116 - walk.jumpY, 0, 60, 0.3, 0.3, PartKind::Droplet});
+    toastWhenQuiet(f, doors, "weather.wet");
 }
 
-void snowOnPet(const RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+void snowOnPet(const RoomFrame& f, RoomServices& s, RoomWeather& w, const PetWalk& walk, Particles& fx, Doors& doors,
+               double dt) {
     if (!petAble(f)) return;
     w.shiverTimer -= dt;
     if (w.shiverTimer <= 0) {
         w.shiverTimer = 1.6;
-        const bool left = room.walk.facingLeft;
-        addParticle(room.fx, {left ? room.walk.petX - 6 : room.walk.petX + 6, 132 - room.walk.jumpY,
-                              left ? -6.0 : 6.0, -6, 1, 1, PartKind::Puff});
-        room.sfx(Sfx::Click, 2.2);
+        const bool left = walk.facingLeft;
+        addParticle(fx, {left ? walk.petX - 6 : walk.petX + 6, 132 - walk.jumpY, left ? -6.0 : 6.0, -6, 1, 1,
+                         PartKind::Puff});
+        s.sfx(Sfx::Click, 2.2);
     }
-    toastWhenQuiet(f, room, "weather.cold");
+    toastWhenQuiet(f, doors, "weather.cold");
 }
 
 }  // namespace
@@ -321,44 +338,45 @@ gfx::SkyLook weatherSky(const RoomWeather& w, int dayOfYear) {
     return s;
 }
 
-void toastOnce(const RoomFrame& f, Room& room, const char* key) {
+void toastOnce(const RoomFrame& f, Doors& doors, const char* key) {
     const std::string once = f.game.here + ":" + key;
-    if (once == room.doors.lastOnceToast) return;
-    room.doors.lastOnceToast = once;
+    if (once == doors.lastOnceToast) return;
+    doors.lastOnceToast = once;
     f.app.say(fmt(i18n::T(key), f.pet.name.c_str()), 2.4);
 }
 
-void weatherTick(const RoomFrame& f, Room& room, RoomWeather& w, double dt) {
+void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
+                 const Handling& hand, Animals& animals, Particles& fx, Doors& doors, int64_t& roomNow, double dt) {
     const core::Weather now = weatherNow(f.app, f.game);
     w.weatherKind = static_cast<int>(now.kind);
     w.weatherBlend = now.blend;
     w.weatherRefresh -= dt;
     if (w.weatherRefresh <= 0 || !w.weatherReady) {
         w.weatherRefresh = 1;
-        refresh(f, room, w);
+        refresh(f, s, w);
     }
     if (!w.weatherReady) {
-        room.now = f.now;
+        roomNow = f.now;
         w.rainbowSeen = w.rainbow > 0.3;  // a rainbow already up is not news
         w.weatherReady = true;
     }
     const bool outside = outdoorRoom(f.game.here);
-    const gfx::SkyLook look = weatherSky(w, core::dayOfYear(room.now, f.tz));
-    greetShootingStar(f, room, w, look, outside);
-    greetRainbow(f, room, w, look, outside);
-    crickets(f, room, w, look, outside, dt);
-    fireplace(room, w, dt);
+    const gfx::SkyLook look = weatherSky(w, core::dayOfYear(roomNow, f.tz));
+    greetShootingStar(f, s, w, walk, activity, hand, look, outside);
+    greetRainbow(f, s, w, walk, activity, hand, look, outside);
+    crickets(f, s, w, look, outside, dt);
+    fireplace(s, w, dt);
     if (!outside) {
-        heat(f, room, w, dt);
-        cold(f, room, w);
+        heat(f, s, w, walk, fx, doors, dt);
+        cold(f, w, doors);
     }
     w.flash = std::max(0.0, w.flash - 3 * dt);
-    thunder(f, room, w, outside, dt);
+    thunder(f, s, w, walk, activity, hand, animals, doors, outside, dt);
     if (!outside) return;
     if (rainy(kindOf(w)))
-        rainOnPet(f, room, w, dt);
+        rainOnPet(f, s, w, walk, fx, doors, dt);
     else if (kindOf(w) == Sky::Snow)
-        snowOnPet(f, room, w, dt);
+        snowOnPet(f, s, w, walk, fx, doors, dt);
 }
 
 }  // namespace app

@@ -14,7 +14,13 @@ namespace gfx { struct SkyLook; }
 namespace app {
 
 class App;
-class Room;
+class RoomServices;
+struct Activity;
+struct Animals;
+struct Doors;
+struct Handling;
+struct Particles;
+struct PetWalk;
 struct RoomFrame;
 
 struct RoomWeather {
@@ -59,14 +65,17 @@ AfterRain afterRain(int64_t now, int tz, uint64_t seed, core::Weather w);
 bool cuckooDue(int daySecond, int cuckooHour);
 
 // The per-frame weather work: refreshes the fields once a second and lets
-// the pet, the animals and the room answer the weather.
-void weatherTick(const RoomFrame& f, Room& room, RoomWeather& w, double dt);
+// the pet, the animals and the room answer the weather. roomNow is the
+// room's game time of the frame: set here on the first tick, and the day of
+// the year is read from it.
+void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
+                 const Handling& hand, Animals& animals, Particles& fx, Doors& doors, int64_t& roomNow, double dt);
 
 // The sky the reactions ask about, as the drawing will see it.
 gfx::SkyLook weatherSky(const RoomWeather& w, int dayOfYear);
 
 // Shows the key's text with the pet's name unless it was the last one-time
 // toast in this room.
-void toastOnce(const RoomFrame& f, Room& room, const char* key);
+void toastOnce(const RoomFrame& f, Doors& doors, const char* key);
 
 }  // namespace app

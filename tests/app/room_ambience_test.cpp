@@ -42,7 +42,8 @@ protected:
         a.t += dt;
         app::RoomFrame f = room->frame(a, game(), game().pet);
         canvas.clear(0xff000000);
-        app::drawBirds(f, *room, room->ambience, canvas, a.t, daySecond, bad);
+        app::RoomServices s = room->services();
+        app::drawBirds(f, s, room->ambience, room->hand, canvas, a.t, daySecond, bad);
     }
 
     // Frames over s seconds; the largest number of birds seen at once.

@@ -40,7 +40,10 @@ struct RoomCan : GardenRoom {
         game().canWater = water;
     }
     // Piece i as a care tap, as the room's piece taps ask it.
-    bool careTap(size_t i) { return careClick(room->frame(app, game(), game().pet), *room, i); }
+    bool careTap(size_t i) {
+        app::RoomServices s = room->services();
+        return careClick(room->frame(app, game(), game().pet), s, room->can, room->animals, i);
+    }
 };
 
 TEST_F(RoomCan, AWellOrASinkFillsTheCan) {

@@ -96,6 +96,7 @@ protected:
 
     app::App a{0};
     Room room;
+    app::RoomServices services = room.services();
     gfx::Canvas canvas;
 };
 
@@ -201,7 +202,7 @@ TEST_F(RoomDraw, NoonBeamUnderAnOpenWindow) {
     pieces() = {piece("window", 160, 30)};
     room.animals.crits.assign(1, Room::Crit{});
     gfx::Canvas before = canvas;
-    app::sunBeams(f, room, canvas, skyAt(kNoon));
+    app::sunBeams(f, room.drawing, room.animals, canvas, skyAt(kNoon));
     ASSERT_EQ(room.drawing.beams.size(), 1u);
     const app::Beam& b = room.drawing.beams[0];
     EXPECT_EQ(b.rows, 20);
@@ -224,21 +225,21 @@ TEST_F(RoomDraw, BlindsDimTheBeam) {
     const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("window", 160, 30)};
     room.animals.crits.assign(1, Room::Crit{});
-    app::sunBeams(f, room, canvas, skyAt(kNoon));
+    app::sunBeams(f, room.drawing, room.animals, canvas, skyAt(kNoon));
     ASSERT_EQ(room.drawing.beams.size(), 1u);
     const double open = room.drawing.beams[0].light;
     room.animals.crits[0].onBlend = 0.5;
-    app::sunBeams(f, room, canvas, skyAt(kNoon));
+    app::sunBeams(f, room.drawing, room.animals, canvas, skyAt(kNoon));
     ASSERT_EQ(room.drawing.beams.size(), 1u);
     EXPECT_NEAR(room.drawing.beams[0].light, open / 2, 1e-9);
     room.animals.crits[0].onBlend = 1.0;
-    app::sunBeams(f, room, canvas, skyAt(kNoon));
+    app::sunBeams(f, room.drawing, room.animals, canvas, skyAt(kNoon));
     EXPECT_TRUE(room.drawing.beams.empty());
-    app::sunBeams(f, room, canvas, skyAt(kNight));
+    app::sunBeams(f, room.drawing, room.animals, canvas, skyAt(kNight));
     EXPECT_TRUE(room.drawing.beams.empty());
     game().here = "garden";
     game().house["garden"] = {piece("window", 160, 30)};
-    app::sunBeams(f, room, canvas, skyAt(kNoon));
+    app::sunBeams(f, room.drawing, room.animals, canvas, skyAt(kNoon));
     EXPECT_TRUE(room.drawing.beams.empty());
 }
 
@@ -246,18 +247,18 @@ TEST_F(RoomDraw, RoomLightByTimeAndSwitch) {
     const app::RoomFrame f = room.frame(a, game(), game().pet);
     canvas.clear(0xff808080);
     const gfx::Canvas grey = canvas;
-    app::roomLight(f, room, canvas, skyAt(kNoon), true, 10);
+    app::roomLight(f, room.animals, room.climate, canvas, skyAt(kNoon), true, 10, room.barY);
     EXPECT_EQ(canvas.px, grey.px) << "noon, light on, no window, no lamp: nothing";
-    app::roomLight(f, room, canvas, skyAt(kNoon), false, 10);
+    app::roomLight(f, room.animals, room.climate, canvas, skyAt(kNoon), false, 10, room.barY);
     EXPECT_LT(brightness(canvas.get(160, 80)), brightness(grey.get(160, 80)) * 6 / 10);
     EXPECT_EQ(canvas.get(160, 8), grey.get(160, 8)) << "the top bar is never shaded";
 
     canvas = grey;
-    app::roomLight(f, room, canvas, skyAt(kNight), true, 10);
+    app::roomLight(f, room.animals, room.climate, canvas, skyAt(kNight), true, 10, room.barY);
     const uint32_t litNight = canvas.get(160, 80);
     EXPECT_NE(litNight, grey.get(160, 80));
     canvas = grey;
-    app::roomLight(f, room, canvas, skyAt(kNight), false, 10);
+    app::roomLight(f, room.animals, room.climate, canvas, skyAt(kNight), false, 10, room.barY);
     EXPECT_GT(brightness(litNight), brightness(canvas.get(160, 80)));
 }
 
@@ -321,7 +322,7 @@ TEST_F(RoomDraw, NightLampLightIsTheOneByOneLightByteForByte) {
         frame();  // the room as drawn, for a real picture below the light
         const app::RoomFrame f = room.frame(a, game(), game().pet);
         gfx::Canvas before = canvas;
-        app::roomLight(f, room, canvas, skyAt(k.when), true, 10);
+        app::roomLight(f, room.animals, room.climate, canvas, skyAt(k.when), true, 10, room.barY);
         ASSERT_GT(nightAt(k.when), 0.05);
         lampLightOneByOne(before, pieces(), room.barY, nightAt(k.when));
         EXPECT_EQ(canvas.px, before.px) << k.w << " " << k.lamps.size();
@@ -332,11 +333,11 @@ TEST_F(RoomDraw, LightningIsStrongerOutdoors) {
     const app::RoomFrame f = room.frame(a, game(), game().pet);
     room.climate.flash = 1.0;
     canvas.clear(0xff404040);
-    app::roomLight(f, room, canvas, skyAt(kNoon), true, 10);
+    app::roomLight(f, room.animals, room.climate, canvas, skyAt(kNoon), true, 10, room.barY);
     const int inside = brightness(canvas.get(100, 80));
     game().here = "garden";
     canvas.clear(0xff404040);
-    app::roomLight(f, room, canvas, skyAt(kNoon), true, 10);
+    app::roomLight(f, room.animals, room.climate, canvas, skyAt(kNoon), true, 10, room.barY);
     const int outside = brightness(canvas.get(100, 80));
     EXPECT_GT(inside, brightness(0xff404040));
     EXPECT_GT(outside, inside);
@@ -489,7 +490,7 @@ TEST_F(RoomDraw, MoodFromThePetsState) {
     for (const Case& c : cases) {
         core::Pet pet = base;
         c.set(pet);
-        EXPECT_EQ(app::petMood(room.frame(a, game(), pet), room), c.mood) << c.what;
+        EXPECT_EQ(app::petMood(room.frame(a, game(), pet), services), c.mood) << c.what;
     }
     // Asleep but still walking to its basket: eyes open.
     pieces() = {piece("basket", 60, 146)};
@@ -497,9 +498,9 @@ TEST_F(RoomDraw, MoodFromThePetsState) {
     sleepy.asleep = true;
     game().pet = sleepy;
     room.walk.petX = 160;
-    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), room), 0);
+    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), services), 0);
     room.walk.petX = 60;
-    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), room), 3);
+    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), services), 3);
 }
 
 TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
@@ -508,19 +509,23 @@ TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
     int liftY = 0, groundY = 0;
     game().here = game().petRoom = "garden";
     room.climate.weatherKind = 4;  // snow
-    app::petPose(f, room, 1.0, pose, liftY, groundY);
+    app::petPose(f, services, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, 1.0, pose,
+                 liftY, groundY);
     EXPECT_EQ(pose.mood, 2);
     game().pet.sick = true;
-    app::petPose(f, room, 1.0, pose, liftY, groundY);
+    app::petPose(f, services, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, 1.0, pose,
+                 liftY, groundY);
     EXPECT_EQ(pose.mood, 4) << "a sick pet in the snow stays sick";
     game().pet.sick = false;
     room.rats.ratRuns.push_back(Room::RatRun{.x = 200});
-    app::petPose(f, room, 1.0, pose, liftY, groundY);
+    app::petPose(f, services, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, 1.0, pose,
+                 liftY, groundY);
     EXPECT_EQ(pose.mood, 6) << "rats make it wary even in the cold";
     EXPECT_FALSE(pose.facingLeft == false && room.rats.ratRuns.back().x > room.walk.petX);
     game().here = game().petRoom = "forest";
     room.climate.weatherKind = 0;
-    app::petPose(f, room, 1.0, pose, liftY, groundY);
+    app::petPose(f, services, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, 1.0, pose,
+                 liftY, groundY);
     EXPECT_NE(pose.mood, 6) << "in the forest rats do not scare it";
     EXPECT_EQ(groundY, 146);
 }
@@ -565,7 +570,7 @@ TEST_F(RoomDraw, MirrorShowsThePetFadingWithDistance) {
         room.walk.petX = 160;
         canvas.fill(153, yc - 12, 15, 25, 0xffff0000);  // the pet as a red block
         canvas.fill(160 + d - 7, 64, 15, 25, 0xff9ad8f0);  // the mirror's glass
-        app::drawMirrorImage(f, room, canvas);
+        app::drawMirrorImage(f, room.walk, canvas);
         const uint32_t a = static_cast<uint32_t>(static_cast<int>(200 * (1 - std::max(0, d - 18) * 0.0625)));
         const uint32_t want = d > 34 ? 0xff9ad8f0 : gfx::blend(gfx::blend(0xff9ad8f0, a << 24 | 0xff0000), 0x329ad8f0);
         EXPECT_EQ(canvas.get(160 + d, 76), want) << "distance " << d;
@@ -600,11 +605,13 @@ TEST_F(RoomDraw, SpoiledFoodBadgeOverTheFridge) {
     gfx::RoomLook look;
     look.clock = 0;
     canvas.clear(0xff808080);
-    app::drawPlaced(f, room, canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
+                    canvas, pieces()[0], 0, look);
     const int cy = app::placedRect(pieces()[0]).y - 9;
     EXPECT_NE(canvas.get(103, cy), 0xffd8433cu);
     game().spoil["milk"] = 1;
-    app::drawPlaced(f, room, canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
+                    canvas, pieces()[0], 0, look);
     EXPECT_EQ(canvas.get(103, cy), 0xffd8433cu);
     EXPECT_EQ(canvas.get(99, cy - 2), 0xfffff7e8u);
 }
@@ -615,16 +622,19 @@ TEST_F(RoomDraw, TippedPlantLeansAndBallsInToiletsHide) {
     room.animals.crits.assign(2, Room::Crit{});
     gfx::RoomLook look;
     canvas.clear(0xff808080);
-    app::drawPlaced(f, room, canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
+                    canvas, pieces()[0], 0, look);
     const gfx::Canvas upright = canvas;
     canvas.clear(0xff808080);
     room.animals.crits[0].onBlend = 0.5;
-    app::drawPlaced(f, room, canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
+                    canvas, pieces()[0], 0, look);
     EXPECT_NE(canvas.px, upright.px);
     canvas.clear(0xff808080);
     const gfx::Canvas empty = canvas;
     pieces()[1].state = 1;
-    app::drawPlaced(f, room, canvas, pieces()[1], 1, look);
+    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
+                    canvas, pieces()[1], 1, look);
     EXPECT_EQ(canvas.px, empty.px);
 }
 
@@ -648,8 +658,10 @@ TEST_F(RoomDraw, ContactShadowUnderFloorPieces) {
     pieces() = {piece("table", 100, 140), piece("garden_bed", 220, 140)};
     canvas.clear(0xff808080);
     gfx::RoomLook look;
-    app::drawPieceItem(f, room, canvas, 0, look);
-    app::drawPieceItem(f, room, canvas, 1, look);
+    app::drawPieceItem(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
+                       canvas, 0, look);
+    app::drawPieceItem(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
+                       canvas, 1, look);
     EXPECT_EQ(canvas.get(100 - 14, 140), gfx::blend(0xff808080, 0x2e2b1d33));  // hw = 2 * 36 / 5
     EXPECT_EQ(canvas.get(100 - 12, 141), gfx::blend(0xff808080, 0x182b1d33));
     EXPECT_EQ(canvas.get(220 + 10, 141), 0xff808080u) << "no shadow under a garden bed";

@@ -123,8 +123,10 @@ TEST_F(RoomFronts, VitrineShowsItsGlassOverWhatStandsOnItsBoards) {
     held.clear(0xff808080);
     gfx::RoomLook inner = look;
     inner.capacity = 1;
-    app::drawPlaced(f, room, held, pieces()[0], 0, inner);
-    app::drawPlaced(f, room, held, pieces()[1], 1, look);
+    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
+                    held, pieces()[0], 0, inner);
+    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
+                    held, pieces()[1], 1, look);
     gfx::Canvas glazed = held;
     gfx::vitrineFront(glazed, 160, 146, look);
     int glass = 0;

@@ -112,7 +112,7 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
         room.hold.lootState = 1;
         room.chests.lootTimer = 0.7;
         room.chests.loot = {};
-        app::stepOpening(room, 0.01);
+        app::stepOpening(room.frame(app, store::game(), store::game().pet), room.chests, room.hold, room.fx, 0.01);
     };
     const Case cases[] = {
         {"the opened chest's stars", openChest, PartKind::Star, 8},
@@ -123,7 +123,8 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
              store::game().chest.at = 1;
              store::game().chest.x = 160;
              store::game().chest.y = 140;
-             app::announceChest(room.frame(app, store::game(), store::game().pet), room);
+             app::RoomServices s = room.services();
+             app::announceChest(room.frame(app, store::game(), store::game().pet), s, room.chests, room.hold, room.fx);
          },
          PartKind::Sparkle, 8},
         {"the stars of an egg picked up",
@@ -149,7 +150,7 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
              app.mouseX = 100;
              app.mouseY = 140;
              app.clicked = true;
-             app::clickParcel(room.frame(app, g, g.pet), room);
+             app::clickParcel(room.frame(app, g, g.pet), room.chests, room.fx, room.hold);
          },
          PartKind::Star, 6},
     };

@@ -312,10 +312,11 @@ TEST_F(RoomTest, HenThiefAlternatesDayByDay) {
 TEST_F(RoomTest, LeavingTheForestEndsTheBeaverScene) {
     game().here = "forest";
     room.forest.beaverRunning = true;
-    beaverTick(room.frame(app, game(), pet()), room, 0.1);
+    app::RoomServices s = room.services();
+    beaverTick(room.frame(app, game(), pet()), s, room.forest, 0.1);
     EXPECT_TRUE(room.forest.beaverRunning);
     game().here = "garden";
-    beaverTick(room.frame(app, game(), pet()), room, 0.1);
+    beaverTick(room.frame(app, game(), pet()), s, room.forest, 0.1);
     EXPECT_FALSE(room.forest.beaverRunning);
 }
 

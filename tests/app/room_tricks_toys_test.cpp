@@ -601,7 +601,9 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             const int x = static_cast<int>(std::lround(room.walk.petX));
             gfx::TuftletPose pose;
             int lift = 0, ground = 0;
-            app::petPose(room.frame(app, game(), pet()), room, 0, pose, lift, ground);
+            app::RoomServices s = room.services();
+            app::petPose(room.frame(app, game(), pet()), s, room.walk, room.activity, room.climate, room.rats,
+                         room.forest, room.hand, 0, pose, lift, ground);
             pose.noShadow = true;
             gfx::Canvas petArt, seatArt;
             petArt.clear(0);

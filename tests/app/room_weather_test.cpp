@@ -58,6 +58,12 @@ int64_t dryNoon(uint64_t seed) {
     return kNoonUtc;
 }
 
+// The room's weather step with the room's own parts, as its update runs it.
+void weatherOf(Room& r, const app::RoomFrame& f, double dt) {
+    app::RoomServices s = r.services();
+    app::weatherTick(f, s, r.climate, r.walk, r.activity, r.hand, r.animals, r.fx, r.doors, r.now, dt);
+}
+
 struct RoomWeatherTest : RoomAnimals {
     void SetUp() override {
         RoomAnimals::SetUp();
@@ -72,7 +78,7 @@ struct RoomWeatherTest : RoomAnimals {
         app.t += dt;
         app::updateReaction(room, dt);
         app::RoomFrame f = room.frame(app, game(), pet());
-        app::weatherTick(f, room, room.climate, dt);
+        weatherOf(room, f, dt);
     }
     void run(double seconds, double dt = 1.0 / 30) {
         for (double s = 0; s < seconds - 1e-9; s += dt) tick(dt);
@@ -81,7 +87,8 @@ struct RoomWeatherTest : RoomAnimals {
         for (double s = 0; s < seconds - 1e-9; s += dt) {
             room.t += dt;
             app::RoomFrame f = room.frame(app, game(), pet());
-            app::trackTick(f, room, room.walk, dt);
+            app::RoomServices services = room.services();
+            app::trackTick(f, services, room.walk, room.activity, room.climate, dt);
         }
     }
     // Keeps the once-a-second refresh from overwriting values a test sets.
@@ -212,14 +219,14 @@ TEST_F(RoomWeatherTest, CuckooCallsOnTheHourOnlyBesideItsClock) {
     heard().clear();
     at(kNoonUtc - 7200 + 3);
     app::RoomFrame f = late.frame(app, game(), pet());
-    app::weatherTick(f, late, late.climate, 0.03);
+    weatherOf(late, f, 0.03);
     EXPECT_EQ(count(Sfx::Tweet), 0);
     // No clock, no call.
     furnish({});
     Room bare;
     at(kNoonUtc - 3600);
     app::RoomFrame g = bare.frame(app, game(), pet());
-    app::weatherTick(g, bare, bare.climate, 0.03);
+    weatherOf(bare, g, 0.03);
     EXPECT_EQ(count(Sfx::Tweet), 0);
 }
 
