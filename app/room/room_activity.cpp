@@ -357,7 +357,7 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Pet
     core::Pet& pet = f.pet;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
-        if (pet.asleep || !runSurprise(f, bridgeRoom(s), dt)) {
+        if (pet.asleep || !runSurprise(f, s, activity, walk, animals, fx, &f.app, dt)) {
             stopTrick(animals, activity, hold);
             activity.act = Act::None;
             walk.idleTimer = 1.5;
@@ -482,7 +482,7 @@ bool trickFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk
     stopTrick(animals, activity, hold);
     endActivity(s, activity, walk);
     if ((pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child) && playgroundTrick(ended))
-        playgroundMishap(f, s, activity, walk, fx, ended);
+        playgroundMishap(f, s, activity, walk, animals, hold, fx, ended);
     walk.targetX = walk.petX;
     return true;
 }
@@ -538,7 +538,8 @@ void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const P
     }
 }
 
-void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Particles& fx,
+void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                      Household& hold, Particles& fx,
                       Trick ended) {
     const core::Pet& pet = f.pet;
     bool happens = activity.mishapTest == "play";
@@ -560,7 +561,7 @@ void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, P
         logline("INFO", "mishap: sand in the face");
         return;
     }
-    startSurprise(bridgeRoom(s), Trick::Trip, 0);
+    startSurprise(s, activity, animals, hold, walk, Trick::Trip, 0);
     logline("INFO", "mishap: tumbles after the playground");
 }
 

@@ -121,7 +121,8 @@ Trick chooseTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const
 void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const PetWalk& walk, const Animals& animals,
                 const RoomWeather& climate, Trick chosen, size_t index);
 // Now and then a small pet comes to grief after a playground trick.
-void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Particles& fx,
+void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                      Household& hold, Particles& fx,
                       Trick ended);
 // Ends the running trick and lets go of what it held.
 void stopTrick(Animals& animals, Activity& activity, Household& hold);

@@ -293,9 +293,9 @@ void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
         activity.act = Act::None;
         if (signs.pottyState == 2) signs.pottyState = 0;
         if (tub >= 0)
-            startSurprise(bridgeRoom(s), Trick::Tub, static_cast<size_t>(tub));
+            startSurprise(s, activity, animals, hold, walk, Trick::Tub, static_cast<size_t>(tub));
         else
-            startSurprise(bridgeRoom(s), Trick::Showerbath, static_cast<size_t>(shower));
+            startSurprise(s, activity, animals, hold, walk, Trick::Showerbath, static_cast<size_t>(shower));
     } else {
         s.sfx(Sfx::Splash);
         s.sfx(Sfx::Bubble, 1.1, 0.5);
@@ -356,7 +356,7 @@ void runAction(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& 
             return;
         }
         case 3: bathPet(f, s, walk, activity, animals, hold, signs); return;
-        case 4: doCuddle(f, s, walk); return;
+        case 4: doCuddle(f, s, walk, signs, activity); return;
         case 5: {
             const core::Outcome r = core::giveMedicine(pet, game.inv);
             if (!answer(f, s, walk, r)) return;
@@ -465,7 +465,7 @@ void doBed(const RoomFrame& f, RoomServices& s, PetWalk& walk, bool quiet) {
     if (!quiet && r != core::Outcome::Nothing) answer(f, s, walk, r);
 }
 
-void doCuddle(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
+void doCuddle(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, const Activity& activity) {
     App& app = f.app;
     core::Pet& pet = store::game().pet;
     if (pet.asleep) {
@@ -492,7 +492,7 @@ void doCuddle(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
         s.burst(PartKind::Heart, 5, walk.petX, 124, 24, 22);
         const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
         if (young && s.rngUniform() < 0.25) {
-            sayLittle(f, bridgeRoom(s), "talk.love");
+            sayLittle(f, s, signs, walk, activity, "talk.love");
         } else {
             app.say(named("msg.cuddled", pet), 1.8);
         }

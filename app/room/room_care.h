@@ -55,7 +55,7 @@ void doWake(const RoomFrame& f, RoomServices& s, PetWalk& walk);
 // Sends the pet to bed; quiet leaves a refusal unsaid.
 void doBed(const RoomFrame& f, RoomServices& s, PetWalk& walk, bool quiet);
 // Cuddles the pet, or wakes it when asleep.
-void doCuddle(const RoomFrame& f, RoomServices& s, PetWalk& walk);
+void doCuddle(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, const Activity& activity);
 
 // The feeding panel (room_feed.cpp).
 void drawFeed(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk, Activity& activity,

@@ -230,7 +230,7 @@ void drawChat(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
     const int k = static_cast<int>(e / 1.5);
     const bool petSpeaks = k % 2 == 1;
     const int x = petSpeaks ? static_cast<int>(std::lround(room.walk.petX)) : static_cast<int>(hold.visitorX);
-    const int stage = petSpeaks ? static_cast<int>(pet.stage) : visitorStage(room, game);
+    const int stage = petSpeaks ? static_cast<int>(pet.stage) : visitorStage(room.visit, game);
     const int bt = gfx::tuftletBodyTop(stage, petSpeaks ? pet.look.vary : hold.visitorLook.vary);
     const int bx = std::clamp(x - 9, 2, 298);
     c.fill(bx + 1, 116 - bt, 18, 17, kInk);
@@ -365,7 +365,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // 21: everything standing on the floor, back to front.
     buildDrawList(f, *this);
     drawDrawList(f, *this, c, look);
-    drawParents(f, *this, c);
+    drawParents(f, family, hold, visit, c);
 
     // 22-31: cages, ceiling pieces, the sitter, courier, butterfly, motes,
     // particles, flying icons, the mole's words and the chat.
@@ -389,7 +389,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawBirds(f, s, ambience, hand, c, t, drawing.frameSec, badWeather);
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
-        drawVisitor(*this, app, c);
+        drawVisitor(drawing, visit, partner, hold, walk, activity, lift, app, c);
         if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn))
             drawTuftletNow(f, s, walk, activity, climate, rats, forest, hand, signs, care, drawing, play, c, now);
     }
@@ -432,7 +432,8 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // 47-51: the modal panels, then the toast in front of everything.
     drawAnimalCard(f, s, animals, c);
     if (hold.lootState == 3) drawLootPanel(chests, hold, app, c);
-    if (hold.nestAskOpen && game.nest.present && game.hasPet) drawNestAsk(f, *this, c);
+    if (hold.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, hold, c))
+        partnerLeaves(f, s, family, partner, visit, hold, walk, false);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(f, c);
     if (lift.liftInside) drawLiftCabin(f, *this, c);

@@ -218,9 +218,11 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
                 drawDrop(f, room.animals, room.signs, room.care, room.hand, room.sowing, c, (*drops)[item.index],
                          item.index, app.t);
             break;
-        case kVisitors:
-            drawVisitor(room, app, c);
+        case kVisitors: {
+            RoomServices s = room.services();
+            drawVisitor(room.drawing, room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, app, c);
             break;
+        }
         default:
             break;
         }

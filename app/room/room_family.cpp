@@ -5,8 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_balls.h"
+#include "app/room/room_bridges.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_sleep.h"
+#include "app/room/room_taps.h"
+#include "app/room/room_update.h"
 #include "app/room/room_visit.h"
+#include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/family.h"
@@ -49,23 +62,23 @@ const core::Placed* parentsBed(const core::Game& g) {
 double bedPlace(const core::Placed& bed, int slot) { return gfx::bedSpotX(bed.id, bed.x, bed.flip, slot); }
 
 // The parents live at home and the room of this hour is the one shown.
-bool parentsShown(const core::Game& g, const Room& room) {
-    return homeParents() >= 0 && g.here == parentsRoomAt(room.hold.localNow);
+bool parentsShown(const core::Game& g, const Household& hold) {
+    return homeParents() >= 0 && g.here == parentsRoomAt(hold.localNow);
 }
 
 bool youngAndHere(const core::Game& g) {
     return (g.pet.stage == core::Stage::Baby || g.pet.stage == core::Stage::Child) && g.petRoom == g.here;
 }
 
-void quietReaction(Room& room) {
-    if (room.walk.reaction != 0 || room.activity.act != Act::None) return;
-    room.walk.reaction = 7;
-    room.walk.reactionT = 0.6;
+void quietReaction(PetWalk& walk, const Activity& activity) {
+    if (walk.reaction != 0 || activity.act != Act::None) return;
+    walk.reaction = 7;
+    walk.reactionT = 0.6;
 }
 
 const char* callFor(const core::Grave& parent) { return parent.look.gender == 1 ? "talk.mama" : "talk.papa"; }
 
-void heartsAt(Room& room, double x) { room.burst(PartKind::Heart, 4, x, 120, 10, 18); }
+void heartsAt(RoomServices& s, double x) { s.burst(PartKind::Heart, 4, x, 120, 10, 18); }
 
 void consume(App& app) {
     app.clicked = app.pressed = false;
@@ -82,38 +95,39 @@ const char* parentsRoomAt(int64_t localClock) {
 
 // ---- the nest egg ----
 
-void familyTick(const RoomFrame& f, Room& room, double dt) {
+void familyTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, const PetWalk& walk, double dt) {
     // A question without an egg would hold the room's input for nothing.
-    if (room.hold.nestAskOpen && !(f.game.nest.present && f.game.hasPet))
-        room.hold.nestAskOpen = room.hold.nestAskRelease = false;
-    nestEggCheck(f, room);
-    room.family.partnerLeftNow = false;
-    parentsTick(f, room, dt);
+    if (hold.nestAskOpen && !(f.game.nest.present && f.game.hasPet))
+        hold.nestAskOpen = hold.nestAskRelease = false;
+    nestEggCheck(f, s, family, hold, walk);
+    family.partnerLeftNow = false;
+    parentsTick(f, s, family, hold, dt);
 }
 
-void nestEggCheck(const RoomFrame& f, Room& room) {
+void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, const Household& hold,
+                  const PetWalk& walk) {
     core::Game& g = f.game;
     core::Pet& pet = f.pet;
-    if (!partnerLivesIn(g) || g.petRoom != g.here || !hatchedAndAlive(pet) || room.hold.partnerOnSeesaw ||
-        room.family.partnerLeftNow)
+    if (!partnerLivesIn(g) || g.petRoom != g.here || !hatchedAndAlive(pet) || hold.partnerOnSeesaw ||
+        family.partnerLeftNow)
         return;
     if (g.nest.present || !g.hasPet || pet.asleep || f.now - g.partner.movedIn <= 7199) return;
     if ((pet.stage != core::Stage::Adult && pet.stage != core::Stage::Senior) || g.partner.lastDate < 0) return;
     double d[5];
-    for (double& v : d) v = room.rngUniform();
+    for (double& v : d) v = s.rngUniform();
     g.nest = core::layNestEgg(pet.look, pet.trait, g.partner.look, d[4], d[3], d[2], d[1], d[0]);
     g.nest.laid = f.now;
     g.nest.room = g.here;
     g.nest.parents = pet.name + " & " + g.partner.name;
     const int b = basketX();
-    const int x = b >= 0 ? b + (b <= 160 ? 40 : -40) : static_cast<int>(std::lround(room.walk.petX)) + 30;
+    const int x = b >= 0 ? b + (b <= 160 ? 40 : -40) : static_cast<int>(std::lround(walk.petX)) + 30;
     g.nest.x = std::clamp(x, 20, 300);
     g.partner.lastDate = -1;
     store::saveGame();
     playSfx(Sfx::Success, 1.0, 0);
     playSfx(Sfx::Knock, 1.0, 0.5);
-    room.burst(PartKind::Heart, 8, g.nest.x, 134, 20, 18);
-    room.burst(PartKind::Sparkle, 8, g.nest.x, 138, 16, 12);
+    s.burst(PartKind::Heart, 8, g.nest.x, 134, 20, 18);
+    s.burst(PartKind::Sparkle, 8, g.nest.x, 138, 16, 12);
     f.app.say(fmt(i18n::T("nest.laid"), pet.name.c_str(), g.partner.name.c_str()), 3.5);
     logline("INFO", "nest egg laid");
 }
@@ -122,13 +136,13 @@ void nestEggCheck(const RoomFrame& f, Room& room) {
 
 namespace {
 
-void placeParent(Parent& p, const core::Placed* bed, int k, Room& room) {
+void placeParent(Parent& p, const core::Placed* bed, int k, RoomServices& s) {
     p.placed = true;
     p.x = p.targetX = bed ? bedPlace(*bed, k) : 110 + 90 * k;
-    p.walkTimer = 3 * room.rngUniform() + 1;
+    p.walkTimer = 3 * s.rngUniform() + 1;
 }
 
-void strollParent(Parent& p, const Parent& other, Room& room, double dt) {
+void strollParent(Parent& p, const Parent& other, RoomServices& s, double dt) {
     if (std::abs(p.x - p.targetX) > 1) {
         const double step = 20 * dt;
         p.x += std::clamp(p.targetX - p.x, -step, step);
@@ -136,51 +150,51 @@ void strollParent(Parent& p, const Parent& other, Room& room, double dt) {
     }
     p.walkTimer -= dt;
     if (p.walkTimer > 0) return;
-    p.walkTimer = 5 * room.rngUniform() + 3;
-    if (room.rngUniform() < 0.3)
+    p.walkTimer = 5 * s.rngUniform() + 3;
+    if (s.rngUniform() < 0.3)
         p.targetX = std::clamp(other.x + (p.x < other.x ? -16 : 16), 20.0, 300.0);
     else
-        p.targetX = 240 * room.rngUniform() + 40;
-    if (room.rngUniform() < 0.15) p.hop = 0.8;
+        p.targetX = 240 * s.rngUniform() + 40;
+    if (s.rngUniform() < 0.15) p.hop = 0.8;
 }
 
 }  // namespace
 
-void parentsTick(const RoomFrame& f, Room& room, double dt) {
-    room.hold.localNow = f.now + f.tz;
-    if (!parentsShown(f.game, room)) return;
+void parentsTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, double dt) {
+    hold.localNow = f.now + f.tz;
+    if (!parentsShown(f.game, hold)) return;
     const bool asleep = f.game.here == std::string("parents_bedroom");
     const core::Placed* bed = parentsBed(f.game);
     for (int k = 0; k < 2; ++k) {
-        Parent& p = room.family.parentsLife[k];
+        Parent& p = family.parentsLife[k];
         p.asleep = asleep;
         p.hop = std::max(0.0, p.hop - dt);
-        if (!p.placed) placeParent(p, bed, k, room);
+        if (!p.placed) placeParent(p, bed, k, s);
         if (asleep) {
             if (bed) p.x = p.targetX = bedPlace(*bed, k);
             continue;
         }
-        strollParent(p, room.family.parentsLife[1 - k], room, dt);
+        strollParent(p, family.parentsLife[1 - k], s, dt);
     }
 }
 
 namespace {
 
 // A parent out visiting the pet is not at home meanwhile.
-bool outVisiting(const Room& room, int record) {
-    return room.hold.visiting && room.visit.visitingParent == record;
+bool outVisiting(const Household& hold, const Visit& visit, int record) {
+    return hold.visiting && visit.visitingParent == record;
 }
 
 }  // namespace
 
-void drawParents(const RoomFrame& f, Room& room, gfx::Canvas& c) {
-    if (!parentsShown(f.game, room)) return;
+void drawParents(const RoomFrame& f, const Family& family, const Household& hold, const Visit& visit, gfx::Canvas& c) {
+    if (!parentsShown(f.game, hold)) return;
     const int first = homeParents();
     const core::Placed* bed = parentsBed(f.game);
     const double secs = f.app.t;
     for (int k = 0; k < 2; ++k) {
-        const Parent& p = room.family.parentsLife[k];
-        if (!p.placed || outVisiting(room, first + k)) continue;
+        const Parent& p = family.parentsLife[k];
+        if (!p.placed || outVisiting(hold, visit, first + k)) continue;
         const core::Grave& rec = f.game.family[static_cast<size_t>(first + k)];
         gfx::TuftletPose pose;
         pose.stage = rec.stageReached >= 5 ? 5 : 4;
@@ -220,31 +234,32 @@ void drawParents(const RoomFrame& f, Room& room, gfx::Canvas& c) {
 
 namespace {
 
-bool tapParents(const RoomFrame& f, Room& room) {
-    if (!parentsShown(f.game, room)) return false;
+bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const Household& hold, const Visit& visit,
+                PetSigns& signs) {
+    if (!parentsShown(f.game, hold)) return false;
     const int first = homeParents();
     for (int k = 0; k < 2; ++k) {
-        Parent& p = room.family.parentsLife[k];
-        if (!p.placed || outVisiting(room, first + k)) continue;
+        Parent& p = family.parentsLife[k];
+        if (!p.placed || outVisiting(hold, visit, first + k)) continue;
         if (!ui::inside(f.app, static_cast<int>(p.x) - 12, 112, 24, 36)) continue;
         if (p.asleep) {
             playSfx(Sfx::Snore, 0.9, 0);
             return true;
         }
         p.hop = 0.8;
-        room.burst(PartKind::Heart, 4, p.x, 118, 10, 18);
+        s.burst(PartKind::Heart, 4, p.x, 118, 10, 18);
         playSfx(Sfx::Giggle, 0.9, 0);
-        if (youngAndHere(f.game)) room.signs.talkTimer = std::min(room.signs.talkTimer, 0.6);
+        if (youngAndHere(f.game)) signs.talkTimer = std::min(signs.talkTimer, 0.6);
         return true;
     }
     return false;
 }
 
-bool tapNestEgg(const RoomFrame& f, Room& room) {
+bool tapNestEgg(const RoomFrame& f, Household& hold) {
     const core::NestEgg& nest = f.game.nest;
     if (!nest.present || nest.room != f.game.here || !ui::inside(f.app, nest.x - 9, 128, 18, 20)) return false;
-    room.hold.nestAskRelease = false;
-    room.hold.nestAskOpen = true;
+    hold.nestAskRelease = false;
+    hold.nestAskOpen = true;
     playSfx(Sfx::Knock, 1.0, 0);
     return true;
 }
@@ -252,11 +267,10 @@ bool tapNestEgg(const RoomFrame& f, Room& room) {
 // A tap on someone standing at x on the floor line.
 bool tappedAt(const App& app, double x) { return ui::inside(app, static_cast<int>(std::lround(x)) - 11, 115, 23, 34); }
 
-bool tapSuitor(const RoomFrame& f, Room& room) {
+bool tapSuitor(const RoomFrame& f, RoomServices& s, Visit& v, const Household& hold) {
     core::Game& g = f.game;
-    Visit& v = room.visit;
-    const double x = room.hold.visitorX;
-    if (!room.hold.visiting || !v.visitIsDate || v.visitPhase != 1 || g.petRoom != g.here || !tappedAt(f.app, x))
+    const double x = hold.visitorX;
+    if (!hold.visiting || !v.visitIsDate || v.visitPhase != 1 || g.petRoom != g.here || !tappedAt(f.app, x))
         return false;
     if (!v.roseGiven && core::takeItem(g.inv, "rose")) {
         v.roseGiven = true;
@@ -264,21 +278,20 @@ bool tapSuitor(const RoomFrame& f, Room& room) {
         store::saveGame();
         playSfx(Sfx::Kiss, 1.0, 0);
         playSfx(Sfx::Hello, 1.0, 0.2);
-        room.burst(PartKind::Heart, 10, x, 120, 16, 22);
+        s.burst(PartKind::Heart, 10, x, 120, 16, 22);
         f.app.say(fmt(i18n::T("date.rose"), g.partner.name.c_str()), 2.6);
         return true;
     }
     v.visitorHop = 0.8;
-    room.burst(PartKind::Heart, 2, x, 120, 8, 12);
+    s.burst(PartKind::Heart, 2, x, 120, 8, 12);
     f.app.say(v.roseGiven ? fmt(i18n::T("partner.hello"), g.partner.name.c_str()) : i18n::T("date.norose"), 2.4);
     return true;
 }
 
-bool tapPartner(const RoomFrame& f, Room& room) {
-    PartnerHome& home = room.partner;
+bool tapPartner(const RoomFrame& f, RoomServices& s, PartnerHome& home) {
     if (home.partnerX < 0 || !tappedAt(f.app, home.partnerX)) return false;
     home.partnerHop = 0.8;
-    room.burst(PartKind::Heart, 3, home.partnerX, 120, 10, 14);
+    s.burst(PartKind::Heart, 3, home.partnerX, 120, 10, 14);
     playSfx(Sfx::Hello, 0.9, 0);
     f.app.say(fmt(i18n::T("partner.hello"), f.game.partner.name.c_str()), 2.0);
     return true;
@@ -286,21 +299,24 @@ bool tapPartner(const RoomFrame& f, Room& room) {
 
 }  // namespace
 
-bool clickFamily(const RoomFrame& f, Room& room) {
+bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, Visit& visit, PartnerHome& partner,
+                 PetSigns& signs) {
     if (!f.app.clicked) return false;
-    if (!tapParents(f, room) && !tapNestEgg(f, room) && !tapSuitor(f, room) && !tapPartner(f, room)) return false;
+    if (!tapParents(f, s, family, hold, visit, signs) && !tapNestEgg(f, hold) && !tapSuitor(f, s, visit, hold) &&
+        !tapPartner(f, s, partner))
+        return false;
     consumeTap(f.app);
     return true;
 }
 
 // ---- the nest question ----
 
-void drawNestAsk(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+bool drawNestAsk(const RoomFrame& f, Household& hold, gfx::Canvas& c) {
     core::Game& g = f.game;
     c.dim(0.5);
     const bool choice = partnerLivesIn(g) && !g.partner.name.empty();
-    if (!choice) room.hold.nestAskRelease = false;
-    const bool release = room.hold.nestAskRelease;
+    if (!choice) hold.nestAskRelease = false;
+    const bool release = hold.nestAskRelease;
     const std::string text = release ? fmt(i18n::T("nest.release_ask"), g.partner.name.c_str())
                                      : fmt(i18n::T("nest.ask"), g.pet.name.c_str(), g.partner.name.c_str());
     std::vector<std::string> lines = gfx::wrap(text, 224);
@@ -315,29 +331,28 @@ void drawNestAsk(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     for (int i = 0; i < n; ++i) gfx::textCentered(c, 160, y0 + 52 + 10 * i, lines[i], 0xff2b1d33);
     const int y = y0 + 10 * n + 56;
     if (ui::button(f.app, c, 60, y, 96, 14, i18n::T("nest.wait")) || f.app.hit(Key::Back)) {
-        room.hold.nestAskOpen = room.hold.nestAskRelease = false;
+        hold.nestAskOpen = hold.nestAskRelease = false;
         playSfx(Sfx::Back, 1.0, 0);
         consume(f.app);
-        return;
+        return false;
     }
     if (release) {
-        if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.release"), true, true)) {
-            room.hold.nestAskOpen = room.hold.nestAskRelease = false;
-            consume(f.app);
-            partnerLeaves(f, room, false);
-        }
-        return;
+        if (!ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.release"), true, true)) return false;
+        hold.nestAskOpen = hold.nestAskRelease = false;
+        consume(f.app);
+        return true;
     }
     if (offerRelease && ui::button(f.app, c, 60, y + 18, 200, 14, i18n::T("nest.release"))) {
-        room.hold.nestAskRelease = true;
+        hold.nestAskRelease = true;
         playSfx(Sfx::Tick, 1.0, 0);
         consume(f.app);
-        return;
+        return false;
     }
-    if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.hatch"), true, true)) hatchNest(f, room);
+    if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.hatch"), true, true)) hatchNest(f, hold);
+    return false;
 }
 
-void hatchNest(const RoomFrame& f, Room& room) {
+void hatchNest(const RoomFrame& f, Household& hold) {
     core::Game& g = f.game;
     core::Pet& pet = g.pet;
     pet.died = f.now;
@@ -357,7 +372,7 @@ void hatchNest(const RoomFrame& f, Room& room) {
     core::undress(g);
     g.hasPet = false;
     g.partner = core::Partner{};
-    room.hold.nestAskOpen = room.hold.nestAskRelease = false;
+    hold.nestAskOpen = hold.nestAskRelease = false;
     store::saveGame();
     logline("INFO", "parents moved to their own house, nest egg will hatch");
     playSfx(Sfx::Win, 1.0, 0);
@@ -368,146 +383,161 @@ void hatchNest(const RoomFrame& f, Room& room) {
 
 // The partner moves out (garlic, or the egg given away) and walks off like a
 // leaving visitor, taking the egg when there is one.
-void partnerLeaves(const RoomFrame& f, Room& room, bool garlic) {
+void partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& v, Household& hold,
+                   const PetWalk& walk, bool garlic) {
     core::Game& g = f.game;
     const std::string name = g.partner.name;
     const core::Look look = g.partner.look;
-    const double x0 = room.partner.partnerX >= 0 ? room.partner.partnerX : room.walk.petX + 20;
+    const double x0 = home.partnerX >= 0 ? home.partnerX : walk.petX + 20;
     const bool tookEgg = core::breakUp(g, f.now);
     store::saveGame();
     logline("INFO", std::string("partner moved out (") + (garlic ? "garlic" : "egg released") +
                         (tookEgg ? ", took the egg)" : ")"));
-    room.family.partnerLeftNow = true;
-    PartnerHome& home = room.partner;
-    Visit& v = room.visit;
+    family.partnerLeftNow = true;
     home.partnerHop = 0;
     home.partnerX = -1;
-    room.hold.visiting = true;
-    room.hold.visitorLook = look;
+    hold.visiting = true;
+    hold.visitorLook = look;
     v.visitingParent = -1;
-    clearVisitorPlay(room);
+    clearVisitorPlay(v, hold);
     v.roseGiven = false;
     v.visitIsDate = false;
     v.visitorTimer = v.visitTime = 0;
     v.visitPhase = 2;
     v.visitorFleeing = garlic;
     v.visitorHop = 0.5;
-    room.hold.visitorX = v.visitorTargetX = x0;
+    hold.visitorX = v.visitorTargetX = x0;
     v.nextVisitIn = std::max(480.0, v.nextVisitIn);
     if (garlic) {
         playSfx(Sfx::Squeak, 0.8, 0);
-        room.burst(PartKind::Stink, 3, x0, 126, 8, 6);
+        s.burst(PartKind::Stink, 3, x0, 126, 8, 6);
         f.app.say(fmt(i18n::T(tookEgg ? "partner.garlic_egg" : "partner.garlic"), name.c_str()), 3.5);
     } else {
-        RoomServices s = room.services();
-        ringBell(s, room.animals, room.hand, 0);
+        ringBell(bridgeRoom(s), 0);
         f.app.say(fmt(i18n::T("partner.release"), name.c_str()), 3.5);
     }
 }
 
 // ---- the young pet's chatter ----
 
-void sayLittle(const RoomFrame& f, Room& room, const std::string& key) {
-    room.signs.bubbleText = i18n::T(key.c_str());
-    room.signs.bubbleTime = 2.4;
+void sayLittle(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, const Activity& activity,
+               const std::string& key) {
+    signs.bubbleText = i18n::T(key.c_str());
+    signs.bubbleTime = 2.4;
     const double voice = pitch(f.pet);
     playSfx(Sfx::Babble, voice * 1.05, 0);
     playSfx(key == "talk.giggle" ? Sfx::Giggle : Sfx::Babble, voice * 0.95, 0.22);
-    if (key == "talk.love") room.burst(PartKind::Heart, 3, room.walk.petX, 120, 10, 16);
-    if (key != "talk.tired") quietReaction(room);
+    if (key == "talk.love") s.burst(PartKind::Heart, 3, walk.petX, 120, 10, 16);
+    if (key != "talk.tired") quietReaction(walk, activity);
     logline("INFO", "little one says " + key);
 }
 
 namespace {
 
+// What the young pet's talk works on in one frame.
+struct Talk {
+    const RoomFrame& f;
+    RoomServices& s;
+    Family& family;
+    PetSigns& signs;
+    PetWalk& walk;
+    const Activity& activity;
+    Visit& visit;
+    const Household& hold;
+};
+
 // A call for mama or papa; the parent at home, when one is given, comes over.
-void makeCall(const RoomFrame& f, Room& room, const char* key, Parent* parent, bool visitor) {
-    room.signs.bubbleText = i18n::T(key);
-    room.signs.bubbleTime = 2.4;
-    const double voice = pitch(f.pet);
+void makeCall(Talk& t, const char* key, Parent* parent, bool visitor) {
+    t.signs.bubbleText = i18n::T(key);
+    t.signs.bubbleTime = 2.4;
+    const double voice = pitch(t.f.pet);
     playSfx(Sfx::Babble, voice * 1.05, 0);
     playSfx(Sfx::Babble, voice * 0.95, 0.22);
-    const double petX = room.walk.petX;
+    const double petX = t.walk.petX;
     if (parent && parent->placed) {
         parent->hop = 0.8;
-        heartsAt(room, parent->x);
+        heartsAt(t.s, parent->x);
         if (!parent->asleep) parent->targetX = std::clamp(petX + (parent->x < petX ? -14 : 14), 12.0, 308.0);
     } else if (visitor) {
-        Visit& v = room.visit;
-        const double vx = room.hold.visitorX;
+        Visit& v = t.visit;
+        const double vx = t.hold.visitorX;
         v.visitorHop = 0.8;
-        heartsAt(room, vx);
+        heartsAt(t.s, vx);
         v.visitorTargetX = std::clamp(petX + (vx < petX ? -14 : 14), 12.0, 308.0);
     } else if (!parent) {
-        quietReaction(room);
+        quietReaction(t.walk, t.activity);
     }
     logline("INFO", std::string("little one says ") + (std::string(key) == "talk.mama" ? "mama" : "papa"));
 }
 
-void chatter(const RoomFrame& f, Room& room) {
-    const core::Pet& pet = f.pet;
-    room.signs.talkTimer = 900 * room.rngUniform() + 600;
-    if (pet.satiety < 30) return sayLittle(f, room, "talk.hungry");
-    if (pet.energy < 25) return sayLittle(f, room, "talk.tired");
-    if (pet.fun < 35) return sayLittle(f, room, "talk.play");
-    const double u = room.rngUniform();
-    if (u < 0.35) return sayLittle(f, room, "talk.love");
-    if (u < 0.6) return sayLittle(f, room, "talk.giggle");
-    const double p = room.rngUniform();
-    const auto& fam = f.game.family;
+void say(Talk& t, const char* key) { sayLittle(t.f, t.s, t.signs, t.walk, t.activity, key); }
+
+void chatter(Talk& t) {
+    const core::Pet& pet = t.f.pet;
+    t.signs.talkTimer = 900 * t.s.rngUniform() + 600;
+    if (pet.satiety < 30) return say(t, "talk.hungry");
+    if (pet.energy < 25) return say(t, "talk.tired");
+    if (pet.fun < 35) return say(t, "talk.play");
+    const double u = t.s.rngUniform();
+    if (u < 0.35) return say(t, "talk.love");
+    if (u < 0.6) return say(t, "talk.giggle");
+    const double p = t.s.rngUniform();
+    const auto& fam = t.f.game.family;
     const char* key = fam.size() <= 1 ? (p < 0.5 ? "talk.mama" : "talk.papa")
                                       : callFor(fam[fam.size() - 1 - static_cast<size_t>(1.999 * p)]);
-    makeCall(f, room, key, nullptr, false);
+    makeCall(t, key, nullptr, false);
 }
 
 // The parent visiting with the pet, when the visitor is one staying with it; else -1.
-int visitingParentNear(const Room& room, const core::Game& g) {
-    const int i = room.visit.visitingParent;
-    const bool staying = room.hold.visiting && room.visit.visitPhase == 1;
+int visitingParentNear(const Visit& visit, const Household& hold, const core::Game& g) {
+    const int i = visit.visitingParent;
+    const bool staying = hold.visiting && visit.visitPhase == 1;
     return staying && i >= 0 && static_cast<size_t>(i) < g.family.size() ? i : -1;
 }
 
-void callParent(const RoomFrame& f, Room& room, int f0, int visitor) {
-    if (room.signs.talkTimer > 0) return;
-    ++room.family.parentCalls;
-    room.signs.talkTimer = 30 * room.rngUniform() + 30;
+void callParent(Talk& t, int f0, int visitor) {
+    if (t.signs.talkTimer > 0) return;
+    ++t.family.parentCalls;
+    t.signs.talkTimer = 30 * t.s.rngUniform() + 30;
     if (visitor >= 0) {
-        makeCall(f, room, callFor(f.game.family[static_cast<size_t>(visitor)]), nullptr, true);
+        makeCall(t, callFor(t.f.game.family[static_cast<size_t>(visitor)]), nullptr, true);
         return;
     }
-    const int k = room.rngUniform() >= 0.5 ? 1 : 0;
-    makeCall(f, room, callFor(f.game.family[static_cast<size_t>(f0 + k)]), &room.family.parentsLife[k], false);
+    const int k = t.s.rngUniform() >= 0.5 ? 1 : 0;
+    makeCall(t, callFor(t.f.game.family[static_cast<size_t>(f0 + k)]), &t.family.parentsLife[k], false);
 }
 
 }  // namespace
 
-void talkTick(const RoomFrame& f, Room& room, double dt) {
-    room.signs.bubbleTime = std::max(0.0, room.signs.bubbleTime - dt);
+void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& signs, const Household& hold, Visit& visit,
+              PetWalk& walk, const Activity& activity, double dt) {
+    Talk t{f, s, family, signs, walk, activity, visit, hold};
+    signs.bubbleTime = std::max(0.0, signs.bubbleTime - dt);
     const core::Game& g = f.game;
     const core::Pet& pet = f.pet;
     const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
     if (!young || pet.asleep || pet.sick || g.petRoom != g.here) return;
-    const int visitor = visitingParentNear(room, g);
-    const int f0 = parentsShown(g, room) ? homeParents() : -1;
+    const int visitor = visitingParentNear(visit, hold, g);
+    const int f0 = parentsShown(g, hold) ? homeParents() : -1;
     if (f0 < 0 && visitor < 0) {
-        room.family.parentCalls = 0;
-        if (room.hold.visiting) {
-            room.signs.talkTimer = std::max(20.0, room.signs.talkTimer);
+        family.parentCalls = 0;
+        if (hold.visiting) {
+            signs.talkTimer = std::max(20.0, signs.talkTimer);
             return;
         }
-        room.signs.talkTimer -= dt;
-        if (room.signs.talkTimer <= 0) chatter(f, room);
+        signs.talkTimer -= dt;
+        if (signs.talkTimer <= 0) chatter(t);
         return;
     }
     // A friend, a suitor or a parent still coming or going keeps the pet quiet.
-    if (room.hold.visiting && visitor < 0) {
-        room.signs.talkTimer = std::max(20.0, room.signs.talkTimer);
+    if (hold.visiting && visitor < 0) {
+        signs.talkTimer = std::max(20.0, signs.talkTimer);
         return;
     }
-    if (room.family.parentCalls >= 3) return;
-    if (room.family.parentCalls == 0 && room.signs.talkTimer > 20) room.signs.talkTimer = 8;
-    room.signs.talkTimer -= dt;
-    callParent(f, room, f0, visitor);
+    if (family.parentCalls >= 3) return;
+    if (family.parentCalls == 0 && signs.talkTimer > 20) signs.talkTimer = 8;
+    signs.talkTimer -= dt;
+    callParent(t, f0, visitor);
 }
 
 }  // namespace app

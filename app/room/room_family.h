@@ -3,15 +3,21 @@
 // the parents living in their own house, taps on them, and the young pet's
 // chatter and calls for mama and papa.
 #pragma once
+#include <cstdint>
 #include <string>
-
-#include "app/room/room_frame.h"
 
 namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
+class RoomServices;
+struct Activity;
+struct Household;
+struct PartnerHome;
+struct PetSigns;
+struct PetWalk;
+struct RoomFrame;
+struct Visit;
 
 // One parent at home.
 struct Parent {
@@ -34,26 +40,34 @@ const char* parentsRoomAt(int64_t localClock);
 
 // Every frame: closes a question without an egg, lays the egg when its time
 // has come, and lets the parents live in their house.
-void familyTick(const RoomFrame& f, Room& room, double dt);
+void familyTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, const PetWalk& walk, double dt);
 // The nest-egg step alone.
-void nestEggCheck(const RoomFrame& f, Room& room);
+void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, const Household& hold,
+                  const PetWalk& walk);
 // The parents' step alone.
-void parentsTick(const RoomFrame& f, Room& room, double dt);
+void parentsTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, double dt);
 
 // This frame's tap on a parent or the nest egg; true when taken.
-bool clickFamily(const RoomFrame& f, Room& room);
-// The parents in their house, when it is shown.
-void drawParents(const RoomFrame& f, Room& room, gfx::Canvas& c);
-// The modal question over a nest egg: hatch, wait or give it away.
-void drawNestAsk(const RoomFrame& f, Room& room, gfx::Canvas& c);
+bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, Visit& visit, PartnerHome& partner,
+                 PetSigns& signs);
+// The parents in their house, when it is shown; a parent out visiting is not.
+void drawParents(const RoomFrame& f, const Family& family, const Household& hold, const Visit& visit, gfx::Canvas& c);
+// The modal question over a nest egg: hatch, wait or give it away. True when
+// the egg was given away this frame: the caller sends the partner out
+// (partnerLeaves) at once.
+bool drawNestAsk(const RoomFrame& f, Household& hold, gfx::Canvas& c);
 // The pet and its partner move out, and the naming screen starts the egg.
-void hatchNest(const RoomFrame& f, Room& room);
+void hatchNest(const RoomFrame& f, Household& hold);
 // The partner moves out: garlic drove it away, or the egg was given away.
-void partnerLeaves(const RoomFrame& f, Room& room, bool garlic);
+// It walks off like a leaving visitor.
+void partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& visit, Household& hold,
+                   const PetWalk& walk, bool garlic);
 
 // One frame of the young pet's chatter clock.
-void talkTick(const RoomFrame& f, Room& room, double dt);
+void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& signs, const Household& hold, Visit& visit,
+              PetWalk& walk, const Activity& activity, double dt);
 // The pet says the line of a text key now, with its voice.
-void sayLittle(const RoomFrame& f, Room& room, const std::string& key);
+void sayLittle(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, const Activity& activity,
+               const std::string& key);
 
 }  // namespace app

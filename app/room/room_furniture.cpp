@@ -119,7 +119,7 @@ bool toiletFlush(PieceTap& tap) {
     tap.s.sfx(Sfx::Flush, 1, 0.12);
     if (tap.present && tap.activity.act == Act::None) {
         stopTrick(tap.animals, tap.activity, tap.hold);
-        startSurprise(bridgeRoom(tap.s), Trick::Potty, tap.i);
+        startSurprise(tap.s, tap.activity, tap.animals, tap.hold, tap.walk, Trick::Potty, tap.i);
     }
     return true;
 }

@@ -33,7 +33,8 @@ void arriveIn(Room& room, int state) {
     if (state != 1) return;
     const int toilet = findRoom("toilet");
     if (toilet < 0) return;
-    startSurprise(room, Room::Trick::Potty, static_cast<size_t>(toilet));
+    RoomServices s = room.services();
+    startSurprise(s, room.activity, room.animals, room.hold, room.walk, Room::Trick::Potty, static_cast<size_t>(toilet));
     room.signs.pottyState = 2;
 }
 

@@ -6,7 +6,15 @@
 #include <cmath>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_garden.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_tricks.h"
+#include "app/room/room_walk.h"
 #include "app/switches.h"
 #include "core/decor.h"
 #include "core/game.h"
@@ -26,9 +34,11 @@ constexpr double kPi = 3.14159;
 
 // What every scene works on in one frame.
 struct Scene {
-    Room& r;
+    RoomServices& sv;
     Activity& a;
     PetWalk& w;
+    Animals& animals;
+    Particles& fx;
     const RoomFrame& f;
     double dt;
     double voice;  // the pet's voice pitch
@@ -47,24 +57,23 @@ core::Placed* scenePiece(Scene& s) {
 }
 
 void wobble(Scene& s, double amount, bool atLeast) {
-    auto& crits = s.r.animals.crits;
+    auto& crits = s.animals.crits;
     if (s.a.actPiece >= crits.size()) return;
     double& v = crits[s.a.actPiece].wobble;
     v = atLeast ? std::max(v, amount) : amount;
 }
 
-void giggle(Scene& s) { s.r.sfx(Sfx::Giggle, s.voice); }
+void giggle(Scene& s) { s.sv.sfx(Sfx::Giggle, s.voice); }
 
 // ---- sing, hiccup, trip ----
 
 bool sing(Scene& s) {
     static constexpr double kLen[4] = {0.25, 0.25, 0.5, 0.375};
     if (s.a.trickTimer <= 0) {
-        s.a.trickTimer = kLen[s.r.rngNext() & 3];
+        s.a.trickTimer = kLen[s.sv.rngNext() & 3];
         const double baby = s.f.pet.stage == core::Stage::Baby ? 1.2 : 1.0;
-        RoomServices services = s.r.services();
-        s.r.sfx(Sfx::Babble, randomTone(services) * baby);
-        s.r.notes(s.w.petX + 6 * facing(s.w), 142 - s.bodyTop, 1);
+        s.sv.sfx(Sfx::Babble, randomTone(s.sv) * baby);
+        s.sv.notes(s.w.petX + 6 * facing(s.w), 142 - s.bodyTop, 1);
         s.a.trickSquash = -0.4;
     }
     s.w.facingLeft = std::fmod(s.a.trickTime, 1.6) < 0.8;
@@ -76,9 +85,9 @@ bool sing(Scene& s) {
 bool hiccup(Scene& s) {
     if (s.a.trickTimer <= 0) {
         s.a.trickHop = 4;
-        s.a.trickTimer = 0.5 + 0.4 * s.r.rngUniform();
+        s.a.trickTimer = 0.5 + 0.4 * s.sv.rngUniform();
         s.a.trickSquash = -0.8;
-        s.r.sfx(Sfx::Squeak, 1.6 * s.voice);
+        s.sv.sfx(Sfx::Squeak, 1.6 * s.voice);
     }
     s.a.trickHop = std::max(s.a.trickHop - 25 * s.dt, 0.0);
     s.a.trickPose = s.a.trickTime < 3.4 ? 0 : 1;
@@ -98,8 +107,8 @@ bool trip(Scene& s) {
             s.a.trickPhase = 1;
             s.a.trickTime = 0;
             s.a.trickSquash = 1.6;
-            s.r.sfx(Sfx::Bump, 0.8);
-            s.r.burst(PartKind::Puff, 4, s.w.petX, 144, 14, 6);
+            s.sv.sfx(Sfx::Bump, 0.8);
+            s.sv.burst(PartKind::Puff, 4, s.w.petX, 144, 14, 6);
         }
         return true;
     }
@@ -126,7 +135,7 @@ void knockWalk(Scene& s, const core::Placed& p) {
         const double off = def ? def->width / 2.0 + 5 : 10;
         goal = s.w.petX < p.x ? p.x - off : p.x + off;
     }
-    moveTo(s.r.walk, std::clamp(goal, 12.0, 308.0), s.dt, 26);
+    moveTo(s.w, std::clamp(goal, 12.0, 308.0), s.dt, 26);
     if (!s.w.walking || s.a.trickTime > 6) {
         s.a.trickPhase = 1;
         s.a.trickTime = 0;
@@ -136,11 +145,11 @@ void knockWalk(Scene& s, const core::Placed& p) {
 
 void knockOver(Scene& s, core::Placed& p, bool wall) {
     p.state = 1;
-    s.r.storeGame();
-    if (wall) s.r.sfx(Sfx::Tick, 1.2);
-    else s.r.sfx(Sfx::Bump, 0.7);
-    if (p.id == "plant") s.r.burst(PartKind::Crumb, 8, p.x > s.w.petX ? p.x + 8 : p.x - 8, p.y - 4, 12, 16);
-    if (p.id == "vase") s.r.burst(PartKind::Droplet, 6, p.x, p.y + 12, 10, 10);
+    s.sv.storeGame();
+    if (wall) s.sv.sfx(Sfx::Tick, 1.2);
+    else s.sv.sfx(Sfx::Bump, 0.7);
+    if (p.id == "plant") s.sv.burst(PartKind::Crumb, 8, p.x > s.w.petX ? p.x + 8 : p.x - 8, p.y - 4, 12, 16);
+    if (p.id == "vase") s.sv.burst(PartKind::Droplet, 6, p.x, p.y + 12, 10, 10);
     s.f.app.say(i18n::T("surprise.oops"), 1.6);
 }
 
@@ -173,15 +182,15 @@ bool knock(Scene& s) {
 // ---- vomit ----
 
 void throwUp(Scene& s) {
-    s.r.sfx(Sfx::Splash, 0.7);
+    s.sv.sfx(Sfx::Splash, 0.7);
     const double d = facing(s.w);
     const int spot = static_cast<int>(std::clamp(s.w.petX + 12 * d, 14.0, 306.0));
     s.f.game.puddle[s.f.game.here].push_back(spot);
-    s.r.storeGame();
+    s.sv.storeGame();
     for (int i = 0; i < 6; ++i) {
-        const double u = s.r.rngUniform();
-        const double u2 = s.r.rngUniform();
-        addParticle(s.r.fx, {s.w.petX + 5 * d, 146.0 - s.bodyTop / 2, (10 + 20 * u) * d, -(5 + 15 * u2), 0.6, 0.6,
+        const double u = s.sv.rngUniform();
+        const double u2 = s.sv.rngUniform();
+        addParticle(s.fx, {s.w.petX + 5 * d, 146.0 - s.bodyTop / 2, (10 + 20 * u) * d, -(5 + 15 * u2), 0.6, 0.6,
                              PartKind::Droplet});
     }
 }
@@ -192,7 +201,7 @@ bool vomit(Scene& s) {
         s.a.trickSquash = 0.6 * std::sin(18 * s.a.trickTime);
         if (s.a.trickTimer <= 0) {
             s.a.trickTimer = 0.45;
-            s.r.sfx(Sfx::Retch, 0.8 * s.voice);
+            s.sv.sfx(Sfx::Retch, 0.8 * s.voice);
         }
     } else if (s.a.trickPhase == 0) {
         s.a.trickPhase = 1;
@@ -218,7 +227,7 @@ bool butterfly(Scene& s) {
     flyButterfly(s);
     const double tt = s.a.trickTime;
     if (tt > 0.8 && tt < 4.5) {
-        moveTo(s.r.walk, std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
+        moveTo(s.w, std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
         s.a.trickHop = std::max(8 * std::sin(7 * tt), 0.0);
         s.w.facingLeft = s.w.petX > s.a.butterflyX;
         if (std::fmod(tt, 1.1) < s.dt) giggle(s);
@@ -254,11 +263,11 @@ void wetArrive(Scene& s, Wet kind) {
     s.a.trickBeat = 0;
     wobble(s, 3.5, false);
     if (kind == Wet::Toilet) {
-        s.r.sfx(Sfx::Bump, 0.9);
+        s.sv.sfx(Sfx::Bump, 0.9);
         return;
     }
-    s.r.sfx(Sfx::Splash, 1.2);
-    if (kind == Wet::Bath) s.r.sfx(Sfx::Slosh, 1.0, 0.1);
+    s.sv.sfx(Sfx::Splash, 1.2);
+    if (kind == Wet::Bath) s.sv.sfx(Sfx::Slosh, 1.0, 0.1);
 }
 
 void wetClimbIn(Scene& s, Wet kind, const core::Placed& p, double spot) {
@@ -271,24 +280,24 @@ void wetClimbIn(Scene& s, Wet kind, const core::Placed& p, double spot) {
 }
 
 void flush(Scene& s, const core::Placed& p) {
-    s.r.sfx(Sfx::Flush, 1.0);
+    s.sv.sfx(Sfx::Flush, 1.0);
     wobble(s, 1.5, false);
-    s.r.burst(PartKind::Sparkle, 3, p.x, p.y - 14, 10, 8);
+    s.sv.burst(PartKind::Sparkle, 3, p.x, p.y - 14, 10, 8);
 }
 
 void splashBeat(Scene& s, Wet kind, const core::Placed& p) {
     s.a.trickBeat += 1;
     s.a.trickTimer = 0.35;
     if (kind == Wet::Bath) {
-        s.r.burst(PartKind::Bubble, 2, s.w.petX, 146 + s.a.trickSink - s.bodyTop, 20, 12);
-        s.r.sfx(Sfx::Bubble, 0.8 + 0.6 * s.r.rngUniform());
-        if (s.a.trickBeat % 3 == 0) s.r.sfx(Sfx::Splash, 1.5);
+        s.sv.burst(PartKind::Bubble, 2, s.w.petX, 146 + s.a.trickSink - s.bodyTop, 20, 12);
+        s.sv.sfx(Sfx::Bubble, 0.8 + 0.6 * s.sv.rngUniform());
+        if (s.a.trickBeat % 3 == 0) s.sv.sfx(Sfx::Splash, 1.5);
     } else {
-        const double x = s.w.petX - 6 + 12 * s.r.rngUniform();
-        addParticle(s.r.fx, {x, p.y - 52.0, 0, 50, 0.9, 0.9, PartKind::Droplet});
-        s.r.sfx(Sfx::Shower, 1.0);
+        const double x = s.w.petX - 6 + 12 * s.sv.rngUniform();
+        addParticle(s.fx, {x, p.y - 52.0, 0, 50, 0.9, 0.9, PartKind::Droplet});
+        s.sv.sfx(Sfx::Shower, 1.0);
     }
-    if (s.r.rngUniform() < 0.3) s.r.sfx(Sfx::Squeak, s.voice);
+    if (s.sv.rngUniform() < 0.3) s.sv.sfx(Sfx::Squeak, s.voice);
 }
 
 void wetInside(Scene& s, Wet kind, const core::Placed& p) {
@@ -323,7 +332,7 @@ bool wetClimbOut(Scene& s, Wet kind, const core::Placed& p) {
     s.a.trickSink = 0;
     s.a.trickDepth = 0;
     s.a.trickHop = 0;
-    if (kind != Wet::Toilet) s.r.burst(PartKind::Sparkle, 5, s.w.petX, 132, 18, 14);
+    if (kind != Wet::Toilet) s.sv.burst(PartKind::Sparkle, 5, s.w.petX, 132, 18, 14);
     return false;
 }
 
@@ -334,7 +343,7 @@ bool wetScene(Scene& s) {
     const double spot = wetSpot(kind, *p);
     switch (s.a.trickPhase) {
         case 0:
-            moveTo(s.r.walk, spot, s.dt, 30);
+            moveTo(s.w, spot, s.dt, 30);
             if (!s.w.walking || s.a.trickTime > 14) {
                 s.a.trickPhase = 1;
                 s.a.trickTime = 0;
@@ -355,7 +364,7 @@ void rollStart(Scene& s) {
     // Never roll into the wall.
     if ((s.w.facingLeft && s.w.petX < 60) || (!s.w.facingLeft && s.w.petX > 260)) s.w.facingLeft = !s.w.facingLeft;
     s.a.trickDir = facing(s.w);
-    s.r.sfx(Sfx::Whoosh, 1.3);
+    s.sv.sfx(Sfx::Whoosh, 1.3);
 }
 
 // Back on the floor after a roll or a jump: a thud and a little dust.
@@ -364,8 +373,8 @@ void land(Scene& s, int phase, double squash, Sfx thud, double pitch, int puffs,
     s.a.trickTime = 0;
     s.a.trickHop = 0;
     s.a.trickSquash = squash;
-    s.r.sfx(thud, pitch);
-    s.r.burst(PartKind::Puff, puffs, s.w.petX, 144, spread, rise);
+    s.sv.sfx(thud, pitch);
+    s.sv.burst(PartKind::Puff, puffs, s.w.petX, 144, spread, rise);
 }
 
 void rollOver(Scene& s) {
@@ -392,7 +401,7 @@ bool roll(Scene& s) {
     if (s.a.trickPhase == 2 && s.a.trickTime > 0.2) {
         s.a.trickPhase = 3;
         giggle(s);
-        s.r.burst(PartKind::Star, 3, s.w.petX, 142 - s.bodyTop, 10, 12);
+        s.sv.burst(PartKind::Star, 3, s.w.petX, 142 - s.bodyTop, 10, 12);
     }
     return s.a.trickTime < 0.9;
 }
@@ -433,7 +442,7 @@ bool longjump(Scene& s) {
                 s.a.trickPhase = 3;
                 s.a.trickTime = 0;
                 s.a.trickSquash = -0.4;
-                s.r.sfx(Sfx::Jump);
+                s.sv.sfx(Sfx::Jump);
             }
             return true;
         case 3: jumpFlight(s); return true;
@@ -441,8 +450,8 @@ bool longjump(Scene& s) {
     }
     if (s.a.trickPhase == 4 && s.a.trickTime > 0.25) {
         s.a.trickPhase = 5;
-        s.r.sfx(Sfx::Success);
-        s.r.burst(PartKind::Star, 4, s.w.petX, 140 - s.bodyTop, 12, 14);
+        s.sv.sfx(Sfx::Success);
+        s.sv.burst(PartKind::Star, 4, s.w.petX, 140 - s.bodyTop, 12, 14);
         s.a.trickHop = 0;
     } else if (s.a.trickPhase == 5) {
         s.a.trickHop = 3 * std::fabs(std::sin(9 * (s.a.trickTime - 0.25)));
@@ -454,16 +463,16 @@ bool longjump(Scene& s) {
 
 void napZ(Scene& s) {
     s.a.trickTimer = 1.3;
-    addParticle(s.r.fx, {s.w.petX + 6 * facing(s.w), 132, 4, -12, 1.8, 1.8, PartKind::SmallZ});
-    if (s.r.rngUniform() < 0.35) s.r.sfx(Sfx::Snore, s.voice);
+    addParticle(s.fx, {s.w.petX + 6 * facing(s.w), 132, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+    if (s.sv.rngUniform() < 0.35) s.sv.sfx(Sfx::Snore, s.voice);
 }
 
 bool floornap(Scene& s) {
     const double side = s.w.facingLeft ? 1.5708 : -1.5708;
     if (s.a.trickPhase == 0) {
         if (s.a.trickBeat == 0) {
-            s.a.trickBeat = static_cast<int>(5 + 4 * s.r.rngUniform());  // nap length, s
-            s.r.sfx(Sfx::Yawn, s.voice);
+            s.a.trickBeat = static_cast<int>(5 + 4 * s.sv.rngUniform());  // nap length, s
+            s.sv.sfx(Sfx::Yawn, s.voice);
         }
         s.a.trickPose = 3;
         s.a.trickTilt = side * std::min(s.a.trickTime / 0.45, 1.0);
@@ -490,16 +499,16 @@ bool floornap(Scene& s) {
     if (s.a.trickPhase == 2 && s.a.trickTime > 0.4) {
         s.a.trickPhase = 3;
         s.a.trickSquash = -0.4;
-        s.r.sfx(Sfx::Yawn, 1.1 * s.voice);
+        s.sv.sfx(Sfx::Yawn, 1.1 * s.voice);
     }
     return s.a.trickTime < 0.9;
 }
 
 void tootCloud(Scene& s) {
-    s.r.sfx(Sfx::Toot, 0.94 + 0.12 * std::fmod(7.31 * s.f.t, 1.0));
+    s.sv.sfx(Sfx::Toot, 0.94 + 0.12 * std::fmod(7.31 * s.f.t, 1.0));
     const double d = s.w.facingLeft ? 9 : -9;  // behind the pet
     for (int i = 0; i < 6; ++i)
-        addParticle(s.r.fx, {s.w.petX + d + 1.5 * (i - 3), 141.0 - i % 3, (0.6 + 0.15 * i) * d, 6.0 + 2 * i, 1.1, 1.1,
+        addParticle(s.fx, {s.w.petX + d + 1.5 * (i - 3), 141.0 - i % 3, (0.6 + 0.15 * i) * d, 6.0 + 2 * i, 1.1, 1.1,
                              PartKind::Puff});
 }
 
@@ -562,12 +571,12 @@ const SurpriseRow* surpriseRow(T trick) {
 
 // The index of the first piece of that id in the room shown, or of a new one
 // put down beside the pet (a throwaway test home may lack it).
-size_t pieceForForced(Room& r, core::Game& game, const char* id) {
+size_t pieceForForced(Animals& animals, const PetWalk& walk, core::Game& game, const char* id) {
     const int found = findRoom(id);
     if (found >= 0) return static_cast<size_t>(found);
     core::Placed p;
     p.id = id;
-    const double x = r.walk.petX;
+    const double x = walk.petX;
     if (std::string(id) == "plant") {
         p.x = x >= 260 ? 300 : static_cast<int>(std::max(20.0, x + 40));
         p.y = 140;
@@ -577,7 +586,7 @@ size_t pieceForForced(Room& r, core::Game& game, const char* id) {
     }
     auto& pieces = game.house[game.here];
     pieces.push_back(p);
-    syncCritters(r.animals, game);
+    syncCritters(animals, game);
     return pieces.size() - 1;
 }
 
@@ -596,10 +605,9 @@ const char* surprisePiece(Trick trick) {
     return row ? row->piece : nullptr;
 }
 
-void startSurprise(Room& room, Trick which, size_t index) {
-    Activity& activity = room.activity;
-    PetWalk& walk = room.walk;
-    stopTrick(room.animals, activity, room.hold);
+void startSurprise(RoomServices& s, Activity& activity, Animals& animals, Household& hold, const PetWalk& walk,
+                   Trick which, size_t index) {
+    stopTrick(animals, activity, hold);
     const auto& pieces = store::game().room();
     activity.actPiece = index;
     activity.act = Act::Surprise;
@@ -613,35 +621,34 @@ void startSurprise(Room& room, Trick which, size_t index) {
     activity.trickPose = 1;
     activity.actArrived = which != Trick::Knock;
     activity.trickDir = walk.facingLeft ? -1 : 1;
-    if (!room.rngSeeded) room.seedRng();
+    if (!s.rngSeeded()) s.seedRng();
 }
 
-bool runSurprise(const RoomFrame& f, Room& room, double dt) {
+bool runSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                 Particles& fx, const App* app, double dt) {
     core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
-    PetWalk& walk = room.walk;
     activity.trickTime += dt;
     activity.trickTimer -= dt;
     walk.walking = false;
     activity.trickSquash *= std::exp(-6 * dt);
     const SurpriseRow* row = surpriseRow(activity.trick);
-    if (!row || !room.app) return false;
-    Scene s{room, activity, walk, f, dt, pitch(pet),
-            gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
-    return row->scene(s);
+    if (!row || !app) return false;
+    Scene scene{s, activity, walk, animals, fx, f, dt, pitch(pet),
+                gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
+    return row->scene(scene);
 }
 
-void forcedSurprise(const RoomFrame& f, Room& room) {
+void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+                    const PetWalk& walk) {
     const core::Pet& pet = f.pet;
-    Activity& activity = room.activity;
-    if (activity.forcedSurpriseDone || room.t < 0.6 || pet.stage == core::Stage::Egg) return;
+    if (activity.forcedSurpriseDone || s.clock() < 0.6 || pet.stage == core::Stage::Egg) return;
     activity.forcedSurpriseDone = true;
     const char* value = sw::current().find("TRICK");
     if (!value) return;
     const Trick which = forcedSurpriseByName(value);
     if (which == Trick::None) return;
     const char* id = surprisePiece(which);
-    startSurprise(room, which, id ? pieceForForced(room, store::game(), id) : 0);
+    startSurprise(s, activity, animals, hold, walk, which, id ? pieceForForced(animals, walk, store::game(), id) : 0);
 }
 
 }  // namespace app

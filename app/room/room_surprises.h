@@ -10,7 +10,12 @@
 
 namespace app {
 
-class Room;
+class App;
+class RoomServices;
+struct Animals;
+struct Household;
+struct Particles;
+struct PetWalk;
 struct RoomFrame;
 
 // One of the thirteen surprises.
@@ -22,10 +27,15 @@ Trick forcedSurpriseByName(std::string_view name);
 const char* surprisePiece(Trick trick);
 
 // Starts a surprise, with the piece at index of the room shown when it needs one.
-void startSurprise(Room& room, Trick trick, size_t index);
-// One frame of the running surprise; false when it is over.
-bool runSurprise(const RoomFrame& f, Room& room, double dt);
+// Whatever trick runs stops first.
+void startSurprise(RoomServices& s, Activity& activity, Animals& animals, Household& hold, const PetWalk& walk,
+                   Trick trick, size_t index);
+// One frame of the running surprise; false when it is over, or at once
+// before the room ran a frame with its shell (app null).
+bool runSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
+                 Particles& fx, const App* app, double dt);
 // Starts the surprise KATUFTLET_TRICK names, once.
-void forcedSurprise(const RoomFrame& f, Room& room);
+void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+                    const PetWalk& walk);
 
 }  // namespace app

@@ -57,7 +57,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
         if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
         if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room) ||
             tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
-            clickFamily(f, room))
+            clickFamily(f, s, room.family, room.hold, room.visit, room.partner, room.signs))
             return true;
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
@@ -176,7 +176,7 @@ bool tapCryingPet(const RoomFrame& f, Room& room) {
     petSize(pet, &w, &h);
     if (!hit(app, static_cast<int>(room.walk.petX) - w / 2 - 2, 144 - h, w + 4, h + 4)) return false;
     RoomServices s = room.services();
-    doCuddle(f, s, room.walk);
+    doCuddle(f, s, room.walk, room.signs, room.activity);
     return true;
 }
 
@@ -303,7 +303,7 @@ bool tapPet(const RoomFrame& f, Room& room) {
     petSize(pet, &w, &h);
     if (!hit(app, static_cast<int>(room.walk.petX) - w / 2, 146 - h, w, h)) return false;
     RoomServices s = room.services();
-    doCuddle(f, s, room.walk);
+    doCuddle(f, s, room.walk, room.signs, room.activity);
     return true;
 }
 

@@ -62,16 +62,20 @@ void Room::update(App& a, double dt) {
     porchUpkeep(f, s, porch, dt);
     pottyTrigger(f, signs);
     if (const std::optional<size_t> toilet = pottyStart(f, signs, activity, walk, hand, care, sowing, hold))
-        startSurprise(*this, Trick::Potty, *toilet);
-    visitorsTick(*this, f, dt);
-    familyTick(f, *this, dt);  // after the partner's own step
+        startSurprise(s, activity, animals, hold, walk, Trick::Potty, *toilet);
+    // The visit, then the partner; the third date moves the suitor in and
+    // garlic breath drives the partner out.
+    if (visitTick(f, s, visit, hold, walk, activity, hand, animals, fx, dt)) moveIn(f, s, partner, hold, walk);
+    if (partnerTick(f, s, partner, hold, walk, lift, dt))
+        partnerLeaves(f, s, family, partner, visit, hold, walk, true);
+    familyTick(f, s, family, hold, walk, dt);  // after the partner's own step
     updateReaction(s, walk, dt);
     walkingDust(f, walk, fx, dt);
     trackTick(f, s, walk, activity, climate, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(f, *this, dt);
-    talkTick(f, *this, dt);
+    talkTick(f, s, family, signs, hold, visit, walk, activity, dt);
     trickGuard(f, activity, animals, hold, hand, care);
     cryingTears(f, signs, walk, fx, dt);
     movePet(f, *this, dt);
@@ -79,12 +83,12 @@ void Room::update(App& a, double dt) {
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) {
         const ForcedStart forced = forcedTrickStart(f, activity, walk, animals);
-        if (forced.surprise != Trick::None) startSurprise(*this, forced.surprise, 0);
+        if (forced.surprise != Trick::None) startSurprise(s, activity, animals, hold, walk, forced.surprise, 0);
         if (forced.act != Act::None) startActivity(activity, animals, hold, signs, hand, f.now, forced.act, forced.piece);
     }
     petCareTick(f, s, stroking, walk, animals, hold, visit, petFreeToStroke(f, walk, activity, hand, signs, care, hold),
                 dt);
-    forcedSurprise(f, *this);
+    forcedSurprise(f, s, activity, animals, hold, walk);
     surpriseScheduler(f, *this, dt);
     now = a.now();  // the animals' clock, also read by the steps after them
     updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
@@ -562,7 +566,8 @@ void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
         room.activity.vomitTimer -= dt;
         if (room.activity.vomitTimer <= 0) {
             room.activity.vomitPending = false;
-            startSurprise(room, Trick::Vomit, 0);
+            RoomServices s = room.services();
+            startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Vomit, 0);
             a.say(i18n::T("surprise.vomit"), 2.2);
         }
         return;
@@ -579,10 +584,10 @@ void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
     const Trick choice = list[s.rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
-        startSurprise(room, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
-    startSurprise(room, choice, 0);
+    startSurprise(s, room.activity, room.animals, room.hold, room.walk, choice, 0);
     if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
     if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
 }

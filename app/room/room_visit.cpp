@@ -7,11 +7,24 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/room/room.h"
-#include "app/room/room_family.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_balls.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lift.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_sleep.h"
+#include "app/room/room_tricks.h"
+#include "app/room/room_walk.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/family.h"
+#include "core/game.h"
 #include "core/items.h"
 #include "core/timemath.h"
 #include "gfx/beds.h"
@@ -28,6 +41,19 @@ namespace {
 
 using sound::Sfx;
 
+// What the visit works on in one frame.
+struct Guest {
+    RoomServices& s;
+    Visit& visit;
+    Household& hold;
+    PetWalk& walk;
+    const Activity& activity;
+    const Handling& hand;
+    Animals& animals;
+    Particles& fx;
+    bool movesIn = false;  // the third date ended this frame: the suitor stays
+};
+
 double frac(double x) { return x - std::floor(x); }
 
 bool switchIs(sw::Word word, const char* value) {
@@ -40,21 +66,21 @@ bool petPresent(const RoomFrame& f) {
     return f.game.here == f.game.petRoom && core::hatchedAlive(f.pet) && !f.pet.asleep && !f.pet.crying;
 }
 
-bool petFree(const Room& room) {
-    return room.activity.act == Act::None && room.walk.reaction == 0 && room.hand.grabKind == 0;
+bool petFree(const Guest& g) {
+    return g.activity.act == Act::None && g.walk.reaction == 0 && g.hand.grabKind == 0;
 }
 
-void react(Room& room, double seconds) {
-    room.walk.reaction = 7;
-    room.walk.reactionT = seconds;
+void react(Guest& g, double seconds) {
+    g.walk.reaction = 7;
+    g.walk.reactionT = seconds;
 }
 
 // The pet's pleased pose when it is doing nothing else.
-void pleased(Room& room, double seconds) {
-    if (room.activity.act == Act::None && room.walk.reaction == 0) react(room, seconds);
+void pleased(Guest& g, double seconds) {
+    if (g.activity.act == Act::None && g.walk.reaction == 0) react(g, seconds);
 }
 
-double unitDraw(Room& room) { return room.rngNext() / 4294967296.0; }
+double unitDraw(Guest& g) { return g.s.rngNext() / 4294967296.0; }
 
 // Closer than this a stopped visitor overlaps the pet; a kiss comes to 11.
 constexpr double kMinApart = 8;
@@ -111,42 +137,42 @@ bool dateDue(const RoomFrame& f, double t) {
     return switchIs("VISIT", "date") || partner.present || frac(0.7071 * t) < 0.6;
 }
 
-void meetSuitor(Room& room, const RoomFrame& f) {
+void meetSuitor(Guest& g, const RoomFrame& f) {
     core::Partner& partner = f.game.partner;
     if (!partner.present) {
         // The generator's first draw is the last argument.
-        const double e = unitDraw(room), c = unitDraw(room), b = unitDraw(room), a = unitDraw(room);
+        const double e = unitDraw(g), c = unitDraw(g), b = unitDraw(g), a = unitDraw(g);
         partner = core::makeSuitor(f.pet.look, a, b, c, e);
     }
-    room.hold.visitorLook = partner.look;
-    room.storeGame();
-    room.sfx(Sfx::Hello, 1.0, 0.5);
+    g.hold.visitorLook = partner.look;
+    g.s.storeGame();
+    g.s.sfx(Sfx::Hello, 1.0, 0.5);
     f.app.say(fmt(i18n::T("date.arrive"), f.pet.name.c_str(), partner.name.c_str()), 3.0);
 }
 
-bool meetParent(Room& room, const RoomFrame& f, double t) {
+bool meetParent(Guest& g, const RoomFrame& f, double t) {
     if (homeParents() < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
     const size_t n = f.game.family.size();
     const uint64_t m = static_cast<uint64_t>(7 * t);
     const size_t k = n <= 2 ? n : 2;
     const size_t idx = n - 1 - static_cast<size_t>(m % k);
-    room.visit.visitingParent = static_cast<int>(idx);
-    room.hold.visitorLook = f.game.family[idx].look;
-    room.sfx(Sfx::Hello, 1.1, 0.4);
+    g.visit.visitingParent = static_cast<int>(idx);
+    g.hold.visitorLook = f.game.family[idx].look;
+    g.s.sfx(Sfx::Hello, 1.1, 0.4);
     f.app.say(fmt(i18n::T("family.visit"), f.game.family[idx].name.c_str()), 3.0);
     return true;
 }
 
-void arrive(Room& room, const RoomFrame& f) {
-    Visit& v = room.visit;
-    Household& h = room.hold;
+void arrive(Guest& g, const RoomFrame& f) {
+    Visit& v = g.visit;
+    Household& h = g.hold;
     const double t = f.t;
     h.visiting = true;
     v.visitorFleeing = v.visitorFainted = false;
     v.visitPhase = 0;
     v.visitTime = v.visitorTimer = 0;
     v.nextVisitIn = std::fmod(61 * t, 600) + 480;
-    clearVisitorPlay(room);
+    clearVisitorPlay(g.visit, g.hold);
     h.visitorTurning = false;
     h.chatTime = 0;
     v.chatStep = -1;
@@ -154,25 +180,24 @@ void arrive(Room& room, const RoomFrame& f) {
     h.visitorLook = friendLook(t);
     h.visitorX = ui::viewOx() + 320 + 10;
     v.visitorTargetX = h.visitorX;
-    RoomServices s = room.services();
-    ringBell(s, room.animals, room.hand, 0);
+    ringBell(g.s, g.animals, g.hand, 0);
     v.visitIsDate = dateDue(f, t);
-    if (!room.rngSeeded) room.seedRng();
+    if (!g.s.rngSeeded()) g.s.seedRng();
     v.visitingParent = -1;
     v.roseGiven = false;
     if (v.visitIsDate)
-        meetSuitor(room, f);
-    else if (!meetParent(room, f, t))
+        meetSuitor(g, f);
+    else if (!meetParent(g, f, t))
         f.app.say(fmt(i18n::T("visit.arrive"), f.pet.name.c_str()), 2.6);
 }
 
-void comeIn(Room& room, const RoomFrame& f, double dt, bool present) {
-    Household& h = room.hold;
-    Visit& v = room.visit;
-    PetWalk& w = room.walk;
+void comeIn(Guest& g, const RoomFrame& f, double dt, bool present) {
+    Household& h = g.hold;
+    Visit& v = g.visit;
+    PetWalk& w = g.walk;
     const double goal = std::clamp(w.petX + (w.petX > 160 ? -18 : 18), 12.0, 308.0);
     h.visitorX = stepToward(h.visitorX, goal, 26 * dt);
-    if (present && petFree(room) && std::fabs(w.petX - h.visitorX) > 40) {
+    if (present && petFree(g) && std::fabs(w.petX - h.visitorX) > 40) {
         w.targetX = std::clamp(w.petX + (w.petX < h.visitorX ? 30 : -30), 14.0, 290.0);
         w.idleTimer = 2;
     }
@@ -181,114 +206,98 @@ void comeIn(Room& room, const RoomFrame& f, double dt, bool present) {
     v.visitTime = 0;
     v.visitorHop = 0.8;
     v.visitorTargetX = h.visitorX;
-    room.sfx(Sfx::Giggle, 1.3);
-    if (present && room.activity.act == Act::None && w.reaction == 0) {
-        react(room, 0.8);
-        room.sfx(Sfx::Giggle, pitch(f.pet), 0.15);
-        room.burst(PartKind::Heart, 3, (w.petX + h.visitorX) / 2, 120, 12, 18);
+    g.s.sfx(Sfx::Giggle, 1.3);
+    if (present && g.activity.act == Act::None && w.reaction == 0) {
+        react(g, 0.8);
+        g.s.sfx(Sfx::Giggle, pitch(f.pet), 0.15);
+        g.s.burst(PartKind::Heart, 3, (w.petX + h.visitorX) / 2, 120, 12, 18);
     }
 }
 
-void flee(Room& room, const RoomFrame& f) {
-    Visit& v = room.visit;
+void flee(Guest& g, const RoomFrame& f) {
+    Visit& v = g.visit;
     logline("INFO", "visitor flees from garlic breath (date, partner cleared)");
     v.visitorFleeing = true;
     v.visitPhase = 2;
     v.visitorHop = 0.5;
-    room.sfx(Sfx::Squeak, 0.8);
-    room.burst(PartKind::Stink, 3, room.hold.visitorX, 126, 8, 6);
+    g.s.sfx(Sfx::Squeak, 0.8);
+    g.s.burst(PartKind::Stink, 3, g.hold.visitorX, 126, 8, 6);
     const std::string name = f.game.partner.name;
     core::breakUp(f.game, f.now);
-    room.storeGame();
+    g.s.storeGame();
     f.app.say(fmt(i18n::T("date.garlic"), name.c_str()), 3.0);
 }
 
-void faint(Room& room, const RoomFrame& f) {
-    Visit& v = room.visit;
+void faint(Guest& g, const RoomFrame& f) {
+    Visit& v = g.visit;
     v.visitorFainted = true;
     v.faintTime = 0;
     v.visitPhase = 1;
-    clearVisitorPlay(room);
-    v.visitorTargetX = room.hold.visitorX;
-    room.sfx(Sfx::Thump, 0.9);
-    room.burst(PartKind::Stink, 3, room.hold.visitorX, 126, 8, 6);
+    clearVisitorPlay(g.visit, g.hold);
+    v.visitorTargetX = g.hold.visitorX;
+    g.s.sfx(Sfx::Thump, 0.9);
+    g.s.burst(PartKind::Stink, 3, g.hold.visitorX, 126, 8, 6);
     f.app.say(fmt(i18n::T("visit.faint"), f.pet.name.c_str()), 2.8);
     logline("INFO", "visitor faints from garlic breath");
 }
 
 // Garlic breath reaches a visitor staying or coming within 60 px.
-void garlicCheck(Room& room, const RoomFrame& f) {
-    const Visit& v = room.visit;
+void garlicCheck(Guest& g, const RoomFrame& f) {
+    const Visit& v = g.visit;
     if (v.visitorFainted || v.visitPhase > 1 || f.now >= f.pet.garlicUntil || !core::hatchedAlive(f.pet)) return;
-    if (v.visitPhase == 0 && std::fabs(room.hold.visitorX - room.walk.petX) > 60) return;
+    if (v.visitPhase == 0 && std::fabs(g.hold.visitorX - g.walk.petX) > 60) return;
     if (v.visitIsDate)
-        flee(room, f);
+        flee(g, f);
     else
-        faint(room, f);
+        faint(g, f);
 }
 
-void lieFainted(Room& room, const RoomFrame& f, double dt) {
-    Visit& v = room.visit;
+void lieFainted(Guest& g, const RoomFrame& f, double dt) {
+    Visit& v = g.visit;
     v.faintTime += dt;
     v.visitorTimer -= dt;
     if (v.visitorTimer <= 0 && v.faintTime < 11) {
         v.visitorTimer = 1.3;
-        addParticle(room.fx, {room.hold.visitorX + 6, 134, 4, -12, 1.8, 1.8, PartKind::SmallZ});
-        if (frac(3.1 * v.faintTime) < 0.4) room.sfx(Sfx::Snore, 1.1);
+        addParticle(g.fx, {g.hold.visitorX + 6, 134, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+        if (frac(3.1 * v.faintTime) < 0.4) g.s.sfx(Sfx::Snore, 1.1);
     }
     if (v.faintTime <= 12) return;
     v.visitorFainted = false;
     v.visitPhase = 2;
     v.visitorHop = 0.8;
-    room.sfx(Sfx::Yawn, 1.1);
+    g.s.sfx(Sfx::Yawn, 1.1);
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
 
-void moveIn(Room& room, const RoomFrame& f) {
-    core::Partner& partner = f.game.partner;
-    Household& h = room.hold;
-    partner.text.clear();
-    partner.movedIn = f.now;
-    h.visiting = false;
-    room.partner.partnerX = room.partner.partnerTargetX = h.visitorX;
-    room.storeGame();
-    room.sfx(Sfx::Win, 1.0);
-    room.sfx(Sfx::Kiss, 1.0, 0.8);
-    room.burst(PartKind::Heart, 10, (room.walk.petX + h.visitorX) / 2, 122, 30, 26);
-    f.app.say(fmt(i18n::T("date.movein"), partner.name.c_str(), f.pet.name.c_str()), 3.5);
-    logline("INFO", "the partner moves in");
-}
-
 // The end of a stay; a date counts, and the third one may end with moving in.
-void endVisit(Room& room, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
-    Visit& v = room.visit;
+void endVisit(Guest& g, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
+    Visit& v = g.visit;
     if (v.visitIsDate) {
         core::Partner& partner = f.game.partner;
         partner.dates += 1;
         partner.lastDate = f.now;
         if (mayMoveIn && partner.dates >= 3) {
-            moveIn(room, f);
+            g.movesIn = true;  // the caller moves the suitor in
             return;
         }
-        room.storeGame();
+        g.s.storeGame();
         v.visitPhase = 2;
-        room.sfx(Sfx::Kiss, 1.0);
-        room.burst(PartKind::Heart, 4, room.hold.visitorX, 122, 10, 16);
+        g.s.sfx(Sfx::Kiss, 1.0);
+        g.s.burst(PartKind::Heart, 4, g.hold.visitorX, 122, 10, 16);
         f.app.say(fmt(i18n::T("date.leave"), partner.name.c_str()), 2.6);
         return;
     }
     v.seeOff = seeOff;
     v.visitPhase = 2;
-    RoomServices s = room.services();
-    ringBell(s, room.animals, room.hand, 0);  // the visitor is picked up
+    ringBell(g.s, g.animals, g.hand, 0);  // the visitor is picked up
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
 
-void chatVoices(Room& room, const RoomFrame& f, double dt) {
-    Household& h = room.hold;
-    Visit& v = room.visit;
+void chatVoices(Guest& g, const RoomFrame& f, double dt) {
+    Household& h = g.hold;
+    Visit& v = g.visit;
     if (h.chatTime <= 0) return;
-    if (room.activity.act != Act::None || h.visitorPlay != 0 || f.pet.asleep || f.pet.crying) {
+    if (g.activity.act != Act::None || h.visitorPlay != 0 || f.pet.asleep || f.pet.crying) {
         h.chatTime = 0;
         return;
     }
@@ -297,44 +306,43 @@ void chatVoices(Room& room, const RoomFrame& f, double dt) {
     if (step != v.chatStep) {
         v.chatStep = step;
         if (step % 2 == 0)
-            room.sfx(Sfx::Babble, 1.25 + 0.1 * (step % 3));
+            g.s.sfx(Sfx::Babble, 1.25 + 0.1 * (step % 3));
         else
-            room.sfx(Sfx::Babble, pitch(f.pet) * (0.95 + 0.08 * (step % 3)));
+            g.s.sfx(Sfx::Babble, pitch(f.pet) * (0.95 + 0.08 * (step % 3)));
     }
-    if (!room.walk.walking) room.walk.facingLeft = h.visitorX < room.walk.petX;
+    if (!g.walk.walking) g.walk.facingLeft = h.visitorX < g.walk.petX;
     if (h.chatTime > 0) return;
     h.chatTime = 0;
     v.visitorHop = 0.8;
-    if (room.walk.reaction == 0) react(room, 0.7);
-    room.sfx(Sfx::Giggle, pitch(f.pet));
+    if (g.walk.reaction == 0) react(g, 0.7);
+    g.s.sfx(Sfx::Giggle, pitch(f.pet));
     v.chatStep = -1;
 }
 
-void kiss(Room& room, const RoomFrame& f) {
-    Household& h = room.hold;
-    PetWalk& w = room.walk;
-    room.visit.visitorHop = 0.8;
-    pleased(room, 0.8);
-    room.burst(PartKind::Heart, 5, (w.petX + h.visitorX) / 2, 120, 16, 20);
-    room.sfx(Sfx::Kiss, 1.0);
-    room.sfx(Sfx::Giggle, pitch(f.pet), 0.3);
-    if (room.activity.act == Act::None) {
+void kiss(Guest& g, const RoomFrame& f) {
+    Household& h = g.hold;
+    PetWalk& w = g.walk;
+    g.visit.visitorHop = 0.8;
+    pleased(g, 0.8);
+    g.s.burst(PartKind::Heart, 5, (w.petX + h.visitorX) / 2, 120, 16, 20);
+    g.s.sfx(Sfx::Kiss, 1.0);
+    g.s.sfx(Sfx::Giggle, pitch(f.pet), 0.3);
+    if (g.activity.act == Act::None) {
         w.targetX = std::clamp(h.visitorX + (h.visitorX > w.petX ? -11 : 11), 14.0, 306.0);
         w.idleTimer = 3;
     }
-    RoomServices s = room.services();
-    creditPlay(s, false);
+    creditPlay(g.s, false);
 }
 
-void cheer(Room& room, const RoomFrame& f) {
-    room.visit.visitorHop = 0.8;
-    pleased(room, 0.8);
-    room.burst(PartKind::Heart, 3, (room.hold.visitorX + room.walk.petX) / 2, 124, 14, 18);
-    room.sfx(Sfx::Giggle, pitch(f.pet));
+void cheer(Guest& g, const RoomFrame& f) {
+    g.visit.visitorHop = 0.8;
+    pleased(g, 0.8);
+    g.s.burst(PartKind::Heart, 3, (g.hold.visitorX + g.walk.petX) / 2, 124, 14, 18);
+    g.s.sfx(Sfx::Giggle, pitch(f.pet));
 }
 
-void tag(Room& room) {
-    const double vx = room.hold.visitorX;
+void tag(Guest& g) {
+    const double vx = g.hold.visitorX;
     const double x = vx + (vx < 160 ? 90 : -90);
     double goal = x, petGoal = std::clamp(x + (x < 160 ? 16 : -16), 14.0, 306.0);
     if (x < 20) {
@@ -344,118 +352,115 @@ void tag(Room& room) {
         goal = 300;
         petGoal = 284;
     }
-    room.visit.visitorTargetX = goal;
-    if (room.activity.act == Act::None) room.walk.targetX = petGoal;
-    room.walk.idleTimer = 4;
-    room.sfx(Sfx::Squeak, 1.4);
+    g.visit.visitorTargetX = goal;
+    if (g.activity.act == Act::None) g.walk.targetX = petGoal;
+    g.walk.idleTimer = 4;
+    g.s.sfx(Sfx::Squeak, 1.4);
 }
 
-void music(Room& room) {
+void music(Guest& g) {
     static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
-    room.notes(room.hold.visitorX, 120, 1);
-    room.notes(room.walk.petX, 120, 1);
-    room.sfx(Sfx::Babble, kTones[room.rngNext() % 6]);
-    room.sfx(Sfx::Babble, 0.9 * kTones[room.rngNext() % 6], 0.3);
+    g.s.notes(g.hold.visitorX, 120, 1);
+    g.s.notes(g.walk.petX, 120, 1);
+    g.s.sfx(Sfx::Babble, kTones[g.s.rngNext() % 6]);
+    g.s.sfx(Sfx::Babble, 0.9 * kTones[g.s.rngNext() % 6], 0.3);
 }
 
-void chat(Room& room, const RoomFrame& f, double t) {
-    Household& h = room.hold;
-    if (room.visit.visitorSitting) {
-        cheer(room, f);
+void chat(Guest& g, const RoomFrame& f, double t) {
+    Household& h = g.hold;
+    if (g.visit.visitorSitting) {
+        cheer(g, f);
         return;
     }
-    room.visit.visitorTargetX = h.visitorX;
+    g.visit.visitorTargetX = h.visitorX;
     h.chatTime = 6;
     h.chatSeed = static_cast<int>(13 * t);
-    if (room.activity.act == Act::None) {
-        room.walk.targetX = std::clamp(h.visitorX + (h.visitorX > room.walk.petX ? -30 : 30), 14.0, 306.0);
-        room.walk.idleTimer = 7;
+    if (g.activity.act == Act::None) {
+        g.walk.targetX = std::clamp(h.visitorX + (h.visitorX > g.walk.petX ? -30 : 30), 14.0, 306.0);
+        g.walk.idleTimer = 7;
     }
 }
 
 // cheer, tag, music, chat.
-void smallPlay(Room& room, const RoomFrame& f, int k) {
+void smallPlay(Guest& g, const RoomFrame& f, int k) {
     switch (k) {
-    case 0: cheer(room, f); break;
-    case 1: tag(room); break;
-    case 2: music(room); break;
-    default: chat(room, f, f.t); break;
+    case 0: cheer(g, f); break;
+    case 1: tag(g); break;
+    case 2: music(g); break;
+    default: chat(g, f, f.t); break;
     }
-    RoomServices s = room.services();
-    creditPlay(s, false);
+    creditPlay(g.s, false);
 }
 
-void pickNext(Room& room, const RoomFrame& f) {
+void pickNext(Guest& g, const RoomFrame& f) {
     const double t = f.t;
-    const bool date = room.visit.visitIsDate;
+    const bool date = g.visit.visitIsDate;
     const int k = static_cast<int>(std::fmod(7.1 * t, 4));
-    if (room.hold.visitorPlay != 0) {
-        RoomServices s = room.services();
-    creditPlay(s, false);
+    if (g.hold.visitorPlay != 0) {
+        creditPlay(g.s, false);
     } else if (switchIs("VISITPLAY", "chat")) {
         if (date && frac(3.7 * t) < 0.45)
-            kiss(room, f);
+            kiss(g, f);
         else
-            smallPlay(room, f, 3);
+            smallPlay(g, f, 3);
     } else if (date) {
         if (frac(3.7 * t) < 0.45)
-            kiss(room, f);
+            kiss(g, f);
         else
-            smallPlay(room, f, k);
-    } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(room, f)) {
-        RoomServices s = room.services();
-    creditPlay(s, false);
+            smallPlay(g, f, k);
+    } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(f, g.s, g.visit, g.hold, g.animals, g.hand, g.activity)) {
+        creditPlay(g.s, false);
     } else {
-        smallPlay(room, f, k);
+        smallPlay(g, f, k);
     }
 }
 
-void stay(Room& room, const RoomFrame& f, double dt, bool present) {
-    Visit& v = room.visit;
-    Household& h = room.hold;
+void stay(Guest& g, const RoomFrame& f, double dt, bool present) {
+    Visit& v = g.visit;
+    Household& h = g.hold;
     if (!present) {
         // The pet fell asleep, cries or is gone: the visit ends at once.
-        endVisit(room, f, false, false);
+        endVisit(g, f, false, false);
         return;
     }
     if (v.visitTime > 180) {
-        endVisit(room, f, true, true);
+        endVisit(g, f, true, true);
         return;
     }
-    chatVoices(room, f, dt);
+    chatVoices(g, f, dt);
     v.visitorTimer -= dt;
     if (v.visitorTimer <= 0) {
         v.visitorTimer = std::fmod(3.3 * f.t, 3) + 5;
-        pickNext(room, f);
+        pickNext(g, f);
     }
     if (h.visitorPlay != 0) {
-        visitorPlayStep(room, f, dt);
+        visitorPlayStep(f, g.s, g.visit, g.hold, g.walk, g.activity, g.hand, g.animals, g.fx, dt);
         return;
     }
     h.visitorX = stepToward(h.visitorX, v.visitorTargetX, 34 * dt);
-    const double petX = room.walk.petX;
+    const double petX = g.walk.petX;
     const double apart = std::fabs(h.visitorX - petX);
     // Standing on the pet, the two read as one: step aside as well.
     if (std::fabs(h.visitorX - v.visitorTargetX) <= 1 && (apart > 26 || apart < kMinApart))
         v.visitorTargetX = besidePet(petX, h.visitorX);
 }
 
-void leave(Room& room, const RoomFrame& f, double dt, bool present) {
-    Visit& v = room.visit;
-    Household& h = room.hold;
-    PetWalk& w = room.walk;
-    clearVisitorPlay(room);
+void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
+    Visit& v = g.visit;
+    Household& h = g.hold;
+    PetWalk& w = g.walk;
+    clearVisitorPlay(g.visit, g.hold);
     h.chatTime = 0;
     if (v.visitorFleeing) {
         h.visitorX += 64 * dt;
         v.fleeDustTimer -= dt;
         if (v.fleeDustTimer <= 0) {
             v.fleeDustTimer = 0.2;
-            addParticle(room.fx, {h.visitorX - 5, 145, -5, -3, 0.4, 0.4, PartKind::Puff});
+            addParticle(g.fx, {h.visitorX - 5, 145, -5, -3, 0.4, 0.4, PartKind::Puff});
         }
     } else {
         h.visitorX += 30 * dt;
-        if (v.seeOff && present && petFree(room)) {
+        if (v.seeOff && present && petFree(g)) {
             w.targetX = std::clamp(h.visitorX - 22, 14.0, 294.0);
             w.idleTimer = 2.5;
         }
@@ -463,30 +468,29 @@ void leave(Room& room, const RoomFrame& f, double dt, bool present) {
             // The pet waves goodbye at the door.
             v.seeOff = false;
             w.facingLeft = false;
-            react(room, 0.7);
-            room.sfx(Sfx::Babble, pitch(f.pet));
-            room.burst(PartKind::Heart, 1, w.petX + 6, 116, 4, 14);
+            react(g, 0.7);
+            g.s.sfx(Sfx::Babble, pitch(f.pet));
+            g.s.burst(PartKind::Heart, 1, w.petX + 6, 116, 4, 14);
         }
     }
     if (h.visitorX > ui::viewOx() + 320 + 12) h.visiting = false;
 }
 
 // The partner's sleeping place beside the pet.
-double sleepSpot(const Room& room) {
+double sleepSpot(const PetWalk& walk) {
     double x;
     const core::Placed* bed = sleepPlaced();
     if (bed && bed->id == "bed_double") {
         x = gfx::bedSpotX(bed->id, bed->x, bed->flip, 1);
     } else {
         const int b = basketX();
-        x = b == -1 ? room.walk.petX + 18 : b + 30;
+        x = b == -1 ? walk.petX + 18 : b + 30;
     }
     return std::clamp(x, 14.0, 306.0);
 }
 
-void partnerStroll(Room& room, const RoomFrame& f, double dt) {
-    PartnerHome& p = room.partner;
-    const double t = f.t, petX = room.walk.petX;
+void partnerStroll(const RoomFrame& f, RoomServices& s, PartnerHome& p, const PetWalk& walk, double dt) {
+    const double t = f.t, petX = walk.petX;
     p.partnerWalkTimer -= dt;
     if (p.partnerWalkTimer <= 0) {
         p.partnerWalkTimer = std::fmod(1.618 * t, 4) + 3;
@@ -497,14 +501,14 @@ void partnerStroll(Room& room, const RoomFrame& f, double dt) {
     if (p.partnerKissTimer <= 0 && std::fabs(p.partnerX - petX) <= 40) {
         p.partnerHop = 0.8;
         p.partnerKissTimer = std::fmod(7.3 * t, 10) + 10;
-        room.burst(PartKind::Heart, 2, (petX + p.partnerX) / 2, 120, 10, 14);
-        room.sfx(Sfx::Kiss, 1.0);
+        s.burst(PartKind::Heart, 2, (petX + p.partnerX) / 2, 120, 10, 14);
+        s.sfx(Sfx::Kiss, 1.0);
     }
 }
 
-bool garlicDrivesPartnerOut(const Room& room, const RoomFrame& f) {
-    return f.now < f.pet.garlicUntil && core::hatchedAlive(f.pet) && !room.hold.visiting &&
-           !room.hold.nestAskOpen && !liftRide(room.lift) && !liftRideEnd(room.lift) && !room.hold.partnerOnSeesaw;
+bool garlicDrivesPartnerOut(const RoomFrame& f, const Household& hold, const Lift& lift) {
+    return f.now < f.pet.garlicUntil && core::hatchedAlive(f.pet) && !hold.visiting && !hold.nestAskOpen &&
+           !liftRide(lift) && !liftRideEnd(lift) && !hold.partnerOnSeesaw;
 }
 
 double hopHeight(double h, double f) { return std::sin(h / 0.8 * 3.14159) * f; }
@@ -525,21 +529,21 @@ void walking(gfx::TuftletPose& pose, double x, double bob) {
     pose.walkPhase = 0.55 * x;
 }
 
-void drawPartner(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
-    const PartnerHome& p = room.partner;
+void drawPartner(const PartnerHome& p, const Household& hold, const PetWalk& walk, const Activity& activity,
+                 const Lift& lift, App& app, gfx::Canvas& c, const core::Game& game) {
     const core::Pet& pet = game.pet;
-    if (p.partnerX < 0 || game.partner.movedIn == 0 || liftRide(room.lift)) return;
+    if (p.partnerX < 0 || game.partner.movedIn == 0 || liftRide(lift)) return;
     const bool asleep = pet.asleep;
     const int mood = asleep ? static_cast<int>(gfx::Mood::Asleep)
                      : p.partnerHop > 0 ? static_cast<int>(gfx::Mood::Love)
                                         : static_cast<int>(gfx::Mood::Happy);
     gfx::TuftletPose pose =
         figure(game.partner.look, pet.stage == core::Stage::Senior ? 5 : 4, mood, app.t + 2.9);
-    const double petX = room.walk.petX;
+    const double petX = walk.petX;
     pose.facingLeft = p.partnerX > petX;
     int y = 146;
-    if (room.hold.partnerOnSeesaw) {
-        y = 146 + static_cast<int>(std::lround(room.activity.trickSink - room.hold.partnerSeesawHop));
+    if (hold.partnerOnSeesaw) {
+        y = 146 + static_cast<int>(std::lround(activity.trickSink - hold.partnerSeesawHop));
     } else if (p.partnerHop > 0) {
         pose.hop = hopHeight(p.partnerHop, 0.6);
     } else if (std::fabs(p.partnerX - p.partnerTargetX) > 1) {
@@ -556,13 +560,12 @@ void drawPartner(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
     gfx::drawTuftlet(c, static_cast<int>(std::lround(p.partnerX)), y, pose);
 }
 
-void drawGuest(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
-    const Household& h = room.hold;
-    const Visit& v = room.visit;
+void drawGuest(RoomDrawing& drawing, const Visit& v, const Household& h, const PetWalk& walk, App& app, gfx::Canvas& c,
+               const core::Game& game) {
     if (!h.visiting || game.petRoom != game.here || v.visitorHidden) return;
     gfx::TuftletPose pose =
-        figure(h.visitorLook, visitorStage(room, game), static_cast<int>(gfx::Mood::Happy), app.t + 1.7);
-    const double x = h.visitorX, petX = room.walk.petX;
+        figure(h.visitorLook, visitorStage(v, game), static_cast<int>(gfx::Mood::Happy), app.t + 1.7);
+    const double x = h.visitorX, petX = walk.petX;
     const double bob = std::fabs(std::sin(7 * app.t)) * 0.08;
     if (v.visitPhase == 2) {
         pose.facingLeft = false;
@@ -590,7 +593,7 @@ void drawGuest(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
         pose.hop = 0;
         pose.walkPhase = -1;
         const double turn = std::min(v.faintTime / 0.35, 1.0) * 1.5708;
-        drawTurned(room.drawing, c, pose, ix, 146, pose.facingLeft ? turn : -turn);
+        drawTurned(drawing, c, pose, ix, 146, pose.facingLeft ? turn : -turn);
         return;
     }
     gfx::drawTuftlet(c, ix, 146 - static_cast<int>(std::lround(v.visitorLift)), pose);
@@ -598,71 +601,82 @@ void drawGuest(Room& room, App& app, gfx::Canvas& c, const core::Game& game) {
 
 }  // namespace
 
-void visitTick(Room& room, const RoomFrame& f, double dt) {
-    Visit& v = room.visit;
-    Household& h = room.hold;
+bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, Household& h, PetWalk& walk, const Activity& activity,
+               const Handling& hand, Animals& animals, Particles& fx, double dt) {
+    Guest g{s, v, h, walk, activity, hand, animals, fx};
     readSwitches(v, f);
     const bool present = petPresent(f);
     v.visitorHop = std::max(0.0, v.visitorHop - dt);
     if (!h.visiting) {
-        if (!present) return;
+        if (!present) return false;
         v.nextVisitIn -= dt;
-        if (v.nextVisitIn <= 0) arrive(room, f);
-        return;
+        if (v.nextVisitIn <= 0) arrive(g, f);
+        return false;
     }
     if (f.game.petRoom != f.game.here) {
         // The visit waits off screen until the pet's room is shown again.
         h.visitorX = 330;
-        return;
+        return false;
     }
     v.visitTime += dt;
-    if (v.visitPhase == 0 && !v.visitorFainted) comeIn(room, f, dt, present);
-    garlicCheck(room, f);
+    if (v.visitPhase == 0 && !v.visitorFainted) comeIn(g, f, dt, present);
+    garlicCheck(g, f);
     if (v.visitorFainted) {
-        lieFainted(room, f, dt);
-        return;
+        lieFainted(g, f, dt);
+        return false;
     }
     if (v.visitPhase == 1)
-        stay(room, f, dt, present);
+        stay(g, f, dt, present);
     else if (v.visitPhase == 2)
-        leave(room, f, dt, present);
+        leave(g, f, dt, present);
+    return g.movesIn;
 }
 
-void partnerTick(Room& room, const RoomFrame& f, double dt) {
-    PartnerHome& p = room.partner;
+void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Household& h, const PetWalk& walk) {
+    core::Partner& partner = f.game.partner;
+    partner.text.clear();
+    partner.movedIn = f.now;
+    h.visiting = false;
+    home.partnerX = home.partnerTargetX = h.visitorX;
+    s.storeGame();
+    s.sfx(Sfx::Win, 1.0);
+    s.sfx(Sfx::Kiss, 1.0, 0.8);
+    s.burst(PartKind::Heart, 10, (walk.petX + h.visitorX) / 2, 122, 30, 26);
+    f.app.say(fmt(i18n::T("date.movein"), partner.name.c_str(), f.pet.name.c_str()), 3.5);
+    logline("INFO", "the partner moves in");
+}
+
+bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Household& hold, const PetWalk& walk,
+                 const Lift& lift, double dt) {
     if (f.game.partner.movedIn == 0 || f.game.petRoom != f.game.here || !core::hatchedAlive(f.pet)) {
         p.partnerX = -1;
-        return;
+        return false;
     }
     const bool asleep = f.pet.asleep;
-    const double spot = asleep ? sleepSpot(room) : 0;
-    if (room.hold.partnerOnSeesaw) return;
-    const double petX = room.walk.petX;
+    const double spot = asleep ? sleepSpot(walk) : 0;
+    if (hold.partnerOnSeesaw) return false;
+    const double petX = walk.petX;
     if (p.partnerX < 0)
         p.partnerX = p.partnerTargetX = asleep ? spot : std::clamp(petX + (petX > 160 ? -22 : 22), 14.0, 306.0);
     p.partnerHop = std::max(0.0, p.partnerHop - dt);
     if (asleep)
         p.partnerTargetX = spot;
     else
-        partnerStroll(room, f, dt);
+        partnerStroll(f, s, p, walk, dt);
     p.partnerX = stepToward(p.partnerX, p.partnerTargetX, 20 * dt);
-    if (garlicDrivesPartnerOut(room, f)) partnerLeaves(f, room, true);
+    return garlicDrivesPartnerOut(f, hold, lift);
 }
 
-void visitorsTick(Room& room, RoomFrame f, double dt) {
-    visitTick(room, f, dt);
-    partnerTick(room, f, dt);
-}
-
-void drawVisitor(Room& room, App& app, gfx::Canvas& c) {
+void drawVisitor(RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner, const Household& hold,
+                 const PetWalk& walk, const Activity& activity, const Lift& lift, App& app, gfx::Canvas& c) {
     const core::Game& game = store::game();
-    drawPartner(room, app, c, game);
-    drawGuest(room, app, c, game);
+    drawPartner(partner, hold, walk, activity, lift, app, c, game);
+    drawGuest(drawing, visit, hold, walk, app, c, game);
 }
 
-int visitorStage(const Room& room, const core::Game& game) {
-    if (room.visit.visitIsDate) return 4;
-    const int i = room.visit.visitingParent;
+int visitorStage(const Visit& visit, const core::Game& game) {
+    if (visit.visitIsDate) return 4;
+    const int i = visit.visitingParent;
     if (i < 0) return 3;
     if (static_cast<size_t>(i) >= game.family.size()) return 4;
     return game.family[static_cast<size_t>(i)].stageReached >= 5 ? 5 : 4;
@@ -673,11 +687,11 @@ double stepToward(double x, double goal, double step) {
     return x + (goal > x ? step : -step);
 }
 
-void clearVisitorPlay(Room& room) {
-    room.hold.visitorPlay = 0;
-    room.visit.visitorHidden = false;
-    room.visit.visitorLift = 0;
-    room.visit.visitorSitting = false;
+void clearVisitorPlay(Visit& visit, Household& hold) {
+    hold.visitorPlay = 0;
+    visit.visitorHidden = false;
+    visit.visitorLift = 0;
+    visit.visitorSitting = false;
 }
 
 const char* visitPlayName(int kind) {

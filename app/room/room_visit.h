@@ -13,8 +13,16 @@ namespace gfx { struct Canvas; }
 namespace app {
 
 class App;
-class Room;
+class RoomServices;
+struct Activity;
+struct Animals;
 struct Crit;
+struct Handling;
+struct Household;
+struct Lift;
+struct Particles;
+struct PetWalk;
+struct RoomDrawing;
 struct RoomFrame;
 
 struct Visit {
@@ -54,29 +62,38 @@ struct PartnerHome {
 // x moved toward goal by at most step.
 double stepToward(double x, double goal, double step);
 // Ends whatever the visitor plays with: no play, not hidden, on the floor.
-void clearVisitorPlay(Room& room);
+void clearVisitorPlay(Visit& visit, Household& hold);
 
 // The visit's names of the play kinds 1..7.
 const char* visitPlayName(int kind);
 
-// The visit, then the partner: one frame of both.
-void visitorsTick(Room& room, RoomFrame f, double dt);
 // One frame of the visit: the countdown to the bell, the arrival, coming in,
-// staying with its chat and plays, fainting and leaving.
-void visitTick(Room& room, const RoomFrame& f, double dt);
-// One frame of the partner living in the house; runs after visitTick.
-void partnerTick(Room& room, const RoomFrame& f, double dt);
+// staying with its chat and plays, fainting and leaving. True when the third
+// date ended this frame: the caller moves the suitor in (moveIn) at once.
+bool visitTick(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, PetWalk& walk, const Activity& activity,
+               const Handling& hand, Animals& animals, Particles& fx, double dt);
+// The suitor stays as the partner living in the house.
+void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Household& hold, const PetWalk& walk);
+// One frame of the partner living in the house; runs after visitTick. True
+// when garlic breath drives the partner out: the caller sends it away
+// (partnerLeaves) at once.
+bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& home, const Household& hold, const PetWalk& walk,
+                 const Lift& lift, double dt);
 // The visitor's drawn stage: a teen friend, an adult suitor, a parent as old as it grew.
-int visitorStage(const Room& room, const core::Game& game);
+int visitorStage(const Visit& visit, const core::Game& game);
 // The partner, then the visitor, standing on the floor line.
-void drawVisitor(Room& room, App& app, gfx::Canvas& canvas);
+void drawVisitor(RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner, const Household& hold,
+                 const PetWalk& walk, const Activity& activity, const Lift& lift, App& app, gfx::Canvas& canvas);
 
 // Chooses and starts what the staying visitor plays with; false when the
 // room offers nothing.
-bool pickVisitorPlay(Room& room, const RoomFrame& f);
+bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, Animals& animals,
+                     const Handling& hand, const Activity& activity);
 // One frame of the running play; moves the visitor.
-void visitorPlayStep(Room& room, const RoomFrame& f, double dt);
+void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, PetWalk& walk,
+                     const Activity& activity, const Handling& hand, Animals& animals, Particles& fx, double dt);
 // One frame of the visitor's own turn with a toy; true when it is over.
-bool visitorTurn(Room& room, core::Placed& piece, Crit& crit, double halfW, double dt);
+bool visitorTurn(RoomServices& s, Visit& visit, Household& hold, Particles& fx, core::Placed& piece, Crit& crit,
+                 double halfW, double dt);
 
 }  // namespace app

@@ -7,11 +7,23 @@
 #include <utility>
 #include <vector>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_bridges.h"
+#include "app/room/room_balls.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_mishap.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
 #include "app/room/room_visit.h"
+#include "app/room/room_walk.h"
 #include "app/switches.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/livestock.h"
 #include "core/shelves.h"
 #include "i18n/i18n.h"
@@ -26,26 +38,44 @@ using sound::Sfx;
 
 enum PlayKind { kBall = 1, kHide = 2, kPetAnimal = 3, kToy = 4, kGym = 5, kToilet = 6, kSit = 7 };
 
+// What the visitor's own turn with a toy works on.
+struct Turn {
+    RoomServices& s;
+    Visit& visit;
+    Household& hold;
+    Particles& fx;
+};
+
+// What a play with a piece works on in one frame: the turn's parts, the pet
+// it may draw in, and the room's pieces come alive.
+struct Play : Turn {
+    PetWalk& walk;
+    const Activity& activity;
+    const Handling& hand;
+    Animals& animals;
+};
+
+bool turn(Turn& pl, core::Placed& piece, Crit& crit, double halfW, double dt);
+
 // "Whenever c passes a multiple of p" within this frame.
 bool beat(double c, double p, double dt) { return std::fmod(c, p) < dt; }
 
 // Sets where the visitor goes and walks it there; true once it stands there.
-bool reach(Room& room, double x, double dt) {
-    Visit& v = room.visit;
+bool reach(Turn& pl, double x, double dt) {
+    Visit& v = pl.visit;
     v.visitorTargetX = std::clamp(x, 12.0, 308.0);
-    room.hold.visitorX = stepToward(room.hold.visitorX, v.visitorTargetX, 34 * dt);
-    return std::fabs(room.hold.visitorX - v.visitorTargetX) <= 2;
+    pl.hold.visitorX = stepToward(pl.hold.visitorX, v.visitorTargetX, 34 * dt);
+    return std::fabs(pl.hold.visitorX - v.visitorTargetX) <= 2;
 }
 
-void endPlay(Room& room) {
-    RoomServices s = room.services();
-    creditPlay(s, false);
-    room.hold.visitorPlay = 0;
+void endPlay(Turn& pl) {
+    creditPlay(pl.s, false);
+    pl.hold.visitorPlay = 0;
 }
 
 // A piece that fits a shelf and lies up high, out of the visitor's reach.
-bool highUp(const Room& room, const core::Placed& p, size_t j) {
-    return core::fitsShelf(p.id) && p.y <= 125 && room.hand.carried != static_cast<int>(j);
+bool highUp(const Handling& hand, const core::Placed& p, size_t j) {
+    return core::fitsShelf(p.id) && p.y <= 125 && hand.carried != static_cast<int>(j);
 }
 
 bool hidingPlace(const std::string& id) {
@@ -60,12 +90,12 @@ double bowlX(const core::Placed& toilet) { return toilet.x + (toilet.flip ? 2 : 
 
 using Candidates = std::vector<std::pair<int, size_t>>;
 
-void addCandidates(const Room& room, const std::vector<core::Placed>& pieces, size_t j, core::Stage stage,
+void addCandidates(const Handling& hand, const std::vector<core::Placed>& pieces, size_t j, core::Stage stage,
                    Candidates& out) {
     const core::Placed& p = pieces[j];
     const std::string& id = p.id;
     if (id == "ball") {
-        if (p.state == 0 && !highUp(room, p, j)) out.insert(out.end(), 2, {kBall, j});
+        if (p.state == 0 && !highUp(hand, p, j)) out.insert(out.end(), 2, {kBall, j});
         return;
     }
     if (core::isGym(id)) {
@@ -82,7 +112,7 @@ void addCandidates(const Room& room, const std::vector<core::Placed>& pieces, si
         if (!core::isLivestock(id)) out.push_back({kPetAnimal, j});
         return;
     }
-    if (core::isToy(id) && !highUp(room, p, j) && !(core::isHobby(id) && !hobbyOk(stage, id))) {
+    if (core::isToy(id) && !highUp(hand, p, j) && !(core::isHobby(id) && !hobbyOk(stage, id))) {
         out.push_back({kToy, j});
         return;
     }
@@ -95,97 +125,91 @@ void addCandidates(const Room& room, const std::vector<core::Placed>& pieces, si
 
 // The pet joins the chosen play where it can; false only when nothing is
 // started for a gym piece and the play goes on alone.
-void petJoins(Room& room, const core::Pet& pet, int kind, size_t j, const std::string& id) {
+void petJoins(RoomServices& s, const Activity& activity, const core::Pet& pet, int kind, size_t j,
+              const std::string& id) {
     if (pet.sick || pet.energy < 15) return;
-    if ((kind == kToy || kind == kGym) && room.activity.act != Act::None) return;
-    if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id)))
-        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand,
-                      room.app ? room.app->now() : room.now, Act::Play, j);
+    if ((kind == kToy || kind == kGym) && activity.act != Act::None) return;
+    if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id))) startActivity(bridgeRoom(s), Act::Play, j);
 }
 
-void kickBall(Room& room, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, double s, bool canJoin) {
+void kickBall(Play& pl, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, double s, bool canJoin) {
     ball.vz = 50;
     ball.z = std::max(1.0, ball.z);
     ball.vx = -(std::fmod(37 * f.t, 40) + 80) * s;
-    room.visit.visitorHop = 0.5;
-    room.sfx(Sfx::Bump, 1.5);
-    room.sfx(Sfx::Giggle, 1.3, 0.1);
-    room.burst(PartKind::Star, 2, ball.x, piece.y - 8, 6, 12);
-    if (!room.rngSeeded) room.seedRng();
+    pl.visit.visitorHop = 0.5;
+    pl.s.sfx(Sfx::Bump, 1.5);
+    pl.s.sfx(Sfx::Giggle, 1.3, 0.1);
+    pl.s.burst(PartKind::Star, 2, ball.x, piece.y - 8, 6, 12);
+    if (!pl.s.rngSeeded()) pl.s.seedRng();
     // A wild kick may land the ball in the toilet or on an animal; then the
     // pet has nothing to chase.
-    RoomServices rs = room.services();
-    const bool mishap = mishapKick(rs, room.activity, room.animals, room.hand, f.pet, j, static_cast<int>(-s), true);
-    if (!mishap && room.activity.act == Act::None && canJoin)
-        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, j);
-    endPlay(room);
+    const bool mishap = mishapKick(bridgeRoom(pl.s), f.pet, j, static_cast<int>(-s), true);
+    if (!mishap && pl.activity.act == Act::None && canJoin) startActivity(bridgeRoom(pl.s), Act::Ball, j);
+    endPlay(pl);
 }
 
-void playBall(Room& room, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, bool canJoin,
+void playBall(Play& pl, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, bool canJoin,
               double dt) {
-    const double s = ball.x > room.walk.petX ? 1 : -1;
-    if (!reach(room, ball.x + 7 * s, dt)) return;
+    const double s = ball.x > pl.walk.petX ? 1 : -1;
+    if (!reach(pl, ball.x + 7 * s, dt)) return;
     // A rolling or flying ball is not kicked: the visitor waits beside it.
-    if (std::fabs(ball.vx) < 20 && ball.z < 1) kickBall(room, f, j, piece, ball, s, canJoin);
+    if (std::fabs(ball.vx) < 20 && ball.z < 1) kickBall(pl, f, j, piece, ball, s, canJoin);
 }
 
-void foundHider(Room& room, const RoomFrame& f, double px, double halfW) {
-    Visit& v = room.visit;
+void foundHider(Play& pl, const RoomFrame& f, double px, double halfW) {
+    Visit& v = pl.visit;
     v.visitorHidden = false;
     v.visitorHop = 0.8;
-    v.visitorTargetX = std::clamp(px + (px > room.walk.petX ? halfW + 4 : -(halfW + 4)), 12.0, 308.0);
-    if (room.activity.act == Act::None && room.walk.reaction == 0) {
-        room.walk.reaction = 7;
-        room.walk.reactionT = 0.8;
+    v.visitorTargetX = std::clamp(px + (px > pl.walk.petX ? halfW + 4 : -(halfW + 4)), 12.0, 308.0);
+    if (pl.activity.act == Act::None && pl.walk.reaction == 0) {
+        pl.walk.reaction = 7;
+        pl.walk.reactionT = 0.8;
     }
-    room.sfx(Sfx::Giggle, pitch(f.pet));
-    room.sfx(Sfx::Success, 1.0, 0.2);
-    room.burst(PartKind::Heart, 4, px, 120, 16, 18);
-    endPlay(room);
+    pl.s.sfx(Sfx::Giggle, pitch(f.pet));
+    pl.s.sfx(Sfx::Success, 1.0, 0.2);
+    pl.s.burst(PartKind::Heart, 4, px, 120, 16, 18);
+    endPlay(pl);
 }
 
-void playHide(Room& room, const RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
-    Visit& v = room.visit;
+void playHide(Play& pl, const RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
+    Visit& v = pl.visit;
     const double px = piece.x;
     if (!v.visitorHidden) {
-        if (!reach(room, px, dt)) return;
+        if (!reach(pl, px, dt)) return;
         v.visitorHidden = true;
         v.visitorPlayTime = 0;
         f.app.say(fmt(i18n::T("visit.hide"), f.pet.name.c_str()), 2.0);
         return;
     }
-    PetWalk& w = room.walk;
-    if (room.activity.act == Act::None) {
+    PetWalk& w = pl.walk;
+    if (pl.activity.act == Act::None) {
         w.targetX = std::clamp(px + (w.petX < px ? -(halfW + 8) : halfW + 8), 14.0, 306.0);
         w.idleTimer = 2;
     }
-    if (beat(v.visitorPlayTime, 2.2, dt)) room.sfx(Sfx::Giggle, 1.6);
+    if (beat(v.visitorPlayTime, 2.2, dt)) pl.s.sfx(Sfx::Giggle, 1.6);
     const bool near = std::fabs(w.petX - px) <= halfW + 12;
-    if ((v.visitorPlayTime > 2 && near) || v.visitorPlayTime > 9) foundHider(room, f, px, halfW);
+    if ((v.visitorPlayTime > 2 && near) || v.visitorPlayTime > 9) foundHider(pl, f, px, halfW);
 }
 
-void playAnimal(Room& room, size_t j, const core::Placed& piece, Crit& animal, bool canJoin, double dt) {
+void playAnimal(Play& pl, size_t j, const core::Placed& piece, Crit& animal, bool canJoin, double dt) {
     const double ax = animal.x;
-    if (!reach(room, ax + (room.hold.visitorX < ax ? -12 : 12), dt)) return;
+    if (!reach(pl, ax + (pl.hold.visitorX < ax ? -12 : 12), dt)) return;
     animal.hop = 1.2;
-    RoomServices s = room.services();
-    critterSound(s, piece.id);
-    room.visit.visitorHop = 0.5;
-    room.burst(PartKind::Heart, 3, ax, piece.y - 18, 10, 14);
-    if (room.activity.act == Act::None && canJoin)
-        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand,
-                      room.app ? room.app->now() : room.now, Act::Animal, j);
-    endPlay(room);
+    critterSound(pl.s, piece.id);
+    pl.visit.visitorHop = 0.5;
+    pl.s.burst(PartKind::Heart, 3, ax, piece.y - 18, 10, 14);
+    if (pl.activity.act == Act::None && canJoin) startActivity(bridgeRoom(pl.s), Act::Animal, j);
+    endPlay(pl);
 }
 
 bool takesTurn(const std::string& id) {
     return id == "duck_toy" || id == "spintop" || id == "doll" || id == "dollhouse" || id == "vanity";
 }
 
-void playToy(Room& room, size_t j, core::Placed& piece, Crit& toy, double halfW, double dt) {
-    Visit& v = room.visit;
-    Household& h = room.hold;
-    const Activity& a = room.activity;
+void playToy(Play& pl, size_t j, core::Placed& piece, Crit& toy, double halfW, double dt) {
+    Visit& v = pl.visit;
+    Household& h = pl.hold;
+    const Activity& a = pl.activity;
     const double px = piece.x;
     if (a.trick == Trick::Seesaw && a.actPiece == j && a.act != Act::None) {
         // The other end of the seesaw the pet is riding.
@@ -195,23 +219,23 @@ void playToy(Room& room, size_t j, core::Placed& piece, Crit& toy, double halfW,
         return;
     }
     if (h.visitorTurning) {
-        if (!room.hand.editMode && visitorTurn(room, piece, toy, halfW, dt)) {
+        if (!pl.hand.editMode && turn(pl, piece, toy, halfW, dt)) {
             h.visitorTurning = false;
-            endPlay(room);
+            endPlay(pl);
         }
         return;
     }
     v.visitorLift = 0;
-    if (reach(room, px + (halfW + 10) * (px > room.walk.petX ? 1 : -1), dt) && beat(v.visitorPlayTime, 0.9, dt)) {
+    if (reach(pl, px + (halfW + 10) * (px > pl.walk.petX ? 1 : -1), dt) && beat(v.visitorPlayTime, 0.9, dt)) {
         v.visitorHop = 0.6;
         if (std::fmod(v.visitorPlayTime, 1.8) < 0.9)
-            room.sfx(Sfx::Giggle, 1.3);
+            pl.s.sfx(Sfx::Giggle, 1.3);
         else
-            room.notes(h.visitorX, 120, 1);
+            pl.s.notes(h.visitorX, 120, 1);
     }
     if (v.visitorPlayTime <= 2 || a.act != Act::None) return;
     if (!takesTurn(piece.id)) {
-        endPlay(room);
+        endPlay(pl);
         return;
     }
     h.visitorTurning = true;
@@ -220,79 +244,78 @@ void playToy(Room& room, size_t j, core::Placed& piece, Crit& toy, double halfW,
     v.visitorPlayTime = 2;
 }
 
-void playGym(Room& room, const RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
-    Visit& v = room.visit;
-    const double s = piece.x > room.walk.petX ? 1 : -1;
+void playGym(Play& pl, const RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
+    Visit& v = pl.visit;
+    const double s = piece.x > pl.walk.petX ? 1 : -1;
     const double c = v.visitorPlayTime;
     const bool petMay = hobbyOk(f.pet.stage, piece.id);
-    if (reach(room, piece.x + (halfW + 12) * s, dt) && beat(c, 0.8, dt)) {
+    if (reach(pl, piece.x + (halfW + 12) * s, dt) && beat(c, 0.8, dt)) {
         v.visitorHop = 0.35;
-        room.sfx(std::fmod(c, 1.6) < 0.8 ? Sfx::Thump : Sfx::Squeak, std::fmod(c, 1.6) < 0.8 ? 1.3 : 1.5);
+        pl.s.sfx(std::fmod(c, 1.6) < 0.8 ? Sfx::Thump : Sfx::Squeak, std::fmod(c, 1.6) < 0.8 ? 1.3 : 1.5);
         if (std::fmod(c, 2.4) < 0.8) {
-            addParticle(room.fx, {room.hold.visitorX + 4 * s, 120, 14 * s, 30, 0.6, 0.6, PartKind::Droplet});
-            if (!petMay && room.activity.act == Act::None && room.walk.reaction == 0) {
-                room.walk.reaction = 7;
-                room.walk.reactionT = 0.7;
+            addParticle(pl.fx, {pl.hold.visitorX + 4 * s, 120, 14 * s, 30, 0.6, 0.6, PartKind::Droplet});
+            if (!petMay && pl.activity.act == Act::None && pl.walk.reaction == 0) {
+                pl.walk.reaction = 7;
+                pl.walk.reactionT = 0.7;
             }
         }
     }
-    if (c <= 9 || (room.activity.act != Act::None && petMay)) return;
-    room.burst(PartKind::Star, 4, (room.hold.visitorX + room.walk.petX) / 2, 120, 16, 16);
-    room.sfx(Sfx::Success, 1.0);
-    endPlay(room);
+    if (c <= 9 || (pl.activity.act != Act::None && petMay)) return;
+    pl.s.burst(PartKind::Star, 4, (pl.hold.visitorX + pl.walk.petX) / 2, 120, 16, 16);
+    pl.s.sfx(Sfx::Success, 1.0);
+    endPlay(pl);
 }
 
-void playToilet(Room& room, const core::Placed& toilet, double dt) {
+void playToilet(Play& pl, const core::Placed& toilet, double dt) {
     const double bowl = bowlX(toilet);
-    if (!reach(room, bowl + (room.hold.visitorX < toilet.x ? -10 : 10), dt)) return;
-    room.visit.visitorHop = 0.6;
-    RoomServices s = room.services();
-    fishBallOut(s, room.animals, room.fx, toilet);
-    room.sfx(Sfx::Giggle, 1.3, 0.3);
-    endPlay(room);
+    if (!reach(pl, bowl + (pl.hold.visitorX < toilet.x ? -10 : 10), dt)) return;
+    pl.visit.visitorHop = 0.6;
+    fishBallOut(pl.s, pl.animals, pl.fx, toilet);
+    pl.s.sfx(Sfx::Giggle, 1.3, 0.3);
+    endPlay(pl);
 }
 
-void playSit(Room& room, const RoomFrame& f, size_t j, const core::Placed& seat, double dt) {
-    Visit& v = room.visit;
-    Household& h = room.hold;
+void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, double dt) {
+    Visit& v = pl.visit;
+    Household& h = pl.hold;
     if (v.visitorSitting) {
         // The seat place was kept as the target when the visitor sat down.
         h.visitorX = v.visitorTargetX;
         v.visitorLift = core::seatHeight(seat.id);
-        if (beat(v.visitorPlayTime, 2.4, dt)) room.sfx(Sfx::Success);
+        if (beat(v.visitorPlayTime, 2.4, dt)) pl.s.sfx(Sfx::Success);
         if (v.visitorPlayTime <= 7) return;
         const double place = v.visitorTargetX;
         v.visitorSitting = false;
         v.visitorLift = 0;
         v.visitorHop = 0.6;
         h.visitorX = v.visitorTargetX = std::clamp(place + (place < 160 ? 18 : -18), 12.0, 308.0);
-        endPlay(room);
+        endPlay(pl);
         return;
     }
     const core::DecorDef* def = core::findDecor(seat.id);
     const int width = def ? def->width : 0;
     const bool wide = width >= 40;
     double place = seat.x;
-    if (wide) place = room.walk.petX < seat.x ? seat.x + width * 0.25 : seat.x - width * 0.25;
-    if (!reach(room, place + (h.visitorX < place ? -10 : 10), dt) || v.visitorPlayTime <= 0.3) return;
+    if (wide) place = pl.walk.petX < seat.x ? seat.x + width * 0.25 : seat.x - width * 0.25;
+    if (!reach(pl, place + (h.visitorX < place ? -10 : 10), dt) || v.visitorPlayTime <= 0.3) return;
     v.visitorSitting = true;
     v.visitorPlayTime = 0;
     h.visitorX = v.visitorTargetX = place;
-    room.sfx(Sfx::Boing, 0.8);
+    pl.s.sfx(Sfx::Boing, 0.8);
     const core::Pet& pet = f.pet;
     const bool present = f.game.here == f.game.petRoom && core::hatchedAlive(pet) && !pet.asleep && !pet.crying;
-    if (wide && present && room.activity.act == Act::None)
-        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Play, j);
+    if (wide && present && pl.activity.act == Act::None) startActivity(bridgeRoom(pl.s), Act::Play, j);
 }
 
 }  // namespace
 
-bool pickVisitorPlay(Room& room, const RoomFrame& f) {
-    syncCritters(room.animals, f.game);
+bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, Household& hold, Animals& animals, const Handling& hand,
+                     const Activity& activity) {
+    syncCritters(animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
     Candidates cands;
-    for (size_t j = 0; j < pieces.size() && j < room.animals.crits.size(); ++j)
-        addCandidates(room, pieces, j, f.pet.stage, cands);
+    for (size_t j = 0; j < pieces.size() && j < animals.crits.size(); ++j)
+        addCandidates(hand, pieces, j, f.pet.stage, cands);
     if (const char* only = sw::current().find("VISITPLAY")) {
         const std::string want = only;
         std::erase_if(cands, [&](const std::pair<int, size_t>& c) { return want != visitPlayName(c.first); });
@@ -300,56 +323,56 @@ bool pickVisitorPlay(Room& room, const RoomFrame& f) {
     if (cands.empty()) return false;
     const auto m = static_cast<unsigned>(std::fmod(977 * f.t, 1000));
     const auto [kind, j] = cands[m % cands.size()];
-    Visit& v = room.visit;
-    room.hold.visitorPlay = kind;
-    room.hold.visitorPlayPiece = j;
+    hold.visitorPlay = kind;
+    hold.visitorPlayPiece = j;
     v.visitorPlayId = pieces[j].id;
     v.visitorPlayTime = 0;
     v.visitorHidden = false;
-    room.hold.visitorTurning = false;
+    hold.visitorTurning = false;
     v.visitorSitting = false;
     logline("INFO", std::string("visitor plays: ") + visitPlayName(kind) + " with " + pieces[j].id);
-    petJoins(room, f.pet, kind, j, pieces[j].id);
-    if (kind == kHide) room.sfx(Sfx::Giggle, 1.5);
+    petJoins(s, activity, f.pet, kind, j, pieces[j].id);
+    if (kind == kHide) s.sfx(Sfx::Giggle, 1.5);
     return true;
 }
 
-void visitorPlayStep(Room& room, const RoomFrame& f, double dt) {
-    Visit& v = room.visit;
+void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, Household& hold, PetWalk& walk, const Activity& activity,
+                     const Handling& hand, Animals& animals, Particles& fx, double dt) {
+    Play pl{{s, v, hold, fx}, walk, activity, hand, animals};
     v.visitorPlayTime += dt;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
-    const size_t j = room.hold.visitorPlayPiece;
-    if (j >= pieces.size() || j >= room.animals.crits.size() || pieces[j].id != v.visitorPlayId ||
+    const size_t j = pl.hold.visitorPlayPiece;
+    if (j >= pieces.size() || j >= pl.animals.crits.size() || pieces[j].id != v.visitorPlayId ||
         v.visitorPlayTime > 14) {
-        clearVisitorPlay(room);
+        clearVisitorPlay(pl.visit, pl.hold);
         return;
     }
     core::Placed& piece = pieces[j];
-    Crit& crit = room.animals.crits[j];
+    Crit& crit = pl.animals.crits[j];
     const core::DecorDef* def = core::findDecor(piece.id);
     const double halfW = def ? def->width / 2.0 : 8;
     const core::Pet& pet = f.pet;
     const bool canJoin = !pet.sick && pet.energy >= 15 && !pet.asleep;
-    switch (room.hold.visitorPlay) {
-    case kBall: playBall(room, f, j, piece, crit, canJoin, dt); break;
-    case kHide: playHide(room, f, piece, halfW, dt); break;
-    case kPetAnimal: playAnimal(room, j, piece, crit, canJoin, dt); break;
-    case kToy: playToy(room, j, piece, crit, halfW, dt); break;
-    case kGym: playGym(room, f, piece, halfW, dt); break;
-    case kToilet: playToilet(room, piece, dt); break;
-    case kSit: playSit(room, f, j, piece, dt); break;
-    default: clearVisitorPlay(room); break;
+    switch (pl.hold.visitorPlay) {
+    case kBall: playBall(pl, f, j, piece, crit, canJoin, dt); break;
+    case kHide: playHide(pl, f, piece, halfW, dt); break;
+    case kPetAnimal: playAnimal(pl, j, piece, crit, canJoin, dt); break;
+    case kToy: playToy(pl, j, piece, crit, halfW, dt); break;
+    case kGym: playGym(pl, f, piece, halfW, dt); break;
+    case kToilet: playToilet(pl, piece, dt); break;
+    case kSit: playSit(pl, f, j, piece, dt); break;
+    default: clearVisitorPlay(pl.visit, pl.hold); break;
     }
 }
 
 namespace {
 
-bool pullDuck(Room& room, core::Placed& duck, Crit& crit, double dt) {
-    Household& h = room.hold;
-    Visit& v = room.visit;
+bool pullDuck(Turn& pl, core::Placed& duck, Crit& crit, double dt) {
+    Household& h = pl.hold;
+    Visit& v = pl.visit;
     const double c = h.turnTime;
     if (dt >= c) v.duckGoalX = std::clamp(duck.x + 70 * h.duckSide, 20.0, 300.0);
-    reach(room, v.duckGoalX, dt);
+    reach(pl, v.duckGoalX, dt);
     const double behind = h.visitorX - 14 * h.duckSide;
     if (c > 0.3 && std::fabs(crit.x - behind) > 0.2) {
         crit.angle += std::fabs(behind - crit.x) / 2;
@@ -359,38 +382,38 @@ bool pullDuck(Room& room, core::Placed& duck, Crit& crit, double dt) {
         // The piece moves too, so the duck stays where it was pulled.
         duck.x = static_cast<int>(std::lround(crit.x));
         duck.flip = h.duckSide < 0;
-        if (beat(c, 0.8, dt)) room.sfx(Sfx::Squeak, 0.65);
+        if (beat(c, 0.8, dt)) pl.s.sfx(Sfx::Squeak, 0.65);
     } else {
         crit.wobble = 0;
     }
     if (std::fabs(h.visitorX - v.duckGoalX) <= 2 && c > 1.5) {
         v.visitorHop = 0.6;
-        room.sfx(Sfx::Giggle, 1.3);
+        pl.s.sfx(Sfx::Giggle, 1.3);
         return true;
     }
     return c > 6;
 }
 
-bool spinTop(Room& room, core::Placed& top, Crit& crit, double c, double dt) {
+bool spinTop(Turn& pl, core::Placed& top, Crit& crit, double c, double dt) {
     top.state = 0;
     crit.angle += dt * 18 * std::max(1 - c / 3.4, 0.25);
     crit.wobble = std::clamp(c - 2.2, 0.0, 1.0);
-    if (beat(c, 0.5, dt)) room.sfx(Sfx::Whoosh, 2.0);
+    if (beat(c, 0.5, dt)) pl.s.sfx(Sfx::Whoosh, 2.0);
     if (c <= 3.4) return false;
     top.state = 1;
     crit.wobble = 0;
-    room.sfx(Sfx::WoodKnock, 1.8);
-    room.visit.visitorHop = 0.6;
-    room.storeGame();
+    pl.s.sfx(Sfx::WoodKnock, 1.8);
+    pl.visit.visitorHop = 0.6;
+    pl.s.storeGame();
     return true;
 }
 
-bool danceDoll(Room& room, Crit& crit, double c, double dt) {
+bool danceDoll(Turn& pl, Crit& crit, double c, double dt) {
     crit.wobble = 1;
     crit.angle += dt;
     if (beat(c, 0.7, dt)) {
-        room.visit.visitorHop = 0.5;
-        room.notes(room.hold.visitorX, 120, 1);
+        pl.visit.visitorHop = 0.5;
+        pl.s.notes(pl.hold.visitorX, 120, 1);
     }
     if (c <= 4) return false;
     crit.wobble = 0;
@@ -398,44 +421,51 @@ bool danceDoll(Room& room, Crit& crit, double c, double dt) {
     return true;
 }
 
-bool playHouse(Room& room, Crit& crit, double c, double dt) {
+bool playHouse(Turn& pl, Crit& crit, double c, double dt) {
     crit.wobble = 1;
     crit.angle += 1.1 * dt;
-    if (beat(c, 1.2, dt)) room.sfx(Sfx::Giggle, 1.3);
+    if (beat(c, 1.2, dt)) pl.s.sfx(Sfx::Giggle, 1.3);
     if (c <= 4.5) return false;
     crit.wobble = 0;
     return true;
 }
 
-bool atVanity(Room& room, Crit& crit, double c, double dt) {
-    const double x = room.hold.visitorX;
+bool atVanity(Turn& pl, Crit& crit, double c, double dt) {
+    const double x = pl.hold.visitorX;
     crit.wobble = 1;
     if (beat(c, 0.45, dt)) {
-        room.sfx(Sfx::Brush, 1.3);
-        const double u1 = room.rngUniform(), u2 = room.rngUniform();
-        addParticle(room.fx, {x + 12 * u1 - 6, 118 + 8 * u2 - 4, 0, -10, 0.6, 0.6, PartKind::Sparkle});
+        pl.s.sfx(Sfx::Brush, 1.3);
+        const double u1 = pl.s.rngUniform(), u2 = pl.s.rngUniform();
+        addParticle(pl.fx, {x + 12 * u1 - 6, 118 + 8 * u2 - 4, 0, -10, 0.6, 0.6, PartKind::Sparkle});
     }
     if (c <= 4) return false;
     crit.wobble = 0;
-    room.burst(PartKind::Star, 4, x, 118, 10, 14);
-    room.sfx(Sfx::Chime, 1.3);
+    pl.s.burst(PartKind::Star, 4, x, 118, 10, 14);
+    pl.s.sfx(Sfx::Chime, 1.3);
+    return true;
+}
+
+// One frame of the visitor's own turn with a toy; true when it is over.
+bool turn(Turn& pl, core::Placed& piece, Crit& crit, double halfW, double dt) {
+    Household& h = pl.hold;
+    h.turnTime += dt;
+    const double c = h.turnTime;
+    if (piece.id == "duck_toy") return pullDuck(pl, piece, crit, dt);
+    const double side = h.visitorX < piece.x ? -(halfW + 8) : halfW + 8;
+    if (!reach(pl, piece.x + side, dt)) return c > 6;
+    if (piece.id == "spintop") return spinTop(pl, piece, crit, c, dt);
+    if (piece.id == "doll") return danceDoll(pl, crit, c, dt);
+    if (piece.id == "dollhouse") return playHouse(pl, crit, c, dt);
+    if (piece.id == "vanity") return atVanity(pl, crit, c, dt);
     return true;
 }
 
 }  // namespace
 
-bool visitorTurn(Room& room, core::Placed& piece, Crit& crit, double halfW, double dt) {
-    Household& h = room.hold;
-    h.turnTime += dt;
-    const double c = h.turnTime;
-    if (piece.id == "duck_toy") return pullDuck(room, piece, crit, dt);
-    const double side = h.visitorX < piece.x ? -(halfW + 8) : halfW + 8;
-    if (!reach(room, piece.x + side, dt)) return c > 6;
-    if (piece.id == "spintop") return spinTop(room, piece, crit, c, dt);
-    if (piece.id == "doll") return danceDoll(room, crit, c, dt);
-    if (piece.id == "dollhouse") return playHouse(room, crit, c, dt);
-    if (piece.id == "vanity") return atVanity(room, crit, c, dt);
-    return true;
+bool visitorTurn(RoomServices& s, Visit& visit, Household& hold, Particles& fx, core::Placed& piece, Crit& crit,
+                 double halfW, double dt) {
+    Turn pl{s, visit, hold, fx};
+    return turn(pl, piece, crit, halfW, dt);
 }
 
 }  // namespace app

@@ -350,7 +350,8 @@ TEST_F(Family, GarlicDrivesThePartnerOutWithTheEgg) {
     app::RoomFrame f = room->frame(a, game(), game().pet);
     const std::string name = game().partner.name;
     room->visit.roseGiven = true;
-    app::partnerLeaves(f, *room, true);
+    app::RoomServices s = room->services();
+    app::partnerLeaves(f, s, room->family, room->partner, room->visit, room->hold, room->walk, true);
     EXPECT_FALSE(room->visit.roseGiven) << "the partner leaves as a visitor with no rose";
     EXPECT_FALSE(game().nest.present);
     EXPECT_EQ(a.toast, name + " smells the garlic breath and leaves with the egg!");

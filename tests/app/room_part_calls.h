@@ -49,7 +49,8 @@ inline void setUpTrick(app::Room& room, app::App& app, app::Trick trick, size_t 
 }
 
 inline void playgroundMishap(app::Room& room, app::App& app, app::Trick ended) {
-    app::playgroundMishap(frameOf(room, app), services(room), room.activity, room.walk, room.fx, ended);
+    app::playgroundMishap(frameOf(room, app), services(room), room.activity, room.walk, room.animals, room.hold, room.fx,
+                          ended);
 }
 
 inline void updateBalls(app::Room& room, app::App& app, double dt) {

@@ -35,6 +35,20 @@ using testsupport::piece;
 
 namespace {
 
+// The surprise calls over a whole room, as the room makes them.
+void startIn(Room& r, T trick, size_t index) {
+    app::RoomServices s = r.services();
+    app::startSurprise(s, r.activity, r.animals, r.hold, r.walk, trick, index);
+}
+bool runIn(Room& r, const app::RoomFrame& f, double dt) {
+    app::RoomServices s = r.services();
+    return app::runSurprise(f, s, r.activity, r.walk, r.animals, r.fx, r.app, dt);
+}
+void forcedIn(Room& r, const app::RoomFrame& f) {
+    app::RoomServices s = r.services();
+    app::forcedSurprise(f, s, r.activity, r.animals, r.hold, r.walk);
+}
+
 struct Cue {
     int sfx;
     double pitch;
@@ -89,7 +103,7 @@ struct RoomSurprises : ::testing::Test {
     // Plays the running surprise until its scene says it is over.
     double play(double limit = 30) {
         double s = 0;
-        while (app::runSurprise(room.frame(app, game(), pet()), room, kDt) && s < limit) s += kDt;
+        while (runIn(room, room.frame(app, game(), pet()), kDt) && s < limit) s += kDt;
         return s + kDt;
     }
 };
@@ -137,7 +151,7 @@ TEST_F(RoomSurprises, EachSceneEndsInItsTimeUprightAndClean) {
         room.walk.petX = 100;
         room.walk.facingLeft = false;
         const size_t index = c.piece ? put(piece(c.piece, c.pieceX, 146)) : 0;
-        app::startSurprise(room, c.trick, index);
+        startIn(room, c.trick, index);
         const double took = play();
         EXPECT_NEAR(took, c.seconds, 4 * kDt) << name;
         EXPECT_NEAR(room.activity.trickTilt, 0, 1e-9) << name;
@@ -153,10 +167,10 @@ TEST_F(RoomSurprises, EachSceneEndsInItsTimeUprightAndClean) {
 }
 
 TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff) {
-    app::startSurprise(room, T::Floornap, 0);
+    startIn(room, T::Floornap, 0);
     bool lying = false;
     double took = 0;
-    while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) {
+    while (runIn(room, room.frame(app, game(), pet()), kDt)) {
         took += kDt;
         lying = lying || std::fabs(room.activity.trickTilt) > 1.5;
     }
@@ -169,12 +183,12 @@ TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff)
     EXPECT_GT(heard(Sfx::Yawn), 1);
 
     // From the far side, chased, and gone by 5.5 s at the latest.
-    app::startSurprise(room, T::Butterfly, 0);
-    app::runSurprise(room.frame(app, game(), pet()), room, kDt);
+    startIn(room, T::Butterfly, 0);
+    runIn(room, room.frame(app, game(), pet()), kDt);
     EXPECT_GT(room.activity.butterflyX, 300);
     double minGap = 1e9;
     took = kDt;
-    while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) {
+    while (runIn(room, room.frame(app, game(), pet()), kDt)) {
         took += kDt;
         if (took > 0.8 && took < 3) minGap = std::min(minGap, std::fabs(room.walk.petX - room.activity.butterflyX));
     }
@@ -187,8 +201,8 @@ TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff)
 
 TEST_F(RoomSurprises, ATrickThatIsNoSurpriseOrAnAppLessRoomEndsAtOnce) {
     for (T t : {T::None, T::Kick, T::Ride, T::Picnic}) {
-        app::startSurprise(room, t, 0);
-        EXPECT_FALSE(app::runSurprise(room.frame(app, game(), pet()), room, kDt)) << static_cast<int>(t);
+        startIn(room, t, 0);
+        EXPECT_FALSE(runIn(room, room.frame(app, game(), pet()), kDt)) << static_cast<int>(t);
     }
     int surprises = 0;
     for (int v = 0; v < Room::kTrickCount; ++v) surprises += app::isSurpriseTrick(static_cast<T>(v));
@@ -219,10 +233,10 @@ TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
         app.toast.clear();
         room.walk.petX = 100;
         const size_t i = put(piece(c.id, c.x, c.y));
-        app::startSurprise(room, T::Knock, i);
+        startIn(room, T::Knock, i);
         EXPECT_FALSE(room.activity.actArrived);
         double peak = 0;
-        while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) peak = std::max(peak, room.activity.trickHop);
+        while (runIn(room, room.frame(app, game(), pet()), kDt)) peak = std::max(peak, room.activity.trickHop);
         EXPECT_EQ(pieces()[i].state, 1) << c.id;
         EXPECT_EQ(saves(), 1) << c.id;
         EXPECT_EQ(heard(c.sound), 1) << c.id;
@@ -240,8 +254,8 @@ TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
         EXPECT_EQ(messy, c.mess != app::PartKind::Heart) << c.id;
 
         // Already over: a second knock tips nothing and saves nothing.
-        app::startSurprise(room, T::Knock, i);
-        while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) {
+        startIn(room, T::Knock, i);
+        while (runIn(room, room.frame(app, game(), pet()), kDt)) {
         }
         EXPECT_EQ(saves(), 1) << c.id;
     }
@@ -249,13 +263,13 @@ TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
 
 TEST_F(RoomSurprises, AKnockWhosePieceWentAwayEndsSilently) {
     const size_t i = put(piece("vase", 250, 146));
-    app::startSurprise(room, T::Knock, i);
-    EXPECT_TRUE(app::runSurprise(room.frame(app, game(), pet()), room, kDt));
+    startIn(room, T::Knock, i);
+    EXPECT_TRUE(runIn(room, room.frame(app, game(), pet()), kDt));
     pieces()[i].id = "lamp";  // sold and something else stands there
-    EXPECT_FALSE(app::runSurprise(room.frame(app, game(), pet()), room, kDt));
+    EXPECT_FALSE(runIn(room, room.frame(app, game(), pet()), kDt));
     pieces().clear();
-    app::startSurprise(room, T::Tub, 0);
-    EXPECT_FALSE(app::runSurprise(room.frame(app, game(), pet()), room, kDt));
+    startIn(room, T::Tub, 0);
+    EXPECT_FALSE(runIn(room, room.frame(app, game(), pet()), kDt));
     EXPECT_EQ(saves(), 0);
 }
 
@@ -274,7 +288,7 @@ TEST_F(RoomSurprises, ThrowingUpLeavesAPuddleInFrontAndSaves) {
         room.fx.particles.clear();
         room.walk.petX = c.petX;
         room.walk.facingLeft = c.left;
-        app::startSurprise(room, T::Vomit, 0);
+        startIn(room, T::Vomit, 0);
         play();
         ASSERT_EQ(game().puddle["living"].size(), 1u) << c.petX;
         EXPECT_EQ(game().puddle["living"][0], c.puddle) << c.petX;
@@ -308,12 +322,12 @@ TEST_F(RoomSurprises, BathShowerAndToiletTakeThePetInAndOutAgain) {
         core::Placed p = piece(c.id, 200, 146);
         p.flip = c.flip;
         const size_t i = put(p);
-        app::startSurprise(room, c.trick, i);
+        startIn(room, c.trick, i);
         double sink = 0;
         double x = 0;
         int depth = 0;
         bool wobbled = false;
-        while (app::runSurprise(room.frame(app, game(), pet()), room, kDt)) {
+        while (runIn(room, room.frame(app, game(), pet()), kDt)) {
             if (room.activity.trickPhase == 2) {
                 sink = room.activity.trickSink;
                 x = room.walk.petX;
@@ -339,7 +353,7 @@ TEST_F(RoomSurprises, SingingStaysOnItsScaleHigherForABaby) {
             cues().clear();
             pet().stage = stage;
             pet().look.species = species;
-            app::startSurprise(room, T::Sing, 0);
+            startIn(room, T::Sing, 0);
             play();
             const double lift = stage == core::Stage::Baby ? 1.2 : 1.0;
             int notes = 0;
@@ -377,10 +391,10 @@ TEST_F(RoomSurprises, TheSwitchForcesOneSurpriseAndBringsItsPiece) {
         r.walk.petX = 100;
         pieces().clear();
         testsupport::useSwitches({{"TRICK", c.value}});
-        app::forcedSurprise(r.frame(app, game(), pet()), r);
+        forcedIn(r, r.frame(app, game(), pet()));
         EXPECT_EQ(r.activity.act, Act::None) << c.value;  // the room clock is not at 0.6 s yet
         r.t = 0.6;
-        app::forcedSurprise(r.frame(app, game(), pet()), r);
+        forcedIn(r, r.frame(app, game(), pet()));
         EXPECT_EQ(r.activity.act, Act::Surprise) << c.value;
         EXPECT_EQ(r.activity.trick, c.trick) << c.value;
         if (c.piece) {
@@ -394,7 +408,7 @@ TEST_F(RoomSurprises, TheSwitchForcesOneSurpriseAndBringsItsPiece) {
         }
         // Looked at once only.
         r.activity.act = Act::None;
-        app::forcedSurprise(r.frame(app, game(), pet()), r);
+        forcedIn(r, r.frame(app, game(), pet()));
         EXPECT_EQ(r.activity.act, Act::None) << c.value;
     }
 }
@@ -412,7 +426,7 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
         r.walk.petX = c.petX;
         pieces().clear();
         testsupport::useSwitches({{"TRICK", c.value}});
-        app::forcedSurprise(r.frame(app, game(), pet()), r);
+        forcedIn(r, r.frame(app, game(), pet()));
         ASSERT_EQ(pieces().size(), 1u) << c.value;
         EXPECT_EQ(pieces()[0].x, c.x) << c.value << " " << c.petX;
     }
@@ -421,7 +435,7 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
     testsupport::useSwitches({{"TRICK", "knock"}});
     Room r;
     r.t = 1;
-    app::forcedSurprise(r.frame(app, game(), pet()), r);
+    forcedIn(r, r.frame(app, game(), pet()));
     EXPECT_EQ(pieces().size(), 3u);
     EXPECT_EQ(r.activity.actPiece, 1u);
     // Not for an egg, nor for names the trick engine forces or nobody knows.
@@ -429,14 +443,14 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
         Room other;
         other.t = 1;
         testsupport::useSwitches({{"TRICK", value}});
-        app::forcedSurprise(other.frame(app, game(), pet()), other);
+        forcedIn(other, other.frame(app, game(), pet()));
         EXPECT_EQ(other.activity.act, Act::None) << value;
     }
     pet().stage = core::Stage::Egg;
     testsupport::useSwitches({{"TRICK", "sing"}});
     Room egg;
     egg.t = 1;
-    app::forcedSurprise(egg.frame(app, game(), pet()), egg);
+    forcedIn(egg, egg.frame(app, game(), pet()));
     EXPECT_EQ(egg.activity.act, Act::None);
     EXPECT_FALSE(egg.activity.forcedSurpriseDone);
 }
@@ -622,7 +636,7 @@ struct SurprisePictures : RoomSurprises {
         r.walk.petX = r.walk.targetX = 110;
         r.activity.surpriseTimer = 1e9;
         r.update(app, kDt);
-        app::startSurprise(r, s.trick, 0);
+        startIn(r, s.trick, 0);
         for (double t = 0; t < s.seconds; t += kDt) r.update(app, kDt);
         canvas.clear(0xff000000);
         app::ui::origin(canvas, 0);

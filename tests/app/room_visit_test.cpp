@@ -81,7 +81,13 @@ struct RoomVisit : ::testing::Test {
     }
     void step(double dt = 0.05) {
         room.t += dt;
-        app::visitorsTick(room, room.frame(app, game(), pet()), dt);
+        const app::RoomFrame f = room.frame(app, game(), pet());
+        app::RoomServices s = room.services();
+        if (app::visitTick(f, s, room.visit, room.hold, room.walk, room.activity, room.hand, room.animals,
+                           room.fx, dt))
+            app::moveIn(f, s, room.partner, room.hold, room.walk);
+        if (app::partnerTick(f, s, room.partner, room.hold, room.walk, room.lift, dt))
+            app::partnerLeaves(f, s, room.family, room.partner, room.visit, room.hold, room.walk, true);
     }
     // Steps until the condition holds; false when it never did within the time.
     bool runUntil(const std::function<bool()>& done, double seconds, double dt = 0.05) {
@@ -524,7 +530,8 @@ TEST_F(RoomVisit, NothingToPlayWithLeavesTheSmallPlays) {
         testsupport::useSwitches({{"VISITPLAY", c.only}});
         game().house["living"] = c.pieces;
         app::RoomFrame f = room.frame(app, game(), pet());
-        EXPECT_FALSE(app::pickVisitorPlay(room, f)) << c.only;
+        app::RoomServices s = room.services();
+        EXPECT_FALSE(app::pickVisitorPlay(f, s, room.visit, room.hold, room.animals, room.hand, room.activity)) << c.only;
         EXPECT_EQ(room.hold.visitorPlay, 0);
     }
 }
@@ -536,8 +543,9 @@ TEST_F(RoomVisit, TheVisitorsTurnSpinsTheTopAndPullsTheDuckToTheMiddle) {
     auto& pieces = game().house["living"];
     room.hold.visitorX = 60;
     room.hold.turnTime = 0;
+    app::RoomServices s = room.services();
     bool over = false;
-    for (int k = 0; k < 400 && !over; ++k) over = app::visitorTurn(room, pieces[0], room.animals.crits[0], 8, 0.05);
+    for (int k = 0; k < 400 && !over; ++k) over = app::visitorTurn(s, room.visit, room.hold, room.fx, pieces[0], room.animals.crits[0], 8, 0.05);
     EXPECT_TRUE(over);
     EXPECT_EQ(pieces[0].state, 1) << "the top ends lying";
     EXPECT_GT(room.hold.turnTime, 3.4);
@@ -545,7 +553,7 @@ TEST_F(RoomVisit, TheVisitorsTurnSpinsTheTopAndPullsTheDuckToTheMiddle) {
     room.hold.turnTime = 0;
     room.hold.duckSide = -1;
     over = false;
-    for (int k = 0; k < 200 && !over; ++k) over = app::visitorTurn(room, pieces[1], room.animals.crits[1], 8, 0.05);
+    for (int k = 0; k < 200 && !over; ++k) over = app::visitorTurn(s, room.visit, room.hold, room.fx, pieces[1], room.animals.crits[1], 8, 0.05);
     EXPECT_TRUE(over);
     EXPECT_NEAR(room.hold.visitorX, 180, 2);
     EXPECT_NEAR(pieces[1].x, 180 + 14, 1) << "the duck follows behind, toward the middle";

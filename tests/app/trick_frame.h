@@ -22,7 +22,10 @@ inline bool run(app::App& a, app::Room& r, double dt, size_t index) {
 inline void force(app::App& a, app::Room& r) {
     const app::ForcedStart forced =
         app::forcedTrickStart(r.frame(a, store::game(), store::game().pet), r.activity, r.walk, r.animals);
-    if (forced.surprise != app::Trick::None) app::startSurprise(r, forced.surprise, 0);
+    if (forced.surprise != app::Trick::None) {
+        app::RoomServices s = r.services();
+        app::startSurprise(s, r.activity, r.animals, r.hold, r.walk, forced.surprise, 0);
+    }
     if (forced.act != app::Act::None)
         app::startActivity(r.activity, r.animals, r.hold, r.signs, r.hand, r.app ? r.app->now() : r.now, forced.act,
                            forced.piece);
