@@ -234,7 +234,7 @@ void nearSleeper(const RoomFrame& f, Room& room, size_t i, double dt) {
     Crit& c = room.animals.crits[i];
     const core::Placed& p = game.room()[i];
     const int basket = basketX();
-    if (room.hand.editMode || game.petRoom != game.here || !inBed(room, pet) || basket < 0 || core::isLivestock(p.id))
+    if (room.hand.editMode || game.petRoom != game.here || !inBed(room.walk, pet) || basket < 0 || core::isLivestock(p.id))
         return stand(c);
     c.life = 0;
     const double side = i % 2 == 0 ? -1 : 1;

@@ -180,7 +180,7 @@ bool clickWithCan(const RoomFrame& f, Room& room) {
     if (!a.clicked) return false;
     const int x = pointerX(a), y = pointerY(a);
     if (y < 14 || y >= room.barY) return false;
-    if (doorAt(room, x, y, false) != 0) return false;
+    if (doorAt(room.doors, room.viewW, x, y, false) != 0) return false;
     const int hit = canTarget(f, room);
     consumeTap(a);
     if (hit < 0) {

@@ -158,7 +158,7 @@ bool releaseCarried(Room& room, const RoomFrame& f, int dist) {
         hand.editDrag = 0;
         return true;
     }
-    if (const int door = doorAt(room, app.mouseX, app.mouseY, true)) {
+    if (const int door = doorAt(room.doors, room.viewW, app.mouseX, app.mouseY, true)) {
         carryPiece(room, f, static_cast<size_t>(hand.carried), door, true);
         return false;
     }

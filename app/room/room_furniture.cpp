@@ -415,7 +415,10 @@ bool tapFurniture(const RoomFrame& f, Room& room) {
     return true;
 }
 
-bool callLift(const RoomFrame& f, Room& room, size_t) { return liftTap(f, room); }
+bool callLift(const RoomFrame& f, Room& room, size_t) {
+    RoomServices s = room.services();
+    return liftTap(f, s, room.lift, room.walk, room.animals, room.activity, room.hold);
+}
 
 bool tapPetBowl(const RoomFrame& f, Room& room) {
     auto it = f.game.house.find(f.game.here);

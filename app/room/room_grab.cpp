@@ -316,7 +316,7 @@ bool releaseGrab(Room& room, const RoomFrame& f, const std::vector<core::Placed>
     }
     const int kind = hand.grabKind;
     const size_t index = hand.grabIdx;
-    const int door = doorAt(room, hand.lastX, hand.lastY, true);
+    const int door = doorAt(room.doors, room.viewW, hand.lastX, hand.lastY, true);
     if (kind == kPet && door != 0) {
         endGrab(hand);
         room.walk.jumpY = room.walk.jumpV = 0;

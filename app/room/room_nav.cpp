@@ -1,12 +1,19 @@
 // Moving between rooms: the neighbours of each floor's row, the door zones at
-// the screen edges, and goTo, the one road every room change takes.
+// the screen edges, a room's greeting and where the pet walks in.
+#include "app/room/room_nav.h"
+
 #include <algorithm>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lift.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/house.h"
+#include "core/weather.h"
 #include "i18n/i18n.h"
-#include "sound/sound.h"
 #include "store/store.h"
 
 namespace app {
@@ -32,21 +39,15 @@ std::string_view doorTo(const Doors& doors, int side) {
     return next->id;
 }
 
-int doorAt(const Room& room, int x, int y, bool tall) {
+int doorAt(const Doors& doors, int viewW, int x, int y, bool tall) {
     const int top = tall ? 14 : 74;
     const int bottom = tall ? 152 : 95;
     const int z = tall ? 16 : 12;
     if (y < top || y > bottom) return 0;
     const int ox = ui::viewOx();
-    if (x >= -ox && x < z - ox && !doorTo(room.doors, -1).empty()) return -1;
-    if (x >= room.viewW - ox - z && x < room.viewW - ox && !doorTo(room.doors, 1).empty()) return 1;
+    if (x >= -ox && x < z - ox && !doorTo(doors, -1).empty()) return -1;
+    if (x >= viewW - ox - z && x < viewW - ox && !doorTo(doors, 1).empty()) return 1;
     return 0;
-}
-
-void enterRoom(const RoomFrame& f, Room& room, int side) {
-    if (room.hand.carried >= 0) return;
-    const std::string next(doorTo(room.doors, side));
-    if (!next.empty()) goTo(f, room, next, side);
 }
 
 int liftIdx() {
@@ -89,64 +90,6 @@ std::string greeting(const RoomFrame& f, const std::string& room, double* second
                    fam[static_cast<size_t>(p) + 1].name.c_str());
     }
     return {};
-}
-
-void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
-    App& app = f.app;
-    if (id.empty() || room.hand.carried >= 0) return;
-    core::Game& game = store::game();
-    core::Pet& pet = game.pet;
-    app.fadeRequest = true;
-    room.signs.pottyState = 0;
-    const bool hatched = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
-    const bool comes = game.hasPet && game.petRoom == game.here && hatched && !pet.asleep;
-
-    clearTransients(room);
-    game.here = id;
-    room.doors.shownRoom = id;
-    room.doors.greetText = greeting(f, id, &room.doors.greetSeconds);
-    room.animals.crits.clear();
-    clearParticles(room.fx);
-
-    if (comes) placePetAfterDoor(f, room.walk, room.hold, side);
-    else if (game.petRoom == id && pet.asleep) {
-        const int spot = basketX();
-        if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
-    }
-
-    sound::play(sound::Sfx::Tick);
-    room.doors.lastOnceToast.clear();
-    std::string text = roomName(id);
-    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app, game).kind));
-    app.say(text, 1.6);
-    room.doors.greetAfter = app.t + 1.6;
-    store::saveGame();
-}
-
-void clearTransients(Room& room) {
-    stopTrick(room.animals, room.activity, room.hold);
-    room.activity.act = Act::None;
-    room.hand.grabKind = 0;
-    room.hand.grabMoved = false;
-    room.care.feedOpen = false;
-    room.care.careMore = false;
-    room.sowing.seedsOpen = false;
-    room.animals.cardIndex = -1;
-    room.animals.renaming = false;
-    room.animals.confirm = 0;
-    room.animals.tagIndex = -1;
-    room.garden.pokeIdx = -1;
-    room.garden.wormPiece = -1;
-    room.rats.holeArmed = -1;
-    room.animals.troughArmed = -1;
-    room.forest.fellActive = false;
-    room.forest.beaverRunning = false;
-    if (!room.lift.liftInside) {
-        room.lift.liftState = kLiftIdle;
-        room.lift.liftDoor = 0;
-        room.lift.liftPetIn = false;
-        room.lift.liftCalled = false;
-    }
 }
 
 void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int side) {

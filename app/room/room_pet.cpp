@@ -169,7 +169,7 @@ bool petShivers(const RoomFrame& f, const Rats& rats, const RoomWeather& climate
 
 int petMood(const RoomFrame& f, const Room& room) {
     const core::Pet& pet = f.pet;
-    if (pet.asleep) return basketX() >= 0 && !inBed(room, pet) ? 0 : 3;
+    if (pet.asleep) return basketX() >= 0 && !inBed(room.walk, pet) ? 0 : 3;
     if (pet.crying) return 2;
     if (pet.sick) return 4;
     if (pet.hygiene < 25) return 8;
@@ -209,7 +209,7 @@ void petPose(const RoomFrame& f, const Room& room, double t, gfx::TuftletPose& p
 
     // Height, tricks and holds.
     liftY = static_cast<int>(std::lround(walk.jumpY));
-    const bool lying = inBed(room, pet);
+    const bool lying = inBed(room.walk, pet);
     groundY = lying ? sleepGround() : 146;
     const core::Placed* bed = sleepPlaced();
     if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1 && bed && bed->id == "basket" &&

@@ -53,7 +53,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     core::Game& game = f.game;
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
-        if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
+        if (doorAt(room.doors, room.viewW, pointerX(app), pointerY(app), false) != 0) return true;
         if (tapPoop(f, room) || tapPetBowl(f, room) || tapStable(f, room) || tapChests(f, room) ||
             tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room) || clickFamily(f, room))
             return true;
@@ -63,12 +63,18 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (room.can.canInHand && clickWithCan(f, room)) return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, room)) return true;
-    if (app.clicked && clickDrop(f, room)) return true;
+    if (app.clicked) {
+        RoomServices s = room.services();
+        if (clickDrop(f, s, room.fx)) return true;
+    }
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimals(f, room)) return true;
     if (app.clicked && tapToys(f, room)) return true;
     if (app.clicked && tapCrops(f, room)) return true;
-    if (app.clicked && clickRats(f, room)) return true;
+    if (app.clicked) {
+        RoomServices s = room.services();
+        if (clickRats(f, s, room.rats, room.animals, room.hand)) return true;
+    }
     if (app.clicked && tapPet(f, room)) return true;
     if (app.clicked && tapFurniture(f, room)) return true;
     if (app.clicked) tapEgg(f, room.signs);
@@ -127,7 +133,7 @@ bool tapChests(const RoomFrame& f, Room& room) {
     return true;
 }
 
-bool tapMoles(const RoomFrame& f, Room& room) { return tapMoleScene(f, room); }
+bool tapMoles(const RoomFrame& f, Room& room) { return tapMoleScene(f, room.fx); }
 
 bool tapStreet(const RoomFrame& f, Animals& animals) {
     App& app = f.app;
@@ -192,8 +198,10 @@ bool tapAnimals(const RoomFrame& f, Room& room) {
         animals.tagIndex = static_cast<int>(i);
         animals.tagUntil = std::max(room.t + 3.5, animals.tagUntil);
         critterSound(room, p.id);
-        if (core::isLivestock(p.id)) farmClick(f, room, i);
-        else if (core::canPlay(pet)) startActivity(room, Act::Animal, i);
+        if (core::isLivestock(p.id)) {
+            RoomServices s = room.services();
+            farmClick(f, s, room.animals, room.fx, i);
+        } else if (core::canPlay(pet)) startActivity(room, Act::Animal, i);
         return true;
     }
     return false;

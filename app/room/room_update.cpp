@@ -52,10 +52,12 @@ void Room::update(App& a, double dt) {
     updateFelling(*this, dt);
     keepOutOfRubble(f, walk, hand);
     if (!pet.asleep) signs.bedWishSaid = false;
-    housekeeping(f, *this);
+    if (const int side = housekeeping(f, doors, walk, activity, animals, hand,
+                                      arrowKeysHeld(care, sowing, hand, hold, animals, lift)))
+        enterRoom(f, *this, side);
     settleToiletBalls(f, hand, animals);
     weatherTick(f, *this, climate, dt);
-    mineTickUi(f, *this);
+    mineTickUi(f, hold, visit, partner, fx);
     porchTick(f, hold);
     porchUpkeep(f, *this, dt);
     pottyTrigger(f, signs);
@@ -86,8 +88,14 @@ void Room::update(App& a, double dt) {
     surpriseScheduler(f, *this, dt);
     updateCritters(f, *this, dt);
     app::updateBalls(*this, dt);
-    stepRats(f, *this, a.t);
-    liftStep(f, *this, dt);
+    {
+        RoomServices s = services();
+        stepRats(f, s, rats, hand, a.t);
+    }
+    {
+        RoomServices s = services();
+        liftStep(f, s, lift, walk, signs, animals, activity, hold, dt);
+    }
     if (doorWalkTick(f, *this, dt)) return;
     if (updateChest(f, *this, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
@@ -283,7 +291,7 @@ void petVoices(const RoomFrame& f, Room& room, double dt) {
     const double pt = pitch(pet);
     if (room.signs.seenPoops >= 0 && pet.poops > room.signs.seenPoops) sound::play(Sfx::Bump, 1);
     room.signs.seenPoops = pet.poops;
-    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(room, pet));
+    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(room.walk, pet));
     if (lying && !room.signs.lyingLast) sound::play(Sfx::Yawn, pt);
     room.signs.lyingLast = lying;
     if (room.signs.retchAt > 0 && room.signs.retchAt <= room.t) {
@@ -387,7 +395,8 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
         const bool blocked = room.care.feedOpen || room.sowing.seedsOpen || room.hand.editMode || room.hold.lootState != 0 || room.hand.carried >= 0 ||
                              room.animals.cardIndex >= 0 || room.care.careMore || room.hold.nestAskOpen || room.lift.liftInside || room.heldAndDragged();
         if (!blocked) {
-            pottyWalk(f, room, dt);
+            RoomServices s = room.services();
+            pottyWalk(f, s, room.signs, room.walk, room.lift, room.animals, dt);
             return;
         }
     }
@@ -432,11 +441,11 @@ void sleepWalk(const RoomFrame& f, Room& room, double dt) {
     } else if (bedRoom == game.here) {
         moveTo(room.walk, basketX(), dt, 14);
     }
-    if (!room.signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(room, pet)) {
+    if (!room.signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(room.walk, pet)) {
         room.signs.bedWishSaid = true;
         if (room.app) room.app->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
-    if (game.here == game.petRoom && sleepingNow(room, pet) && bedRoom == game.here && std::fmod(room.t, 0.9) < dt) {
+    if (game.here == game.petRoom && sleepingNow(room.walk, pet) && bedRoom == game.here && std::fmod(room.t, 0.9) < dt) {
         const int n = room.signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
         addParticle(room.fx, {room.walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
@@ -572,6 +581,74 @@ void henThiefNews(const RoomFrame& f) {
     logline("INFO", fmt("%s took %d hen(s) while away", fox ? "fox" : "marten", n));
     game.foxTaken = 0;
     store::saveGame();
+}
+
+// ---- room changes: they reach every part ----
+
+void enterRoom(const RoomFrame& f, Room& room, int side) {
+    if (room.hand.carried >= 0) return;
+    const std::string next(doorTo(room.doors, side));
+    if (!next.empty()) goTo(f, room, next, side);
+}
+
+
+void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
+    App& app = f.app;
+    if (id.empty() || room.hand.carried >= 0) return;
+    core::Game& game = store::game();
+    core::Pet& pet = game.pet;
+    app.fadeRequest = true;
+    room.signs.pottyState = 0;
+    const bool hatched = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
+    const bool comes = game.hasPet && game.petRoom == game.here && hatched && !pet.asleep;
+
+    clearTransients(room);
+    game.here = id;
+    room.doors.shownRoom = id;
+    room.doors.greetText = greeting(f, id, &room.doors.greetSeconds);
+    room.animals.crits.clear();
+    clearParticles(room.fx);
+
+    if (comes) placePetAfterDoor(f, room.walk, room.hold, side);
+    else if (game.petRoom == id && pet.asleep) {
+        const int spot = basketX();
+        if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
+    }
+
+    sound::play(sound::Sfx::Tick);
+    room.doors.lastOnceToast.clear();
+    std::string text = roomName(id);
+    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app, game).kind));
+    app.say(text, 1.6);
+    room.doors.greetAfter = app.t + 1.6;
+    store::saveGame();
+}
+
+
+void clearTransients(Room& room) {
+    stopTrick(room.animals, room.activity, room.hold);
+    room.activity.act = Act::None;
+    room.hand.grabKind = 0;
+    room.hand.grabMoved = false;
+    room.care.feedOpen = false;
+    room.care.careMore = false;
+    room.sowing.seedsOpen = false;
+    room.animals.cardIndex = -1;
+    room.animals.renaming = false;
+    room.animals.confirm = 0;
+    room.animals.tagIndex = -1;
+    room.garden.pokeIdx = -1;
+    room.garden.wormPiece = -1;
+    room.rats.holeArmed = -1;
+    room.animals.troughArmed = -1;
+    room.forest.fellActive = false;
+    room.forest.beaverRunning = false;
+    if (!room.lift.liftInside) {
+        room.lift.liftState = kLiftIdle;
+        room.lift.liftDoor = 0;
+        room.lift.liftPetIn = false;
+        room.lift.liftCalled = false;
+    }
 }
 
 }  // namespace app

@@ -83,4 +83,10 @@ void showGreeting(const RoomFrame& f, Doors& doors);  // a room's greeting once 
 // The news of hens a fox or a marten took while the player was away.
 void henThiefNews(const RoomFrame& f);
 
+// ---- room changes: they reach every part (room_update.cpp) ----
+void enterRoom(const RoomFrame& f, Room& room, int side);  // through the door on a side
+// The one road every room change takes; side is the door walked through, 0 none.
+void goTo(const RoomFrame& f, Room& room, const std::string& id, int side);
+void clearTransients(Room& room);  // ends what belongs to the room left
+
 }  // namespace app
