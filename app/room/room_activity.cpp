@@ -2,6 +2,7 @@
 // to a piece, watching, looking, sniffing or playing one trick there, and the
 // small shared steps of its behaviour (walking, the jump curve, play credit).
 #include "app/room/room_activity.h"
+#include "app/room/room_bridges.h"
 #include "app/room/room.h"  // TEMPORARY: bridged calls
 
 #include <algorithm>

@@ -201,7 +201,7 @@ void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity
     c.scareCool = std::max(0.0, c.scareCool - dt);
     if (garlicScare(f, s, animals, fx, walk, i)) return;
     if (pet.asleep) {
-        nearSleeper(f, s, animals, hand, i, dt);
+        nearSleeper(f, s, animals, hand, walk, i, dt);
         return;
     }
     if (hand.editMode) return stand(c);
@@ -245,13 +245,14 @@ bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particle
     return true;
 }
 
-void nearSleeper(const RoomFrame& f, RoomServices& s, Animals& animals, const Handling& hand, size_t i, double dt) {
+void nearSleeper(const RoomFrame& f, RoomServices& s, Animals& animals, const Handling& hand, const PetWalk& walk,
+                 size_t i, double dt) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
     const int basket = basketX();
-    if (hand.editMode || game.petRoom != game.here || !inBed(bridgeRoom(s), pet) || basket < 0 ||
+    if (hand.editMode || game.petRoom != game.here || !inBed(walk, pet) || basket < 0 ||
         core::isLivestock(p.id))
         return stand(c);
     c.life = 0;

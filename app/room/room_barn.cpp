@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_taps.h"
 #include "app/ui.h"
 #include "core/farm.h"
+#include "core/game.h"
 #include "core/livestock.h"
 #include "core/pantry.h"
 #include "core/pieces.h"
@@ -38,10 +44,10 @@ int dropUnder(const App& app, const std::vector<core::Drop>& drops) {
     return best;
 }
 
-void pickupStars(Room& room, const core::Drop& drop) {
+void pickupStars(Particles& fx, double clock, const core::Drop& drop) {
     for (int j = 0; j < 4; ++j) {
-        const auto [f, g] = particleDice(j, room.t);
-        addParticle(room.fx, {drop.x + 12 * (f - 0.5), drop.y - 6 + 6 * (g - 0.5), 30 * (f - 0.5), -14 - 20 * g,
+        const auto [f, g] = particleDice(j, clock);
+        addParticle(fx, {drop.x + 12 * (f - 0.5), drop.y - 6 + 6 * (g - 0.5), 30 * (f - 0.5), -14 - 20 * g,
                               1.2 + g, 1.2 + g, PartKind::Star});
     }
 }
@@ -53,22 +59,22 @@ int troughUnder(const App& app, const std::vector<core::Placed>& pieces) {
     return -1;
 }
 
-void upgradeTrough(const RoomFrame& f, Room& room, size_t i) {
-    room.animals.troughArmed = -1;
+void upgradeTrough(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i) {
+    animals.troughArmed = -1;
     if (core::upgradePlaced(f.game, f.game.here, i)) {
-        room.sfx(Sfx::Coin);
+        s.sfx(Sfx::Coin);
         f.app.say(fmt(i18n::T("trough.upgraded"), core::troughCap(f.game.room()[i])), 2.2);
-        room.storeGame();
+        s.storeGame();
         return;
     }
     const int cost = core::upgradeCost(f.game.room()[i]);
-    room.sfx(Sfx::Buzz);
+    s.sfx(Sfx::Buzz);
     f.app.say(cost < 1 ? i18n::T("trough.maxed") : fmt(i18n::T("trough.nocoins"), cost), 2.2);
 }
 
-void reportFill(const RoomFrame& f, Room& room, const core::Placed& trough, int put, int back, const std::string& backItem,
+void reportFill(const RoomFrame& f, RoomServices& s, const core::Placed& trough, int put, int back, const std::string& backItem,
                 const std::string& was) {
-    room.sfx(put < 1 ? Sfx::Tick : Sfx::Sprinkle);
+    s.sfx(put < 1 ? Sfx::Tick : Sfx::Sprinkle);
     const std::string feed = itemName(trough.text);
     if (back < 1)
         f.app.say(fmt(i18n::T("trough.filled"), put, feed.c_str()), 2.0);
@@ -78,11 +84,11 @@ void reportFill(const RoomFrame& f, Room& room, const core::Placed& trough, int 
         f.app.say(fmt(i18n::T("trough.cleared"), back, itemName(backItem).c_str()), 3.5);
     logline("INFO", fmt("trough: +%d %s, back %d %s (was %s)", put, trough.text.c_str(), back, backItem.c_str(),
                         was.c_str()));
-    room.storeGame();
+    s.storeGame();
 }
 
 // Nothing could go in: say what is missing and arm the upgrade.
-void troughWants(const RoomFrame& f, Room& room, const core::Placed& trough, size_t i) {
+void troughWants(const RoomFrame& f, RoomServices& s, Animals& animals, const core::Placed& trough, size_t i) {
     const std::vector<std::string> feeds = core::troughFeeds(f.game, f.game.here);
     std::string names;
     for (size_t k = 0; k < feeds.size() && k < 4; ++k) names += (k ? ", " : "") + itemName(feeds[k]);
@@ -93,16 +99,16 @@ void troughWants(const RoomFrame& f, Room& room, const core::Placed& trough, siz
     } else if (cost < 1) {
         f.app.say(full ? i18n::T("trough.maxed") : fmt(i18n::T("trough.need_max"), names.c_str()), 3.0);
     } else {
-        room.animals.troughArmed = static_cast<int>(i);
-        room.animals.troughArmedUntil = room.t + 3;
+        animals.troughArmed = static_cast<int>(i);
+        animals.troughArmedUntil = s.clock() + 3;
         f.app.say(full ? fmt(i18n::T("trough.full"), cost) : fmt(i18n::T("trough.need"), names.c_str(), cost), 3.5);
     }
-    room.sfx(Sfx::Tick);
+    s.sfx(Sfx::Tick);
 }
 
 }  // namespace
 
-bool clickDrop(const RoomFrame& f, Room& room) {
+bool clickDrop(const RoomFrame& f, RoomServices& s, Particles& fx) {
     if (!f.app.clicked) return false;
     auto it = f.game.drop.find(f.game.here);
     if (it == f.game.drop.end()) return false;
@@ -111,29 +117,28 @@ bool clickDrop(const RoomFrame& f, Room& room) {
     consumeTap(f.app);
     const core::Drop drop = it->second[static_cast<size_t>(d)];
     if (core::storageFreeFor(f.game, drop.item) < 1) {
-        room.sfx(Sfx::Buzz);
+        s.sfx(Sfx::Buzz);
         f.app.say(i18n::T("pantry.full"), 3.0);
         return true;
     }
     const core::FarmResult r = core::collectDrop(f.game, f.game.here, static_cast<size_t>(d));
-    room.sfx(Sfx::Pickup);
-    room.sfx(Sfx::Coin, 1.3, 0.1);
-    room.fx.flyIcons.push_back({gfx::itemIcon(r.item), static_cast<double>(drop.x), drop.y - 16.0, 1.1});
-    pickupStars(room, drop);
+    s.sfx(Sfx::Pickup);
+    s.sfx(Sfx::Coin, 1.3, 0.1);
+    fx.flyIcons.push_back({gfx::itemIcon(r.item), static_cast<double>(drop.x), drop.y - 16.0, 1.1});
+    pickupStars(fx, s.clock(), drop);
     f.app.say(fmt(i18n::T("farm.collect"), r.count, itemName(r.item).c_str()), 1.4);
-    room.storeGame();
+    s.storeGame();
     return true;
 }
 
-bool tapTrough(const RoomFrame& f, Room& room) {
+bool tapTrough(const RoomFrame& f, RoomServices& s, Animals& a) {
     if (!f.app.clicked) return false;
     const int hit = troughUnder(f.app, f.game.room());
     if (hit < 0) return false;
     consumeTap(f.app);
     const size_t i = static_cast<size_t>(hit);
-    Animals& a = room.animals;
-    if (a.troughArmed == hit && a.troughArmedUntil > room.t) {
-        upgradeTrough(f, room, i);
+    if (a.troughArmed == hit && a.troughArmedUntil > s.clock()) {
+        upgradeTrough(f, s, a, i);
         return true;
     }
     core::Placed& trough = f.game.house[f.game.here][i];
@@ -141,8 +146,8 @@ bool tapTrough(const RoomFrame& f, Room& room) {
     int back = 0;
     std::string backItem;
     const int put = core::fillTrough(f.game, f.game.here, trough, &back, &backItem);
-    if (put >= 1 || back >= 1) reportFill(f, room, trough, put, back, backItem, was);
-    else troughWants(f, room, trough, i);
+    if (put >= 1 || back >= 1) reportFill(f, s, trough, put, back, backItem, was);
+    else troughWants(f, s, a, trough, i);
     return true;
 }
 

@@ -3,6 +3,9 @@
 
 #include "app/room/room.h"
 #include "app/room/room_mishap.h"
+#include "app/room/room_nav.h"
+#include "app/room/room_sleep.h"
+#include "app/room/room_surprises.h"
 
 namespace app {
 
@@ -19,6 +22,15 @@ void ringBell(Room& room, double delay) {
 bool mishapKick(Room& room, const core::Pet& pet, size_t ball, int dir, bool anyStage) {
     RoomServices s = room.services();
     return mishapKick(s, room.activity, room.animals, room.hand, pet, ball, dir, anyStage);
+}
+
+int doorAt(const Room& room, int x, int y, bool tall) { return doorAt(room.doors, room.viewW, x, y, tall); }
+
+bool inBed(const Room& room, const core::Pet& pet) { return inBed(room.walk, pet); }
+
+void startSurprise(Room& room, Trick trick, size_t index) {
+    RoomServices s = room.services();
+    startSurprise(s, room.activity, room.animals, room.hold, room.walk, trick, index);
 }
 
 }  // namespace app

@@ -14,5 +14,10 @@ class Room;
 void startActivity(Room& room, Act act, size_t index);
 void ringBell(Room& room, double delay);
 bool mishapKick(Room& room, const core::Pet& pet, size_t ball, int dir, bool anyStage);
+int doorAt(const Room& room, int x, int y, bool tall);
+bool inBed(const Room& room, const core::Pet& pet);
+void startSurprise(Room& room, Trick trick, size_t index);
+struct RoomFrame;
+void enterRoom(const RoomFrame& f, Room& room, int side);  // defined with the room's update
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // at a well or sink, watering care plants and beds, feeding the aquarium's
 // fish, and clearing a withered plant or buying new fish with a second tap.
 #include "app/room/room_can.h"
+#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <string>

@@ -256,7 +256,7 @@ int drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& c) {
         bool hot;
         uint32_t colour;
         if (carrying) {
-            hot = doorAt(room, app.mouseX, app.mouseY, true) == side;
+            hot = doorAt(room.doors, room.viewW, app.mouseX, app.mouseY, true) == side;
             colour = hot ? 0xfff7d154 : 0xc8fff7e8;
         } else {
             hot = ui::inside(app, x, 74, 11, 22);
@@ -340,7 +340,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     c.saveEdges();
     // 8-10: traffic behind the porch front, the street's traders, the moles.
     drawPassingAndStalls(f, porch, walk, animals, c, now, t);
-    drawMoles(f, *this, c);
+    drawMoles(f, moles, hold, fx, c);
 
     // 11-13: rugs, sun beams, wall pieces.
     syncCritters(animals, game);
@@ -390,7 +390,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
         drawVisitor(drawing, visit, partner, hold, walk, activity, lift, app, c);
-        if (petHere && !inBed(*this, pet) && !(lift.liftInside && lift.liftPetIn))
+        if (petHere && !inBed(walk, pet) && !(lift.liftInside && lift.liftPetIn))
             drawTuftletNow(f, s, walk, activity, climate, rats, forest, hand, signs, care, drawing, play, c, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
@@ -436,7 +436,10 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         partnerLeaves(f, s, family, partner, visit, hold, walk, false);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(f, c);
-    if (lift.liftInside) drawLiftCabin(f, *this, c);
+    if (lift.liftInside) {
+        RoomServices s = services();
+        drawLiftCabin(f, s, lift, walk, drawing, c);
+    }
     ui::toast(app, c, 160, 48);
 }
 

@@ -93,7 +93,7 @@ void buildDrawList(const RoomFrame& f, Room& room) {
     }
     if (room.hold.visiting || room.partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     int petY = 146;
-    if (inBed(room, pet)) {
+    if (inBed(room.walk, pet)) {
         const core::Placed* bed = sleepPlaced();
         petY = bed ? bed->y + 1 : 147;
     } else if (room.activity.trickDepth != 0) {
@@ -150,11 +150,11 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     drawPullStrings(f, room.activity, room.walk, room.hold, c);
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
-    const int a = liftRaise(room, game);
+    const int a = liftRaise(room.lift, room.walk, game);
     if (!(room.lift.liftInside && room.lift.liftPetIn)) {
         const int oy = c.oy;
         c.oy = oy + a;
-        const bool mirrored = petHere && !inBed(room, pet) && room.activity.trick == Trick::None &&
+        const bool mirrored = petHere && !inBed(room.walk, pet) && room.activity.trick == Trick::None &&
                               room.walk.jumpY < 1 && a == 0 &&
                               reflectBegin(room.drawing, c, static_cast<int>(std::lround(room.walk.petX)), 16, 147);
         RoomServices s = room.services();
@@ -165,8 +165,8 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     }
     if (petHere) showerOverPet(room.activity, room.animals, c, game, look);
     drawMirrorImage(f, room.walk, c);
-    drawLiftDoorsOverPet(room, game, c);
-    if (petHere) coverSleeper(c, inBed(room, pet));
+    drawLiftDoorsOverPet(room.lift, game, c);
+    if (petHere) coverSleeper(c, inBed(room.walk, pet));
 }
 
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {

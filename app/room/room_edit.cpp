@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/room/room_edit.h"
+#include "app/room/room_bridges.h"
 
 #include "app/app.h"
 #include "app/room/room_animals.h"

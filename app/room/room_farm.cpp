@@ -5,9 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/room/room.h"
 #include "app/room/room_farm.h"
+
+#include "app/app.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_garden.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
 #include "core/farm.h"
+#include "core/game.h"
 #include "core/livestock.h"
 #include "core/pantry.h"
 #include "gfx/icons.h"
@@ -31,21 +38,21 @@ std::string productFor(const core::Placed& p) {
 
 }  // namespace
 
-void farmClick(const RoomFrame& f, Room& room, size_t i) {
+void farmClick(const RoomFrame& f, RoomServices& s, const Animals& animals, Particles& fx, size_t i) {
     const core::Placed* p = pieceHere(i);
     if (!p) return;
-    if (core::animalReady(*p)) collectHerd(f, room, i);
-    else handFeed(f, room, i);
+    if (core::animalReady(*p)) collectHerd(f, s, animals, fx, i);
+    else handFeed(f, s, animals, i);
 }
 
-void collectHerd(const RoomFrame& f, Room& room, size_t i) {
+void collectHerd(const RoomFrame& f, RoomServices& s, const Animals& animals, Particles& fx, size_t i) {
     App& a = f.app;
     core::Game& game = store::game();
     const std::string here = game.here;
     const std::string kind = pieceHere(i)->id;
     const std::string product = productFor(*pieceHere(i));
     if (core::storageFreeFor(game, product) < 1) {
-        room.sfx(Sfx::Buzz);
+        s.sfx(Sfx::Buzz);
         a.say(i18n::T("pantry.full"), 3.0);
         return;
     }
@@ -65,37 +72,37 @@ void collectHerd(const RoomFrame& f, Room& room, size_t i) {
         if (r.code != 0) continue;
         total += r.count;
         last = r.item;
-        if (k >= room.animals.crits.size()) continue;
-        const double x = room.animals.crits[k].x;
-        room.fx.flyIcons.push_back({gfx::itemIcon(last), x, static_cast<double>(y - iconRise(kind)), 1.1});
-        room.burst(PartKind::Star, 4, x, y - 20, 12, 16);
+        if (k >= animals.crits.size()) continue;
+        const double x = animals.crits[k].x;
+        fx.flyIcons.push_back({gfx::itemIcon(last), x, static_cast<double>(y - iconRise(kind)), 1.1});
+        s.burst(PartKind::Star, 4, x, y - 20, 12, 16);
     }
     // The farm day may already have laid it on the floor: nothing to report.
     if (total == 0) return;
-    room.sfx(Sfx::Pickup);
-    room.sfx(Sfx::Coin, 1.0, 0.1);
+    s.sfx(Sfx::Pickup);
+    s.sfx(Sfx::Coin, 1.0, 0.1);
     a.say(fmt(i18n::T("farm.collect"), total, i18n::T(("item." + last).c_str())), 1.8);
-    room.storeGame();
+    s.storeGame();
 }
 
-void handFeed(const RoomFrame& f, Room& room, size_t i) {
+void handFeed(const RoomFrame& f, RoomServices& s, const Animals& animals, size_t i) {
     App& a = f.app;
     core::Game& game = store::game();
     const core::Placed& p = *pieceHere(i);
     const std::string name = !p.name.empty() ? p.name : std::string(i18n::T(("decor." + p.id).c_str()));
-    const double x = i < room.animals.crits.size() ? room.animals.crits[i].x : p.x;
+    const double x = i < animals.crits.size() ? animals.crits[i].x : p.x;
     const int y = p.y;
     const core::FarmResult r = core::feedAnimal(game, game.here, i, a.now());
     if (r.code == 0) {
-        room.sfx(Sfx::Munch, 0.8);
-        room.burst(PartKind::Crumb, 6, x, y - 4, 12, 12);
+        s.sfx(Sfx::Munch, 0.8);
+        s.burst(PartKind::Crumb, 6, x, y - 4, 12, 12);
         a.say(fmt(i18n::T("farm.fed"), name.c_str()), 1.6);
-        room.storeGame();
+        s.storeGame();
     } else if (r.code == 2) {
-        room.burst(PartKind::Heart, 2, x, y - 18, 10, 12);
+        s.burst(PartKind::Heart, 2, x, y - 18, 10, 12);
         a.say(fmt(i18n::T("farm.full"), name.c_str()), 1.6);
     } else {
-        room.sfx(Sfx::Denied);
+        s.sfx(Sfx::Denied);
         a.say(i18n::T("farm.nofeed"), 2.2);
     }
 }

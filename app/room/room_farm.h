@@ -6,15 +6,17 @@
 
 namespace app {
 
-class Room;
 struct RoomFrame;
+class RoomServices;
+struct Animals;
+struct Particles;
 
 // A tap on farm animal i of the room shown: collect or feed by hand.
-void farmClick(const RoomFrame& f, Room& room, size_t i);
+void farmClick(const RoomFrame& f, RoomServices& s, const Animals& animals, Particles& fx, size_t i);
 // Collects the product of animal i from every animal of its kind with the
 // same product ready, while storage lasts.
-void collectHerd(const RoomFrame& f, Room& room, size_t i);
+void collectHerd(const RoomFrame& f, RoomServices& s, const Animals& animals, Particles& fx, size_t i);
 // Feeds animal i by hand from the item inventory.
-void handFeed(const RoomFrame& f, Room& room, size_t i);
+void handFeed(const RoomFrame& f, RoomServices& s, const Animals& animals, size_t i);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // Furniture answering the player's tap: the hit test that lets the piece drawn
 // in front win, and the reactions, tried in a fixed order until one applies.
 #include "app/room/room_furniture.h"
+#include "app/room/room_bridges.h"
 #include "app/room/room.h"  // TEMPORARY: bridged calls
 
 #include <algorithm>
@@ -460,7 +461,10 @@ bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activit
     return true;
 }
 
-bool callLift(const RoomFrame& f, RoomServices& s, size_t) { return liftTap(f, bridgeRoom(s)); }
+bool callLift(const RoomFrame& f, RoomServices& s, size_t) {
+    Room& room = bridgeRoom(s);
+    return liftTap(f, s, room.lift, room.walk, room.animals, room.activity, room.hold);
+}
 
 bool tapPetBowl(const RoomFrame& f, RoomServices& s, Animals& animals) {
     auto it = f.game.house.find(f.game.here);

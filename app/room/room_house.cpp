@@ -3,8 +3,21 @@
 // the player) and turns the arrow keys into room changes.
 #include <algorithm>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_care.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lift.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_nav.h"
+#include "app/room/room_seeds.h"
+#include "app/room/room_sleep.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/house.h"
 #include "core/shelves.h"
 #include "sound/sound.h"
@@ -12,34 +25,35 @@
 
 namespace app {
 
-void housekeeping(const RoomFrame& f, Room& room) {
-    noticeRoomChange(f, room);
-    sleeperFollowsBed(f, room);
-    dropUnsupported(f, room.hand);
-    petFollows(f, room.walk, room.activity, room.hand);
-    roomKeys(f, room);
+int housekeeping(const RoomFrame& f, Doors& doors, PetWalk& walk, Activity& activity, Animals& animals,
+                 const Handling& hand, bool keysHeld) {
+    noticeRoomChange(f, doors, animals, walk);
+    sleeperFollowsBed(f, walk);
+    dropUnsupported(f, hand);
+    petFollows(f, walk, activity, hand);
+    return roomKeys(f, keysHeld);
 }
 
-void noticeRoomChange(const RoomFrame& f, Room& room) {
+void noticeRoomChange(const RoomFrame& f, Doors& doors, Animals& animals, PetWalk& walk) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    if (room.doors.shownRoom == game.here) return;
-    room.doors.shownRoom = game.here;
-    room.animals.crits.clear();
+    if (doors.shownRoom == game.here) return;
+    doors.shownRoom = game.here;
+    animals.crits.clear();
     if (game.petRoom == game.here && pet.asleep) {
         const int spot = basketX();
-        if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
+        if (spot >= 0) walk.petX = walk.targetX = spot;
     }
 }
 
-void sleeperFollowsBed(const RoomFrame& f, Room& room) {
+void sleeperFollowsBed(const RoomFrame& f, PetWalk& walk) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     if (!pet.asleep || game.petRoom == game.here) return;
     if (basketRoom() != game.here) return;
     game.petRoom = game.here;
-    room.walk.walking = false;
-    room.walk.petX = room.walk.targetX = basketX();
+    walk.walking = false;
+    walk.petX = walk.targetX = basketX();
     store::saveGame();
 }
 
@@ -89,12 +103,18 @@ void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Han
     store::saveGame();
 }
 
-void roomKeys(const RoomFrame& f, Room& room) {
+bool arrowKeysHeld(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
+                   const Animals& animals, const Lift& lift) {
+    return care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || animals.cardIndex >= 0 ||
+           hold.nestAskOpen || lift.liftInside;
+}
+
+int roomKeys(const RoomFrame& f, bool keysHeld) {
     App& app = f.app;
-    if (room.care.feedOpen || room.sowing.seedsOpen || room.hand.editMode || room.hold.lootState != 0 || room.animals.cardIndex >= 0 || room.hold.nestAskOpen || room.lift.liftInside)
-        return;
-    if (app.hit(Key::Left)) enterRoom(f, room, -1);
-    else if (app.hit(Key::Right)) enterRoom(f, room, +1);
+    if (keysHeld) return 0;
+    if (app.hit(Key::Left)) return -1;
+    if (app.hit(Key::Right)) return +1;
+    return 0;
 }
 
 }  // namespace app

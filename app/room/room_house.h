@@ -11,11 +11,15 @@
 
 namespace app {
 
-class Room;
 struct RoomFrame;
+struct Doors;
 struct PetWalk;
 struct Activity;
+struct Animals;
 struct Handling;
+struct CareBar;
+struct SowingPanel;
+struct Lift;
 
 struct Household {
     bool visiting = false;
@@ -41,15 +45,20 @@ struct Household {
 };
 
 // ---- per-frame housekeeping: the screen kept in step with the game ----
-// The steps below in order, then the arrow keys.
-void housekeeping(const RoomFrame& f, Room& room);
+// The steps below in order, then the arrow keys (unless held): returns the
+// door side they walk through, 0 none, for the room to take right after.
+int housekeeping(const RoomFrame& f, Doors& doors, PetWalk& walk, Activity& activity, Animals& animals,
+                 const Handling& hand, bool keysHeld);
 // A room shown anew forgets its animals; a sleeper here lies in its bed.
-void noticeRoomChange(const RoomFrame& f, Room& room);
+void noticeRoomChange(const RoomFrame& f, Doors& doors, Animals& animals, PetWalk& walk);
 // The sleeper moves to the room shown when its bed is there.
-void sleeperFollowsBed(const RoomFrame& f, Room& room);
+void sleeperFollowsBed(const RoomFrame& f, PetWalk& walk);
 void dropUnsupported(const RoomFrame& f, const Handling& hand);  // shelf pieces without a shelf fall
 // The awake pet follows the player into the room shown.
 void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Handling& hand);
-void roomKeys(const RoomFrame& f, Room& room);  // the arrow keys walk through the doors
+// A panel or the lift's cabin is open: the arrow keys walk through no door.
+bool arrowKeysHeld(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
+                   const Animals& animals, const Lift& lift);
+int roomKeys(const RoomFrame& f, bool keysHeld);  // the door side an arrow key walks through, 0 none
 
 }  // namespace app

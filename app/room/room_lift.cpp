@@ -1,13 +1,23 @@
 // The lift: the car called to this floor, its doors, the ride that changes
 // the room, the cabin view with its floor buttons, and the pet riding along.
 #include "app/room/room_lift.h"
+#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_nav.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_services.h"
+#include "app/room/room_taps.h"
+#include "app/room/room_update.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/house.h"
 #include "core/pet.h"
 #include "gfx/canvas.h"
@@ -28,7 +38,7 @@ constexpr double kInDoorway = 14;  // px from the lift's x that count as in the 
 
 int hereFloor(const core::Game& game) { return core::roomLevel(game.here); }
 
-const core::Placed* liftPiece(const Room&, const core::Game& game) {
+const core::Placed* liftPiece(const core::Game& game) {
     const int i = liftIdx();
     return i < 0 ? nullptr : &game.room()[static_cast<size_t>(i)];
 }
@@ -36,59 +46,55 @@ const core::Placed* liftPiece(const Room&, const core::Game& game) {
 bool petHere(const core::Game& game) { return game.petRoom == game.here; }
 
 // The pet that rode along leaves the lift: it walks a step out of the doors.
-void stepOut(Room& room) {
-    room.walk.walking = true;
-    room.walk.targetX = std::clamp(room.walk.petX + 30, 14.0, 306.0);
-    room.lift.liftT = 0;
+void stepOut(Lift& l, PetWalk& walk) {
+    walk.walking = true;
+    walk.targetX = std::clamp(walk.petX + 30, 14.0, 306.0);
+    l.liftT = 0;
 }
 
-void closeCabin(Room& room) {
-    Lift& l = room.lift;
+void closeCabin(Lift& l, PetWalk& walk) {
     l.liftInside = false;
     l.liftT = 0;
     l.liftState = kLiftOpen;
-    if (l.liftRider && l.liftPetIn) stepOut(room);
+    if (l.liftRider && l.liftPetIn) stepOut(l, walk);
 }
 
 // Moves the car toward a floor by one frame, humming; true once it is there.
-bool moveCar(Room& room, double to, double dt) {
-    Lift& l = room.lift;
+bool moveCar(RoomServices& s, Lift& l, double to, double dt) {
     const double step = dt / kSecondsPerFloor;
     if (std::fabs(to - l.car) <= step) l.car = to;
     else l.car += to > l.car ? step : -step;
     l.liftHumT -= dt;
     if (l.liftHumT <= 0) {
         l.liftHumT = kHumEvery;
-        room.sfx(Sfx::LiftHum, 0.6);
+        s.sfx(Sfx::LiftHum, 0.6);
     }
     return l.car == to;
 }
 
-void applySwitch(const RoomFrame& f, Room& room) {
-    Lift& l = room.lift;
+void applySwitch(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Animals& animals, Activity& activity,
+                 Household& hold) {
     if (!l.liftSwitch || liftIdx() < 0) return;
     const std::string value = l.liftSwitch;
     l.liftSwitch = nullptr;
     l.liftState = kLiftOpen;
     l.liftDoor = 1;
     l.car = hereFloor(f.game);
-    if (value == "inside" || value == "ride") liftEnter(f, room);
+    if (value == "inside" || value == "ride") liftEnter(f, s, l, walk, animals, activity, hold);
     if (value == "ride") {
         l.liftTarget = hereFloor(f.game) == 0 ? -1 : 0;
         l.liftState = kLiftDeparting;
     }
 }
 
-void carArrivesHere(Room& room) {
-    Lift& l = room.lift;
+void carArrivesHere(RoomServices& s, Lift& l) {
     l.liftCalled = false;
-    room.sfx(Sfx::LiftDing, 1);
-    room.sfx(Sfx::LiftDoor, 1, 0.25);
+    s.sfx(Sfx::LiftDing, 1);
+    s.sfx(Sfx::LiftDoor, 1, 0.25);
     l.liftState = kLiftOpening;
 }
 
-void openDoors(Room& room, double dt) {
-    Lift& l = room.lift;
+void openDoors(Lift& l, PetWalk& walk, double dt) {
     l.liftDoor += dt / kDoorSeconds;
     if (l.liftDoor < 1) return;
     const bool afterRide = l.liftState == kLiftArriving;
@@ -97,24 +103,22 @@ void openDoors(Room& room, double dt) {
     l.liftT = 0;
     if (!afterRide) return;
     l.liftInside = false;
-    if (l.liftPetIn && l.liftRider) stepOut(room);
+    if (l.liftPetIn && l.liftRider) stepOut(l, walk);
 }
 
-bool petInDoorway(const Room& room, const core::Game& game) {
-    const core::Placed* piece = liftPiece(room, game);
-    return room.lift.liftPetIn && petHere(game) && piece && std::fabs(room.walk.petX - piece->x) <= kInDoorway;
+bool petInDoorway(const Lift& l, const PetWalk& walk, const core::Game& game) {
+    const core::Placed* piece = liftPiece(game);
+    return l.liftPetIn && petHere(game) && piece && std::fabs(walk.petX - piece->x) <= kInDoorway;
 }
 
-void waitOpen(Room& room, const core::Game& game, double dt) {
-    Lift& l = room.lift;
+void waitOpen(RoomServices& s, Lift& l, const PetWalk& walk, const core::Game& game, double dt) {
     l.liftT += dt;
-    if (l.liftInside || l.liftT <= kDoorsWait || petInDoorway(room, game)) return;
+    if (l.liftInside || l.liftT <= kDoorsWait || petInDoorway(l, walk, game)) return;
     l.liftState = kLiftClosing;
-    room.sfx(Sfx::LiftDoor, 1);
+    s.sfx(Sfx::LiftDoor, 1);
 }
 
-void closeDoors(Room& room, double dt) {
-    Lift& l = room.lift;
+void closeDoors(Lift& l, double dt) {
     l.liftDoor -= dt / kDoorSeconds;
     if (l.liftDoor > 0) return;
     l.liftDoor = 0;
@@ -130,40 +134,38 @@ std::optional<core::LiftStop> stopOn(const core::Game& game, int floor) {
 
 // The car is at the chosen floor: the room changes to that floor's stop,
 // the pet that rides along with it, and the doors open there.
-void rideArrives(const RoomFrame& f, Room& room) {
-    Lift& l = room.lift;
-    room.sfx(Sfx::LiftDing, 1);
+void rideArrives(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs) {
+    s.sfx(Sfx::LiftDing, 1);
     if (const auto stop = stopOn(f.game, l.liftTarget)) {
         // Only the pet rides with the cabin closed, on its way to or from
         // the toilet: that trip goes on after the ride.
-        const int potty = room.signs.pottyState;
+        const int potty = signs.pottyState;
         const bool errand = !l.liftInside;
-        goTo(f, room, stop->room, 0);
-        if (errand && (potty == 1 || potty == 3)) room.signs.pottyState = potty;
+        goTo(f, bridgeRoom(s), stop->room, 0);
+        if (errand && (potty == 1 || potty == 3)) signs.pottyState = potty;
         if (l.liftRider && f.game.here == stop->room) {
-            room.walk.petX = room.walk.targetX = stop->x;
-            room.walk.walking = false;
+            walk.petX = walk.targetX = stop->x;
+            walk.walking = false;
             l.liftPetIn = true;
         }
     }
     l.liftState = kLiftArriving;
     l.liftDoor = 0;
-    room.sfx(Sfx::LiftDoor, 1, 0.25);
+    s.sfx(Sfx::LiftDoor, 1, 0.25);
 }
 
-void runStates(const RoomFrame& f, Room& room, double dt) {
-    Lift& l = room.lift;
+void runStates(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs, double dt) {
     switch (l.liftState) {
     case kLiftComing:
-        if (moveCar(room, hereFloor(f.game), dt)) carArrivesHere(room);
+        if (moveCar(s, l, hereFloor(f.game), dt)) carArrivesHere(s, l);
         break;
     case kLiftOpening:
-    case kLiftArriving: openDoors(room, dt); break;
-    case kLiftOpen: waitOpen(room, f.game, dt); break;
+    case kLiftArriving: openDoors(l, walk, dt); break;
+    case kLiftOpen: waitOpen(s, l, walk, f.game, dt); break;
     case kLiftDeparting:
-    case kLiftClosing: closeDoors(room, dt); break;
+    case kLiftClosing: closeDoors(l, dt); break;
     case kLiftRiding:
-        if (moveCar(room, l.liftTarget, dt)) rideArrives(f, room);
+        if (moveCar(s, l, l.liftTarget, dt)) rideArrives(f, s, l, walk, signs);
         break;
     default: break;
     }
@@ -177,17 +179,15 @@ void resetLift(Lift& l) {
 }
 
 // The pet has walked out of the lift.
-void leaveDoorway(Room& room, const core::Game& game) {
-    Lift& l = room.lift;
+void leaveDoorway(Lift& l, const PetWalk& walk, const core::Game& game) {
     if (!l.liftPetIn || l.liftInside) return;
-    const core::Placed* piece = liftPiece(room, game);
-    if (!piece || std::fabs(room.walk.petX - piece->x) > kInDoorway) l.liftPetIn = false;
+    const core::Placed* piece = liftPiece(game);
+    if (!piece || std::fabs(walk.petX - piece->x) > kInDoorway) l.liftPetIn = false;
 }
 
-void backKey(const RoomFrame& f, Room& room) {
-    Lift& l = room.lift;
+void backKey(const RoomFrame& f, Lift& l, PetWalk& walk) {
     if (!l.liftInside || l.liftState != kLiftOpen || !f.app.hit(Key::Back)) return;
-    closeCabin(room);
+    closeCabin(l, walk);
     l.liftUsedBack = true;
 }
 
@@ -219,7 +219,7 @@ gfx::Mood cabinMood(const core::Pet& pet) {
 bool opaque(uint32_t colour) { return (colour >> 24) != 0; }
 
 // The pet drawn small on its own canvas, then copied in blocks of 2 or 3.
-void drawCabinPet(Room& room, const core::Pet& pet, gfx::Canvas& c, double t) {
+void drawCabinPet(RoomDrawing& drawing, const Lift& l, const core::Pet& pet, gfx::Canvas& c, double t) {
     gfx::TuftletPose pose;
     pose.stage = static_cast<int>(pet.stage);
     pose.form = pet.form;
@@ -229,7 +229,7 @@ void drawCabinPet(Room& room, const core::Pet& pet, gfx::Canvas& c, double t) {
     pose.mood = static_cast<int>(cabinMood(pet));
     pose.dirty = pet.hygiene < 35;
     pose.heavy = pet.weight > core::heavyWeight(pet.stage);
-    gfx::Canvas& small = scratchCanvas(room.drawing);
+    gfx::Canvas& small = scratchCanvas(drawing);
     gfx::drawTuftlet(small, 160, 120, pose);
 
     int top = 121, half = 0;
@@ -240,7 +240,7 @@ void drawCabinPet(Room& room, const core::Pet& pet, gfx::Canvas& c, double t) {
             half = std::max({half, col - 160, 1 - (col - 160)});
         }
     const int s = 3 * (121 - top) <= 122 && 3 * half <= 62 ? 3 : 2;
-    const int bob = room.lift.liftState == kLiftRiding && std::fmod(t, 0.18) < 0.09 ? 1 : 0;
+    const int bob = l.liftState == kLiftRiding && std::fmod(t, 0.18) < 0.09 ? 1 : 0;
     for (int row = 40; row <= 123; ++row)
         for (int col = 120; col <= 199; ++col) {
             const uint32_t colour = small.get(col, row);
@@ -279,8 +279,7 @@ void drawControlPanel(gfx::Canvas& c, const Lift& l, const core::Game& game, dou
     gfx::textCentered(c, 227, 45, ui::fitText(i18n::T("lift.pick"), 106), kInk);
 }
 
-void floorButtons(const RoomFrame& f, Room& room, gfx::Canvas& c) {
-    Lift& l = room.lift;
+void floorButtons(const RoomFrame& f, RoomServices& s, Lift& l, gfx::Canvas& c) {
     const std::vector<core::LiftStop> stops = core::liftStops(f.game);
     const int floor = hereFloor(f.game);
     const bool moving = l.liftState == kLiftDeparting || l.liftState == kLiftRiding;
@@ -293,17 +292,17 @@ void floorButtons(const RoomFrame& f, Room& room, gfx::Canvas& c) {
         // The button itself clicks.
         l.liftTarget = level;
         l.liftState = kLiftDeparting;
-        room.sfx(Sfx::LiftDoor, 1);
+        s.sfx(Sfx::LiftDoor, 1);
         consumeTap(f.app);
     }
 }
 
-void exitButton(const RoomFrame& f, Room& room, gfx::Canvas& c) {
-    if (!ui::button(f.app, c, 176, 141, 102, 14, i18n::T("lift.exit"), room.lift.liftState == kLiftOpen, false))
+void exitButton(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, gfx::Canvas& c) {
+    if (!ui::button(f.app, c, 176, 141, 102, 14, i18n::T("lift.exit"), l.liftState == kLiftOpen, false))
         return;
-    room.sfx(Sfx::Back, 1);
+    s.sfx(Sfx::Back, 1);
     consumeTap(f.app);
-    closeCabin(room);
+    closeCabin(l, walk);
 }
 
 }  // namespace
@@ -331,26 +330,26 @@ int liftDirection(const Lift& lift, const core::Game& game) {
     return target > liftShownFloor(lift, game) ? 1 : -1;
 }
 
-bool liftTap(const RoomFrame& f, Room& room) {
+bool liftTap(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
+             Household& hold) {
     consumeTap(f.app);
-    liftCarFloor(room.lift, f.game);
-    switch (room.lift.liftState) {
+    liftCarFloor(lift, f.game);
+    switch (lift.liftState) {
     case kLiftIdle:
-    case kLiftClosing: liftCall(f, room); break;
+    case kLiftClosing: liftCall(f, s, lift); break;
     case kLiftOpening:
-    case kLiftOpen: liftEnter(f, room); break;
-    case kLiftComing: room.sfx(Sfx::Click, 1); break;
+    case kLiftOpen: liftEnter(f, s, lift, walk, animals, activity, hold); break;
+    case kLiftComing: s.sfx(Sfx::Click, 1); break;
     default: break;
     }
     return true;
 }
 
-void liftCall(const RoomFrame& f, Room& room) {
-    Lift& l = room.lift;
-    room.sfx(Sfx::Click, 1);
+void liftCall(const RoomFrame& f, RoomServices& s, Lift& l) {
+    s.sfx(Sfx::Click, 1);
     if (std::fabs(liftCarFloor(l, f.game) - hereFloor(f.game)) < 0.01) {
         l.liftState = kLiftOpening;
-        room.sfx(Sfx::LiftDoor, 1);
+        s.sfx(Sfx::LiftDoor, 1);
     } else if (!l.liftCalled) {
         l.liftState = kLiftComing;
         l.liftCalled = true;
@@ -359,67 +358,65 @@ void liftCall(const RoomFrame& f, Room& room) {
     }
 }
 
-void liftEnter(const RoomFrame& f, Room& room) {
-    Lift& l = room.lift;
+void liftEnter(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Animals& animals, Activity& activity,
+               Household& hold) {
     const core::Pet& pet = f.pet;
-    const core::Placed* piece = liftPiece(room, f.game);
+    const core::Placed* piece = liftPiece(f.game);
     l.liftRider = petHere(f.game) && core::hatchedAlive(pet) && !pet.asleep && piece;
     if (l.liftRider) {
-        room.walk.petX = room.walk.targetX = piece->x;
-        room.walk.walking = false;
-        stopTrick(room.animals, room.activity, room.hold);
-        room.activity.act = Act::None;
+        walk.petX = walk.targetX = piece->x;
+        walk.walking = false;
+        stopTrick(animals, activity, hold);
+        activity.act = Act::None;
         l.liftPetIn = true;
     }
     l.liftInside = true;
     l.liftT = 0;
-    room.sfx(Sfx::Click, 1, 0);
+    s.sfx(Sfx::Click, 1, 0);
     consumeTap(f.app);
 }
 
-void liftSendPet(Room& room, int floor) {
-    Lift& l = room.lift;
+void liftSendPet(RoomServices& s, Lift& l, int floor) {
     l.liftRider = true;
     l.liftPetIn = true;
     l.liftTarget = floor;
     l.liftState = kLiftDeparting;
-    room.sfx(Sfx::LiftDoor, 1);
+    s.sfx(Sfx::LiftDoor, 1);
 }
 
-void liftStep(const RoomFrame& f, Room& room, double dt) {
-    Lift& l = room.lift;
+void liftStep(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs, Animals& animals,
+              Activity& activity, Household& hold, double dt) {
     l.liftUsedBack = false;
     liftCarFloor(l, f.game);
-    applySwitch(f, room);
-    if (liftIdx() >= 0 || l.liftInside) runStates(f, room, dt);
+    applySwitch(f, s, l, walk, animals, activity, hold);
+    if (liftIdx() >= 0 || l.liftInside) runStates(f, s, l, walk, signs, dt);
     else resetLift(l);
-    leaveDoorway(room, f.game);
-    backKey(f, room);
+    leaveDoorway(l, walk, f.game);
+    backKey(f, l, walk);
 }
 
-void drawLiftCabin(const RoomFrame& f, Room& room, gfx::Canvas& c) {
-    const Lift& l = room.lift;
+void drawLiftCabin(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, RoomDrawing& drawing, gfx::Canvas& c) {
     const double t = f.app.t;
     c.dim(0.55);
     ui::panel(c, 32, 15, 256, 150, 0xff9aa6b2);
     drawCabinWalls(c, l.liftState == kLiftRiding, t);
-    if (l.liftRider && l.liftPetIn) drawCabinPet(room, f.pet, c, t);
+    if (l.liftRider && l.liftPetIn) drawCabinPet(drawing, l, f.pet, c, t);
     drawCabinDoors(c, l.liftDoor);
     drawControlPanel(c, l, f.game, t);
-    floorButtons(f, room, c);
-    exitButton(f, room, c);
+    floorButtons(f, s, l, c);
+    exitButton(f, s, l, walk, c);
 }
 
-int liftRaise(const Room& room, const core::Game& game) {
-    const core::Placed* piece = liftPiece(room, game);
-    if (!room.lift.liftPetIn || !petHere(game) || !piece) return 0;
-    const double k = std::clamp(1 - std::fabs(room.walk.petX - piece->x) / kInDoorway, 0.0, 1.0);
+int liftRaise(const Lift& lift, const PetWalk& walk, const core::Game& game) {
+    const core::Placed* piece = liftPiece(game);
+    if (!lift.liftPetIn || !petHere(game) || !piece) return 0;
+    const double k = std::clamp(1 - std::fabs(walk.petX - piece->x) / kInDoorway, 0.0, 1.0);
     return static_cast<int>(std::lround((piece->y - 146) * k));
 }
 
-void drawLiftDoorsOverPet(const Room& room, const core::Game& game, gfx::Canvas& c) {
-    const core::Placed* piece = liftPiece(room, game);
-    if (room.lift.liftPetIn && petHere(game) && piece) gfx::drawLiftDoors(c, piece->x, piece->y, room.lift.liftDoor);
+void drawLiftDoorsOverPet(const Lift& lift, const core::Game& game, gfx::Canvas& c) {
+    const core::Placed* piece = liftPiece(game);
+    if (lift.liftPetIn && petHere(game) && piece) gfx::drawLiftDoors(c, piece->x, piece->y, lift.liftDoor);
 }
 
 std::string liftFloorLabel(int floor) {

@@ -9,8 +9,14 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
 struct RoomFrame;
+class RoomServices;
+struct PetWalk;
+struct PetSigns;
+struct Animals;
+struct Activity;
+struct Household;
+struct RoomDrawing;
 
 // The lift's states; the number is what liftState holds.
 enum LiftState : int {
@@ -64,24 +70,30 @@ int liftDirection(const Lift& lift, const core::Game& game);
 
 // A tap on a lift piece: the car is called, the doors open, or one steps in.
 // The tap is used up: always true.
-bool liftTap(const RoomFrame& f, Room& room);
+bool liftTap(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
+             Household& hold);
 // The pet presses the call button: as a tap while the doors are shut.
-void liftCall(const RoomFrame& f, Room& room);
-// Stepping in: the cabin view opens, with the pet when it can come along.
-void liftEnter(const RoomFrame& f, Room& room);
+void liftCall(const RoomFrame& f, RoomServices& s, Lift& lift);
+// Stepping in: the cabin view opens, with the pet when it can come along
+// (it stops what it was doing).
+void liftEnter(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
+               Household& hold);
 // The lift's share of the room's frame: the test switch, the state machine,
-// the pet leaving the doorway and the back key in the cabin.
-void liftStep(const RoomFrame& f, Room& room, double dt);
+// the pet leaving the doorway and the back key in the cabin. A ride's end
+// changes the room; a potty trip on board goes on after it.
+void liftStep(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, PetSigns& signs, Animals& animals,
+              Activity& activity, Household& hold, double dt);
 // The pet in the lift rides alone to a floor; the cabin view stays closed.
-void liftSendPet(Room& room, int floor);
+void liftSendPet(RoomServices& s, Lift& lift, int floor);
 
 // The full-screen cabin with its doors, the pet and the floor buttons; the
 // buttons act while drawn.
-void drawLiftCabin(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
+void drawLiftCabin(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, RoomDrawing& drawing,
+                   gfx::Canvas& canvas);
 // The pixels the pet standing in the lift is raised by (negative: up).
-int liftRaise(const Room& room, const core::Game& game);
+int liftRaise(const Lift& lift, const PetWalk& walk, const core::Game& game);
 // The lift doors in front of the pet standing in the lift.
-void drawLiftDoorsOverPet(const Room& room, const core::Game& game, gfx::Canvas& canvas);
+void drawLiftDoorsOverPet(const Lift& lift, const core::Game& game, gfx::Canvas& canvas);
 // A floor button's label.
 std::string liftFloorLabel(int floor);
 

@@ -8,9 +8,15 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/room/room.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_taps.h"
+#include "app/room/room_visit.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/items.h"
 #include "core/mine.h"
 #include "gfx/animals.h"
@@ -70,8 +76,8 @@ void settle(MineHeap& h, int j, bool record) {
 
 double frac(double v) { return v - std::floor(v); }
 
-void add(Room& room, double x, double y, double vx, double vy, double life, PartKind kind) {
-    addParticle(room.fx, {x, y, vx, vy, life, life, kind});
+void add(Particles& fx, double x, double y, double vx, double vy, double life, PartKind kind) {
+    addParticle(fx, {x, y, vx, vy, life, life, kind});
 }
 
 bool inVault(const core::Game& game) { return game.here == "mine_vault"; }
@@ -155,46 +161,45 @@ Rect wishBoard(const core::Game& game) {
 
 namespace {
 
-void jobEnded(const RoomFrame& f, Room& room) {
+void jobEnded(const RoomFrame& f, Particles& fx) {
     store::saveGame();
     if (!inVault(f.game)) return;
     sound::play(Sfx::Rubble, 0.8);
     const double x0 = vaultFront(f.game) + 2;
     for (int i = 0; i < 10; ++i) {
-        const auto [a, b] = particleDice(i, room.t);
-        add(room, x0 + 10 * (a - 0.5), 140 + 6 * (b - 0.5), 30 * (a - 0.5), -14 - 20 * b, 1.2 + b, PartKind::Crumb);
+        const auto [a, b] = particleDice(i, f.t);
+        add(fx, x0 + 10 * (a - 0.5), 140 + 6 * (b - 0.5), 30 * (a - 0.5), -14 - 20 * b, 1.2 + b, PartKind::Crumb);
     }
     const std::string text = core::vaultFree(f.game) ? i18n::T("mole.free")
                                                      : fmt(i18n::T("mole.dug"), kDigDays - f.game.mine);
     f.app.say(text, 3.2);
 }
 
-void keepVisitorsOffRubble(Room& room, int front) {
+void keepVisitorsOffRubble(Household& hold, Visit& visit, PartnerHome& partner, int front) {
     const double edge = front + 10;
-    room.hold.visitorX = std::max(room.hold.visitorX, edge);
-    room.visit.visitorTargetX = std::max(room.visit.visitorTargetX, edge);
+    hold.visitorX = std::max(hold.visitorX, edge);
+    visit.visitorTargetX = std::max(visit.visitorTargetX, edge);
     // A partner not shown (x -1) stays unshown.
-    if (room.partner.partnerX >= 0) room.partner.partnerX = std::max(room.partner.partnerX, edge);
-    room.partner.partnerTargetX = std::max(room.partner.partnerTargetX, edge);
+    if (partner.partnerX >= 0) partner.partnerX = std::max(partner.partnerX, edge);
+    partner.partnerTargetX = std::max(partner.partnerTargetX, edge);
 }
 
 // While the moles dig, now and then a crumb or a clod flies off the heap.
-void flyingDirt(Room& room, int front) {
-    const double t = room.t;
+void flyingDirt(Particles& fx, double t, int front) {
     if (lifeHash(static_cast<int>(60 * t)) >= 0.5) return;
     const int g = static_cast<int>(60 * lifeHash(static_cast<int>(97 * t) + 11));
     const int x = front - g;
     const int col = x < -2 ? 0 : std::clamp(x / 3, 0, MineHeap::kCols - 1);
     const int top = kFloor - gHeap.cols[static_cast<size_t>(col)];
     const PartKind kind = lifeHash(static_cast<int>(31 * t)) < 0.3 ? PartKind::Clod : PartKind::Crumb;
-    add(room, x, top, 10 + 0.3 * g, -2, 1.1, kind);
+    add(fx, x, top, 10 + 0.3 * g, -2, 1.1, kind);
 }
 
 }  // namespace
 
-void mineTickUi(const RoomFrame& f, Room& room) {
+void mineTickUi(const RoomFrame& f, Household& hold, Visit& visit, PartnerHome& partner, Particles& fx) {
     core::Game& game = f.game;
-    if (core::mineTick(game, f.now)) jobEnded(f, room);
+    if (core::mineTick(game, f.now)) jobEnded(f, fx);
     if (core::vaultFree(game)) return;
     const bool here = inVault(game);
     mineHeapTo(game.mine, core::mineWorkProgress(game, f.now), here);
@@ -203,15 +208,15 @@ void mineTickUi(const RoomFrame& f, Room& room) {
         return;
     }
     const int front = vaultFront(game);
-    keepVisitorsOffRubble(room, front);
-    for (const auto& [x, y] : gHeap.grains) add(room, x, y, 6, -4, 0.9, PartKind::Crumb);
-    if (core::molesWorking(game)) flyingDirt(room, front);
+    keepVisitorsOffRubble(hold, visit, partner, front);
+    for (const auto& [x, y] : gHeap.grains) add(fx, x, y, 6, -4, 0.9, PartKind::Crumb);
+    if (core::molesWorking(game)) flyingDirt(fx, f.t, front);
     gHeap.grains.clear();
 }
 
 // ---- feeding ----
 
-void tapMole(const RoomFrame& f, Room& room, int i) {
+void tapMole(const RoomFrame& f, Particles& fx, int i) {
     core::Game& game = f.game;
     const int64_t day = core::mineDay(f.now, f.tz);
     core::moleRoll(game, day);
@@ -223,8 +228,8 @@ void tapMole(const RoomFrame& f, Room& room, int i) {
         const int x = moleX(i);
         const int y = moleGround(game, i) - 18;
         for (int k = 0; k < 3; ++k) {
-            const auto [a, b] = particleDice(k, room.t);
-            add(room, x + 10 * (a - 0.5), y + 6 * (b - 0.5), 30 * (a - 0.5), -10 - 20 * b, 1.2 + b, PartKind::Heart);
+            const auto [a, b] = particleDice(k, f.t);
+            add(fx, x + 10 * (a - 0.5), y + 6 * (b - 0.5), 30 * (a - 0.5), -10 - 20 * b, 1.2 + b, PartKind::Heart);
         }
         f.app.say(i18n::T("mole.thanks"), 2.6);
         store::saveGame();
@@ -238,7 +243,7 @@ void tapMole(const RoomFrame& f, Room& room, int i) {
     }
 }
 
-bool tapMoleScene(const RoomFrame& f, Room& room) {
+bool tapMoleScene(const RoomFrame& f, Particles& fx) {
     const core::Game& game = f.game;
     if (!inVault(game) || core::vaultFree(game)) return false;
     int which = -1;
@@ -248,7 +253,7 @@ bool tapMoleScene(const RoomFrame& f, Room& room) {
     for (int i = 0; i < 3 && which < 0 && b.w > 0; ++i)
         if (ui::inside(f.app, b.x, b.y + 3 + 14 * i, b.w, 14)) which = i;
     if (which < 0) return false;
-    tapMole(f, room, which);
+    tapMole(f, fx, which);
     consumeTap(f.app);
     return true;
 }
@@ -295,23 +300,23 @@ void drawSign(gfx::Canvas& c, const core::Game& game) {
     else gfx::text(c, 308 - o, 31, text, 0xff3a2414);
 }
 
-void moleBlow(Room& room, int front, int y, int mole) {
+void moleBlow(Particles& fx, double t, int front, int y, int mole) {
     for (int j = 0; j < 10; ++j) {
-        const auto [a, b] = particleDice(j, room.t);
-        add(room, front - 1 + 8 * (a - 0.5), y - 7 + 6 * (b - 0.5), 30 * (a - 0.5), -24 - 20 * b, 1.2 + b, PartKind::Crumb);
+        const auto [a, b] = particleDice(j, t);
+        add(fx, front - 1 + 8 * (a - 0.5), y - 7 + 6 * (b - 0.5), 30 * (a - 0.5), -24 - 20 * b, 1.2 + b, PartKind::Crumb);
     }
     for (int j = 0; j < 4; ++j) {
-        const auto [a, b] = particleDice(j, room.t);
-        add(room, front + 6 * (a - 0.5), y - 6 + 6 * (b - 0.5), 30 * (a - 0.5), -20 - 20 * b, 1.2 + b, PartKind::Clod);
+        const auto [a, b] = particleDice(j, t);
+        add(fx, front + 6 * (a - 0.5), y - 6 + 6 * (b - 0.5), 30 * (a - 0.5), -20 - 20 * b, 1.2 + b, PartKind::Clod);
     }
-    add(room, front + 1, y - 5, 6, -6, 0.45, PartKind::Puff);
+    add(fx, front + 1, y - 5, 6, -6, 0.45, PartKind::Puff);
     if (mole == 0) sound::play(Sfx::Thump, 1.4, 0.18);
 }
 
-void drawMoleFigures(gfx::Canvas& c, Room& room, const core::Game& game, int front, double t) {
+void drawMoleFigures(gfx::Canvas& c, MoleScene& moles, Particles& fx, const core::Game& game, int front, double t) {
     int order[3] = {0, 1, 2};
     std::stable_sort(order, order + 3, [&](int a, int b) { return moleGround(game, a) < moleGround(game, b); });
-    const int fx = front + 52;
+    const int fireX = front + 52;
     for (int i : order) {
         const double w = 1.3 * t + 0.37 * i;
         const int stroke = static_cast<int>(std::floor(w));
@@ -321,11 +326,11 @@ void drawMoleFigures(gfx::Canvas& c, Room& room, const core::Game& game, int fro
         const int y = moleGround(game, i);
         if ((game.moleFed >> i) & 1) {
             gfx::drawMole(c, x, y, -1, 1, s, 1.7 * i + t);
-            if (stroke != room.moles.moleStroke[i]) moleBlow(room, front, y, i);
+            if (stroke != moles.moleStroke[i]) moleBlow(fx, t, front, y, i);
         } else {
-            gfx::drawMole(c, x, y, x < fx + 3 ? 1 : -1, 0, s, 1.7 * i + t);
+            gfx::drawMole(c, x, y, x < fireX + 3 ? 1 : -1, 0, s, 1.7 * i + t);
         }
-        room.moles.moleStroke[i] = stroke;
+        moles.moleStroke[i] = stroke;
     }
 }
 
@@ -353,17 +358,15 @@ void drawBoard(gfx::Canvas& c, const core::Game& game) {
     }
 }
 
-void moleTalk(Room& room, const core::Game& game, double t) {
+void moleTalk(MoleScene& m, Household& h, const core::Game& game, double t) {
     int fed[3];
     int count = 0;
     for (int i = 0; i < 3; ++i)
         if ((game.moleFed >> i) & 1) fed[count++] = i;
-    Household& h = room.hold;
     if (count == 0) {
         h.moleTalkUntil = 0;
         return;
     }
-    MoleScene& m = room.moles;
     if (m.nextMoleTalk <= 0) m.nextMoleTalk = t + 2.5;
     if (m.nextMoleTalk > t) return;
     const int n = static_cast<int>(std::floor(10 * t));
@@ -389,19 +392,19 @@ void drawTimeLeft(gfx::Canvas& c, const RoomFrame& f, int front) {
 
 }  // namespace
 
-void drawMoles(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+void drawMoles(const RoomFrame& f, MoleScene& moles, Household& hold, Particles& fx, gfx::Canvas& c) {
     core::Game& game = f.game;
     if (!inVault(game) || core::vaultFree(game)) return;
     const int64_t before = game.moleDay;
     core::moleRoll(game, core::mineDay(f.now, f.tz));
     if (game.moleDay != before) store::saveGame();
-    const double t = room.t;
+    const double t = f.t;
     const int front = vaultFront(game);
     drawFire(c, front, t);
     drawSign(c, game);
-    drawMoleFigures(c, room, game, front, t);
+    drawMoleFigures(c, moles, fx, game, front, t);
     drawBoard(c, game);
-    moleTalk(room, game, t);
+    moleTalk(moles, hold, game, t);
     if (core::molesWorking(game)) drawTimeLeft(c, f, front);
 }
 

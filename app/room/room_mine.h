@@ -15,8 +15,11 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
 struct RoomFrame;
+struct Particles;
+struct Household;
+struct Visit;
+struct PartnerHome;
 
 // The rubble, one height per 3-px column; column i covers x 3i..3i+2 and
 // rises from the vault's floor line at y 153.
@@ -64,13 +67,13 @@ Rect wishBoard(const core::Game& game);
 
 // Every frame, in every room: ends a finished job, moves the heap, and in the
 // vault keeps visitors off the rubble and lets crumbs fall.
-void mineTickUi(const RoomFrame& f, Room& room);
+void mineTickUi(const RoomFrame& f, Household& hold, Visit& visit, PartnerHome& partner, Particles& fx);
 // Feeds mole i (a tap on it or its board line).
-void tapMole(const RoomFrame& f, Room& room, int i);
+void tapMole(const RoomFrame& f, Particles& fx, int i);
 // A tap on a mole or a board line in the vault; true when it was used.
-bool tapMoleScene(const RoomFrame& f, Room& room);
+bool tapMoleScene(const RoomFrame& f, Particles& fx);
 // The fire, the sign, the moles, the board, their words and the time left.
-void drawMoles(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
+void drawMoles(const RoomFrame& f, MoleScene& moles, Household& hold, Particles& fx, gfx::Canvas& canvas);
 // The rubble heap itself, painted with the vault's walls.
 void drawRubble(gfx::Canvas& canvas, const core::Game& game);
 

@@ -1,12 +1,19 @@
 // Moving between rooms: the neighbours of each floor's row, the door zones at
-// the screen edges, and goTo, the one road every room change takes.
+// the screen edges, a room's greeting and where the pet walks in.
+#include "app/room/room_nav.h"
+
 #include <algorithm>
 
-#include "app/room/room.h"
+#include "app/app.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lift.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/house.h"
+#include "core/weather.h"
 #include "i18n/i18n.h"
-#include "sound/sound.h"
 #include "store/store.h"
 
 namespace app {
@@ -32,14 +39,14 @@ std::string_view doorTo(const Doors& doors, int side) {
     return next->id;
 }
 
-int doorAt(const Room& room, int x, int y, bool tall) {
+int doorAt(const Doors& doors, int viewW, int x, int y, bool tall) {
     const int top = tall ? 14 : 74;
     const int bottom = tall ? 152 : 95;
     const int z = tall ? 16 : 12;
     if (y < top || y > bottom) return 0;
     const int ox = ui::viewOx();
-    if (x >= -ox && x < z - ox && !doorTo(room.doors, -1).empty()) return -1;
-    if (x >= room.viewW - ox - z && x < room.viewW - ox && !doorTo(room.doors, 1).empty()) return 1;
+    if (x >= -ox && x < z - ox && !doorTo(doors, -1).empty()) return -1;
+    if (x >= viewW - ox - z && x < viewW - ox && !doorTo(doors, 1).empty()) return 1;
     return 0;
 }
 

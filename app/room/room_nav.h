@@ -9,7 +9,6 @@ namespace core { enum class Sky : int; }
 
 namespace app {
 
-class Room;
 struct RoomFrame;
 struct PetWalk;
 struct Household;
@@ -28,17 +27,13 @@ struct Doors {
 
 // The room behind the door on a side (-1 left, 1 right), empty for none.
 std::string_view doorTo(const Doors& doors, int side);
-// The door whose zone holds a point, -1 or 1; 0 for none.
-int doorAt(const Room& room, int x, int y, bool tall);
-void enterRoom(const RoomFrame& f, Room& room, int side);  // through the door on a side
-// The one road every room change takes; side is the door walked through, 0 none.
-void goTo(const RoomFrame& f, Room& room, const std::string& id, int side);
+// The door whose zone holds a point in a view viewW wide, -1 or 1; 0 for none.
+int doorAt(const Doors& doors, int viewW, int x, int y, bool tall);
 // A special room's greeting and how long it shows, empty for none.
 std::string greeting(const RoomFrame& f, const std::string& room, double* seconds);
 const char* weatherName(core::Sky kind);  // the text key of a kind of weather
 int liftIdx();  // first lift or stairs piece here, -1 none
 int stairsX();  // its x, -1 none
-void clearTransients(Room& room);  // ends what belongs to the room left
 // The pet walks in through the door it came by (or from the stairs).
 void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int side);
 

@@ -1,6 +1,7 @@
 // The pet in the room: its pose and expression from its state, where it
 // stands, what is drawn with it, and its images in shiny floors and mirrors.
 #include "app/room/room_pet.h"
+#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,24 @@
 // The potty trip's walking: door by door along a floor, by lift between the
 // floors, straight into the room it heads for.
 #include "app/room/room_potty.h"
+#include "app/room/room_bridges.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_lift.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_nav.h"
+#include "app/room/room_services.h"
+#include "app/room/room_surprises.h"
+#include "app/room/room_update.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/house.h"
 
 namespace app {
@@ -21,37 +32,38 @@ constexpr double kInLift = 14;      // px from the lift's x that are inside it
 int levelOf(const std::string& room) { return core::roomLevel(room); }
 
 // Walks the pet toward x; true once it is there.
-bool walkTo(Room& room, double x, double dt) {
-    moveTo(room.walk, x, dt, kPottySpeed);
-    return std::fabs(room.walk.petX - x) <= 1 || !room.walk.walking;
+bool walkTo(PetWalk& walk, double x, double dt) {
+    moveTo(walk, x, dt, kPottySpeed);
+    return std::fabs(walk.petX - x) <= 1 || !walk.walking;
 }
 
 // The pet is in the room it headed for: on the way there it uses the toilet,
 // on the way back the trip is over. A toilet gone meanwhile ends it too.
-void arriveIn(Room& room, int state) {
-    room.signs.pottyState = 0;
+void arriveIn(RoomServices& s, PetSigns& signs, int state) {
+    signs.pottyState = 0;
     if (state != 1) return;
     const int toilet = findRoom("toilet");
     if (toilet < 0) return;
-    RoomServices s = room.services();
-    startSurprise(s, room.activity, room.animals, room.hold, room.walk, Room::Trick::Potty, static_cast<size_t>(toilet));
-    room.signs.pottyState = 2;
+    startSurprise(bridgeRoom(s), Trick::Potty, static_cast<size_t>(toilet));
+    signs.pottyState = 2;
 }
 
 // A room change on the way; the trip goes on unless it was the last one.
-void enter(const RoomFrame& f, Room& room, const std::string& next, int side, const std::string& dest) {
-    const int state = room.signs.pottyState;
-    goTo(f, room, next, side);
-    syncCritters(room.animals, f.game);
-    if (next == dest) arriveIn(room, state);
-    else room.signs.pottyState = state;
+void enter(const RoomFrame& f, RoomServices& s, PetSigns& signs, Animals& animals, const std::string& next, int side,
+           const std::string& dest) {
+    const int state = signs.pottyState;
+    goTo(f, bridgeRoom(s), next, side);
+    syncCritters(animals, f.game);
+    if (next == dest) arriveIn(s, signs, state);
+    else signs.pottyState = state;
 }
 
 // Along a floor to the door toward a room of it, and through.
-void walkToDoor(const RoomFrame& f, Room& room, const std::string& next, const std::string& dest, double dt) {
+void walkToDoor(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Animals& animals,
+                const std::string& next, const std::string& dest, double dt) {
     const int side = roomIdx(next) < roomIdx(f.game.here) ? -1 : 1;
     const int ox = ui::viewOx();
-    if (walkTo(room, side < 0 ? 2 - ox : ox + 318, dt)) enter(f, room, next, side, dest);
+    if (walkTo(walk, side < 0 ? 2 - ox : ox + 318, dt)) enter(f, s, signs, animals, next, side, dest);
 }
 
 std::optional<core::LiftStop> stopOnLevel(const core::Game& game, int level) {
@@ -62,7 +74,7 @@ std::optional<core::LiftStop> stopOnLevel(const core::Game& game, int level) {
 
 // The room of this floor whose lift the pet takes: this one when it has a
 // lift piece; none when no lift joins the two floors.
-std::optional<std::string> liftRoomFor(const Room&, const core::Game& game, const std::string& dest) {
+std::optional<std::string> liftRoomFor(const core::Game& game, const std::string& dest) {
     if (!stopOnLevel(game, levelOf(dest))) return std::nullopt;
     if (liftIdx() >= 0) return game.here;
     if (const auto here = stopOnLevel(game, levelOf(game.here))) return here->room;
@@ -71,24 +83,24 @@ std::optional<std::string> liftRoomFor(const Room&, const core::Game& game, cons
 
 // At the lift the pet presses the button and waits beside the doors; once
 // they are open it walks in, rising with the car's floor, and rides.
-void rideLift(const RoomFrame& f, Room& room, int floor, double dt) {
+void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int floor, double dt) {
     const core::Placed& piece = f.game.room()[static_cast<size_t>(liftIdx())];
-    Lift& l = room.lift;
     if (l.liftState == kLiftOpen) {
-        if (walkTo(room, piece.x, dt)) liftSendPet(room, floor);
-        else if (std::fabs(room.walk.petX - piece.x) <= kInLift) l.liftPetIn = true;
+        if (walkTo(walk, piece.x, dt)) liftSendPet(s, l, floor);
+        else if (std::fabs(walk.petX - piece.x) <= kInLift) l.liftPetIn = true;
         return;
     }
-    const double waitX = piece.x + (room.walk.petX < piece.x ? -kBesideLift : kBesideLift);
-    if (!walkTo(room, waitX, dt)) return;
-    if (l.liftState == kLiftIdle || l.liftState == kLiftClosing) liftCall(f, room);
+    const double waitX = piece.x + (walk.petX < piece.x ? -kBesideLift : kBesideLift);
+    if (!walkTo(walk, waitX, dt)) return;
+    if (l.liftState == kLiftIdle || l.liftState == kLiftClosing) liftCall(f, s, l);
 }
 
 // Without a lift between the floors the pet goes down or up where the room
 // joins them, or from its middle.
-void changeFloorWithoutLift(const RoomFrame& f, Room& room, const std::string& dest, double dt) {
+void changeFloorWithoutLift(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Animals& animals,
+                            const std::string& dest, double dt) {
     const int x = stairsX();
-    if (walkTo(room, x >= 0 ? x : 160, dt)) enter(f, room, dest, 0, dest);
+    if (walkTo(walk, x >= 0 ? x : 160, dt)) enter(f, s, signs, animals, dest, 0, dest);
 }
 
 bool ridingNow(const Lift& l) {
@@ -98,28 +110,29 @@ bool ridingNow(const Lift& l) {
 
 }  // namespace
 
-void pottyWalk(const RoomFrame& f, Room& room, double dt) {
-    const std::string dest = room.signs.pottyState == 1 ? room.signs.toiletRoom : room.signs.pottyReturnRoom;
+void pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift, Animals& animals,
+               double dt) {
+    const std::string dest = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
     if (!core::findRoom(dest)) {
-        room.signs.pottyState = 0;
+        signs.pottyState = 0;
         return;
     }
-    if (ridingNow(room.lift)) {
-        room.walk.walking = false;
+    if (ridingNow(lift)) {
+        walk.walking = false;
         return;
     }
     if (f.game.here == dest) {  // came by lift
-        arriveIn(room, room.signs.pottyState);
+        arriveIn(s, signs, signs.pottyState);
         return;
     }
     if (levelOf(dest) == levelOf(f.game.here)) {
-        walkToDoor(f, room, dest, dest, dt);
+        walkToDoor(f, s, signs, walk, animals, dest, dest, dt);
         return;
     }
-    const std::optional<std::string> liftRoom = liftRoomFor(room, f.game, dest);
-    if (!liftRoom) changeFloorWithoutLift(f, room, dest, dt);
-    else if (*liftRoom != f.game.here) walkToDoor(f, room, *liftRoom, dest, dt);
-    else rideLift(f, room, levelOf(dest), dt);
+    const std::optional<std::string> liftRoom = liftRoomFor(f.game, dest);
+    if (!liftRoom) changeFloorWithoutLift(f, s, signs, walk, animals, dest, dt);
+    else if (*liftRoom != f.game.here) walkToDoor(f, s, signs, walk, animals, *liftRoom, dest, dt);
+    else rideLift(f, s, lift, walk, levelOf(dest), dt);
 }
 
 }  // namespace app

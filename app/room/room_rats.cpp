@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/room/room.h"
+#include "app/app.h"
 #include "app/room/room_barn.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_taps.h"
 #include "app/ui.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/livestock.h"
 #include "core/rats.h"
 #include "gfx/animals.h"
@@ -62,7 +68,7 @@ int cageX(int n) { return n < 4 ? 48 + 72 * n : 72 * n - 204; }
 
 // ---- taps ----
 
-bool tapBarnDirt(const RoomFrame& f, Room& room) {
+bool tapBarnDirt(const RoomFrame& f, RoomServices& s) {
     std::vector<int>* spots = xsOf(f.game.barnDirt, f.game.here);
     if (!spots) return false;
     for (size_t i = 0; i < spots->size(); ++i) {
@@ -70,16 +76,16 @@ bool tapBarnDirt(const RoomFrame& f, Room& room) {
         if (!ui::inside(f.app, x - 8, 140, 16, 10)) continue;
         consumeTap(f.app);
         const bool last = removeSpot(f.game.barnDirt, f.game.here, i);
-        room.sfx(Sfx::Sweep);
-        room.burst(PartKind::Sparkle, 4, x, 146, 10, 8);
+        s.sfx(Sfx::Sweep);
+        s.burst(PartKind::Sparkle, 4, x, 146, 10, 8);
         if (last) f.app.say(i18n::T("barn.clean"), 1.8);
-        room.storeGame();
+        s.storeGame();
         return true;
     }
     return false;
 }
 
-bool tapRatDropping(const RoomFrame& f, Room& room) {
+bool tapRatDropping(const RoomFrame& f, RoomServices& s) {
     std::vector<int>* drops = xsOf(f.game.ratDrop, f.game.here);
     if (!drops) return false;
     for (size_t i = 0; i < drops->size(); ++i) {
@@ -87,10 +93,10 @@ bool tapRatDropping(const RoomFrame& f, Room& room) {
         if (!ui::inside(f.app, x - 6, 143 + dropVariant(x), 12, 9)) continue;
         consumeTap(f.app);
         removeSpot(f.game.ratDrop, f.game.here, i);
-        room.sfx(Sfx::Sweep);
-        room.burst(PartKind::Sparkle, 4, x, 146, 8, 8);
+        s.sfx(Sfx::Sweep);
+        s.burst(PartKind::Sparkle, 4, x, 146, 8, 8);
         f.app.say(i18n::T("rat.mess"), 1.6);
-        room.storeGame();
+        s.storeGame();
         return true;
     }
     return false;
@@ -106,51 +112,50 @@ bool onFloorPiece(const App& app, const std::vector<core::Placed>& pieces) {
     return false;
 }
 
-void patchHole(const RoomFrame& f, Room& room, size_t j, int x) {
-    room.rats.holeArmed = -1;
+void patchHole(const RoomFrame& f, RoomServices& s, Rats& rats, size_t j, int x) {
+    rats.holeArmed = -1;
     if (!core::patchRatHole(f.game, f.game.here, j)) {
-        room.sfx(Sfx::Back);
+        s.sfx(Sfx::Back);
         f.app.say(fmt(i18n::T("rat.nocoins"), core::kHoleCost), 2.0);
         return;
     }
-    room.sfx(Sfx::Coin);
-    room.sfx(Sfx::Tick, 1.0, 0.1);
-    room.burst(PartKind::Splinter, 4, x, 113, 8, 10);
+    s.sfx(Sfx::Coin);
+    s.sfx(Sfx::Tick, 1.0, 0.1);
+    s.burst(PartKind::Splinter, 4, x, 113, 8, 10);
     f.app.say(i18n::T("rat.patched"), 1.8);
     logline("INFO", "rat hole patched");
-    room.storeGame();
+    s.storeGame();
 }
 
-bool tapRatHole(const RoomFrame& f, Room& room) {
+bool tapRatHole(const RoomFrame& f, RoomServices& s, Rats& r) {
     const std::vector<int>* holes = xsOf(f.game.ratHole, f.game.here);
     if (!holes) return false;
     for (size_t j = 0; j < holes->size(); ++j) {
         const int x = (*holes)[j];
         if (!ui::inside(f.app, x - 8, 107, 16, 13) || onFloorPiece(f.app, f.game.room())) continue;
         consumeTap(f.app);
-        Rats& r = room.rats;
-        if (r.holeArmed == static_cast<int>(j) && room.t < r.holeArmedUntil) {
-            patchHole(f, room, j, x);
+        if (r.holeArmed == static_cast<int>(j) && s.clock() < r.holeArmedUntil) {
+            patchHole(f, s, r, j, x);
             return true;
         }
         r.holeArmed = static_cast<int>(j);
-        r.holeArmedUntil = room.t + 3;
-        room.sfx(Sfx::Tick);
+        r.holeArmedUntil = s.clock() + 3;
+        s.sfx(Sfx::Tick);
         f.app.say(fmt(i18n::T("rat.hole"), core::kHoleCost), 3.0);
         return true;
     }
     return false;
 }
 
-bool tapFullTrap(const RoomFrame& f, Room& room) {
+bool tapFullTrap(const RoomFrame& f, RoomServices& s) {
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     for (core::Placed& p : pieces) {
         if (p.id != "rat_trap" || p.state != 1 || !ui::inside(f.app, p.x - 15, p.y - 17, 30, 18)) continue;
         consumeTap(f.app);
         core::emptyRatTrap(f.game, p);
-        room.sfx(Sfx::Pickup);
+        s.sfx(Sfx::Pickup);
         f.app.say(fmt(i18n::T("rat.caught"), f.game.ratsCaged), 3.0);
-        room.storeGame();
+        s.storeGame();
         return true;
     }
     return false;
@@ -167,18 +172,18 @@ void runOffFreed(Rats& rats, int x) {
     rats.ratRuns.push_back(run);
 }
 
-bool tapCage(const RoomFrame& f, Room& room) {
+bool tapCage(const RoomFrame& f, RoomServices& s, Rats& rats) {
     if (!forestRoom(f.game.here) || f.game.ratsCaged < 1) return false;
     for (int n = std::min(f.game.ratsCaged, kMaxCages) - 1; n >= 0; --n) {
         const int x = cageX(n);
         if (!ui::inside(f.app, x - 15, 133, 30, 18)) continue;
         consumeTap(f.app);
         --f.game.ratsCaged;
-        runOffFreed(room.rats, x);
-        room.sfx(Sfx::Success);
+        runOffFreed(rats, x);
+        s.sfx(Sfx::Success);
         f.app.say(i18n::T("rat.release"), 2.4);
         logline("INFO", fmt("released a rat in the forest, %d still caged", f.game.ratsCaged));
-        room.storeGame();
+        s.storeGame();
         return true;
     }
     return false;
@@ -186,19 +191,19 @@ bool tapCage(const RoomFrame& f, Room& room) {
 
 // ---- the running rats ----
 
-void enterRoom(Rats& rats, Room& room, const std::string& here) {
+void enterRoom(Rats& rats, RoomServices& s, const std::string& here) {
     rats.ratRoom = here;
     rats.ratRuns.clear();
     rats.holeArmed = -1;  // hole numbers are the room's own
-    rats.ratTimer = 5 + 10 * room.rngUniform();
+    rats.ratTimer = 5 + 10 * s.rngUniform();
 }
 
 // A set trap the rat heads for instead: each one a coin toss, the last
 // success wins.
-int chooseTrap(Room& room, const std::vector<core::Placed>& pieces) {
+int chooseTrap(RoomServices& s, const std::vector<core::Placed>& pieces) {
     int trap = -1;
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].id == "rat_trap" && pieces[i].state == 0 && room.rngUniform() < 0.5) trap = static_cast<int>(i);
+        if (pieces[i].id == "rat_trap" && pieces[i].state == 0 && s.rngUniform() < 0.5) trap = static_cast<int>(i);
     return trap;
 }
 
@@ -210,60 +215,58 @@ const core::Drop* firstEgg(const core::Game& game) {
     return nullptr;
 }
 
-void spawnRat(const RoomFrame& f, Room& room, const std::vector<int>& holes) {
-    Rats& rats = room.rats;
-    rats.ratTimer = 10 + 20 * room.rngUniform();
+void spawnRat(const RoomFrame& f, RoomServices& s, Rats& rats, const std::vector<int>& holes) {
+    rats.ratTimer = 10 + 20 * s.rngUniform();
     const size_t n = holes.size();
-    const double start = holes[static_cast<size_t>(std::floor(room.rngUniform() * n)) % n];
-    const double r1 = room.rngUniform();
-    const double r2 = room.rngUniform();
+    const double start = holes[static_cast<size_t>(std::floor(s.rngUniform() * n)) % n];
+    const double r1 = s.rngUniform();
+    const double r2 = s.rngUniform();
     double target = std::clamp(start + (40 + 60 * r2) * (r1 < 0.5 ? -1 : 1), 20.0, 300.0);
     RatRun run;
     if (const core::Drop* egg = firstEgg(f.game)) {
         target = egg->x;
         run.egg = true;
     }
-    run.trap = chooseTrap(room, f.game.room());
+    run.trap = chooseTrap(s, f.game.room());
     if (run.trap >= 0) {
         target = f.game.room()[static_cast<size_t>(run.trap)].x;
         run.egg = false;
     }
-    if (run.egg) run.nibble = 1.6 + 1.2 * room.rngUniform();
-    else if (room.rngUniform() < 0.6) run.nibble = 1.6 + 1.2 * room.rngUniform();
+    if (run.egg) run.nibble = 1.6 + 1.2 * s.rngUniform();
+    else if (s.rngUniform() < 0.6) run.nibble = 1.6 + 1.2 * s.rngUniform();
     run.x = run.fromX = start;
     run.toX = target;
     run.duration = std::max(std::fabs(target - start) / 80, 0.4);
     run.dir = target < start ? -1 : 1;
     rats.ratRuns.push_back(run);
-    room.sfx(Sfx::Tick);
+    s.sfx(Sfx::Tick);
 }
 
-void maybeSpawn(const RoomFrame& f, Room& room, double dt) {
-    Rats& rats = room.rats;
+void maybeSpawn(const RoomFrame& f, RoomServices& s, Rats& rats, const Handling& hand, double dt) {
     rats.ratTimer -= dt;
     const std::vector<int>* holes = xsOf(f.game.ratHole, f.game.here);
     if (rats.ratTimer > 0 || f.game.rats < 1 || !holes || holes->empty() || !rats.ratRuns.empty() ||
-        room.hand.editMode)
+        hand.editMode)
         return;
-    spawnRat(f, room, *holes);
+    spawnRat(f, s, rats, *holes);
 }
 
 // The rat reached the trap it ran for: caught, unless the trap was filled
 // meanwhile or the house has no rat left to lose.
-void intoTrap(const RoomFrame& f, Room& room, const RatRun& run) {
+void intoTrap(const RoomFrame& f, RoomServices& s, const RatRun& run) {
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     const size_t i = static_cast<size_t>(run.trap);
     if (i >= pieces.size() || pieces[i].id != "rat_trap" || pieces[i].state != 0 || f.game.rats <= 0) return;
     pieces[i].state = 1;
     --f.game.rats;
-    room.sfx(Sfx::Clank, 1.4);
+    s.sfx(Sfx::Clank, 1.4);
     logline("INFO", "a rat ran into the trap while the player watched");
-    room.storeGame();
+    s.storeGame();
 }
 
 bool nibbling(const RatRun& run) { return run.nibble > 0 && run.elapsed < run.duration + run.nibble; }
 
-void stepRun(const RoomFrame& f, Room& room, RatRun& run, double t, double dt) {
+void stepRun(const RoomFrame& f, RoomServices& s, RatRun& run, double t, double dt) {
     run.elapsed += dt;
     const double frac = run.elapsed / run.duration;
     if (frac < 1) {
@@ -280,12 +283,12 @@ void stepRun(const RoomFrame& f, Room& room, RatRun& run, double t, double dt) {
         return;
     }
     if (run.trap >= 0) {
-        intoTrap(f, room, run);
+        intoTrap(f, s, run);
         run.duration = -1;
         return;
     }
     if (nibbling(run) && std::fmod(4 * t, 1.0) < 4 * dt)
-        room.burst(PartKind::Crumb, 1, run.x + 6 * run.dir, run.yTo - 2, 4, 6);
+        s.burst(PartKind::Crumb, 1, run.x + 6 * run.dir, run.yTo - 2, 4, 6);
     if (!forestRoom(f.game.here) && run.elapsed > run.duration + std::max(run.nibble, 0.8)) {
         run.dir = -run.dir;
         run.back = true;
@@ -295,11 +298,11 @@ void stepRun(const RoomFrame& f, Room& room, RatRun& run, double t, double dt) {
     }
 }
 
-void startle(const RoomFrame& f, Rats& rats, Room& room) {
+void startle(const RoomFrame& f, RoomServices& s, Rats& rats) {
     if (!rats.ratRuns.empty() && !forestRoom(f.game.here)) {
         if (!rats.ratsSeen && f.game.petRoom == f.game.here && !f.pet.asleep) {
             rats.ratScare = 0.5;
-            room.sfx(Sfx::Whine, 1.3);
+            s.sfx(Sfx::Whine, 1.3);
         }
         rats.ratsSeen = true;
     } else {
@@ -397,22 +400,21 @@ void drawRun(gfx::Canvas& c, const RatRun& run, double t) {
 
 }  // namespace
 
-bool clickRats(const RoomFrame& f, Room& room) {
-    if (!f.app.clicked || room.hand.editMode) return false;
-    return tapTrough(f, room) || tapBarnDirt(f, room) || tapRatDropping(f, room) || tapRatHole(f, room) ||
-           tapFullTrap(f, room) || tapCage(f, room);
+bool clickRats(const RoomFrame& f, RoomServices& s, Rats& rats, Animals& animals, const Handling& hand) {
+    if (!f.app.clicked || hand.editMode) return false;
+    return tapTrough(f, s, animals) || tapBarnDirt(f, s) || tapRatDropping(f, s) || tapRatHole(f, s, rats) ||
+           tapFullTrap(f, s) || tapCage(f, s, rats);
 }
 
-double stepRats(const RoomFrame& f, Room& room, double t) {
-    Rats& rats = room.rats;
+double stepRats(const RoomFrame& f, RoomServices& s, Rats& rats, const Handling& hand, double t) {
     const double dt = rats.ratClock >= 0 && t >= rats.ratClock ? std::min(0.1, t - rats.ratClock) : 0;
     rats.ratClock = t;
-    if (rats.holeArmed >= 0 && room.t >= rats.holeArmedUntil) rats.holeArmed = -1;  // its coin goes too
-    if (f.game.here != rats.ratRoom) enterRoom(rats, room, f.game.here);
-    maybeSpawn(f, room, dt);
-    for (RatRun& run : rats.ratRuns) stepRun(f, room, run, t, dt);
+    if (rats.holeArmed >= 0 && s.clock() >= rats.holeArmedUntil) rats.holeArmed = -1;  // its coin goes too
+    if (f.game.here != rats.ratRoom) enterRoom(rats, s, f.game.here);
+    maybeSpawn(f, s, rats, hand, dt);
+    for (RatRun& run : rats.ratRuns) stepRun(f, s, run, t, dt);
     std::erase_if(rats.ratRuns, [](const RatRun& r) { return r.duration < 0; });
-    startle(f, rats, room);
+    startle(f, s, rats);
     rats.ratScare = std::max(0.0, rats.ratScare - dt);
     return rats.ratScare;
 }

@@ -11,8 +11,10 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
 struct RoomFrame;
+class RoomServices;
+struct Animals;
+struct Handling;
 
 // One rat running in the room shown.
 struct RatRun {
@@ -44,11 +46,11 @@ struct Rats {
 
 // The rats' part of the tap dispatch: troughs, barn dirt, droppings, holes,
 // full traps and forest cages; true when the tap hit one of them.
-bool clickRats(const RoomFrame& f, Room& room);
+bool clickRats(const RoomFrame& f, RoomServices& s, Rats& rats, Animals& animals, const Handling& hand);
 // One step of the running rats at application clock t: they come out, run,
 // nibble, walk into traps and go home; the pet startles. Returns the fright
 // left.
-double stepRats(const RoomFrame& f, Room& room, double t);
+double stepRats(const RoomFrame& f, RoomServices& s, Rats& rats, const Handling& hand, double t);
 // Holes, barn dirt with its flies, droppings and the running rats.
 void drawRats(const core::Game& game, const Rats& rats, gfx::Canvas& canvas, double t);
 

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_walk.h"
+#include "core/game.h"
 #include "gfx/beds.h"
 #include "store/store.h"
 
@@ -65,17 +67,17 @@ int sleepGround() {
     return p ? p->y - 6 : 140;
 }
 
-bool inBed(const Room& room, const core::Pet& pet) {
+bool inBed(const PetWalk& walk, const core::Pet& pet) {
     if (!pet.asleep) return false;
     const int x = basketX();
-    return x >= 0 && std::abs(static_cast<int>(room.walk.petX) - x) <= 1;
+    return x >= 0 && std::abs(static_cast<int>(walk.petX) - x) <= 1;
 }
 
-bool sleepingNow(const Room& room, const core::Pet& pet) {
+bool sleepingNow(const PetWalk& walk, const core::Pet& pet) {
     if (!pet.asleep) return false;
     const int x = basketX();
     if (x < 0) return true;
-    return std::abs(static_cast<int>(room.walk.petX) - x) <= 1;
+    return std::abs(static_cast<int>(walk.petX) - x) <= 1;
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@ namespace core { struct Pet; struct Placed; }
 
 namespace app {
 
-class Room;
+struct PetWalk;
 
 // The id of the piece the pet sleeps in now.
 std::string sleepId();
@@ -22,8 +22,8 @@ int basketX();
 // The pet's ground line while it lies there.
 int sleepGround();
 // The pet sleeps on its spot in the room shown.
-bool inBed(const Room& room, const core::Pet& pet);
+bool inBed(const PetWalk& walk, const core::Pet& pet);
 // The pet sleeps on its spot, or there is no spot here to go to.
-bool sleepingNow(const Room& room, const core::Pet& pet);
+bool sleepingNow(const PetWalk& walk, const core::Pet& pet);
 
 }  // namespace app

@@ -54,7 +54,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     RoomServices s = room.services();
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
-        if (doorAt(room, pointerX(app), pointerY(app), false) != 0) return true;
+        if (doorAt(room.doors, room.viewW, pointerX(app), pointerY(app), false) != 0) return true;
         if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room) ||
             tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
             clickFamily(f, s, room.family, room.hold, room.visit, room.partner, room.signs))
@@ -65,12 +65,18 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx)) return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, room)) return true;
-    if (app.clicked && clickDrop(f, room)) return true;
+    if (app.clicked) {
+        RoomServices s = room.services();
+        if (clickDrop(f, s, room.fx)) return true;
+    }
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimals(f, room)) return true;
     if (app.clicked && tapToys(f, room)) return true;
     if (app.clicked && tapCrops(f, room)) return true;
-    if (app.clicked && clickRats(f, room)) return true;
+    if (app.clicked) {
+        RoomServices s = room.services();
+        if (clickRats(f, s, room.rats, room.animals, room.hand)) return true;
+    }
     if (app.clicked && tapPet(f, room)) return true;
     if (app.clicked && tapFurniture(f, s, room.animals, room.activity, room.hold, room.hand, room.walk, room.signs))
         return true;
@@ -130,7 +136,7 @@ bool tapChests(const RoomFrame& f, Room& room) {
     return true;
 }
 
-bool tapMoles(const RoomFrame& f, Room& room) { return tapMoleScene(f, room); }
+bool tapMoles(const RoomFrame& f, Room& room) { return tapMoleScene(f, room.fx); }
 
 bool tapStreet(const RoomFrame& f, Animals& animals) {
     App& app = f.app;
@@ -200,7 +206,7 @@ bool tapAnimals(const RoomFrame& f, Room& room) {
         animals.tagUntil = std::max(f.t + 3.5, animals.tagUntil);
         RoomServices s = room.services();
         critterSound(s, p.id);
-        if (core::isLivestock(p.id)) farmClick(f, room, i);
+        if (core::isLivestock(p.id)) farmClick(f, s, room.animals, room.fx, i);
         else if (core::canPlay(pet))
             startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Animal, i);
         return true;

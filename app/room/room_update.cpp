@@ -54,10 +54,12 @@ void Room::update(App& a, double dt) {
     updateFelling(f, s, forest, walk, fx, dt);
     keepOutOfRubble(f, walk, hand);
     if (!pet.asleep) signs.bedWishSaid = false;
-    housekeeping(f, *this);
+    if (const int side = housekeeping(f, doors, walk, activity, animals, hand,
+                                      arrowKeysHeld(care, sowing, hand, hold, animals, lift)))
+        enterRoom(f, *this, side);
     settleToiletBalls(f, hand, animals);
     weatherTick(f, s, climate, walk, activity, hand, animals, fx, doors, now, dt);
-    mineTickUi(f, *this);
+    mineTickUi(f, hold, visit, partner, fx);
     porchTick(f, hold);
     porchUpkeep(f, s, porch, dt);
     pottyTrigger(f, signs);
@@ -93,8 +95,8 @@ void Room::update(App& a, double dt) {
     now = a.now();  // the animals' clock, also read by the steps after them
     updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
-    stepRats(f, *this, a.t);
-    liftStep(f, *this, dt);
+    stepRats(f, s, rats, hand, a.t);
+    liftStep(f, s, lift, walk, signs, animals, activity, hold, dt);
     if (const DoorWalk door = doorWalkTick(doors, dt); door != DoorWalk::None) {
         if (door == DoorWalk::Through) enterRoom(f, *this, doors.doorDir);
         return;
@@ -358,7 +360,7 @@ void petVoices(const RoomFrame& f, Room& room, double dt) {
     const double pt = pitch(pet);
     if (room.signs.seenPoops >= 0 && pet.poops > room.signs.seenPoops) sound::play(Sfx::Bump, 1);
     room.signs.seenPoops = pet.poops;
-    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(room, pet));
+    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(room.walk, pet));
     if (lying && !room.signs.lyingLast) sound::play(Sfx::Yawn, pt);
     room.signs.lyingLast = lying;
     if (room.signs.retchAt > 0 && room.signs.retchAt <= f.t) {
@@ -473,7 +475,8 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
         const bool blocked = room.care.feedOpen || room.sowing.seedsOpen || room.hand.editMode || room.hold.lootState != 0 || room.hand.carried >= 0 ||
                              room.animals.cardIndex >= 0 || room.care.careMore || room.hold.nestAskOpen || room.lift.liftInside || heldAndDragged(room.hand);
         if (!blocked) {
-            pottyWalk(f, room, dt);
+            RoomServices s = room.services();
+            pottyWalk(f, s, room.signs, room.walk, room.lift, room.animals, dt);
             return;
         }
     }
@@ -520,11 +523,11 @@ void sleepWalk(const RoomFrame& f, Room& room, double dt) {
     } else if (bedRoom == game.here) {
         moveTo(room.walk, basketX(), dt, 14);
     }
-    if (!room.signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(room, pet)) {
+    if (!room.signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(room.walk, pet)) {
         room.signs.bedWishSaid = true;
         if (room.app) room.app->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
-    if (game.here == game.petRoom && sleepingNow(room, pet) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
+    if (game.here == game.petRoom && sleepingNow(room.walk, pet) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
         const int n = room.signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
         addParticle(room.fx, {room.walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});

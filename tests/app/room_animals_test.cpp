@@ -145,7 +145,7 @@ TEST_F(RoomAnimals, HousePetsGatherByTheSleepingPetsBasket) {
              piece("chicken", 260)});
     pet().asleep = true;
     room.walk.petX = app::basketX();
-    ASSERT_TRUE(app::inBed(room, pet()));
+    ASSERT_TRUE(app::inBed(room.walk, pet()));
     run(30);
     EXPECT_NEAR(crit(1).x, 100 + 29, 1);  // odd index: right, 20 + 9
     EXPECT_NEAR(crit(2).x, 100 - 38, 1);  // even: left, 20 + 18

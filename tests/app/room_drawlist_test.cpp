@@ -63,7 +63,7 @@ TEST_F(RoomFronts, SleepingPetLiesUnderItsBlanket) {
     pieces() = {piece("bed", 160, 148)};
     game().pet.asleep = true;
     room.walk.petX = app::basketX();
-    ASSERT_TRUE(app::inBed(room, game().pet));
+    ASSERT_TRUE(app::inBed(room.walk, game().pet));
     drawList();
     EXPECT_GT(expectOnTop([](gfx::Canvas& c) { gfx::drawBedBlanket(c, "bed", 160, 148, false); }), 50);
 }
@@ -78,7 +78,7 @@ TEST_F(RoomFronts, BabyInABoxBasketLiesBehindItsRim) {
     pieces() = {basket};
     game().pet.asleep = true;
     room.walk.petX = app::basketX();
-    ASSERT_TRUE(app::inBed(room, game().pet));
+    ASSERT_TRUE(app::inBed(room.walk, game().pet));
     drawList();
     EXPECT_GT(expectOnTop([&](gfx::Canvas& c) { gfx::basketFront(c, 160, 148, level); }), 10);
 }

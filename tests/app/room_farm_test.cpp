@@ -24,6 +24,11 @@ struct RoomFarm : GardenRoom {
         holdPet(20);
         clearLog();
     }
+    // A tap on farm animal i.
+    void farmTap(size_t i) {
+        RoomServices s = room->services();
+        farmClick(room->frame(app, game(), game().pet), s, room->animals, room->fx, i);
+    }
 };
 
 TEST_F(RoomFarm, ThreeReadyCowsWithRoomForTwoGiveTwo) {
@@ -35,7 +40,7 @@ TEST_F(RoomFarm, ThreeReadyCowsWithRoomForTwoGiveTwo) {
     ASSERT_EQ(core::storageFreeFor(game(), "milk"), 2);
     const int before = core::countOf(game().inv, "milk");
     frame();
-    farmClick(room->frame(app, game(), game().pet), *room, 1);
+    farmTap(1);
     EXPECT_EQ(core::countOf(game().inv, "milk"), before + 2);
     EXPECT_EQ(app.toast, "Collected 2 x " + std::string(i18n::T("item.milk")) + "!");
     EXPECT_FALSE(core::animalReady(pieces()[0]));
@@ -51,7 +56,7 @@ TEST_F(RoomFarm, NoRoomAtAllCollectsNothing) {
     enter("barn_cows");
     put(animal("cow", 160, true));
     core::addItem(game().inv, "milk", core::storageFreeFor(game(), "milk"));
-    farmClick(room->frame(app, game(), game().pet), *room, 0);
+    farmTap(0);
     EXPECT_TRUE(core::animalReady(pieces()[0]));
     EXPECT_EQ(app.toast, "No room left! Get a fridge or a freezer.");
     EXPECT_TRUE(heard(Sfx::Buzz));
@@ -68,7 +73,7 @@ TEST_F(RoomFarm, ARabbitsWoolIsCollectedOnlyFromItsColour) {
     const core::LivestockDef* row = core::findLivestock("rabbit");
     const std::string whiteWool = core::productOf(white, *row);
     ASSERT_NE(whiteWool, core::productOf(brown, *row));
-    farmClick(room->frame(app, game(), game().pet), *room, 0);
+    farmTap(0);
     EXPECT_EQ(core::countOf(game().inv, whiteWool), 1);
     EXPECT_FALSE(core::animalReady(pieces()[0]));
     EXPECT_TRUE(core::animalReady(pieces()[1]));
@@ -96,7 +101,7 @@ TEST_F(RoomFarm, HandFeedingTakesTheFirstFeedOwnedAndNamesTheAnimal) {
         const size_t i = put(p);
         frame();
         clearLog();
-        farmClick(room->frame(app, game(), game().pet), *room, i);
+        farmTap(i);
         const std::string name = c.name.empty() ? std::string(i18n::T(("decor." + std::string(c.id)).c_str())) : c.name;
         EXPECT_EQ(app.toast, name + " is happily eating.");
         EXPECT_EQ(core::countOf(game().inv, c.feed), 1);
@@ -104,7 +109,7 @@ TEST_F(RoomFarm, HandFeedingTakesTheFirstFeedOwnedAndNamesTheAnimal) {
         EXPECT_EQ(gardenfix::saves(), 1);
         // Fed for hours: the next tap finds it full, silently.
         clearLog();
-        farmClick(room->frame(app, game(), game().pet), *room, i);
+        farmTap(i);
         EXPECT_EQ(app.toast, name + " is still full.");
         EXPECT_TRUE(gardenfix::heardList().empty());
         EXPECT_EQ(core::countOf(game().inv, c.feed), 1);
@@ -115,7 +120,7 @@ TEST_F(RoomFarm, NoFeedOwnedIsTold) {
     enter("barn_goats");
     put(animal("goat", 160, false, kNoon - 60));
     game().inv = {{"apple", 3}};
-    farmClick(room->frame(app, game(), game().pet), *room, 0);
+    farmTap(0);
     EXPECT_EQ(app.toast, "No feed. Hay and grain grow in garden beds, seeds are in the shop.");
     EXPECT_TRUE(heard(Sfx::Denied));
     EXPECT_EQ(core::countOf(game().inv, "apple"), 3);

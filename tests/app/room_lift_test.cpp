@@ -401,7 +401,8 @@ TEST_F(LiftScene, ThePartnerWaitsOutTheRideBeforeGarlicDrivesItOut) {
     room().walk.petX = room().walk.targetX = kLiftX;
     wait(0.2);
     ASSERT_GE(room().partner.partnerX, 0);
-    liftSendPet(room(), -2);
+    RoomServices s = room().services();
+    liftSendPet(s, room().lift, -2);
     g.pet.garlicUntil = app.now() + 3600;
     EXPECT_TRUE(liftRide(lift()));
     until(kLiftRiding);

@@ -151,7 +151,7 @@ struct Vault : ::testing::Test {
     // The mole scene alone on a blank canvas, without the room's light.
     void drawSceneOnly() {
         canvas.clear(0xff000000);
-        drawMoles(room().frame(app, game(), game().pet), room(), canvas);
+        drawMoles(room().frame(app, game(), game().pet), room().moles, room().hold, room().fx, canvas);
     }
     void tapMoleAt(int i) { frame(moleX(i), moleGround(game(), i) - 12); }
 };

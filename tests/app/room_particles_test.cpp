@@ -135,7 +135,8 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
              app.mouseX = 100;
              app.mouseY = 140;
              app.clicked = true;
-             app::clickDrop(room.frame(app, g, g.pet), room);
+             app::RoomServices s = room.services();
+             app::clickDrop(room.frame(app, g, g.pet), s, room.fx);
          },
          PartKind::Star, 4},
         {"the stars of a parcel unpacked",

@@ -256,7 +256,8 @@ TEST_F(RoomRats, OnlyAnAwakePetInTheRoomIsStartled) {
         rats().ratsSeen = false;
         rats().ratScare = 0;
         rats().ratTimer = 0;
-        stepRats(room->frame(app, game(), game().pet), *room, app.t + 0.01);
+        RoomServices s = room->services();
+        stepRats(room->frame(app, game(), game().pet), s, room->rats, room->hand, app.t + 0.01);
         ASSERT_EQ(rats().ratRuns.size(), 1u) << c.name;
         EXPECT_EQ(rats().ratScare > 0, c.startled) << c.name;
         EXPECT_EQ(heard(Sfx::Whine, 1.3), c.startled) << c.name;

@@ -83,11 +83,11 @@ TEST_F(RoomSleep, WithoutAnySleepingPiece) {
         pet().asleep = true;
         for (double x : {20.0, 160.0, 300.0}) {
             room.walk.petX = x;
-            EXPECT_TRUE(app::sleepingNow(room, pet()));
-            EXPECT_FALSE(app::inBed(room, pet()));
+            EXPECT_TRUE(app::sleepingNow(room.walk, pet()));
+            EXPECT_FALSE(app::inBed(room.walk, pet()));
         }
         pet().asleep = false;
-        EXPECT_FALSE(app::sleepingNow(room, pet()));
+        EXPECT_FALSE(app::sleepingNow(room.walk, pet()));
     }
 }
 
@@ -114,15 +114,15 @@ TEST_F(RoomSleep, LyingInItMeansWithinAPixelOfTheSpot) {
     };
     for (const Case c : {Case{213, true}, Case{212.2, true}, Case{214.9, true}, Case{211.5, false}, Case{215, false}}) {
         room.walk.petX = c.x;
-        EXPECT_EQ(app::inBed(room, pet()), c.lying) << c.x;
-        EXPECT_EQ(app::sleepingNow(room, pet()), c.lying) << c.x;
+        EXPECT_EQ(app::inBed(room.walk, pet()), c.lying) << c.x;
+        EXPECT_EQ(app::sleepingNow(room.walk, pet()), c.lying) << c.x;
     }
     // The bed stands elsewhere: asleep counts as sleeping wherever it is.
     game().house.erase("living");
     game().house["bedroom"] = {piece("bed_double", 200, 148)};
     room.walk.petX = 40;
-    EXPECT_FALSE(app::inBed(room, pet()));
-    EXPECT_TRUE(app::sleepingNow(room, pet()));
+    EXPECT_FALSE(app::inBed(room.walk, pet()));
+    EXPECT_TRUE(app::sleepingNow(room.walk, pet()));
 }
 
 TEST_F(RoomSleep, AGrownPetInItsBasketWishesForABedOncePerScreen) {
@@ -147,8 +147,8 @@ TEST_F(RoomSleep, TheSleeperWalksToItsBedAndSnoozes) {
     game().house["living"] = {piece("bed", 250, 148)};
     pet().asleep = true;
     room.walk.petX = 100;
-    for (int i = 0; i < 200 && !app::inBed(room, pet()); ++i) room.update(app, 0.1);
-    EXPECT_TRUE(app::inBed(room, pet()));
+    for (int i = 0; i < 200 && !app::inBed(room.walk, pet()); ++i) room.update(app, 0.1);
+    EXPECT_TRUE(app::inBed(room.walk, pet()));
     EXPECT_EQ(static_cast<int>(room.walk.petX), 246);
     room.fx.particles.clear();
     for (int i = 0; i < 30; ++i) room.update(app, 0.1);

@@ -50,6 +50,12 @@ struct RoomTest : ::testing::Test {
         room.update(app, dt);
         app.beginFrame();
     }
+    // The room's housekeeping step, with the walk through a door it asks for.
+    void keepHouse(Room& r) {
+        const RoomFrame f = r.frame(app, game(), pet());
+        const bool held = arrowKeysHeld(r.care, r.sowing, r.hand, r.hold, r.animals, r.lift);
+        if (const int side = housekeeping(f, r.doors, r.walk, r.activity, r.animals, r.hand, held)) enterRoom(f, r, side);
+    }
 };
 
 // ---- the object ----
@@ -351,7 +357,7 @@ TEST_F(RoomTest, PottyTripStartsAtTheToiletHereOrWalksToAnotherRoom) {
 TEST_F(RoomTest, SmallPiecesWithoutSupportFallUnlessCarried) {
     game().house["living"] = {piece("snowglobe", 100, 100), piece("ball", 200, 126), piece("snowglobe", 50, 90)};
     room.hand.carried = 2;
-    housekeeping(room.frame(app, game(), pet()), room);
+    keepHouse(room);
     const auto& p = game().house["living"];
     EXPECT_EQ(p[0].y, 130);
     EXPECT_EQ(p[1].y, 126);
@@ -381,7 +387,7 @@ TEST_F(RoomTest, TheSleeperIsFoundInItsBed) {
         Room r;
         for (const char* here : {"bedroom", "kitchen", "playroom"}) {
             game().here = here;
-            housekeeping(r.frame(app, game(), pet()), r);
+            keepHouse(r);
         }
         EXPECT_EQ(game().petRoom, c.found);
         EXPECT_EQ(r.walk.petX, c.x);
@@ -391,7 +397,7 @@ TEST_F(RoomTest, TheSleeperIsFoundInItsBed) {
 TEST_F(RoomTest, StairsBringThePetInOnAnotherFloor) {
     game().house["upstairs"] = {piece("stairs", 290, 140)};
     game().here = "upstairs";
-    housekeeping(room.frame(app, game(), pet()), room);
+    keepHouse(room);
     EXPECT_EQ(game().petRoom, "upstairs");
     EXPECT_EQ(room.walk.petX, 290);
     EXPECT_EQ(room.walk.targetX, 306);  // 30 px on, but not past 306
