@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
@@ -181,7 +182,7 @@ bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t 
 // ---- the can in hand ----
 
 bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
-                  Particles& fx) {
+                  Particles& fx, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
     App& a = f.app;
     if (a.hit(Key::Back)) {
         can.canInHand = false;
@@ -207,7 +208,8 @@ bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals
         s.sfx(Sfx::Bump, 1.2);
         s.storeGame();
     } else if (core::isGardenBed(p.id)) {
-        clickBed(f, s, sowing, can, fx, i);
+        if (clickBed(f, s, sowing, can, fx, i))
+            startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, i);
     } else {
         careClick(f, s, can, animals, i);
     }

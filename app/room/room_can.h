@@ -8,8 +8,12 @@ namespace core { struct Placed; }
 
 namespace app {
 
+struct Activity;
 struct Animals;
+struct Handling;
+struct Household;
 struct Particles;
+struct PetSigns;
 struct RoomFrame;
 class RoomServices;
 struct SowingPanel;
@@ -35,9 +39,10 @@ bool waterCarePlant(const RoomFrame& f, RoomServices& s, Animals& animals, size_
 // Feeds the fish of aquarium i.
 bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& tank);
 // A tap or the back key while the can is in hand; true when it was used.
-// A tap on a bed goes on to the bed (sowing panel, particles).
+// A tap on a bed goes on to the bed (sowing panel, particles), and the pet
+// may come over to look at it.
 bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
-                  Particles& fx);
+                  Particles& fx, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand);
 // The front-most candidate under the pointer, first by its own box widened
 // by 2 px at the sides and below, then also reaching above it; -1 for none.
 int canTarget(const RoomFrame& f, Animals& animals);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/room/room_balls.h"
 #include "app/room/room_card.h"
 #include "app/room/room_edit.h"
 #include "app/room/room_paint.h"
@@ -411,9 +412,10 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         ui::bubble(c, std::clamp(static_cast<int>(std::lround(walk.petX)), 30, 290),
                    134 - bt - static_cast<int>(std::lround(activity.trickHop)), signs.bubbleText);
     }
-    if (sowing.seedsOpen)
-        drawSeeds(f, s, sowing, c);
-    else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
+    if (sowing.seedsOpen) {
+        if (drawSeeds(f, s, sowing, c))
+            startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, sowing.seedsBed);
+    } else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
         if (const int side = drawDoorArrows(f, *this, c)) enterRoom(f, *this, side);
     }
     if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, barY);
@@ -432,8 +434,9 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // 47-51: the modal panels, then the toast in front of everything.
     drawAnimalCard(f, s, animals, c);
     if (hold.lootState == 3) drawLootPanel(chests, hold, app, c);
-    if (hold.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, hold, c))
-        partnerLeaves(f, s, family, partner, visit, hold, walk, false);
+    if (hold.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, hold, c) &&
+        partnerLeaves(f, s, family, partner, visit, hold, walk, false))
+        ringBell(s, animals, hand, 0);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(f, c);
     if (lift.liftInside) {

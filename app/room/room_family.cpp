@@ -7,8 +7,6 @@
 
 #include "app/app.h"
 #include "app/room/room_activity.h"
-#include "app/room/room_balls.h"
-#include "app/room/room_bridges.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
@@ -383,7 +381,7 @@ void hatchNest(const RoomFrame& f, Household& hold) {
 
 // The partner moves out (garlic, or the egg given away) and walks off like a
 // leaving visitor, taking the egg when there is one.
-void partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& v, Household& hold,
+bool partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& v, Household& hold,
                    const PetWalk& walk, bool garlic) {
     core::Game& g = f.game;
     const std::string name = g.partner.name;
@@ -412,10 +410,10 @@ void partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerH
         playSfx(Sfx::Squeak, 0.8, 0);
         s.burst(PartKind::Stink, 3, x0, 126, 8, 6);
         f.app.say(fmt(i18n::T(tookEgg ? "partner.garlic_egg" : "partner.garlic"), name.c_str()), 3.5);
-    } else {
-        ringBell(bridgeRoom(s), 0);
-        f.app.say(fmt(i18n::T("partner.release"), name.c_str()), 3.5);
+        return false;
     }
+    f.app.say(fmt(i18n::T("partner.release"), name.c_str()), 3.5);
+    return true;
 }
 
 // ---- the young pet's chatter ----

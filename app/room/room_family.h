@@ -59,8 +59,9 @@ bool drawNestAsk(const RoomFrame& f, Household& hold, gfx::Canvas& c);
 // The pet and its partner move out, and the naming screen starts the egg.
 void hatchNest(const RoomFrame& f, Household& hold);
 // The partner moves out: garlic drove it away, or the egg was given away.
-// It walks off like a leaving visitor.
-void partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& visit, Household& hold,
+// It walks off like a leaving visitor. True when it leaves by the front
+// door: the caller rings the bell (ringBell) at once.
+bool partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& visit, Household& hold,
                    const PetWalk& walk, bool garlic);
 
 // One frame of the young pet's chatter clock.

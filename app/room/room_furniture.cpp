@@ -134,9 +134,11 @@ bool garden(PieceTap& tap) {
         if (clickTreeSpot(tap.f, s, room.garden, room.forest, room.sowing, room.walk, tap.i))
             petTakesAxe(room.forest, room.walk, room.activity, room.animals, room.hold);
     } else if (core::isGardenBed(id)) {
-        clickBed(tap.f, s, room.sowing, room.can, room.fx, tap.i);
+        if (clickBed(tap.f, s, room.sowing, room.can, room.fx, tap.i))
+            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, tap.f.now, Act::Look, tap.i);
     } else if (core::isBush(id)) {
-        clickBush(tap.f, s, room.garden, room.animals, room.fx, tap.i);
+        if (clickBush(tap.f, s, room.garden, room.animals, room.fx, tap.i))
+            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, tap.f.now, Act::Look, tap.i);
     } else {
         return false;
     }

@@ -2,7 +2,6 @@
 // spots. The garden rules decide; the room answers with sounds, toasts,
 // particles and the pet coming over to look, and saves after every change.
 #include "app/room/room_garden.h"
-#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,27 +79,26 @@ void openSeeds(SowingPanel& sowing, size_t i) {
 
 // ---- beds ----
 
-void clickBed(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, const WateringCan& can, Particles& fx,
+bool clickBed(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, const WateringCan& can, Particles& fx,
               size_t i) {
     core::Game& game = store::game();
     const int64_t at = f.app.now();
     core::tickGarden(game, at, 0, false);
     core::Placed* bed = pieceHere(i);
-    if (!bed || !core::isGardenBed(bed->id)) return;
+    if (!bed || !core::isGardenBed(bed->id)) return false;
     const int state = core::plotState(*bed, at);
     const bool here = petHere(game);
     if (state == 0) {
         openSeeds(sowing, i);
         s.sfx(Sfx::Click);
         consumeTap(f.app);
-    } else if (state == 3) {
-        harvestBedHere(f, s, i, here);
-    } else {
-        waterBedHere(f, s, can, fx, i, state, here);
+        return false;
     }
+    if (state == 3) return harvestBedHere(f, s, i, here);
+    return waterBedHere(f, s, can, fx, i, state, here);
 }
 
-void harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool here) {
+bool harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool here) {
     core::Game& game = store::game();
     core::Placed& bed = *pieceHere(i);
     const core::CropDef* crop = core::findCrop(bed.text);
@@ -108,7 +106,7 @@ void harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool here) {
     if (core::storageFreeFor(game, product) < 1) {
         s.sfx(Sfx::Buzz);
         f.app.say(i18n::T("pantry.full"), 3.0);
-        return;
+        return false;
     }
     const core::GardenResult r = core::harvestBed(game, bed, f.app.now());
     if (r.failed) {
@@ -122,13 +120,13 @@ void harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool here) {
         s.burst(PartKind::Star, 5, bed.x, bed.y - 10, 30, 22);
     }
     if (r.levelUp) levelUp(f, s, "garden.level", core::skillLevel(game.gardenXp));
-    if (here) startActivity(bridgeRoom(s), Act::Look, i);
     s.storeGame();
+    return here;
 }
 
 // A growing bed: a moist one only tells its waiting time unless the can is
 // in hand; a dry one is watered from the can straight away.
-void waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, Particles& fx, size_t i, int state,
+bool waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, Particles& fx, size_t i, int state,
                   bool here) {
     core::Game& game = store::game();
     core::Placed& bed = *pieceHere(i);
@@ -136,7 +134,7 @@ void waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, P
     if (state == 1 && !can.canInHand) {
         s.sfx(Sfx::Tick, 1.3);
         f.app.say(waitText(name, core::plotMinutesLeft(bed)), 2.0);
-        return;
+        return false;
     }
     core::GardenResult r;
     switch (core::waterBedFromCan(game, bed, f.app.now(), &r)) {
@@ -147,9 +145,8 @@ void waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, P
             f.app.say(fmt(i18n::T("can.watered"), game.canWater, 10) + " " + waitText(name, core::plotMinutesLeft(bed)),
                       2.2);
             if (r.levelUp) levelUp(f, s, "garden.level", core::skillLevel(game.gardenXp));
-            if (state == 2 && here) startActivity(bridgeRoom(s), Act::Look, i);
             s.storeGame();
-            break;
+            return state == 2 && here;
         case 1:
             s.sfx(Sfx::Denied);
             f.app.say(i18n::T("can.none"), 2.4);
@@ -165,11 +162,12 @@ void waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, P
         default:
             break;
     }
+    return false;
 }
 
 // ---- bushes and fruit trees ----
 
-void clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals& animals, Particles& fx, size_t i) {
+bool clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals& animals, Particles& fx, size_t i) {
     core::Game& game = store::game();
     syncCritters(animals, game);
     if (i < animals.crits.size()) animals.crits[i].wobble = 1;
@@ -177,11 +175,11 @@ void clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals&
     garden.pokeT = s.clock() + 3;
     core::Placed* plant = pieceHere(i);
     const core::BushDef* row = plant ? core::findBush(plant->id) : nullptr;
-    if (!row) return;
+    if (!row) return false;
     if (core::bushRipe(*plant) && core::storageFreeFor(game, row->fruit) < 1) {
         s.sfx(Sfx::Buzz);
         f.app.say(i18n::T("pantry.full"), 3.0);
-        return;
+        return false;
     }
     const bool here = petHere(game);
     const core::GardenResult r = core::harvestBush(game, *plant, f.app.now());
@@ -190,7 +188,7 @@ void clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals&
         s.sfx(Sfx::Tick, 1.3);
         const int m = static_cast<int>(std::ceil(plant->goal - plant->progress));
         f.app.say(waitText(name, std::max(m, 1)), 2.4);
-        return;
+        return false;
     }
     if (r.worms) {
         s.sfx(Sfx::BadNews);
@@ -208,8 +206,8 @@ void clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals&
         s.burst(PartKind::Star, 5, plant->x, plant->y - 18, 22, 20);
     }
     if (r.levelUp) levelUp(f, s, "garden.level", core::skillLevel(game.gardenXp));
-    if (!r.worms && here) startActivity(bridgeRoom(s), Act::Look, i);
     s.storeGame();
+    return !r.worms && here;
 }
 
 // ---- ripe plants under the pointer ----

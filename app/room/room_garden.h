@@ -36,17 +36,20 @@ void levelUp(const RoomFrame& f, RoomServices& s, const char* key, int level);
 void openSeeds(SowingPanel& sowing, size_t i);
 
 // A tap on garden bed i: sow an empty one, harvest a ripe one, else water or
-// tell the waiting time.
-void clickBed(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, const WateringCan& can, Particles& fx,
+// tell the waiting time. True when the pet, here, comes over to look at the
+// bed: the caller starts that (startActivity with Act::Look) at once.
+bool clickBed(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, const WateringCan& can, Particles& fx,
               size_t i);
-// Harvests ripe bed i; the pet comes over to look when it is here.
-void harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool petHere);
+// Harvests ripe bed i; true when the pet, here, comes over to look.
+bool harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool petHere);
 // A growing bed: a moist one only tells its waiting time unless the can is
-// in hand; a dry one is watered from the can straight away.
-void waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, Particles& fx, size_t i, int plotState,
+// in hand; a dry one is watered from the can straight away. True when the pet,
+// here, comes over to look at the watered bed.
+bool waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, Particles& fx, size_t i, int plotState,
                   bool petHere);
 // A tap on bush or fruit tree i: picks it when ripe, else tells the wait.
-void clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals& animals, Particles& fx, size_t i);
+// True when the pet, here, comes over to look at the picked plant.
+bool clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals& animals, Particles& fx, size_t i);
 // The ripe bed or bush under the pointer, front-most first; -1 for none.
 int ripeAt(const RoomFrame& f);
 // A tap on forest tree spot i: sow an empty one, fell a grown tree, else

@@ -1,7 +1,6 @@
 // Porch chests: the day's roll and announcement, the opening with its sounds
 // and particles, the loot panel that counts the contents in, and the chest.
 #include "app/room/room_loot.h"
-#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,9 +205,10 @@ int lootEntries(const core::ChestLoot& loot) {
 
 // ---- upkeep ----
 
-bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Household& hold, Particles& fx, double dt) {
+bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Household& hold, Particles& fx, Animals& animals,
+                 const Handling& hand, double dt) {
     rollTheDay(f);
-    announceChest(f, s, chests, hold, fx);
+    announceChest(f, s, chests, hold, fx, animals, hand);
     if (hold.lootState == 0) return false;
     stepOpening(f, chests, hold, fx, dt);
     return true;
@@ -219,12 +219,13 @@ void rollTheDay(const RoomFrame& f) {
     if (core::questsNewDay(f.game, f.now, f.tz)) store::saveGame();
 }
 
-void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, const Household& hold, Particles& fx) {
+void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, const Household& hold, Particles& fx,
+                   Animals& animals, const Handling& hand) {
     Loot& l = chests;
     const bool visible = core::chestVisible(f.game.chest, f.now);
     if (visible && !l.chestSeen && hold.lootState == 0) {
         playSfx(Sfx::ChestAppears);
-        ringBell(bridgeRoom(s), 0.4);
+        ringBell(s, animals, hand, 0.4);
         f.app.say(i18n::T(f.game.here == "porch" ? "chest.appeared" : "chest.porch"), 2.4);
         const int x = f.game.chest.x, y = f.game.chest.y;
         for (int i = 0; i < 8; ++i) {

@@ -14,6 +14,8 @@ namespace app {
 
 class App;
 class RoomServices;
+struct Animals;
+struct Handling;
 struct Household;
 struct Particles;
 struct RoomFrame;
@@ -36,9 +38,12 @@ int lootEntries(const core::ChestLoot& loot);
 
 // Every frame in every room; true while a chest opens or the panel is up,
 // and the rest of the room's update then waits.
-bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Household& hold, Particles& fx, double dt);
+bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Household& hold, Particles& fx, Animals& animals,
+                 const Handling& hand, double dt);
 void rollTheDay(const RoomFrame& f);
-void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, const Household& hold, Particles& fx);
+// The animals (dogs run to the door) hear the bell that tells of a new chest.
+void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, const Household& hold, Particles& fx,
+                   Animals& animals, const Handling& hand);
 void stepOpening(const RoomFrame& f, Loot& chests, Household& hold, Particles& fx, double dt);
 
 // A tap on the daily (gold false) or a gold chest: the loot goes into the

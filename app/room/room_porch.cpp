@@ -1,7 +1,6 @@
 // The porch: parcels announced and brought by the courier, the traffic on
 // the road, and unpacking a box with a tap.
 #include "app/room/room_porch.h"
-#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,13 +209,13 @@ void drawVan(gfx::Canvas& c, int v) {
 
 // ---- update ----
 
-void porchUpkeep(const RoomFrame& f, RoomServices& s, Porch& porch, double dt) {
-    announceParcels(f, s, porch);
+void porchUpkeep(const RoomFrame& f, RoomServices& s, Porch& porch, Animals& animals, const Handling& hand, double dt) {
+    announceParcels(f, s, porch, animals, hand);
     courierRun(f, porch, dt);
     passersBy(f, porch, dt);
 }
 
-void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch) {
+void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch, Animals& animals, const Handling& hand) {
     const std::vector<size_t> arrived = core::parcelsArrived(f.game, f.now);
     // Boxes already lying on the porch when the room opened are no news.
     if (!porch.parcelsSeeded) {
@@ -226,7 +225,7 @@ void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch) {
     for (size_t i : arrived) {
         const int64_t at = f.game.parcel[i].arriveAt;
         if (!porch.announcedParcels.insert(at).second) continue;
-        ringBell(bridgeRoom(s), 0);
+        ringBell(s, animals, hand, 0);
         f.app.say(i18n::T("parcel.arrived"), 2.4);
         if (f.game.here == "porch" && porch.courierState == 0) startCourier(porch, at);
     }

@@ -11,6 +11,8 @@ namespace gfx { struct Canvas; }
 namespace app {
 
 class RoomServices;
+struct Animals;
+struct Handling;
 struct Household;
 struct Loot;
 struct Particles;
@@ -38,8 +40,9 @@ struct Porch {
 
 // The porch's share of a frame's update: announcements, the courier run and
 // the passers-by. Runs in every room.
-void porchUpkeep(const RoomFrame& f, RoomServices& s, Porch& porch, double dt);
-void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch);
+void porchUpkeep(const RoomFrame& f, RoomServices& s, Porch& porch, Animals& animals, const Handling& hand, double dt);
+// The animals hear the bell that tells of a parcel.
+void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch, Animals& animals, const Handling& hand);
 void courierRun(const RoomFrame& f, Porch& porch, double dt);
 void passersBy(const RoomFrame& f, Porch& porch, double dt);
 

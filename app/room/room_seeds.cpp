@@ -2,7 +2,6 @@
 // tree spot) the player owns, eight to a page, and the test opener that
 // shows each of its texts on demand.
 #include "app/room/room_seeds.h"
-#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <string>
@@ -82,14 +81,14 @@ void seedsMessage(const RoomFrame& f, gfx::Canvas& c, bool spot) {
     for (int i = 0; i < n; ++i) gfx::textCentered(c, 160, 76 + 11 * i - (11 * n - 11) / 2, lines[i], 0xff6b6474);
 }
 
-void drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Canvas& c) {
+bool drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Canvas& c) {
     App& a = f.app;
     const core::Game& game = store::game();
     const core::Placed* piece = pieceHere(sowing.seedsBed);
     const bool spot = piece && piece->id == "tree_spot";
     if (!piece || (!spot && !core::isGardenBed(piece->id))) {
         sowing.seedsOpen = false;
-        return;
+        return false;
     }
     c.dim(0.45);
     ui::panel(c, kCardX, kCardY, kCardW, kCardH, 0xfff7e3c4);
@@ -117,9 +116,9 @@ void drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Ca
     if (!picked.empty()) {
         a.clicked = false;
         sowing.seedsChoice.clear();
-        sowChoice(f, s, sowing, picked, spot);
+        const bool look = sowChoice(f, s, sowing, picked, spot);
         sowing.seedsOpen = false;
-        return;
+        return look;
     }
     if (pages > 1) {
         if (ui::button(a, c, 56, 132, 16, 14, "<")) {
@@ -133,6 +132,7 @@ void drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Ca
     }
     const bool ok = ui::button(a, c, 130, 132, 60, 14, i18n::T("common.ok"), true, true);
     if (ok || a.hit(Key::Back) || (a.clicked && !ui::inside(a, kCardX, kCardY, kCardW, kCardH))) closeSeeds(f, sowing);
+    return false;
 }
 
 void closeSeeds(const RoomFrame& f, SowingPanel& sowing) {
@@ -145,31 +145,30 @@ void closeSeeds(const RoomFrame& f, SowingPanel& sowing) {
 
 // Plants the chosen seed or sapling; a refusal of the rules (say the bed got
 // a crop meanwhile) only closes the panel.
-void sowChoice(const RoomFrame& f, RoomServices& s, const SowingPanel& sowing, const std::string& item, bool spot) {
+bool sowChoice(const RoomFrame& f, RoomServices& s, const SowingPanel& sowing, const std::string& item, bool spot) {
     App& a = f.app;
     core::Game& game = store::game();
     core::Placed* piece = pieceHere(sowing.seedsBed);
-    if (!piece) return;
+    if (!piece) return false;
     const int64_t at = a.now();
     if (spot) {
-        if (!core::plantTree(game, *piece, item, at)) return;
+        if (!core::plantTree(game, *piece, item, at)) return false;
         s.sfx(Sfx::Bump);
         s.burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 20, 10);
         a.say(fmt(i18n::T("forest.planted"), i18n::T(("forest." + piece->text).c_str())), 1.8);
         s.storeGame();
-        return;
+        return false;
     }
     const core::GardenResult r = core::plantSeed(game, *piece, item, at);
-    if (r.code != 0) return;
+    if (r.code != 0) return false;
     s.sfx(Sfx::Bump, 1.3);
     s.burst(PartKind::Sparkle, 5, piece->x, piece->y - 8, 30, 10);
     const core::CropDef* crop = core::cropForSeed(item);
     const std::string name = crop ? i18n::T(("item." + std::string(crop->product)).c_str()) : std::string();
     a.say(fmt(i18n::T("garden.planted"), name.c_str()), 1.8);
     if (r.levelUp) levelUp(f, s, "garden.level", core::skillLevel(game.gardenXp));
-    if (game.petRoom == game.here && game.pet.stage != core::Stage::Egg && !game.pet.asleep)
-        startActivity(bridgeRoom(s), Act::Look, sowing.seedsBed);
     s.storeGame();
+    return game.petRoom == game.here && game.pet.stage != core::Stage::Egg && !game.pet.asleep;
 }
 
 // KATUFTLET_SEEDS: opens the panel once at the first empty bed of the room

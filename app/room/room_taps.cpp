@@ -62,7 +62,9 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
     if (app.clicked && tapCryingPet(f, room)) return true;
-    if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx)) return true;
+    if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx, room.activity, room.hold,
+                                           room.signs, room.hand))
+        return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, room)) return true;
     if (app.clicked) {
@@ -295,8 +297,10 @@ bool tapCrops(const RoomFrame& f, Room& room) {
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);
     RoomServices s = room.services();
-    if (core::isGardenBed(store::game().room()[i].id)) clickBed(f, s, room.sowing, room.can, room.fx, i);
-    else clickBush(f, s, room.garden, room.animals, room.fx, i);
+    const bool look = core::isGardenBed(store::game().room()[i].id)
+                          ? clickBed(f, s, room.sowing, room.can, room.fx, i)
+                          : clickBush(f, s, room.garden, room.animals, room.fx, i);
+    if (look) startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Look, i);
     return true;
 }
 

@@ -61,7 +61,7 @@ void Room::update(App& a, double dt) {
     weatherTick(f, s, climate, walk, activity, hand, animals, fx, doors, now, dt);
     mineTickUi(f, hold, visit, partner, fx);
     porchTick(f, hold);
-    porchUpkeep(f, s, porch, dt);
+    porchUpkeep(f, s, porch, animals, hand, dt);
     pottyTrigger(f, signs);
     if (const std::optional<size_t> toilet = pottyStart(f, signs, activity, walk, hand, care, sowing, hold))
         startSurprise(s, activity, animals, hold, walk, Trick::Potty, *toilet);
@@ -101,7 +101,7 @@ void Room::update(App& a, double dt) {
         if (door == DoorWalk::Through) enterRoom(f, *this, doors.doorDir);
         return;
     }
-    if (updateChest(f, s, chests, hold, fx, dt)) return;
+    if (updateChest(f, s, chests, hold, fx, animals, hand, dt)) return;
     if (hold.nestAskOpen || lift.liftInside) return;
     closeStaleCard(f, animals, hand);
     if (anyPanelOpen(care, hand, sowing, animals)) {

@@ -124,7 +124,8 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
              store::game().chest.x = 160;
              store::game().chest.y = 140;
              app::RoomServices s = room.services();
-             app::announceChest(room.frame(app, store::game(), store::game().pet), s, room.chests, room.hold, room.fx);
+             app::announceChest(room.frame(app, store::game(), store::game().pet), s, room.chests, room.hold, room.fx,
+                                room.animals, room.hand);
          },
          PartKind::Sparkle, 8},
         {"the stars of an egg picked up",
