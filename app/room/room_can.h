@@ -9,6 +9,7 @@ namespace core { struct Placed; }
 namespace app {
 
 struct Animals;
+struct Doors;
 struct Particles;
 struct RoomFrame;
 class RoomServices;
@@ -37,7 +38,7 @@ bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t 
 // A tap or the back key while the can is in hand; true when it was used.
 // A tap on a bed goes on to the bed (sowing panel, particles).
 bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
-                  Particles& fx);
+                  Particles& fx, const Doors& doors);
 // The front-most candidate under the pointer, first by its own box widened
 // by 2 px at the sides and below, then also reaching above it; -1 for none.
 int canTarget(const RoomFrame& f, Animals& animals);
