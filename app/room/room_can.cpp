@@ -2,7 +2,6 @@
 // at a well or sink, watering care plants and beds, feeding the aquarium's
 // fish, and clearing a withered plant or buying new fish with a second tap.
 #include "app/room/room_can.h"
-#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <string>
@@ -182,7 +181,8 @@ bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t 
 // ---- the can in hand ----
 
 bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
-                  Particles& fx, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+                  Particles& fx, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand,
+                  const Doors& doors) {
     App& a = f.app;
     if (a.hit(Key::Back)) {
         can.canInHand = false;
@@ -193,7 +193,7 @@ bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals
     if (!a.clicked) return false;
     const int x = pointerX(a), y = pointerY(a);
     if (y < 14 || y >= f.barY) return false;
-    if (doorAt(bridgeRoom(s), x, y, false) != 0) return false;
+    if (doorAt(doors, f.viewW, x, y, false) != 0) return false;
     const int hit = canTarget(f, animals);
     consumeTap(a);
     if (hit < 0) {

@@ -418,7 +418,14 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     } else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
         if (const int side = drawDoorArrows(f, *this, c)) enterRoom(f, *this, side);
     }
-    if (hand.editMode && !sowing.seedsOpen) drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, barY);
+    if (hand.editMode && !sowing.seedsOpen) {
+        Crossing crossing;
+        drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, viewW, barY, crossing);
+        if (crossing.side != 0) {
+            enterRoom(f, *this, crossing.side);
+            crossingArrives(f, s, hand, walk, animals, crossing);
+        }
+    }
     drawTopBar(f, s, care, hand, can, climate, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
     ui::originY(c, extraH);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/room/room_edit.h"
-#include "app/room/room_bridges.h"
 
 #include "app/app.h"
 #include "app/room/room_animals.h"
@@ -157,15 +156,16 @@ void packAway(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& anim
 // Put down, carried on through a door, or kept on the pointer after the
 // release of the press that picked it up. False when the overlay ends here.
 bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                    Household& hold, const Doors& doors, int dist) {
+                    Household& hold, const Doors& doors, int viewW, int dist, Crossing& crossing) {
     App& app = f.app;
     eatClick(app);
     if (hand.editDrag && dist <= 3) {
         hand.editDrag = 0;
         return true;
     }
-    if (const int door = doorAt(bridgeRoom(s), app.mouseX, app.mouseY, true)) {
-        carryPiece(f, s, hand, animals, activity, hold, doors, static_cast<size_t>(hand.carried), door, true);
+    if (const int door = doorAt(doors, viewW, app.mouseX, app.mouseY, true)) {
+        carryPiece(f, s, hand, animals, activity, hold, doors, static_cast<size_t>(hand.carried), door, true,
+                   crossing);
         return false;
     }
     hand.carried = -1;
@@ -175,7 +175,8 @@ bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals
 }
 
 bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                Household& hold, const Doors& doors, gfx::Canvas& c, bool inRoom, int barY) {
+                Household& hold, const Doors& doors, gfx::Canvas& c, bool inRoom, int viewW, int barY,
+                Crossing& crossing) {
     App& app = f.app;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     const size_t index = static_cast<size_t>(hand.carried);
@@ -191,7 +192,8 @@ bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& an
         packAway(f, s, hand, animals);
         return true;
     }
-    if (app.clicked && !releaseCarried(f, s, hand, animals, activity, hold, doors, dist)) return false;
+    if (app.clicked && !releaseCarried(f, s, hand, animals, activity, hold, doors, viewW, dist, crossing))
+        return false;
     if (app.pressed && !hand.editDrag && hand.carried >= 0) {
         hand.editPressX = app.mouseX;
         hand.editPressY = app.mouseY;
@@ -202,7 +204,7 @@ bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& an
 }  // namespace
 
 void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                     Household& hold, const Doors& doors, gfx::Canvas& c, int barY) {
+                     Household& hold, const Doors& doors, gfx::Canvas& c, int viewW, int barY, Crossing& crossing) {
     App& app = f.app;
     const bool inRoom = app.mouseY > 13 && app.mouseY < barY;
     syncCritters(animals, f.game);
@@ -210,7 +212,8 @@ void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animal
     hand.carried = carriedIndex(hand, pieces);
     if (hand.carried < 0 && inRoom)
         hoverFrame(f, s, hand, animals, c, pieces);
-    else if (hand.carried >= 0 && !carryFrame(f, s, hand, animals, activity, hold, doors, c, inRoom, barY))
+    else if (hand.carried >= 0 &&
+             !carryFrame(f, s, hand, animals, activity, hold, doors, c, inRoom, viewW, barY, crossing))
         return;
     shadowText(c, 160, 16, i18n::T(hand.carried < 0 ? "edit.hint" : "edit.hint_hold"));
 }

@@ -23,14 +23,30 @@ struct Activity;
 struct Household;
 struct Doors;
 struct PetWalk;
+struct PetSigns;
+
+// The pet or a carried piece brought to a door: the room goes through that
+// door first (the room's enterRoom), then crossingArrives settles what came
+// along. side 0: nothing crossed.
+struct Crossing {
+    int side = 0;
+    bool pet = false;
+    std::string target;  // the room behind the door, as seen before going
+    bool editing = false;  // edit mode as it was, back on arrival
+    bool keepCarried = false;
+    int entry = 0;     // the piece's x in the target room
+    size_t index = 0;  // the piece's index in the target's list
+};
 
 // ---- edit mode (room_edit.cpp) ----
 
 // Hover frames, picking up, carrying, putting down, door crossing, packing
 // away and the hint line; runs after the room picture, before the top bar.
-// barY is the top of the bottom bar of this frame's canvas.
+// viewW is the width of the view and barY the top of the bottom bar of this
+// frame's canvas. A piece carried through a door is left in crossing.
 void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                     Household& hold, const Doors& doors, gfx::Canvas& canvas, int barY);
+                     Household& hold, const Doors& doors, gfx::Canvas& canvas, int viewW, int barY,
+                     Crossing& crossing);
 // The decor inventory in pages of eight, or the pack-away zone while carrying;
 // drawn with the y origin at the canvas's extra rows.
 void drawEditBar(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, gfx::Canvas& canvas,
@@ -66,14 +82,20 @@ bool animalPiece(const core::Placed& piece);
 // a shelf or table, a chair turned to its table; what stands on it comes along.
 void snapPlaced(std::vector<core::Placed>& pieces, core::Placed& piece, int x, int y);
 // Moves piece index of the room shown with what stands on it through a door
-// into the neighbour room and shows that room; false when there is none, the
-// index is invalid, or the piece may not go there (then with a toast).
-// A trick under way stops first.
+// into the neighbour room, leaving in crossing the door the room then goes
+// through; false when there is none, the index is invalid, or the piece may
+// not go there (then with a toast). A trick under way stops first.
 bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                Household& hold, const Doors& doors, size_t index, int door, bool keepCarried);
+                Household& hold, const Doors& doors, size_t index, int door, bool keepCarried, Crossing& crossing);
+// After the room went through crossing's door: the carried piece lands (and
+// stays in hand when asked), or a sleeping pet carried over stays with it.
+void crossingArrives(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
+                     const Crossing& crossing);
 // Picking up, dragging, dropping and throwing the pet, a ball or an animal;
-// true when it used the pointer this frame.
+// true when it used the pointer this frame. The pet or a piece dropped on a
+// door is left in crossing.
 bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
-                Activity& activity, Household& hold, const Doors& doors, double dt);
+                Activity& activity, Household& hold, PetSigns& signs, const Doors& doors, Crossing& crossing,
+                double dt);
 
 }  // namespace app

@@ -8,7 +8,6 @@
 
 #include "app/app.h"
 #include "app/room/room_activity.h"
-#include "app/room/room_bridges.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_edit.h"
@@ -129,7 +128,7 @@ std::vector<size_t> travellers(const std::vector<core::Placed>& pieces, size_t i
 }  // namespace
 
 bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                Household& hold, const Doors& doors, size_t index, int door, bool keepCarried) {
+                Household& hold, const Doors& doors, size_t index, int door, bool keepCarried, Crossing& crossing) {
     core::Game& game = f.game;
     const std::string target(doorTo(doors, door));
     if (target.empty()) return false;
@@ -158,25 +157,55 @@ bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& an
     const size_t k = there.size();
     there.insert(there.end(), copies.begin(), copies.end());
 
-    const bool editing = hand.editMode;
+    crossing = Crossing{};
+    crossing.side = door;
+    crossing.target = target;
+    crossing.editing = hand.editMode;
+    crossing.keepCarried = keepCarried;
+    crossing.entry = entry;
+    crossing.index = k;
     hand.grabMoved = false;
     hand.carried = -1;
     hand.grabKind = kNothing;
     hand.editMode = false;
-    enterRoom(f, bridgeRoom(s), door);
-    hand.editMode = editing;
+    return true;
+}
+
+namespace {
+
+void pieceArrives(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, const Crossing& crossing) {
+    core::Game& game = f.game;
+    hand.editMode = crossing.editing;
     animals.crits.clear();
     syncCritters(animals, game);
 
-    const bool arrived = game.here == target;
-    if (arrived && k < animals.crits.size()) animals.crits[k].x = animals.crits[k].tx = entry;
-    if (keepCarried && arrived) {
+    const size_t k = crossing.index;
+    const bool arrived = game.here == crossing.target;
+    if (arrived && k < animals.crits.size()) animals.crits[k].x = animals.crits[k].tx = crossing.entry;
+    if (crossing.keepCarried && arrived) {
         hand.editDrag = 0;
         holdPiece(hand, game.room(), k);
     }
     s.sfx(Sfx::Bump, 1.1, 0);
     s.storeGame();
-    return true;
+}
+
+void petArrives(const RoomFrame& f, RoomServices& s, PetWalk& walk, const Crossing& crossing) {
+    // A sleeping pet does not come along by itself; it is carried over.
+    if (f.pet.asleep) {
+        f.game.petRoom = crossing.target;
+        walk.petX = walk.targetX = crossing.side > 0 ? 30 : 290;
+    }
+    s.storeGame();
+}
+
+}  // namespace
+
+void crossingArrives(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
+                     const Crossing& crossing) {
+    if (crossing.side == 0) return;
+    if (crossing.pet) petArrives(f, s, walk, crossing);
+    else pieceArrives(f, s, hand, animals, crossing);
 }
 
 // ---- grabbing ----
@@ -301,8 +330,8 @@ void dropPet(const Handling& hand, PetWalk& walk) {
     walk.targetX = walk.petX;
 }
 
-void throwPiece(const RoomFrame& f, RoomServices& s, const Handling& hand, Animals& animals, int kind,
-                size_t index) {
+void throwPiece(const RoomFrame& f, const Handling& hand, Animals& animals, Activity& activity, Household& hold,
+                PetSigns& signs, int kind, size_t index) {
     Crit& c = animals.crits[index];
     c.vz = hand.throwVY > 300 ? -300 : hand.throwVY < -260 ? 260 : -hand.throwVY;
     if (kind == kBall) {
@@ -310,7 +339,8 @@ void throwPiece(const RoomFrame& f, RoomServices& s, const Handling& hand, Anima
         const core::Pet& pet = f.pet;
         const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
                           !pet.sick && pet.energy >= 15 && f.game.petRoom == f.game.here;
-        if (keen && (std::fabs(c.vx) > 30 || c.z > 10)) startActivity(bridgeRoom(s), Act::Ball, index);
+        if (keen && (std::fabs(c.vx) > 30 || c.z > 10))
+            startActivity(activity, animals, hold, signs, hand, f.app.now(), Act::Ball, index);
     } else {
         c.wait = 2.0;
         c.tx = c.x;
@@ -319,28 +349,26 @@ void throwPiece(const RoomFrame& f, RoomServices& s, const Handling& hand, Anima
 }
 
 bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
-                 Activity& activity, Household& hold, const Doors& doors, const std::vector<core::Placed>& pieces) {
+                 Activity& activity, Household& hold, PetSigns& signs, const Doors& doors,
+                 const std::vector<core::Placed>& pieces, Crossing& crossing) {
     if (!hand.grabMoved) {
         endGrab(hand);
         return false;
     }
     const int kind = hand.grabKind;
     const size_t index = hand.grabIdx;
-    const int door = doorAt(bridgeRoom(s), hand.lastX, hand.lastY, true);
+    const int door = doorAt(doors, f.viewW, hand.lastX, hand.lastY, true);
     if (kind == kPet && door != 0) {
         endGrab(hand);
         walk.jumpY = walk.jumpV = 0;
-        const std::string target(doorTo(doors, door));
-        enterRoom(f, bridgeRoom(s), door);
-        // A sleeping pet does not come along by itself; it is carried over.
-        if (f.pet.asleep) {
-            f.game.petRoom = target;
-            walk.petX = walk.targetX = door > 0 ? 30 : 290;
-        }
-        s.storeGame();
+        crossing = Crossing{};
+        crossing.side = door;
+        crossing.pet = true;
+        crossing.target = doorTo(doors, door);
         return true;
     }
-    if (kind != kPet && door != 0 && carryPiece(f, s, hand, animals, activity, hold, doors, index, door, false))
+    if (kind != kPet && door != 0 &&
+        carryPiece(f, s, hand, animals, activity, hold, doors, index, door, false, crossing))
         return true;
     endGrab(hand);
     logline("INFO", "dropped " + (kind == kPet ? std::string("pet") : pieces[index].id) + " at " +
@@ -348,7 +376,7 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
                         std::to_string(static_cast<int>(hand.throwVX)) + "," +
                         std::to_string(static_cast<int>(hand.throwVY)));
     if (kind == kPet) dropPet(hand, walk);
-    else throwPiece(f, s, hand, animals, kind, index);
+    else throwPiece(f, hand, animals, activity, hold, signs, kind, index);
     s.storeGame();
     return true;
 }
@@ -356,7 +384,8 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
 }  // namespace
 
 bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
-                Activity& activity, Household& hold, const Doors& doors, double dt) {
+                Activity& activity, Household& hold, PetSigns& signs, const Doors& doors, Crossing& crossing,
+                double dt) {
     const App& app = f.app;
     syncCritters(animals, f.game);
     // A room without a list of its own is not given one just by a press.
@@ -371,7 +400,7 @@ bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& wa
         return false;
     }
     if (app.down && !app.clicked) return dragFrame(f, s, hand, walk, animals, activity, pieces, dt);
-    return releaseGrab(f, s, hand, walk, animals, activity, hold, doors, pieces);
+    return releaseGrab(f, s, hand, walk, animals, activity, hold, signs, doors, pieces, crossing);
 }
 
 }  // namespace app

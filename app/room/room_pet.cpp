@@ -1,7 +1,6 @@
 // The pet in the room: its pose and expression from its state, where it
 // stands, what is drawn with it, and its images in shiny floors and mirrors.
 #include "app/room/room_pet.h"
-#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,9 +183,9 @@ bool petShivers(const RoomFrame& f, const Rats& rats, const RoomWeather& climate
     return petWary(rats) || petCold(f, climate);
 }
 
-int petMood(const RoomFrame& f, RoomServices& s) {
+int petMood(const RoomFrame& f, const PetWalk& walk) {
     const core::Pet& pet = f.pet;
-    if (pet.asleep) return basketX() >= 0 && !inBed(bridgeRoom(s), pet) ? 0 : 3;
+    if (pet.asleep) return basketX() >= 0 && !inBed(walk, pet) ? 0 : 3;
     if (pet.crying) return 2;
     if (pet.sick) return 4;
     if (pet.hygiene < 25) return 8;
@@ -201,7 +200,7 @@ void petPose(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Act
     const core::Pet& pet = f.pet;
     // Expression: the pet's state, then cold, rats, walking, rides, felling, reactions.
     pose = basePose(pet, t, walk.facingLeft);
-    pose.mood = petMood(f, s);
+    pose.mood = petMood(f, walk);
     const bool awake = !pet.asleep;
     if (awake && petCold(f, climate) && pose.mood != 4) pose.mood = 2;
     if (awake && petWary(rats)) {
@@ -225,7 +224,7 @@ void petPose(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Act
 
     // Height, tricks and holds.
     liftY = static_cast<int>(std::lround(walk.jumpY));
-    const bool lying = inBed(bridgeRoom(s), pet);
+    const bool lying = inBed(walk, pet);
     groundY = lying ? sleepGround() : 146;
     const core::Placed* bed = sleepPlaced();
     if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1 && bed && bed->id == "basket" &&

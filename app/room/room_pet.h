@@ -35,7 +35,7 @@ bool petCold(const RoomFrame& f, const RoomWeather& climate);
 // The awake pet trembles from cold or rats.
 bool petShivers(const RoomFrame& f, const Rats& rats, const RoomWeather& climate);
 // The eye expression before reactions and tricks.
-int petMood(const RoomFrame& f, RoomServices& s);
+int petMood(const RoomFrame& f, const PetWalk& walk);
 // The pose of the frame with the pet's height above and its ground line:
 // its walk and activity, the cold and rats, a felling it swings along with
 // and a hand holding it.

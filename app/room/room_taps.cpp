@@ -63,7 +63,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
     if (app.clicked && tapCryingPet(f, room)) return true;
     if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx, room.activity, room.hold,
-                                           room.signs, room.hand))
+                                           room.signs, room.hand, room.doors))
         return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, room)) return true;

@@ -109,7 +109,13 @@ void Room::update(App& a, double dt) {
         hand.grabMoved = false;
         return;
     }
-    if (updateGrab(f, s, hand, walk, animals, activity, hold, doors, dt)) return;
+    Crossing crossing;
+    const bool grabbed = updateGrab(f, s, hand, walk, animals, activity, hold, signs, doors, crossing, dt);
+    if (crossing.side != 0) {
+        enterRoom(f, *this, crossing.side);
+        crossingArrives(f, s, hand, walk, animals, crossing);
+    }
+    if (grabbed) return;
     if (dispatchTap(f, *this)) return;
     wearOffBounces(signs, animals, dt);
     showGreeting(f, doors);

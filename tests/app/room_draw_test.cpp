@@ -490,7 +490,7 @@ TEST_F(RoomDraw, MoodFromThePetsState) {
     for (const Case& c : cases) {
         core::Pet pet = base;
         c.set(pet);
-        EXPECT_EQ(app::petMood(room.frame(a, game(), pet), services), c.mood) << c.what;
+        EXPECT_EQ(app::petMood(room.frame(a, game(), pet), room.walk), c.mood) << c.what;
     }
     // Asleep but still walking to its basket: eyes open.
     pieces() = {piece("basket", 60, 146)};
@@ -498,9 +498,9 @@ TEST_F(RoomDraw, MoodFromThePetsState) {
     sleepy.asleep = true;
     game().pet = sleepy;
     room.walk.petX = 160;
-    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), services), 0);
+    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), room.walk), 0);
     room.walk.petX = 60;
-    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), services), 3);
+    EXPECT_EQ(app::petMood(room.frame(a, game(), sleepy), room.walk), 3);
 }
 
 TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
