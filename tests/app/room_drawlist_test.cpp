@@ -32,7 +32,8 @@ protected:
 
     void drawList() {
         const app::RoomFrame f = room.frame(a, game(), game().pet);
-        app::buildDrawList(f, room);
+        app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+                           room.chests, room.porch, room.now);
         app::drawDrawList(f, room, canvas, look);
     }
 

@@ -41,6 +41,18 @@ struct RoomTest : ::testing::Test {
         updateFelling(room.frame(app, game(), pet()), s, room.forest, room.walk, room.fx, dt);
     }
 
+    // The scheduler's and the pet's steps, handed their parts as the room's frame hands them.
+    void scheduleSurprise(double dt) {
+        RoomServices s = room.services();
+        surpriseScheduler(room.frame(app, game(), pet()), s, room.activity, room.animals, room.hold, room.walk, room.hand,
+                          room.care, room.sowing, dt);
+    }
+    void movePet(Room& r, double dt) {
+        RoomServices s = r.services();
+        app::movePet(r.frame(app, game(), pet()), s, r.walk, r.activity, r.signs, r.animals, r.hold, r.hand, r.lift, r.fx,
+                     r.climate, pottyWalkBlocked(r.care, r.sowing, r.hand, r.hold, r.animals, r.lift), r.app, dt);
+    }
+
     void tap(int x, int y) {
         app.mouseX = x;
         app.mouseY = y;
@@ -247,7 +259,7 @@ TEST_F(RoomTest, LandingsAboveSixtyPixelsASecondBump) {
         Room r;
         r.walk.jumpY = 0.1;
         r.walk.jumpV = c.fallSpeed;
-        movePet(r.frame(app, game(), pet()), r, 0.01);
+        movePet(r, 0.01);
         EXPECT_EQ(r.walk.jumpY, 0);
         EXPECT_EQ(r.walk.jumpV, 0);
         EXPECT_EQ(r.walk.reaction, c.reaction) << c.fallSpeed;
@@ -293,13 +305,13 @@ TEST(RoomSurprise, ButterfliesFlyFromSevenToEight) {
 }
 
 TEST_F(RoomTest, FirstSurpriseAfterSeventySecondsOfSchedulerTime) {
-    surpriseScheduler(room.frame(app, game(), pet()), room, 69.9);
+    scheduleSurprise(69.9);
     EXPECT_EQ(room.activity.act, Room::Act::None);
     room.walk.reaction = 7;  // blocked: the clock stands
-    surpriseScheduler(room.frame(app, game(), pet()), room, 5);
+    scheduleSurprise(5);
     EXPECT_EQ(room.activity.act, Room::Act::None);
     room.walk.reaction = 0;
-    surpriseScheduler(room.frame(app, game(), pet()), room, 0.2);
+    scheduleSurprise(0.2);
     EXPECT_EQ(room.activity.act, Room::Act::Surprise);
     EXPECT_NE(room.activity.trick, Room::Trick::None);
     EXPECT_GE(room.activity.surpriseTimer, 60);
