@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/room/room_pet.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_sleep.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/livestock.h"

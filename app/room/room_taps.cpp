@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/room/room_balls.h"
 #include "app/room/room_barn.h"
-#include "app/room/room_rats.h"
 #include "app/room/room_card.h"
 #include "app/room/room_farm.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_rats.h"
 #include "app/room/room_taps.h"
+#include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/chest.h"

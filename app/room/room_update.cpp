@@ -1,16 +1,24 @@
 // The room's per-frame driver: clocks, the pet's walking, sleep, voices and
 // surprises, particles, the door walk, then at most one tap; and goTo, the
 // one road every room change takes.
+#include "app/room/room_update.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "app/room/room.h"
+#include "app/room/room_balls.h"
 #include "app/room/room_edit.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_potty.h"
+#include "app/room/room_sleep.h"
 #include "app/room/room_stroke.h"
+#include "app/room/room_surprises.h"
+#include "app/room/room_taps.h"
 #include "app/room/room_tracks.h"
+#include "app/room/room_tricks.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/house.h"

@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_draw.h"
+#include "app/room/room_light.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_pet.h"
+#include "app/room/room_pieces.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/house.h"

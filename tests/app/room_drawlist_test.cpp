@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "app/room/room.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_sleep.h"
 #include "core/shelves.h"
 #include "gfx/beds.h"
 #include "gfx/canvas.h"

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_surprises.h"
+#include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/decor.h"

@@ -11,6 +11,10 @@
 
 #include "app/app.h"
 #include "app/room/room.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_sounds.h"
+#include "app/room/room_taps.h"
+#include "app/room/room_update.h"
 #include "app/ui.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
@@ -120,18 +124,18 @@ TEST(RoomObject, GeneratorIsThePublishedPcg32AndSeedsOnce) {
     r.rngInc = 109;
     r.rngState = (42 + 109) * 6364136223846793005ULL + 109;
     r.rngSeeded = true;
-    EXPECT_EQ(r.rngNext(), 0xa15c02b7u);
-    EXPECT_EQ(r.rngNext(), 0x7b47f409u);
-    EXPECT_EQ(r.rngNext(), 0xba1d3330u);
+    EXPECT_EQ(r.services().rngNext(), 0xa15c02b7u);
+    EXPECT_EQ(r.services().rngNext(), 0x7b47f409u);
+    EXPECT_EQ(r.services().rngNext(), 0xba1d3330u);
 
     Room fresh;
-    const double u = fresh.rngUniform();
+    const double u = fresh.services().rngUniform();
     EXPECT_TRUE(fresh.rngSeeded);
     EXPECT_EQ(fresh.rngInc, 109u);
     EXPECT_GE(u, 0);
     EXPECT_LT(u, 1);
     const uint64_t after = fresh.rngState;
-    fresh.rngNext();
+    fresh.services().rngNext();
     EXPECT_EQ(fresh.rngState, after * 6364136223846793005ULL + 109);  // no second seeding
 }
 
