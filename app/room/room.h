@@ -45,7 +45,6 @@
 #include "gfx/icons.h"
 
 namespace gfx { struct Canvas; struct TuftletPose; struct RoomLook; struct SkyLook; }
-namespace sound { enum class Sfx : int; }
 
 namespace app {
 

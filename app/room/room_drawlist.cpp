@@ -222,11 +222,9 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
                 drawDrop(f, room.animals, room.signs, room.care, room.hand, room.sowing, c, (*drops)[item.index],
                          item.index, app.t);
             break;
-        case kVisitors: {
-            RoomServices s = room.services();
+        case kVisitors:
             drawVisitor(room.drawing, room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, app, c);
             break;
-        }
         default:
             break;
         }
