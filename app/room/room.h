@@ -37,29 +37,14 @@
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
 #include "app/window.h"
-// Still found through this header by files that do not yet include what
-// they use; they go as those files name their own.
+// The bell the room's old whole-room calls still ring; goes with them.
 #include "app/room/room_balls.h"
-#include "app/room/room_draw.h"
-#include "app/room/room_farm.h"
-#include "app/room/room_light.h"
-#include "app/room/room_lookups.h"
-#include "app/room/room_pet.h"
-#include "app/room/room_petlife.h"
-#include "app/room/room_pieces.h"
-#include "app/room/room_sleep.h"
-#include "app/room/room_sounds.h"
-#include "app/room/room_surprises.h"
-#include "app/room/room_taps.h"
-#include "app/room/room_tricks.h"
-#include "app/room/room_update.h"
 #include "core/game.h"
 #include "core/look.h"
 #include "core/weather.h"
 #include "gfx/icons.h"
 
 namespace gfx { struct Canvas; struct TuftletPose; struct RoomLook; struct SkyLook; }
-namespace sound { enum class Sfx : int; }
 
 namespace app {
 
@@ -129,27 +114,8 @@ public:
     // The room's random generator, bursts and notes, sounds and saves, as
     // handed to the parts (room_services.h).
     RoomServices services() { return RoomServices(rngState, rngInc, rngSeeded, fx, t, this); }
-    void seedRng() { services().seedRng(); }
-    uint32_t rngNext() { return services().rngNext(); }
-    double rngUniform() { return services().rngUniform(); }
-    uint32_t rngIndex(uint32_t n) { return services().rngIndex(n); }
-    void burst(PartKind kind, int count, double x, double y, double spread, double rise) {
-        services().burst(kind, count, x, y, spread, rise);
-    }
-    void notes(double x, double y, int n) { services().notes(x, y, n); }
-
-    // A grabbed thing that has been moved since the press.
-    bool heldAndDragged() const { return app::heldAndDragged(hand); }
-
     using CareEcho = RoomServices::Echo;
     static inline CareEcho& careEcho = RoomServices::echo;
-    template <class Effect>
-    void sfx(Effect effect, double pitch = 1.0, double delay = 0.0) {
-        RoomServices::playSfx(static_cast<int>(effect), pitch, delay);
-    }
-    static void playSfx(int effect, double pitch, double delay) { RoomServices::playSfx(effect, pitch, delay); }
-    static void storeGame() { RoomServices::storeGame(); }
-    static void storeSettings() { RoomServices::storeSettings(); }
 };
 
 }  // namespace app

@@ -9,9 +9,15 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_card.h"
 #include "app/room/room_edit.h"
+#include "app/room/room_light.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_pet.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_sleep.h"
 #include "app/room/room_street.h"
 #include "app/room/room_topbar.h"
+#include "app/room/room_update.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/delivery.h"
@@ -221,17 +227,16 @@ void drawNestEgg(const RoomFrame& f, gfx::Canvas& c, double t) {
     if (std::fmod(t, 2.4) < 0.25) c.pset(x - 4, 132, kCream);
 }
 
-void drawChat(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
+void drawChat(const RoomFrame& f, const Household& hold, const PetWalk& walk, const Visit& visit, gfx::Canvas& c) {
     const core::Pet& pet = f.pet;
-    const Household& hold = room.hold;
     const core::Game& game = store::game();
     if (hold.chatTime <= 0 || !hold.visiting || game.petRoom != game.here) return;
     const double e = 6 - hold.chatTime;
     if (std::fmod(e, 1.5) > 1.25) return;
     const int k = static_cast<int>(e / 1.5);
     const bool petSpeaks = k % 2 == 1;
-    const int x = petSpeaks ? static_cast<int>(std::lround(room.walk.petX)) : static_cast<int>(hold.visitorX);
-    const int stage = petSpeaks ? static_cast<int>(pet.stage) : visitorStage(room.visit, game);
+    const int x = petSpeaks ? static_cast<int>(std::lround(walk.petX)) : static_cast<int>(hold.visitorX);
+    const int stage = petSpeaks ? static_cast<int>(pet.stage) : visitorStage(visit, game);
     const int bt = gfx::tuftletBodyTop(stage, petSpeaks ? pet.look.vary : hold.visitorLook.vary);
     const int bx = std::clamp(x - 9, 2, 298);
     c.fill(bx + 1, 116 - bt, 18, 17, kInk);
@@ -246,18 +251,18 @@ void drawChat(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
         gfx::blit(c, gfx::icon(topic), bx + 4, 119 - bt);
 }
 
-int drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+int drawDoorArrows(const RoomFrame& f, const Doors& doors, const Handling& hand, int viewW, gfx::Canvas& c) {
     App& app = f.app;
-    const bool carrying = room.hand.carried >= 0 || (room.hand.grabMoved && room.hand.grabKind != 0);
+    const bool carrying = hand.carried >= 0 || (hand.grabMoved && hand.grabKind != 0);
     for (int side : {-1, 1}) {
-        const std::string_view name = doorTo(room.doors, side);
+        const std::string_view name = doorTo(doors, side);
         if (name.empty()) continue;
         ui::origin(c, side < 0 ? 0 : c.w - 320);
         const int x = side < 0 ? 1 : 308;
         bool hot;
         uint32_t colour;
         if (carrying) {
-            hot = doorAt(room.doors, room.viewW, app.mouseX, app.mouseY, true) == side;
+            hot = doorAt(doors, viewW, app.mouseX, app.mouseY, true) == side;
             colour = hot ? 0xfff7d154 : 0xc8fff7e8;
         } else {
             hot = ui::inside(app, x, 74, 11, 22);
@@ -364,7 +369,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawNestEgg(f, c, t);
 
     // 21: everything standing on the floor, back to front.
-    buildDrawList(f, *this);
+    buildDrawList(f, drawing, animals, signs, walk, activity, hold, partner, chests, porch, now);
     drawDrawList(f, *this, c, look);
     drawParents(f, family, hold, visit, c);
 
@@ -379,7 +384,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (game.here == "mine_vault" && !core::vaultFree(game) && hold.moleTalkUntil > t &&
         (game.moleFed >> std::clamp(hold.talkingMole, 0, 2) & 1))
         ui::bubble(c, moleX(hold.talkingMole), moleY(hold.talkingMole), hold.moleTalk);
-    drawChat(f, *this, c);
+    drawChat(f, hold, walk, visit, c);
 
     // 32-37: margins, felling and beaver, birds, the edge redraw, rain, light.
     c.extendSides(true);
@@ -416,7 +421,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         if (drawSeeds(f, s, sowing, c))
             startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, sowing.seedsBed);
     } else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
-        if (const int side = drawDoorArrows(f, *this, c)) enterRoom(f, *this, side);
+        if (const int side = drawDoorArrows(f, doors, hand, viewW, c)) enterRoom(f, *this, side);
     }
     if (hand.editMode && !sowing.seedsOpen) {
         Crossing crossing;

@@ -8,9 +8,12 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
-class Room;
+struct Doors;
+struct Handling;
+struct Household;
 struct PetWalk;
 struct Porch;
+struct Visit;
 struct RoomFrame;
 
 // The pet's droppings, puddles, the animals' droppings and the footprints.
@@ -20,10 +23,10 @@ void drawPorchParcels(const RoomFrame& f, const Porch& porch, gfx::Canvas& canva
 // The nest egg in its nest, in the room where it lies.
 void drawNestEgg(const RoomFrame& f, gfx::Canvas& canvas, double t);
 // The speech bubbles the pet and its visitor take turns with.
-void drawChat(const RoomFrame& f, const Room& room, gfx::Canvas& canvas);
+void drawChat(const RoomFrame& f, const Household& hold, const PetWalk& walk, const Visit& visit, gfx::Canvas& canvas);
 // The arrows to the rooms beside; the side of the one clicked, whose door the
 // room then walks through, or 0.
-int drawDoorArrows(const RoomFrame& f, Room& room, gfx::Canvas& canvas);
+int drawDoorArrows(const RoomFrame& f, const Doors& doors, const Handling& hand, int viewW, gfx::Canvas& canvas);
 // The watering can's fill and the can at the pointer.
 void drawCanHint(const RoomFrame& f, gfx::Canvas& canvas);
 

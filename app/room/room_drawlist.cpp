@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/room/room_pet.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_sleep.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/livestock.h"
@@ -62,14 +65,14 @@ double hatchProgressOf(const std::vector<core::Placed>& pieces) {
 
 }  // namespace
 
-void buildDrawList(const RoomFrame& f, Room& room) {
+void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, PetSigns& signs, const PetWalk& walk,
+                   const Activity& activity, const Household& hold, const PartnerHome& partner, const Loot& chests,
+                   const Porch& porch, int64_t now) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    RoomDrawing& drawing = room.drawing;
-    Animals& animals = room.animals;
     drawing.drawList.clear();
     animals.henEggDrop = -1;
-    room.signs.hatchProgress = 0;
+    signs.hatchProgress = 0;
     const std::vector<core::Placed>& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i) {
         const core::DecorDef* def = core::findDecor(pieces[i].id);
@@ -85,22 +88,22 @@ void buildDrawList(const RoomFrame& f, Room& room) {
         drawing.drawList.push_back({front ? 147 : pieces[i].y, kind, i});
     }
     if (auto it = game.drop.find(game.here); it != game.drop.end()) {
-        room.signs.hatchProgress = hatchProgressOf(pieces);
+        signs.hatchProgress = hatchProgressOf(pieces);
         for (size_t d = 0; d < it->second.size(); ++d) {
             if (animals.henEggDrop < 0 && it->second[d].item == "hen_egg") animals.henEggDrop = static_cast<int>(d);
             drawing.drawList.push_back({it->second[d].y, kDropped, d});
         }
     }
-    if (room.hold.visiting || room.partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
+    if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     int petY = 146;
-    if (inBed(room.walk, pet)) {
+    if (inBed(walk, pet)) {
         const core::Placed* bed = sleepPlaced();
         petY = bed ? bed->y + 1 : 147;
-    } else if (room.activity.trickDepth != 0) {
-        petY = room.activity.trickDepth;
+    } else if (activity.trickDepth != 0) {
+        petY = activity.trickDepth;
     }
     drawing.drawList.push_back({petY, kPet, 0});
-    pushPorchItems(f, room);
+    pushPorchItems(f, drawing, chests, hold, porch, now);
     // A stable insertion sort: the list is short and mostly in order already,
     // and it needs no buffer of its own (the frame allocates nothing).
     for (size_t i = 1; i < drawing.drawList.size(); ++i) {
@@ -112,13 +115,14 @@ void buildDrawList(const RoomFrame& f, Room& room) {
 }
 
 // The chests and the courier on the porch stand among the other things.
-void pushPorchItems(const RoomFrame& f, Room& room) {
+void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Household& hold, const Porch& porch,
+                    int64_t now) {
     const core::Game& game = f.game;
     int y = 0;
-    if (dailyChestShown(room.chests, room.hold, game, room.now, &y)) room.drawing.drawList.push_back({y, kChest, 0});
-    if (goldChestShown(room.chests, room.hold, game, &y)) room.drawing.drawList.push_back({y, kGoldChest, 0});
-    if (game.here == "porch" && (room.porch.courierState == 2 || room.porch.courierState == 3))
-        room.drawing.drawList.push_back({146, kCourier, 0});
+    if (dailyChestShown(chests, hold, game, now, &y)) drawing.drawList.push_back({y, kChest, 0});
+    if (goldChestShown(chests, hold, game, &y)) drawing.drawList.push_back({y, kGoldChest, 0});
+    if (game.here == "porch" && (porch.courierState == 2 || porch.courierState == 3))
+        drawing.drawList.push_back({146, kCourier, 0});
 }
 
 void drawDrop(const RoomFrame& f, const Animals& animals, const PetSigns& signs, const CareBar& care,
@@ -218,11 +222,9 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
                 drawDrop(f, room.animals, room.signs, room.care, room.hand, room.sowing, c, (*drops)[item.index],
                          item.index, app.t);
             break;
-        case kVisitors: {
-            RoomServices s = room.services();
+        case kVisitors:
             drawVisitor(room.drawing, room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, app, c);
             break;
-        }
         default:
             break;
         }

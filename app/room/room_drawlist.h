@@ -17,8 +17,14 @@ namespace app {
 
 class Room;
 struct RoomFrame;
+struct Activity;
 struct Animals;
+struct Household;
+struct Loot;
+struct PartnerHome;
 struct PetSigns;
+struct PetWalk;
+struct Porch;
 struct CareBar;
 struct Handling;
 struct SowingPanel;
@@ -59,9 +65,12 @@ struct RoomDrawing {
 
 // The frame's list of floor pieces, animals, drops, visitors, the pet, the
 // chests and the courier, sorted back to front by their floor line.
-void buildDrawList(const RoomFrame& f, Room& room);
+void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, PetSigns& signs, const PetWalk& walk,
+                   const Activity& activity, const Household& hold, const PartnerHome& partner, const Loot& chests,
+                   const Porch& porch, int64_t now);
 // The chests and the courier on the porch stand among the other things.
-void pushPorchItems(const RoomFrame& f, Room& room);
+void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Household& hold, const Porch& porch,
+                    int64_t now);
 // Everything on the draw list, back to front, mirrored in a shiny floor.
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& canvas, const gfx::RoomLook& look);
 // A drop lying on the floor; a hen's egg about to hatch shakes and cracks.

@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/room/room_balls.h"
 #include "app/room/room_barn.h"
-#include "app/room/room_rats.h"
 #include "app/room/room_card.h"
 #include "app/room/room_farm.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_rats.h"
 #include "app/room/room_taps.h"
+#include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/chest.h"
@@ -55,31 +58,33 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(room.doors, room.viewW, pointerX(app), pointerY(app), false) != 0) return true;
-        if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room) ||
-            tapMoles(f, room) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
+        if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room.chests, room.hold) ||
+            tapMoles(f, room.fx) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
             clickFamily(f, s, room.family, room.hold, room.visit, room.partner, room.signs))
             return true;
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
-    if (app.clicked && tapCryingPet(f, room)) return true;
+    if (app.clicked && tapCryingPet(f, s, room.walk, room.signs, room.activity)) return true;
     if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx, room.activity, room.hold,
                                            room.signs, room.hand, room.doors))
         return true;
     syncCritters(room.animals, game);
-    if (app.clicked && tapAnimalTag(f, room)) return true;
+    if (app.clicked && tapAnimalTag(f, s, room.animals)) return true;
     if (app.clicked) {
         RoomServices s = room.services();
         if (clickDrop(f, s, room.fx)) return true;
     }
     syncCritters(room.animals, game);
-    if (app.clicked && tapAnimals(f, room)) return true;
-    if (app.clicked && tapToys(f, room)) return true;
-    if (app.clicked && tapCrops(f, room)) return true;
+    if (app.clicked && tapAnimals(f, s, room.animals, room.fx, room.activity, room.hold, room.signs, room.hand)) return true;
+    if (app.clicked && tapToys(f, s, room.animals, room.activity, room.hold, room.signs, room.hand)) return true;
+    if (app.clicked && tapCrops(f, s, room.sowing, room.can, room.garden, room.animals, room.fx, room.activity,
+                                     room.hold, room.signs, room.hand))
+        return true;
     if (app.clicked) {
         RoomServices s = room.services();
         if (clickRats(f, s, room.rats, room.animals, room.hand)) return true;
     }
-    if (app.clicked && tapPet(f, room)) return true;
+    if (app.clicked && tapPet(f, s, room.walk, room.signs, room.activity)) return true;
     if (app.clicked && tapFurniture(f, s, room.animals, room.activity, room.hold, room.hand, room.walk, room.signs))
         return true;
     if (app.clicked) tapEgg(f, room.signs);
@@ -126,19 +131,19 @@ bool tapStable(const RoomFrame& f, Room& room) {
     return false;
 }
 
-bool tapChests(const RoomFrame& f, Room& room) {
+bool tapChests(const RoomFrame& f, Loot& chests, Household& hold) {
     App& app = f.app;
     core::Game& game = f.game;
     if (game.here != "porch") return false;
     const bool daily = core::chestVisible(game.chest, app.now()) && hit(app, game.chest.x - 12, game.chest.y - 20, 24, 22);
     const bool gold = !daily && game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22);
     if (!daily && !gold) return false;
-    openChest(f, room.chests, room.hold, gold);
+    openChest(f, chests, hold, gold);
     consumeTap(app);
     return true;
 }
 
-bool tapMoles(const RoomFrame& f, Room& room) { return tapMoleScene(f, room.fx); }
+bool tapMoles(const RoomFrame& f, Particles& fx) { return tapMoleScene(f, fx); }
 
 bool tapStreet(const RoomFrame& f, Animals& animals) {
     App& app = f.app;
@@ -175,29 +180,27 @@ bool tapSceneryDoor(const RoomFrame& f, Doors& doors, const CareBar& care, const
     return true;
 }
 
-bool tapCryingPet(const RoomFrame& f, Room& room) {
+bool tapCryingPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, Activity& activity) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
     if (game.here != game.petRoom || !pet.crying) return false;
     int w = 0, h = 0;
     petSize(pet, &w, &h);
-    if (!hit(app, static_cast<int>(room.walk.petX) - w / 2 - 2, 144 - h, w + 4, h + 4)) return false;
-    RoomServices s = room.services();
-    doCuddle(f, s, room.walk, room.signs, room.activity);
+    if (!hit(app, static_cast<int>(walk.petX) - w / 2 - 2, 144 - h, w + 4, h + 4)) return false;
+    doCuddle(f, s, walk, signs, activity);
     return true;
 }
 
-bool tapAnimalTag(const RoomFrame& f, Room& room) {
-    RoomServices s = room.services();
-    return openAnimalCard(f, s, room.animals);
+bool tapAnimalTag(const RoomFrame& f, RoomServices& s, Animals& animals) {
+    return openAnimalCard(f, s, animals);
 }
 
-bool tapAnimals(const RoomFrame& f, Room& room) {
+bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, Activity& activity, Household& hold,
+                PetSigns& signs, Handling& hand) {
     App& app = f.app;
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    Animals& animals = room.animals;
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const core::Placed& p = pieces[i];
@@ -206,56 +209,52 @@ bool tapAnimals(const RoomFrame& f, Room& room) {
         animals.crits[i].hop = 1.2;
         animals.tagIndex = static_cast<int>(i);
         animals.tagUntil = std::max(f.t + 3.5, animals.tagUntil);
-        RoomServices s = room.services();
         critterSound(s, p.id);
-        if (core::isLivestock(p.id)) farmClick(f, s, room.animals, room.fx, i);
-        else if (core::canPlay(pet))
-            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Animal, i);
+        if (core::isLivestock(p.id)) farmClick(f, s, animals, fx, i);
+        else if (core::canPlay(pet)) startActivity(activity, animals, hold, signs, hand, f.now, Act::Animal, i);
         return true;
     }
     return false;
 }
 
-bool tapToys(const RoomFrame& f, Room& room) {
+bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, Household& hold, PetSigns& signs,
+             Handling& hand) {
     App& app = f.app;
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    Animals& animals = room.animals;
     const auto& pieces = game.room();
     const bool hoop = findRoom("hoop") >= 0;
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const core::Placed& p = pieces[i];
         if (!core::isToy(p.id)) continue;
         if (p.id == "ball") {
-            if (!ballFree(room.hand, i)) continue;
+            if (!ballFree(hand, i)) continue;
             Crit& c = animals.crits[i];
             const int bx = static_cast<int>(std::lround(c.x));
             if (!hit(app, bx - 7, p.y - static_cast<int>(c.z) - 14, 14, 15)) continue;
             const double d = bx < pointerX(app) ? -1 : 1;
             if (hoop && core::canPlay(pet)) {
                 sound::play(Sfx::Bump, 1.5);
-                room.activity.shootNext = true;
-                startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, i);
+                activity.shootNext = true;
+                startActivity(activity, animals, hold, signs, hand, f.now, Act::Ball, i);
                 return true;
             }
             c.hop = 0;
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * f.t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
-            if (!hoop && core::canPlay(pet))
-                startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Ball, i);
+            if (!hoop && core::canPlay(pet)) startActivity(activity, animals, hold, signs, hand, f.now, Act::Ball, i);
             return true;
         }
         if (!toyHit(f, p)) continue;
         animals.crits[i].wobble = 1;
         sound::play(Sfx::Tick, 1.2);
-        RoomServices s = room.services();
         s.burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
         static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
         if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[s.rngIndex(6)]);
         if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[s.rngIndex(6)], 0.22}}, 0);
         if (p.id == "bike") sound::play(Sfx::BikeBell, 1);
-        toyAnswer(f, room, i);
+        toyAnswer(f, activity, animals, hold, signs, hand, i);
         return true;
     }
     return false;
@@ -272,7 +271,8 @@ bool toyHit(const RoomFrame& f, const core::Placed& p) {
     return hit(app, p.x - 14, p.y - 30, 28, 31);
 }
 
-void toyAnswer(const RoomFrame& f, Room& room, size_t i) {
+void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, PetSigns& signs, Handling& hand,
+               size_t i) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
     const std::string& id = store::game().room()[i].id;
@@ -284,7 +284,7 @@ void toyAnswer(const RoomFrame& f, Room& room, size_t i) {
         return;
     }
     if (core::canPlay(pet)) {
-        startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Play, i);
+        startActivity(activity, animals, hold, signs, hand, f.now, Act::Play, i);
         return;
     }
     if (pet.asleep && !egg) app.say(fmt(i18n::T("msg.asleep"), name), 1.8);
@@ -292,28 +292,26 @@ void toyAnswer(const RoomFrame& f, Room& room, size_t i) {
     else if (!egg && pet.energy < 15) app.say(fmt(i18n::T("msg.cantplay_tired"), name), 1.8);
 }
 
-bool tapCrops(const RoomFrame& f, Room& room) {
+bool tapCrops(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, WateringCan& can, GardenLife& garden, Animals& animals,
+              Particles& fx, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
     const int r = ripeAt(f);
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);
-    RoomServices s = room.services();
-    const bool look = core::isGardenBed(store::game().room()[i].id)
-                          ? clickBed(f, s, room.sowing, room.can, room.fx, i)
-                          : clickBush(f, s, room.garden, room.animals, room.fx, i);
-    if (look) startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Look, i);
+    const bool look = core::isGardenBed(store::game().room()[i].id) ? clickBed(f, s, sowing, can, fx, i)
+                                                                    : clickBush(f, s, garden, animals, fx, i);
+    if (look) startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, i);
     return true;
 }
 
-bool tapPet(const RoomFrame& f, Room& room) {
+bool tapPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, Activity& activity) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
     if (game.here != game.petRoom || pet.stage == core::Stage::Egg) return false;
     int w = 0, h = 0;
     petSize(pet, &w, &h);
-    if (!hit(app, static_cast<int>(room.walk.petX) - w / 2, 146 - h, w, h)) return false;
-    RoomServices s = room.services();
-    doCuddle(f, s, room.walk, room.signs, room.activity);
+    if (!hit(app, static_cast<int>(walk.petX) - w / 2, 146 - h, w, h)) return false;
+    doCuddle(f, s, walk, signs, activity);
     return true;
 }
 

@@ -1,16 +1,24 @@
 // The room's per-frame driver: clocks, the pet's walking, sleep, voices and
 // surprises, particles, the door walk, then at most one tap; and goTo, the
 // one road every room change takes.
+#include "app/room/room_update.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "app/room/room.h"
+#include "app/room/room_balls.h"
 #include "app/room/room_edit.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_potty.h"
+#include "app/room/room_sleep.h"
 #include "app/room/room_stroke.h"
+#include "app/room/room_surprises.h"
+#include "app/room/room_taps.h"
 #include "app/room/room_tracks.h"
+#include "app/room/room_tricks.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/house.h"
@@ -76,11 +84,12 @@ void Room::update(App& a, double dt) {
     trackTick(f, s, walk, activity, climate, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
-    petVoices(f, *this, dt);
+    petVoices(f, signs, walk, dt);
     talkTick(f, s, family, signs, hold, visit, walk, activity, dt);
     trickGuard(f, activity, animals, hold, hand, care);
     cryingTears(f, signs, walk, fx, dt);
-    movePet(f, *this, dt);
+    movePet(f, s, walk, activity, signs, animals, hold, hand, lift, fx, climate,
+            pottyWalkBlocked(care, sowing, hand, hold, animals, lift), app, dt);
     stopStrayTrick(f, activity, animals, hold, hand);
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) {
@@ -91,7 +100,7 @@ void Room::update(App& a, double dt) {
     petCareTick(f, s, stroking, walk, animals, hold, visit, petFreeToStroke(f, walk, activity, hand, signs, care, hold),
                 dt);
     forcedSurprise(f, s, activity, animals, hold, walk);
-    surpriseScheduler(f, *this, dt);
+    surpriseScheduler(f, s, activity, animals, hold, walk, hand, care, sowing, dt);
     now = a.now();  // the animals' clock, also read by the steps after them
     updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
@@ -348,15 +357,15 @@ void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
 
 // ---- voices and sleep sounds ----
 
-void petVoices(const RoomFrame& f, Room& room, double dt) {
+void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double dt) {
     App& a = f.app;
     const core::Pet& pet = f.pet;
     if (pet.stage == core::Stage::Egg) {
         const double p = static_cast<double>(a.now() - pet.laid) / 120.0;
         const int level = p >= 0.9 ? 3 : p >= 0.75 ? 2 : p >= 0.5 ? 1 : 0;
-        if (room.signs.crackLevel < 0) room.signs.crackLevel = level;
-        else if (level > room.signs.crackLevel) {
-            room.signs.crackLevel = level;
+        if (signs.crackLevel < 0) signs.crackLevel = level;
+        else if (level > signs.crackLevel) {
+            signs.crackLevel = level;
             sound::play(Sfx::Crack, 1 + 0.1 * level);
         }
         if (std::fmod(f.t, 3.0) < dt) sound::play(Sfx::Knock, 1);
@@ -364,25 +373,25 @@ void petVoices(const RoomFrame& f, Room& room, double dt) {
     }
     if (pet.stage == core::Stage::Dead) return;
     const double pt = pitch(pet);
-    if (room.signs.seenPoops >= 0 && pet.poops > room.signs.seenPoops) sound::play(Sfx::Bump, 1);
-    room.signs.seenPoops = pet.poops;
-    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(room.walk, pet));
-    if (lying && !room.signs.lyingLast) sound::play(Sfx::Yawn, pt);
-    room.signs.lyingLast = lying;
-    if (room.signs.retchAt > 0 && room.signs.retchAt <= f.t) {
-        room.signs.retchAt = -1;
+    if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) sound::play(Sfx::Bump, 1);
+    signs.seenPoops = pet.poops;
+    const bool lying = pet.asleep && (basketRoom() != store::game().here || inBed(walk, pet));
+    if (lying && !signs.lyingLast) sound::play(Sfx::Yawn, pt);
+    signs.lyingLast = lying;
+    if (signs.retchAt > 0 && signs.retchAt <= f.t) {
+        signs.retchAt = -1;
         sound::play(Sfx::Retch, pt);
     }
-    if (!pet.asleep && room.walk.reaction == 0) {
-        room.signs.voiceT -= dt;
-        if (room.signs.voiceT <= 0) {
-            room.signs.voiceT = std::fmod(37 * f.t, 9.0) + 7;
+    if (!pet.asleep && walk.reaction == 0) {
+        signs.voiceT -= dt;
+        if (signs.voiceT <= 0) {
+            signs.voiceT = std::fmod(37 * f.t, 9.0) + 7;
             idleVoice(f, std::fmod(13.7 * f.t, 1.0));
         }
     } else if (pet.asleep && lying) {
-        room.signs.snoreT -= dt;
-        if (room.signs.snoreT <= 0) {
-            room.signs.snoreT = 3.6;
+        signs.snoreT -= dt;
+        if (signs.snoreT <= 0) {
+            signs.snoreT = 3.6;
             sound::play(Sfx::Snore, pt);
         }
     }
@@ -440,68 +449,72 @@ void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Parti
     }
 }
 
-void movePet(const RoomFrame& f, Room& room, double dt) {
+bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
+                      const Animals& animals, const Lift& lift) {
+    return care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || hand.carried >= 0 ||
+           animals.cardIndex >= 0 || care.careMore || hold.nestAskOpen || lift.liftInside || heldAndDragged(hand);
+}
+
+void movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs, Animals& animals,
+             Household& hold, Handling& hand, Lift& lift, Particles& fx, RoomWeather& climate, bool pottyWalkBlocked,
+             App* sayTo, double dt) {
     core::Game& game = f.game;
     core::Pet& pet = f.pet;
-    if (game.here != game.petRoom || (room.hand.grabKind == 1 && room.hand.grabMoved)) room.walk.walking = false;
-    if (room.walk.jumpY > 0 || room.walk.jumpV != 0) {
-        room.walk.walking = false;
-        room.walk.jumpV += 520 * dt;
-        room.walk.jumpY -= room.walk.jumpV * dt;
-        if (room.walk.jumpY <= 0) {
-            room.walk.jumpY = 0;
-            if (room.walk.jumpV > 60) {
+    if (game.here != game.petRoom || (hand.grabKind == 1 && hand.grabMoved)) walk.walking = false;
+    if (walk.jumpY > 0 || walk.jumpV != 0) {
+        walk.walking = false;
+        walk.jumpV += 520 * dt;
+        walk.jumpY -= walk.jumpV * dt;
+        if (walk.jumpY <= 0) {
+            walk.jumpY = 0;
+            if (walk.jumpV > 60) {
                 sound::play(Sfx::Bump, 0.9);
                 sound::play(Sfx::Giggle, pitch(pet), 0.15);
-                room.services().burst(PartKind::Puff, 4, room.walk.petX, 144, 14, 6);
-                room.walk.reaction = 7;
-                room.walk.reactionT = 0.5;
+                s.burst(PartKind::Puff, 4, walk.petX, 144, 14, 6);
+                walk.reaction = 7;
+                walk.reactionT = 0.5;
             }
-            room.walk.jumpV = 0;
-            room.walk.targetX = room.walk.petX;
+            walk.jumpV = 0;
+            walk.targetX = walk.petX;
         }
     }
     if (pet.stage == core::Stage::Egg) {
-        room.walk.petX = 160;
+        walk.petX = 160;
         return;
     }
     if (pet.stage == core::Stage::Dead) return;
     if (pet.asleep) {
-        sleepWalk(f, room, dt);
+        sleepWalk(f, walk, signs, fx, sayTo, dt);
         return;
     }
     if (pet.crying) {
-        room.walk.walking = false;
-        room.activity.act = Act::None;
-        room.walk.targetX = room.walk.petX;
+        walk.walking = false;
+        activity.act = Act::None;
+        walk.targetX = walk.petX;
         return;
     }
-    if (room.walk.reaction != 0) return;
-    if ((room.signs.pottyState == 1 || room.signs.pottyState == 3) && room.activity.act == Act::None) {
-        const bool blocked = room.care.feedOpen || room.sowing.seedsOpen || room.hand.editMode || room.hold.lootState != 0 || room.hand.carried >= 0 ||
-                             room.animals.cardIndex >= 0 || room.care.careMore || room.hold.nestAskOpen || room.lift.liftInside || heldAndDragged(room.hand);
-        if (!blocked) {
-            RoomServices s = room.services();
-            pottyWalk(f, s, room.signs, room.walk, room.lift, room.animals, dt);
+    if (walk.reaction != 0) return;
+    if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
+        if (!pottyWalkBlocked) {
+            pottyWalk(f, s, signs, walk, lift, animals, dt);
             return;
         }
     }
-    RoomServices s = room.services();
-    if (updateActivity(f, s, room.activity, room.walk, room.animals, room.hold, room.fx, room.climate, dt)) return;
-    if (std::fabs(room.walk.petX - room.walk.targetX) <= 1) {
-        room.walk.walking = false;
-        room.walk.idleTimer -= dt;
-        if (room.walk.idleTimer <= 0) {
-            room.walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
-            if (!chooseActivity(f, s, room.activity, room.animals, room.hold, room.signs, room.hand))
-                room.walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
+    if (updateActivity(f, s, activity, walk, animals, hold, fx, climate, dt)) return;
+    if (std::fabs(walk.petX - walk.targetX) <= 1) {
+        walk.walking = false;
+        walk.idleTimer -= dt;
+        if (walk.idleTimer <= 0) {
+            walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
+            if (!chooseActivity(f, s, activity, animals, hold, signs, hand))
+                walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
         }
     } else {
-        moveTo(room.walk, room.walk.targetX, dt, 14);
+        moveTo(walk, walk.targetX, dt, 14);
     }
 }
 
-void sleepWalk(const RoomFrame& f, Room& room, double dt) {
+void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, App* sayTo, double dt) {
     core::Game& game = f.game;
     core::Pet& pet = f.pet;
     const std::string bedRoom = basketRoom();
@@ -513,30 +526,30 @@ void sleepWalk(const RoomFrame& f, Room& room, double dt) {
         } else {
             x = roomIdx(bedRoom) < roomIdx(game.here) ? 2 - ox : ox + 318;
         }
-        moveTo(room.walk, x, dt, 16);
-        if (std::fabs(room.walk.petX - x) <= 1) {
+        moveTo(walk, x, dt, 16);
+        if (std::fabs(walk.petX - x) <= 1) {
             game.petRoom = bedRoom;
-            room.walk.walking = false;
+            walk.walking = false;
             // Its lying spot in the bed's room; the view stays here.
             const std::string id = sleepId();
             for (const core::Placed& p : game.house[bedRoom])
                 if (p.id == id) {
-                    room.walk.petX = room.walk.targetX = sleepSpotX(p);
+                    walk.petX = walk.targetX = sleepSpotX(p);
                     break;
                 }
             store::saveGame();
         }
     } else if (bedRoom == game.here) {
-        moveTo(room.walk, basketX(), dt, 14);
+        moveTo(walk, basketX(), dt, 14);
     }
-    if (!room.signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(room.walk, pet)) {
-        room.signs.bedWishSaid = true;
-        if (room.app) room.app->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
+    if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(walk, pet)) {
+        signs.bedWishSaid = true;
+        if (sayTo) sayTo->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
-    if (game.here == game.petRoom && sleepingNow(room.walk, pet) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
-        const int n = room.signs.zCount++;
+    if (game.here == game.petRoom && sleepingNow(walk, pet) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
+        const int n = signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
-        addParticle(room.fx, {room.walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
+        addParticle(fx, {walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
     }
 }
 
@@ -563,28 +576,27 @@ bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk
            walk.reaction != 0 || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || heldAndDragged(hand);
 }
 
-void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
+void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+                       PetWalk& walk, const Handling& hand, const CareBar& care, const SowingPanel& sowing, double dt) {
     App& a = f.app;
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    if (surpriseBlocked(f, room.activity, room.walk, room.hand, room.care, room.sowing)) {
-        if (room.activity.vomitPending) room.activity.vomitTimer -= dt;
+    if (surpriseBlocked(f, activity, walk, hand, care, sowing)) {
+        if (activity.vomitPending) activity.vomitTimer -= dt;
         return;
     }
-    if (room.activity.vomitPending) {
-        room.activity.vomitTimer -= dt;
-        if (room.activity.vomitTimer <= 0) {
-            room.activity.vomitPending = false;
-            RoomServices s = room.services();
-            startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Vomit, 0);
+    if (activity.vomitPending) {
+        activity.vomitTimer -= dt;
+        if (activity.vomitTimer <= 0) {
+            activity.vomitPending = false;
+            startSurprise(s, activity, animals, hold, walk, Trick::Vomit, 0);
             a.say(i18n::T("surprise.vomit"), 2.2);
         }
         return;
     }
-    room.activity.surpriseTimer -= dt;
-    if (room.activity.surpriseTimer > 0) return;
-    RoomServices s = room.services();
-    room.activity.surpriseTimer = 60 + 120 * s.rngUniform();
+    activity.surpriseTimer -= dt;
+    if (activity.surpriseTimer > 0) return;
+    activity.surpriseTimer = 60 + 120 * s.rngUniform();
     std::vector<size_t> knock;
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
@@ -593,10 +605,10 @@ void surpriseScheduler(const RoomFrame& f, Room& room, double dt) {
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
     const Trick choice = list[s.rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
-        startSurprise(s, room.activity, room.animals, room.hold, room.walk, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(s, activity, animals, hold, walk, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
-    startSurprise(s, room.activity, room.animals, room.hold, room.walk, choice, 0);
+    startSurprise(s, activity, animals, hold, walk, choice, 0);
     if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
     if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
 }

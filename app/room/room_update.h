@@ -14,6 +14,7 @@ namespace core { struct Pet; }
 
 namespace app {
 
+class App;
 class Room;
 class RoomServices;
 struct RoomFrame;
@@ -28,6 +29,7 @@ struct SowingPanel;
 struct Household;
 struct Forest;
 struct Lift;
+struct RoomWeather;
 enum class Trick : int;
 
 // ---- changing rooms (room_update.cpp) ----
@@ -55,7 +57,7 @@ std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Acti
 void updateReaction(RoomServices& s, PetWalk& walk, double dt);  // counts the pet's reaction down, ends it with a burst
 void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt);  // puffs behind the walking pet
 // The egg's knocks and cracks, the pet's yawn, retch, idle voice and snore.
-void petVoices(const RoomFrame& f, Room& room, double dt);
+void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double dt);
 // Stops a trick the pet cannot go on with.
 void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand,
                 const CareBar& care);
@@ -63,8 +65,16 @@ void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Househ
 void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand);
 void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt);
 // The pet's jump, walk and activities; a sleeping pet goes to its bed.
-void movePet(const RoomFrame& f, Room& room, double dt);
-void sleepWalk(const RoomFrame& f, Room& room, double dt);  // the sleeper's way to its bed and its Zs
+// (a potty walk waits while something blocks it; sayTo, when set, hears the
+// sleeper's wish for a bed).
+void movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs, Animals& animals,
+             Household& hold, Handling& hand, Lift& lift, Particles& fx, RoomWeather& climate, bool pottyWalkBlocked,
+             App* sayTo, double dt);
+// Something open or held that keeps the pet from its walk to the toilet.
+bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
+                      const Animals& animals, const Lift& lift);
+// The sleeper's way to its bed and its Zs.
+void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, App* sayTo, double dt);
 void idleChirp(const RoomFrame& f, PetWalk& walk, const Activity& activity, double dt);  // a squeak now and then
 // The pet's idle sound, by its needs and trait; r in [0, 1) picks among them.
 void idleVoice(const RoomFrame& f, double r);
@@ -73,7 +83,8 @@ bool butterflyTime(int64_t localNow);
 // The surprises a pet may show, each as often as it is listed.
 std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime);
 // Counts down to the next surprise and starts it (a pending vomit first).
-void surpriseScheduler(const RoomFrame& f, Room& room, double dt);
+void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+                       PetWalk& walk, const Handling& hand, const CareBar& care, const SowingPanel& sowing, double dt);
 // No surprise may start now.
 bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Handling& hand,
                      const CareBar& care, const SowingPanel& sowing);

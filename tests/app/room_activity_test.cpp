@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_sleep.h"
+#include "app/room/room_taps.h"
 #include "app/video.h"
 #include "core/decor.h"
 #include "app/ui.h"
@@ -618,15 +620,15 @@ TEST_F(RoomActivity, Sheets) {
     for (int i = 0; i < 10; ++i) room.update(app, 0.05);
     shoot("room_activity_trick");
     room.activity.act = Act::None;
-    room.burst(app::PartKind::Heart, 4, 40, 100, 20, 12);
-    room.burst(app::PartKind::Star, 4, 80, 100, 20, 12);
-    room.burst(app::PartKind::Confetti, 6, 160, 90, 30, 40);
-    room.burst(app::PartKind::Puff, 3, 220, 140, 20, 4);
+    room.services().burst(app::PartKind::Heart, 4, 40, 100, 20, 12);
+    room.services().burst(app::PartKind::Star, 4, 80, 100, 20, 12);
+    room.services().burst(app::PartKind::Confetti, 6, 160, 90, 30, 40);
+    room.services().burst(app::PartKind::Puff, 3, 220, 140, 20, 4);
     room.t += 0.37;
-    room.burst(app::PartKind::Note, 3, 270, 90, 20, 10);
-    room.burst(app::PartKind::Stink, 1, 300, 110, 0, 4);
-    room.burst(app::PartKind::Bubble, 3, 20, 120, 10, 10);
-    room.burst(app::PartKind::Splinter, 2, 120, 120, 30, 30);
+    room.services().burst(app::PartKind::Note, 3, 270, 90, 20, 10);
+    room.services().burst(app::PartKind::Stink, 1, 300, 110, 0, 4);
+    room.services().burst(app::PartKind::Bubble, 3, 20, 120, 10, 10);
+    room.services().burst(app::PartKind::Splinter, 2, 120, 120, 30, 30);
     room.update(app, 0.2);
     shoot("room_particles");
     pet().asleep = true;

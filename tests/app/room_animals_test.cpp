@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_sleep.h"
 #include "app/video.h"
 #include "app/ui.h"
 #include "core/decor.h"

@@ -14,6 +14,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_edit.h"
+#include "app/room/room_lookups.h"
 #include "app/screens.h"
 #include "app/shell.h"
 #include "app/ui.h"
@@ -712,7 +713,7 @@ TEST_F(RoomCare, EatingOnAFullTummyMayScheduleAVomit) {
         room->rngState = seed * 0x9E3779B97F4A7C15ULL;
         room->rngInc = 109;
         const uint64_t s = room->rngState;
-        const bool due = room->rngUniform() < 0.35;
+        const bool due = room->services().rngUniform() < 0.35;
         room->rngState = s;
         feedOnce("apple", 85);
         EXPECT_EQ(room->activity.vomitPending, due) << seed;

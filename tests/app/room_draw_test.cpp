@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_draw.h"
+#include "app/room/room_light.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_pet.h"
+#include "app/room/room_pieces.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/house.h"
@@ -362,7 +366,8 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
                 piece("window", 160, 30), piece("cat", 250, 140),     piece("mystery", 20, 148)};
     game().drop["living"] = {core::Drop{"milk", 60, 146}, core::Drop{"hen_egg", 80, 120}};
     room.animals.crits.assign(pieces().size(), Room::Crit{});
-    app::buildDrawList(f, room);
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+                       room.chests, room.porch, room.now);
     struct Want {
         int kind;
         size_t index;
@@ -376,7 +381,8 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
     EXPECT_EQ(room.animals.henEggDrop, 1);
 
     room.animals.crits[0].inTrick = true;  // a toy swung in front of the pet
-    app::buildDrawList(f, room);
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+                       room.chests, room.porch, room.now);
     EXPECT_EQ(room.drawing.drawList[4].kind, 2);
     EXPECT_EQ(room.drawing.drawList[5].index, 0u);
     EXPECT_EQ(room.drawing.drawList[5].y, 147);
@@ -385,11 +391,13 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
 TEST_F(RoomDraw, DrawListWithoutDropsLeavesTheHenEggUnset) {
     const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("chicken", 100, 140)};
-    app::buildDrawList(f, room);
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+                       room.chests, room.porch, room.now);
     EXPECT_EQ(room.animals.henEggDrop, -1);
     EXPECT_EQ(room.signs.hatchProgress, 0.0);
     room.activity.trickDepth = 130;
-    app::buildDrawList(f, room);
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+                       room.chests, room.porch, room.now);
     EXPECT_EQ(room.drawing.drawList.front().kind, 2);
 }
 
@@ -411,7 +419,8 @@ TEST_F(RoomDraw, TheHenEggShakesAndThenCracksAsTheHensNearAYoungOne) {
     laying.random = 100;
     brooding.random = 0;
     pieces() = {laying, brooding};
-    app::buildDrawList(f, room);
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+                       room.chests, room.porch, room.now);
     EXPECT_DOUBLE_EQ(room.signs.hatchProgress, 100.0 / 720);
     const auto still = eggAt(between), stillAtShake = eggAt(shaking);
 
@@ -422,7 +431,8 @@ TEST_F(RoomDraw, TheHenEggShakesAndThenCracksAsTheHensNearAYoungOne) {
     for (const Case c : {Case{570, false, false}, Case{600, true, false}, Case{670, true, true}}) {
         SCOPED_TRACE(c.random);
         pieces()[1].random = c.random;
-        app::buildDrawList(f, room);
+        app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+                           room.chests, room.porch, room.now);
         EXPECT_DOUBLE_EQ(room.signs.hatchProgress, c.random / 720.0);
         EXPECT_EQ(eggAt(shaking) != stillAtShake, c.shakes);
         EXPECT_EQ(eggAt(between) != still, c.cracked) << "the crack shows between shakes too";
@@ -644,7 +654,8 @@ TEST_F(RoomDraw, VitrineHoldsWhatStandsOnItsBoards) {
     core::ShelfSurface boards[core::kMaxSurfaces];
     ASSERT_GE(core::shelfSurfaces(vitrine, boards), 1);
     pieces() = {vitrine, piece("snowglobe", 160, boards[0].y), piece("plush", 60, 146)};
-    app::buildDrawList(f, room);
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+                       room.chests, room.porch, room.now);
     gfx::RoomLook look;
     app::drawDrawList(f, room, canvas, look);
     EXPECT_EQ(room.drawing.vitrineItems, std::vector<size_t>{1});

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "app/room/room.h"
+#include "app/room/room_pieces.h"
+#include "app/room/room_sleep.h"
 #include "core/shelves.h"
 #include "gfx/beds.h"
 #include "gfx/canvas.h"
@@ -32,7 +34,8 @@ protected:
 
     void drawList() {
         const app::RoomFrame f = room.frame(a, game(), game().pet);
-        app::buildDrawList(f, room);
+        app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+                           room.chests, room.porch, room.now);
         app::drawDrawList(f, room, canvas, look);
     }
 

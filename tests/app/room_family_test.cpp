@@ -15,6 +15,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_family.h"
+#include "app/room/room_sleep.h"
 #include "app/screens.h"
 #include "app/switches.h"
 #include "app/ui.h"

@@ -2,6 +2,7 @@
 // while storage lasts, and feeding an animal by hand from the inventory.
 #include "garden_room_fixture.h"
 
+#include "app/room/room_farm.h"
 #include "core/farm.h"
 #include "core/items.h"
 #include "core/livestock.h"

@@ -4,6 +4,7 @@
 // scenes are written there.
 #include "garden_room_fixture.h"
 
+#include "app/room/room_update.h"
 #include "core/items.h"
 #include "core/plants.h"
 #include "gfx/pet.h"

@@ -17,6 +17,8 @@
 #include "app/video.h"
 #include "app/room/room.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_taps.h"
 #include "core/decor.h"
 #include "frame_driver.h"
 #include "i18n/i18n.h"

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/room/room.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/shell.h"
 #include "core/family.h"

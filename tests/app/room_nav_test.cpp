@@ -10,6 +10,8 @@
 
 #include "app/app.h"
 #include "app/room/room.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/shell.h"
 #include "app/ui.h"

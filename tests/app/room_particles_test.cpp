@@ -13,6 +13,7 @@
 #include "app/room/room_barn.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_porch.h"
+#include "app/room/room_update.h"
 #include "gfx/canvas.h"
 #include "store/store.h"
 
@@ -66,7 +67,7 @@ TEST_F(RoomParticles, FullForAThirdThenFadingToNothing) {
 
 TEST_F(RoomParticles, BurstsFollowTheClockAndIndex) {
     room.t = 12.34;
-    room.burst(PartKind::Star, 6, 100, 80, 0, 10);
+    room.services().burst(PartKind::Star, 6, 100, 80, 0, 10);
     ASSERT_EQ(room.fx.particles.size(), 6u);
     double minVx = 99, maxVx = -99;
     for (const Particle& p : room.fx.particles) {
@@ -86,13 +87,13 @@ TEST_F(RoomParticles, BurstsFollowTheClockAndIndex) {
     EXPECT_GT(maxVx - minVx, 10);  // the burst fans out, not one speck on one path
     // Another moment gives another fan.
     room.t = 12.71;
-    room.burst(PartKind::Star, 1, 100, 80, 0, 10);
+    room.services().burst(PartKind::Star, 1, 100, 80, 0, 10);
     EXPECT_NE(room.fx.particles.back().vx, room.fx.particles.front().vx);
 
     // A second burst in the same frame repeats the first exactly.
     room.fx.particles.clear();
-    room.burst(PartKind::Heart, 3, 50, 60, 20, 5);
-    room.burst(PartKind::Heart, 3, 50, 60, 20, 5);
+    room.services().burst(PartKind::Heart, 3, 50, 60, 20, 5);
+    room.services().burst(PartKind::Heart, 3, 50, 60, 20, 5);
     ASSERT_EQ(room.fx.particles.size(), 6u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(room.fx.particles[i].x, room.fx.particles[i + 3].x);
@@ -169,7 +170,7 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
 }
 
 TEST_F(RoomParticles, NotesRiseFromNearTheirPoint) {
-    for (int i = 0; i < 20; ++i) room.notes(100, 60, 1);
+    for (int i = 0; i < 20; ++i) room.services().notes(100, 60, 1);
     ASSERT_EQ(room.fx.particles.size(), 20u);
     for (const Particle& p : room.fx.particles) {
         EXPECT_EQ(p.kind, PartKind::Note);
@@ -221,7 +222,7 @@ TEST_F(RoomParticles, TheListIsCappedAndNeverGrows) {
 
 TEST_F(RoomParticles, LeavingTheRoomLeavesThemBehind) {
     room.app = &app;
-    room.burst(PartKind::Puff, 8, 100, 100, 20, 5);
+    room.services().burst(PartKind::Puff, 8, 100, 100, 20, 5);
     goTo(room.frame(app, store::game(), store::game().pet), room, "kitchen", 0);
     EXPECT_TRUE(room.fx.particles.empty());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_sleep.h"
 #include "store/store.h"
 #include "support/builders.h"
 

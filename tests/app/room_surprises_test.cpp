@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_surprises.h"
+#include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/decor.h"
@@ -502,7 +504,8 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
         for (int n = 0; n < kDraws; ++n) {
             room.activity.act = Act::None;
             room.activity.surpriseTimer = 0.001;
-            surpriseScheduler(room.frame(app, game(), pet()), room, 0.01);
+            surpriseScheduler(room.frame(app, game(), pet()), testsupport::services(room), room.activity, room.animals,
+                              room.hold, room.walk, room.hand, room.care, room.sowing, 0.01);
             ASSERT_EQ(room.activity.act, Act::Surprise) << c.what;
             ++drawn[room.activity.trick];
             if (room.activity.trick == T::Knock) {
@@ -546,7 +549,8 @@ TEST_F(RoomSurprises, NothingComesWhileThePetIsBusyOrAway) {
         r.activity.vomitPending = true;
         r.activity.vomitTimer = 3;
         c.set(r, game());
-        surpriseScheduler(r.frame(app, game(), pet()), r, 1);
+        surpriseScheduler(r.frame(app, game(), pet()), testsupport::services(r), r.activity, r.animals, r.hold, r.walk,
+                          r.hand, r.care, r.sowing, 1);
         EXPECT_NE(r.activity.act, Act::Surprise) << c.what;
         EXPECT_DOUBLE_EQ(r.activity.surpriseTimer, 0.5) << c.what;
         EXPECT_DOUBLE_EQ(r.activity.vomitTimer, 2) << c.what << ": a due vomit keeps counting";

@@ -11,6 +11,10 @@
 
 #include "app/app.h"
 #include "app/room/room.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_sounds.h"
+#include "app/room/room_taps.h"
+#include "app/room/room_update.h"
 #include "app/ui.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
@@ -39,6 +43,18 @@ struct RoomTest : ::testing::Test {
     void fell(double dt) {
         RoomServices s = room.services();
         updateFelling(room.frame(app, game(), pet()), s, room.forest, room.walk, room.fx, dt);
+    }
+
+    // The scheduler's and the pet's steps, handed their parts as the room's frame hands them.
+    void scheduleSurprise(double dt) {
+        RoomServices s = room.services();
+        surpriseScheduler(room.frame(app, game(), pet()), s, room.activity, room.animals, room.hold, room.walk, room.hand,
+                          room.care, room.sowing, dt);
+    }
+    void movePet(Room& r, double dt) {
+        RoomServices s = r.services();
+        app::movePet(r.frame(app, game(), pet()), s, r.walk, r.activity, r.signs, r.animals, r.hold, r.hand, r.lift, r.fx,
+                     r.climate, pottyWalkBlocked(r.care, r.sowing, r.hand, r.hold, r.animals, r.lift), r.app, dt);
     }
 
     void tap(int x, int y) {
@@ -108,18 +124,18 @@ TEST(RoomObject, GeneratorIsThePublishedPcg32AndSeedsOnce) {
     r.rngInc = 109;
     r.rngState = (42 + 109) * 6364136223846793005ULL + 109;
     r.rngSeeded = true;
-    EXPECT_EQ(r.rngNext(), 0xa15c02b7u);
-    EXPECT_EQ(r.rngNext(), 0x7b47f409u);
-    EXPECT_EQ(r.rngNext(), 0xba1d3330u);
+    EXPECT_EQ(r.services().rngNext(), 0xa15c02b7u);
+    EXPECT_EQ(r.services().rngNext(), 0x7b47f409u);
+    EXPECT_EQ(r.services().rngNext(), 0xba1d3330u);
 
     Room fresh;
-    const double u = fresh.rngUniform();
+    const double u = fresh.services().rngUniform();
     EXPECT_TRUE(fresh.rngSeeded);
     EXPECT_EQ(fresh.rngInc, 109u);
     EXPECT_GE(u, 0);
     EXPECT_LT(u, 1);
     const uint64_t after = fresh.rngState;
-    fresh.rngNext();
+    fresh.services().rngNext();
     EXPECT_EQ(fresh.rngState, after * 6364136223846793005ULL + 109);  // no second seeding
 }
 
@@ -247,7 +263,7 @@ TEST_F(RoomTest, LandingsAboveSixtyPixelsASecondBump) {
         Room r;
         r.walk.jumpY = 0.1;
         r.walk.jumpV = c.fallSpeed;
-        movePet(r.frame(app, game(), pet()), r, 0.01);
+        movePet(r, 0.01);
         EXPECT_EQ(r.walk.jumpY, 0);
         EXPECT_EQ(r.walk.jumpV, 0);
         EXPECT_EQ(r.walk.reaction, c.reaction) << c.fallSpeed;
@@ -293,13 +309,13 @@ TEST(RoomSurprise, ButterfliesFlyFromSevenToEight) {
 }
 
 TEST_F(RoomTest, FirstSurpriseAfterSeventySecondsOfSchedulerTime) {
-    surpriseScheduler(room.frame(app, game(), pet()), room, 69.9);
+    scheduleSurprise(69.9);
     EXPECT_EQ(room.activity.act, Room::Act::None);
     room.walk.reaction = 7;  // blocked: the clock stands
-    surpriseScheduler(room.frame(app, game(), pet()), room, 5);
+    scheduleSurprise(5);
     EXPECT_EQ(room.activity.act, Room::Act::None);
     room.walk.reaction = 0;
-    surpriseScheduler(room.frame(app, game(), pet()), room, 0.2);
+    scheduleSurprise(0.2);
     EXPECT_EQ(room.activity.act, Room::Act::Surprise);
     EXPECT_NE(room.activity.trick, Room::Trick::None);
     EXPECT_GE(room.activity.surpriseTimer, 60);

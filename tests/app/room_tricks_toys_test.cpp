@@ -16,6 +16,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_mishap.h"
+#include "app/room/room_pet.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "app/video.h"

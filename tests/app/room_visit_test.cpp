@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_sleep.h"
 #include "app/room/room_visit.h"
 #include "app/screens.h"
 #include "app/ui.h"

@@ -12,6 +12,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_tracks.h"
+#include "app/room/room_update.h"
 #include "app/room/room_weather.h"
 #include "app/screens.h"
 #include "app/video.h"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/room/room.h"
+#include "app/room/room_taps.h"
 #include "app/screens.h"
 #include "app/switches.h"
 #include "app/ui.h"

@@ -4,6 +4,9 @@
 #include <cstddef>
 
 #include "app/room/room.h"
+#include "app/room/room_surprises.h"
+#include "app/room/room_trick_scene.h"
+#include "app/room/room_tricks.h"
 #include "store/store.h"
 
 namespace trickfix {
