@@ -11,6 +11,7 @@
 #include "app/room/room_potty.h"
 #include "app/room/room_stroke.h"
 #include "app/room/room_tracks.h"
+#include "app/room/room_trick_scene.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/house.h"
@@ -96,7 +97,10 @@ void Room::update(App& a, double dt) {
     updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, s, rats, hand, a.t);
-    liftStep(f, s, lift, walk, signs, animals, activity, hold, dt);
+    if (const std::optional<LiftArrival> ride = liftStep(f, s, lift, walk, signs, animals, activity, hold, dt)) {
+        goTo(f, *this, ride->room, 0);
+        liftArrived(f, s, lift, walk, signs, *ride);
+    }
     if (const DoorWalk door = doorWalkTick(doors, dt); door != DoorWalk::None) {
         if (door == DoorWalk::Through) enterRoom(f, *this, doors.doorDir);
         return;
@@ -476,12 +480,18 @@ void movePet(const RoomFrame& f, Room& room, double dt) {
                              room.animals.cardIndex >= 0 || room.care.careMore || room.hold.nestAskOpen || room.lift.liftInside || heldAndDragged(room.hand);
         if (!blocked) {
             RoomServices s = room.services();
-            pottyWalk(f, s, room.signs, room.walk, room.lift, room.animals, dt);
+            if (const std::optional<PottyDoor> door = pottyWalk(f, s, room.signs, room.walk, room.lift, room.activity,
+                                                                room.animals, room.hold, dt)) {
+                goTo(f, room, door->room, door->side);
+                pottyEntered(f, s, room.signs, room.activity, room.animals, room.hold, room.walk, *door);
+            }
             return;
         }
     }
     RoomServices s = room.services();
-    if (updateActivity(f, s, room.activity, room.walk, room.animals, room.hold, room.fx, room.climate, dt)) return;
+    const TrickParts parts{room.activity, room.walk, room.animals, room.fx, room.play, room.drawing,
+                           room.hold, room.visit, room.partner, room.hand};
+    if (updateActivity(f, s, parts, room.climate, room.app, dt)) return;
     if (std::fabs(room.walk.petX - room.walk.targetX) <= 1) {
         room.walk.walking = false;
         room.walk.idleTimer -= dt;
