@@ -68,7 +68,7 @@ void Room::update(App& a, double dt) {
         startSurprise(s, activity, animals, hold, walk, Trick::Potty, *toilet);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.
-    if (visitTick(f, s, visit, hold, walk, activity, hand, animals, fx, dt)) moveIn(f, s, partner, hold, walk);
+    if (visitTick(f, s, visit, hold, walk, activity, signs, hand, animals, fx, dt)) moveIn(f, s, partner, hold, walk);
     if (partnerTick(f, s, partner, hold, walk, lift, dt))
         partnerLeaves(f, s, family, partner, visit, hold, walk, true);
     familyTick(f, s, family, hold, walk, dt);  // after the partner's own step
