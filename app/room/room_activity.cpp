@@ -2,8 +2,6 @@
 // to a piece, watching, looking, sniffing or playing one trick there, and the
 // small shared steps of its behaviour (walking, the jump curve, play credit).
 #include "app/room/room_activity.h"
-#include "app/room/room_bridges.h"
-#include "app/room/room.h"  // TEMPORARY: bridged calls
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +18,7 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
 #include "app/room/room_surprises.h"
+#include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks.h"
 #include "app/room/room_update.h"
 #include "app/room/room_walk.h"
@@ -353,8 +352,13 @@ void startActivity(Activity& activity, Animals& animals, Household& hold, PetSig
 
 // ---- running ----
 
-bool updateActivity(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                    Household& hold, Particles& fx, const RoomWeather& climate, double dt) {
+bool updateActivity(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
+                    double dt) {
+    Activity& activity = parts.activity;
+    PetWalk& walk = parts.walk;
+    Animals& animals = parts.animals;
+    Household& hold = parts.hold;
+    Particles& fx = parts.fx;
     core::Pet& pet = f.pet;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
@@ -377,7 +381,7 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Pet
     const Crit& crit = animals.crits[activity.actPiece];
     const bool live = activity.act == Act::Ball || activity.act == Act::Animal;
     const double pieceX = live ? crit.x : piece.x;
-    if (activity.actArrived) return arrivedFrame(f, s, activity, walk, animals, hold, fx, climate, dt, piece, pieceX);
+    if (activity.actArrived) return arrivedFrame(f, s, parts, climate, app, dt, piece, pieceX);
 
     activity.actWalk += dt;
     if (activity.actWalk > 30) {
@@ -414,9 +418,11 @@ void endActivity(RoomServices& s, Activity& activity, PetWalk& walk) {
     walk.idleTimer = 1.5 + std::fmod(31 * s.clock(), 2.5);
 }
 
-bool arrivedFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                  Household& hold, Particles& fx, const RoomWeather& climate, double dt, const core::Placed& piece,
-                  double pieceX) {
+bool arrivedFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
+                  double dt, const core::Placed& piece, double pieceX) {
+    Activity& activity = parts.activity;
+    PetWalk& walk = parts.walk;
+    Particles& fx = parts.fx;
     core::Pet& pet = f.pet;
     walk.walking = false;
     activity.actTime += dt;
@@ -426,7 +432,7 @@ bool arrivedFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWa
         case Act::Ball:
         case Act::Play:
         case Act::Animal:
-            return trickFrame(f, s, activity, walk, animals, hold, fx, climate, dt);
+            return trickFrame(f, s, parts, climate, app, dt);
         case Act::Look:
             if (piece.id == "aquarium" && activity.actTimer <= 0) {
                 activity.actTimer = 0.7;
@@ -463,19 +469,20 @@ bool arrivedFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWa
 }
 
 // One trick per visit: chosen and set up on arrival, then run until it ends.
-bool trickFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                Household& hold, Particles& fx, const RoomWeather& climate, double dt) {
+bool trickFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
+                double dt) {
+    Activity& activity = parts.activity;
+    PetWalk& walk = parts.walk;
+    Animals& animals = parts.animals;
+    Household& hold = parts.hold;
+    Particles& fx = parts.fx;
     core::Pet& pet = f.pet;
     if (activity.trick == Trick::None) {
         const core::Placed& piece = store::game().room()[activity.actPiece];
         setUpTrick(f, s, activity, walk, animals, climate, chooseTrick(f, s, activity, piece), activity.actPiece);
         // The set-up may have saved; the piece list itself is unchanged.
     }
-    Room& room = bridgeRoom(s);
-    if (runTrick(f, s,
-                 TrickParts{activity, walk, animals, fx, room.play, room.drawing, hold, room.visit, room.partner,
-                            room.hand},
-                 room.app, dt, activity.actPiece)) {
+    if (runTrick(f, s, parts, app, dt, activity.actPiece)) {
         walk.targetX = walk.petX;
         return true;
     }

@@ -13,6 +13,7 @@ namespace core { struct Pet; struct Placed; enum class Stage : int; }
 
 namespace app {
 
+class App;
 struct RoomFrame;
 class RoomServices;
 struct Animals;
@@ -22,6 +23,7 @@ struct Particles;
 struct PetSigns;
 struct PetWalk;
 struct RoomWeather;
+struct TrickParts;
 
 // The pet's current activity.
 enum class Act : int {
@@ -98,20 +100,21 @@ void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickLis
 void startActivity(Activity& activity, Animals& animals, Household& hold, PetSigns& signs, const Handling& hand,
                    int64_t now, Act act, size_t index);
 // One frame of the current activity; false when there is none.
-bool updateActivity(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                    Household& hold, Particles& fx, const RoomWeather& climate, double dt);
+// parts are those a trick there may move; app (may be null) shows a word said
+// after training.
+bool updateActivity(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
+                    double dt);
 // An idle pet picks something to do; false when it picks nothing.
 bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
                     PetSigns& signs, const Handling& hand);
 // A teen without an activity names something it misses.
 void voiceWish(const RoomFrame& f, RoomServices& s, PetSigns& signs, uint32_t k);
 // One frame beside the piece of the activity.
-bool arrivedFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                  Household& hold, Particles& fx, const RoomWeather& climate, double dt, const core::Placed& piece,
-                  double pieceX);
+bool arrivedFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
+                  double dt, const core::Placed& piece, double pieceX);
 // One frame of the trick at the piece, chosen and set up on arrival.
-bool trickFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                Household& hold, Particles& fx, const RoomWeather& climate, double dt);
+bool trickFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
+                double dt);
 // Ends the activity; the pet idles a little before the next.
 void endActivity(RoomServices& s, Activity& activity, PetWalk& walk);
 // The trick the pet plays with a piece: the forced one, else a weighted pick.

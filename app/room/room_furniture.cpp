@@ -1,8 +1,6 @@
 // Furniture answering the player's tap: the hit test that lets the piece drawn
 // in front win, and the reactions, tried in a fixed order until one applies.
 #include "app/room/room_furniture.h"
-#include "app/room/room_bridges.h"
-#include "app/room/room.h"  // TEMPORARY: bridged calls
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +13,14 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_can.h"
 #include "app/room/room_care.h"
+#include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
+#include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
 #include "app/room/room_sounds.h"
 #include "app/room/room_surprises.h"
@@ -66,6 +66,12 @@ struct PieceTap {
     const Handling& hand;
     PetWalk& walk;
     PetSigns& signs;
+    Lift& lift;
+    WateringCan& can;
+    Particles& fx;
+    GardenLife& garden;
+    Forest& forest;
+    SowingPanel& sowing;
     size_t i;
     core::Placed& piece;
     double j;      // the tap pitch
@@ -96,11 +102,11 @@ bool mendToppled(PieceTap& tap) {
 }
 
 bool tendCare(PieceTap& tap) {
-    return careClick(tap.f, tap.s, bridgeRoom(tap.s).can, tap.animals, tap.i);
+    return careClick(tap.f, tap.s, tap.can, tap.animals, tap.i);
 }
 
 bool liftPiece(PieceTap& tap) {
-    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, tap.i);
+    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, tap.lift, tap.walk, tap.animals, tap.activity, tap.hold, tap.i);
 }
 
 bool bath(PieceTap& tap) {
@@ -110,7 +116,7 @@ bool bath(PieceTap& tap) {
 }
 
 bool toiletBall(PieceTap& tap) {
-    return tap.piece.id == "toilet" && fishBallOut(tap.s, tap.animals, bridgeRoom(tap.s).fx, tap.piece);
+    return tap.piece.id == "toilet" && fishBallOut(tap.s, tap.animals, tap.fx, tap.piece);
 }
 
 bool toiletFlush(PieceTap& tap) {
@@ -127,18 +133,17 @@ bool toiletFlush(PieceTap& tap) {
 
 bool garden(PieceTap& tap) {
     const std::string& id = tap.piece.id;
-    Room& room = bridgeRoom(tap.s);
     RoomServices& s = tap.s;
     if (id == "tree_spot") {
         // The pet steps up to swing the axe once the tree is felled.
-        if (clickTreeSpot(tap.f, s, room.garden, room.forest, room.sowing, room.walk, tap.i))
-            petTakesAxe(room.forest, room.walk, room.activity, room.animals, room.hold);
+        if (clickTreeSpot(tap.f, s, tap.garden, tap.forest, tap.sowing, tap.walk, tap.i))
+            petTakesAxe(tap.forest, tap.walk, tap.activity, tap.animals, tap.hold);
     } else if (core::isGardenBed(id)) {
-        if (clickBed(tap.f, s, room.sowing, room.can, room.fx, tap.i))
-            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, tap.f.now, Act::Look, tap.i);
+        if (clickBed(tap.f, s, tap.sowing, tap.can, tap.fx, tap.i))
+            startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now, Act::Look, tap.i);
     } else if (core::isBush(id)) {
-        if (clickBush(tap.f, s, room.garden, room.animals, room.fx, tap.i))
-            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, tap.f.now, Act::Look, tap.i);
+        if (clickBush(tap.f, s, tap.garden, tap.animals, tap.fx, tap.i))
+            startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now, Act::Look, tap.i);
     } else {
         return false;
     }
@@ -447,14 +452,16 @@ int furnitureAt(const Input& in, const std::vector<core::Placed>& pieces, int64_
 }
 
 bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, Household& hold,
-                  const Handling& hand, PetWalk& walk, PetSigns& signs) {
+                  const Handling& hand, PetWalk& walk, PetSigns& signs, Lift& lift, WateringCan& can, Particles& fx,
+                  GardenLife& garden, Forest& forest, SowingPanel& sowing) {
     auto it = f.game.house.find(f.game.here);
     if (it == f.game.house.end()) return false;
     const int hit = furnitureAt(f.app, it->second, f.now);
     if (hit < 0) return false;
     const size_t i = static_cast<size_t>(hit);
     const bool present = f.game.petRoom == f.game.here && core::hatchedAlive(f.pet) && !f.pet.asleep;
-    PieceTap tap{f, s, animals, activity, hold, hand, walk, signs, i, it->second[i], tapPitch(s.clock()), present};
+    PieceTap tap{f, s, animals, activity, hold, hand, walk, signs, lift, can, fx, garden, forest, sowing,
+                 i, it->second[i], tapPitch(s.clock()), present};
     for (auto reaction : kReactions)
         if (reaction(tap)) break;
     // A piece under a bar button must not press the button too when the
@@ -463,9 +470,9 @@ bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activit
     return true;
 }
 
-bool callLift(const RoomFrame& f, RoomServices& s, size_t) {
-    Room& room = bridgeRoom(s);
-    return liftTap(f, s, room.lift, room.walk, room.animals, room.activity, room.hold);
+bool callLift(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
+              Household& hold, size_t) {
+    return liftTap(f, s, lift, walk, animals, activity, hold);
 }
 
 bool tapPetBowl(const RoomFrame& f, RoomServices& s, Animals& animals) {

@@ -1,7 +1,6 @@
 // The lift: the car called to this floor, its doors, the ride that changes
 // the room, the cabin view with its floor buttons, and the pet riding along.
 #include "app/room/room_lift.h"
-#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +12,8 @@
 #include "app/room/room_nav.h"
 #include "app/room/room_pieces.h"
 #include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_taps.h"
-#include "app/room/room_update.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/game.h"
@@ -132,29 +131,24 @@ std::optional<core::LiftStop> stopOn(const core::Game& game, int floor) {
     return std::nullopt;
 }
 
-// The car is at the chosen floor: the room changes to that floor's stop,
-// the pet that rides along with it, and the doors open there.
-void rideArrives(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs) {
-    s.sfx(Sfx::LiftDing, 1);
-    if (const auto stop = stopOn(f.game, l.liftTarget)) {
-        // Only the pet rides with the cabin closed, on its way to or from
-        // the toilet: that trip goes on after the ride.
-        const int potty = signs.pottyState;
-        const bool errand = !l.liftInside;
-        goTo(f, bridgeRoom(s), stop->room, 0);
-        if (errand && (potty == 1 || potty == 3)) signs.pottyState = potty;
-        if (l.liftRider && f.game.here == stop->room) {
-            walk.petX = walk.targetX = stop->x;
-            walk.walking = false;
-            l.liftPetIn = true;
-        }
-    }
+void openAfterRide(RoomServices& s, Lift& l) {
     l.liftState = kLiftArriving;
     l.liftDoor = 0;
     s.sfx(Sfx::LiftDoor, 1, 0.25);
 }
 
-void runStates(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs, double dt) {
+// The car is at the chosen floor: the room changes to that floor's stop
+// (liftArrived goes on there), or, with no stop, the doors open at once.
+std::optional<LiftArrival> rideArrives(const RoomFrame& f, RoomServices& s, Lift& l, const PetSigns& signs) {
+    s.sfx(Sfx::LiftDing, 1);
+    if (const auto stop = stopOn(f.game, l.liftTarget))
+        return LiftArrival{stop->room, stop->x, signs.pottyState, !l.liftInside};
+    openAfterRide(s, l);
+    return std::nullopt;
+}
+
+std::optional<LiftArrival> runStates(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk,
+                                     const PetSigns& signs, double dt) {
     switch (l.liftState) {
     case kLiftComing:
         if (moveCar(s, l, hereFloor(f.game), dt)) carArrivesHere(s, l);
@@ -165,10 +159,11 @@ void runStates(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetS
     case kLiftDeparting:
     case kLiftClosing: closeDoors(l, dt); break;
     case kLiftRiding:
-        if (moveCar(s, l, l.liftTarget, dt)) rideArrives(f, s, l, walk, signs);
+        if (moveCar(s, l, l.liftTarget, dt)) return rideArrives(f, s, l, signs);
         break;
     default: break;
     }
+    return std::nullopt;
 }
 
 void resetLift(Lift& l) {
@@ -384,13 +379,31 @@ void liftSendPet(RoomServices& s, Lift& l, int floor) {
     s.sfx(Sfx::LiftDoor, 1);
 }
 
-void liftStep(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs, Animals& animals,
-              Activity& activity, Household& hold, double dt) {
+std::optional<LiftArrival> liftStep(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs,
+                                    Animals& animals, Activity& activity, Household& hold, double dt) {
     l.liftUsedBack = false;
     liftCarFloor(l, f.game);
     applySwitch(f, s, l, walk, animals, activity, hold);
-    if (liftIdx() >= 0 || l.liftInside) runStates(f, s, l, walk, signs, dt);
+    std::optional<LiftArrival> arrival;
+    if (liftIdx() >= 0 || l.liftInside) arrival = runStates(f, s, l, walk, signs, dt);
     else resetLift(l);
+    if (arrival) return arrival;  // the step ends in liftArrived, in the new room
+    leaveDoorway(l, walk, f.game);
+    backKey(f, l, walk);
+    return std::nullopt;
+}
+
+void liftArrived(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs,
+                 const LiftArrival& arrival) {
+    // Only the pet rides with the cabin closed, on its way to or from the
+    // toilet: that trip goes on after the ride.
+    if (arrival.errand && (arrival.potty == 1 || arrival.potty == 3)) signs.pottyState = arrival.potty;
+    if (l.liftRider && f.game.here == arrival.room) {
+        walk.petX = walk.targetX = arrival.x;
+        walk.walking = false;
+        l.liftPetIn = true;
+    }
+    openAfterRide(s, l);
     leaveDoorway(l, walk, f.game);
     backKey(f, l, walk);
 }

@@ -2,6 +2,7 @@
 // any lift or stairs piece, its doors, the ride in the full-screen cabin, and
 // the pet riding along (also on its own, on the way to a toilet upstairs).
 #pragma once
+#include <optional>
 #include <string>
 
 namespace core { struct Game; }
@@ -78,11 +79,24 @@ void liftCall(const RoomFrame& f, RoomServices& s, Lift& lift);
 // (it stops what it was doing).
 void liftEnter(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
                Household& hold);
+// The stop a ride reached: the room's driver changes to room, then calls
+// liftArrived.
+struct LiftArrival {
+    std::string room;
+    int x = 0;            // where the car stands there
+    int potty = 0;        // the potty state before the change, which resets it
+    bool errand = false;  // the pet rode alone, the cabin closed
+};
+
 // The lift's share of the room's frame: the test switch, the state machine,
 // the pet leaving the doorway and the back key in the cabin. A ride's end
-// changes the room; a potty trip on board goes on after it.
-void liftStep(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, PetSigns& signs, Animals& animals,
-              Activity& activity, Household& hold, double dt);
+// answers the stop reached, and the step ends in liftArrived.
+std::optional<LiftArrival> liftStep(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, PetSigns& signs,
+                                    Animals& animals, Activity& activity, Household& hold, double dt);
+// The rest of the step after the room changed to arrival's: the pet steps
+// out there and a potty trip on board goes on.
+void liftArrived(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, PetSigns& signs,
+                 const LiftArrival& arrival);
 // The pet in the lift rides alone to a floor; the cabin view stays closed.
 void liftSendPet(RoomServices& s, Lift& lift, int floor);
 

@@ -1,7 +1,6 @@
 // The potty trip's walking: door by door along a floor, by lift between the
 // floors, straight into the room it heads for.
 #include "app/room/room_potty.h"
-#include "app/room/room_bridges.h"
 
 #include <cmath>
 #include <optional>
@@ -14,8 +13,8 @@
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_surprises.h"
-#include "app/room/room_update.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/game.h"
@@ -39,31 +38,28 @@ bool walkTo(PetWalk& walk, double x, double dt) {
 
 // The pet is in the room it headed for: on the way there it uses the toilet,
 // on the way back the trip is over. A toilet gone meanwhile ends it too.
-void arriveIn(RoomServices& s, PetSigns& signs, int state) {
+void arriveIn(RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals, Household& hold,
+              const PetWalk& walk, int state) {
     signs.pottyState = 0;
     if (state != 1) return;
     const int toilet = findRoom("toilet");
     if (toilet < 0) return;
-    startSurprise(bridgeRoom(s), Trick::Potty, static_cast<size_t>(toilet));
+    startSurprise(s, activity, animals, hold, walk, Trick::Potty, static_cast<size_t>(toilet));
     signs.pottyState = 2;
 }
 
-// A room change on the way; the trip goes on unless it was the last one.
-void enter(const RoomFrame& f, RoomServices& s, PetSigns& signs, Animals& animals, const std::string& next, int side,
-           const std::string& dest) {
-    const int state = signs.pottyState;
-    goTo(f, bridgeRoom(s), next, side);
-    syncCritters(animals, f.game);
-    if (next == dest) arriveIn(s, signs, state);
-    else signs.pottyState = state;
+// A room change on the way, for the room's driver to make.
+PottyDoor enter(const PetSigns& signs, const std::string& next, int side, const std::string& dest) {
+    return PottyDoor{next, side, next == dest, signs.pottyState};
 }
 
 // Along a floor to the door toward a room of it, and through.
-void walkToDoor(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Animals& animals,
-                const std::string& next, const std::string& dest, double dt) {
+std::optional<PottyDoor> walkToDoor(const RoomFrame& f, const PetSigns& signs, PetWalk& walk, const std::string& next,
+                                    const std::string& dest, double dt) {
     const int side = roomIdx(next) < roomIdx(f.game.here) ? -1 : 1;
     const int ox = ui::viewOx();
-    if (walkTo(walk, side < 0 ? 2 - ox : ox + 318, dt)) enter(f, s, signs, animals, next, side, dest);
+    if (walkTo(walk, side < 0 ? 2 - ox : ox + 318, dt)) return enter(signs, next, side, dest);
+    return std::nullopt;
 }
 
 std::optional<core::LiftStop> stopOnLevel(const core::Game& game, int level) {
@@ -97,10 +93,11 @@ void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int f
 
 // Without a lift between the floors the pet goes down or up where the room
 // joins them, or from its middle.
-void changeFloorWithoutLift(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Animals& animals,
-                            const std::string& dest, double dt) {
+std::optional<PottyDoor> changeFloorWithoutLift(const PetSigns& signs, PetWalk& walk, const std::string& dest,
+                                                double dt) {
     const int x = stairsX();
-    if (walkTo(walk, x >= 0 ? x : 160, dt)) enter(f, s, signs, animals, dest, 0, dest);
+    if (walkTo(walk, x >= 0 ? x : 160, dt)) return enter(signs, dest, 0, dest);
+    return std::nullopt;
 }
 
 bool ridingNow(const Lift& l) {
@@ -110,29 +107,34 @@ bool ridingNow(const Lift& l) {
 
 }  // namespace
 
-void pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift, Animals& animals,
-               double dt) {
+std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift,
+                                   Activity& activity, Animals& animals, Household& hold, double dt) {
     const std::string dest = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
     if (!core::findRoom(dest)) {
         signs.pottyState = 0;
-        return;
+        return std::nullopt;
     }
     if (ridingNow(lift)) {
         walk.walking = false;
-        return;
+        return std::nullopt;
     }
     if (f.game.here == dest) {  // came by lift
-        arriveIn(s, signs, signs.pottyState);
-        return;
+        arriveIn(s, signs, activity, animals, hold, walk, signs.pottyState);
+        return std::nullopt;
     }
-    if (levelOf(dest) == levelOf(f.game.here)) {
-        walkToDoor(f, s, signs, walk, animals, dest, dest, dt);
-        return;
-    }
+    if (levelOf(dest) == levelOf(f.game.here)) return walkToDoor(f, signs, walk, dest, dest, dt);
     const std::optional<std::string> liftRoom = liftRoomFor(f.game, dest);
-    if (!liftRoom) changeFloorWithoutLift(f, s, signs, walk, animals, dest, dt);
-    else if (*liftRoom != f.game.here) walkToDoor(f, s, signs, walk, animals, *liftRoom, dest, dt);
-    else rideLift(f, s, lift, walk, levelOf(dest), dt);
+    if (!liftRoom) return changeFloorWithoutLift(signs, walk, dest, dt);
+    if (*liftRoom != f.game.here) return walkToDoor(f, signs, walk, *liftRoom, dest, dt);
+    rideLift(f, s, lift, walk, levelOf(dest), dt);
+    return std::nullopt;
+}
+
+void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
+                  Household& hold, const PetWalk& walk, const PottyDoor& door) {
+    syncCritters(animals, f.game);
+    if (door.last) arriveIn(s, signs, activity, animals, hold, walk, door.state);
+    else signs.pottyState = door.state;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // The pet's walk to a toilet in another room and back: through the doors of
 // its floor and, to another floor, by the lift it calls and rides itself.
 #pragma once
+#include <optional>
+#include <string>
 
 namespace app {
 
@@ -10,10 +12,25 @@ struct PetSigns;
 struct PetWalk;
 struct Lift;
 struct Animals;
+struct Activity;
+struct Household;
+
+// A door the pet has reached on its trip: the room's driver changes to room
+// (entered from side), then hands the door to pottyEntered.
+struct PottyDoor {
+    std::string room;
+    int side = 0;
+    bool last = false;  // the room the trip heads for
+    int state = 0;      // the potty state before the change, which resets it
+};
 
 // One frame of the trip while the potty state is 1 (going) or 3 (coming
-// back); the view follows the pet from room to room.
-void pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift, Animals& animals,
-               double dt);
+// back); the view follows the pet from room to room, through the door it
+// answers.
+std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift,
+                                   Activity& activity, Animals& animals, Household& hold, double dt);
+// The trip goes on in the room just entered through door, or arrives.
+void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
+                  Household& hold, const PetWalk& walk, const PottyDoor& door);
 
 }  // namespace app

@@ -85,7 +85,8 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
         if (clickRats(f, s, room.rats, room.animals, room.hand)) return true;
     }
     if (app.clicked && tapPet(f, s, room.walk, room.signs, room.activity)) return true;
-    if (app.clicked && tapFurniture(f, s, room.animals, room.activity, room.hold, room.hand, room.walk, room.signs))
+    if (app.clicked && tapFurniture(f, s, room.animals, room.activity, room.hold, room.hand, room.walk, room.signs,
+                                    room.lift, room.can, room.fx, room.garden, room.forest, room.sowing))
         return true;
     if (app.clicked) tapEgg(f, room.signs);
     return false;

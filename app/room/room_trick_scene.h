@@ -46,6 +46,7 @@ struct TrickScene {
     Animals& animals;
     Particles& fx;
     const Household& hold;  // a visitor's seat
+    const Handling& hand;   // a ball in the hand is not kicked astray
     core::Pet& pet;
     double dt = 0;
     size_t index = 0;       // the piece in the room's list

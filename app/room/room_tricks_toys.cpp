@@ -1,7 +1,6 @@
 // The ball and toy-box tricks, and the dispatch of the toy family. Each
 // trick is one small function run once per frame.
 #include "app/room/room_tricks_toys.h"
-#include "app/room/room_bridges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +39,7 @@ bool kick(TrickScene& s) {
     s.svc.sfx(Sfx::Bump, 1.5);
     voice(s, Sfx::Giggle, 0.15);
     s.svc.burst(PartKind::Star, 2, ball.x, s.piece.y - 8, 6, 14);
-    if (mishapKick(bridgeRoom(s.svc), s.pet, s.index, dir, false)) {
+    if (mishapKick(s.svc, s.activity, s.animals, s.hand, s.pet, s.index, dir, false)) {
         act(s).kicksLeft = 0;
         return false;
     }

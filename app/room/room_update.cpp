@@ -19,6 +19,7 @@
 #include "app/room/room_taps.h"
 #include "app/room/room_tracks.h"
 #include "app/room/room_tricks.h"
+#include "app/room/room_trick_scene.h"
 #include "app/switches.h"
 #include "app/ui.h"
 #include "core/house.h"
@@ -75,7 +76,7 @@ void Room::update(App& a, double dt) {
         startSurprise(s, activity, animals, hold, walk, Trick::Potty, *toilet);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.
-    if (visitTick(f, s, visit, hold, walk, activity, hand, animals, fx, dt)) moveIn(f, s, partner, hold, walk);
+    if (visitTick(f, s, visit, hold, walk, activity, signs, hand, animals, fx, dt)) moveIn(f, s, partner, hold, walk);
     if (partnerTick(f, s, partner, hold, walk, lift, dt))
         partnerLeaves(f, s, family, partner, visit, hold, walk, true);
     familyTick(f, s, family, hold, walk, dt);  // after the partner's own step
@@ -88,8 +89,12 @@ void Room::update(App& a, double dt) {
     talkTick(f, s, family, signs, hold, visit, walk, activity, dt);
     trickGuard(f, activity, animals, hold, hand, care);
     cryingTears(f, signs, walk, fx, dt);
-    movePet(f, s, walk, activity, signs, animals, hold, hand, lift, fx, climate,
-            pottyWalkBlocked(care, sowing, hand, hold, animals, lift), app, dt);
+    if (const std::optional<PottyDoor> door =
+            movePet(f, s, walk, activity, signs, animals, hold, hand, lift, fx, climate, play, drawing, visit, partner,
+                    pottyWalkBlocked(care, sowing, hand, hold, animals, lift), app, dt)) {
+        goTo(f, *this, door->room, door->side);
+        pottyEntered(f, s, signs, activity, animals, hold, walk, *door);
+    }
     stopStrayTrick(f, activity, animals, hold, hand);
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) {
@@ -105,7 +110,10 @@ void Room::update(App& a, double dt) {
     updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, s, rats, hand, a.t);
-    liftStep(f, s, lift, walk, signs, animals, activity, hold, dt);
+    if (const std::optional<LiftArrival> ride = liftStep(f, s, lift, walk, signs, animals, activity, hold, dt)) {
+        goTo(f, *this, ride->room, 0);
+        liftArrived(f, s, lift, walk, signs, *ride);
+    }
     if (const DoorWalk door = doorWalkTick(doors, dt); door != DoorWalk::None) {
         if (door == DoorWalk::Through) enterRoom(f, *this, doors.doorDir);
         return;
@@ -455,9 +463,10 @@ bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Hand
            animals.cardIndex >= 0 || care.careMore || hold.nestAskOpen || lift.liftInside || heldAndDragged(hand);
 }
 
-void movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs, Animals& animals,
-             Household& hold, Handling& hand, Lift& lift, Particles& fx, RoomWeather& climate, bool pottyWalkBlocked,
-             App* sayTo, double dt) {
+std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs,
+                                 Animals& animals, Household& hold, Handling& hand, Lift& lift, Particles& fx,
+                                 RoomWeather& climate, PlayTricks& play, RoomDrawing& drawing, Visit& visit,
+                                 PartnerHome& partner, bool pottyWalkBlocked, App* sayTo, double dt) {
     core::Game& game = f.game;
     core::Pet& pet = f.pet;
     if (game.here != game.petRoom || (hand.grabKind == 1 && hand.grabMoved)) walk.walking = false;
@@ -480,27 +489,25 @@ void movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
     }
     if (pet.stage == core::Stage::Egg) {
         walk.petX = 160;
-        return;
+        return {};
     }
-    if (pet.stage == core::Stage::Dead) return;
+    if (pet.stage == core::Stage::Dead) return {};
     if (pet.asleep) {
         sleepWalk(f, walk, signs, fx, sayTo, dt);
-        return;
+        return {};
     }
     if (pet.crying) {
         walk.walking = false;
         activity.act = Act::None;
         walk.targetX = walk.petX;
-        return;
+        return {};
     }
-    if (walk.reaction != 0) return;
+    if (walk.reaction != 0) return {};
     if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
-        if (!pottyWalkBlocked) {
-            pottyWalk(f, s, signs, walk, lift, animals, dt);
-            return;
-        }
+        if (!pottyWalkBlocked) return pottyWalk(f, s, signs, walk, lift, activity, animals, hold, dt);
     }
-    if (updateActivity(f, s, activity, walk, animals, hold, fx, climate, dt)) return;
+    const TrickParts parts{activity, walk, animals, fx, play, drawing, hold, visit, partner, hand};
+    if (updateActivity(f, s, parts, climate, sayTo, dt)) return {};
     if (std::fabs(walk.petX - walk.targetX) <= 1) {
         walk.walking = false;
         walk.idleTimer -= dt;
@@ -512,6 +519,7 @@ void movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
     } else {
         moveTo(walk, walk.targetX, dt, 14);
     }
+    return {};
 }
 
 void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, App* sayTo, double dt) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/room/room_potty.h"
 #include "app/room/room_signs.h"
 
 namespace core { struct Pet; }
@@ -30,6 +31,10 @@ struct Household;
 struct Forest;
 struct Lift;
 struct RoomWeather;
+struct PlayTricks;
+struct RoomDrawing;
+struct Visit;
+struct PartnerHome;
 enum class Trick : int;
 
 // ---- changing rooms (room_update.cpp) ----
@@ -66,10 +71,12 @@ void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Ho
 void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt);
 // The pet's jump, walk and activities; a sleeping pet goes to its bed.
 // (a potty walk waits while something blocks it; sayTo, when set, hears the
-// sleeper's wish for a bed).
-void movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs, Animals& animals,
-             Household& hold, Handling& hand, Lift& lift, Particles& fx, RoomWeather& climate, bool pottyWalkBlocked,
-             App* sayTo, double dt);
+// sleeper's wish for a bed). A potty walk that reaches a door returns it: the
+// room changes and the walk goes on (pottyEntered).
+std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs,
+                                 Animals& animals, Household& hold, Handling& hand, Lift& lift, Particles& fx,
+                                 RoomWeather& climate, PlayTricks& play, RoomDrawing& drawing, Visit& visit,
+                                 PartnerHome& partner, bool pottyWalkBlocked, App* sayTo, double dt);
 // Something open or held that keeps the pet from its walk to the toilet.
 bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
                       const Animals& animals, const Lift& lift);

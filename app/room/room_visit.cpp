@@ -47,7 +47,8 @@ struct Guest {
     Visit& visit;
     Household& hold;
     PetWalk& walk;
-    const Activity& activity;
+    Activity& activity;
+    PetSigns& signs;
     const Handling& hand;
     Animals& animals;
     Particles& fx;
@@ -408,7 +409,7 @@ void pickNext(Guest& g, const RoomFrame& f) {
             kiss(g, f);
         else
             smallPlay(g, f, k);
-    } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(f, g.s, g.visit, g.hold, g.animals, g.hand, g.activity)) {
+    } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(f, g.s, g.visit, g.hold, g.animals, g.hand, g.activity, g.signs)) {
         creditPlay(g.s, false);
     } else {
         smallPlay(g, f, k);
@@ -434,7 +435,7 @@ void stay(Guest& g, const RoomFrame& f, double dt, bool present) {
         pickNext(g, f);
     }
     if (h.visitorPlay != 0) {
-        visitorPlayStep(f, g.s, g.visit, g.hold, g.walk, g.activity, g.hand, g.animals, g.fx, dt);
+        visitorPlayStep(f, g.s, g.visit, g.hold, g.walk, g.activity, g.signs, g.hand, g.animals, g.fx, dt);
         return;
     }
     h.visitorX = stepToward(h.visitorX, v.visitorTargetX, 34 * dt);
@@ -601,9 +602,9 @@ void drawGuest(RoomDrawing& drawing, const Visit& v, const Household& h, const P
 
 }  // namespace
 
-bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, Household& h, PetWalk& walk, const Activity& activity,
-               const Handling& hand, Animals& animals, Particles& fx, double dt) {
-    Guest g{s, v, h, walk, activity, hand, animals, fx};
+bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, Household& h, PetWalk& walk, Activity& activity,
+               PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx, double dt) {
+    Guest g{s, v, h, walk, activity, signs, hand, animals, fx};
     readSwitches(v, f);
     const bool present = petPresent(f);
     v.visitorHop = std::max(0.0, v.visitorHop - dt);

@@ -15,6 +15,7 @@ namespace app {
 class App;
 class RoomServices;
 struct Activity;
+struct PetSigns;
 struct Animals;
 struct Crit;
 struct Handling;
@@ -70,8 +71,8 @@ const char* visitPlayName(int kind);
 // One frame of the visit: the countdown to the bell, the arrival, coming in,
 // staying with its chat and plays, fainting and leaving. True when the third
 // date ended this frame: the caller moves the suitor in (moveIn) at once.
-bool visitTick(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, PetWalk& walk, const Activity& activity,
-               const Handling& hand, Animals& animals, Particles& fx, double dt);
+bool visitTick(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, PetWalk& walk, Activity& activity,
+               PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx, double dt);
 // The suitor stays as the partner living in the house.
 void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Household& hold, const PetWalk& walk);
 // One frame of the partner living in the house; runs after visitTick. True
@@ -88,10 +89,11 @@ void drawVisitor(RoomDrawing& drawing, const Visit& visit, const PartnerHome& pa
 // Chooses and starts what the staying visitor plays with; false when the
 // room offers nothing.
 bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, Animals& animals,
-                     const Handling& hand, const Activity& activity);
+                     const Handling& hand, Activity& activity, PetSigns& signs);
 // One frame of the running play; moves the visitor.
 void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& visit, Household& hold, PetWalk& walk,
-                     const Activity& activity, const Handling& hand, Animals& animals, Particles& fx, double dt);
+                     Activity& activity, PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx,
+                     double dt);
 // One frame of the visitor's own turn with a toy; true when it is over.
 bool visitorTurn(RoomServices& s, Visit& visit, Household& hold, Particles& fx, core::Placed& piece, Crit& crit,
                  double halfW, double dt);

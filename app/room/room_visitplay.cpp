@@ -3,6 +3,7 @@
 // fishing a ball out of the toilet and sitting on a seat.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "app/app.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
-#include "app/room/room_bridges.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_house.h"
@@ -19,6 +19,7 @@
 #include "app/room/room_mishap.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
 #include "app/switches.h"
@@ -50,10 +51,17 @@ struct Turn {
 // it may draw in, and the room's pieces come alive.
 struct Play : Turn {
     PetWalk& walk;
-    const Activity& activity;
+    Activity& activity;
+    PetSigns& signs;
     const Handling& hand;
     Animals& animals;
+    int64_t now;  // game time, for the pet that joins
 };
+
+// The pet starts to play with piece j beside the visitor.
+void join(Play& pl, Act act, size_t j) {
+    startActivity(pl.activity, pl.animals, pl.hold, pl.signs, pl.hand, pl.now, act, j);
+}
 
 bool turn(Turn& pl, core::Placed& piece, Crit& crit, double halfW, double dt);
 
@@ -125,11 +133,13 @@ void addCandidates(const Handling& hand, const std::vector<core::Placed>& pieces
 
 // The pet joins the chosen play where it can; false only when nothing is
 // started for a gym piece and the play goes on alone.
-void petJoins(RoomServices& s, const Activity& activity, const core::Pet& pet, int kind, size_t j,
-              const std::string& id) {
+void petJoins(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, PetSigns& signs,
+              const Handling& hand, int kind, size_t j, const std::string& id) {
+    const core::Pet& pet = f.pet;
     if (pet.sick || pet.energy < 15) return;
     if ((kind == kToy || kind == kGym) && activity.act != Act::None) return;
-    if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id))) startActivity(bridgeRoom(s), Act::Play, j);
+    if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id)))
+        startActivity(activity, animals, hold, signs, hand, f.now, Act::Play, j);
 }
 
 void kickBall(Play& pl, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, double s, bool canJoin) {
@@ -143,8 +153,8 @@ void kickBall(Play& pl, const RoomFrame& f, size_t j, const core::Placed& piece,
     if (!pl.s.rngSeeded()) pl.s.seedRng();
     // A wild kick may land the ball in the toilet or on an animal; then the
     // pet has nothing to chase.
-    const bool mishap = mishapKick(bridgeRoom(pl.s), f.pet, j, static_cast<int>(-s), true);
-    if (!mishap && pl.activity.act == Act::None && canJoin) startActivity(bridgeRoom(pl.s), Act::Ball, j);
+    const bool mishap = mishapKick(pl.s, pl.activity, pl.animals, pl.hand, f.pet, j, static_cast<int>(-s), true);
+    if (!mishap && pl.activity.act == Act::None && canJoin) join(pl, Act::Ball, j);
     endPlay(pl);
 }
 
@@ -198,7 +208,7 @@ void playAnimal(Play& pl, size_t j, const core::Placed& piece, Crit& animal, boo
     critterSound(pl.s, piece.id);
     pl.visit.visitorHop = 0.5;
     pl.s.burst(PartKind::Heart, 3, ax, piece.y - 18, 10, 14);
-    if (pl.activity.act == Act::None && canJoin) startActivity(bridgeRoom(pl.s), Act::Animal, j);
+    if (pl.activity.act == Act::None && canJoin) join(pl, Act::Animal, j);
     endPlay(pl);
 }
 
@@ -304,13 +314,13 @@ void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, d
     pl.s.sfx(Sfx::Boing, 0.8);
     const core::Pet& pet = f.pet;
     const bool present = f.game.here == f.game.petRoom && core::hatchedAlive(pet) && !pet.asleep && !pet.crying;
-    if (wide && present && pl.activity.act == Act::None) startActivity(bridgeRoom(pl.s), Act::Play, j);
+    if (wide && present && pl.activity.act == Act::None) join(pl, Act::Play, j);
 }
 
 }  // namespace
 
 bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, Household& hold, Animals& animals, const Handling& hand,
-                     const Activity& activity) {
+                     Activity& activity, PetSigns& signs) {
     syncCritters(animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
     Candidates cands;
@@ -331,14 +341,14 @@ bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, Household& h
     hold.visitorTurning = false;
     v.visitorSitting = false;
     logline("INFO", std::string("visitor plays: ") + visitPlayName(kind) + " with " + pieces[j].id);
-    petJoins(s, activity, f.pet, kind, j, pieces[j].id);
+    petJoins(f, activity, animals, hold, signs, hand, kind, j, pieces[j].id);
     if (kind == kHide) s.sfx(Sfx::Giggle, 1.5);
     return true;
 }
 
-void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, Household& hold, PetWalk& walk, const Activity& activity,
-                     const Handling& hand, Animals& animals, Particles& fx, double dt) {
-    Play pl{{s, v, hold, fx}, walk, activity, hand, animals};
+void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, Household& hold, PetWalk& walk, Activity& activity,
+                     PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx, double dt) {
+    Play pl{{s, v, hold, fx}, walk, activity, signs, hand, animals, f.now};
     v.visitorPlayTime += dt;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     const size_t j = pl.hold.visitorPlayPiece;

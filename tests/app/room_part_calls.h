@@ -7,6 +7,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_mishap.h"
+#include "app/room/room_trick_scene.h"
 #include "store/store.h"
 
 namespace testsupport {
@@ -30,8 +31,9 @@ inline void startActivity(app::Room& room, app::Act act, size_t index) {
 }
 
 inline bool updateActivity(app::Room& room, app::App& app, double dt) {
-    return app::updateActivity(frameOf(room, app), services(room), room.activity, room.walk, room.animals, room.hold,
-                               room.fx, room.climate, dt);
+    const app::TrickParts parts{room.activity, room.walk, room.animals, room.fx, room.play, room.drawing,
+                                room.hold, room.visit, room.partner, room.hand};
+    return app::updateActivity(frameOf(room, app), services(room), parts, room.climate, room.app, dt);
 }
 
 inline bool chooseActivity(app::Room& room, app::App& app) {

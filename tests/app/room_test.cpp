@@ -54,7 +54,8 @@ struct RoomTest : ::testing::Test {
     void movePet(Room& r, double dt) {
         RoomServices s = r.services();
         app::movePet(r.frame(app, game(), pet()), s, r.walk, r.activity, r.signs, r.animals, r.hold, r.hand, r.lift, r.fx,
-                     r.climate, pottyWalkBlocked(r.care, r.sowing, r.hand, r.hold, r.animals, r.lift), r.app, dt);
+                     r.climate, r.play, r.drawing, r.visit, r.partner,
+                     pottyWalkBlocked(r.care, r.sowing, r.hand, r.hold, r.animals, r.lift), r.app, dt);
     }
 
     void tap(int x, int y) {

@@ -85,8 +85,8 @@ struct RoomVisit : ::testing::Test {
         room.t += dt;
         const app::RoomFrame f = room.frame(app, game(), pet());
         app::RoomServices s = room.services();
-        if (app::visitTick(f, s, room.visit, room.hold, room.walk, room.activity, room.hand, room.animals,
-                           room.fx, dt))
+        if (app::visitTick(f, s, room.visit, room.hold, room.walk, room.activity, room.signs, room.hand,
+                           room.animals, room.fx, dt))
             app::moveIn(f, s, room.partner, room.hold, room.walk);
         if (app::partnerTick(f, s, room.partner, room.hold, room.walk, room.lift, dt))
             app::partnerLeaves(f, s, room.family, room.partner, room.visit, room.hold, room.walk, true);
@@ -533,7 +533,9 @@ TEST_F(RoomVisit, NothingToPlayWithLeavesTheSmallPlays) {
         game().house["living"] = c.pieces;
         app::RoomFrame f = room.frame(app, game(), pet());
         app::RoomServices s = room.services();
-        EXPECT_FALSE(app::pickVisitorPlay(f, s, room.visit, room.hold, room.animals, room.hand, room.activity)) << c.only;
+        EXPECT_FALSE(app::pickVisitorPlay(f, s, room.visit, room.hold, room.animals, room.hand, room.activity,
+                                          room.signs))
+            << c.only;
         EXPECT_EQ(room.hold.visitorPlay, 0);
     }
 }
