@@ -37,8 +37,6 @@
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
 #include "app/window.h"
-// The bell the room's old whole-room calls still ring; goes with them.
-#include "app/room/room_balls.h"
 #include "core/game.h"
 #include "core/look.h"
 #include "core/weather.h"
@@ -113,7 +111,7 @@ public:
     // ---- the services every part uses ----
     // The room's random generator, bursts and notes, sounds and saves, as
     // handed to the parts (room_services.h).
-    RoomServices services() { return RoomServices(rngState, rngInc, rngSeeded, fx, t, this); }
+    RoomServices services() { return RoomServices(rngState, rngInc, rngSeeded, fx, t); }
     using CareEcho = RoomServices::Echo;
     static inline CareEcho& careEcho = RoomServices::echo;
 };

@@ -201,7 +201,7 @@ void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity
     c.scareCool = std::max(0.0, c.scareCool - dt);
     if (garlicScare(f, s, animals, fx, walk, i)) return;
     if (pet.asleep) {
-        nearSleeper(f, s, animals, hand, walk, i, dt);
+        nearSleeper(f, animals, hand, walk, i, dt);
         return;
     }
     if (hand.editMode) return stand(c);
@@ -245,7 +245,7 @@ bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particle
     return true;
 }
 
-void nearSleeper(const RoomFrame& f, RoomServices& s, Animals& animals, const Handling& hand, const PetWalk& walk,
+void nearSleeper(const RoomFrame& f, Animals& animals, const Handling& hand, const PetWalk& walk,
                  size_t i, double dt) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;

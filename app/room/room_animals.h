@@ -108,7 +108,7 @@ void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity
 // The pet's garlic breath freezes or chases off animal i; true when it did.
 bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i);
 // Animal i settles beside the sleeping pet's bed.
-void nearSleeper(const RoomFrame& f, RoomServices& s, Animals& animals, const Handling& hand, const PetWalk& walk,
+void nearSleeper(const RoomFrame& f, Animals& animals, const Handling& hand, const PetWalk& walk,
                  size_t i, double dt);
 // A hungry animal i walks to the pet bowl.
 void toBowl(RoomServices& s, Animals& animals, size_t i, double dt, double speed);

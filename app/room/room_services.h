@@ -7,15 +7,13 @@
 
 namespace app {
 
-class Room;
 struct Particles;
 enum class PartKind : int;
 
 class RoomServices {
 public:
-    RoomServices(uint64_t& rngState, uint64_t& rngInc, bool& rngSeeded, Particles& fx, const double& clock,
-                 Room* bridge = nullptr)
-        : state_(rngState), inc_(rngInc), seeded_(rngSeeded), fx_(fx), clock_(clock), bridge_(bridge) {}
+    RoomServices(uint64_t& rngState, uint64_t& rngInc, bool& rngSeeded, Particles& fx, const double& clock)
+        : state_(rngState), inc_(rngInc), seeded_(rngSeeded), fx_(fx), clock_(clock) {}
 
     // The room's clock, seconds since it opened.
     double clock() const { return clock_; }
@@ -53,13 +51,6 @@ private:
     bool& seeded_;
     Particles& fx_;
     const double& clock_;
-    Room* bridge_;
-    friend Room& bridgeRoom(RoomServices& s);
 };
-
-// TEMPORARY, while the parts are being separated: the whole room behind the
-// services, for a call into a function that still takes the room. Every use
-// goes before the work is done.
-inline Room& bridgeRoom(RoomServices& s) { return *s.bridge_; }
 
 }  // namespace app

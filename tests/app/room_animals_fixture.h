@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_balls.h"
 #include "room_fixture.h"
 #include "sound/sound.h"
 #include "store/store.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_balls.h"
 #include "app/room/room_taps.h"
 #include "core/decor.h"
 

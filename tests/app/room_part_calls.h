@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/room/room.h"
+#include "app/room/room_balls.h"
 #include "app/room/room_mishap.h"
 #include "app/room/room_trick_scene.h"
 #include "store/store.h"
