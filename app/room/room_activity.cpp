@@ -362,7 +362,7 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, const TrickParts& parts
     core::Pet& pet = f.pet;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
-        if (pet.asleep || !runSurprise(f, s, activity, walk, animals, fx, &f.app, dt)) {
+        if (pet.asleep || !runSurprise(f, s, activity, walk, animals, fx, app, dt)) {
             stopTrick(animals, activity, hold);
             activity.act = Act::None;
             walk.idleTimer = 1.5;
