@@ -426,10 +426,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (hand.editMode && !sowing.seedsOpen) {
         Crossing crossing;
         drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, viewW, barY, crossing);
-        if (crossing.side != 0) {
-            enterRoom(f, *this, crossing.side);
-            crossingArrives(f, s, hand, walk, animals, crossing);
-        }
+        crossDoor(f, s, *this, crossing);
     }
     drawTopBar(f, s, care, hand, can, climate, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
@@ -451,10 +448,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         ringBell(s, animals, hand, 0);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(f, c);
-    if (lift.liftInside) {
-        RoomServices s = services();
-        drawLiftCabin(f, s, lift, walk, drawing, c);
-    }
+    if (lift.liftInside) drawLiftCabin(f, s, lift, walk, drawing, c);
     ui::toast(app, c, 160, 48);
 }
 

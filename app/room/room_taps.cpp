@@ -70,20 +70,14 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
         return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, s, room.animals)) return true;
-    if (app.clicked) {
-        RoomServices s = room.services();
-        if (clickDrop(f, s, room.fx)) return true;
-    }
+    if (app.clicked && clickDrop(f, s, room.fx)) return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimals(f, s, room.animals, room.fx, room.activity, room.hold, room.signs, room.hand)) return true;
     if (app.clicked && tapToys(f, s, room.animals, room.activity, room.hold, room.signs, room.hand)) return true;
     if (app.clicked && tapCrops(f, s, room.sowing, room.can, room.garden, room.animals, room.fx, room.activity,
                                      room.hold, room.signs, room.hand))
         return true;
-    if (app.clicked) {
-        RoomServices s = room.services();
-        if (clickRats(f, s, room.rats, room.animals, room.hand)) return true;
-    }
+    if (app.clicked && clickRats(f, s, room.rats, room.animals, room.hand)) return true;
     if (app.clicked && tapPet(f, s, room.walk, room.signs, room.activity)) return true;
     if (app.clicked && tapFurniture(f, s, room.animals, room.activity, room.hold, room.hand, room.walk, room.signs,
                                     room.lift, room.can, room.fx, room.garden, room.forest, room.sowing))

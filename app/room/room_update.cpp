@@ -128,10 +128,7 @@ void Room::update(App& a, double dt) {
     }
     Crossing crossing;
     const bool grabbed = updateGrab(f, s, hand, walk, animals, activity, hold, signs, doors, crossing, dt);
-    if (crossing.side != 0) {
-        enterRoom(f, *this, crossing.side);
-        crossingArrives(f, s, hand, walk, animals, crossing);
-    }
+    crossDoor(f, s, *this, crossing);
     if (grabbed) return;
     if (dispatchTap(f, *this)) return;
     wearOffBounces(signs, animals, dt);
@@ -180,6 +177,12 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
     app.say(text, 1.6);
     room.doors.greetAfter = app.t + 1.6;
     store::saveGame();
+}
+
+void crossDoor(const RoomFrame& f, RoomServices& s, Room& room, const Crossing& crossing) {
+    if (crossing.side == 0) return;
+    enterRoom(f, room, crossing.side);
+    crossingArrives(f, s, room.hand, room.walk, room.animals, crossing);
 }
 
 void clearTransients(Room& room) {

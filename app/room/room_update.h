@@ -18,6 +18,7 @@ namespace app {
 class App;
 class Room;
 class RoomServices;
+struct Crossing;
 struct RoomFrame;
 struct PetWalk;
 struct Particles;
@@ -41,7 +42,9 @@ enum class Trick : int;
 void enterRoom(const RoomFrame& f, Room& room, int side);  // through the door on a side
 // The one road every room change takes; side is the door walked through, 0 none.
 void goTo(const RoomFrame& f, Room& room, const std::string& id, int side);
-void clearTransients(Room& room);  // ends what belongs to the room left
+void clearTransients(Room& room);
+// A grabbed pet or carried piece that reached a door goes through it.
+void crossDoor(const RoomFrame& f, RoomServices& s, Room& room, const Crossing& crossing);  // ends what belongs to the room left
 
 // ---- the room's per-frame driver (room_update.cpp) ----
 // A panel that takes the room's taps.
