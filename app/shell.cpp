@@ -133,7 +133,8 @@ Rect usableBounds() {
     return Rect{r.x, r.y, r.w, r.h};
 }
 
-bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws) {
+// The icon is drawn on the game's canvas before its first frame.
+bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws, gfx::Canvas& canvas) {
     sw::Size size = sws.isSet("SIZE") ? sw::parseSize(sws.value("SIZE")) : sw::Size{};
     v.sizeSwitch = size.w > 0;
     int il = -1, ir = -1;
@@ -148,7 +149,7 @@ bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws) {
     v.window = SDL_CreateWindow("Tuftlet", x, y, v.ask.w, v.ask.h,
                                 SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!v.window) return false;
-    if (!setWindowIcon(v.window)) logline("WARN", std::string("window icon: ") + SDL_GetError());
+    if (!setWindowIcon(v.window, canvas)) logline("WARN", std::string("window icon: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(v.window, 320, 180);
     if (s.maximized && !v.sizeSwitch) SDL_MaximizeWindow(v.window);
     if (s.fullscreen) SDL_SetWindowFullscreen(v.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -693,13 +694,16 @@ int runGame(int argc, char** argv) {
     sound::setMusic(s.music);
     sound::init(sws.isSet("MUTE"));
     Video v;
-    if (!createWindow(v, s, sws)) {
+    gfx::Canvas* canvas = new gfx::Canvas();
+    if (!createWindow(v, s, sws, *canvas)) {
         logline("WARN", std::string("SDL_CreateWindow: ") + SDL_GetError());
+        delete canvas;
         SDL_Quit();
         return 1;
     }
     const std::string glName = glForRenderer(gl);
     if (!createRenderer(v, glName)) {
+        delete canvas;
         destroyVideo(v);
         SDL_Quit();
         return 1;
@@ -711,7 +715,6 @@ int runGame(int argc, char** argv) {
     lp.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     putFirstScreens(app, sws);
     Aids aids = readAids(sws);
-    gfx::Canvas* canvas = new gfx::Canvas();
     if (aids.fitCheck) gfx::fitEnable();
     lp.start = lp.prev = lp.lastAutosave = lp.lastInput = monoSeconds();
     // A catch-up over years gives way to a quit request between its slices.

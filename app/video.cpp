@@ -345,9 +345,9 @@ void nameWindowClass() {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", KT_APP_ID, 0);
 }
 
-bool setWindowIcon(SDL_Window* window) {
+bool setWindowIcon(SDL_Window* window, gfx::Canvas& scratch) {
     constexpr int kSize = 64;
-    std::vector<uint32_t> px = gfx::appIcon(kSize);
+    std::vector<uint32_t> px = gfx::appIcon(kSize, scratch);
     SDL_Surface* icon =
         SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSize, kSize, 32, 4 * kSize, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return false;

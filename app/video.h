@@ -44,8 +44,9 @@ bool videoDriverUsable(std::string_view driver, const char* asked);
 // the menu entry does, unless the user's environment names it otherwise;
 // before the video starts.
 void nameWindowClass();
-// Gives the window the game's icon; false (nothing changes) when SDL cannot.
-bool setWindowIcon(SDL_Window* window);
+// Gives the window the game's icon, drawn on the scratch canvas; false
+// (nothing changes) when SDL cannot.
+bool setWindowIcon(SDL_Window* window, gfx::Canvas& scratch);
 // Learning the GL renderer's name in a short-lived child process, so that a
 // rasterizer that runs on the CPU never loads into the game itself: its
 // driver stays resident (tens of MB and idle threads) once loaded. Start it

@@ -107,7 +107,8 @@ TEST(WindowIcon, TheWindowTakesTheGamesIcon) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* w = SDL_CreateWindow("icon", 0, 0, 320, 180, SDL_WINDOW_HIDDEN);
     ASSERT_NE(w, nullptr) << SDL_GetError();
-    EXPECT_TRUE(app::setWindowIcon(w));
+    gfx::Canvas scratch;
+    EXPECT_TRUE(app::setWindowIcon(w, scratch));
     SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
