@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <system_error>
 #include <thread>
 
 #include "app/app.h"
@@ -116,9 +117,33 @@ void loadStoreAndLanguage(const sw::Switches& sws) {
     i18n::setLanguage(lang);
 }
 
-void loadFonts() {
-    const std::string folder = paths::asset("assets/fonts");
-    if (!gfx::initFonts(folder)) logline("WARN", "fonts: none found under " + folder);
+// Reading the fonts takes as long as opening the window, so the two happen
+// side by side: the fonts load on a worker until the first screen is made,
+// and nothing draws or measures text before then.
+struct FontLoad {
+    std::string folder;
+    std::thread worker;
+    bool loaded = false;
+    FontLoad() = default;
+    FontLoad(const FontLoad&) = delete;
+    FontLoad& operator=(const FontLoad&) = delete;
+    ~FontLoad() {
+        if (worker.joinable()) worker.join();
+    }
+};
+
+void startFonts(FontLoad& f) {
+    f.folder = paths::asset("assets/fonts");
+    try {
+        f.worker = std::thread([&f] { f.loaded = gfx::initFonts(f.folder); });
+    } catch (const std::system_error&) {
+        f.loaded = gfx::initFonts(f.folder);  // no thread to be had: load them now
+    }
+}
+
+void finishFonts(FontLoad& f) {
+    if (f.worker.joinable()) f.worker.join();
+    if (!f.loaded) logline("WARN", "fonts: none found under " + f.folder);
     for (const auto& line : gfx::fontReport()) logline("INFO", line);
     gfx::setTextLanguage(i18n::effectiveLanguage());
     logline("INFO", "language: " + i18n::effectiveLanguage());
@@ -672,7 +697,8 @@ int runGame(int argc, char** argv) {
     openLog();
     installSignals();
     loadStoreAndLanguage(sws);
-    loadFonts();
+    FontLoad fonts;
+    startFonts(fonts);
     App app;
     sw::applyClock(app, sws);
     sw::applyPresets(app, sws);
@@ -709,6 +735,7 @@ int runGame(int argc, char** argv) {
         return 1;
     }
     reportGraphics(v);
+    finishFonts(fonts);
     Loop lp;
     lp.gl = &gl;
     lp.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
