@@ -32,7 +32,26 @@ void setWords(uint32_t* p, size_t n, uint32_t c) {
 void blendWords(uint32_t* p, size_t n, uint32_t c) {
     if (n == 0) return;
     uint32_t lastIn = p[0] ^ 1u, lastOut = 0;
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four words at a time while they all equal the last one.
+    for (; i + 4 <= n; i += 4) {
+        __m128i* q = reinterpret_cast<__m128i*>(p + i);
+        const __m128i four = _mm_loadu_si128(q);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, _mm_set1_epi32(static_cast<int>(lastIn)))) == 0xFFFF) {
+            _mm_storeu_si128(q, _mm_set1_epi32(static_cast<int>(lastOut)));
+            continue;
+        }
+        for (size_t j = i; j < i + 4; ++j) {
+            if (p[j] != lastIn) {
+                lastIn = p[j];
+                lastOut = blend(lastIn, c);
+            }
+            p[j] = lastOut;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         if (p[i] != lastIn) {
             lastIn = p[i];
             lastOut = blend(lastIn, c);
@@ -652,35 +671,47 @@ void Canvas::shadeTintGlows(int x, int y, int fw, int fh, double f, uint32_t col
     const size_t words = static_cast<size_t>(2 * W);
     uint32_t* first = px.data() + static_cast<size_t>(2 * Y0) * kStoreW + 2 * X0;
     ChannelMap m{sr, sg, sb, first[0] ^ 1u, 0};
+    const size_t bytes = LightMemo::kChunk * sizeof(uint32_t);
     for (int Y = Y0; Y < Y1; ++Y) {
         uint32_t* row0 = px.data() + static_cast<size_t>(2 * Y) * kStoreW + 2 * X0;
         uint32_t* row1 = row0 + kStoreW;
         const uint32_t* s = sums.sum.data() + static_cast<size_t>(Y - Y0) * W;
-        const bool same = std::memcmp(row0, row1, words * sizeof(uint32_t)) == 0;
         uint32_t* in = memo.in.data() + static_cast<size_t>(Y - Y0) * words;
         uint32_t* out = memo.out.data() + static_cast<size_t>(Y - Y0) * words;
+        // Chunk by chunk; the lower device row is usually the same as the upper.
         for (size_t i = 0; i < words; i += LightMemo::kChunk) {
             const size_t k = std::min(LightMemo::kChunk, words - i);
-            if (memo.filled && std::memcmp(row0 + i, in + i, k * sizeof(uint32_t)) == 0) {
-                std::memcpy(row0 + i, out + i, k * sizeof(uint32_t));
-                continue;
+            const size_t kb = k == LightMemo::kChunk ? bytes : k * sizeof(uint32_t);
+            uint32_t* p0 = row0 + i;
+            uint32_t* p1 = row1 + i;
+            const bool known = memo.filled && std::memcmp(p0, in + i, kb) == 0;
+            const bool same = std::memcmp(p0, p1, kb) == 0;
+            if (!known) {
+                std::memcpy(in + i, p0, kb);
+                m.row(p0, k);
+                addSums(p0, s + i / 2, k / 2);
+                std::memcpy(out + i, p0, kb);
+            } else {
+                std::memcpy(p0, out + i, kb);
             }
-            std::memcpy(in + i, row0 + i, k * sizeof(uint32_t));
-            m.row(row0 + i, k);
-            addSums(row0 + i, s + i / 2, k / 2);
-            std::memcpy(out + i, row0 + i, k * sizeof(uint32_t));
-        }
-        if (same) {
-            std::memcpy(row1, row0, words * sizeof(uint32_t));
-        } else {
-            m.row(row1, words);
-            addSums(row1, s, static_cast<size_t>(W));
+            if (same) {
+                std::memcpy(p1, out + i, kb);
+            } else {
+                m.row(p1, k);
+                addSums(p1, s + i / 2, k / 2);
+            }
         }
     }
     memo.filled = true;
 }
 
 namespace {
+
+// Copies n words unless they are there already: the margins are saved and
+// put back every frame, and reading both is cheaper than writing.
+void copyChanged(uint32_t* to, const uint32_t* from, size_t n) {
+    if (std::memcmp(to, from, n * sizeof(uint32_t)) != 0) std::memcpy(to, from, n * sizeof(uint32_t));
+}
 
 // The most frequent of 12 words; among equals the first from the left wins.
 uint32_t mostFrequent(const uint32_t* p) {
@@ -709,8 +740,8 @@ void Canvas::extendSides(bool useSaved) {
         for (int r = 0; r < 2 * h; ++r) {
             uint32_t* row = px.data() + static_cast<size_t>(r) * kStoreW;
             const uint32_t* s = savedEdges.data() + static_cast<size_t>(r) * (fL + fR);
-            if (fL > 0) std::memcpy(row, s, sizeof(uint32_t) * fL);
-            if (fR > 0) std::memcpy(row + fL + 640, s + fL, sizeof(uint32_t) * fR);
+            if (fL > 0) copyChanged(row, s, fL);
+            if (fR > 0) copyChanged(row + fL + 640, s + fL, fR);
         }
         return;
     }
@@ -736,8 +767,8 @@ void Canvas::saveEdges() {
     for (int r = 0; r < 2 * h; ++r) {
         const uint32_t* row = px.data() + static_cast<size_t>(r) * kStoreW;
         uint32_t* s = savedEdges.data() + static_cast<size_t>(r) * stride;
-        if (savedL > 0) std::memcpy(s, row, sizeof(uint32_t) * savedL);
-        if (savedR > 0) std::memcpy(s + savedL, row + 2 * T - savedR, sizeof(uint32_t) * savedR);
+        if (savedL > 0) copyChanged(s, row, savedL);
+        if (savedR > 0) copyChanged(s + savedL, row + 2 * T - savedR, savedR);
     }
 }
 
