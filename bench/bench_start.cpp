@@ -38,12 +38,15 @@ fs::path freshHome() {
     return home;
 }
 
-// Starts the game in `home`; it quits after its first frame at `quitAt` seconds.
+// Starts the game in `home`; it quits after its first frame at `quitAt`
+// seconds. A fresh home gets an adult pet; a home with a save plays on with
+// the pet it holds, as a player's start does. The picture that ends the run
+// goes nowhere: writing it is the benchmark's doing, not the start's.
 Run spawn(const std::string& game, const fs::path& home, const char* quitAt) {
+    const bool fresh = !fs::exists(home / "data" / "kaTuftlet" / "saves.dat");
     Run r;
     r.pid = fork();
     if (r.pid == 0) {
-        const std::string shot = (home / "shot.bmp").string();
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -51,8 +54,8 @@ Run spawn(const std::string& game, const fs::path& home, const char* quitAt) {
         setenv("KATUFTLET_ASSET_DIR", buildDir().c_str(), 1);
         setenv("KATUFTLET_SIZE", "1280x720", 1);
         setenv("KATUFTLET_SCREEN", "room", 1);
-        setenv("KATUFTLET_PET", "adult", 1);
-        setenv("KATUFTLET_SHOT", shot.c_str(), 1);
+        if (fresh) setenv("KATUFTLET_PET", "adult", 1);
+        setenv("KATUFTLET_SHOT", "/dev/null", 1);
         setenv("KATUFTLET_SHOT_AT", quitAt, 1);
         if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
         execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
