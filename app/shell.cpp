@@ -503,7 +503,7 @@ WindowState windowState(const Video& v) {
 }
 
 // The screen's update, drawing, fade, stack changes and the upload.
-void drawFrame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Layout& l, double dt) {
+void drawFrame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Layout& l, double dt, bool shown) {
     app.hover = 0;
     if (gfx::gFitCheck) fitPaging(app, lp.fitFrames);
     drawTop(app, lp, canvas, dt);
@@ -515,7 +515,7 @@ void drawFrame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Layout& 
         lp.handShown = wantHand;
     }
     if (i18n::effectiveLanguage() != gfx::textLanguage()) gfx::setTextLanguage(i18n::effectiveLanguage());
-    present(v, canvas, l);
+    if (shown) present(v, canvas, l);
 }
 
 void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) {
@@ -538,16 +538,20 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
     setTextInput(app, lp);
     const WindowState ws = windowState(v);
     // Hidden, nothing is drawn, uploaded or presented: life and autosave only.
-    if (!ws.hidden) drawFrame(app, lp, v, canvas, l, dt);
+    // A fit-check walk is for the checker alone: its frames are drawn, not shown.
+    const bool shown = !aids.fitWalk;
+    if (!ws.hidden) drawFrame(app, lp, v, canvas, l, dt, shown);
     if (app.screens.empty() || app.quit) lp.running = false;
     if (!ws.hidden) serveOutShot(lp, v, aids, app.t);
     waitAndPresent(
         {0, 0, ws.focused, ws.hidden, now - lp.lastInput}, lp.presented, monoSeconds,
         [&](const PaceStep& step) {
-            // Fit-check mode keeps its own steady rate.
+            // Fit-check mode runs on its step clock, without waiting.
             if (!gfx::gFitCheck) waitFor(step.wait, ws.hidden);
         },
-        [&] { SDL_RenderPresent(v.renderer); });
+        [&] {
+            if (shown) SDL_RenderPresent(v.renderer);
+        });
     serveMove(lp, v, aids, now, app.t);
     serveSfxDemo(lp, aids, app.t);
     serveCrash(aids, app.t);
@@ -622,7 +626,8 @@ void startFitWord(App& app, Loop& lp, gfx::Canvas& canvas, Aids& aids, const Fit
     next.textOn = lp.textOn;
     lp = std::move(next);
     startClocks(lp);
-    canvas = gfx::Canvas();
+    static const gfx::Canvas blank;
+    canvas = blank;  // into the same store: no new memory for every word
     gfx::fitDisable();
     gfx::fitEnable();
     aimFitShot(aids, walk);

@@ -41,7 +41,10 @@ check_lang() {
     d="$work/$l"
     mkdir -p "$d"
     : > "$d/err"
-    if ! play "$d" 600 KATUFTLET_FITSCREENS="$list" KATUFTLET_SHOT="$d/shot.bmp"; then
+    # Only kept canvases are written: the walk ends each screen at its time.
+    shot=()
+    [ -z "${SHOTS:-}" ] || shot=(KATUFTLET_SHOT="$d/shot.bmp")
+    if ! play "$d" 600 KATUFTLET_FITSCREENS="$list" "${shot[@]}"; then
         # The walk ended early (a crash, a hang): every screen again in a run
         # of its own, so the others are still checked.
         for w in $words; do play "$d" 60 KATUFTLET_SCREEN="$w" KATUFTLET_SHOT="$d/shot-$w.bmp" || true; done
