@@ -107,7 +107,7 @@ void openLog() {
     kacrash::set_report_dir(paths::dataDir());
     logline("INFO", std::string("kaTuftlet ") + KT_VERSION_TEXT + " build " + std::to_string(KT_BUILD_NUMBER) +
                         " starting");
-    kacrash::record_system();
+    kacrash::record_system_in_background();
 }
 
 void loadStoreAndLanguage(const sw::Switches& sws) {
@@ -199,6 +199,55 @@ void logRenderer(const Video& v) {
     if (SDL_GetRendererInfo(v.renderer, &info) == 0 && info.name) name = info.name;
     logline("INFO", "renderer: " + name + (v.vsync ? " (vsync)" : "") +
                         (v.glRenderer.empty() ? "" : ", GL renderer: " + v.glRenderer));
+}
+
+// How the game learns its GL renderer: the probe, and the note an earlier
+// start left of its answer.
+struct GlLearning {
+    GlProbe probe;
+    std::string path;
+    std::string driver;
+    KnownGl noted;
+    GlLearning() = default;
+    GlLearning(const GlLearning&) = delete;
+    GlLearning& operator=(const GlLearning&) = delete;
+    // However the run ends, no probe is left behind.
+    ~GlLearning() {
+        std::string unused;
+        finishGlProbe(probe, 0, &unused);
+    }
+};
+
+void noteGl(GlLearning& gl, const std::string& name) {
+    if (gl.noted.known && gl.noted.name == name) return;
+    if (!writeKnownGl(gl.path, gl.driver, name)) return;
+    gl.noted = {true, name};
+    logline("INFO", "GL renderer noted for the next start: " + (name.empty() ? std::string("none") : name));
+}
+
+// Noted by an earlier start, the probe is not waited for: it answers while
+// the game runs and refreshes the note. Only the first start waits.
+std::string glForRenderer(GlLearning& gl) {
+    gl.path = paths::dataDir() + "/gl_renderer.txt";
+    const char* drv = SDL_GetCurrentVideoDriver();
+    gl.driver = drv ? drv : "";
+    gl.noted = readKnownGl(gl.path, gl.driver);
+    if (gl.noted.known) return gl.noted.name;
+    std::string name;
+    if (finishGlProbe(gl.probe, 5000, &name)) noteGl(gl, name);
+    return name;
+}
+
+// Once per frame while the probe runs on.
+void serveGlProbe(GlLearning& gl) {
+    std::string name;
+    if (pollGlProbe(gl.probe, &name)) noteGl(gl, name);
+}
+
+// At the end: an answer already given is noted, a probe still at work ends.
+void endGlProbe(GlLearning& gl) {
+    std::string name;
+    if (finishGlProbe(gl.probe, 0, &name)) noteGl(gl, name);
 }
 
 bool createRenderer(Video& v, const std::string& probedGl) {
@@ -323,6 +372,7 @@ struct Loop {
     double sfxNext = 1.0;
     Presented presented;      // when the last present started and returned
     double lastInput = 0;     // clock at the last key, pointer or wheel event
+    GlLearning* gl = nullptr;  // the probe, while it runs on
     // Fit-check mode.
     StepClock steps;
     int fitFrames = 0;
@@ -533,6 +583,7 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
     if (g_terminate) lp.running = false;
     dragScroll(app, lp.drag, app.top() ? app.top()->dragScrollStep() : 0);
     if (app.toggleFullscreen) applyFullscreen(app, v);
+    if (lp.gl) serveGlProbe(*lp.gl);
     tickPet(app);
     tellSaveFailure(app);
     setTextInput(app, lp);
@@ -652,7 +703,9 @@ void shutdown(Loop& lp, Video& v, gfx::Canvas*& canvas) {
     if (lp.geom.dirty) storeGeometry(v, lp.geom, store::settings());
     store::saveSettings();
     store::saveGame();
+    if (lp.gl) endGlProbe(*lp.gl);
     logline("INFO", "exit");
+    kacrash::finish_system();
     sound::shutdown();
     if (lp.hand) SDL_FreeCursor(lp.hand);
     if (lp.arrow) SDL_FreeCursor(lp.arrow);
@@ -696,7 +749,8 @@ int runGame(int argc, char** argv) {
         return 0;
     }
     // The probe runs while the store and fonts load.
-    GlProbe probe = startGlProbe();
+    GlLearning gl;
+    gl.probe = startGlProbe();
     openLog();
     installSignals();
     loadStoreAndLanguage(sws);
@@ -728,13 +782,15 @@ int runGame(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    if (!createRenderer(v, finishGlProbe(probe, 5000))) {
+    const std::string glName = glForRenderer(gl);
+    if (!createRenderer(v, glName)) {
         destroyVideo(v);
         SDL_Quit();
         return 1;
     }
     reportGraphics(v);
     Loop lp;
+    lp.gl = &gl;
     lp.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     lp.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     putFirstScreens(app, firstScreenWord(walk, sws));

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "app/ui.h"
 #include "build_config.h"
 #include "gfx/app_icon.h"
+#include "platform/fs.h"
 #include "platform/log.h"
 #include "store/store.h"
 
@@ -73,31 +75,83 @@ GlProbe startGlProbe() {
         close(fds[0]);
         return {};
     }
-    return {pid, fds[0]};
+    GlProbe probe;
+    probe.pid = pid;
+    probe.fd = fds[0];
+    return probe;
 }
 
-std::string finishGlProbe(GlProbe& probe, int timeoutMs) {
-    std::string name;
-    if (probe.pid < 0) return name;
-    bool done = false;
+namespace {
+// Reads what the child has written; true at its end (or a broken pipe).
+bool readProbe(GlProbe& probe, int timeoutMs, bool* answered) {
     for (char buf[256];;) {
         pollfd pfd{probe.fd, POLLIN, 0};
-        if (poll(&pfd, 1, timeoutMs) <= 0) break;
-        const ssize_t n = read(probe.fd, buf, sizeof buf);
+        const int ready = poll(&pfd, 1, timeoutMs);
+        if (ready == 0) return false;
+        const ssize_t n = ready > 0 ? read(probe.fd, buf, sizeof buf) : -1;
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            done = n == 0;
-            break;
+            *answered = n == 0;
+            return true;
         }
-        name.append(buf, static_cast<size_t>(n));
+        probe.got.append(buf, static_cast<size_t>(n));
     }
+}
+
+std::string endProbe(GlProbe& probe, bool answered) {
     close(probe.fd);
-    if (!done) {
-        kill(probe.pid, SIGKILL);
-        name.clear();
-    }
+    if (!answered) kill(probe.pid, SIGKILL);
     waitpid(probe.pid, nullptr, 0);
+    std::string name = answered ? std::move(probe.got) : std::string();
     probe = {};
     return name;
+}
+}  // namespace
+
+bool finishGlProbe(GlProbe& probe, int timeoutMs, std::string* name) {
+    name->clear();
+    if (probe.pid < 0) return false;
+    bool answered = false;
+    readProbe(probe, timeoutMs, &answered);
+    *name = endProbe(probe, answered);
+    return answered;
+}
+
+bool pollGlProbe(GlProbe& probe, std::string* name) {
+    if (probe.pid < 0) return false;
+    bool answered = false;
+    if (!readProbe(probe, 0, &answered)) return false;
+    *name = endProbe(probe, answered);
+    return true;
+}
+
+KnownGl parseKnownGl(std::string_view text, std::string_view driver) {
+    const size_t tab = text.find('\t');
+    if (tab == std::string_view::npos || driver.empty() || text.substr(0, tab) != driver) return {};
+    std::string_view name = text.substr(tab + 1);
+    const size_t end = name.find('\n');
+    if (end == std::string_view::npos) return {};  // cut short: not an answer
+    return {true, std::string(name.substr(0, end))};
+}
+
+std::string knownGlText(std::string_view driver, std::string_view name) {
+    std::string text(driver);
+    text += '\t';
+    for (char c : name) text += c == '\n' || c == '\t' ? ' ' : c;
+    return text + '\n';
+}
+
+KnownGl readKnownGl(const std::string& path, std::string_view driver) {
+    std::string text;
+    if (!platform::fs::readFile(path, &text, 4096)) return {};
+    return parseKnownGl(text, driver);
+}
+
+bool writeKnownGl(const std::string& path, std::string_view driver, std::string_view name) {
+    const std::string tmp = path + ".neu";
+    if (platform::fs::writeFresh(tmp, knownGlText(driver, name)) && platform::fs::replaceAtomic(tmp, path)) return true;
+    platform::fs::removeFile(tmp);
+    return false;
 }
 
 namespace {

@@ -54,10 +54,29 @@ bool setWindowIcon(SDL_Window* window);
 struct GlProbe {
     int pid = -1;
     int fd = -1;
+    std::string got;  // what the child has written so far
 };
 GlProbe startGlProbe();
-// The name; empty without GL, or when the probe failed or took too long.
-std::string finishGlProbe(GlProbe& probe, int timeoutMs);
+// Waits up to timeoutMs for the child's answer, then ends it: true with the
+// name (empty without GL) in *name when it answered; false when it failed or
+// took too long.
+bool finishGlProbe(GlProbe& probe, int timeoutMs, std::string* name);
+// Without waiting: true once the child has answered (its name, maybe empty,
+// in *name) and is gone; false while it still works, or when there is none.
+bool pollGlProbe(GlProbe& probe, std::string* name);
+
+// The probe's answer from an earlier start, kept in the data folder, so that
+// a later start need not wait for the probe: it runs on beside the game and
+// only refreshes the note. One line, "<video driver>\t<GL renderer>"; an
+// answer for another video driver (X11 against Wayland) does not count.
+struct KnownGl {
+    bool known = false;
+    std::string name;
+};
+KnownGl parseKnownGl(std::string_view text, std::string_view driver);
+std::string knownGlText(std::string_view driver, std::string_view name);
+KnownGl readKnownGl(const std::string& path, std::string_view driver);
+bool writeKnownGl(const std::string& path, std::string_view driver, std::string_view name);
 
 // Canvas layout of this frame from the renderer's output and window sizes.
 Layout layoutFrame(Video& v, bool ownsHeight);

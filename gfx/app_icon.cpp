@@ -36,11 +36,17 @@ TuftletPose iconPose(int size) {
     return p;
 }
 
-Canvas drawnOn(uint32_t background, int size) {
-    Canvas c;
+constexpr int kRegionW = kRight - kLeft, kRegionH = kBottom - kTop;
+
+// The pet's rows and columns, painted over the background on the scratch
+// canvas; one canvas serves both backgrounds (a fresh one costs start-up time).
+std::vector<uint32_t> drawnOn(Canvas& c, uint32_t background, int size) {
     c.clear(background);
     drawTuftlet(c, kFootX, kFootY, iconPose(size));
-    return c;
+    std::vector<uint32_t> region(static_cast<size_t>(kRegionW * kRegionH));
+    for (int y = 0; y < kRegionH; ++y)
+        for (int x = 0; x < kRegionW; ++x) region[static_cast<size_t>(y * kRegionW + x)] = c.get(kLeft + x, kTop + y);
+    return region;
 }
 
 // Black and white give each channel as a * colour and a * colour + 255 - a.
@@ -59,13 +65,15 @@ uint32_t unblend(uint32_t onBlack, uint32_t onWhite) {
 
 // The pet in a square of its own size plus a pixel of air on each side.
 Square petSquare(int size) {
-    const Canvas black = drawnOn(0xff000000, size), white = drawnOn(0xffffffff, size);
-    const int w = kRight - kLeft, h = kBottom - kTop;
+    Canvas scratch;
+    const std::vector<uint32_t> black = drawnOn(scratch, 0xff000000, size), white = drawnOn(scratch, 0xffffffff, size);
+    const int w = kRegionW, h = kRegionH;
     std::vector<uint32_t> region(static_cast<size_t>(w * h));
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const uint32_t p = unblend(black.get(kLeft + x, kTop + y), white.get(kLeft + x, kTop + y));
+            const size_t at = static_cast<size_t>(y * w + x);
+            const uint32_t p = unblend(black[at], white[at]);
             region[static_cast<size_t>(y * w + x)] = p;
             if (!p) continue;
             x0 = std::min(x0, x);

@@ -256,6 +256,11 @@ bool initFonts(const std::string& folder) {
             g_report.push_back("Font: " + name);
         }
     }
+    // Our own fonts are all the game draws with. Made the process's current
+    // configuration before the font map starts fontconfig, the system's
+    // configuration and font caches are never read: that load took longer
+    // than the rest of the text set-up.
+    if (loaded > 0) FcConfigSetCurrent(config);
     if (loaded > 0) g_map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     if (!g_map) {
         FcConfigDestroy(config);

@@ -32,7 +32,7 @@ KeyMap makeTable(const char* code) {
     KeyMap km;
     for (const auto& lang : builtInTexts())
         if (std::strcmp(lang.code, code) == 0)
-            for (size_t i = 0; i < lang.count; ++i) km[lang.rows[i].key] = lang.rows[i].text;
+            for (size_t i = 0; i < lang.count; ++i) km[lang.key(i)] = lang.text(i);
     return km;
 }
 

@@ -19,17 +19,24 @@ struct LanguageRow {
 constexpr size_t kLanguageCount = 83;
 extern const LanguageRow kLanguages[kLanguageCount];
 
+// Where a key and its text start in the language's text block. Offsets, not
+// pointers: a table of pointers needs one relocation per text when the
+// program loads, and every page of it is written then; offsets stay in
+// read-only pages that only the language in use ever touches.
 struct Entry {
-    const char* key;
-    const char* text;
+    unsigned keyAt;
+    unsigned textAt;
 };
 
 // The built-in texts of one language, sorted by key (made at build time
 // from i18n/lang/<code>.txt).
 struct LanguageTexts {
     const char* code;
+    const char* block;  // every key and text, each ended by a NUL
     const Entry* rows;
     size_t count;
+    const char* key(size_t i) const { return block + rows[i].keyAt; }
+    const char* text(size_t i) const { return block + rows[i].textAt; }
 };
 // Every language that has a data file, English first.
 const std::vector<LanguageTexts>& builtInTexts();

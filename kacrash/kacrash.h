@@ -30,6 +30,11 @@ std::string rotate_log(const std::string& logPath);
 void set_log_file(const std::string& path);
 void set_report_dir(const std::string& dataDir);
 void record_system();
+// The same on a worker thread, so that start-up does not wait for it: a
+// package lookup may read megabytes of package lists. finish_system waits
+// for it; the program's exit does too.
+void record_system_in_background();
+void finish_system();
 void record_graphics(const std::vector<std::string>& lines);
 void record_audio(const std::vector<std::string>& lines);
 

@@ -91,6 +91,8 @@ std::string cpu_line(const Machine& m);
 std::string ram_line(const Machine& m);
 std::string session_line(const Machine& m);
 std::vector<std::string> system_lines(const Machine& m);
+// The same with the package line already worked out (it is the costly one).
+std::vector<std::string> system_lines(const Machine& m, const std::string& package);
 std::vector<std::string> gpu_lines(const Machine& m);
 std::vector<std::string> alsa_cards(const Machine& m);
 

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "kacrash/kacrash.h"
 #include "kacrash/kacrash_detail.h"
@@ -259,10 +261,16 @@ bool read_file(const std::string& path, std::string& out) {
 }
 
 bool list_has(const std::string& path, const std::string& line) {
-    std::ifstream in(path, std::ios::binary);
-    std::string l;
-    while (std::getline(in, l))
-        if (l == line) return true;
+    // A package list is read whole and searched as one text: a machine with
+    // thousands of packages has megabytes of them to go through.
+    std::string text;
+    if (line.empty() || !read_file(path, text)) return false;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+        const std::size_t end = at + line.size();
+        const bool starts = at == 0 || text[at - 1] == '\n';
+        const bool ends = end == text.size() || text[end] == '\n';
+        if (starts && ends) return true;
+    }
     return false;
 }
 
@@ -349,7 +357,9 @@ std::string session_line(const Machine& m) {
     return line + ", lang " + or_q("LANG");
 }
 
-std::vector<std::string> system_lines(const Machine& m) {
+std::vector<std::string> system_lines(const Machine& m) { return system_lines(m, package_line(m)); }
+
+std::vector<std::string> system_lines(const Machine& m, const std::string& package) {
     std::vector<std::string> lines;
     lines.push_back("OS: " + os_line(m));
     if (!m.kernel.empty()) lines.push_back("Kernel: " + m.kernel);
@@ -357,7 +367,7 @@ std::vector<std::string> system_lines(const Machine& m) {
     lines.push_back("CPU: " + cpu_line(m));
     lines.push_back(ram_line(m));
     lines.push_back(session_line(m));
-    lines.push_back("Package: " + package_line(m));
+    lines.push_back("Package: " + package);
     for (auto& l : alsa_cards(m)) lines.push_back(std::move(l));
     return lines;
 }
@@ -395,11 +405,37 @@ std::string package_line() { return detail::package_line(detail::live_machine())
 
 void record_system() {
     detail::Machine m = detail::live_machine();
-    detail::set_header_package(detail::package_line(m));
-    std::vector<std::string> lines = detail::system_lines(m);
+    const std::string package = detail::package_line(m);
+    detail::set_header_package(package);
+    std::vector<std::string> lines = detail::system_lines(m, package);
     for (const auto& l : lines) detail::log("INFO", "System: " + l);
     set_context(Context::System, join(lines));
 }
+
+namespace {
+struct SystemRecorder {
+    std::thread worker;
+    void join() {
+        if (worker.joinable()) worker.join();
+    }
+    ~SystemRecorder() { join(); }
+};
+SystemRecorder& recorder() {
+    static SystemRecorder r;
+    return r;
+}
+}  // namespace
+
+void record_system_in_background() {
+    finish_system();
+    try {
+        recorder().worker = std::thread(record_system);
+    } catch (const std::system_error&) {
+        record_system();  // no thread to be had: the same work, now
+    }
+}
+
+void finish_system() { recorder().join(); }
 
 void record_graphics(const std::vector<std::string>& lines) {
     std::vector<std::string> all = gpu_lines();

@@ -101,7 +101,7 @@ English checkEnglish(const i18n::LanguageTexts& en) {
     std::set<std::string> families;
     int d = 0, s = 0, pc = 0;
     for (size_t i = 0; i < en.count; ++i) {
-        std::string key = en.rows[i].key, text = en.rows[i].text;
+        std::string key = en.key(i), text = en.text(i);
         if (!keyShapeOk(key)) error("en", key, "malformed key");
         if (out.conv.count(key)) {
             error("en", key, "key listed twice");
@@ -131,7 +131,7 @@ size_t checkLanguage(const i18n::LanguageTexts& lang, const English& en) {
     std::set<std::string> seen;
     std::map<std::string, std::string> texts;
     for (size_t i = 0; i < lang.count; ++i) {
-        std::string key = lang.rows[i].key, text = lang.rows[i].text;
+        std::string key = lang.key(i), text = lang.text(i);
         auto it = en.conv.find(key);
         if (it == en.conv.end()) {
             error(lang.code, key, "key unknown to English");

@@ -85,12 +85,26 @@ bool writeIfChanged(const std::string& path, const std::string& content) {
     return static_cast<bool>(out);
 }
 
+// One block of NUL-ended keys and texts, and the rows as offsets into it.
 std::string languageSource(const std::string& code, const std::vector<Row>& rows) {
     std::string s = "// Generated from i18n/lang/" + code + ".txt; do not edit.\n#include \"i18n/i18n.h\"\n\n";
-    s += "namespace i18n::data {\n\nextern const Entry k_" + code + "[];\nextern const size_t n_" + code + ";\n";
-    s += "const Entry k_" + code + "[] = {\n";
-    for (const auto& r : rows) s += "    {" + literal(r.key) + ", " + literal(r.text) + "},\n";
-    if (rows.empty()) s += "    {\"\", \"\"},\n";
+    s += "namespace i18n::data {\n\nextern const char b_" + code + "[];\nextern const Entry k_" + code +
+         "[];\nextern const size_t n_" + code + ";\n";
+    s += "const char b_" + code + "[] =\n";
+    std::string offsets;
+    size_t at = 0;
+    for (const auto& r : rows) {
+        const std::string key = literal(r.key), text = literal(r.text);
+        // A NUL closes each string; it ends its literal, so no digit after it can join the escape.
+        s += "    " + key.substr(0, key.size() - 1) + "\\0\" " + text.substr(0, text.size() - 1) + "\\0\"\n";
+        offsets += "    {" + std::to_string(at) + ", " + std::to_string(at + r.key.size() + 1) + "},\n";
+        at += r.key.size() + 1 + r.text.size() + 1;
+    }
+    if (rows.empty()) {
+        s += "    \"\\0\"\n";
+        offsets += "    {0, 0},\n";
+    }
+    s += "    ;\nconst Entry k_" + code + "[] = {\n" + offsets;
     s += "};\nconst size_t n_" + code + " = " + std::to_string(rows.size()) + ";\n\n}  // namespace i18n::data\n";
     return s;
 }
@@ -98,10 +112,12 @@ std::string languageSource(const std::string& code, const std::vector<Row>& rows
 std::string indexSource(const std::vector<std::string>& codes) {
     std::string s = "// Generated index of the built-in translation tables; do not edit.\n#include \"i18n/i18n.h\"\n\n";
     s += "namespace i18n::data {\n";
-    for (const auto& c : codes) s += "extern const Entry k_" + c + "[];\nextern const size_t n_" + c + ";\n";
+    for (const auto& c : codes)
+        s += "extern const char b_" + c + "[];\nextern const Entry k_" + c + "[];\nextern const size_t n_" + c + ";\n";
     s += "}  // namespace i18n::data\n\nnamespace i18n {\n\nconst std::vector<LanguageTexts>& builtInTexts() {\n";
     s += "    static const std::vector<LanguageTexts> list = {\n";
-    for (const auto& c : codes) s += "        {\"" + c + "\", data::k_" + c + ", data::n_" + c + "},\n";
+    for (const auto& c : codes)
+        s += "        {\"" + c + "\", data::b_" + c + ", data::k_" + c + ", data::n_" + c + "},\n";
     s += "    };\n    return list;\n}\n\n}  // namespace i18n\n";
     return s;
 }

@@ -6,6 +6,7 @@
 
 #include "app/video.h"
 #include "build_config.h"
+#include "support/tempdir.h"
 
 TEST(Renderer, SoftwareRasterizersAreRecognisedByTheirGlName) {
     const struct {
@@ -22,6 +23,40 @@ TEST(Renderer, SoftwareRasterizersAreRecognisedByTheirGlName) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(app::softwareRasterizer(c.name), c.software) << c.name;
+}
+
+// The note of an earlier start's GL answer counts only for the same video
+// driver and only whole; a name is kept on its one line.
+TEST(Renderer, TheNotedGlAnswerCountsOnlyForItsDriverAndWhole) {
+    const struct {
+        const char* text;
+        const char* driver;
+        bool known;
+        const char* name;
+    } cases[] = {
+        {"x11\tllvmpipe (LLVM 15.0.6, 256 bits)\n", "x11", true, "llvmpipe (LLVM 15.0.6, 256 bits)"},
+        {"x11\t\n", "x11", true, ""},  // no GL there: also an answer
+        {"x11\tllvmpipe\n", "wayland", false, ""},
+        {"x11\tllvmpipe", "x11", false, ""},  // cut short
+        {"x11 llvmpipe\n", "x11", false, ""},
+        {"", "x11", false, ""},
+        {"\tllvmpipe\n", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        const app::KnownGl k = app::parseKnownGl(c.text, c.driver);
+        EXPECT_EQ(k.known, c.known) << c.text;
+        EXPECT_EQ(k.name, c.name) << c.text;
+    }
+    const app::KnownGl back = app::parseKnownGl(app::knownGlText("wayland", "odd\tname\nhere"), "wayland");
+    EXPECT_TRUE(back.known);
+    EXPECT_EQ(back.name, "odd name here");
+
+    const std::string dir = testsupport::makeTempDir("glnote");
+    const std::string path = dir + "/gl_renderer.txt";
+    EXPECT_FALSE(app::readKnownGl(path, "x11").known);
+    ASSERT_TRUE(app::writeKnownGl(path, "x11", "Mesa Intel(R) UHD Graphics 620"));
+    EXPECT_EQ(app::readKnownGl(path, "x11").name, "Mesa Intel(R) UHD Graphics 620");
+    EXPECT_FALSE(app::readKnownGl(path, "wayland").known);
 }
 
 // A driver without a window only when SDL_VIDEODRIVER names it, never as the

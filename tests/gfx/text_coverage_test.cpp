@@ -31,9 +31,9 @@ TEST_P(TextCoverage, EveryTextHasAGlyphForEveryCharacter) {
         if (code != t.code) continue;
         ASSERT_GT(t.count, 0u);
         for (size_t i = 0; i < t.count; ++i) {
-            const std::string text = t.rows[i].text;
+            const std::string text = t.text(i);
             if (gfx::usePixelFont(text)) continue;
-            EXPECT_EQ(gfx::unknownGlyphs(text), 0) << code << " " << t.rows[i].key << ": " << text;
+            EXPECT_EQ(gfx::unknownGlyphs(text), 0) << code << " " << t.key(i) << ": " << text;
         }
     }
 }
@@ -65,13 +65,13 @@ TEST_P(ScriptFontCoverage, LatinAndDigitsComeFromTheLanguagesFonts) {
     for (const auto& t : i18n::builtInTexts()) {
         if (code != t.code) continue;
         for (size_t i = 0; i < t.count; ++i) {
-            const std::string text = std::string(t.rows[i].text) + " Testi 0123456789";
+            const std::string text = std::string(t.text(i)) + " Testi 0123456789";
             for (const auto& [run, font] : gfx::fontRuns(text)) {
                 if (run.find_first_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
                     std::string::npos)
                     continue;
                 EXPECT_TRUE(font == family || font == "Noto Sans")
-                    << code << " " << t.rows[i].key << ": " << run << " in " << font;
+                    << code << " " << t.key(i) << ": " << run << " in " << font;
             }
         }
     }

@@ -133,8 +133,8 @@ TEST_F(Scripts, NoTextBreaksBadlyAtAnyWidth) {
             if (t.code != std::string(code)) continue;
             for (size_t i = 0; i < t.count; ++i)
                 for (int width : {100, 160, 240}) {
-                    const auto found = badBreaks(code, t.rows[i].text, width);
-                    if (!found.empty() && first.empty()) first = std::string(t.rows[i].key) + ": " + found[0];
+                    const auto found = badBreaks(code, t.text(i), width);
+                    if (!found.empty() && first.empty()) first = std::string(t.key(i)) + ": " + found[0];
                     bad += static_cast<int>(found.size());
                 }
         }

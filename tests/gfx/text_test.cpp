@@ -206,6 +206,6 @@ TEST(PixelFont, EnglishAndGermanTextsNeedNoOtherFont) {
         const std::string code = lang.code;
         if (code != "en" && code != "de") continue;
         for (size_t i = 0; i < lang.count; ++i)
-            EXPECT_TRUE(gfx::pixelCoversText(lang.rows[i].text)) << code << " " << lang.rows[i].key;
+            EXPECT_TRUE(gfx::pixelCoversText(lang.text(i))) << code << " " << lang.key(i);
     }
 }

@@ -186,9 +186,9 @@ TEST(Translations, EnglishHasEveryKeyOnceSortedWithTheQuotedTexts) {
     std::set<std::string> families;
     for (size_t i = 0; i < en.count; ++i) {
         if (i > 0) {
-            EXPECT_LT(std::strcmp(en.rows[i - 1].key, en.rows[i].key), 0) << en.rows[i].key;
+            EXPECT_LT(std::strcmp(en.key(i - 1), en.key(i)), 0) << en.key(i);
         }
-        std::string k = en.rows[i].key;
+        std::string k = en.key(i);
         families.insert(k.substr(0, k.find('.')));
     }
     EXPECT_EQ(families.size(), 76u);
@@ -210,7 +210,7 @@ TEST(Translations, EveryLanguageKeepsTheConversionsOfEnglish) {
     for (const auto& lang : i18n::languages()) {
         i18n::setLanguage(lang.code);
         for (size_t i = 0; i < en.count; ++i)
-            ASSERT_EQ(conversions(i18n::T(en.rows[i].key)), conversions(en.rows[i].text))
-                << lang.code << " " << en.rows[i].key;
+            ASSERT_EQ(conversions(i18n::T(en.key(i))), conversions(en.text(i)))
+                << lang.code << " " << en.key(i);
     }
 }

@@ -23,7 +23,7 @@ const i18n::LanguageTexts& textsOf(const char* code) {
 std::string textOf(const char* code, const std::string& key) {
     const auto& l = textsOf(code);
     for (size_t i = 0; i < l.count; ++i)
-        if (key == l.rows[i].key) return l.rows[i].text;
+        if (key == l.key(i)) return l.text(i);
     return {};
 }
 
@@ -74,8 +74,8 @@ TEST(Wording, NumbersAreFollowedOnlyByWordsThatFitEveryNumber) {
     for (const auto& [code, allowed] : invariant) {
         const auto& l = textsOf(code.c_str());
         for (size_t i = 0; i < l.count; ++i)
-            for (const std::string& w : wordsAfterNumbers(l.rows[i].text))
-                EXPECT_TRUE(allowed.count(w)) << code << " " << l.rows[i].key << ": \"" << l.rows[i].text << "\"";
+            for (const std::string& w : wordsAfterNumbers(l.text(i)))
+                EXPECT_TRUE(allowed.count(w)) << code << " " << l.key(i) << ": \"" << l.text(i) << "\"";
     }
 }
 
@@ -120,9 +120,9 @@ TEST(Wording, FilipinoLeavesOnlyLoanwordsInEnglish) {
     ASSERT_LE(loanwords.size(), 40u);
     const auto& en = textsOf("en");
     for (size_t i = 0; i < en.count; ++i) {
-        const std::string key = en.rows[i].key;
-        if (textOf("tl", key) == en.rows[i].text) {
-            EXPECT_TRUE(loanwords.count(key)) << key << ": " << en.rows[i].text;
+        const std::string key = en.key(i);
+        if (textOf("tl", key) == en.text(i)) {
+            EXPECT_TRUE(loanwords.count(key)) << key << ": " << en.text(i);
         }
     }
     EXPECT_NE(textOf("vi", "decor.dreamcatcher"), textOf("en", "decor.dreamcatcher"));

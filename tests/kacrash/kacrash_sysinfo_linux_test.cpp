@@ -88,6 +88,27 @@ TEST(SystemDescription, DpkgLookupsByIdByScanAndWithoutVersion) {
     EXPECT_EQ(kd::from_dpkg(t.machine(), "/usr/bin/none", ""), "");
 }
 
+TEST(SystemDescription, PackageListMatchesWholeLinesOnly) {
+    Tree t;
+    struct Case {
+        const char* list;
+        bool has;
+    } cases[] = {
+        {"/usr/bin/katuftlet\n", true},
+        {"/.\n/usr/bin\n/usr/bin/katuftlet", true},  // the last line without its newline
+        {"/usr/bin/katuftlet-helper\n", false},
+        {"/opt/usr/bin/katuftlet\n", false},
+        {"/usr/bin/katuftle\n/usr/bin/katuftlet2\n", false},
+        {"/usr/bin/katuftlet-old\n/usr/bin/katuftlet\n", true},  // a partial match before the whole one
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        t.file("/var/lib/dpkg/info/x.list", c.list);
+        EXPECT_EQ(kd::list_has(t.root + "/var/lib/dpkg/info/x.list", "/usr/bin/katuftlet"), c.has) << c.list;
+    }
+    EXPECT_FALSE(kd::list_has(t.root + "/var/lib/dpkg/info/none.list", "/usr/bin/katuftlet"));
+}
+
 TEST(SystemDescription, FedoraLikeSystemAsksRpmWithoutAShell) {
     Tree t;
     t.commonProc();
@@ -312,4 +333,15 @@ TEST(SystemDescription, RecordSystemLogsTheLiveMachine) {
     EXPECT_EQ(LogCapture::count("INFO System: OS: "), 1);
     EXPECT_EQ(LogCapture::count("INFO System: Package: "), 1);
     EXPECT_EQ(LogCapture::count("INFO System: glibc: "), 1);
+}
+
+TEST(SystemDescription, RecordSystemInTheBackgroundLogsOncePerCall) {
+    kd::set_app(testApp());
+    LogCapture::clear();
+    kacrash::record_system_in_background();
+    kacrash::record_system_in_background();  // waits for the first
+    kacrash::finish_system();
+    kacrash::finish_system();  // nothing left to wait for
+    EXPECT_EQ(LogCapture::count("INFO System: OS: "), 2);
+    EXPECT_EQ(LogCapture::count("INFO System: Package: "), 2);
 }
