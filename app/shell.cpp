@@ -661,7 +661,8 @@ void dropScreens(App& app) {
 }
 
 // The next word on the same window: a new App, records, loop clocks,
-// canvas and findings; the cursors and text input stay as the window has them.
+// canvas and findings; the GL probe, the cursors and text input stay as the
+// run has them.
 void startFitWord(App& app, Loop& lp, gfx::Canvas& canvas, Aids& aids, const FitWalk& walk,
                   const sw::Switches& sws) {
     store::game() = walk.game;
@@ -671,6 +672,7 @@ void startFitWord(App& app, Loop& lp, gfx::Canvas& canvas, Aids& aids, const Fit
     sw::applyPresets(app, sws);
     putFirstScreens(app, walk.words[walk.at]);
     Loop next;
+    next.gl = lp.gl;
     next.hand = lp.hand;
     next.arrow = lp.arrow;
     next.handShown = lp.handShown;
