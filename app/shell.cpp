@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <system_error>
 #include <thread>
 
 #include "app/app.h"
@@ -116,9 +117,33 @@ void loadStoreAndLanguage(const sw::Switches& sws) {
     i18n::setLanguage(lang);
 }
 
-void loadFonts() {
-    const std::string folder = paths::asset("assets/fonts");
-    if (!gfx::initFonts(folder)) logline("WARN", "fonts: none found under " + folder);
+// Reading the fonts takes as long as opening the window, so the two happen
+// side by side: the fonts load on a worker until the first screen is made,
+// and nothing draws or measures text before then.
+struct FontLoad {
+    std::string folder;
+    std::thread worker;
+    bool loaded = false;
+    FontLoad() = default;
+    FontLoad(const FontLoad&) = delete;
+    FontLoad& operator=(const FontLoad&) = delete;
+    ~FontLoad() {
+        if (worker.joinable()) worker.join();
+    }
+};
+
+void startFonts(FontLoad& f) {
+    f.folder = paths::asset("assets/fonts");
+    try {
+        f.worker = std::thread([&f] { f.loaded = gfx::initFonts(f.folder); });
+    } catch (const std::system_error&) {
+        f.loaded = gfx::initFonts(f.folder);  // no thread to be had: load them now
+    }
+}
+
+void finishFonts(FontLoad& f) {
+    if (f.worker.joinable()) f.worker.join();
+    if (!f.loaded) logline("WARN", "fonts: none found under " + f.folder);
     for (const auto& line : gfx::fontReport()) logline("INFO", line);
     gfx::setTextLanguage(i18n::effectiveLanguage());
     logline("INFO", "language: " + i18n::effectiveLanguage());
@@ -133,7 +158,8 @@ Rect usableBounds() {
     return Rect{r.x, r.y, r.w, r.h};
 }
 
-bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws) {
+// The icon is drawn on the game's canvas before its first frame.
+bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws, gfx::Canvas& canvas) {
     sw::Size size = sws.isSet("SIZE") ? sw::parseSize(sws.value("SIZE")) : sw::Size{};
     v.sizeSwitch = size.w > 0;
     int il = -1, ir = -1;
@@ -148,7 +174,7 @@ bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws) {
     v.window = SDL_CreateWindow("Tuftlet", x, y, v.ask.w, v.ask.h,
                                 SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!v.window) return false;
-    if (!setWindowIcon(v.window)) logline("WARN", std::string("window icon: ") + SDL_GetError());
+    if (!setWindowIcon(v.window, canvas)) logline("WARN", std::string("window icon: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(v.window, 320, 180);
     if (s.maximized && !v.sizeSwitch) SDL_MaximizeWindow(v.window);
     if (s.fullscreen) SDL_SetWindowFullscreen(v.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -756,7 +782,8 @@ int runGame(int argc, char** argv) {
     openLog();
     installSignals();
     loadStoreAndLanguage(sws);
-    loadFonts();
+    FontLoad fonts;
+    startFonts(fonts);
     App app;
     sw::applyClock(app, sws);
     FitWalk walk = startFitWalk(sws);
@@ -779,25 +806,28 @@ int runGame(int argc, char** argv) {
     sound::setMusic(s.music);
     sound::init(sws.isSet("MUTE"));
     Video v;
-    if (!createWindow(v, s, sws)) {
+    gfx::Canvas* canvas = new gfx::Canvas();
+    if (!createWindow(v, s, sws, *canvas)) {
         logline("WARN", std::string("SDL_CreateWindow: ") + SDL_GetError());
+        delete canvas;
         SDL_Quit();
         return 1;
     }
     const std::string glName = glForRenderer(gl);
     if (!createRenderer(v, glName)) {
+        delete canvas;
         destroyVideo(v);
         SDL_Quit();
         return 1;
     }
     reportGraphics(v);
+    finishFonts(fonts);
     Loop lp;
     lp.gl = &gl;
     lp.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     lp.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     putFirstScreens(app, firstScreenWord(walk, sws));
     Aids aids = readAids(sws);
-    gfx::Canvas* canvas = new gfx::Canvas();
     if (aids.fitCheck) gfx::fitEnable();
     startClocks(lp);
     // A catch-up over years gives way to a quit request between its slices.

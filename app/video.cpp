@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -181,10 +182,23 @@ bool videoDriverUsable(std::string_view driver, const char* asked) {
     return false;
 }
 
-bool makeStreamingTexture(Video& v) {
-    v.texture = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                  gfx::kStoreW, gfx::kStoreH);
-    return v.texture != nullptr;
+bool makeStreamingTexture(Video& v, int w, int h) {
+    w = std::clamp(w, 1, gfx::kStoreW);
+    h = std::clamp(h, 1, gfx::kStoreH);
+    SDL_Texture* t = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!t) return false;
+    if (v.texture) SDL_DestroyTexture(v.texture);
+    v.texture = t;
+    v.textureW = w;
+    v.textureH = h;
+    return true;
+}
+
+bool makeStreamingTexture(Video& v) { return makeStreamingTexture(v, kFirstTextureW, kFirstTextureH); }
+
+bool fitStreamingTexture(Video& v, int w, int h) {
+    if (v.texture && w <= v.textureW && h <= v.textureH) return true;
+    return makeStreamingTexture(v, std::max(w, v.textureW), std::max(h, v.textureH));
 }
 
 bool resetTextures(Video& v) {
@@ -193,7 +207,7 @@ bool resetTextures(Video& v) {
     if (v.upscale) SDL_DestroyTexture(v.upscale);
     v.upscale = nullptr;
     v.upscaleFactor = 0;
-    if (makeStreamingTexture(v)) return true;
+    if (makeStreamingTexture(v, std::max(v.textureW, kFirstTextureW), std::max(v.textureH, kFirstTextureH))) return true;
     // Without it nothing could be shown again: a black window is no way on.
     logline("WARN", std::string("SDL_CreateTexture after a device reset: ") + SDL_GetError());
     return false;
@@ -250,8 +264,12 @@ void drawBars(Video& v, const PresentPlan& p, int chRows) {
 }  // namespace
 
 void present(Video& v, const gfx::Canvas& c, const Layout& l) {
-    if (!v.texture) return;
     PresentPlan p = presentPlan(l);
+    if (!fitStreamingTexture(v, p.src.w, p.src.h)) {
+        if (v.texture && !v.textureShort) logline("WARN", std::string("SDL_CreateTexture for a wider view: ") + SDL_GetError());
+        v.textureShort = v.texture != nullptr;
+        return;
+    }
     // Only the part in use changes; one upload of that rectangle.
     SDL_Rect up{0, 0, p.src.w, p.src.h};
     SDL_UpdateTexture(v.texture, &up, c.px.data(), gfx::kStoreW * 4);
@@ -266,7 +284,8 @@ void present(Video& v, const gfx::Canvas& c, const Layout& l) {
         SDL_RenderClear(v.renderer);
         SDL_RenderCopy(v.renderer, v.upscale, &big, &dst);
     } else {
-        SDL_RenderClear(v.renderer);
+        // The picture and its bars cover the whole window: no clear before
+        // them, which on the CPU was a second pass over every pixel.
         SDL_RenderCopy(v.renderer, v.texture, &src, &dst);
     }
     drawBars(v, p, 2 * l.ch);
@@ -345,9 +364,9 @@ void nameWindowClass() {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", KT_APP_ID, 0);
 }
 
-bool setWindowIcon(SDL_Window* window) {
+bool setWindowIcon(SDL_Window* window, gfx::Canvas& scratch) {
     constexpr int kSize = 64;
-    std::vector<uint32_t> px = gfx::appIcon(kSize);
+    std::vector<uint32_t> px = gfx::appIcon(kSize, scratch);
     SDL_Surface* icon =
         SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSize, kSize, 32, 4 * kSize, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return false;

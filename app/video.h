@@ -16,7 +16,9 @@ namespace app {
 struct Video {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // the canvas in use, grown with the view
+    int textureW = 0, textureH = 0;
+    bool textureShort = false;  // it could not grow: said once
     SDL_Texture* upscale = nullptr;
     int upscaleFactor = 0;
     bool targets = false;     // renderer supports render targets
@@ -44,8 +46,9 @@ bool videoDriverUsable(std::string_view driver, const char* asked);
 // the menu entry does, unless the user's environment names it otherwise;
 // before the video starts.
 void nameWindowClass();
-// Gives the window the game's icon; false (nothing changes) when SDL cannot.
-bool setWindowIcon(SDL_Window* window);
+// Gives the window the game's icon, drawn on the scratch canvas; false
+// (nothing changes) when SDL cannot.
+bool setWindowIcon(SDL_Window* window, gfx::Canvas& scratch);
 // Learning the GL renderer's name in a short-lived child process, so that a
 // rasterizer that runs on the CPU never loads into the game itself: its
 // driver stays resident (tens of MB and idle threads) once loaded. Start it
@@ -81,7 +84,14 @@ bool writeKnownGl(const std::string& path, std::string_view driver, std::string_
 // Canvas layout of this frame from the renderer's output and window sizes.
 Layout layoutFrame(Video& v, bool ownsHeight);
 void present(Video& v, const gfx::Canvas& c, const Layout& l);
+// The streaming texture holds the part of the canvas in use, not the whole
+// store: a software renderer clears all of a texture when it makes it, and
+// fresh pages cost start-up time. It starts at the smallest view's size and
+// grows with the view; false (the old one kept) when it cannot be had.
+constexpr int kFirstTextureW = 2 * 320, kFirstTextureH = 2 * 180;
 bool makeStreamingTexture(Video& v);
+bool makeStreamingTexture(Video& v, int w, int h);
+bool fitStreamingTexture(Video& v, int w, int h);
 // After a device reset; false (with a WARN) when the canvas texture cannot
 // be made again, and the program then ends as it does at start.
 bool resetTextures(Video& v);

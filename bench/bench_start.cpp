@@ -1,8 +1,11 @@
 // Start-up of the whole game on the X display at hand (run it under
 // xvfb-run for the software path): the time from starting the program until
 // its first frame is drawn and it has quit, and the resident memory of the
-// running game 2.5 s after its start. Each iteration runs the game afresh
-// with an empty data folder in a 1280x720 window in the room.
+// running game 2.5 s after its start. Each run starts the game in a 1280x720
+// window in the room. startToFirstFrame is a start like every one after the
+// first: the data folder an earlier start left (its save, and what it
+// learnt of the machine). startToFirstFrame/first starts with an empty data
+// folder each time, as the very first start does.
 // KT_GAME_BEFORE may name another build of the game to measure beside it.
 #include <benchmark/benchmark.h>
 
@@ -25,20 +28,24 @@ std::string buildDir() { return fs::read_symlink("/proc/self/exe").parent_path()
 
 struct Run {
     pid_t pid = -1;
-    fs::path home;
 };
 
-// Starts the game; it quits after its first frame at `quitAt` seconds.
-Run spawn(const std::string& game, const char* quitAt) {
+fs::path freshHome() {
+    static int n = 0;
+    fs::path home = fs::temp_directory_path() / ("kt_start_" + std::to_string(getpid()) + "_" + std::to_string(++n));
+    fs::remove_all(home);
+    fs::create_directories(home / "data");
+    return home;
+}
+
+// Starts the game in `home`; it quits after its first frame at `quitAt` seconds.
+Run spawn(const std::string& game, const fs::path& home, const char* quitAt) {
     Run r;
-    r.home = fs::temp_directory_path() / ("kt_start_" + std::to_string(getpid()));
-    fs::remove_all(r.home);
-    fs::create_directories(r.home / "data");
     r.pid = fork();
     if (r.pid == 0) {
-        const std::string shot = (r.home / "shot.bmp").string();
-        setenv("HOME", r.home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (r.home / "data").c_str(), 1);
+        const std::string shot = (home / "shot.bmp").string();
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("KATUFTLET_MUTE", "1", 1);
         setenv("KATUFTLET_ASSET_DIR", buildDir().c_str(), 1);
@@ -58,7 +65,6 @@ Run spawn(const std::string& game, const char* quitAt) {
 bool finish(Run& r) {
     int status = 0;
     const bool reaped = r.pid > 0 && waitpid(r.pid, &status, 0) == r.pid;
-    fs::remove_all(r.home);
     return reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -75,16 +81,35 @@ bool haveDisplay(benchmark::State& state) {
     return false;
 }
 
+// One start, timed; false when the game did not run.
+bool timedStart(benchmark::State& state, const std::string& game, const fs::path& home) {
+    const auto t0 = std::chrono::steady_clock::now();
+    Run r = spawn(game, home, "0");
+    if (!finish(r)) {
+        state.SkipWithError(("the game did not run: " + game).c_str());
+        return false;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    return true;
+}
+
 void startToFirstFrame(benchmark::State& state, std::string game) {
     if (!haveDisplay(state)) return;
+    const fs::path home = freshHome();
+    Run first = spawn(game, home, "0");  // the start before, not timed
+    if (!finish(first)) state.SkipWithError(("the game did not run: " + game).c_str());
+    for (auto _ : state)
+        if (!timedStart(state, game, home)) break;
+    fs::remove_all(home);
+}
+
+void firstStart(benchmark::State& state, std::string game) {
+    if (!haveDisplay(state)) return;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        Run r = spawn(game, "0");
-        if (!finish(r)) {
-            state.SkipWithError(("the game did not run: " + game).c_str());
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        const fs::path home = freshHome();
+        const bool ran = timedStart(state, game, home);
+        fs::remove_all(home);
+        if (!ran) break;
     }
 }
 
@@ -92,11 +117,14 @@ void residentAfterStart(benchmark::State& state, std::string game) {
     if (!haveDisplay(state)) return;
     double mb = 0;
     for (auto _ : state) {
-        Run r = spawn(game, "3");
+        const fs::path home = freshHome();
+        Run r = spawn(game, home, "3");
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         mb = std::max(mb, residentMb(r.pid));
         state.SetIterationTime(2.5);
-        if (!finish(r)) {
+        const bool ran = finish(r);
+        fs::remove_all(home);
+        if (!ran) {
             state.SkipWithError(("the game did not run: " + game).c_str());
             return;
         }
@@ -113,6 +141,8 @@ void add(const char* name, void (*fn)(benchmark::State&, std::string), const std
     const char* before = std::getenv("KT_GAME_BEFORE");
     add("startToFirstFrame", startToFirstFrame, game, 5);
     if (before) add("startToFirstFrame/before", startToFirstFrame, before, 5);
+    add("startToFirstFrame/first", firstStart, game, 5);
+    if (before) add("startToFirstFrame/first/before", firstStart, before, 5);
     add("residentAfterStart", residentAfterStart, game, 2);
     if (before) add("residentAfterStart/before", residentAfterStart, before, 2);
     return true;

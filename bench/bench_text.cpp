@@ -37,6 +37,12 @@ void BM_TableBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_TableBuild)->Unit(benchmark::kMillisecond);
 
+// Loading the game's fonts, as every start does.
+void BM_FontLoad(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(gfx::initFonts(paths::asset("assets/fonts")));
+}
+BENCHMARK(BM_FontLoad)->Unit(benchmark::kMillisecond);
+
 // What the start pays now: the first lookup builds the start language only.
 void BM_StartLanguageTable(benchmark::State& state) {
     for (auto _ : state) {

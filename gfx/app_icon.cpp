@@ -64,8 +64,7 @@ uint32_t unblend(uint32_t onBlack, uint32_t onWhite) {
 }
 
 // The pet in a square of its own size plus a pixel of air on each side.
-Square petSquare(int size) {
-    Canvas scratch;
+Square petSquare(int size, Canvas& scratch) {
     const std::vector<uint32_t> black = drawnOn(scratch, 0xff000000, size), white = drawnOn(scratch, 0xffffffff, size);
     const int w = kRegionW, h = kRegionH;
     std::vector<uint32_t> region(static_cast<size_t>(w * h));
@@ -154,11 +153,27 @@ std::vector<uint32_t> averagedDown(const Square& s, int size) {
     return out;
 }
 
+// The lent canvas is drawn on as a fresh one would be, and its layout is
+// given back as it was.
+Square drawnWithLayoutKept(Canvas& scratch, int size) {
+    const Canvas::View kept = scratch.view();
+    scratch.setView(Canvas::View{});
+    Square pet = petSquare(size, scratch);
+    scratch.setView(kept);
+    return pet;
+}
+
 }  // namespace
 
 std::vector<uint32_t> appIcon(int size) {
     if (size <= 0) return {};
-    const Square pet = petSquare(size);
+    Canvas scratch;
+    return appIcon(size, scratch);
+}
+
+std::vector<uint32_t> appIcon(int size, Canvas& scratch) {
+    if (size <= 0) return {};
+    const Square pet = drawnWithLayoutKept(scratch, size);
     if (pet.side == 0) return std::vector<uint32_t>(static_cast<size_t>(size * size), 0);
     // Whole pixels when they fill at least 80% of the icon; else a size up, averaged down.
     const int whole = size / pet.side;

@@ -9,5 +9,9 @@ namespace gfx {
 // size x size pixels 0xAARRGGBB with straight (not premultiplied) alpha,
 // rows from the top; the background is transparent.
 std::vector<uint32_t> appIcon(int size);
+// The same drawn on a canvas the caller already has (a fresh one costs
+// start-up time): its pixels are overwritten, its layout is kept.
+struct Canvas;
+std::vector<uint32_t> appIcon(int size, Canvas& scratch);
 
 }  // namespace gfx

@@ -32,7 +32,26 @@ void setWords(uint32_t* p, size_t n, uint32_t c) {
 void blendWords(uint32_t* p, size_t n, uint32_t c) {
     if (n == 0) return;
     uint32_t lastIn = p[0] ^ 1u, lastOut = 0;
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four words at a time while they all equal the last one.
+    for (; i + 4 <= n; i += 4) {
+        __m128i* q = reinterpret_cast<__m128i*>(p + i);
+        const __m128i four = _mm_loadu_si128(q);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, _mm_set1_epi32(static_cast<int>(lastIn)))) == 0xFFFF) {
+            _mm_storeu_si128(q, _mm_set1_epi32(static_cast<int>(lastOut)));
+            continue;
+        }
+        for (size_t j = i; j < i + 4; ++j) {
+            if (p[j] != lastIn) {
+                lastIn = p[j];
+                lastOut = blend(lastIn, c);
+            }
+            p[j] = lastOut;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         if (p[i] != lastIn) {
             lastIn = p[i];
             lastOut = blend(lastIn, c);
@@ -538,6 +557,95 @@ void Canvas::shadeTint(int x, int y, int fw, int fh, double f, uint32_t colour, 
     mapChannels(px.data(), X0, Y0, X1, Y1, sr, sg, sb);
 }
 
+namespace {
+
+// A run of one glow that falls outside the rectangle of the light pass: added
+// straight to the picture.
+struct OutsideRun {
+    int Y, L, R;
+    uint64_t a;
+};
+
+// The summed glows over one rectangle of the light pass, with the runs
+// outside it. Lamps stay put from frame to frame, so the sums are worked out
+// again only when the glows or the rectangle change.
+struct GlowSums {
+    std::vector<Glow> glows;
+    int key[8] = {};  // view offsets and size, then the rectangle
+    std::vector<uint32_t> sum;
+    std::vector<OutsideRun> outside;
+    bool built = false;
+
+    bool same(const Glow* g, size_t n, const int* k) const {
+        if (!built || n != glows.size() || !std::equal(k, k + 8, key)) return false;
+        for (size_t i = 0; i < n; ++i) {
+            const Glow& a = glows[i];
+            if (a.cx != g[i].cx || a.cy != g[i].cy || a.rx != g[i].rx || a.ry != g[i].ry ||
+                a.colour != g[i].colour || !(a.strength == g[i].strength))
+                return false;
+        }
+        return true;
+    }
+
+    // Glows only add, each byte saturating at 255, so adding their sum held
+    // at 255 gives the same bytes as adding them one by one.
+    void build(const Glow* g, size_t n, const int* k) {
+        glows.assign(g, g + n);
+        std::copy(k, k + 8, key);
+        const int bx = k[0], oy = k[1], T = k[2], H = k[3], X0 = k[4], Y0 = k[5], X1 = k[6], Y1 = k[7];
+        const int W = X1 - X0;
+        sum.assign(static_cast<size_t>(W) * (Y1 - Y0), 0);
+        outside.clear();
+        for (size_t i = 0; i < n; ++i)
+            glowSpans(g[i], bx, oy, T, H, [&](int Y, int A, int B, uint64_t a) {
+                auto direct = [&](int L, int R) {
+                    if (L <= R) outside.push_back({Y, L, R, a});
+                };
+                if (Y < Y0 || Y >= Y1) {
+                    direct(A, B);
+                    return;
+                }
+                direct(A, std::min(B, X0 - 1));
+                direct(std::max(A, X1), B);
+                const int L = std::max(A, X0), R = std::min(B, X1 - 1);
+                if (L <= R)
+                    addWords(sum.data() + static_cast<size_t>(Y - Y0) * W + (L - X0), static_cast<size_t>(R - L + 1),
+                             static_cast<uint32_t>(a));
+            });
+        built = true;
+    }
+};
+
+// The light pass's input and result of the last frame, for the first device
+// row of each logical row. Most of a room is the same from frame to frame: a
+// chunk that comes in as it did last time, with the same tables and sums,
+// gets the same result back without being mapped again.
+struct LightMemo {
+    static constexpr size_t kChunk = 64;  // device pixels
+    int rect[4] = {};
+    double f = 0, g = 0;
+    uint32_t colour = 0;
+    std::vector<uint32_t> in, out;
+    bool filled = false;
+
+    // Forgets the last frame unless it was lit the same way over the same rectangle.
+    void keep(bool sameSums, const int* r, double sf, uint32_t sc, double sg) {
+        const size_t words = static_cast<size_t>(2 * (r[2] - r[0])) * (r[3] - r[1]);
+        if (!(sameSums && std::equal(r, r + 4, rect) && sf == f && sc == colour && sg == g && in.size() == words))
+            filled = false;
+        std::copy(r, r + 4, rect);
+        f = sf;
+        colour = sc;
+        g = sg;
+        if (in.size() != words) {
+            in.resize(words);
+            out.resize(words);
+        }
+    }
+};
+
+}  // namespace
+
 void Canvas::shadeTintGlows(int x, int y, int fw, int fh, double f, uint32_t colour, double g, const Glow* glows,
                             size_t n) {
     int X0, Y0, X1, Y1;
@@ -547,50 +655,63 @@ void Canvas::shadeTintGlows(int x, int y, int fw, int fh, double f, uint32_t col
                                              glows[i].strength);
         return;
     }
-    // Glows only add, each byte saturating at 255, so adding their sum held
-    // at 255 gives the same bytes as adding them one by one. The sum is kept
-    // per logical pixel of the rectangle; what falls outside it is added
-    // directly, as nothing else touches those pixels here.
-    const int W = X1 - X0;
-    thread_local std::vector<uint32_t> sum;
-    sum.assign(static_cast<size_t>(W) * (Y1 - Y0), 0);
-    for (size_t i = 0; i < n; ++i)
-        glowSpans(glows[i], ox + sideL, oy, usedW(), h, [&](int Y, int A, int B, uint64_t a) {
-            auto direct = [&](int L, int R) { addColumns(px.data(), Y, L, R, a); };
-            if (Y < Y0 || Y >= Y1) {
-                direct(A, B);
-                return;
-            }
-            direct(A, std::min(B, X0 - 1));
-            direct(std::max(A, X1), B);
-            const int L = std::max(A, X0), R = std::min(B, X1 - 1);
-            if (L <= R)
-                addWords(sum.data() + static_cast<size_t>(Y - Y0) * W + (L - X0), static_cast<size_t>(R - L + 1),
-                         static_cast<uint32_t>(a));
-        });
+    // The sums are kept per logical pixel of the rectangle; what falls outside
+    // it is added directly, as nothing else touches those pixels here.
+    const int key[8] = {ox + sideL, oy, usedW(), h, X0, Y0, X1, Y1};
+    thread_local GlowSums sums;
+    const bool sameSums = sums.same(glows, n, key);
+    if (!sameSums) sums.build(glows, n, key);
+    for (const OutsideRun& r : sums.outside) addColumns(px.data(), r.Y, r.L, r.R, r.a);
+    thread_local LightMemo memo;
+    memo.keep(sameSums, key + 4, f, colour, g);
     // The one pass: each row mapped through the chained tables, then its sums added.
     uint8_t sr[256], sg[256], sb[256];
     shadeTintTables(f, colour, g, sr, sg, sb);
+    const int W = X1 - X0;
     const size_t words = static_cast<size_t>(2 * W);
     uint32_t* first = px.data() + static_cast<size_t>(2 * Y0) * kStoreW + 2 * X0;
     ChannelMap m{sr, sg, sb, first[0] ^ 1u, 0};
+    const size_t bytes = LightMemo::kChunk * sizeof(uint32_t);
     for (int Y = Y0; Y < Y1; ++Y) {
         uint32_t* row0 = px.data() + static_cast<size_t>(2 * Y) * kStoreW + 2 * X0;
         uint32_t* row1 = row0 + kStoreW;
-        const uint32_t* s = sum.data() + static_cast<size_t>(Y - Y0) * W;
-        const bool same = std::memcmp(row0, row1, words * sizeof(uint32_t)) == 0;
-        m.row(row0, words);
-        addSums(row0, s, static_cast<size_t>(W));
-        if (same) {
-            std::memcpy(row1, row0, words * sizeof(uint32_t));
-        } else {
-            m.row(row1, words);
-            addSums(row1, s, static_cast<size_t>(W));
+        const uint32_t* s = sums.sum.data() + static_cast<size_t>(Y - Y0) * W;
+        uint32_t* in = memo.in.data() + static_cast<size_t>(Y - Y0) * words;
+        uint32_t* out = memo.out.data() + static_cast<size_t>(Y - Y0) * words;
+        // Chunk by chunk; the lower device row is usually the same as the upper.
+        for (size_t i = 0; i < words; i += LightMemo::kChunk) {
+            const size_t k = std::min(LightMemo::kChunk, words - i);
+            const size_t kb = k == LightMemo::kChunk ? bytes : k * sizeof(uint32_t);
+            uint32_t* p0 = row0 + i;
+            uint32_t* p1 = row1 + i;
+            const bool known = memo.filled && std::memcmp(p0, in + i, kb) == 0;
+            const bool same = std::memcmp(p0, p1, kb) == 0;
+            if (!known) {
+                std::memcpy(in + i, p0, kb);
+                m.row(p0, k);
+                addSums(p0, s + i / 2, k / 2);
+                std::memcpy(out + i, p0, kb);
+            } else {
+                std::memcpy(p0, out + i, kb);
+            }
+            if (same) {
+                std::memcpy(p1, out + i, kb);
+            } else {
+                m.row(p1, k);
+                addSums(p1, s + i / 2, k / 2);
+            }
         }
     }
+    memo.filled = true;
 }
 
 namespace {
+
+// Copies n words unless they are there already: the margins are saved and
+// put back every frame, and reading both is cheaper than writing.
+void copyChanged(uint32_t* to, const uint32_t* from, size_t n) {
+    if (std::memcmp(to, from, n * sizeof(uint32_t)) != 0) std::memcpy(to, from, n * sizeof(uint32_t));
+}
 
 // The most frequent of 12 words; among equals the first from the left wins.
 uint32_t mostFrequent(const uint32_t* p) {
@@ -619,8 +740,8 @@ void Canvas::extendSides(bool useSaved) {
         for (int r = 0; r < 2 * h; ++r) {
             uint32_t* row = px.data() + static_cast<size_t>(r) * kStoreW;
             const uint32_t* s = savedEdges.data() + static_cast<size_t>(r) * (fL + fR);
-            if (fL > 0) std::memcpy(row, s, sizeof(uint32_t) * fL);
-            if (fR > 0) std::memcpy(row + fL + 640, s + fL, sizeof(uint32_t) * fR);
+            if (fL > 0) copyChanged(row, s, fL);
+            if (fR > 0) copyChanged(row + fL + 640, s + fL, fR);
         }
         return;
     }
@@ -646,8 +767,8 @@ void Canvas::saveEdges() {
     for (int r = 0; r < 2 * h; ++r) {
         const uint32_t* row = px.data() + static_cast<size_t>(r) * kStoreW;
         uint32_t* s = savedEdges.data() + static_cast<size_t>(r) * stride;
-        if (savedL > 0) std::memcpy(s, row, sizeof(uint32_t) * savedL);
-        if (savedR > 0) std::memcpy(s + savedL, row + 2 * T - savedR, sizeof(uint32_t) * savedR);
+        if (savedL > 0) copyChanged(s, row, savedL);
+        if (savedR > 0) copyChanged(s + savedL, row + 2 * T - savedR, savedR);
     }
 }
 

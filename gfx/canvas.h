@@ -47,6 +47,21 @@ struct Canvas {
 
     Canvas();
 
+    // Where the view lies in the store: a canvas lent for other drawing is
+    // given back with it.
+    struct View {
+        int w = 320, ox = 0, h = 180, oy = 0, sideL = 0, sideR = 0;
+    };
+    View view() const { return {w, ox, h, oy, sideL, sideR}; }
+    void setView(const View& v) {
+        w = v.w;
+        ox = v.ox;
+        h = v.h;
+        oy = v.oy;
+        sideL = v.sideL;
+        sideR = v.sideR;
+    }
+
     // In-use width in logical columns.
     int usedW() const { return sideL + w + sideR; }
 

@@ -107,7 +107,43 @@ TEST(WindowIcon, TheWindowTakesTheGamesIcon) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* w = SDL_CreateWindow("icon", 0, 0, 320, 180, SDL_WINDOW_HIDDEN);
     ASSERT_NE(w, nullptr) << SDL_GetError();
-    EXPECT_TRUE(app::setWindowIcon(w));
+    gfx::Canvas scratch;
+    EXPECT_TRUE(app::setWindowIcon(w, scratch));
     SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The canvas texture starts at the smallest view and grows with the view,
+// never past the canvas's store and never smaller again.
+TEST(Renderer, TheCanvasTextureGrowsWithTheView) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    app::Video v;
+    v.renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(v.renderer, nullptr);
+    ASSERT_TRUE(app::makeStreamingTexture(v));
+    EXPECT_EQ(v.textureW, 640);
+    EXPECT_EQ(v.textureH, 360);
+    const struct {
+        int w, h;
+        int expectW, expectH;
+    } steps[] = {
+        {640, 360, 640, 360},  // fits: kept
+        {854, 360, 854, 360},  // a wider view
+        {640, 480, 854, 480},  // a taller one: the width stays
+        {5000, 5000, gfx::kStoreW, gfx::kStoreH},
+        {640, 360, gfx::kStoreW, gfx::kStoreH},
+    };
+    for (const auto& st : steps) {
+        ASSERT_TRUE(app::fitStreamingTexture(v, st.w, st.h)) << st.w << "x" << st.h;
+        EXPECT_EQ(v.textureW, st.expectW) << st.w << "x" << st.h;
+        EXPECT_EQ(v.textureH, st.expectH) << st.w << "x" << st.h;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(v.texture, nullptr, nullptr, &tw, &th);
+        EXPECT_EQ(tw, st.expectW);
+        EXPECT_EQ(th, st.expectH);
+    }
+    SDL_DestroyTexture(v.texture);
+    SDL_DestroyRenderer(v.renderer);
+    SDL_FreeSurface(surface);
 }

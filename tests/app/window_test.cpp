@@ -68,6 +68,32 @@ TEST(WindowLayout, PresentPlans) {
     EXPECT_EQ(p.barB.h, 263);
 }
 
+// The picture and its bars tile the whole output, so a frame needs no clear
+// of the window before them.
+TEST(WindowLayout, ThePictureAndItsBarsCoverTheWholeOutput) {
+    auto inside = [](const Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; };
+    auto covered = [&](const PresentPlan& p, int x, int y) {
+        return inside(p.target, x, y) || inside(p.barL, x, y) || inside(p.barR, x, y) || inside(p.barT, x, y) ||
+               inside(p.barB, x, y);
+    };
+    int checked = 0;
+    for (int outW = 320; outW <= 2700; outW += 53)
+        for (int outH = 180; outH <= 1600; outH += 47)
+            for (bool ownsHeight : {false, true})
+                for (int inset : {-1, 0, 37}) {
+                    const PresentPlan p = presentPlan(frameLayout(outW, outH, outW, ownsHeight, inset, inset));
+                    // Every column at three rows, every row at three columns: the seams run straight.
+                    for (int x = 0; x < outW; ++x)
+                        for (int y : {0, outH / 2, outH - 1})
+                            ASSERT_TRUE(covered(p, x, y)) << outW << "x" << outH << " at " << x << "," << y;
+                    for (int y = 0; y < outH; ++y)
+                        for (int x : {0, outW / 2, outW - 1})
+                            ASSERT_TRUE(covered(p, x, y)) << outW << "x" << outH << " at " << x << "," << y;
+                    ++checked;
+                }
+    EXPECT_GT(checked, 1000);
+}
+
 // A window moved or sized to the int limits: every rectangle stays inside
 // the output and nothing wraps round to a negative size.
 TEST(WindowLayout, PresentPlansAtTheIntLimits) {

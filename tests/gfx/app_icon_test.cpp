@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gfx/app_icon.h"
+#include "gfx/canvas.h"
 #include "support/bmp.h"
 
 namespace {
@@ -52,4 +53,24 @@ TEST(AppIcon, ThePetInEverySizeOfTheTheme) {
 TEST(AppIcon, NoSizeNoPicture) {
     EXPECT_TRUE(gfx::appIcon(0).empty());
     EXPECT_TRUE(gfx::appIcon(-3).empty());
+}
+
+// Drawn on a canvas the game already uses, the icon is the same, and the
+// canvas keeps where its view lay.
+TEST(AppIcon, OnALentCanvasTheSameIconAndTheViewKept) {
+    gfx::Canvas lent;
+    lent.w = 400;
+    lent.h = 200;
+    lent.ox = 40;
+    lent.oy = 10;
+    lent.sideL = 3;
+    lent.sideR = 5;
+    lent.clear(0xff336699);
+    EXPECT_EQ(gfx::appIcon(48, lent), gfx::appIcon(48));
+    EXPECT_EQ(lent.w, 400);
+    EXPECT_EQ(lent.h, 200);
+    EXPECT_EQ(lent.ox, 40);
+    EXPECT_EQ(lent.oy, 10);
+    EXPECT_EQ(lent.sideL, 3);
+    EXPECT_EQ(lent.sideR, 5);
 }

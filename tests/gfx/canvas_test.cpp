@@ -344,6 +344,48 @@ TEST(CanvasFilters, ShadeTintGlowsIsShadeTintThenEachGlow) {
     }
 }
 
+TEST(CanvasFilters, ShadeTintGlowsFrameAfterFrame) {
+    // The light pass of a room runs every frame over mostly the same picture:
+    // whatever it keeps from the last frame, each frame must come out as
+    // shadeTint then each glow would make it.
+    const gfx::Glow lamps[] = {{160, 48, 162, 120, 0xffffc46c, 0.17}, {160, 44, 55, 42, 0xffffd890, 0.12},
+                               {60, 40, 104, 76, 0xffffc46c, 0.9},    {-20, 100, 44, 34, 0xff30a0ff, 1.2}};
+    const gfx::Glow moved[] = {{160, 48, 162, 120, 0xffffc46c, 0.17}, {160, 44, 55, 42, 0xffffd890, 0.13},
+                               {60, 40, 104, 76, 0xffffc46c, 0.9},    {-20, 100, 44, 34, 0xff30a0ff, 1.2}};
+    struct Frame {
+        const char* what;
+        int x, y, fw, fh;
+        double f, g;
+        const gfx::Glow* glows;
+        size_t n;
+        void (*change)(Canvas&);
+    } frames[] = {
+        {"first", -40, 14, 400, 150, 0.26, 0.14, lamps, 4, [](Canvas&) {}},
+        {"the same again", -40, 14, 400, 150, 0.26, 0.14, lamps, 4, [](Canvas&) {}},
+        {"one pixel moved", -40, 14, 400, 150, 0.26, 0.14, lamps, 4, [](Canvas& c) { c.pset(77, 90, 0xff10e020); }},
+        {"only the lower device row", -40, 14, 400, 150, 0.26, 0.14, lamps, 4,
+         [](Canvas& c) { c.put(2 * 150 + 1, 2 * 60 + 1, 0xffe02010); }},
+        {"darker", -40, 14, 400, 150, 0.3, 0.14, lamps, 4, [](Canvas&) {}},
+        {"another tint", -40, 14, 400, 150, 0.3, 0.2, lamps, 4, [](Canvas&) {}},
+        {"a lamp dimmed", -40, 14, 400, 150, 0.3, 0.2, moved, 4, [](Canvas&) {}},
+        {"a lamp fewer", -40, 14, 400, 150, 0.3, 0.2, moved, 3, [](Canvas&) {}},
+        {"a smaller band", -40, 20, 400, 120, 0.3, 0.2, moved, 3, [](Canvas&) {}},
+        {"a narrower band", 0, 20, 300, 120, 0.3, 0.2, moved, 3, [](Canvas&) {}},
+        {"another picture", 0, 20, 300, 120, 0.3, 0.2, moved, 3, [](Canvas& c) { c.clear(0xff406080); }},
+    };
+    Canvas scene = patchy();
+    for (const Frame& k : frames) {
+        k.change(scene);
+        Canvas one = scene, each = scene;
+        one.shadeTintGlows(k.x, k.y, k.fw, k.fh, k.f, 0xffffd49a, k.g, k.glows, k.n);
+        each.shadeTint(k.x, k.y, k.fw, k.fh, k.f, 0xffffd49a, k.g);
+        for (size_t i = 0; i < k.n; ++i)
+            testsupport::glowPerPixel(each, k.glows[i].cx, k.glows[i].cy, k.glows[i].rx, k.glows[i].ry,
+                                      k.glows[i].colour, k.glows[i].strength);
+        EXPECT_EQ(one.px, each.px) << k.what;
+    }
+}
+
 namespace {
 
 // A 400-wide canvas: 40 logical columns of margin on each side.
