@@ -40,6 +40,16 @@ struct PaceStep {
     double wait = 0;   // seconds to wait before presenting (or, hidden, before the next frame)
 };
 
+// The fit-check mode's clock: it moves one busy period per frame whatever
+// the wall clock does, so frames run back to back and every screen still
+// sees the steps and the frame count of a steady 60 per second.
+struct StepClock {
+    long frames = 0;
+    // Whole seconds come out exact: the frame at one second is frame 60.
+    double now() const { return static_cast<double>(frames) / 60; }
+    void advance() { ++frames; }
+};
+
 // The shortest time between two frames in this state.
 double framePeriod(bool focused, bool hidden, double idle);
 

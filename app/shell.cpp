@@ -338,9 +338,9 @@ bool refuseInvisibleDriver() {
     return false;
 }
 
-void putFirstScreens(App& app, const sw::Switches& sws) {
+void putFirstScreens(App& app, const std::string& word) {
     app.screens.push_back(makeTitle());
-    if (sws.isSet("SCREEN")) sw::pushScreens(app, sws.value("SCREEN"));
+    sw::pushScreens(app, word);
     std::string report;
     if (kacrash::pending(&report)) app.screens.push_back(makeCrashNotice(report));
     // Only a file that really moved aside may be called set aside.
@@ -361,6 +361,7 @@ struct Aids {
     bool crash = false;
     double crashAt = 0;
     bool fitCheck = false;
+    bool fitWalk = false;  // each screen word of a walk ends at the shot time, shot or not
 };
 
 Aids readAids(const sw::Switches& sws) {
@@ -399,9 +400,14 @@ struct Loop {
     double lastInput = 0;     // clock at the last key, pointer or wheel event
     GlLearning* gl = nullptr;  // the probe, while it runs on
     // Fit-check mode.
-    double fitPrev = 0;
+    StepClock steps;
     int fitFrames = 0;
 };
+
+// The loop's clock: the wall clock, or in fit-check mode the step clock.
+double loopNow(const Loop& lp) { return gfx::gFitCheck ? lp.steps.now() : monoSeconds(); }
+
+void startClocks(Loop& lp) { lp.start = lp.prev = lp.lastAutosave = lp.lastInput = loopNow(lp); }
 
 void applyFullscreen(App& app, Video& v) {
     app.toggleFullscreen = false;
@@ -482,14 +488,6 @@ void fitPaging(App& app, int& frames) {
 
 namespace {
 
-// Fit-check mode runs at about 60 frames per second, vsync or not.
-void fitLimit(Loop& lp) {
-    const double period = 1.0 / 60;
-    const double since = monoSeconds() - lp.fitPrev;
-    if (since < period) std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>((period - since) * 1000)));
-    lp.fitPrev = monoSeconds();
-}
-
 void drawTop(App& app, Loop& lp, gfx::Canvas& canvas, double dt) {
     if (updateAndDraw(app, canvas, dt, &lp.fadeStart)) lp.fadeTime = 0.14;
 }
@@ -553,10 +551,11 @@ void serveCrash(const Aids& aids, double t) {
 }
 
 void serveShot(Loop& lp, const gfx::Canvas& canvas, const Aids& aids, double t) {
-    if (aids.shot.empty() || t < aids.at) return;
+    if ((aids.shot.empty() && !aids.fitWalk) || t < aids.at) return;
+    lp.running = false;
+    if (aids.shot.empty()) return;
     if (writeCanvasBmp(canvas, aids.shot)) logline("INFO", "shot saved: " + aids.shot);
     else logline("WARN", "shot failed: " + aids.shot + ": " + SDL_GetError());
-    lp.running = false;
 }
 
 // Waits as the pacing asks: by the clock while shown, and while hidden on
@@ -580,7 +579,7 @@ WindowState windowState(const Video& v) {
 }
 
 // The screen's update, drawing, fade, stack changes and the upload.
-void drawFrame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Layout& l, double dt) {
+void drawFrame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Layout& l, double dt, bool shown) {
     app.hover = 0;
     if (gfx::gFitCheck) fitPaging(app, lp.fitFrames);
     drawTop(app, lp, canvas, dt);
@@ -592,12 +591,11 @@ void drawFrame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Layout& 
         lp.handShown = wantHand;
     }
     if (i18n::effectiveLanguage() != gfx::textLanguage()) gfx::setTextLanguage(i18n::effectiveLanguage());
-    present(v, canvas, l);
+    if (shown) present(v, canvas, l);
 }
 
 void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) {
-    if (gfx::gFitCheck) fitLimit(lp);
-    const double now = monoSeconds();
+    const double now = loopNow(lp);
     app.t = now - lp.start;
     const double dt = std::min(now - lp.prev, 0.1);
     if (!v.offsetMeasured && app.t > 0.35) measureFrameOffset(v);
@@ -617,16 +615,20 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
     setTextInput(app, lp);
     const WindowState ws = windowState(v);
     // Hidden, nothing is drawn, uploaded or presented: life and autosave only.
-    if (!ws.hidden) drawFrame(app, lp, v, canvas, l, dt);
+    // A fit-check walk is for the checker alone: its frames are drawn, not shown.
+    const bool shown = !aids.fitWalk;
+    if (!ws.hidden) drawFrame(app, lp, v, canvas, l, dt, shown);
     if (app.screens.empty() || app.quit) lp.running = false;
     if (!ws.hidden) serveOutShot(lp, v, aids, app.t);
     waitAndPresent(
         {0, 0, ws.focused, ws.hidden, now - lp.lastInput}, lp.presented, monoSeconds,
         [&](const PaceStep& step) {
-            // Fit-check mode keeps its own steady rate.
+            // Fit-check mode runs on its step clock, without waiting.
             if (!gfx::gFitCheck) waitFor(step.wait, ws.hidden);
         },
-        [&] { SDL_RenderPresent(v.renderer); });
+        [&] {
+            if (shown) SDL_RenderPresent(v.renderer);
+        });
     serveMove(lp, v, aids, now, app.t);
     serveSfxDemo(lp, aids, app.t);
     serveCrash(aids, app.t);
@@ -640,6 +642,89 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
         lp.lastAutosave = now;
     }
     lp.prev = now;
+    if (gfx::gFitCheck) lp.steps.advance();
+}
+
+// A fit-check walk over several screen words: each word starts as a fresh
+// run would, from the records and the language as they were loaded, with
+// the presets laid anew, and ends at the shot time.
+struct FitWalk {
+    std::vector<std::string> words;  // none: no walk
+    size_t at = 0;                   // the word on screen
+    std::string shot;                // each word's shot is named after this one
+    core::Game game;
+    core::Settings settings;
+    std::string lang;
+};
+
+// Taken before the presets touch the records.
+FitWalk startFitWalk(const sw::Switches& sws) {
+    FitWalk w;
+    if (!sws.isSet("FITCHECK")) return w;
+    w.words = sw::screenWords(sws.value("FITSCREENS"));
+    w.shot = sws.value("SHOT");
+    w.game = store::game();
+    w.settings = store::settings();
+    w.lang = i18n::effectiveLanguage();
+    return w;
+}
+
+std::string firstScreenWord(const FitWalk& walk, const sw::Switches& sws) {
+    return walk.words.empty() ? sws.value("SCREEN") : walk.words.front();
+}
+
+void aimFitShot(Aids& aids, const FitWalk& walk) {
+    aids.fitWalk = !walk.words.empty();
+    if (aids.fitWalk && !walk.shot.empty()) aids.shot = sw::wordShot(walk.shot, walk.words[walk.at]);
+}
+
+// In the order an App ends them, before the next word's records come.
+void dropScreens(App& app) {
+    for (auto& s : app.pending) s.reset();
+    app.pending.clear();
+    for (auto& s : app.screens) s.reset();
+    app.screens.clear();
+}
+
+// The next word on the same window: a new App, records, loop clocks,
+// canvas and findings; the GL probe, the cursors and text input stay as the
+// run has them.
+void startFitWord(App& app, Loop& lp, gfx::Canvas& canvas, Aids& aids, const FitWalk& walk,
+                  const sw::Switches& sws) {
+    store::game() = walk.game;
+    store::settings() = walk.settings;
+    i18n::setLanguage(walk.lang);
+    sw::applyClock(app, sws);
+    sw::applyPresets(app, sws);
+    putFirstScreens(app, walk.words[walk.at]);
+    Loop next;
+    next.gl = lp.gl;
+    next.hand = lp.hand;
+    next.arrow = lp.arrow;
+    next.handShown = lp.handShown;
+    next.textOn = lp.textOn;
+    lp = std::move(next);
+    startClocks(lp);
+    static const gfx::Canvas blank;
+    canvas = blank;  // into the same store: no new memory for every word
+    gfx::fitDisable();
+    gfx::fitEnable();
+    aimFitShot(aids, walk);
+}
+
+// The frames of the run, word after word when it walks screen words.
+void runFrames(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, Aids& aids, FitWalk& walk,
+               const sw::Switches& sws) {
+    aimFitShot(aids, walk);
+    while (lp.running) frame(app, lp, v, canvas, aids);
+    std::unique_ptr<App> own;
+    while (!lp.failed && !g_terminate && walk.at + 1 < walk.words.size()) {
+        dropScreens(own ? *own : app);
+        own = std::make_unique<App>();
+        ++walk.at;
+        startFitWord(*own, lp, canvas, aids, walk, sws);
+        while (lp.running) frame(*own, lp, v, canvas, aids);
+    }
 }
 
 void shutdown(Loop& lp, Video& v, gfx::Canvas*& canvas) {
@@ -701,6 +786,7 @@ int runGame(int argc, char** argv) {
     startFonts(fonts);
     App app;
     sw::applyClock(app, sws);
+    FitWalk walk = startFitWalk(sws);
     sw::applyPresets(app, sws);
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "0");
     SDL_SetHint("SDL_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR", "0");
@@ -740,13 +826,13 @@ int runGame(int argc, char** argv) {
     lp.gl = &gl;
     lp.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     lp.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    putFirstScreens(app, sws);
+    putFirstScreens(app, firstScreenWord(walk, sws));
     Aids aids = readAids(sws);
     if (aids.fitCheck) gfx::fitEnable();
-    lp.start = lp.prev = lp.lastAutosave = lp.lastInput = monoSeconds();
+    startClocks(lp);
     // A catch-up over years gives way to a quit request between its slices.
     setCatchUpStop([] { return g_terminate != 0; });
-    while (lp.running) frame(app, lp, v, *canvas, aids);
+    runFrames(app, lp, v, *canvas, aids, walk, sws);
     shutdown(lp, v, canvas);
     return lp.failed ? 1 : 0;
 }

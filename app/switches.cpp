@@ -194,4 +194,23 @@ void pushScreens(App& app, const std::string& word) {
     for (ScreenPtr& s : made) app.screens.push_back(std::move(s));
 }
 
+std::vector<std::string> screenWords(const std::string& list) {
+    std::vector<std::string> words;
+    size_t from = 0;
+    while (from <= list.size()) {
+        const size_t comma = std::min(list.find(',', from), list.size());
+        if (comma > from) words.push_back(list.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return words;
+}
+
+std::string wordShot(const std::string& shot, const std::string& word) {
+    // A dot in a folder's name is no extension.
+    const size_t slash = shot.rfind('/');
+    const size_t dot = shot.rfind('.');
+    const bool ext = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return ext ? shot.substr(0, dot) + "-" + word + shot.substr(dot) : shot + "-" + word;
+}
+
 }  // namespace app::sw

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/switch_table.h"
@@ -66,5 +67,10 @@ bool parseMove(const std::string& v, int& x, int& y, int& w, int& h);
 
 // Puts the screens that the screen word names on the stack, directly.
 void pushScreens(App& app, const std::string& word);
+
+// The words of a comma-separated list, empty ones left out.
+std::vector<std::string> screenWords(const std::string& list);
+// Where the shot of one word of a list goes: "f.bmp" -> "f-word.bmp".
+std::string wordShot(const std::string& shot, const std::string& word);
 
 }  // namespace app::sw

@@ -6,8 +6,11 @@
 # Usage: tools/fitcheck.sh LANG|all [BUILD_DIR]
 # "all" checks every language, prefixes each line with its code, ends with a
 # count and fails when anything was found. FIT_SECONDS (default 4) is how
-# long each screen pages itself; with SHOTS=folder the canvas of every screen
-# is kept there as LANG-WORD.png.
+# long each screen pages itself, at 60 frames a second of the game's own
+# clock: the frames run back to back, nothing waits for the wall clock. One
+# run of the program per language walks all the screens, each from a fresh
+# start; with SHOTS=folder the canvas of every screen is kept there as
+# LANG-WORD.png.
 set -e
 lang=${1:?usage: tools/fitcheck.sh LANG|all [BUILD_DIR]}
 build=${2:-build}
@@ -20,44 +23,56 @@ trap 'rm -rf "$work"' EXIT INT TERM
 words="title name room kitchen loom workbench shop merchant juicebar auction pantry quests status games
 professions effects dress langpick result result_wheel graveyard album settings about licenses death
 catch jump memory shell wheel dice fishing whack balloon stack echo dig tidy hop slide cans maze gold"
+list=$(echo $words | tr ' ' ,)
 
-run_one() {
-    l=$1 w=$2
-    d="$work/$l/$w"
-    mkdir -p "$d/data"
+# The program in language $l on a fresh data folder under $d, with these
+# switches and at most this many seconds; its findings add up in $d/err.
+play() {
+    local d=$1 limit=$2
+    shift 2
+    rm -rf "$d/data" && mkdir -p "$d/data"
     env XDG_DATA_HOME="$d/data" HOME="$d" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
         KATUFTLET_MUTE=1 KATUFTLET_LANG="$l" KATUFTLET_FITCHECK=1 KATUFTLET_PET=adult \
-        KATUFTLET_SCREEN="$w" KATUFTLET_SHOT="$d/shot.bmp" KATUFTLET_SHOT_AT="${FIT_SECONDS:-4}" \
-        timeout 60 "$exe" >/dev/null 2>"$d/err" || true
-    grep '^FITCHECK' "$d/err" || true
-    if [ -n "${SHOTS:-}" ] && [ -f "$d/shot.bmp" ]; then
-        mkdir -p "$SHOTS" && convert "$d/shot.bmp" "$SHOTS/$l-$w.png"
+        KATUFTLET_SHOT_AT="${FIT_SECONDS:-4}" "$@" timeout "$limit" "$exe" >/dev/null 2>>"$d/err"
+}
+
+check_lang() {
+    l=$1
+    d="$work/$l"
+    mkdir -p "$d"
+    : > "$d/err"
+    # Only kept canvases are written: the walk ends each screen at its time.
+    shot=()
+    [ -z "${SHOTS:-}" ] || shot=(KATUFTLET_SHOT="$d/shot.bmp")
+    if ! play "$d" 600 KATUFTLET_FITSCREENS="$list" "${shot[@]}"; then
+        # The walk ended early (a crash, a hang): every screen again in a run
+        # of its own, so the others are still checked.
+        for w in $words; do play "$d" 60 KATUFTLET_SCREEN="$w" KATUFTLET_SHOT="$d/shot-$w.bmp" || true; done
+    fi
+    grep '^FITCHECK' "$d/err" | sort -u || true
+    if [ -n "${SHOTS:-}" ]; then
+        mkdir -p "$SHOTS"
+        for w in $words; do
+            if [ -f "$d/shot-$w.bmp" ]; then convert "$d/shot-$w.bmp" "$SHOTS/$l-$w.png"; fi
+        done
     fi
     rm -rf "$d"
 }
 
-# A few at a time: each run is a whole program with its own window.
-jobs_max=${FIT_JOBS:-6}
-check_lang() {
-    l=$1
-    mkdir -p "$work/$l"
-    for w in $words; do
-        run_one "$l" "$w" > "$work/$l/$w.out" &
-        while [ "$(jobs -r | wc -l)" -ge "$jobs_max" ]; do sleep 0.2; done
-    done
-}
-
 if [ "$lang" != all ]; then
     check_lang "$lang"
-    wait
-    cat "$work/$lang"/*.out | sort -u
     exit 0
 fi
 
+# A few languages at a time: each run is a whole program with its own window.
+jobs_max=${FIT_JOBS:-6}
 langs=$(cd "$root/i18n/lang" && ls *.txt | sed 's/\.txt$//')
-for l in $langs; do check_lang "$l"; done
+for l in $langs; do
+    check_lang "$l" > "$work/$l.out" &
+    while [ "$(jobs -r | wc -l)" -ge "$jobs_max" ]; do sleep 0.2; done
+done
 wait
-for l in $langs; do cat "$work/$l"/*.out | sort -u | sed "s/^/$l: /"; done > "$work/all.txt"
+for l in $langs; do sed "s/^/$l: /" "$work/$l.out"; done > "$work/all.txt"
 cat "$work/all.txt"
 over=$(grep -c ' sticks out ' "$work/all.txt" || true)
 cut=$(grep -c ' cut to fit: ' "$work/all.txt" || true)

@@ -30,9 +30,9 @@ for area in platform core i18n gfx sound store kacrash app; do
 done
 
 # Every screen in every language under the layout-fit checker: nothing may
-# stick out of its card and no label may be cut with "..". Each run mostly
-# waits for its frames, so several run per core.
-if ! FIT_SECONDS=1 FIT_JOBS=$((JOBS * 3)) ./tools/fitcheck.sh all build > build/fitcheck_all.log 2>&1; then
+# stick out of its card and no label may be cut with "..". One run per
+# language draws its frames back to back, so one runs per core.
+if ! FIT_SECONDS=1 FIT_JOBS="$JOBS" ./tools/fitcheck.sh all build > build/fitcheck_all.log 2>&1; then
   grep -E 'sticks out|cut to fit|^fitcheck:' build/fitcheck_all.log | head -40
   echo "fitcheck: labels stick out or are cut (build/fitcheck_all.log)" >&2
   exit 1

@@ -2,7 +2,9 @@
 // loop's paging, and a whole run of the program with the check on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -133,32 +135,53 @@ TEST(FitPaging, EverySixthFramePagesExceptInTheRoom) {
 
 // A grave whose name is twelve of the widest letters a name may hold: in
 // the graveyard it reaches into the age column.
-TEST(FitProgram, RunReportsFindingsOnStandardError) {
-    using namespace testsupport;
-    const std::string dir = makeTempDir("fitrun");
+const std::string kWide = "ÆÆÆÆÆÆÆÆÆÆÆÆ";
+
+// A fresh home whose save holds that grave.
+std::string homeWithWideGrave(const std::string& tag) {
+    const std::string dir = testsupport::makeTempDir(tag);
     const std::string data = dir + "/data/kaTuftlet";
     std::filesystem::create_directories(data);
-    const std::string wide = "ÆÆÆÆÆÆÆÆÆÆÆÆ";
     store::initIn(data);
     core::Grave g;
-    g.name = wide;
+    g.name = kWide;
     g.born = 1700000000;
     g.died = g.born + 5 * 86400;
     g.cause = 5;
     store::game().grave.push_back(g);
     store::saveGame();
-    store::initIn(makeTempDir("store-after"));
+    store::initIn(testsupport::makeTempDir("store-after"));
+    return dir;
+}
 
-    ChildSpec spec;
+// The program in fit-check mode on that home, with these switches too.
+testsupport::ChildResult fitRun(const std::string& dir, const std::map<std::string, std::string>& more) {
+    testsupport::ChildSpec spec;
     spec.args = {KT_EXE};
     spec.env = {{"XDG_DATA_HOME", dir + "/data"}, {"HOME", dir},
                 {"SDL_VIDEODRIVER", "dummy"},     {"SDL_AUDIODRIVER", "dummy"},
                 {"KATUFTLET_MUTE", "1"},          {"KATUFTLET_LANG", "en"},
-                {"KATUFTLET_FITCHECK", "1"},      {"KATUFTLET_SCREEN", "graveyard"},
-                {"KATUFTLET_SHOT", dir + "/shot.bmp"}, {"KATUFTLET_SHOT_AT", "1"}};
+                {"KATUFTLET_FITCHECK", "1"},      {"KATUFTLET_SHOT_AT", "1"}};
+    spec.env.insert(more.begin(), more.end());
     spec.cwd = dir;
     spec.timeout = 60;
-    ChildResult r = runChild(spec);
+    return testsupport::runChild(spec);
+}
+
+std::vector<std::string> findings(const std::string& err) {
+    std::vector<std::string> found;
+    std::istringstream lines(err);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("FITCHECK", 0) == 0) found.push_back(line);
+    return found;
+}
+
+TEST(FitProgram, RunReportsFindingsOnStandardError) {
+    using namespace testsupport;
+    const std::string dir = homeWithWideGrave("fitrun");
+    const std::string wide = kWide;
+    ChildResult r = fitRun(dir, {{"KATUFTLET_SCREEN", "graveyard"}, {"KATUFTLET_SHOT", dir + "/shot.bmp"}});
     EXPECT_EQ(r.exitCode, 0) << r.err;
 
     static const std::regex item(
@@ -177,6 +200,42 @@ TEST(FitProgram, RunReportsFindingsOnStandardError) {
     }
     // The graveyard moves the columns after a long name, so none touches it.
     EXPECT_EQ(touching, 0) << r.err;
+}
+
+// One run walking several screen words checks each as a run of its own
+// would: from a fresh start with the same pet, with the same frames and
+// paging (the same canvas at the shot), and with its findings again for a
+// word met twice. The pet's long name runs into the room's header; the
+// room's window shows the weather of its own run, so its canvas is left out.
+TEST(FitProgram, AWalkChecksEachScreenAsARunOfItsOwn) {
+    using namespace testsupport;
+    const std::vector<std::string> words = {"room", "shop", "licenses", "room"};
+    const std::map<std::string, std::string> pet = {{"KATUFTLET_PET", "adult"}, {"KATUFTLET_NAME", kWide + kWide}};
+    auto with = [&](std::map<std::string, std::string> more) {
+        more.insert(pet.begin(), pet.end());
+        return more;
+    };
+    const std::string home = makeTempDir("fitwalk");
+    ChildResult walk = fitRun(home, with({{"KATUFTLET_FITSCREENS", "room,shop,licenses,room"},
+                                          {"KATUFTLET_SHOT", home + "/walk.bmp"}}));
+    ASSERT_EQ(walk.exitCode, 0) << walk.err;
+    std::vector<std::string> alone;
+    for (const std::string& w : words) {
+        const std::string own = makeTempDir("fitone");
+        ChildResult one = fitRun(own, with({{"KATUFTLET_SCREEN", w}, {"KATUFTLET_SHOT", own + "/one.bmp"}}));
+        ASSERT_EQ(one.exitCode, 0) << one.err;
+        for (const std::string& f : findings(one.err)) alone.push_back(f);
+        const std::string shot = readAll(own + "/one.bmp");
+        EXPECT_FALSE(shot.empty()) << w;
+        if (w != "room") {
+            EXPECT_TRUE(shot == readAll(home + "/walk-" + w + ".bmp")) << w;
+        }
+    }
+    std::vector<std::string> walked = findings(walk.err);
+    std::sort(walked.begin(), walked.end());
+    std::sort(alone.begin(), alone.end());
+    EXPECT_FALSE(alone.empty());
+    EXPECT_EQ(walked, alone);
 }
 
 }  // namespace

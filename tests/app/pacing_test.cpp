@@ -167,3 +167,21 @@ TEST_F(HiddenLife, NothingPresentedWhileHiddenAndThePetLivesOn) {
 }
 
 }  // namespace
+
+// The fit-check clock: a sixtieth per frame from zero, whole seconds exact,
+// so a shot at one second comes with the 61st frame as at a steady 60 Hz.
+TEST(StepClock, ASixtiethPerFrameAndWholeSecondsExact) {
+    StepClock c;
+    EXPECT_EQ(c.now(), 0.0);
+    double prev = 0;
+    for (int f = 1; f <= 240; ++f) {
+        c.advance();
+        EXPECT_NEAR(c.now() - prev, 1.0 / 60, 1e-12) << f;
+        if (f % 60 == 0) {
+            EXPECT_EQ(c.now(), f / 60) << f;
+        } else {
+            EXPECT_LT(c.now(), std::ceil(f / 60.0)) << f;
+        }
+        prev = c.now();
+    }
+}

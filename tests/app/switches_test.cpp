@@ -137,3 +137,23 @@ TEST(Switches, ClockValues) {
         EXPECT_EQ(k.clockOffset, c.offset) << c.clock.value_or("-");
     }
 }
+
+TEST(Switches, ScreenWordListsAndTheirShots) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> lists = {
+        {"title,room,shop", {"title", "room", "shop"}},
+        {"room", {"room"}},
+        {",room,,shop,", {"room", "shop"}},
+        {"", {}},
+        {",", {}},
+    };
+    for (const auto& [list, words] : lists) EXPECT_EQ(app::sw::screenWords(list), words) << list;
+    const std::vector<std::pair<std::string, std::string>> shots = {
+        {"f.bmp", "f-room.bmp"},
+        {"/tmp/x/shot.bmp", "/tmp/x/shot-room.bmp"},
+        {"/tmp/a.b/shot", "/tmp/a.b/shot-room"},
+        {"/tmp/a.b/.shot", "/tmp/a.b/.shot-room"},
+        {"shot", "shot-room"},
+        {"a.b.bmp", "a.b-room.bmp"},
+    };
+    for (const auto& [shot, kept] : shots) EXPECT_EQ(app::sw::wordShot(shot, "room"), kept) << shot;
+}
