@@ -29,6 +29,7 @@
 #include "gfx/textpango.h"
 #include "i18n/i18n.h"
 #include "kacrash/kacrash.h"
+#include "platform/fs.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
@@ -254,18 +255,20 @@ void noteGl(GlLearning& gl, const std::string& name) {
 // Noted by an earlier start, the probe is not waited for: it answers while
 // the game runs and refreshes the note. Only the first start waits.
 std::string glForRenderer(GlLearning& gl) {
-    gl.path = paths::dataDir() + "/gl_renderer.txt";
     const char* drv = SDL_GetCurrentVideoDriver();
     gl.driver = drv ? drv : "";
     gl.noted = readKnownGl(gl.path, gl.driver);
     if (gl.noted.known) return gl.noted.name;
+    releaseGlProbe(gl.probe);
     std::string name;
     if (finishGlProbe(gl.probe, 5000, &name)) noteGl(gl, name);
     return name;
 }
 
-// Once per frame while the probe runs on.
+// Once per frame after the picture is shown: the held probe is let go after
+// the first, and its answer noted when it comes.
 void serveGlProbe(GlLearning& gl) {
+    releaseGlProbe(gl.probe);
     std::string name;
     if (pollGlProbe(gl.probe, &name)) noteGl(gl, name);
 }
@@ -609,7 +612,6 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
     if (g_terminate) lp.running = false;
     dragScroll(app, lp.drag, app.top() ? app.top()->dragScrollStep() : 0);
     if (app.toggleFullscreen) applyFullscreen(app, v);
-    if (lp.gl) serveGlProbe(*lp.gl);
     tickPet(app);
     tellSaveFailure(app);
     setTextInput(app, lp);
@@ -629,6 +631,7 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
         [&] {
             if (shown) SDL_RenderPresent(v.renderer);
         });
+    if (lp.gl) serveGlProbe(*lp.gl);
     serveMove(lp, v, aids, now, app.t);
     serveSfxDemo(lp, aids, app.t);
     serveCrash(aids, app.t);
@@ -776,9 +779,12 @@ int runGame(int argc, char** argv) {
         refuseSecondInstance(lock.otherPid);
         return 0;
     }
-    // The probe runs while the store and fonts load.
+    // The probe is made before any thread or SDL. Without a note from an
+    // earlier start it works while the store and fonts load; with one it
+    // waits until the first frame is shown.
     GlLearning gl;
-    gl.probe = startGlProbe();
+    gl.path = paths::dataDir() + "/gl_renderer.txt";
+    gl.probe = startGlProbe(platform::fs::isFile(gl.path));
     openLog();
     installSignals();
     loadStoreAndLanguage(sws);

@@ -46,14 +46,25 @@ std::string glRendererName(SDL_Renderer* r) {
 
 namespace {
 // The child's whole life: an accelerated renderer on a hidden window, its
-// GL_RENDERER down the pipe, and out without running the game's exit code.
-[[noreturn]] void probeChild(int fd) {
+// GL_RENDERER and a newline down the pipe, and out without running the
+// game's exit code. A held child first waits for the word to go; the pipe
+// closed instead, it ends without a word.
+[[noreturn]] void probeChild(int fd, int held) {
     // A driver that crashes here is not the game's crash.
     for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) std::signal(sig, SIG_DFL);
+    if (held >= 0) {
+        char go = 0;
+        ssize_t n = 0;
+        while ((n = read(held, &go, 1)) < 0 && errno == EINTR) {
+        }
+        if (n != 1) _exit(0);
+        close(held);
+    }
     std::string name;
     if (SDL_Init(SDL_INIT_VIDEO) == 0)
         if (SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN))
             name = glRendererName(SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED));
+    name += '\n';
     for (size_t done = 0; done < name.size();) {
         const ssize_t n = write(fd, name.data() + done, name.size() - done);
         if (n <= 0) break;
@@ -63,67 +74,81 @@ namespace {
 }
 }  // namespace
 
-GlProbe startGlProbe() {
+GlProbe startGlProbe(bool held) {
     int fds[2];
     if (pipe(fds) != 0) return {};
+    int go[2] = {-1, -1};
+    if (held && pipe(go) != 0) held = false;
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        probeChild(fds[1]);
+        if (held) close(go[1]);
+        probeChild(fds[1], held ? go[0] : -1);
     }
     close(fds[1]);
+    if (held) close(go[0]);
     if (pid < 0) {
         close(fds[0]);
+        if (held) close(go[1]);
         return {};
     }
     GlProbe probe;
     probe.pid = pid;
     probe.fd = fds[0];
+    probe.go = held ? go[1] : -1;
     return probe;
 }
 
+void releaseGlProbe(GlProbe& probe) {
+    if (probe.go < 0) return;
+    const char go = 1;
+    while (write(probe.go, &go, 1) < 0 && errno == EINTR) {
+    }
+    close(probe.go);
+    probe.go = -1;
+}
+
 namespace {
-// Reads what the child has written; true at its end (or a broken pipe).
-bool readProbe(GlProbe& probe, int timeoutMs, bool* answered) {
+// Reads what the child has written until its end (or a broken pipe); false
+// when the time ran out first.
+bool readProbe(GlProbe& probe, int timeoutMs) {
     for (char buf[256];;) {
         pollfd pfd{probe.fd, POLLIN, 0};
         const int ready = poll(&pfd, 1, timeoutMs);
         if (ready == 0) return false;
         const ssize_t n = ready > 0 ? read(probe.fd, buf, sizeof buf) : -1;
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            *answered = n == 0;
-            return true;
-        }
+        if (n <= 0) return true;
         probe.got.append(buf, static_cast<size_t>(n));
     }
 }
 
-std::string endProbe(GlProbe& probe, bool answered) {
+// A whole answer ends with its newline: a child that crashed, was never let
+// go or was cut short gave none.
+bool endProbe(GlProbe& probe, bool ended, std::string* name) {
+    if (probe.go >= 0) close(probe.go);
     close(probe.fd);
-    if (!answered) kill(probe.pid, SIGKILL);
+    if (!ended) kill(probe.pid, SIGKILL);
     waitpid(probe.pid, nullptr, 0);
-    std::string name = answered ? std::move(probe.got) : std::string();
+    const bool answered = ended && !probe.got.empty() && probe.got.back() == '\n';
+    *name = answered ? probe.got.substr(0, probe.got.size() - 1) : std::string();
     probe = {};
-    return name;
+    return answered;
 }
 }  // namespace
 
 bool finishGlProbe(GlProbe& probe, int timeoutMs, std::string* name) {
     name->clear();
     if (probe.pid < 0) return false;
-    bool answered = false;
-    readProbe(probe, timeoutMs, &answered);
-    *name = endProbe(probe, answered);
-    return answered;
+    // Still held, it is not waited for: it ends without a word.
+    const bool ended = probe.go < 0 ? readProbe(probe, timeoutMs) : false;
+    return endProbe(probe, ended, name);
 }
 
 bool pollGlProbe(GlProbe& probe, std::string* name) {
-    if (probe.pid < 0) return false;
-    bool answered = false;
-    if (!readProbe(probe, 0, &answered)) return false;
-    *name = endProbe(probe, answered);
-    return true;
+    if (probe.pid < 0 || probe.go >= 0) return false;
+    if (!readProbe(probe, 0)) return false;
+    return endProbe(probe, true, name);
 }
 
 KnownGl parseKnownGl(std::string_view text, std::string_view driver) {

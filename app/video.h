@@ -57,15 +57,22 @@ bool setWindowIcon(SDL_Window* window, gfx::Canvas& scratch);
 struct GlProbe {
     int pid = -1;
     int fd = -1;
+    int go = -1;      // while held: the word that lets the child start
     std::string got;  // what the child has written so far
 };
-GlProbe startGlProbe();
+// A held child waits for releaseGlProbe before it starts: a start that
+// already knows the answer lets it work only after its first frame, so that
+// it takes nothing from the start.
+GlProbe startGlProbe(bool held = false);
+void releaseGlProbe(GlProbe& probe);
 // Waits up to timeoutMs for the child's answer, then ends it: true with the
-// name (empty without GL) in *name when it answered; false when it failed or
-// took too long.
+// name (empty without GL) in *name when it answered; false when it failed,
+// took too long or was still held.
 bool finishGlProbe(GlProbe& probe, int timeoutMs, std::string* name);
-// Without waiting: true once the child has answered (its name, maybe empty,
-// in *name) and is gone; false while it still works, or when there is none.
+// Without waiting: true when a released child has ended with a whole
+// answer, its name (maybe empty) in *name; false while it still works or is
+// held, when there is none, and when it ended without an answer (the probe
+// is then over).
 bool pollGlProbe(GlProbe& probe, std::string* name);
 
 // The probe's answer from an earlier start, kept in the data folder, so that

@@ -59,6 +59,30 @@ TEST(Renderer, TheNotedGlAnswerCountsOnlyForItsDriverAndWhole) {
     EXPECT_FALSE(app::readKnownGl(path, "wayland").known);
 }
 
+// A held probe does nothing until it is let go: ended while held it gives no
+// answer (and so no note); let go, it answers.
+TEST(Renderer, AHeldProbeAnswersOnlyOnceLetGo) {
+    app::GlProbe held = app::startGlProbe(true);
+    ASSERT_GE(held.pid, 0);
+    std::string name = "unchanged";
+    EXPECT_FALSE(app::pollGlProbe(held, &name));
+    EXPECT_FALSE(app::finishGlProbe(held, 5000, &name));
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(held.pid, -1);
+
+    app::GlProbe probe = app::startGlProbe(true);
+    ASSERT_GE(probe.pid, 0);
+    app::releaseGlProbe(probe);
+    EXPECT_EQ(probe.go, -1);
+    bool answered = false;
+    for (int i = 0; i < 1000 && probe.pid >= 0 && !answered; ++i) {
+        answered = app::pollGlProbe(probe, &name);
+        if (!answered) SDL_Delay(10);
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(probe.pid, -1);
+}
+
 // A driver without a window only when SDL_VIDEODRIVER names it, never as the
 // fallback of a start without a display.
 TEST(Renderer, AWindowlessDriverOnlyWhenAskedFor) {
