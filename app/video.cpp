@@ -232,6 +232,9 @@ bool resetTextures(Video& v) {
     if (v.upscale) SDL_DestroyTexture(v.upscale);
     v.upscale = nullptr;
     v.upscaleFactor = 0;
+    if (v.whole) SDL_DestroyTexture(v.whole);
+    v.whole = nullptr;
+    v.wholeW = v.wholeH = 0;
     if (makeStreamingTexture(v, std::max(v.textureW, kFirstTextureW), std::max(v.textureH, kFirstTextureH))) return true;
     // Without it nothing could be shown again: a black window is no way on.
     logline("WARN", std::string("SDL_CreateTexture after a device reset: ") + SDL_GetError());
@@ -246,6 +249,7 @@ int serveEventEffects(const EventEffects& fx, Video& v) {
 }
 
 void destroyVideo(Video& v) {
+    if (v.whole) SDL_DestroyTexture(v.whole);
     if (v.upscale) SDL_DestroyTexture(v.upscale);
     if (v.texture) SDL_DestroyTexture(v.texture);
     if (v.renderer) SDL_DestroyRenderer(v.renderer);
@@ -286,10 +290,49 @@ void drawBars(Video& v, const PresentPlan& p, int chRows) {
     bar(p.barB, SDL_Rect{0, chRows - 1, 1, 1});
 }
 
+// On the CPU, a picture that fills the window at a whole factor is blown up
+// by our own pass into a texture of the window's size and copied 1:1: that
+// measured cheaper than the renderer's scaled copy. The same pixels: each
+// canvas pixel becomes a factor x factor block.
+bool fillsAtWholeFactor(const Video& v, const PresentPlan& p, const Layout& l) {
+    return !v.targets && p.straight && p.target.x == 0 && p.target.y == 0 && p.target.w == l.outW &&
+           p.target.h == l.outH && p.src.x == 0 && p.src.y == 0;
+}
+
+bool ensureWholeTexture(Video& v, int w, int h) {
+    if (v.whole && v.wholeW == w && v.wholeH == h) return true;
+    if (v.whole) SDL_DestroyTexture(v.whole);
+    v.whole = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    v.wholeW = v.whole ? w : 0;
+    v.wholeH = v.whole ? h : 0;
+    return v.whole != nullptr;
+}
+
+bool blowUp(Video& v, const gfx::Canvas& c, const PresentPlan& p) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(v.whole, nullptr, &pixels, &pitch) != 0) return false;
+    const int f = p.factor;
+    const size_t stride = static_cast<size_t>(pitch) / 4;
+    for (int y = 0; y < p.src.h; ++y) {
+        const uint32_t* src = c.px.data() + static_cast<size_t>(y) * gfx::kStoreW;
+        uint32_t* row = static_cast<uint32_t*>(pixels) + static_cast<size_t>(y) * f * stride;
+        uint32_t* d = row;
+        for (int x = 0; x < p.src.w; ++x) d = std::fill_n(d, f, src[x]);
+        for (int k = 1; k < f; ++k) std::copy(row, row + static_cast<size_t>(p.src.w) * f, row + k * stride);
+    }
+    SDL_UnlockTexture(v.whole);
+    return true;
+}
+
 }  // namespace
 
 void present(Video& v, const gfx::Canvas& c, const Layout& l) {
     PresentPlan p = presentPlan(l);
+    if (fillsAtWholeFactor(v, p, l) && ensureWholeTexture(v, l.outW, l.outH) && blowUp(v, c, p)) {
+        SDL_RenderCopy(v.renderer, v.whole, nullptr, nullptr);
+        return;
+    }
     if (!fitStreamingTexture(v, p.src.w, p.src.h)) {
         if (v.texture && !v.textureShort) logline("WARN", std::string("SDL_CreateTexture for a wider view: ") + SDL_GetError());
         v.textureShort = v.texture != nullptr;

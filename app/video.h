@@ -20,6 +20,8 @@ struct Video {
     int textureW = 0, textureH = 0;
     bool textureShort = false;  // it could not grow: said once
     SDL_Texture* upscale = nullptr;
+    SDL_Texture* whole = nullptr;  // on the CPU: the window's size, for a whole-factor picture
+    int wholeW = 0, wholeH = 0;
     int upscaleFactor = 0;
     bool targets = false;     // renderer supports render targets
     bool upscaleOff = false;  // a target failed once: straight copies only

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "app/video.h"
+#include "app/window.h"
 #include "build_config.h"
 #include "support/tempdir.h"
 
@@ -170,4 +172,46 @@ TEST(Renderer, TheCanvasTextureGrowsWithTheView) {
     SDL_DestroyTexture(v.texture);
     SDL_DestroyRenderer(v.renderer);
     SDL_FreeSurface(surface);
+}
+
+namespace {
+// The window's pixels after one present of the canvas at the given size.
+std::vector<uint32_t> windowAfterPresent(const gfx::Canvas& c, int w, int h, bool renderersCopy) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    app::Video v;
+    v.renderer = SDL_CreateSoftwareRenderer(surface);
+    // With targets the whole-factor picture goes through the renderer's own scaled copy.
+    v.targets = renderersCopy;
+    std::vector<uint32_t> px;
+    if (v.renderer && app::makeStreamingTexture(v)) {
+        app::present(v, c, app::frameLayout(w, h, w, false));
+        SDL_RenderPresent(v.renderer);
+        const auto* row = static_cast<const uint32_t*>(surface->pixels);
+        for (int y = 0; y < h; ++y) px.insert(px.end(), row + y * (surface->pitch / 4), row + y * (surface->pitch / 4) + w);
+    }
+    app::destroyVideo(v);
+    SDL_FreeSurface(surface);
+    return px;
+}
+}  // namespace
+
+// On the CPU a whole-factor picture is blown up by the game's own pass: the
+// window shows the same pixels as through the renderer's scaled copy.
+TEST(Renderer, OwnWholeFactorPassShowsTheSamePixels) {
+    gfx::Canvas c;
+    c.w = 320;
+    c.h = 180;
+    uint32_t seed = 12345;
+    for (uint32_t& p : c.px) {
+        seed = seed * 1664525u + 1013904223u;
+        p = 0xff000000u | (seed >> 8);
+    }
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1440}}) {
+        const std::vector<uint32_t> own = windowAfterPresent(c, w, h, false);
+        const std::vector<uint32_t> sdls = windowAfterPresent(c, w, h, true);
+        ASSERT_EQ(own.size(), static_cast<size_t>(w) * h);
+        EXPECT_TRUE(own == sdls) << w << "x" << h;
+        const int f = w / 640;
+        EXPECT_EQ(own[static_cast<size_t>(3 * f) * w + 5 * f + f - 1], c.px[3 * gfx::kStoreW + 5]) << w << "x" << h;
+    }
 }
