@@ -329,7 +329,10 @@ bool blowUp(Video& v, const gfx::Canvas& c, const PresentPlan& p) {
 
 void present(Video& v, const gfx::Canvas& c, const Layout& l) {
     PresentPlan p = presentPlan(l);
-    if (fillsAtWholeFactor(v, p, l) && ensureWholeTexture(v, l.outW, l.outH) && blowUp(v, c, p)) {
+    // The first picture goes the renderer's way: making the window-sized
+    // texture then would hold up the start.
+    const bool first = v.presents++ == 0;
+    if (!first && fillsAtWholeFactor(v, p, l) && ensureWholeTexture(v, l.outW, l.outH) && blowUp(v, c, p)) {
         SDL_RenderCopy(v.renderer, v.whole, nullptr, nullptr);
         return;
     }

@@ -22,6 +22,7 @@ struct Video {
     SDL_Texture* upscale = nullptr;
     SDL_Texture* whole = nullptr;  // on the CPU: the window's size, for a whole-factor picture
     int wholeW = 0, wholeH = 0;
+    int presents = 0;  // pictures presented so far
     int upscaleFactor = 0;
     bool targets = false;     // renderer supports render targets
     bool upscaleOff = false;  // a target failed once: straight copies only

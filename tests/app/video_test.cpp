@@ -184,8 +184,10 @@ std::vector<uint32_t> windowAfterPresent(const gfx::Canvas& c, int w, int h, boo
     v.targets = renderersCopy;
     std::vector<uint32_t> px;
     if (v.renderer && app::makeStreamingTexture(v)) {
-        app::present(v, c, app::frameLayout(w, h, w, false));
-        SDL_RenderPresent(v.renderer);
+        for (int i = 0; i < 2; ++i) {  // the second picture: the first always goes the renderer's way
+            app::present(v, c, app::frameLayout(w, h, w, false));
+            SDL_RenderPresent(v.renderer);
+        }
         const auto* row = static_cast<const uint32_t*>(surface->pixels);
         for (int y = 0; y < h; ++y) px.insert(px.end(), row + y * (surface->pitch / 4), row + y * (surface->pitch / 4) + w);
     }
