@@ -43,8 +43,7 @@ constexpr int kPerPage = 8;
 using Pixels = std::vector<std::pair<int, int>>;
 
 Pixels ghostPixels(int slot) {
-    gfx::Canvas scratch;
-    scratch.clear(0);
+    gfx::Canvas& scratch = gfx::scratchCanvas();
     gfx::drawClothIcon(scratch, kGhost[slot], 160, 90);
     Pixels out;
     for (int y = 78; y <= 101; ++y)
@@ -187,8 +186,7 @@ private:
     // At three times its size the pet must fit the panel's width and the
     // room between the effect lines and the floor spot; else twice.
     int bigScale(const core::Pet& pet, int effectLines) const {
-        gfx::Canvas scratch;
-        scratch.clear(0);
+        gfx::Canvas& scratch = gfx::scratchCanvas();
         gfx::drawTuftlet(scratch, 160, 120, pose(pet, 11));
         int top = 121, halfWidth = 0;
         bool seenTop = false;
@@ -212,8 +210,7 @@ private:
             p.mood = static_cast<int>(gfx::Mood::Love);
             p.hop = 0.6 * std::sin(bounce / 0.6 * 3.14159);
         }
-        gfx::Canvas scratch;
-        scratch.clear(0);
+        gfx::Canvas& scratch = gfx::scratchCanvas();
         gfx::drawTuftlet(scratch, 160, 120, p);
         for (int y = 60; y <= 123; ++y)
             for (int x = 136; x <= 183; ++x) {

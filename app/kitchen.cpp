@@ -54,12 +54,6 @@ struct Puff {
 // Whether a repeating event of period t falls in this frame.
 bool every(double clock, double t, double dt) { return std::fmod(clock, t) < dt; }
 
-// A transparent design-size canvas for pictures that are recoloured pixel by pixel.
-gfx::Canvas& scratch() {
-    static gfx::Canvas tmp;
-    tmp.clear(0);
-    return tmp;
-}
 
 class Kitchen : public Screen {
 public:
@@ -437,7 +431,7 @@ void Kitchen::drawIngredients(gfx::Canvas& c, const core::Game& game, const core
 
 void Kitchen::drawProduct(gfx::Canvas& c, const std::string& id, int x, int y, bool locked) {
     if (loom) {
-        gfx::Canvas& tmp = scratch();
+        gfx::Canvas& tmp = gfx::scratchCanvas();
         gfx::drawClothIcon(tmp, id, 20, 20);
         for (int row = 0; row < 40; ++row)
             for (int col = 0; col < 40; ++col) {
@@ -449,7 +443,7 @@ void Kitchen::drawProduct(gfx::Canvas& c, const std::string& id, int x, int y, b
             gfx::drawDecorIcon(c, id, x + 15, y + 15, 20, 20, clock);
             return;
         }
-        gfx::Canvas& tmp = scratch();
+        gfx::Canvas& tmp = gfx::scratchCanvas();
         gfx::drawDecorIcon(tmp, id, 30, 30, 20, 20, 0);
         for (int row = 0; row < 60; ++row)
             for (int col = 0; col < 60; ++col)
@@ -520,7 +514,7 @@ void Kitchen::drawDone(App& app, gfx::Canvas& c) {
     if (!result.failed) {
         const int bob = static_cast<int>(2 * std::sin(4 * clock));
         if (loom) {
-            gfx::Canvas& tmp = scratch();
+            gfx::Canvas& tmp = gfx::scratchCanvas();
             gfx::drawClothIcon(tmp, current.product, 20, 20);
             for (int row = 0; row < 40; ++row)
                 for (int col = 0; col < 40; ++col)

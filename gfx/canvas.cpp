@@ -64,6 +64,16 @@ void blendWords(uint32_t* p, size_t n, uint32_t c) {
 
 Canvas::Canvas() : px(static_cast<size_t>(kStoreW) * kStoreH, 0xFF000000u) {}
 
+Canvas& scratchCanvas() {
+    thread_local Canvas c;
+    c.setView(Canvas::View{});
+    c.sidesFrozen = false;
+    c.savedEdges.clear();
+    c.savedL = c.savedR = 0;
+    c.clear(0);
+    return c;
+}
+
 void Canvas::clear(uint32_t colour) {
     // Only the part in use is shown and uploaded; the rest of the store is left as it is.
     const int cols = std::min(2 * usedW(), kStoreW);

@@ -106,4 +106,10 @@ private:
     bool clipRect(int x, int y, int fw, int fh, int& X0, int& Y0, int& X1, int& Y1) const;
 };
 
+// A canvas for drawing a picture only to read it back: transparent, its view
+// as a fresh canvas's, made once per thread (a fresh canvas is 2.4 MB to
+// allocate and fill, too much for every frame). It holds until the next call
+// on the same thread.
+Canvas& scratchCanvas();
+
 }  // namespace gfx

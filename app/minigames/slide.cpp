@@ -164,8 +164,7 @@ void Slide::paintScene() {
 
 // The pet drawn at adult size, then doubled into the picture.
 void Slide::paintPet(App& app) {
-    gfx::Canvas small;
-    small.clear(0);
+    gfx::Canvas& small = gfx::scratchCanvas();
     gfx::TuftletPose pose = gamePose(store::game(), app.t, gfx::Mood::Happy);
     pose.stage = 4;
     gfx::drawTuftlet(small, 30, 56, pose);

@@ -461,3 +461,27 @@ TEST(CanvasMargins, VerticalExtensionAndFloorGrowth) {
     g.growFloor(0, 2, 170, 1000);  // cut at the bottom, no overrun
     EXPECT_EQ(g.get(0, 0), 0xFF000000u);
 }
+
+// The shared scratch canvas comes back transparent and with a fresh view,
+// whatever its last user left, and it is the same store every time.
+TEST(ScratchCanvas, TransparentWithAFreshViewEveryTime) {
+    gfx::Canvas& first = gfx::scratchCanvas();
+    first.w = 500;
+    first.sideL = 7;
+    first.ox = 30;
+    first.oy = -4;
+    first.sidesFrozen = true;
+    first.fill(0, 0, 500, 180, 0xff123456);
+    gfx::Canvas& again = gfx::scratchCanvas();
+    EXPECT_EQ(&again, &first);
+    const gfx::Canvas fresh;
+    EXPECT_EQ(again.w, fresh.w);
+    EXPECT_EQ(again.h, fresh.h);
+    EXPECT_EQ(again.ox, fresh.ox);
+    EXPECT_EQ(again.oy, fresh.oy);
+    EXPECT_EQ(again.sideL, 0);
+    EXPECT_EQ(again.sideR, 0);
+    EXPECT_FALSE(again.sidesFrozen);
+    for (int y : {0, 90, 179})
+        for (int x : {0, 160, 319}) EXPECT_EQ(again.get(x, y), 0u) << x << "," << y;
+}
