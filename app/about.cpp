@@ -27,7 +27,7 @@ using ui::kInk;
 constexpr uint32_t kPink = 0xffd77a96;
 constexpr uint32_t kLink = 0xff6a4596;
 constexpr uint32_t kRed = 0xff9b2a35;
-constexpr const char* kWebAddress = "https://katuftlet.example";
+constexpr const char* kWebAddress = KT_WEB_ADDRESS;
 
 // ---- About -------------------------------------------------------------
 
