@@ -12,7 +12,7 @@ struct Glyph {
     uint8_t rows[11];  // top row first; bit j = column j from the left
 };
 
-constexpr size_t kGlyphCount = 234;
+constexpr size_t kGlyphCount = 236;
 constexpr size_t kAsciiGlyphs = 95;  // records 0..94 are code points 32..126
 extern const Glyph kGlyphs[kGlyphCount];
 

@@ -54,6 +54,9 @@ bool isCombining(uint32_t cp) {
     return cp == 0x200C || cp == 0x200D;
 }
 
+// Besides marks, the Thai and Lao repetition marks never begin a line.
+bool neverBeginsLine(uint32_t cp) { return isCombining(cp) || cp == 0xE46 || cp == 0xEC6; }
+
 bool isLeadingVowel(uint32_t cp) { return (cp >= 0xE40 && cp <= 0xE44) || (cp >= 0xEC0 && cp <= 0xEC4); }
 
 // Length of a well-formed-looking sequence starting with lead byte b, 0 when
@@ -67,8 +70,9 @@ size_t leadLength(unsigned char b) {
 }
 
 // Where a too-wide line is cut: after the longest fitting prefix, but never
-// before the end of the first code point, never in front of a mark and
-// never right after a leading vowel, which belongs to the letter after it.
+// before the end of the first code point, never in front of a mark or a
+// repetition mark and never right after a leading vowel, which belongs to the
+// letter after it.
 size_t cutPoint(const std::string& line, int maxWidth, int scale) {
     size_t pos = 0;
     nextCp(line, pos);
@@ -90,7 +94,7 @@ size_t cutPoint(const std::string& line, int maxWidth, int scale) {
     }
     while (p < line.size()) {
         size_t q = p;
-        if (!isCombining(nextCp(line, q))) break;
+        if (!neverBeginsLine(nextCp(line, q))) break;
         p = q;
     }
     return p;

@@ -118,6 +118,31 @@ std::string isolateNumbers(const std::string& s) {
     return out;
 }
 
+// Only letters give a text a direction: a label of symbols, digits and
+// punctuation alone ("<", "+25 %", "1/3") reads left to right in every
+// language, and laid out right to left, mirroring would draw "<" as ">".
+bool hasLetters(const std::string& s) {
+    for (const char* p = s.data(); p < s.data() + s.size(); p = g_utf8_next_char(p))
+        if (g_unichar_isalpha(g_utf8_get_char(p))) return true;
+    return false;
+}
+
+// A text as Pango lays it out: its paragraph direction and its characters.
+struct Paragraph {
+    bool rtl;
+    std::string text;
+};
+
+// A text with letters runs the language's way, never the first letter's: a
+// right-to-left line that begins with the pet's name keeps the name at its
+// right end. Inside such a line a signed or per-cent number is one
+// left-to-right piece; a text without letters is left to right as a whole.
+Paragraph paragraphOf(const std::string& text) {
+    std::string valid = validUtf8(text);
+    const bool rtl = i18n::rightToLeft(g_lang) && hasLetters(valid);
+    return {rtl, rtl ? isolateNumbers(valid) : std::move(valid)};
+}
+
 PangoLanguage* pangoLanguage() {
     return pango_language_from_string(g_lang == "zh_TW" ? "zh-tw" : g_lang.c_str());
 }
@@ -128,11 +153,9 @@ PangoLayout* makeLayout(const std::string& text) {
     int size = 16;
     i18n::languageFont(g_lang, pixel, family, size);
     pango_context_set_language(g_ctx, pangoLanguage());
-    // The paragraph runs the language's way, never the first letter's: a
-    // right-to-left line that begins with the pet's name keeps the name at
-    // its right end. Screens themselves are not mirrored.
-    const bool rtl = i18n::rightToLeft(g_lang);
-    pango_context_set_base_dir(g_ctx, rtl ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    // Screens themselves are not mirrored; only the text's own order is.
+    const Paragraph para = paragraphOf(text);
+    pango_context_set_base_dir(g_ctx, para.rtl ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
     PangoLayout* layout = pango_layout_new(g_ctx);
     pango_layout_set_auto_dir(layout, FALSE);
     PangoFontDescription* desc = pango_font_description_new();
@@ -140,8 +163,7 @@ PangoLayout* makeLayout(const std::string& text) {
     pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
-    const std::string valid = rtl ? isolateNumbers(validUtf8(text)) : validUtf8(text);
-    pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
+    pango_layout_set_text(layout, para.text.data(), static_cast<int>(para.text.size()));
     return layout;
 }
 
@@ -192,6 +214,24 @@ std::vector<size_t> withDictionaryBreaks(const std::string& s, const std::vector
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+// The repetition marks of Thai and Lao repeat the word before them and never
+// begin a line, although the text puts a space before them.
+bool repetitionMark(gunichar c) { return c == 0xE46 || c == 0xEC6; }
+
+// Korean puts spaces between its words, and a line begins after a space,
+// never inside a word as Pango's rules for Hangul allow between any two
+// syllables. A word wider than a whole line is still cut by the wrapper.
+bool mayBeginAt(const std::string& s, size_t at) {
+    if (repetitionMark(g_utf8_get_char(s.data() + at))) return false;
+    return g_lang != "ko" || (at > 0 && s[at - 1] == ' ');
+}
+
+std::vector<size_t> withoutForbiddenStarts(const std::string& s, std::vector<size_t> starts) {
+    starts.erase(std::remove_if(starts.begin(), starts.end(), [&](size_t at) { return !mayBeginAt(s, at); }),
+                 starts.end());
+    return starts;
 }
 
 TextBitmap rasterise(const std::string& text) {
@@ -328,7 +368,7 @@ std::vector<size_t> lineStarts(const std::string& text) {
     for (glong i = 0; i < n; ++i, p = g_utf8_next_char(p))
         if (i > 0 && attrs[static_cast<size_t>(i)].is_line_break)
             starts.push_back(static_cast<size_t>(p - text.data()));
-    return withDictionaryBreaks(text, starts);
+    return withoutForbiddenStarts(text, withDictionaryBreaks(text, starts));
 }
 
 std::vector<std::pair<std::string, std::string>> fontRuns(const std::string& text) {

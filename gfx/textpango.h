@@ -39,7 +39,7 @@ std::vector<std::pair<std::string, std::string>> fontRuns(const std::string& tex
 
 // Byte offsets where a line of the text may begin, by the Unicode line
 // breaking rules of the text language's script (dictionary word ends for
-// Thai, Lao, Khmer and Burmese); works without fonts.
+// Thai, Lao, Khmer and Burmese; Korean only after spaces); works without fonts.
 std::vector<size_t> lineStarts(const std::string& text);
 size_t textCacheSize();
 

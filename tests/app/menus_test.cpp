@@ -56,8 +56,8 @@ struct MenuTest : ::testing::Test {
     std::string dir;
 
     void SetUp() override {
-        static const bool fonts = gfx::initFonts(paths::asset("assets/fonts"));
-        (void)fonts;
+        // Every test starts without fonts (see fresh_run.h): load them each time.
+        ASSERT_TRUE(gfx::initFonts(paths::asset("assets/fonts")));
         dir = testsupport::makeTempDir("store");
         store::initIn(dir);
         i18n::setLanguage("en");
@@ -225,7 +225,7 @@ TEST_F(MenuTest, PickerListsEveryLanguageByOwnNameOnFourPages) {
 // Names the pixel font covers are drawn in it even for languages that draw
 // their texts with fonts, so the Latin names of a page share one size.
 TEST_F(MenuTest, PickerDrawsLatinNamesInThePixelFont) {
-    for (const char* code : {"fr", "ha", "lv", "ku", "az"}) {
+    for (const char* code : {"fr", "ha", "lv", "ku", "az", "vi"}) {
         const int at = listIndex(code);
         ScreenPtr s = makeLangPick();
         for (int p = 0; p < at / 27; ++p) key(*s, Key::Right);
@@ -234,6 +234,7 @@ TEST_F(MenuTest, PickerDrawsLatinNamesInThePixelFont) {
         std::string name;
         for (const auto& l : i18n::languages())
             if (l.code == code) name = l.name;
+        EXPECT_TRUE(gfx::pixelCoversText(name)) << code;
         // The same button again over it, its name in the pixel font, changes nothing.
         gfx::Canvas again = c;
         ui::button(app, again, x, y, 101, 14, name, true, false);
@@ -241,6 +242,39 @@ TEST_F(MenuTest, PickerDrawsLatinNamesInThePixelFont) {
         for (int Y = 2 * y; Y < 2 * (y + 14); ++Y)
             for (int X = 2 * x; X < 2 * (x + 101); ++X) differ += again.at(X, Y) != c.at(X, Y);
         EXPECT_EQ(differ, 0) << code;
+    }
+}
+
+// Which way the label ink inside a button points: -1 left, like "<", when
+// its leftmost column is the shorter end, 1 right, 0 without ink.
+int pointing(const gfx::Canvas& c, int x, int y, int w, int h) {
+    std::vector<int> top, bottom;
+    for (int X = 2 * x + 4; X < 2 * (x + w) - 4; ++X) {
+        int first = -1, last = -1;
+        for (int Y = 2 * y + 4; Y < 2 * (y + h) - 4; ++Y)
+            if (c.at(X, Y) == kInk) {
+                if (first < 0) first = Y;
+                last = Y;
+            }
+        if (first < 0) continue;
+        top.push_back(first);
+        bottom.push_back(last);
+    }
+    if (top.empty()) return 0;
+    const int leftEnd = bottom.front() - top.front(), rightEnd = bottom.back() - top.back();
+    return leftEnd < rightEnd ? -1 : leftEnd > rightEnd ? 1 : 0;
+}
+
+// A right-to-left language lays a label of symbols alone out left to right:
+// its back arrow points left as in English, not mirrored.
+TEST_F(MenuTest, PagingArrowsPointTheSameWayInEveryLanguage) {
+    ScreenPtr s = makeLangPick();
+    for (const char* code : {"en", "ar", "he", "fa", "ur", "ps"}) {
+        i18n::setLanguage(code);
+        gfx::setTextLanguage(code);
+        frame(*s);
+        EXPECT_EQ(pointing(c, 6, 160, 22, 16), -1) << code << ": back";
+        EXPECT_EQ(pointing(c, 292, 160, 22, 16), 1) << code << ": forward";
     }
 }
 
@@ -629,6 +663,7 @@ TEST_F(MenuTest, Sheets) {
     ScreenPtr pick = makeLangPick();
     sheet(*pick, "langpick_1");
     key(*pick, Key::Right);
+    sheet(*pick, "langpick_2");
     key(*pick, Key::Right);
     sheet(*pick, "langpick_3");
     key(*pick, Key::Right);

@@ -6,6 +6,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,10 @@ gunichar lastCp(const std::string& s) {
     return s.empty() ? 0 : g_utf8_get_char(g_utf8_find_prev_char(s.c_str(), s.c_str() + s.size()));
 }
 
-// Closing punctuation, small kana, the prolonged sound mark and marks may
-// not begin a line.
+// Closing punctuation, small kana, the prolonged sound mark, marks and the
+// Thai and Lao repetition marks may not begin a line.
 bool mayNotStart(gunichar c) {
+    if (c == 0xE46 || c == 0xEC6) return true;
     switch (g_unichar_break_type(c)) {
     case G_UNICODE_BREAK_CLOSE_PUNCTUATION:
     case G_UNICODE_BREAK_CLOSE_PARANTHESIS:
@@ -75,24 +77,56 @@ std::string squeezed(const std::string& s) {
     return out;
 }
 
-// The breaks of the wrapped text that split a word or put a forbidden
-// character at a line's start or end; each as "line | next line".
-std::vector<std::string> badBreaks(const std::string& code, const std::string& text, int width) {
-    std::vector<std::string> bad;
+// Word ends: by the dictionary for scripts without spaces between words,
+// the spaces for Korean; none (any break may split) for the rest.
+std::vector<size_t> wordEnds(const std::string& code, const std::string& s) {
+    if (code == "th" || code == "lo" || code == "km" || code == "my") return icuWordEnds(s, code.c_str());
+    if (code != "ko") return {};
+    std::vector<size_t> ends{0};
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == ' ') ends.insert(ends.end(), {i, i + 1});
+    ends.push_back(s.size());
+    return ends;
+}
+
+// The word around byte pos, between the word ends before and after it.
+std::string wordAround(const std::string& s, const std::vector<size_t>& ends, size_t pos) {
+    const auto after = std::upper_bound(ends.begin(), ends.end(), pos);
+    const size_t from = after == ends.begin() ? 0 : *(after - 1);
+    const size_t to = after == ends.end() ? s.size() : *after;
+    return s.substr(from, to - from);
+}
+
+struct Breaks {
+    int all = 0;
+    int insideWords = 0;            // splitting a word that fits a line
+    std::vector<std::string> bad;   // each as "line | next line"
+};
+
+// The breaks of the wrapped text that split a word narrower than the line
+// or put a forbidden character at a line's start or end.
+Breaks breaksOf(const std::string& code, const std::string& text, int width) {
+    Breaks b;
     const std::string s = squeezed(text);
     const auto lines = gfx::wrap(s, width, 1);
-    const bool dictionary = code == "th" || code == "lo";
-    const auto words = dictionary ? icuWordEnds(s, code.c_str()) : std::vector<size_t>{};
+    const auto words = wordEnds(code, s);
     size_t pos = 0;
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
         pos += lines[i].size();
         const bool atSpace = pos < s.size() && s[pos] == ' ';
         if (atSpace) ++pos;
-        const bool splitsWord = dictionary && !atSpace && std::find(words.begin(), words.end(), pos) == words.end();
+        const bool splitsWord = !words.empty() && !atSpace && !std::binary_search(words.begin(), words.end(), pos) &&
+                                gfx::textWidth(wordAround(s, words, pos), 1) <= width;
+        ++b.all;
+        b.insideWords += splitsWord;
         if (mayNotStart(firstCp(lines[i + 1])) || mayNotEnd(lastCp(lines[i])) || splitsWord)
-            bad.push_back(lines[i] + " | " + lines[i + 1]);
+            b.bad.push_back(lines[i] + " | " + lines[i + 1]);
     }
-    return bad;
+    return b;
+}
+
+std::vector<std::string> badBreaks(const std::string& code, const std::string& text, int width) {
+    return breaksOf(code, text, width).bad;
 }
 
 TEST_F(Scripts, WrapBreaksWhereTheScriptAllows) {
@@ -109,6 +143,10 @@ TEST_F(Scripts, WrapBreaksWhereTheScriptAllows) {
         // Thai words stay whole; a leading vowel stays with its consonant.
         {"th", "ไปกินข้าวที่ร้านอาหารไทยกัน", 40, {"ไปกินข้าวที่", "ร้านอาหาร", "ไทยกัน"}},
         {"lo", "ເຈົ້າໄດ້ຮັບຫຼຽນຄຳ ຂ້ອຍຮັກພາສາລາວຫລາຍ", 50, {}},
+        // The repetition mark stays with the word it repeats.
+        {"th", "สร้างด้วยใจ โดยสตูดิโออินดี้เล็ก ๆ", 100, {}},
+        // Korean breaks at spaces only.
+        {"ko", "작은 인디 스튜디오가 사랑을 담아 만들었어요", 100, {}},
         // A space before "!" or ":" does not let the mark start a line.
         {"fr", "Bonjour tout le monde ! Oui : non", 60, {}},
     };
@@ -125,20 +163,23 @@ TEST_F(Scripts, WrapBreaksWhereTheScriptAllows) {
 }
 
 TEST_F(Scripts, NoTextBreaksBadlyAtAnyWidth) {
-    for (const char* code : {"ja", "zh", "zh_TW", "th", "lo", "fr"}) {
+    for (const char* code : {"ja", "zh", "zh_TW", "th", "lo", "km", "my", "ko", "fr"}) {
         gfx::setTextLanguage(code);
-        int bad = 0;
+        int bad = 0, all = 0, insideWords = 0;
         std::string first;
         for (const auto& t : i18n::builtInTexts()) {
             if (t.code != std::string(code)) continue;
             for (size_t i = 0; i < t.count; ++i)
                 for (int width : {100, 160, 240}) {
-                    const auto found = badBreaks(code, t.text(i), width);
-                    if (!found.empty() && first.empty()) first = std::string(t.key(i)) + ": " + found[0];
-                    bad += static_cast<int>(found.size());
+                    const Breaks found = breaksOf(code, t.text(i), width);
+                    if (!found.bad.empty() && first.empty())
+                        first = std::string(t.key(i)) + " at " + std::to_string(width) + ": " + found.bad[0];
+                    bad += static_cast<int>(found.bad.size());
+                    all += found.all;
+                    insideWords += found.insideWords;
                 }
         }
-        EXPECT_EQ(bad, 0) << code << ", first " << first;
+        EXPECT_EQ(bad, 0) << code << ": " << insideWords << " of " << all << " breaks inside words, first " << first;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/extrachars.h"
 #include "gfx/canvas.h"
@@ -69,8 +70,10 @@ TEST(PixelFont, AdvancesAndNoInkBeyondThem) {
     }
 }
 
-TEST(PixelFont, ExtensionIsExactlyTheExtraCharacters) {
-    std::set<uint32_t> font, extra;
+// The characters names may use, and the two letters of "Tiếng Việt", so
+// that every Latin language name is drawn at one size in the picker.
+TEST(PixelFont, ExtensionIsTheExtraCharactersAndTheVietnameseName) {
+    std::set<uint32_t> font, extra{0x1EBF, 0x1EC7};
     for (size_t i = gfx::kAsciiGlyphs; i < gfx::kGlyphCount; ++i) font.insert(gfx::kGlyphs[i].cp);
     for (const char* s : core::extraChars) {
         size_t pos = 0;
@@ -78,8 +81,40 @@ TEST(PixelFont, ExtensionIsExactlyTheExtraCharacters) {
         extra.insert(gfx::nextCp(t, pos));
         EXPECT_EQ(pos, t.size()) << s;
     }
-    EXPECT_EQ(font.size(), 139u);
+    EXPECT_EQ(font.size(), 141u);
     EXPECT_EQ(font, extra);
+}
+
+namespace {
+
+// The pixels in which two glyphs differ.
+int differingPixels(uint32_t a, uint32_t b) {
+    int n = 0;
+    for (int i = 0; i < 11; ++i) n += __builtin_popcount(gfx::glyphFor(a).rows[i] ^ gfx::glyphFor(b).rows[i]);
+    return n;
+}
+
+// The glyph's ink turned half a circle within its own box, as rows.
+std::vector<uint8_t> turnedInk(uint32_t cp) {
+    const gfx::Glyph& g = gfx::glyphFor(cp);
+    std::vector<uint8_t> rows;
+    for (int i = 10; i >= 0; --i) {
+        uint8_t r = 0;
+        for (int j = 0; j < g.advance; ++j)
+            if (g.rows[i] & (1u << j)) r |= static_cast<uint8_t>(1u << (g.advance - 1 - j));
+        if (r || !rows.empty()) rows.push_back(r);
+    }
+    while (!rows.empty() && rows.back() == 0) rows.pop_back();
+    return rows;
+}
+
+}  // namespace
+
+TEST(PixelFont, SchwaIsATurnedERatherThanAnA) {
+    // Turned, it is an e with its bar, open lower right and end stroke.
+    EXPECT_EQ(turnedInk(0x259), (std::vector<uint8_t>{0x0E, 0x11, 0x1F, 0x01, 0x11, 0x0E}));
+    EXPECT_GE(differingPixels(0x259, 'a'), 8);
+    EXPECT_GE(differingPixels(0x259, 0x18F), 4);  // nor the capital
 }
 
 TEST(PixelFont, DecodesUtf8AndNeverStalls) {
