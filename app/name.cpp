@@ -131,6 +131,7 @@ private:
         const uint64_t seed =
             static_cast<uint64_t>(wallNow()) * 0x9e3779b1ULL + static_cast<uint64_t>(static_cast<int64_t>(g.petsRaised));
         const int64_t now = app.now();
+        const int64_t skew = g.pet.clockSkew;  // the house's, not the pet's: it carries over
         if (g.nest.present) {
             g.pet = core::newEggFrom(typed, now, seed, g.nest.look, g.nest.trait);
             g.nest = core::NestEgg{};
@@ -139,6 +140,7 @@ private:
             g.pet = core::newEgg(typed, now, seed);
         }
         g.pet.look.gender = gender;
+        g.pet.clockSkew = skew;
         g.partner = core::Partner{};
         g.hasPet = true;
         placeInBasket(g);

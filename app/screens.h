@@ -46,6 +46,10 @@ ScreenPtr makeWorkbench();
 
 // Advances the whole simulation to app.now(); runs every frame.
 void tickPet(App& app);
+// The saved game follows a clock set back by more than a day, or makes up
+// for one put right (core::followClock); tickPet does it first, and so does
+// the start once the game is loaded.
+void followClock(App& app);
 // Asked between the slices of a long catch-up; true ends it there (the world
 // then stands at that slice's end and the next tick goes on from it).
 using CatchUpStop = bool (*)();

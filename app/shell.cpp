@@ -792,6 +792,7 @@ int runGame(int argc, char** argv) {
     startFonts(fonts);
     App app;
     sw::applyClock(app, sws);
+    followClock(app);
     FitWalk walk = startFitWalk(sws);
     sw::applyPresets(app, sws);
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "0");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/screens.h"
+#include "core/clock.h"
 #include "core/decor.h"
 #include "core/delivery.h"
 #include "core/family.h"
@@ -221,8 +222,11 @@ void playSfx(Sfx effect, double pitch, double delay) {
         sound::play(effect, pitch, delay);
 }
 
+void followClock(App& app) { core::followClock(store::game(), app.now(), app.tzOffset()); }
+
 void tickPet(App& app) {
     core::Game& g = store::game();
+    followClock(app);  // before any rule looks at its clock
     if (!g.hasPet) return;  // nothing of the world moves without a pet
     const Before before{g.pet.stage, core::needsAttention(g.pet), g.pet.crying};
     fillSurroundings(g);

@@ -116,9 +116,9 @@ int64_t mineWorkLeft(const Game& game, int64_t now) {
 
 bool mineTick(Game& game, int64_t now) {
     if (!molesWorking(game)) return false;
-    // A clock set back pulls the start to now, but keeps the job running.
-    if (game.mineWork > now) game.mineWork = std::max<int64_t>(now, 1);
-    if (now - game.mineWork < kDay) return false;
+    // A clock set back is waited out (further than a day, the whole house
+    // follows it: core::followClock), so the job keeps its length.
+    if (now < game.mineWork || now - game.mineWork < kDay) return false;
     endJob(game);
     return true;
 }

@@ -518,15 +518,9 @@ void advance(Pet& pet, int64_t now, const OffsetFn& offsetAt) {
         pet.lastTick = now;
         return;
     }
-    // A clock set back is waited out, however far: the pet lives each moment
-    // once, and after the clock is put right only the time that really passed.
+    // A clock set back is waited out; one set back by more than a day is
+    // followed by the whole house before the pet's turn (core::followClock).
     if (now <= pet.lastTick) return;
-    if (pet.clockSkew > 0) {
-        // A set-back remembered by an older game: that much was lived already.
-        const int64_t lived = std::min(now - pet.lastTick, pet.clockSkew);
-        pet.lastTick += lived;
-        pet.clockSkew -= lived;
-    }
     skipEggWait(pet, now);
     while (now - pet.lastTick >= 60) {
         if (pet.stage == Stage::Dead) break;

@@ -392,7 +392,10 @@ struct ClockSetBackTest : CatchUpTest {
 
 TEST_F(ClockSetBackTest, APetLivesOnlyTheTimeThatReallyPassed) {
     const int64_t kYear = 365 * 86400LL;
-    const int64_t backs[] = {5 * 60, 2 * 3600, 2 * 86400, 30 * 86400, kYear, 10 * kYear, kT0 - 3600 /* to 1970 */};
+    // To 1970: the 2nd of January, at the same hour, so the ten minutes lived
+    // while the clock is back are lived awake, as they are on the right clock.
+    const int64_t to1970 = kT0 - 86400 - core::floorMod(kT0, 86400);
+    const int64_t backs[] = {5 * 60, 2 * 3600, 86400, 2 * 86400, 30 * 86400, kYear, 10 * kYear, to1970};
     const core::Game start = g;
     // Never moved: ten minutes on, then an hour after that.
     tickAt({600, 600 + 3600});
@@ -418,12 +421,34 @@ TEST_F(ClockSetBackTest, APetLivesOnlyTheTimeThatReallyPassed) {
     }
 }
 
+// An egg laid while the clock was a month fast, the game quit, and the clock
+// put right before the next start: it hatches two minutes later, as any egg.
+TEST_F(ClockSetBackTest, AnEggLaidOnAClockThatRanAheadHatchesAfterTwoMinutes) {
+    const int64_t ahead = 30 * 86400;
+    at(ahead);
+    tickPet(app);
+    g.pet = core::newEgg("Pip", kT0 + ahead, 5);
+    g.hasPet = true;
+    tickPet(app);
+    restart();
+    for (int64_t t : {0, 60, 119}) {
+        at(t);
+        tickPet(app);
+        EXPECT_EQ(g.pet.stage, core::Stage::Egg) << t;
+    }
+    at(120);
+    tickPet(app);
+    EXPECT_EQ(g.pet.stage, core::Stage::Baby);
+    EXPECT_EQ(frontdrv::count(Sfx::Crack), 2);
+    EXPECT_NE(app.toast.find("Pip"), std::string::npos);
+}
+
 TEST_F(TickTest, TimesPastTheClockLimitEndTheCatchUp) {
     struct Case {
         int64_t saved, clock;  // the pet's saved last minute, the game clock's offset from kT0
     };
     const Case cases[] = {
-        {INT64_MAX, 0},           // a saved time far ahead: the pet waits
+        {INT64_MAX, 0},           // a saved time far ahead: the house follows the clock
         {kT0, INT64_MAX - kT0},   // a clock far ahead is held at the limit
         {INT64_MIN, 0},           // a saved time far back: thousands of years to live through
     };

@@ -248,13 +248,13 @@ TEST(DigJob, FeedingEndsAFinishedJobFirst) {
     EXPECT_NE(code, 3);
 }
 
-TEST(DigJob, ClockSetBackPullsTheStartToNow) {
+TEST(DigJob, ClockSetBackIsWaitedOut) {
     Game g = moleGame();
     g.mineWork = kNoon;
     EXPECT_FALSE(core::mineTick(g, kNoon - 5000));
-    EXPECT_EQ(g.mineWork, kNoon - 5000);
-    EXPECT_FALSE(core::mineTick(g, kNoon + kDay - 5001));
-    EXPECT_TRUE(core::mineTick(g, kNoon + kDay - 5000));
+    EXPECT_EQ(g.mineWork, kNoon);  // the job keeps its start and its length
+    EXPECT_FALSE(core::mineTick(g, kNoon + kDay - 1));
+    EXPECT_TRUE(core::mineTick(g, kNoon + kDay));
 
     Game early = moleGame();
     early.mineWork = 1000;

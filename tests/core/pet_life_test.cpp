@@ -62,6 +62,8 @@ TEST(PetLife, ClockSetBackAFewHoursWaitsUntilItCatchesUp) {
     EXPECT_EQ(p.ageSec, before.ageSec + 60);
 }
 
+// The pet on its own waits out any clock set back; the house follows one set
+// back by more than a day before the pet's turn comes (clock_test.cpp).
 TEST(PetLife, ClockSetBackDaysIsNotLivedTwice) {
     const int64_t last = kMidnight + 12 * kHour;
     core::Pet p = livingPet(core::Stage::Adult, last);
@@ -74,20 +76,6 @@ TEST(PetLife, ClockSetBackDaysIsNotLivedTwice) {
     core::advance(p, last + kDay, 0);  // three days after the set-back clock
     EXPECT_EQ(p.lastTick, last + kDay);
     EXPECT_EQ(p.ageSec, before.ageSec + kDay);  // only the day that really passed
-}
-
-TEST(PetLife, ASetBackRememberedByAnOlderGameIsNotLivedAgain) {
-    const int64_t last = kMidnight + 12 * kHour;
-    core::Pet p = livingPet(core::Stage::Adult, last - 2 * kDay);  // it followed the clock back
-    p.clockSkew = 2 * kDay;
-    p.sitterUntil = last + 10 * kDay;
-    const double age0 = p.ageSec;
-    core::advance(p, last - kDay, 0);  // in small steps, too
-    core::advance(p, last + 10, 0);
-    core::advance(p, last + kDay, 0);
-    EXPECT_EQ(p.clockSkew, 0);
-    EXPECT_EQ(p.lastTick, last + kDay);
-    EXPECT_EQ(p.ageSec, age0 + kDay);
 }
 
 TEST(PetLife, TimesAtTheEndsOf64BitsAreHeldInsideTheClockRange) {

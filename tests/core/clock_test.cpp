@@ -1,0 +1,247 @@
+// The house against a clock that was set back or ran ahead and was then put
+// right: it lives only the time that really passed, and never stands still
+// for more than a day.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/chest.h"
+#include "core/clock.h"
+#include "core/delivery.h"
+#include "core/farm.h"
+#include "core/game.h"
+#include "core/garden.h"
+#include "core/housepets.h"
+#include "core/mine.h"
+#include "core/pantry.h"
+#include "core/pet.h"
+#include "core/plants.h"
+#include "core/quests.h"
+#include "core/rats.h"
+#include "core/save.h"
+#include "core/timemath.h"
+
+namespace {
+
+using core::Game;
+
+constexpr int64_t kMin = 60;
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 86400;
+constexpr int64_t kYear = 365 * kDay;
+constexpr int64_t kT0 = 1781000000;  // 2026-06-09 10:13:20 UTC: no hour begins in the next ten minutes
+
+// The rules in the tick driver's order, the clock rule first; the weather is
+// left out, so only the time that is lived counts, not the calendar.
+void live(Game& g, int64_t now) {
+    core::followClock(g, now, 0);
+    if (!g.hasPet) return;
+    core::catchUpRats(g, now, 0, true);
+    core::advance(g.pet, now, 0);
+    core::tickGarden(g, now, 0, false);
+    core::tickCare(g, now, 0, false);
+    core::tickPantry(g, now);
+    core::clampParcels(g, now);
+    core::tickRats(g, now);
+    core::tickPets(g, now);
+    core::tickFarm(g, now);
+    core::chestNewDay(g.chest, now, 0, g.seed);
+    core::questsNewDay(g, now, 0);
+    core::mineTick(g, now);
+}
+
+// Saved and read again, as a quit and the next start do.
+void restart(Game& g) {
+    Game loaded;
+    ASSERT_TRUE(core::decodeGame(core::encodeGame(g), &loaded));
+    g = loaded;
+}
+
+core::Placed piece(const char* id, int x, int64_t time1, int64_t time2) {
+    core::Placed p;
+    p.id = id;
+    p.x = x;
+    p.y = 150;
+    p.time1 = time1;
+    p.time2 = time2;
+    return p;
+}
+
+// The same egg whenever it is laid: its draws come from kT0.
+core::Pet eggAt(int64_t laid) {
+    core::Pet egg = core::newEgg("Mimi", kT0, 9);
+    egg.laid = egg.lastTick = laid;
+    return egg;
+}
+
+// A lived-in house last seen at `at`, every time in it counted from then: a
+// grown pet (or an egg just laid) with a sitter, juice and garlic, a partner
+// and their nest egg, a flock and a herd, a sown bed, a growing tree, a
+// bush, plants, a dog and its bowl, food going off, rats, a dig job, the
+// day's chest, quests and wishes, a game played and a lot at the auction.
+Game houseAt(int64_t at, bool egg = false) {
+    Game g;
+    g.seed = 0x5eed;
+    g.hasPet = true;
+    g.pet = eggAt(at - 7 * kDay);
+    g.pet.lifespanDays = 1000;
+    g.pet.sitterUntil = at + 100 * kDay;
+    core::advance(g.pet, at, 0);
+    if (egg) g.pet = eggAt(at);
+    g.pet.buff[0] = at + 1800;
+    g.pet.garlicUntil = at + kHour;
+    g.partner.present = true;
+    g.partner.name = "Bo";
+    g.partner.movedIn = at - kHour;
+    g.partner.lastDate = at - 2 * kHour;
+    g.nest.present = true;
+    g.nest.laid = at - kMin;
+    g.nest.room = "living";
+    auto& hens = g.house["barn_hens"];
+    for (int i = 0; i < 4; ++i) hens.push_back(piece(i == 0 ? "rooster" : "chicken", 40 + 40 * i, at + 3 * kHour, at));
+    core::Placed trough = piece("trough", 290, 0, 0);
+    trough.state = 30;
+    trough.text = "hay";
+    g.house["barn_cows"] = {piece("cow", 60, at + 3 * kHour, at), trough};
+    g.house["living"] = {piece("dog", 100, at + 5 * kHour, 0), piece("pet_bowl", 140, 0, 0),
+                         piece("plant", 200, at + kDay, core::floorDiv(at, kHour) * kHour)};
+    g.house["living"][1].state = 4;
+    g.house["garden"] = {piece("garden_bed", 60, 0, 0)};
+    g.inv["seed_carrot"] = 1;
+    core::plantSeed(g, g.house["garden"][0], "seed_carrot", at);
+    g.house["garden"][0].random = 0.25;  // the draw at sowing comes from the clock
+    core::Placed tree = piece("tree_spot", 60, 0, at);
+    tree.text = "oak";
+    tree.goal = 1440;
+    tree.progress = 200;
+    g.house["forest"] = {tree};
+    g.house["berry_garden"] = {piece("bush_raspberry", 80, 0, at)};
+    g.house["kitchen"] = {piece("rat_trap", 60, 0, 0)};
+    g.inv["bread"] = 12;
+    g.spoil["bread"] = 1;
+    g.spoiledSince = at - kHour;
+    g.mine = 3;
+    g.mineWork = at - kHour;
+    g.moleDay = core::floorDiv(at, kDay);
+    g.moleWish = {{"salad", 1}, {"soup", 2}, {"cake", 1}};
+    g.chest = {core::floorDiv(at, kDay), at + kHour, 40, 130};
+    g.questDay = core::floorDiv(at, kDay);
+    g.questAt = at - kHour;
+    g.quest = {{core::QuestKind::Gather, "carrot", 2, 30, false}};
+    g.gameBonusDay = core::floorDiv(at, kDay);
+    g.played["memory"] = at - 10 * kMin;
+    g.auctionLot = {{"bread", 0, 2, at - kMin, at + 8 * kHour, 10, 14, 77}};
+    g.auctionBid = {{5, "apple", 0, 1, at + 30 * kMin, 9, 4, false}};
+    live(g, at);  // the clocks that start with the first tick start here
+    return g;
+}
+
+TEST(ClockRule, SetBackThenPutRightIsTheSameGameAsAClockThatNeverMoved) {
+    const int64_t toDay = core::floorMod(kT0, kDay);
+    struct Case {
+        const char* name;
+        int64_t back;
+    };
+    const Case cases[] = {
+        {"5 min", 5 * kMin},  {"2 h", 2 * kHour},  {"1 d", kDay},           {"2 d", 2 * kDay},
+        {"30 d", 30 * kDay},  {"1 y", kYear},      {"10 y", 10 * kYear},
+        {"to 1970", kT0 - kDay - toDay},  // 2 January 1970, at the same hour
+    };
+    Game start = houseAt(kT0);
+    restart(start);  // whatever loading adds to a game is there from the start,
+    live(start, kT0);  // and its clocks run
+    // Never moved: ten minutes on, then an hour after that.
+    Game never = start;
+    live(never, kT0 + 10 * kMin);
+    live(never, kT0 + 70 * kMin);
+    ASSERT_GT(never.pet.ageSec, start.pet.ageSec);
+    for (const Case& c : cases) {
+        for (const bool restarts : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (restarts ? ", across a restart" : ", while running"));
+            // The clock goes back, ten minutes pass, it is put right.
+            Game g = start;
+            if (restarts) restart(g);
+            for (const int64_t t : {kT0 - c.back, kT0 - c.back + 5 * kMin, kT0 - c.back + 10 * kMin}) live(g, t);
+            EXPECT_EQ(g.pet.clockSkew, c.back > kDay ? c.back : 0);
+            if (restarts) restart(g);
+            live(g, kT0 + 10 * kMin);
+            EXPECT_EQ(g.pet.clockSkew, 0);
+            live(g, kT0 + 70 * kMin);
+            EXPECT_EQ(core::encodeGame(g), core::encodeGame(never));
+        }
+    }
+}
+
+TEST(ClockRule, RanAheadThenPutRightWaitsADayAtMostAndNotForLonger) {
+    struct Case {
+        const char* name;
+        int64_t ahead;
+        bool egg;
+    };
+    const Case cases[] = {
+        {"2 h, adult", 2 * kHour, false},      {"2 h, new egg", 2 * kHour, true},
+        {"1 d 1 s, adult", kDay + 1, false},   {"1 d 1 s, new egg", kDay + 1, true},
+        {"30 d, adult", 30 * kDay, false},     {"30 d, new egg", 30 * kDay, true},
+        {"1 y, adult", kYear, false},          {"1 y, new egg", kYear, true},
+        {"10 y, adult", 10 * kYear, false},    {"10 y, new egg", 10 * kYear, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The house was last seen with the clock ahead; now it is put right.
+        // A day or less is waited out by every rule (the pet's own rule);
+        // further, the whole house goes on from now, within a minute.
+        const bool follows = c.ahead > kDay;
+        const int64_t back = follows ? c.ahead / kMin * kMin : 0;
+        const int64_t resume = kT0 + c.ahead - back;
+        // A parcel on its way comes within 45 s even while the house waits,
+        // so it is only sent where the house follows the clock.
+        const auto parcelAt = [follows](int64_t t) {
+            return follows ? std::vector<core::Parcel>{{t + 30, {{"apple", 2}}, {}, 120}} : std::vector<core::Parcel>{};
+        };
+        Game g = houseAt(kT0 + c.ahead, c.egg);
+        g.parcel = parcelAt(kT0 + c.ahead);
+        const Game ahead = g;
+        live(g, kT0);
+        if (!follows) {
+            live(g, resume - 1);
+            EXPECT_EQ(core::encodeGame(g), core::encodeGame(ahead));
+        }
+        // Ten minutes on it is the house that was last seen then.
+        Game same = houseAt(resume, c.egg);
+        same.parcel = parcelAt(resume);
+        same.pet.clockSkew = back;
+        for (const int64_t t : {resume + 2 * kMin, resume + 10 * kMin}) {
+            live(g, t);
+            live(same, t);
+        }
+        EXPECT_EQ(core::encodeGame(g), core::encodeGame(same));
+        if (c.egg) {
+            // The egg hatched two minutes after the clock was put right.
+            EXPECT_EQ(g.pet.stage, core::Stage::Baby);
+            EXPECT_EQ(g.pet.born, resume + 2 * kMin);
+        } else {
+            EXPECT_EQ(g.pet.ageSec, ahead.pet.ageSec + 10 * kMin);
+        }
+    }
+}
+
+// A skew is spent by the next jump of more than a day, and only by that: a
+// clock set back two days and jumping three days later lives one day.
+TEST(ClockRule, TheSkewIsSpentByTheNextJumpOfMoreThanADay) {
+    Game g = houseAt(kT0);
+    const double age = g.pet.ageSec;
+    live(g, kT0 - 2 * kDay);
+    EXPECT_EQ(g.pet.lastTick, kT0 - 2 * kDay);
+    EXPECT_EQ(g.pet.clockSkew, 2 * kDay);
+    live(g, kT0 - 2 * kDay + 12 * kHour);  // half a day: lived, the skew kept
+    EXPECT_EQ(g.pet.ageSec, age + 12 * kHour);
+    EXPECT_EQ(g.pet.clockSkew, 2 * kDay);
+    live(g, kT0 + kDay + 12 * kHour);  // three days on: two of them were lived already
+    EXPECT_EQ(g.pet.ageSec, age + kDay + 12 * kHour);
+    EXPECT_EQ(g.pet.clockSkew, 0);
+    EXPECT_EQ(g.ratAt, kT0 + kDay + 12 * kHour);
+}
+
+}  // namespace
