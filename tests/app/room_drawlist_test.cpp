@@ -15,6 +15,7 @@
 #include "gfx/decor.h"
 #include "room_fixture.h"
 #include "room_part_calls.h"
+#include "support/bmp.h"
 #include "support/builders.h"
 
 using app::Room;
@@ -142,6 +143,9 @@ TEST_F(RoomFronts, AwakePetIsNeverHiddenBehindWhatItStandsAt) {
         ASSERT_TRUE(room.activity.actArrived);
         canvas.clear(0xff808080);
         drawList();
+        if (const std::string sheet = testsupport::sheetPath(std::string("pet_at_") + (*c.id ? c.id : "window") + ".bmp");
+            !sheet.empty())
+            testsupport::writeLogicalBmp(canvas, 320, 180, sheet);
         // The pet alone, drawn where it stands, shows whole in the room.
         const std::vector<core::Placed> furnished = pieces();
         const int petPixels = expectOnTop([&](gfx::Canvas& on) {
