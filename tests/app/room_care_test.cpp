@@ -924,7 +924,7 @@ TEST_F(RoomCare, ThermometerColoursAndTheSitter) {
         room->climate.weatherRefresh = 1e9;  // keep the weather from setting it again
         frame(0);
         // The bulb sits 4 left of the degrees, which end before the hammer.
-        const int textX = std::min(209, 221 - gfx::textWidth(std::to_string(std::lround(c.temp)) + "\u00b0", 1));
+        const int textX = std::min(209, 220 - gfx::textWidth(std::to_string(std::lround(c.temp)) + "\u00b0", 1));
         EXPECT_EQ(canvas.get(textX - 4, 10), c.colour) << c.temp;
     }
     pet().sitterUntil = app.now() + 3600;
