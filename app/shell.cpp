@@ -788,6 +788,7 @@ int runGame(int argc, char** argv) {
     openLog();
     installSignals();
     loadStoreAndLanguage(sws);
+    if (lock.readOnly) store::noteUnwritableFolder();
     FontLoad fonts;
     startFonts(fonts);
     App app;

@@ -1,7 +1,8 @@
 // The game's icon, drawn by the pet drawing: the pet is painted once on black
-// and once on white, which gives back its colours and its transparency; the
-// square around it is blown up by whole pixels, and averaged down to the size
-// asked for where whole pixels would leave too wide a margin.
+// and once on white, which gives back its colours and its transparency. Each
+// size shows the pet on whole pixels, blown up by a whole factor: of the young
+// bear's ages the first that fills the size nearly whole. A picture averaged
+// down to a size turns the outline and the eyes to mud at 16 to 48 pixels.
 #include "gfx/app_icon.h"
 
 #include <algorithm>
@@ -23,11 +24,20 @@ struct Square {
     std::vector<uint32_t> px;  // straight alpha
 };
 
-// A round young bear fills a square best; the small sizes show the baby,
-// whose pixels then stay nearly whole.
-TuftletPose iconPose(int size) {
+// The ages the icon may show, the young bear first: each size takes the first
+// that fills it nearly whole at a whole factor. The baby seen without its
+// feet is the one that fits 16 pixels.
+struct IconAge {
+    core::Stage stage;
+    bool noLegs;
+};
+constexpr IconAge kIconAges[] = {
+    {core::Stage::Child, false}, {core::Stage::Teen, false}, {core::Stage::Baby, false}, {core::Stage::Baby, true}};
+
+TuftletPose iconPose(const IconAge& age) {
     TuftletPose p;
-    p.stage = static_cast<int>(size < 32 ? core::Stage::Baby : core::Stage::Child);
+    p.stage = static_cast<int>(age.stage);
+    p.noLegs = age.noLegs;
     p.species = static_cast<int>(core::Species::Bear);
     p.mood = static_cast<int>(Mood::Happy);
     p.clock = 0.5;  // eyes open, between blinks
@@ -40,9 +50,9 @@ constexpr int kRegionW = kRight - kLeft, kRegionH = kBottom - kTop;
 
 // The pet's rows and columns, painted over the background on the scratch
 // canvas; one canvas serves both backgrounds (a fresh one costs start-up time).
-std::vector<uint32_t> drawnOn(Canvas& c, uint32_t background, int size) {
+std::vector<uint32_t> drawnOn(Canvas& c, uint32_t background, const TuftletPose& pose) {
     c.clear(background);
-    drawTuftlet(c, kFootX, kFootY, iconPose(size));
+    drawTuftlet(c, kFootX, kFootY, pose);
     std::vector<uint32_t> region(static_cast<size_t>(kRegionW * kRegionH));
     for (int y = 0; y < kRegionH; ++y)
         for (int x = 0; x < kRegionW; ++x) region[static_cast<size_t>(y * kRegionW + x)] = c.get(kLeft + x, kTop + y);
@@ -63,9 +73,9 @@ uint32_t unblend(uint32_t onBlack, uint32_t onWhite) {
     return out;
 }
 
-// The pet in a square of its own size plus a pixel of air on each side.
-Square petSquare(int size, Canvas& scratch) {
-    const std::vector<uint32_t> black = drawnOn(scratch, 0xff000000, size), white = drawnOn(scratch, 0xffffffff, size);
+// The pet in a square of its own size, its ink touching two opposite sides.
+Square petSquare(const TuftletPose& pose, Canvas& scratch) {
+    const std::vector<uint32_t> black = drawnOn(scratch, 0xff000000, pose), white = drawnOn(scratch, 0xffffffff, pose);
     const int w = kRegionW, h = kRegionH;
     std::vector<uint32_t> region(static_cast<size_t>(w * h));
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
@@ -82,7 +92,7 @@ Square petSquare(int size, Canvas& scratch) {
         }
     Square s;
     if (x1 < 0) return s;
-    s.side = std::max(x1 - x0, y1 - y0) + 3;
+    s.side = std::max(x1 - x0, y1 - y0) + 1;
     s.px.assign(static_cast<size_t>(s.side * s.side), 0);
     const int dx = (s.side - (x1 - x0 + 1)) / 2 - x0, dy = (s.side - (y1 - y0 + 1)) / 2 - y0;
     for (int y = y0; y <= y1; ++y)
@@ -155,10 +165,10 @@ std::vector<uint32_t> averagedDown(const Square& s, int size) {
 
 // The lent canvas is drawn on as a fresh one would be, and its layout is
 // given back as it was.
-Square drawnWithLayoutKept(Canvas& scratch, int size) {
+Square drawnWithLayoutKept(Canvas& scratch, const TuftletPose& pose) {
     const Canvas::View kept = scratch.view();
     scratch.setView(Canvas::View{});
-    Square pet = petSquare(size, scratch);
+    Square pet = petSquare(pose, scratch);
     scratch.setView(kept);
     return pet;
 }
@@ -173,12 +183,20 @@ std::vector<uint32_t> appIcon(int size) {
 
 std::vector<uint32_t> appIcon(int size, Canvas& scratch) {
     if (size <= 0) return {};
-    const Square pet = drawnWithLayoutKept(scratch, size);
-    if (pet.side == 0) return std::vector<uint32_t>(static_cast<size_t>(size * size), 0);
-    // Whole pixels when they fill at least 80% of the icon; else a size up, averaged down.
-    const int whole = size / pet.side;
-    if (whole >= 1 && 5 * pet.side * whole >= 4 * size) return centred(blownUp(pet, whole), size);
-    return averagedDown(blownUp(pet, whole + 1), size);
+    // Whole pixels when they fill at least 80% of the icon.
+    Square smallest;
+    for (const IconAge& age : kIconAges) {
+        const Square pet = drawnWithLayoutKept(scratch, iconPose(age));
+        if (pet.side == 0) continue;
+        const int whole = size / pet.side;
+        if (whole >= 1 && 5 * pet.side * whole >= 4 * size) return centred(blownUp(pet, whole), size);
+        if (smallest.side == 0 || pet.side < smallest.side) smallest = pet;
+    }
+    // Below any size a desktop asks for, no age fits: averaged down.
+    if (smallest.side == 0) return std::vector<uint32_t>(static_cast<size_t>(size * size), 0);
+    const int whole = size / smallest.side;
+    if (whole >= 1) return centred(blownUp(smallest, whole), size);
+    return averagedDown(smallest, size);
 }
 
 }  // namespace gfx

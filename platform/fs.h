@@ -28,10 +28,15 @@ enum class Open {
     Fresh,     // a temporary file: whatever stands there is removed, then made anew
 };
 // Opens a file the game writes: never through a link, and
-// only a regular file of this user. Returns the descriptor or -1. *foreign
-// tells that a link or something not ours stood at the path: refused, or
-// for a fresh file removed (a folder is refused even then).
+// only a regular file of this user. Returns the descriptor or -1 (errno
+// tells why when *foreign is false). *foreign tells that a link or something
+// not ours stood at the path: refused, or for a fresh file removed (a folder
+// is refused even then).
 int openOwned(const std::string& path, Open how, bool* foreign = nullptr);
+// From now on every openOwned fails with the error, as on a read-only or
+// full disk; 0 lets writes through again. For tests: root, which they run
+// as, writes into any folder whatever its permission bits say.
+void refuseWrites(int err);
 // Opens a regular file for reading without following a link and without
 // blocking on a FIFO; -1 on failure or for anything but a regular file.
 int openNoFollow(const std::string& path);

@@ -2,6 +2,7 @@
 #include "platform/fs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fcntl.h>
@@ -108,6 +109,8 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+std::atomic<int> g_refusal{0};
+
 // Errors that mean something other than our file stands at the name.
 bool standsInTheWay(int err) { return err == ELOOP || err == EEXIST || err == EISDIR || err == ENXIO; }
 
@@ -120,6 +123,10 @@ int openOwned(const std::string& path, Open how, bool* foreign) {
         return -1;
     };
     if (path.empty()) return -1;
+    if (const int err = g_refusal.load()) {
+        errno = err;
+        return -1;
+    }
     // The lock reads the holder's pid back; a FIFO must not block us.
     int flags = (how == Open::Keep ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     if (how == Open::Fresh) {
@@ -150,6 +157,8 @@ int openOwned(const std::string& path, Open how, bool* foreign) {
     }
     return fd;
 }
+
+void refuseWrites(int err) { g_refusal = err; }
 
 int openNoFollow(const std::string& path) {
     // Non-blocking first, so a FIFO at the name cannot hold us; then only a

@@ -1,5 +1,8 @@
-// The lock file holds the holder's pid; the lock itself is an flock on it, so
-// the system frees it when the holder ends in any way, crashes included.
+// The lock is an flock on the data folder and on the lock file, which holds
+// the holder's pid; the system frees both when the holder ends in any way,
+// crashes included. The folder's lock needs nothing written, so a folder
+// that cannot be written (read-only, full, not ours) still keeps a second
+// copy out, even before any lock file exists there.
 #include "platform/single_instance.h"
 
 #include <cerrno>
@@ -27,16 +30,27 @@ int leadingNumber(const char* s) {
     return any ? static_cast<int>(v) : 0;
 }
 
+int pidIn(int fd) {
+    char buf[32] = {0};
+    return ::pread(fd, buf, 31, 0) > 0 ? leadingNumber(buf) : 0;
+}
+
+// The pid another copy wrote into the lock file; 0 when there is none.
+int pidAt(const std::string& path) {
+    const int fd = fs::openNoFollow(path);
+    if (fd < 0) return 0;
+    const int pid = pidIn(fd);
+    ::close(fd);
+    return pid;
+}
+
 // Another copy holds the lock on whatever stands at the path. Read-only and
 // non-blocking, so a FIFO or a file we may not write can still be asked.
 bool heldByAnother(const std::string& path, int* otherPid) {
     const int fd = fs::openNoFollow(path);
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    if (held) {
-        char buf[32] = {0};
-        if (::pread(fd, buf, 31, 0) > 0) *otherPid = leadingNumber(buf);
-    }
+    if (held) *otherPid = pidIn(fd);
     ::close(fd);
     return held;
 }
@@ -48,15 +62,59 @@ bool stillAtPath(int fd, const std::string& path) {
     return ::fstat(fd, &a) == 0 && ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Errors of a folder that takes no new bytes: a read-only disk, a folder not
+// ours, a full disk, or a folder that could not be made for one of these.
+bool refusesWrites(int err) {
+    return err == EROFS || err == EACCES || err == EPERM || err == ENOSPC || err == EDQUOT || err == ENOENT;
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t sep = path.find_last_of('/');
+    if (sep == std::string::npos) return ".";
+    return sep == 0 ? "/" : path.substr(0, sep);
+}
+
 }  // namespace
+
+bool SingleInstance::lockFolder(const std::string& folder) {
+    folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return true;
+    if (::flock(folderFd, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool held = errno == EWOULDBLOCK;
+    // A file system without locks leaves the lock file to guard alone.
+    ::close(folderFd);
+    folderFd = -1;
+    return !held;
+}
+
+void SingleInstance::takeForReading() {
+    readOnly = true;
+    fd = fs::openNoFollow(path);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            otherPid = pidIn(fd);
+            ::close(fd);
+            fd = -1;
+            return;
+        }
+        ::close(fd);
+        fd = -1;
+    }
+    acquired = true;
+    logline("WARN", "lock: " + folderOf(path) + " cannot be written - running, but nothing can be saved");
+}
 
 bool SingleInstance::take() {
     for (int tries = 0; tries < 3; ++tries) {
-        fd = fs::openOwned(path, fs::Open::Keep);
-        if (fd < 0) return false;
+        bool foreign = false;
+        fd = fs::openOwned(path, fs::Open::Keep, &foreign);
+        if (fd < 0) {
+            if (foreign || !refusesWrites(errno)) return false;
+            takeForReading();
+            return true;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            char buf[32] = {0};
-            if (::pread(fd, buf, 31, 0) > 0) otherPid = leadingNumber(buf);
+            otherPid = pidIn(fd);
             ::close(fd);
             fd = -1;
             return true;
@@ -77,26 +135,38 @@ bool SingleInstance::take() {
 }
 
 SingleInstance::SingleInstance(const std::string& lockPath) : path(lockPath) {
-    size_t sep = path.find_last_of("/\\");
-    if (sep != std::string::npos && sep > 0) fs::ensureDir(path.substr(0, sep));
+    const std::string folder = folderOf(path);
+    if (folder != ".") fs::ensureDir(folder);
+    if (!lockFolder(folder)) {
+        otherPid = pidAt(path);
+        return;
+    }
     if (take()) return;
     // Something other than a lock file of ours stands at the name (a link,
     // another user's file, a folder, a FIFO), or nothing could be made. Two
     // copies on one data folder overwrite each other's saves, so the odd
-    // thing is set aside for a fresh lock, and without one the game stops.
+    // thing is set aside for a fresh lock.
     if (heldByAnother(path, &otherPid)) return;
     const std::string aside = fs::setAside(path, ".alt");
     if (!aside.empty()) logline("WARN", "lock: " + path + " was not a lock file of ours - set aside as " + aside);
     if (take()) return;
+    // The folder's lock alone still keeps a second copy out; without any
+    // lock the game stops.
+    if (folderFd >= 0) {
+        acquired = true;
+        logline("WARN", "lock: " + path + " cannot be taken - the folder's lock stands alone");
+        return;
+    }
     failed = true;
     logline("WARN", "lock: " + path + " cannot be taken - not starting");
 }
 
 SingleInstance::~SingleInstance() {
-    if (fd >= 0) {
-        ::flock(fd, LOCK_UN);
-        ::close(fd);
-        fd = -1;
+    for (int* d : {&fd, &folderFd}) {
+        if (*d < 0) continue;
+        ::flock(*d, LOCK_UN);
+        ::close(*d);
+        *d = -1;
     }
 }
 

@@ -5,13 +5,17 @@
 namespace platform {
 
 struct SingleInstance {
-    int fd = -1;
+    int fd = -1;        // the lock file, holding our pid
+    int folderFd = -1;  // the data folder itself, opened for reading
     bool acquired = false;
     int otherPid = 0;
     std::string path;
-    // Neither a lock of ours nor another copy's could be found or made: the
-    // program must not run.
+    // The folder can be written, yet neither a lock of ours nor another
+    // copy's could be found or made: the program must not run.
     bool failed = false;
+    // The folder refuses writes (read-only, not ours, full): the locks were
+    // taken on descriptors opened for reading, and nothing can be saved.
+    bool readOnly = false;
 
     explicit SingleInstance(const std::string& lockPath);
     ~SingleInstance();
@@ -19,9 +23,14 @@ struct SingleInstance {
     SingleInstance& operator=(const SingleInstance&) = delete;
 
 private:
+    // Locks the data folder; false when another copy holds it.
+    bool lockFolder(const std::string& folder);
     // Opens and locks the file at the path; false when it cannot be opened
     // as a lock file of ours.
     bool take();
+    // The folder cannot be written: the lock file, where there is one, is
+    // locked through a descriptor opened for reading.
+    void takeForReading();
 };
 
 }  // namespace platform

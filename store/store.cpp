@@ -147,6 +147,8 @@ bool takeSaveFailure() {
     return true;
 }
 
+void noteUnwritableFolder() { g_writeFailed = true; }
+
 void saveGame() { writeSealed(gamePath(), core::encodeGame(g_game)); }
 void saveSettings() { writeSealed(settingsPath(), core::encodeSettings(g_settings)); }
 

@@ -21,6 +21,10 @@ bool keptDamagedSave();
 // True once in a run, after the first save that could not be written, so
 // the player hears of it once instead of only the log.
 bool takeSaveFailure();
+// The data folder takes no writes (read-only, full): the player hears at
+// once that the game cannot be saved. Saves are still tried, should the
+// folder take them later.
+void noteUnwritableFolder();
 // No save of this game can be this big; a larger file is set aside unread.
 constexpr size_t kMaxSaveBytes = 16u << 20;
 // Encode, seal, write to a temporary file, sync, rename over the real file.

@@ -63,6 +63,21 @@ double hatchProgressOf(const std::vector<core::Placed>& pieces) {
     return most;
 }
 
+constexpr double kPetHalfWidth = 14;  // half the width of the grown pet's body
+
+// The awake pet's floor line: in front of every floor piece its body stands
+// in, even one placed nearer the front than the pet walks (the starting
+// basket is), so no piece hides it where it stops. Its pieces come first in
+// the list, so an equal line puts the pet on top.
+int inFrontOfWhatItStandsAt(const std::vector<core::Placed>& pieces, double petX, int petY) {
+    for (const core::Placed& p : pieces) {
+        const core::DecorDef* def = core::findDecor(p.id);
+        if (!def || def->mount != core::kFloor || p.y <= petY) continue;
+        if (std::abs(petX - p.x) < def->width * 0.5 + kPetHalfWidth) petY = p.y;
+    }
+    return petY;
+}
+
 }  // namespace
 
 void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, PetSigns& signs, const PetWalk& walk,
@@ -74,6 +89,15 @@ void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, P
     animals.henEggDrop = -1;
     signs.hatchProgress = 0;
     const std::vector<core::Placed>& pieces = game.room();
+    int petY = 146;
+    if (inBed(walk, pet)) {
+        const core::Placed* bed = sleepPlaced();
+        petY = bed ? bed->y + 1 : 147;
+    } else if (activity.trickDepth != 0) {
+        petY = activity.trickDepth;
+    } else if (!pet.asleep) {
+        petY = inFrontOfWhatItStandsAt(pieces, walk.petX, petY);
+    }
     for (size_t i = 0; i < pieces.size(); ++i) {
         const core::DecorDef* def = core::findDecor(pieces[i].id);
         int kind;
@@ -85,7 +109,7 @@ void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, P
             continue;
         // A toy swung in front of the pet sorts just in front of it.
         const bool front = i < animals.crits.size() && animals.crits[i].inTrick;
-        drawing.drawList.push_back({front ? 147 : pieces[i].y, kind, i});
+        drawing.drawList.push_back({front ? std::max(147, petY + 1) : pieces[i].y, kind, i});
     }
     if (auto it = game.drop.find(game.here); it != game.drop.end()) {
         signs.hatchProgress = hatchProgressOf(pieces);
@@ -95,13 +119,6 @@ void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, P
         }
     }
     if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
-    int petY = 146;
-    if (inBed(walk, pet)) {
-        const core::Placed* bed = sleepPlaced();
-        petY = bed ? bed->y + 1 : 147;
-    } else if (activity.trickDepth != 0) {
-        petY = activity.trickDepth;
-    }
     drawing.drawList.push_back({petY, kPet, 0});
     pushPorchItems(f, drawing, chests, hold, porch, now);
     // A stable insertion sort: the list is short and mostly in order already,

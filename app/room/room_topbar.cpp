@@ -65,8 +65,9 @@ void paintNameAndAge(gfx::Canvas& c, const core::Pet& pet) {
     if (!age.empty()) gfx::textShadow(c, ageX, 2, age, 0xffffd3dc, kInk, 1);
 }
 
-// The thermometer and the degrees end before `right` (the next button's
-// edge): a text too wide for their place moves them to the left.
+// The thermometer and the degrees end a free column before `right` (the
+// next button's edge), the text's shadow included: a text too wide for
+// their place moves them to the left.
 void paintWarmth(gfx::Canvas& c, const core::Pet& pet, long now, double temp, int right) {
     if (pet.sitterUntil > now) {
         gfx::blit(c, gfx::icon(gfx::Icon::Sitter), 196, 1);
@@ -74,7 +75,7 @@ void paintWarmth(gfx::Canvas& c, const core::Pet& pet, long now, double temp, in
     }
     const uint32_t colour = temp < 16 ? 0xff9ad8f0 : temp > 25 ? 0xfff08a3c : kCream;
     const std::string degrees = std::to_string(std::lround(temp)) + "\u00b0";
-    const int x = std::min(209, right - 1 - gfx::textWidth(degrees, 1));
+    const int x = std::min(209, right - 2 - gfx::textWidth(degrees, 1));
     c.vline(x - 4, 3, 9, kCream);
     c.fill(x - 5, 9, 3, 3, colour);
     gfx::textShadow(c, x, 2, degrees, colour, kInk, 1);

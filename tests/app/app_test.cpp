@@ -390,3 +390,17 @@ TEST(Toast, AFailedSaveIsToldOnce) {
     EXPECT_EQ(a.toast, "");
     i18n::setLanguage("en");
 }
+
+// A data folder that takes no writes is told at the first frame, before
+// any save is tried, and once.
+TEST(Toast, AFolderThatTakesNoWritesIsToldAtOnce) {
+    store::initIn(testsupport::makeTempDir("rofolder"));
+    i18n::setLanguage("en");
+    store::noteUnwritableFolder();
+    App a(0);
+    tellSaveFailure(a);
+    EXPECT_EQ(a.toast, "The game could not be saved.");
+    a.toast.clear();
+    tellSaveFailure(a);
+    EXPECT_EQ(a.toast, "");
+}

@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/shell.h"
@@ -158,6 +159,53 @@ TEST(Program, SecondInstanceIsRefusedAndLeavesTheLogAlone) {
     // Settings and game were saved on the way out.
     EXPECT_TRUE(platformFileExists(first.dataDir() + "/settings.dat"));
     EXPECT_TRUE(platformFileExists(first.dataDir() + "/saves.dat"));
+}
+
+// The spec of a run whose data folder is read-only to the game: a read-only
+// bind mount in a mount namespace of the run's own where the test may make
+// one (root writes anywhere, whatever the mode), else the folder's mode.
+// False when neither can be had.
+bool readOnlyFolderRun(const std::string& folder, ChildSpec* spec) {
+    if (::geteuid() != 0) return ::chmod(folder.c_str(), 0555) == 0;
+    ChildSpec probe;
+    probe.args = {"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/true"};
+    if (runChild(probe).exitCode != 0) return false;
+    std::vector<std::string> args = {"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
+                                     "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\"",
+                                     "sh", folder};
+    args.insert(args.end(), spec->args.begin(), spec->args.end());
+    spec->args = args;
+    return true;
+}
+
+// A data folder that cannot be written does not stop the game: it runs,
+// says it cannot save, and still keeps a second copy out, on a first start
+// (no lock file yet) and on a later one.
+TEST(Program, ReadOnlyDataFolderRunsAndKeepsASecondCopyOut) {
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "later start" : "first start");
+        GameRun g;
+        std::filesystem::create_directories(g.dataDir());
+        if (earlier) ASSERT_EQ(g.run().exitCode, 0);
+        ChildSpec spec = g.ownSwitchesOnly();
+        spec.env["KATUFTLET_SHOT_AT"] = "30";
+        if (!readOnlyFolderRun(g.dataDir(), &spec)) GTEST_SKIP() << "no way to make a folder read-only here";
+        const std::string o = g.dir + "/o1", e = g.dir + "/e1";
+        const int pid = startChild(spec, o, e);
+        ASSERT_TRUE(waitFor([&] { return readAll(o).find("render drivers") != std::string::npos; }, 30)) << readAll(o);
+        ChildResult second = runChild(spec);
+        EXPECT_EQ(second.exitCode, 0);
+        EXPECT_NE(second.err.find("kaTuftlet is already running"), std::string::npos) << second.err;
+        ::kill(pid, SIGTERM);
+        ChildResult r = waitChild(pid, o, e, 30);
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find("[WARN] lock: " + g.dataDir() + " cannot be written - running, but nothing can be saved"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("[INFO] exit\n"), std::string::npos);
+        EXPECT_EQ(platformFileExists(g.dataDir() + "/saves.dat"), earlier);
+        ::chmod(g.dataDir().c_str(), 0755);
+    }
 }
 
 // Ctrl+C and closing the terminal that started the game end it like SIGTERM:

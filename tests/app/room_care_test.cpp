@@ -24,6 +24,8 @@
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
 #include "gfx/text.h"
+#include "gfx/textpango.h"
+#include "platform/paths.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 #include "store/store.h"
@@ -922,7 +924,7 @@ TEST_F(RoomCare, ThermometerColoursAndTheSitter) {
         room->climate.weatherRefresh = 1e9;  // keep the weather from setting it again
         frame(0);
         // The bulb sits 4 left of the degrees, which end before the hammer.
-        const int textX = std::min(209, 221 - gfx::textWidth(std::to_string(std::lround(c.temp)) + "\u00b0", 1));
+        const int textX = std::min(209, 220 - gfx::textWidth(std::to_string(std::lround(c.temp)) + "\u00b0", 1));
         EXPECT_EQ(canvas.get(textX - 4, 10), c.colour) << c.temp;
     }
     pet().sitterUntil = app.now() + 3600;
@@ -948,6 +950,50 @@ TEST_F(RoomCare, TheTemperatureShowsWholeBesideTheButtons) {
             EXPECT_TRUE(whole) << shown << (editing ? " editing" : "");
         }
     }
+}
+
+// The degrees keep one or two free columns before the hammer button (the
+// Done button in edit mode), in every language's font, at the widest
+// temperatures: counted on the device pixels, shadow included, below the
+// toast that a cold room brings.
+TEST_F(RoomCare, TheDegreesKeepAGapBeforeTheButton) {
+    ASSERT_TRUE(gfx::initFonts(paths::asset("assets/fonts")));
+    for (const i18n::Language& lang : i18n::languages()) {
+        i18n::setLanguage(lang.code);
+        gfx::setTextLanguage(i18n::effectiveLanguage());
+        for (bool editing : {false, true}) {
+            for (double temp : {-12.0, -10.0, 104.0, 38.0, 21.0}) {
+                room->climate.roomTemp = temp;
+                room->climate.weatherRefresh = 1e9;
+                room->hand.editMode = editing;
+                frame(0);
+                app.toast.clear();  // its bubble hangs below the bar
+                frame(0);
+                const uint32_t colour = temp < 16 ? 0xff9ad8f0 : temp > 25 ? 0xfff08a3c : 0xfffff7e8;
+                const int button = editing ? 246 : 222;
+                int last = -1;  // the rightmost device column of the degrees
+                for (int dx = 2 * 180; dx < 2 * button; ++dx)
+                    for (int dy = 2; dy < 2 * 12; ++dy) {
+                        const uint32_t p = canvas.at(dx, dy);
+                        if (p == colour || p == ui::kInk) last = std::max(last, dx);
+                    }
+                const std::string what = lang.code + " " + std::to_string(std::lround(temp)) + (editing ? " editing" : "");
+                ASSERT_GE(last, 0) << what;
+                const int free = 2 * button - 1 - last;  // free device columns
+                EXPECT_GE(free, 2) << what;
+                // Pushed left, not farther: a font's last glyph may keep half a
+                // pixel of its own bearing free.
+                if (!editing && (temp < 0 || temp > 99)) EXPECT_LE(free, 5) << what;
+                if (lang.code == "en" || lang.code == "ar" || lang.code == "ja" || lang.code == "af")
+                    save(("topbar_degrees_" + lang.code + "_" + std::to_string(std::lround(temp)) +
+                          (editing ? "_edit" : "") + ".bmp")
+                             .c_str());
+            }
+        }
+    }
+    i18n::setLanguage("en");
+    gfx::setTextLanguage("en");
+    gfx::closeFonts();
 }
 
 // The care menu's labels keep a margin to the panel's right edge.

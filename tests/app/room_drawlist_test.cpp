@@ -8,11 +8,14 @@
 #include "app/room/room.h"
 #include "app/room/room_pieces.h"
 #include "app/room/room_sleep.h"
+#include "core/furnish.h"
 #include "core/shelves.h"
 #include "gfx/beds.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
 #include "room_fixture.h"
+#include "room_part_calls.h"
+#include "support/bmp.h"
 #include "support/builders.h"
 
 using app::Room;
@@ -32,11 +35,12 @@ protected:
     core::Game& game() { return store::game(); }
     std::vector<core::Placed>& pieces() { return game().house["living"]; }
 
-    void drawList() {
+    void drawList() { drawList(canvas); }
+    void drawList(gfx::Canvas& on) {
         const app::RoomFrame f = room.frame(a, game(), game().pet);
         app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
                            room.chests, room.porch, room.now);
-        app::drawDrawList(f, room, canvas, look);
+        app::drawDrawList(f, room, on, look);
     }
 
     // The solid pixels a drawing lays down: the same on any background.
@@ -102,6 +106,57 @@ TEST_F(RoomFronts, AwakePetIsNotCovered) {
         }
     EXPECT_GT(differs, 0) << "the awake pet stands in front of the bed, not under its blanket";
     EXPECT_GT(covered, 0);
+}
+
+// An awake pet is never hidden behind the piece it stands at: on the first
+// screen it looks out of the window right behind the starting basket, and
+// it walks up to pieces placed at the very front of the floor.
+TEST_F(RoomFronts, AwakePetIsNeverHiddenBehindWhatItStandsAt) {
+    using app::Act;
+    struct Case {
+        const char* what;
+        const char* id;  // added to the starting room at the front, or "" for its window
+        Act act;
+    } cases[] = {
+        {"the window above the starting basket", "", Act::Look},
+        {"an armchair", "armchair", Act::Play},
+        {"a toy box", "toybox", Act::Play},
+        {"a plant", "plant", Act::Sniff},
+        {"a television", "tv", Act::Tv},
+        {"a table", "table", Act::Play},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pieces() = core::defaultRoom();
+        size_t goal = 0;
+        ASSERT_EQ(pieces()[goal].id, "window");
+        if (*c.id) {
+            goal = pieces().size();
+            pieces().push_back(piece(c.id, 200, 151));
+        }
+        app::syncCritters(room.animals, game());
+        room.activity = {};
+        room.walk.petX = room.walk.targetX = 130;
+        testsupport::startActivity(room, c.act, goal);
+        ASSERT_EQ(room.activity.act, c.act);
+        while (!room.activity.actArrived && room.activity.actWalk < 30) testsupport::updateActivity(room, a, 0.1);
+        ASSERT_TRUE(room.activity.actArrived);
+        canvas.clear(0xff808080);
+        drawList();
+        if (const std::string sheet = testsupport::sheetPath(std::string("pet_at_") + (*c.id ? c.id : "window") + ".bmp");
+            !sheet.empty())
+            testsupport::writeLogicalBmp(canvas, 320, 180, sheet);
+        // The pet alone, drawn where it stands, shows whole in the room.
+        const std::vector<core::Placed> furnished = pieces();
+        const int petPixels = expectOnTop([&](gfx::Canvas& on) {
+            pieces().clear();
+            app::syncCritters(room.animals, game());
+            drawList(on);
+            pieces() = furnished;
+            app::syncCritters(room.animals, game());
+        });
+        EXPECT_GT(petPixels, 200);
+    }
 }
 
 TEST_F(RoomFronts, ShowerFrontOverTheShoweringPet) {

@@ -608,9 +608,9 @@ TEST(RoomWeatherPlay, PlayerTakesThePetIntoTheSnowAndBackIn) {
     EXPECT_DOUBLE_EQ(room->climate.roomTemp, outside);
     const uint32_t cold = outside < 16 ? 0xff9ad8f0 : outside > 25 ? 0xfff08a3c : 0xfffff7e8;
     d.wait(1.2);
-    // At 209, or further left where the text would run under the hammer.
+    // At 209, or further left where the text would come within a column of the hammer.
     const std::string degrees = std::to_string(std::lround(outside));
-    const int x = std::min(209, 221 - gfx::textWidth(degrees + "\u00b0", 1));
+    const int x = std::min(209, 220 - gfx::textWidth(degrees + "\u00b0", 1));
     EXPECT_TRUE(frontdrv::showsText(d.canvas, x, 2, degrees, cold)) << outside;
     // The pet walked in through the snow, shivers and is told to go in.
     EXPECT_FALSE(room->walk.tracks.empty());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,22 @@ TEST(AppIcon, ThePetInEverySizeOfTheTheme) {
             for (size_t i = 0; i < px.size(); ++i) shown[i] = alphaOf(px[i]) ? px[i] | 0xff000000u : 0xffb0b0b0u;
             testsupport::writePixelsBmp(shown, size, size, std::string(dir) + "/app_icon_" + std::to_string(size) + ".bmp");
         }
+    }
+}
+
+// Every size is drawn on whole pixels: each pixel is the pet's or the air,
+// in the few colours of the pet drawing. An icon averaged down to its size
+// has soft edges and a hundred colours, and its outline and eyes go muddy.
+TEST(AppIcon, EverySizeOnWholePixels) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const std::vector<uint32_t> px = gfx::appIcon(size);
+        std::set<uint32_t> colours;
+        for (uint32_t p : px) {
+            EXPECT_TRUE(alphaOf(p) == 0 || alphaOf(p) == 255) << std::hex << p;
+            if (alphaOf(p)) colours.insert(p);
+        }
+        EXPECT_LE(colours.size(), 16u);
     }
 }
 

@@ -128,6 +128,67 @@ TEST(SingleInstance, HeldForeignLockStillRefuses) {
     EXPECT_FALSE(platform::fs::exists(path + ".alt"));
 }
 
+// Writes fail in the folder for as long as it lives.
+struct RefusedWrites {
+    explicit RefusedWrites(int err) { platform::fs::refuseWrites(err); }
+    ~RefusedWrites() { platform::fs::refuseWrites(0); }
+};
+
+// A data folder that takes no writes does not stop the game: the lock is
+// taken on descriptors opened for reading, and a second copy is still kept
+// out, with or without a lock file from an earlier start, and also once the
+// folder takes writes again.
+TEST(SingleInstance, FolderThatTakesNoWritesIsLockedForReading) {
+    struct Case {
+        const char* what;
+        int err;            // every write fails with it (root writes anywhere)
+        bool byMode;        // or the folder's mode forbids writing (not as root)
+        bool lockFileThere;
+    } cases[] = {
+        {"read-only disk, later start", EROFS, false, true},
+        {"read-only disk, first start", EROFS, false, false},
+        {"folder not ours, later start", EACCES, false, true},
+        {"folder not ours, first start", EACCES, false, false},
+        {"full disk, first start", ENOSPC, false, false},
+        {"folder mode 0555, later start", 0, true, true},
+        {"folder mode 0555, first start", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.byMode && ::geteuid() == 0) continue;  // root ignores the mode
+        const std::string d = makeTempDir("rolock");
+        const std::string path = d + "/kaTuftlet.lock";
+        if (c.lockFileThere) ASSERT_TRUE(platform::fs::writeFile(path, "999999\n"));
+        if (c.byMode) ASSERT_EQ(::chmod(d.c_str(), 0555), 0);
+        {
+            RefusedWrites refused(c.err);
+            testing::internal::CaptureStdout();
+            platform::SingleInstance first(path);
+            const std::string out = testing::internal::GetCapturedStdout();
+            EXPECT_TRUE(first.acquired);
+            EXPECT_FALSE(first.failed);
+            EXPECT_TRUE(first.readOnly);
+            EXPECT_NE(out.find("[WARN] lock: " + d + " cannot be written - running, but nothing can be saved"),
+                      std::string::npos)
+                << out;
+            EXPECT_EQ(platform::fs::exists(path), c.lockFileThere);
+            platform::SingleInstance second(path);
+            EXPECT_FALSE(second.acquired);
+            EXPECT_FALSE(second.failed);
+            platform::fs::refuseWrites(0);
+            ::chmod(d.c_str(), 0755);
+            platform::SingleInstance writer(path);
+            EXPECT_FALSE(writer.acquired);
+            EXPECT_FALSE(writer.failed);
+        }
+        ::chmod(d.c_str(), 0755);
+        platform::SingleInstance again(path);
+        EXPECT_TRUE(again.acquired);
+        EXPECT_FALSE(again.readOnly);
+        EXPECT_EQ(readAll(path), std::to_string(getpid()) + "\n");
+    }
+}
+
 TEST(SingleInstance, BareFileNameUsesTheCurrentFolder) {
     std::string d = makeTempDir("bare");
     std::string old = std::filesystem::current_path();
