@@ -116,11 +116,7 @@ private:
         gfx::text(c, x + 34, y + 27, progress, ready ? 0xff3e8a48 : 0xff9b2a35);
         gfx::blit(c, gfx::icon(gfx::Icon::Coin), x + 40 + pw, y + 28);
         gfx::text(c, x + 50 + pw, y + 27, std::to_string(q.reward), ui::kInk);
-        // The button grows to the left for a longer word ("Consegna"); the
-        // progress and the reward stay well clear of it.
-        const char* give = i18n::T("quest.give");
-        const int bw = std::max(47, gfx::textWidth(give) + 6);
-        if (!ui::button(app, c, x + w - 4 - bw, y + 25, bw, 13, give, ready, ready)) return false;
+        if (!ui::button(app, c, x + w - 51, y + 25, 47, 13, i18n::T("quest.give"), ready, ready)) return false;
         handIn(app, game, pos);
         consumeClick(app);
         return true;
