@@ -6,6 +6,7 @@
 #pragma once
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,13 +14,41 @@
 namespace i18n_check {
 
 // The key families whose texts name things: catalogue items, decor pieces,
-// cloths, rooms, species, traits and stages; and the pantry, which shares
-// its room of storage words with the rooms.
+// cloths, rooms, species, traits and stages; the pantry, which shares its
+// room of storage words with the rooms; and the forest's trees, which stand
+// beside their logs and saplings in the shop and the bag and beside the
+// Christmas tree among the decor.
 inline bool namesThing(const std::string& key) {
     static const char* const kFamilies[] = {"item.", "decor.", "cloth.", "room.", "species.", "trait.", "stage."};
     for (const char* f : kFamilies)
         if (key.compare(0, std::strlen(f), f) == 0) return true;
-    return key == "pantry.title";
+    static const char* const kKeys[] = {"pantry.title", "forest.birch", "forest.maple", "forest.oak", "forest.spruce"};
+    for (const char* k : kKeys)
+        if (key == k) return true;
+    return false;
+}
+
+// The other lists a player reads at once, each apart: the needs of the
+// status screen, the mini games of the games list and the skills of the
+// professions screen.
+inline bool inList(const std::string& key, const char* const* keys, size_t n) {
+    return std::find(keys, keys + n, key) != keys + n;
+}
+
+// The list a key's name shows in, or -1 when its text names nothing. Two
+// names are compared only within one list.
+inline int nameList(const std::string& key) {
+    static const char* const kGames[] = {
+        "game.catch", "game.jump", "game.memory", "game.shell", "game.wheel", "game.dice",
+        "game.fishing", "game.whack", "game.balloon", "game.stack", "game.echo", "game.dig",
+        "game.tidy", "game.hop", "game.slide", "game.cans", "game.maze", "game.gold"};
+    static const char* const kSkills[] = {"status.garden", "status.cook", "status.tailor",
+                                          "status.carpentry", "status.merchant", "status.auction"};
+    if (namesThing(key)) return 0;
+    if (key.compare(0, 5, "need.") == 0) return 1;
+    if (inList(key, kGames, std::size(kGames))) return 2;
+    if (inList(key, kSkills, std::size(kSkills))) return 3;
+    return -1;
 }
 
 // Pairs that may share a name; lang "*" is every language.
@@ -62,14 +91,16 @@ struct SameName {
     std::string first, second, text;  // the two keys (first < second) and their shared text
 };
 
-// Every pair of thing keys whose texts in `lang` are the same while their
-// English texts differ, less the accepted pairs.
+// Every pair of keys of one list whose texts in `lang` are the same while
+// their English texts differ, less the accepted pairs.
 inline std::vector<SameName> sameNames(const std::string& lang, const std::map<std::string, std::string>& english,
                                        const std::map<std::string, std::string>& texts,
                                        const std::vector<SharedName>& shared = sharedNames()) {
-    std::map<std::string, std::vector<std::string>> byName;  // name form -> keys
-    for (const auto& [key, text] : texts)
-        if (namesThing(key) && english.count(key)) byName[nameForm(text)].push_back(key);
+    std::map<std::pair<int, std::string>, std::vector<std::string>> byName;  // list, name form -> keys
+    for (const auto& [key, text] : texts) {
+        const int list = nameList(key);
+        if (list >= 0 && english.count(key)) byName[{list, nameForm(text)}].push_back(key);
+    }
     std::vector<SameName> out;
     for (const auto& [name, keys] : byName)
         for (size_t i = 0; i < keys.size(); ++i)

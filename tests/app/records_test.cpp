@@ -465,7 +465,8 @@ namespace {
 
 // With the layout checker on, nothing of the record screens sticks out of
 // its card or runs into a neighbour, in English or German.
-TEST_F(RecordsTest, TextsStayInTheirCardsInEnglishAndGerman) {
+// Italian and Dutch hand-in words are among the widest.
+TEST_F(RecordsTest, TextsStayInTheirCardsInEnglishGermanItalianAndDutch) {
     std::vector<std::string> out;
     gfx::fitEnable();
     kalayout::enable(kalayout::Config{1280, 480, 2, 4, 6, 4, [&out](const std::string& m) { out.push_back(m); }});
@@ -488,7 +489,7 @@ TEST_F(RecordsTest, TextsStayInTheirCardsInEnglishAndGerman) {
     g.wardrobe = {{"scarf", 1}, {"scarf@1", 1}, {"scarf@3", 3}, {"raincoat", 12}};
     g.pet.wear[1] = "scarf@2";
     g.cookXp = 500;
-    for (const char* lang : {"en", "de"}) {
+    for (const char* lang : {"en", "de", "it", "nl"}) {
         i18n::setLanguage(lang);
         for (ScreenPtr (*make)() : {makeStatus, makeEffects, makeQuests, makeDress, makeAlbum, makeProfessions}) {
             open(make());
