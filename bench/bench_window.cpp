@@ -119,6 +119,7 @@ void firstFrames(benchmark::State& state, Change change) {
     }
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     double worst = 0;
+    int outW = 0, outH = 0;
     for (auto _ : state) {
         Window win;
         const bool opened = change == Change::None ? win.open(w, h) : win.open(640, 360);
@@ -137,11 +138,12 @@ void firstFrames(benchmark::State& state, Change change) {
             settle(win, w, h);
             ms = win.frameMs();
         }
+        SDL_GetRendererOutputSize(win.v.renderer, &outW, &outH);
         worst = std::max(worst, ms);
         state.SetIterationTime(ms / 1e3);
     }
     state.counters["worst_ms"] = worst;
-    state.SetLabel(std::to_string(w) + "x" + std::to_string(h) + ", CPU time of the frame");
+    state.SetLabel(std::to_string(outW) + "x" + std::to_string(outH) + ", CPU time of the frame");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
