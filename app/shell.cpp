@@ -33,6 +33,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
+#include "platform/thread.h"
 #include "sound/sound.h"
 #include "store/store.h"
 
@@ -136,7 +137,7 @@ struct FontLoad {
 void startFonts(FontLoad& f) {
     f.folder = paths::asset("assets/fonts");
     try {
-        f.worker = std::thread([&f] { f.loaded = gfx::initFonts(f.folder); });
+        f.worker = platform::startThread([&f] { f.loaded = gfx::initFonts(f.folder); });
     } catch (const std::system_error&) {
         f.loaded = gfx::initFonts(f.folder);  // no thread to be had: load them now
     }
@@ -159,6 +160,19 @@ Rect usableBounds() {
     return Rect{r.x, r.y, r.w, r.h};
 }
 
+// The largest display mode of any display; 0x0 when none is known.
+Rect largestScreen() {
+    Rect r;
+    for (int d = 0, n = SDL_GetNumVideoDisplays(); d < n; ++d)
+        for (int m = 0, k = SDL_GetNumDisplayModes(d); m < k; ++m) {
+            SDL_DisplayMode mode{};
+            if (SDL_GetDisplayMode(d, m, &mode) != 0) continue;
+            r.w = std::max(r.w, mode.w);
+            r.h = std::max(r.h, mode.h);
+        }
+    return r;
+}
+
 // The icon is drawn on the game's canvas before its first frame.
 bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws, gfx::Canvas& canvas) {
     sw::Size size = sws.isSet("SIZE") ? sw::parseSize(sws.value("SIZE")) : sw::Size{};
@@ -170,6 +184,11 @@ bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws, gf
     }
     v.ask = initialGeometry(usableBounds(), size.w, size.h, s.windowW, s.windowH, s.hasPosition, s.windowX,
                             s.windowY);
+    const Rect largest = largestScreen();
+    if (limitToScreens(v.ask.w, v.ask.h, largest.w, largest.h))
+        logline("WARN", std::string(v.sizeSwitch ? "KATUFTLET_SIZE " + sws.value("SIZE") : "the stored window size") +
+                            " is larger than any screen: the window is " + std::to_string(v.ask.w) + "x" +
+                            std::to_string(v.ask.h));
     int x = v.ask.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : v.ask.x;
     int y = v.ask.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : v.ask.y;
     v.window = SDL_CreateWindow("Tuftlet", x, y, v.ask.w, v.ask.h,
@@ -228,12 +247,13 @@ void logRenderer(const Video& v) {
                         (v.glRenderer.empty() ? "" : ", GL renderer: " + v.glRenderer));
 }
 
-// How the game learns its GL renderer: the probe, and the note an earlier
-// start left of its answer.
+// How the game learns its GL renderer: the note an earlier start left of
+// the probe's answer, else the probe.
 struct GlLearning {
     GlProbe probe;
     std::string path;
     std::string driver;
+    std::string stamp;  // of the GL libraries as they are now
     KnownGl noted;
     GlLearning() = default;
     GlLearning(const GlLearning&) = delete;
@@ -246,37 +266,27 @@ struct GlLearning {
 };
 
 void noteGl(GlLearning& gl, const std::string& name) {
-    if (gl.noted.known && gl.noted.name == name) return;
-    if (!writeKnownGl(gl.path, gl.driver, name)) return;
+    if (!writeKnownGl(gl.path, gl.driver, name, gl.stamp)) return;
     gl.noted = {true, name};
     logline("INFO", "GL renderer noted for the next start: " + (name.empty() ? std::string("none") : name));
 }
 
-// Noted by an earlier start, the probe is not waited for: it answers while
-// the game runs and refreshes the note. Only the first start waits.
+// A note for this video driver and these GL libraries is the answer: no
+// probe runs. Otherwise the probe (started early when there was no note at
+// all) is waited for.
 std::string glForRenderer(GlLearning& gl) {
     const char* drv = SDL_GetCurrentVideoDriver();
     gl.driver = drv ? drv : "";
-    gl.noted = readKnownGl(gl.path, gl.driver);
+    gl.stamp = glLibraryStamp(glLibraryMarks());
+    gl.noted = readKnownGl(gl.path, gl.driver, gl.stamp);
     if (gl.noted.known) return gl.noted.name;
-    releaseGlProbe(gl.probe);
+    if (gl.probe.pid < 0) {
+        logline("INFO", "GL renderer: the note is for another video driver or GL library: asking a probe");
+        gl.probe = startGlProbe();
+    }
     std::string name;
     if (finishGlProbe(gl.probe, 5000, &name)) noteGl(gl, name);
     return name;
-}
-
-// Once per frame after the picture is shown: the held probe is let go after
-// the first, and its answer noted when it comes.
-void serveGlProbe(GlLearning& gl) {
-    releaseGlProbe(gl.probe);
-    std::string name;
-    if (pollGlProbe(gl.probe, &name)) noteGl(gl, name);
-}
-
-// At the end: an answer already given is noted, a probe still at work ends.
-void endGlProbe(GlLearning& gl) {
-    std::string name;
-    if (finishGlProbe(gl.probe, 0, &name)) noteGl(gl, name);
 }
 
 bool createRenderer(Video& v, const std::string& probedGl) {
@@ -401,7 +411,6 @@ struct Loop {
     double sfxNext = 1.0;
     Presented presented;      // when the last present started and returned
     double lastInput = 0;     // clock at the last key, pointer or wheel event
-    GlLearning* gl = nullptr;  // the probe, while it runs on
     // Fit-check mode.
     StepClock steps;
     int fitFrames = 0;
@@ -524,7 +533,11 @@ void serveOutShot(Loop& lp, Video& v, const Aids& aids, double t) {
 
 void serveMove(Loop& lp, Video& v, const Aids& aids, double now, double t) {
     if (lp.moved || t < 1.0 || !aids.move) return;
-    const int x = aids.moveX, y = aids.moveY, w = aids.moveW, h = aids.moveH;
+    const int x = aids.moveX, y = aids.moveY;
+    int w = aids.moveW, h = aids.moveH;
+    const Rect largest = largestScreen();
+    if (limitToScreens(w, h, largest.w, largest.h))
+        logline("WARN", "KATUFTLET_MOVE: larger than any screen: the window is " + std::to_string(w) + "x" + std::to_string(h));
     lp.moved = true;
     SDL_SetWindowSize(v.window, w, h);
     SDL_SetWindowPosition(v.window, x, y);
@@ -631,7 +644,6 @@ void frame(App& app, Loop& lp, Video& v, gfx::Canvas& canvas, const Aids& aids) 
         [&] {
             if (shown) SDL_RenderPresent(v.renderer);
         });
-    if (lp.gl) serveGlProbe(*lp.gl);
     serveMove(lp, v, aids, now, app.t);
     serveSfxDemo(lp, aids, app.t);
     serveCrash(aids, app.t);
@@ -690,7 +702,7 @@ void dropScreens(App& app) {
 }
 
 // The next word on the same window: a new App, records, loop clocks,
-// canvas and findings; the GL probe, the cursors and text input stay as the
+// canvas and findings; the cursors and text input stay as the
 // run has them.
 void startFitWord(App& app, Loop& lp, gfx::Canvas& canvas, Aids& aids, const FitWalk& walk,
                   const sw::Switches& sws) {
@@ -701,7 +713,6 @@ void startFitWord(App& app, Loop& lp, gfx::Canvas& canvas, Aids& aids, const Fit
     sw::applyPresets(app, sws);
     putFirstScreens(app, walk.words[walk.at]);
     Loop next;
-    next.gl = lp.gl;
     next.hand = lp.hand;
     next.arrow = lp.arrow;
     next.handShown = lp.handShown;
@@ -734,7 +745,6 @@ void shutdown(Loop& lp, Video& v, gfx::Canvas*& canvas) {
     if (lp.geom.dirty) storeGeometry(v, lp.geom, store::settings());
     store::saveSettings();
     store::saveGame();
-    if (lp.gl) endGlProbe(*lp.gl);
     logline("INFO", "exit");
     kacrash::finish_system();
     sound::shutdown();
@@ -766,6 +776,11 @@ void tellSaveFailure(App& app) {
 }
 
 int runGame(int argc, char** argv) {
+    // The probe the game runs of itself does only that.
+    if (argc == 2 && std::strcmp(argv[1], kGlProbeArg) == 0) glProbeCommand();
+    // The environment is final before the first thread starts: a worker's
+    // getenv (fontconfig's, say) may run while setenv moves the table.
+    nameWindowClass();
     const sw::Switches sws = takeSwitches();
     int cmd = readCommandLine(argc, argv);
     if (cmd >= 0) return cmd;
@@ -779,12 +794,11 @@ int runGame(int argc, char** argv) {
         refuseSecondInstance(lock.otherPid);
         return 0;
     }
-    // The probe is made before any thread or SDL. Without a note from an
-    // earlier start it works while the store and fonts load; with one it
-    // waits until the first frame is shown.
+    // Without a note from an earlier start, the probe works while the store
+    // and fonts load.
     GlLearning gl;
     gl.path = paths::dataDir() + "/gl_renderer.txt";
-    gl.probe = startGlProbe(platform::fs::isFile(gl.path));
+    if (!platform::fs::isFile(gl.path)) gl.probe = startGlProbe();
     openLog();
     installSignals();
     loadStoreAndLanguage(sws);
@@ -798,7 +812,6 @@ int runGame(int argc, char** argv) {
     sw::applyPresets(app, sws);
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "0");
     SDL_SetHint("SDL_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR", "0");
-    nameWindowClass();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         logline("WARN", std::string("SDL_Init: ") + SDL_GetError());
         return 1;
@@ -831,7 +844,6 @@ int runGame(int argc, char** argv) {
     reportGraphics(v);
     finishFonts(fonts);
     Loop lp;
-    lp.gl = &gl;
     lp.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     lp.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     putFirstScreens(app, firstScreenWord(walk, sws));

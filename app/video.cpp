@@ -2,7 +2,11 @@
 // smooth scaling to the window, bars filled from the picture's edges.
 #include "app/video.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +15,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "app/ui.h"
@@ -44,68 +50,44 @@ std::string glRendererName(SDL_Renderer* r) {
     return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
-namespace {
-// The child's whole life: an accelerated renderer on a hidden window, its
-// GL_RENDERER and a newline down the pipe, and out without running the
-// game's exit code. A held child first waits for the word to go; the pipe
-// closed instead, it ends without a word.
-[[noreturn]] void probeChild(int fd, int held) {
-    // A driver that crashes here is not the game's crash.
-    for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) std::signal(sig, SIG_DFL);
-    if (held >= 0) {
-        char go = 0;
-        ssize_t n = 0;
-        while ((n = read(held, &go, 1)) < 0 && errno == EINTR) {
-        }
-        if (n != 1) _exit(0);
-        close(held);
-    }
+void glProbeCommand() {
+    // A driver that crashes here is not the game's crash: no reporter was
+    // installed in this process.
     std::string name;
     if (SDL_Init(SDL_INIT_VIDEO) == 0)
         if (SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN))
             name = glRendererName(SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED));
     name += '\n';
     for (size_t done = 0; done < name.size();) {
-        const ssize_t n = write(fd, name.data() + done, name.size() - done);
+        const ssize_t n = write(1, name.data() + done, name.size() - done);
         if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
+    // Out without the driver's and SDL's exit work.
     _exit(0);
 }
-}  // namespace
 
-GlProbe startGlProbe(bool held) {
+GlProbe startGlProbe(const char* program) {
     int fds[2];
-    if (pipe(fds) != 0) return {};
-    int go[2] = {-1, -1};
-    if (held && pipe(go) != 0) held = false;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        if (held) close(go[1]);
-        probeChild(fds[1], held ? go[0] : -1);
-    }
+    if (pipe2(fds, O_CLOEXEC) != 0) return {};
+    // A new program, not a copy of this one: the probe may start after the
+    // game's threads, and its answer goes down the pipe as its output.
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    char* const argv[] = {const_cast<char*>("kaTuftlet"), const_cast<char*>(kGlProbeArg), nullptr};
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, program, &fa, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&fa);
     close(fds[1]);
-    if (held) close(go[0]);
-    if (pid < 0) {
+    if (rc != 0) {
         close(fds[0]);
-        if (held) close(go[1]);
         return {};
     }
     GlProbe probe;
     probe.pid = pid;
     probe.fd = fds[0];
-    probe.go = held ? go[1] : -1;
     return probe;
-}
-
-void releaseGlProbe(GlProbe& probe) {
-    if (probe.go < 0) return;
-    const char go = 1;
-    while (write(probe.go, &go, 1) < 0 && errno == EINTR) {
-    }
-    close(probe.go);
-    probe.go = -1;
 }
 
 namespace {
@@ -122,60 +104,128 @@ bool readProbe(GlProbe& probe, int timeoutMs) {
         probe.got.append(buf, static_cast<size_t>(n));
     }
 }
-
-// A whole answer ends with its newline: a child that crashed, was never let
-// go or was cut short gave none.
-bool endProbe(GlProbe& probe, bool ended, std::string* name) {
-    if (probe.go >= 0) close(probe.go);
-    close(probe.fd);
-    if (!ended) kill(probe.pid, SIGKILL);
-    waitpid(probe.pid, nullptr, 0);
-    const bool answered = ended && !probe.got.empty() && probe.got.back() == '\n';
-    *name = answered ? probe.got.substr(0, probe.got.size() - 1) : std::string();
-    probe = {};
-    return answered;
-}
 }  // namespace
 
 bool finishGlProbe(GlProbe& probe, int timeoutMs, std::string* name) {
     name->clear();
     if (probe.pid < 0) return false;
-    // Still held, it is not waited for: it ends without a word.
-    const bool ended = probe.go < 0 ? readProbe(probe, timeoutMs) : false;
-    return endProbe(probe, ended, name);
+    const bool ended = readProbe(probe, timeoutMs);
+    close(probe.fd);
+    if (!ended) kill(probe.pid, SIGKILL);
+    waitpid(probe.pid, nullptr, 0);
+    // A whole answer ends with its newline: a child that crashed or was cut
+    // short gave none.
+    const bool answered = ended && !probe.got.empty() && probe.got.back() == '\n';
+    *name = answered ? probe.got.substr(0, probe.got.size() - 1) : std::string();
+    probe = {};
+    return answered;
 }
 
-bool pollGlProbe(GlProbe& probe, std::string* name) {
-    if (probe.pid < 0 || probe.go >= 0) return false;
-    if (!readProbe(probe, 0)) return false;
-    return endProbe(probe, true, name);
+namespace {
+// Where the dynamic loader would look for a GL library: LD_LIBRARY_PATH,
+// then SDL's own folder (the system's library folder), then the usual ones.
+std::vector<std::string> libraryFolders() {
+    std::vector<std::string> dirs;
+    std::string_view list = getenv("LD_LIBRARY_PATH") ? getenv("LD_LIBRARY_PATH") : "";
+    while (!list.empty()) {
+        const size_t colon = list.find(':');
+        if (colon != 0) dirs.emplace_back(list.substr(0, colon));
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&SDL_Init), &info) && info.dli_fname) {
+        const std::string sdl = info.dli_fname;
+        if (sdl.find('/') != std::string::npos) dirs.push_back(sdl.substr(0, sdl.rfind('/')));
+    }
+    for (const char* d : {"/usr/lib64", "/usr/lib", "/lib64", "/lib"}) dirs.emplace_back(d);
+    return dirs;
 }
 
-KnownGl parseKnownGl(std::string_view text, std::string_view driver) {
+// "path size mtime" of what stands at the path, the link followed; empty
+// when nothing does.
+std::string fileMark(const std::string& path) {
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0) return {};
+    char* real = realpath(path.c_str(), nullptr);
+    std::string mark = real ? real : path;
+    free(real);
+    return mark + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+
+// The first of the folders that holds the file, as the loader would take it.
+std::string libraryMark(const std::string& name, const std::vector<std::string>& dirs) {
+    if (name.find('/') != std::string::npos) return fileMark(name);
+    for (const std::string& d : dirs) {
+        std::string mark = fileMark(d + "/" + name);
+        if (!mark.empty()) return mark;
+    }
+    return {};
+}
+}  // namespace
+
+std::vector<std::string> glLibraryMarks() {
+    const std::vector<std::string> dirs = libraryFolders();
+    std::vector<std::string> marks;
+    // SDL's own choice when the user names one, then what SDL loads for GLX
+    // and EGL, the vendor libraries these hand over to, and Mesa's driver
+    // folder (its date changes when a driver is put in or taken out).
+    const char* asked = getenv("SDL_VIDEO_GL_DRIVER");
+    std::vector<std::string> names;
+    if (asked && *asked) names.emplace_back(asked);
+    for (const char* n : {"libGL.so.1", "libEGL.so.1", "libGLX_mesa.so.0", "libGLX_nvidia.so.0", "libEGL_mesa.so.0",
+                          "libEGL_nvidia.so.0", "dri"})
+        names.emplace_back(n);
+    for (const std::string& n : names) {
+        const std::string mark = libraryMark(n, dirs);
+        marks.push_back(n + ": " + (mark.empty() ? std::string("none") : mark));
+    }
+    return marks;
+}
+
+std::string glLibraryStamp(const std::vector<std::string>& marks) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (const std::string& m : marks) {
+        for (unsigned char c : m) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ '\n') * 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
+KnownGl parseKnownGl(std::string_view text, std::string_view driver, std::string_view stamp) {
     const size_t tab = text.find('\t');
     if (tab == std::string_view::npos || driver.empty() || text.substr(0, tab) != driver) return {};
-    std::string_view name = text.substr(tab + 1);
-    const size_t end = name.find('\n');
+    std::string_view rest = text.substr(tab + 1);
+    const size_t end = rest.find('\n');
     if (end == std::string_view::npos) return {};  // cut short: not an answer
-    return {true, std::string(name.substr(0, end))};
+    rest = rest.substr(0, end);
+    // A note without the library's stamp is an older start's: asked again once.
+    const size_t last = rest.rfind('\t');
+    if (last == std::string_view::npos || rest.substr(last + 1) != stamp) return {};
+    return {true, std::string(rest.substr(0, last))};
 }
 
-std::string knownGlText(std::string_view driver, std::string_view name) {
+std::string knownGlText(std::string_view driver, std::string_view name, std::string_view stamp) {
     std::string text(driver);
     text += '\t';
     for (char c : name) text += c == '\n' || c == '\t' ? ' ' : c;
+    text += '\t';
+    text += stamp;
     return text + '\n';
 }
 
-KnownGl readKnownGl(const std::string& path, std::string_view driver) {
+KnownGl readKnownGl(const std::string& path, std::string_view driver, std::string_view stamp) {
     std::string text;
     if (!platform::fs::readFile(path, &text, 4096)) return {};
-    return parseKnownGl(text, driver);
+    return parseKnownGl(text, driver, stamp);
 }
 
-bool writeKnownGl(const std::string& path, std::string_view driver, std::string_view name) {
+bool writeKnownGl(const std::string& path, std::string_view driver, std::string_view name, std::string_view stamp) {
     const std::string tmp = path + ".neu";
-    if (platform::fs::writeFresh(tmp, knownGlText(driver, name)) && platform::fs::replaceAtomic(tmp, path)) return true;
+    if (platform::fs::writeFresh(tmp, knownGlText(driver, name, stamp)) && platform::fs::replaceAtomic(tmp, path))
+        return true;
     platform::fs::removeFile(tmp);
     return false;
 }
@@ -226,15 +276,46 @@ bool fitStreamingTexture(Video& v, int w, int h) {
     return makeStreamingTexture(v, std::max(w, v.textureW), std::max(h, v.textureH));
 }
 
+bool wholeReady(const Video& v, int w, int h) {
+    return v.bandsMade == static_cast<int>(std::size(v.bands)) && w <= v.wholeW &&
+           static_cast<int64_t>(h) <= static_cast<int64_t>(v.bandH) * v.bandsMade;
+}
+
+void dropWhole(Video& v) {
+    for (SDL_Texture*& t : v.bands) {
+        if (t) SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    v.bandsMade = 0;
+    v.wholeW = v.bandH = 0;
+}
+
+bool growWhole(Video& v, int w, int h) {
+    constexpr int kBands = static_cast<int>(std::size(Video{}.bands));
+    if (wholeReady(v, w, h)) return true;
+    // Bands too small for the window are let go; those made for a larger
+    // one serve a smaller one as they are.
+    if (w > v.wholeW || static_cast<int64_t>(h) > static_cast<int64_t>(v.bandH) * kBands) {
+        dropWhole(v);
+        v.wholeW = w;
+        v.bandH = (h + kBands - 1) / kBands;
+    }
+    SDL_Texture* t = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.wholeW,
+                                       v.bandH);
+    if (!t) return false;
+    // Opaque pixels: a plain copy, never a blend.
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    v.bands[v.bandsMade++] = t;
+    return true;
+}
+
 bool resetTextures(Video& v) {
     if (v.texture) SDL_DestroyTexture(v.texture);
     v.texture = nullptr;
     if (v.upscale) SDL_DestroyTexture(v.upscale);
     v.upscale = nullptr;
     v.upscaleFactor = 0;
-    if (v.whole) SDL_DestroyTexture(v.whole);
-    v.whole = nullptr;
-    v.wholeW = v.wholeH = 0;
+    dropWhole(v);
     if (makeStreamingTexture(v, std::max(v.textureW, kFirstTextureW), std::max(v.textureH, kFirstTextureH))) return true;
     // Without it nothing could be shown again: a black window is no way on.
     logline("WARN", std::string("SDL_CreateTexture after a device reset: ") + SDL_GetError());
@@ -249,7 +330,7 @@ int serveEventEffects(const EventEffects& fx, Video& v) {
 }
 
 void destroyVideo(Video& v) {
-    if (v.whole) SDL_DestroyTexture(v.whole);
+    dropWhole(v);
     if (v.upscale) SDL_DestroyTexture(v.upscale);
     if (v.texture) SDL_DestroyTexture(v.texture);
     if (v.renderer) SDL_DestroyRenderer(v.renderer);
@@ -299,30 +380,44 @@ bool fillsAtWholeFactor(const Video& v, const PresentPlan& p, const Layout& l) {
            p.target.h == l.outH && p.src.x == 0 && p.src.y == 0;
 }
 
-bool ensureWholeTexture(Video& v, int w, int h) {
-    if (v.whole && v.wholeW == w && v.wholeH == h) return true;
-    if (v.whole) SDL_DestroyTexture(v.whole);
-    v.whole = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    v.wholeW = v.whole ? w : 0;
-    v.wholeH = v.whole ? h : 0;
-    return v.whole != nullptr;
+// Output row y of the picture, in its band.
+uint32_t* wholeRow(uint32_t* const* base, const int* stride, int bandH, int y) {
+    return base[y / bandH] + static_cast<size_t>(y % bandH) * stride[y / bandH];
 }
 
 bool blowUp(Video& v, const gfx::Canvas& c, const PresentPlan& p) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(v.whole, nullptr, &pixels, &pitch) != 0) return false;
-    const int f = p.factor;
-    const size_t stride = static_cast<size_t>(pitch) / 4;
-    for (int y = 0; y < p.src.h; ++y) {
-        const uint32_t* src = c.px.data() + static_cast<size_t>(y) * gfx::kStoreW;
-        uint32_t* row = static_cast<uint32_t*>(pixels) + static_cast<size_t>(y) * f * stride;
-        uint32_t* d = row;
-        for (int x = 0; x < p.src.w; ++x) d = std::fill_n(d, f, src[x]);
-        for (int k = 1; k < f; ++k) std::copy(row, row + static_cast<size_t>(p.src.w) * f, row + k * stride);
+    constexpr int kBands = static_cast<int>(std::size(Video{}.bands));
+    uint32_t* base[kBands] = {};
+    int stride[kBands] = {};
+    int locked = 0;
+    for (; locked < kBands; ++locked) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(v.bands[locked], nullptr, &pixels, &pitch) != 0) break;
+        base[locked] = static_cast<uint32_t*>(pixels);
+        stride[locked] = pitch / 4;
     }
-    SDL_UnlockTexture(v.whole);
-    return true;
+    if (locked == kBands) {
+        const int f = p.factor;
+        const size_t wide = static_cast<size_t>(p.src.w) * f;
+        for (int y = 0; y < p.src.h; ++y) {
+            const uint32_t* src = c.px.data() + static_cast<size_t>(y) * gfx::kStoreW;
+            uint32_t* row = wholeRow(base, stride, v.bandH, y * f);
+            uint32_t* d = row;
+            for (int x = 0; x < p.src.w; ++x) d = std::fill_n(d, f, src[x]);
+            for (int k = 1; k < f; ++k) std::copy(row, row + wide, wholeRow(base, stride, v.bandH, y * f + k));
+        }
+    }
+    for (int i = 0; i < locked; ++i) SDL_UnlockTexture(v.bands[i]);
+    return locked == kBands;
+}
+
+void copyWhole(Video& v, int w, int h) {
+    for (int i = 0, y = 0; y < h; ++i, y += v.bandH) {
+        const SDL_Rect src{0, 0, w, std::min(v.bandH, h - y)};
+        const SDL_Rect dst{0, y, w, src.h};
+        SDL_RenderCopy(v.renderer, v.bands[i], &src, &dst);
+    }
 }
 
 }  // namespace
@@ -331,10 +426,15 @@ void present(Video& v, const gfx::Canvas& c, const Layout& l) {
     PresentPlan p = presentPlan(l);
     // The first picture goes the renderer's way: making the window-sized
     // texture then would hold up the start.
+    // Until its bands are all made (one each frame, the same after a resize
+    // or a switch to full screen), the picture goes the renderer's way.
     const bool first = v.presents++ == 0;
-    if (!first && fillsAtWholeFactor(v, p, l) && ensureWholeTexture(v, l.outW, l.outH) && blowUp(v, c, p)) {
-        SDL_RenderCopy(v.renderer, v.whole, nullptr, nullptr);
-        return;
+    if (!first && fillsAtWholeFactor(v, p, l)) {
+        if (wholeReady(v, l.outW, l.outH) && blowUp(v, c, p)) {
+            copyWhole(v, l.outW, l.outH);
+            return;
+        }
+        growWhole(v, l.outW, l.outH);
     }
     if (!fitStreamingTexture(v, p.src.w, p.src.h)) {
         if (v.texture && !v.textureShort) logline("WARN", std::string("SDL_CreateTexture for a wider view: ") + SDL_GetError());

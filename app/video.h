@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/input.h"
 #include "app/window.h"
@@ -20,8 +21,11 @@ struct Video {
     int textureW = 0, textureH = 0;
     bool textureShort = false;  // it could not grow: said once
     SDL_Texture* upscale = nullptr;
-    SDL_Texture* whole = nullptr;  // on the CPU: the window's size, for a whole-factor picture
-    int wholeW = 0, wholeH = 0;
+    // On the CPU: the window's size for a whole-factor picture, in bands
+    // made one a frame (a texture that size at once took a frame of its own).
+    SDL_Texture* bands[8] = {};
+    int bandsMade = 0;
+    int wholeW = 0, bandH = 0;  // the size of each band
     int presents = 0;  // pictures presented so far
     int upscaleFactor = 0;
     bool targets = false;     // renderer supports render targets
@@ -46,50 +50,52 @@ bool softwareRasterizer(std::string_view glRenderer);
 // SDL's fallback when no display answered.
 bool videoDriverUsable(std::string_view driver, const char* asked);
 // Names the window's class for the desktop (X11 class, Wayland app id) as
-// the menu entry does, unless the user's environment names it otherwise;
-// before the video starts.
+// the menu entry does, unless the user's environment names it otherwise.
+// It changes the environment, so it runs before the game's first thread.
 void nameWindowClass();
 // Gives the window the game's icon, drawn on the scratch canvas; false
 // (nothing changes) when SDL cannot.
 bool setWindowIcon(SDL_Window* window, gfx::Canvas& scratch);
 // Learning the GL renderer's name in a short-lived child process, so that a
 // rasterizer that runs on the CPU never loads into the game itself: its
-// driver stays resident (tens of MB and idle threads) once loaded. Start it
-// before SDL_Init and before any thread starts; finish it before the
+// driver stays resident (tens of MB and idle threads) once loaded. The child
+// is the game program run anew with kGlProbeArg; finish it before the
 // renderer is made.
+constexpr const char* kGlProbeArg = "--gl-probe";
 struct GlProbe {
     int pid = -1;
     int fd = -1;
-    int go = -1;      // while held: the word that lets the child start
     std::string got;  // what the child has written so far
 };
-// A held child waits for releaseGlProbe before it starts: a start that
-// already knows the answer lets it work only after its first frame, so that
-// it takes nothing from the start.
-GlProbe startGlProbe(bool held = false);
-void releaseGlProbe(GlProbe& probe);
+// The child's whole life: an accelerated renderer on a hidden window, its
+// GL_RENDERER and a newline on the standard output, and out without the
+// game's exit work.
+[[noreturn]] void glProbeCommand();
+// Runs `program` (the game program) as the probe; pid -1 when it cannot.
+GlProbe startGlProbe(const char* program = "/proc/self/exe");
 // Waits up to timeoutMs for the child's answer, then ends it: true with the
-// name (empty without GL) in *name when it answered; false when it failed,
-// took too long or was still held.
+// name (empty without GL) in *name when it answered; false when it failed
+// or took too long.
 bool finishGlProbe(GlProbe& probe, int timeoutMs, std::string* name);
-// Without waiting: true when a released child has ended with a whole
-// answer, its name (maybe empty) in *name; false while it still works or is
-// held, when there is none, and when it ended without an answer (the probe
-// is then over).
-bool pollGlProbe(GlProbe& probe, std::string* name);
 
 // The probe's answer from an earlier start, kept in the data folder, so that
-// a later start need not wait for the probe: it runs on beside the game and
-// only refreshes the note. One line, "<video driver>\t<GL renderer>"; an
-// answer for another video driver (X11 against Wayland) does not count.
+// a later start needs no probe at all. One line, "<video driver>\t<GL
+// renderer>\t<stamp>": the answer counts only for the same video driver (X11
+// against Wayland) and the same GL libraries, whose files the stamp sums up.
+// A note without a stamp (an older start's) does not count.
 struct KnownGl {
     bool known = false;
     std::string name;
 };
-KnownGl parseKnownGl(std::string_view text, std::string_view driver);
-std::string knownGlText(std::string_view driver, std::string_view name);
-KnownGl readKnownGl(const std::string& path, std::string_view driver);
-bool writeKnownGl(const std::string& path, std::string_view driver, std::string_view name);
+// "<name>: <real path> <size> <mtime>" (or "none") of each GL library SDL
+// may load (SDL_VIDEO_GL_DRIVER, libGL, libEGL), the vendor libraries these
+// hand over to and Mesa's driver folder, as the loader would find them.
+std::vector<std::string> glLibraryMarks();
+std::string glLibraryStamp(const std::vector<std::string>& marks);
+KnownGl parseKnownGl(std::string_view text, std::string_view driver, std::string_view stamp);
+std::string knownGlText(std::string_view driver, std::string_view name, std::string_view stamp);
+KnownGl readKnownGl(const std::string& path, std::string_view driver, std::string_view stamp);
+bool writeKnownGl(const std::string& path, std::string_view driver, std::string_view name, std::string_view stamp);
 
 // Canvas layout of this frame from the renderer's output and window sizes.
 Layout layoutFrame(Video& v, bool ownsHeight);
@@ -99,6 +105,13 @@ void present(Video& v, const gfx::Canvas& c, const Layout& l);
 // fresh pages cost start-up time. It starts at the smallest view's size and
 // grows with the view; false (the old one kept) when it cannot be had.
 constexpr int kFirstTextureW = 2 * 320, kFirstTextureH = 2 * 180;
+// The bands of the window-sized picture cover w x h (made for it or for a
+// larger window).
+bool wholeReady(const Video& v, int w, int h);
+// One step towards bands that cover w x h: the next band, or after a change
+// to a larger size the old bands let go. False when a band cannot be had.
+bool growWhole(Video& v, int w, int h);
+void dropWhole(Video& v);
 bool makeStreamingTexture(Video& v);
 bool makeStreamingTexture(Video& v, int w, int h);
 bool fitStreamingTexture(Video& v, int w, int h);

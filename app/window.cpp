@@ -46,6 +46,14 @@ WindowAsk initialGeometry(const Rect& usable, int sizeW, int sizeH, int savedW, 
     return a;
 }
 
+bool limitToScreens(int& w, int& h, int largestW, int largestH) {
+    const int maxW = std::max(largestW, kScreenW), maxH = std::max(largestH, kScreenH);
+    const bool limited = w > maxW || h > maxH;
+    w = std::min(w, maxW);
+    h = std::min(h, maxH);
+    return limited;
+}
+
 Layout frameLayout(int outW, int outH, int windowW, bool ownsHeight, int insetsL, int insetsR) {
     Layout l;
     l.outW = outW;

@@ -17,6 +17,14 @@ struct WindowAsk {
 WindowAsk initialGeometry(const Rect& usable, int sizeW, int sizeH, int savedW, int savedH,
                           bool hasPosition, int savedX, int savedY);
 
+// A window larger than any screen (a typo in the size switch, a damaged
+// setting) would cost a picture of that size every frame: it is limited to
+// the largest display mode, and never below kScreenW x kScreenH, so that a
+// test may still ask for a window larger than the screen at hand. True when
+// w or h was limited.
+constexpr int kScreenW = 3840, kScreenH = 2160;
+bool limitToScreens(int& w, int& h, int largestW, int largestH);
+
 struct Layout {
     int outW = 0, outH = 0;
     double ratio = 1;

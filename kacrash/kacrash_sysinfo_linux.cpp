@@ -19,6 +19,7 @@
 
 #include "kacrash/kacrash.h"
 #include "kacrash/kacrash_detail.h"
+#include "platform/thread.h"
 
 namespace kacrash {
 
@@ -429,7 +430,7 @@ SystemRecorder& recorder() {
 void record_system_in_background() {
     finish_system();
     try {
-        recorder().worker = std::thread(record_system);
+        recorder().worker = platform::startThread(record_system);
     } catch (const std::system_error&) {
         record_system();  // no thread to be had: the same work, now
     }

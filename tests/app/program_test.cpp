@@ -258,7 +258,10 @@ TEST(Program, BadEnvironmentValues) {
         {"huge clock offset", {{"KATUFTLET_CLOCK", "99999999999999999999"}}, {}, "[WARN] KATUFTLET_CLOCK out of range"},
         {"huge time scale", {{"KATUFTLET_TIMESCALE", "1e308"}}, {}, "[WARN] KATUFTLET_TIMESCALE too large"},
         {"bad size", {{"KATUFTLET_SIZE", "x"}}, {}, "Graphics: Window: 640x360"},
-        {"huge size", {{"KATUFTLET_SIZE", "99999999x99999999"}}, {}, "exit"},
+        {"huge size",
+         {{"KATUFTLET_SIZE", "99999999x99999999"}},
+         {},
+         "[WARN] KATUFTLET_SIZE 99999999x99999999 is larger than any screen: the window is 3840x2160"},
         {"bad insets and move", {{"KATUFTLET_INSETS", "-5,abc"}, {"KATUFTLET_MOVE", "1,2"}}, {}, "exit"},
         {"bad shot time", {{"KATUFTLET_SHOT_AT", "soon"}}, {}, "shot saved"},
         {"empty language", {{"KATUFTLET_LANG", ""}}, {}, "language: en"},
@@ -321,6 +324,115 @@ TEST(Program, CrashLeavesAReportThatTheNextStartOffers) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(platformFileExists(g.dataDir() + "/crash_log.txt"));
     EXPECT_NE(readAll(g.dataDir() + "/crash_log.txt").find("render drivers"), std::string::npos);
+}
+
+namespace {
+
+// One run of the game with the start watcher preloaded: the lines it wrote
+// for the game's own process, without the pid.
+std::vector<std::string> watchedRun(const GameRun& g, ChildResult* result) {
+    const std::string watch = g.dir + "/watch.log", o = g.dir + "/watch.out", e = g.dir + "/watch.err";
+    std::remove(watch.c_str());
+    ChildSpec s = g.ownSwitchesOnly();
+    s.env["LD_PRELOAD"] = KT_STARTWATCH;
+    s.env["KT_STARTWATCH_LOG"] = watch;
+    // A sanitizer build wants its runtime first; the watcher only passes calls on.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    s.env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+    const int pid = startChild(s, o, e);
+    *result = waitChild(pid, o, e, 60);
+    std::vector<std::string> lines;
+    std::istringstream in(readAll(watch));
+    const std::string own = std::to_string(pid) + " ";
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind(own, 0) == 0) lines.push_back(l.substr(own.size()));
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+}  // namespace
+
+// A worker reading the environment while setenv moves it can crash: every
+// change comes before the first thread, the window class's included.
+TEST(Program, EnvironmentIsFinalBeforeTheFirstThread) {
+    GameRun g;
+    ChildResult r;
+    const std::vector<std::string> lines = watchedRun(g, &r);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string all = joined(lines);
+    ASSERT_NE(all.find("thread-start "), std::string::npos) << all;
+    EXPECT_NE(all.find("env setenv SDL_VIDEO_X11_WMCLASS before-threads"), std::string::npos) << all;
+    for (const std::string& l : lines) {
+        if (l.rfind("env ", 0) == 0) {
+            EXPECT_EQ(l.find("after-thread"), std::string::npos) << l;
+        }
+    }
+}
+
+// A stack overflow on any thread of the game's own still gets its report:
+// each has its own signal stack, the font loader and the system recorder
+// included.
+TEST(Program, EveryThreadOfTheGameHasItsOwnSignalStack) {
+    GameRun g;
+    ChildResult r;
+    const std::vector<std::string> lines = watchedRun(g, &r);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    int own = 0;
+    for (const std::string& l : lines) {
+        // std::thread starts its threads from the C++ library.
+        if (l.rfind("thread-end libstdc++", 0) != 0 && l.rfind("thread-end kaTuftlet", 0) != 0) continue;
+        ++own;
+        EXPECT_EQ(l.substr(l.rfind(' ') + 1), "stack") << l;
+    }
+    EXPECT_GE(own, 2) << joined(lines);  // the font loader and the system recorder
+}
+
+namespace {
+
+// A process the game's main thread started: the GL probe is its only one.
+bool startedAProcess(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+        if (l == "fork main" || l.rfind("spawn main ", 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+// The first start asks a probe and notes its answer; a later start with that
+// note starts no probe. A note of an older start, or one made before the GL
+// library changed, is asked again once.
+TEST(Program, ALaterStartWithAValidNoteStartsNoGlProbe) {
+    GameRun g;
+    const std::string lib = g.dir + "/libGL-test.so";
+    std::ofstream(lib) << "first";
+    g.spec.env["SDL_VIDEO_GL_DRIVER"] = lib;  // stands for the GL library SDL would load
+    const std::string note = g.dataDir() + "/gl_renderer.txt";
+    ChildResult r;
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        bool probes;
+    } starts[] = {
+        {"first start", [] {}, true},
+        {"later start", [] {}, false},
+        {"older note", [&] { std::ofstream(note) << "dummy\t\n"; }, true},
+        {"after the older note", [] {}, false},
+        {"GL library changed", [&] { std::ofstream(lib) << "second, longer"; }, true},
+        {"after the change", [] {}, false},
+    };
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.what);
+        s.before();
+        const std::vector<std::string> lines = watchedRun(g, &r);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(startedAProcess(lines), s.probes) << joined(lines);
+        EXPECT_EQ(readAll(note).rfind("dummy\t", 0), 0u) << readAll(note);
+    }
 }
 
 // Without a display SDL would fall back to a driver that shows no window;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "app/video.h"
@@ -28,61 +29,84 @@ TEST(Renderer, SoftwareRasterizersAreRecognisedByTheirGlName) {
 }
 
 // The note of an earlier start's GL answer counts only for the same video
-// driver and only whole; a name is kept on its one line.
-TEST(Renderer, TheNotedGlAnswerCountsOnlyForItsDriverAndWhole) {
+// driver and GL libraries, and only whole; a name is kept on its one line.
+// An older note without the libraries' stamp counts for nothing.
+TEST(Renderer, TheNotedGlAnswerCountsOnlyForItsDriverAndLibrariesAndWhole) {
     const struct {
         const char* text;
         const char* driver;
         bool known;
         const char* name;
     } cases[] = {
-        {"x11\tllvmpipe (LLVM 15.0.6, 256 bits)\n", "x11", true, "llvmpipe (LLVM 15.0.6, 256 bits)"},
-        {"x11\t\n", "x11", true, ""},  // no GL there: also an answer
-        {"x11\tllvmpipe\n", "wayland", false, ""},
-        {"x11\tllvmpipe", "x11", false, ""},  // cut short
-        {"x11 llvmpipe\n", "x11", false, ""},
+        {"x11\tllvmpipe (LLVM 15.0.6, 256 bits)\tab12\n", "x11", true, "llvmpipe (LLVM 15.0.6, 256 bits)"},
+        {"x11\t\tab12\n", "x11", true, ""},  // no GL there: also an answer
+        {"x11\tllvmpipe\tab12\n", "wayland", false, ""},
+        {"x11\tllvmpipe\tab13\n", "x11", false, ""},  // the libraries changed
+        {"x11\tllvmpipe\t\n", "x11", false, ""},
+        {"x11\tllvmpipe (LLVM 15.0.6, 256 bits)\n", "x11", false, ""},  // an older start's note
+        {"x11\t\n", "x11", false, ""},
+        {"x11\tllvmpipe\tab12", "x11", false, ""},  // cut short
+        {"x11 llvmpipe ab12\n", "x11", false, ""},
         {"", "x11", false, ""},
-        {"\tllvmpipe\n", "", false, ""},
+        {"\tllvmpipe\tab12\n", "", false, ""},
     };
     for (const auto& c : cases) {
-        const app::KnownGl k = app::parseKnownGl(c.text, c.driver);
+        const app::KnownGl k = app::parseKnownGl(c.text, c.driver, "ab12");
         EXPECT_EQ(k.known, c.known) << c.text;
         EXPECT_EQ(k.name, c.name) << c.text;
     }
-    const app::KnownGl back = app::parseKnownGl(app::knownGlText("wayland", "odd\tname\nhere"), "wayland");
+    const app::KnownGl back =
+        app::parseKnownGl(app::knownGlText("wayland", "odd\tname\nhere", "ab12"), "wayland", "ab12");
     EXPECT_TRUE(back.known);
     EXPECT_EQ(back.name, "odd name here");
 
     const std::string dir = testsupport::makeTempDir("glnote");
     const std::string path = dir + "/gl_renderer.txt";
-    EXPECT_FALSE(app::readKnownGl(path, "x11").known);
-    ASSERT_TRUE(app::writeKnownGl(path, "x11", "Mesa Intel(R) UHD Graphics 620"));
-    EXPECT_EQ(app::readKnownGl(path, "x11").name, "Mesa Intel(R) UHD Graphics 620");
-    EXPECT_FALSE(app::readKnownGl(path, "wayland").known);
+    EXPECT_FALSE(app::readKnownGl(path, "x11", "ab12").known);
+    ASSERT_TRUE(app::writeKnownGl(path, "x11", "Mesa Intel(R) UHD Graphics 620", "ab12"));
+    EXPECT_EQ(app::readKnownGl(path, "x11", "ab12").name, "Mesa Intel(R) UHD Graphics 620");
+    EXPECT_FALSE(app::readKnownGl(path, "wayland", "ab12").known);
+    EXPECT_FALSE(app::readKnownGl(path, "x11", "ab13").known);
 }
 
-// A held probe does nothing until it is let go: ended while held it gives no
-// answer (and so no note); let go, it answers.
-TEST(Renderer, AHeldProbeAnswersOnlyOnceLetGo) {
-    app::GlProbe held = app::startGlProbe(true);
-    ASSERT_GE(held.pid, 0);
-    std::string name = "unchanged";
-    EXPECT_FALSE(app::pollGlProbe(held, &name));
-    EXPECT_FALSE(app::finishGlProbe(held, 5000, &name));
-    EXPECT_EQ(name, "");
-    EXPECT_EQ(held.pid, -1);
-
-    app::GlProbe probe = app::startGlProbe(true);
-    ASSERT_GE(probe.pid, 0);
-    app::releaseGlProbe(probe);
-    EXPECT_EQ(probe.go, -1);
-    bool answered = false;
-    for (int i = 0; i < 1000 && probe.pid >= 0 && !answered; ++i) {
-        answered = app::pollGlProbe(probe, &name);
-        if (!answered) SDL_Delay(10);
+// The stamp follows the GL library files: another file, size or date, or a
+// library put in, gives another stamp.
+TEST(Renderer, TheGlLibraryStampFollowsTheLibraryFiles) {
+    const std::string dir = testsupport::makeTempDir("gllib");
+    const std::string lib = dir + "/libGL-test.so";
+    auto stampNow = [] { return app::glLibraryStamp(app::glLibraryMarks()); };
+    setenv("SDL_VIDEO_GL_DRIVER", lib.c_str(), 1);
+    const std::string none = stampNow();
+    EXPECT_EQ(stampNow(), none);
+    {
+        std::ofstream(lib) << "one";
     }
-    EXPECT_TRUE(answered);
+    const std::string one = stampNow();
+    EXPECT_NE(one, none);
+    {
+        std::ofstream(lib) << "one more";
+    }
+    EXPECT_NE(stampNow(), one);
+    unsetenv("SDL_VIDEO_GL_DRIVER");
+    const std::vector<std::string> marks = app::glLibraryMarks();
+    ASSERT_FALSE(marks.empty());
+    EXPECT_EQ(marks.front().rfind("libGL.so.1: ", 0), 0u) << marks.front();
+}
+
+// The probe is the game program run anew: it answers with a whole line
+// (empty where there is no GL); a program that says nothing gives no answer.
+TEST(Renderer, TheProbeAnswersAsTheGameProgramRunAnew) {
+    app::GlProbe probe = app::startGlProbe(KT_EXE);
+    ASSERT_GE(probe.pid, 0);
+    std::string name = "unchanged";
+    EXPECT_TRUE(app::finishGlProbe(probe, 60000, &name));
+    EXPECT_EQ(name.find('\n'), std::string::npos);
     EXPECT_EQ(probe.pid, -1);
+
+    app::GlProbe mute = app::startGlProbe("/bin/true");
+    EXPECT_FALSE(app::finishGlProbe(mute, 60000, &name));
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(mute.pid, -1);
 }
 
 // A driver without a window only when SDL_VIDEODRIVER names it, never as the

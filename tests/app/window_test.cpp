@@ -199,3 +199,28 @@ TEST(WindowStart, SizeAndPlace) {
     EXPECT_EQ(a.w, 640);
     EXPECT_EQ(a.h, 360);
 }
+
+// A window larger than any screen is limited to the largest display mode,
+// and never below 3840x2160.
+TEST(WindowStart, LimitedToTheLargestScreen) {
+    const struct {
+        int w, h, largestW, largestH;
+        int wantW, wantH;
+        bool limited;
+    } cases[] = {
+        {16384, 16384, 1920, 1080, 3840, 2160, true},
+        {16384, 16384, 0, 0, 3840, 2160, true},             // no display mode known
+        {8000, 5000, 7680, 4320, 7680, 4320, true},         // an 8K screen
+        {7680, 4320, 7680, 4320, 7680, 4320, false},
+        {1920, 1080, 1024, 768, 1920, 1080, false},         // larger than the screen at hand: a test's ask
+        {3841, 100, 1920, 1080, 3840, 100, true},
+        {100, 2161, 1920, 1080, 100, 2160, true},
+        {320, 180, 1920, 1080, 320, 180, false},
+    };
+    for (const auto& c : cases) {
+        int w = c.w, h = c.h;
+        EXPECT_EQ(app::limitToScreens(w, h, c.largestW, c.largestH), c.limited) << c.w << "x" << c.h;
+        EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h;
+    }
+}
