@@ -86,7 +86,8 @@ double sowingRoll(const Game& game, const Placed& bed, int64_t now) {
 
 // ---- trees on tree spots ----
 
-bool isTree(const Placed& p) { return p.id == "tree_spot" && !p.text.empty() && p.goal > 0; }
+// Asked of every piece every frame: the length is compared before any character.
+bool isTree(const Placed& p) { return std::string_view(p.id) == "tree_spot" && !p.text.empty() && p.goal > 0; }
 
 void growTreeTo(Placed& tree, int64_t t) {
     if (tree.time2 >= t) return;
