@@ -76,8 +76,11 @@ TEST(Renderer, AHeldProbeAnswersOnlyOnceLetGo) {
     ASSERT_GE(probe.pid, 0);
     app::releaseGlProbe(probe);
     EXPECT_EQ(probe.go, -1);
+    // It answers or ends, however long that takes on a busy machine; the
+    // limit is a safety net for a probe that hangs.
     bool answered = false;
-    for (int i = 0; i < 1000 && probe.pid >= 0 && !answered; ++i) {
+    const uint64_t until = SDL_GetTicks64() + 240000;
+    while (probe.pid >= 0 && !answered && SDL_GetTicks64() < until) {
         answered = app::pollGlProbe(probe, &name);
         if (!answered) SDL_Delay(10);
     }
