@@ -550,12 +550,17 @@ void serveMove(Loop& lp, Video& v, const Aids& aids, double now, double t) {
 
 void serveSfxDemo(Loop& lp, const Aids& aids, double t) {
     if (!aids.sfx) return;
+    // The effects keep the sound's own clock, so that they are heard 1.2 s
+    // apart however late a frame comes; each is handed over a second early.
+    // Without a device the game's clock paces the log.
+    const double heard = sound::soundTime();
     if (!lp.sfxStarted) {
         lp.sfxStarted = true;
         lp.sfxIdx = aids.sfxFirst;
+        if (heard >= 0) lp.sfxNext = heard + 1.0;
     }
-    if (t >= lp.sfxNext && lp.sfxIdx <= 109) {
-        sound::play(static_cast<sound::Sfx>(lp.sfxIdx), 1.0, 0.0);
+    if (lp.sfxIdx <= 109 && (heard >= 0 ? heard + 1.0 : t) >= lp.sfxNext) {
+        sound::playAt(static_cast<sound::Sfx>(lp.sfxIdx), lp.sfxNext);
         logline("INFO", "sfx demo: " + std::to_string(lp.sfxIdx));
         lp.sfxIdx += 1;
         lp.sfxNext += 1.2;

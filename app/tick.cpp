@@ -2,8 +2,10 @@
 // turns what changed into sounds, toasts, saves and the death screen.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/screens.h"
@@ -63,11 +65,25 @@ struct HouseSummary {
 
 HouseSummary g_house;
 
+// Ids are short: two words from each end compare them without a call into
+// the C library for every piece of the house.
+bool sameId(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 8 || n > 16) return a == b;
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a.data(), 8);
+    std::memcpy(&b0, b.data(), 8);
+    std::memcpy(&a1, a.data() + n - 8, 8);
+    std::memcpy(&b1, b.data() + n - 8, 8);
+    return a0 == b0 && a1 == b1;
+}
+
 bool sameIds(const core::Game& g, const std::vector<std::string>& ids) {
     std::size_t k = 0;
     for (const auto& [room, pieces] : g.house)
         for (const core::Placed& piece : pieces) {
-            if (k >= ids.size() || ids[k] != piece.id) return false;
+            if (k >= ids.size() || !sameId(ids[k], piece.id)) return false;
             ++k;
         }
     return k == ids.size();

@@ -86,7 +86,8 @@ double sowingRoll(const Game& game, const Placed& bed, int64_t now) {
 
 // ---- trees on tree spots ----
 
-bool isTree(const Placed& p) { return p.id == "tree_spot" && !p.text.empty() && p.goal > 0; }
+// Asked of every piece every frame: the length is compared before any character.
+bool isTree(const Placed& p) { return std::string_view(p.id) == "tree_spot" && !p.text.empty() && p.goal > 0; }
 
 void growTreeTo(Placed& tree, int64_t t) {
     if (tree.time2 >= t) return;
@@ -96,11 +97,14 @@ void growTreeTo(Placed& tree, int64_t t) {
 }
 
 // Trees with no clock or a clock ahead of the present start counting now;
-// returns the earliest clock of the room's trees (M when there are none).
-int64_t settleTreeClocks(std::vector<Placed>& pieces, int64_t minute) {
+// returns the earliest clock of the room's trees (M when there are none)
+// and tells whether it has any.
+int64_t settleTreeClocks(std::vector<Placed>& pieces, int64_t minute, bool* any) {
     int64_t earliest = minute;
+    *any = false;
     for (Placed& p : pieces) {
         if (!isTree(p)) continue;
+        *any = true;
         if (p.time2 <= 0) p.time2 = minute;  // one ahead (a clock set back) waits
         earliest = std::min(earliest, p.time2);
     }
@@ -126,7 +130,9 @@ void beaverNight(Game& game, const std::string& room, std::vector<Placed>& piece
 }
 
 void growTrees(Game& game, const std::string& room, std::vector<Placed>& pieces, int64_t minute) {
-    const int64_t earliest = settleTreeClocks(pieces, minute);
+    bool any = false;
+    const int64_t earliest = settleTreeClocks(pieces, minute, &any);
+    if (!any) return;  // most rooms have no tree: no more passes over them
     for (int64_t night = (floorDiv(earliest - kBeaverHour, kDay) + 1) * kDay + kBeaverHour; night <= minute;
          night += kDay) {
         bool trees = false;

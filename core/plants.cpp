@@ -201,7 +201,8 @@ GardenResult harvestBush(Game& game, Placed& piece, int64_t now) {
 // ---- care plants and the aquarium ----
 
 bool isCarePlant(std::string_view id) {
-    return std::find(std::begin(kCarePlants), std::end(kCarePlants), id) != std::end(kCarePlants);
+    static const IdIndex<std::string_view> index(kCarePlants, [](std::string_view plant) { return plant; });
+    return index.find(id) != nullptr;
 }
 
 bool needsCare(std::string_view id) { return id == "aquarium" || isCarePlant(id); }

@@ -502,6 +502,7 @@ bool openDevice() {
     }
     std::lock_guard<std::mutex> lock(g_mixer.mu);
     g_mixer.voices.clear();
+    g_mixer.mixed = 0;
     g_mixer.rate = g_spec.freq;
     return true;
 }
@@ -577,6 +578,17 @@ void add(Mixer& mixer, Voice voice) {
     mixer.voices.push_back(std::move(voice));
 }
 
+void addAt(Mixer& mixer, std::vector<Voice> voices, double at) {
+    std::lock_guard<std::mutex> lock(mixer.mu);
+    // Read under the lock, so no buffer is mixed between the reading and the adding.
+    const double wait = at - static_cast<double>(mixer.mixed) / mixer.rate;
+    for (Voice& v : voices) {
+        if (wait > 0 && std::isfinite(wait)) v.notes.insert(v.notes.begin(), Note{0, wait});
+        if (!v.music) dropOldestEffectIfFull(mixer);
+        mixer.voices.push_back(std::move(v));
+    }
+}
+
 void mix(Mixer& mixer, float* out, int samples) {
     std::lock_guard<std::mutex> lock(mixer.mu);
     const Levels lv = readLevels(mixer);
@@ -585,6 +597,7 @@ void mix(Mixer& mixer, float* out, int samples) {
         if (!v.done) renderVoice(v, out, samples, lv);
     clip(out, samples);
     std::erase_if(mixer.voices, [](const Voice& v) { return v.done; });
+    mixer.mixed += samples;
 }
 
 void setVolume(Mixer& mixer, int volume) { mixer.volume = 0.8 * std::clamp(volume, 0, 100) / 100.0; }
@@ -622,6 +635,17 @@ void shutdown() {
 void setVolume(int volume) { setVolume(g_mixer, volume); }
 void setMusic(bool on) { setMusic(g_mixer, on); }
 void setMusicLevel(double level) { setMusicLevel(g_mixer, level); }
+
+double soundTime() {
+    if (g_dev == 0) return -1;
+    std::lock_guard<std::mutex> lock(g_mixer.mu);
+    return static_cast<double>(g_mixer.mixed) / g_mixer.rate;
+}
+
+void playAt(Sfx effect, double at) {
+    if (g_dev == 0) return;
+    addAt(g_mixer, effectVoices(effect, 1.0, 0), at);
+}
 
 void play(Sfx effect, double pitch, double delay) {
     if (g_dev == 0) return;

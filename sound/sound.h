@@ -38,6 +38,7 @@ struct Voice {
 struct Mixer {
     std::mutex mu;  // guards voices
     std::vector<Voice> voices;
+    int64_t mixed = 0;  // samples mixed since it was made: the sound's own clock (guarded by mu)
     double rate = 44100;  // samples per second, set before the device runs
     std::atomic<double> volume{0.7};
     std::atomic<bool> musicOn{true};
@@ -103,6 +104,9 @@ std::vector<Voice> trumpetVoices(const std::vector<Note>& melody, double delay);
 
 // The mixer. add() drops the oldest effect voice when kMaxEffectVoices play.
 void add(Mixer& mixer, Voice voice);
+// Adds voices that start `at` seconds into the mixer's own clock, to the
+// sample, however late the call; at once when that moment has been mixed.
+void addAt(Mixer& mixer, std::vector<Voice> voices, double at);
 void mix(Mixer& mixer, float* out, int samples);
 void setVolume(Mixer& mixer, int volume);
 void setMusic(Mixer& mixer, bool on);
@@ -117,6 +121,10 @@ void setVolume(int volume);
 void setMusic(bool on);
 void setMusicLevel(double level);
 void play(Sfx effect, double pitch = 1.0, double delay = 0.0);
+// Seconds of sound the device has taken since it opened; -1 without one.
+double soundTime();
+// Plays the effect `at` seconds into soundTime()'s clock.
+void playAt(Sfx effect, double at);
 void trumpet(const std::vector<Note>& melody, double delay = 0.0);
 double voicePitch(int stage);
 std::vector<std::string> describe();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -604,7 +605,10 @@ TEST_F(MenuTest, CrashNoticeDiscardDeletesTheReport) {
     EXPECT_FALSE(testsupport::platformFileExists(dir + "/crash_log.txt"));
 }
 
-void noOpener(const char*) {}
+// Counts what the reporter would open: its mailto comes last, once no mail
+// program took the mail and the copies are dropped.
+std::atomic<int> g_opened{0};
+void noOpener(const char*) { ++g_opened; }
 
 // Sending mails on a worker thread, so it runs in a child process on a
 // desktop without any mail program.
@@ -634,12 +638,13 @@ TEST_F(MenuTest, CrashNoticeSendHandsTheReportToTheReporter) {
         frame(*s);
         click(*s, 220, (180 - h) / 2 + h - 16);
         const bool ok = app.pops == 1;
-        // The mail worker drops its copies once no mail program took them;
-        // give it time on a slow (sanitised, busy) machine.
-        for (int i = 0; i < 200 && testsupport::platformFileExists(dir + "/crash_report-sent.txt"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        _exit(ok ? 0 : 1);
+        // The mail worker drops its copies once no mail program took them,
+        // then falls back to mailto: wait for that however slow the machine
+        // (the limit is a safety net).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+        while (g_opened == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        _exit(ok && g_opened > 0 ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);

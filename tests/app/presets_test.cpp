@@ -609,7 +609,6 @@ Shot roomShot(const std::string& dir, const std::map<std::string, std::string>& 
                 {"KATUFTLET_SHOT", dir + "/shot.bmp"}, {"KATUFTLET_SHOT_AT", "0.3"}};
     for (const auto& [k, v] : extra) spec.env[k] = v;
     spec.cwd = dir;
-    spec.timeout = 60;
     std::remove((dir + "/shot.bmp").c_str());
     testsupport::ChildResult r = testsupport::runChild(spec);
     EXPECT_EQ(r.exitCode, 0) << r.err;

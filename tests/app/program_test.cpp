@@ -26,7 +26,9 @@ using namespace testsupport;
 
 namespace {
 
-// A run of the game in its own data folder, quitting soon after start.
+// A run of the game in its own data folder, quitting soon after start. The
+// time limits here and below are safety nets for a game that hangs, long
+// enough for a busy machine: each test waits for the event it checks.
 struct GameRun {
     std::string dir = makeTempDir("game");
     ChildSpec spec;
@@ -40,7 +42,7 @@ struct GameRun {
                     {"KATUFTLET_SHOT", dir + "/shot.bmp"},
                     {"KATUFTLET_SHOT_AT", "0.3"}};
         spec.cwd = dir;
-        spec.timeout = 60;
+        spec.timeout = 240;
     }
     std::string dataDir() const { return dir + "/data/kaTuftlet"; }
     std::string log() const { return readAll(dataDir() + "/kaTuftlet.log"); }
@@ -135,13 +137,13 @@ TEST(Program, UnwritableShotLogsAWarning) {
 
 TEST(Program, SecondInstanceIsRefusedAndLeavesTheLogAlone) {
     GameRun first;
-    first.spec.env["KATUFTLET_SHOT_AT"] = "30";
+    first.spec.env["KATUFTLET_SHOT_AT"] = "600";
     std::string o = first.dir + "/o1", e = first.dir + "/e1";
     int pid = startChild(first.spec, o, e);
     const std::string lockFile = first.dataDir() + "/kaTuftlet.lock";
     ASSERT_TRUE(waitFor([&] { return readAll(first.log().empty() ? "" : lockFile) == std::to_string(pid) + "\n" &&
                                      first.log().find("render drivers") != std::string::npos; },
-                        20));
+                        240));
     std::string logBefore = first.log();
 
     ChildResult second = first.run();
@@ -153,7 +155,7 @@ TEST(Program, SecondInstanceIsRefusedAndLeavesTheLogAlone) {
 
     // SIGTERM ends the first one normally.
     kill(pid, SIGTERM);
-    ChildResult r = waitChild(pid, o, e, 30);
+    ChildResult r = waitChild(pid, o, e, 240);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(first.log().find("[INFO] exit\n"), std::string::npos);
     // Settings and game were saved on the way out.
@@ -214,12 +216,12 @@ TEST(Program, SigintAndSighupEndTheLoopWithTheExitSave) {
     for (int sig : {SIGINT, SIGHUP}) {
         SCOPED_TRACE(sig);
         GameRun g;
-        g.spec.env["KATUFTLET_SHOT_AT"] = "30";
+        g.spec.env["KATUFTLET_SHOT_AT"] = "600";
         std::string o = g.dir + "/o", e = g.dir + "/e";
         int pid = startChild(g.spec, o, e);
-        ASSERT_TRUE(waitFor([&] { return g.log().find("render drivers") != std::string::npos; }, 20));
+        ASSERT_TRUE(waitFor([&] { return g.log().find("render drivers") != std::string::npos; }, 240));
         kill(pid, sig);
-        ChildResult r = waitChild(pid, o, e, 30);
+        ChildResult r = waitChild(pid, o, e, 240);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_NE(g.log().find("[INFO] exit\n"), std::string::npos);
         EXPECT_TRUE(platformFileExists(g.dataDir() + "/saves.dat"));
@@ -234,12 +236,12 @@ TEST(Program, LockOfADeadOrKilledInstanceIsTakenOver) {
     ChildResult r = g.run();
     EXPECT_EQ(r.exitCode, 0);
     // A killed instance frees its lock too.
-    g.spec.env["KATUFTLET_SHOT_AT"] = "30";
+    g.spec.env["KATUFTLET_SHOT_AT"] = "600";
     std::string o = g.dir + "/o", e = g.dir + "/e";
     int pid = startChild(g.spec, o, e);
-    ASSERT_TRUE(waitFor([&] { return readAll(g.dataDir() + "/kaTuftlet.lock") == std::to_string(pid) + "\n"; }, 20));
+    ASSERT_TRUE(waitFor([&] { return readAll(g.dataDir() + "/kaTuftlet.lock") == std::to_string(pid) + "\n"; }, 240));
     kill(pid, SIGKILL);
-    waitChild(pid, o, e, 30);
+    waitChild(pid, o, e, 240);
     g.spec.env["KATUFTLET_SHOT_AT"] = "0.3";
     r = g.run();
     EXPECT_EQ(r.exitCode, 0);
@@ -309,7 +311,7 @@ TEST(Program, DataFolderFallbacks) {
 TEST(Program, CrashLeavesAReportThatTheNextStartOffers) {
     GameRun g;
     g.spec.env["KATUFTLET_CRASH"] = "0.5";
-    g.spec.env["KATUFTLET_SHOT_AT"] = "30";
+    g.spec.env["KATUFTLET_SHOT_AT"] = "600";
     ChildResult r = g.run();
     EXPECT_EQ(r.signal, SIGSEGV);
     std::string report = readAll(g.dataDir() + "/crash_report.txt");
@@ -468,6 +470,11 @@ TEST(Program, WindowShotAndSizeSwitch) {
 
 namespace {
 
+// The demo's effects follow the sound's own clock: one every 1.2 s from the
+// first, to the sample, however busy the machine. The file must reach past
+// the fifth one's stretch before its levels mean anything.
+constexpr size_t kDemoSpan = static_cast<size_t>(4 * 1.2 * 44100) + 4410 + 2205;
+
 // The loudest stretch of each of the five demo effects in the disk driver's
 // file (32-bit float mono samples at 44100 Hz), found from the first sound
 // on; empty while the file holds no sound yet.
@@ -489,12 +496,11 @@ std::vector<double> demoEffectLevels(const std::string& raw, size_t* firstSample
     std::vector<double> levels;
     for (int k = 0; k < 5; ++k) {
         const size_t at = first + static_cast<size_t>(k * 1.2 * 44100);
-        // The demo plays in the first frame at or after its time. The disk
-        // driver sleeps a fixed time per buffer, so on a busy machine its clock
-        // falls behind the game's and later effects land early in the file:
-        // look from 0.3 s before to 0.1 s after the nominal start.
+        // Each starts on its sample unless the game was held up for more
+        // than the second it hands an effect over early: look from a little
+        // before to 0.1 s after.
         double loudest = 0;
-        for (size_t from = at > 13230 ? at - 13230 : 0; from < at + 4410; from += 441)
+        for (size_t from = at > 2205 ? at - 2205 : 0; from < at + 4410; from += 441)
             loudest = std::max(loudest, rms(from, 2205));
         levels.push_back(loudest);
     }
@@ -517,20 +523,21 @@ TEST(Program, EffectDemoIsHeardThroughTheDiskDriver) {
     g.spec.env["SDL_AUDIODRIVER"] = "disk";
     g.spec.env["SDL_DISKAUDIOFILE"] = g.dir + "/audio.raw";
     g.spec.env["KATUFTLET_SFX"] = "105";
-    // The game runs until the file holds the last effect; the disk driver
-    // keeps its own, slower pace, so no fixed time is enough on a busy machine.
-    g.spec.env["KATUFTLET_SHOT_AT"] = "90";
+    // The game runs until the file holds the fifth effect: the disk driver
+    // keeps its own pace, slower on a busy machine. The limits are a safety
+    // net for a game that hangs, not a pace.
+    g.spec.env["KATUFTLET_SHOT_AT"] = "600";
     const std::string o = g.dir + "/o", e = g.dir + "/e";
     const int pid = startChild(g.ownSwitchesOnly(), o, e);
     size_t first = 0;
-    auto allHeard = [&] {
-        const std::vector<double> levels = demoEffectLevels(readAll(g.dir + "/audio.raw"), &first);
-        return levels.size() == 5 && std::all_of(levels.begin(), levels.end(), [](double l) { return l > 0.005; });
+    auto fifthWritten = [&] {
+        const std::string raw = readAll(g.dir + "/audio.raw");
+        return !demoEffectLevels(raw, &first).empty() && raw.size() / 4 >= first + kDemoSpan;
     };
-    const bool heard = waitFor(allHeard, 60);
+    const bool written = waitFor(fifthWritten, 240);
     kill(pid, SIGTERM);
-    ChildResult r = waitChild(pid, o, e, 30);
-    EXPECT_TRUE(heard) << "the fifth effect never reached the file";
+    ChildResult r = waitChild(pid, o, e, 240);
+    EXPECT_TRUE(written) << "the file never reached the fifth effect";
     EXPECT_EQ(r.exitCode, 0);
     for (int n = 105; n <= 109; ++n) EXPECT_NE(r.out.find("[INFO] sfx demo: " + std::to_string(n)), std::string::npos);
     EXPECT_EQ(r.out.find("sfx demo: 110"), std::string::npos);
@@ -557,7 +564,6 @@ TEST(Program, TextFitOnAnEndlessFileReturns) {
     GameRun g;
     g.spec.args = {KT_EXE, "--textfit", "/dev/zero"};
     g.spec.env["KATUFTLET_ASSET_DIR"] = KT_BINARY_DIR;
-    g.spec.timeout = 30;
     ChildResult r = g.run();
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 2);

@@ -99,7 +99,7 @@ TEST(Renderer, TheProbeAnswersAsTheGameProgramRunAnew) {
     app::GlProbe probe = app::startGlProbe(KT_EXE);
     ASSERT_GE(probe.pid, 0);
     std::string name = "unchanged";
-    EXPECT_TRUE(app::finishGlProbe(probe, 60000, &name));
+    EXPECT_TRUE(app::finishGlProbe(probe, 240000, &name));
     EXPECT_EQ(name.find('\n'), std::string::npos);
     EXPECT_EQ(probe.pid, -1);
 

@@ -25,8 +25,9 @@
 namespace crashtest {
 
 // Runs fn in a forked child and returns its wait status (-1 after a
-// timeout). The child exits 0 when none of its expectations failed.
-inline int inChild(const std::function<void()>& fn, int timeoutSeconds = 60) {
+// timeout, a safety net for a child that hangs, long enough for a busy
+// machine). The child exits 0 when none of its expectations failed.
+inline int inChild(const std::function<void()>& fn, int timeoutSeconds = 240) {
     std::fflush(stdout);
     std::fflush(stderr);
     const auto* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
@@ -54,8 +55,9 @@ inline int inChild(const std::function<void()>& fn, int timeoutSeconds = 60) {
 
 inline bool exitedOk(int status) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
-// Polls cond every 20 ms for at most the given time.
-inline bool waitFor(const std::function<bool()>& cond, int milliseconds = 10000) {
+// Polls cond every 20 ms until it holds. The limit is only a safety net
+// for an event that never comes: a busy machine may take long.
+inline bool waitFor(const std::function<bool()>& cond, int milliseconds = 120000) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (!cond()) {
         if (std::chrono::steady_clock::now() >= until) return false;

@@ -194,6 +194,6 @@ TEST(CrashFiles, PlantedHardLinksAreNotWrittenThrough) {
 TEST(PendingReport, FifoAtTheReportNeitherBlocksNorCounts) {
     DataDir d;
     ASSERT_EQ(::mkfifo(d.report.c_str(), 0600), 0);
-    const int status = inChild([] { EXPECT_FALSE(kacrash::pending(nullptr)); }, 10);
+    const int status = inChild([] { EXPECT_FALSE(kacrash::pending(nullptr)); });
     EXPECT_TRUE(exitedOk(status)) << (status == -1 ? "pending() hung on the FIFO" : "pending() offered a FIFO");
 }

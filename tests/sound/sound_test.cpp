@@ -375,6 +375,30 @@ TEST(SoundMixer, DelayedEffectStartsLaterAndSoundsTheSame) {
     EXPECT_NEAR(energy(later), energy(now), 0.01 * energy(now));
 }
 
+// An effect handed over for a moment of the mixer's own clock starts on
+// that sample, whatever was mixed before the call; one whose moment has
+// passed starts at once.
+TEST(SoundMixer, EffectAtAMomentOfTheMixersClockStartsOnItsSample) {
+    const auto alone = renderEffect(Sfx::Win, 1.0, 60000);
+    const struct {
+        int mixedBefore;  // samples mixed before the call
+        double at;        // seconds on the mixer's clock
+        int startsAt;     // sample of the mixer's clock the effect starts on
+    } cases[] = {{0, 0.5, 22050}, {1024, 0.5, 22050}, {20000, 0.5, 22050}, {30000, 0.5, 30000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mixedBefore);
+        Mixer m;
+        m.volume = 1.0;
+        std::vector<float> before(static_cast<size_t>(c.mixedBefore));
+        if (c.mixedBefore > 0) sound::mix(m, before.data(), c.mixedBefore);
+        sound::addAt(m, sound::effectVoices(Sfx::Win, 1.0, 0), c.at);
+        const auto after = render(m, 60000 + c.startsAt - c.mixedBefore);
+        const auto first = std::find_if(after.begin(), after.end(), [](float x) { return x != 0.0f; }) - after.begin();
+        EXPECT_NEAR(c.mixedBefore + first, c.startsAt, 2);
+        EXPECT_NEAR(soundingLength(after), soundingLength(alone) + c.startsAt - c.mixedBefore, 2);
+    }
+}
+
 TEST(SoundMixer, VolumeSettingIsClampedAndZeroIsSilence) {
     Mixer m;
     const struct {
@@ -625,11 +649,15 @@ TEST(SoundDevice, DiskDriverWritesAudibleEffects) {
     sound::play(Sfx::Win, 1.0, 0);
     sound::play(Sfx::Purr, 1.0, 0.2);
     sound::play(Sfx::Thunder, 1.0, 0.4);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // The driver keeps its own pace, slower on a busy machine: wait until it
+    // has written the second in which the three start (the limit is a safety net).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (readFile(file).size() < 44100 * sizeof(float) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     sound::shutdown();
 
     const std::string raw = readFile(file);
-    ASSERT_GE(raw.size(), 8 * 1024 * sizeof(float));  // the driver wrote buffers while we waited
+    ASSERT_GE(raw.size(), 44100 * sizeof(float));  // the driver wrote that second
     std::vector<float> s(raw.size() / sizeof(float));
     std::memcpy(s.data(), raw.data(), s.size() * sizeof(float));
     const auto nonZero = std::count_if(s.begin(), s.end(), [](float x) { return x != 0.0f; });

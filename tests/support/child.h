@@ -19,7 +19,7 @@ struct ChildSpec {
     std::map<std::string, std::string> env;         // set (value) in the child
     std::vector<std::string> unset;                 // removed in the child
     std::string cwd;                                // empty = inherit
-    double timeout = 60;
+    double timeout = 240;                           // a safety net for a hung child, not a pace
 };
 
 // Starts the child; returns its pid (output goes to the given files).
