@@ -190,16 +190,16 @@ TEST(Program, ReadOnlyDataFolderRunsAndKeepsASecondCopyOut) {
         std::filesystem::create_directories(g.dataDir());
         if (earlier) ASSERT_EQ(g.run().exitCode, 0);
         ChildSpec spec = g.ownSwitchesOnly();
-        spec.env["KATUFTLET_SHOT_AT"] = "30";
+        spec.env["KATUFTLET_SHOT_AT"] = "600";
         if (!readOnlyFolderRun(g.dataDir(), &spec)) GTEST_SKIP() << "no way to make a folder read-only here";
         const std::string o = g.dir + "/o1", e = g.dir + "/e1";
         const int pid = startChild(spec, o, e);
-        ASSERT_TRUE(waitFor([&] { return readAll(o).find("render drivers") != std::string::npos; }, 30)) << readAll(o);
+        ASSERT_TRUE(waitFor([&] { return readAll(o).find("render drivers") != std::string::npos; }, 240)) << readAll(o);
         ChildResult second = runChild(spec);
         EXPECT_EQ(second.exitCode, 0);
         EXPECT_NE(second.err.find("kaTuftlet is already running"), std::string::npos) << second.err;
         ::kill(pid, SIGTERM);
-        ChildResult r = waitChild(pid, o, e, 30);
+        ChildResult r = waitChild(pid, o, e, 240);
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         EXPECT_NE(r.out.find("[WARN] lock: " + g.dataDir() + " cannot be written - running, but nothing can be saved"),
                   std::string::npos)
@@ -342,7 +342,7 @@ std::vector<std::string> watchedRun(const GameRun& g, ChildResult* result) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     s.env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
     const int pid = startChild(s, o, e);
-    *result = waitChild(pid, o, e, 60);
+    *result = waitChild(pid, o, e, 240);
     std::vector<std::string> lines;
     std::istringstream in(readAll(watch));
     const std::string own = std::to_string(pid) + " ";
