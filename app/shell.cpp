@@ -407,6 +407,9 @@ struct Loop {
     int fitFrames = 0;
 };
 
+// The moment the fit check's game clock stands at (a weekday noon in UTC).
+constexpr int64_t kFitWallClock = 1781006400;
+
 // The loop's clock: the wall clock, or in fit-check mode the step clock.
 double loopNow(const Loop& lp) { return gfx::gFitCheck ? lp.steps.now() : monoSeconds(); }
 
@@ -769,6 +772,8 @@ int runGame(int argc, char** argv) {
     const sw::Switches sws = takeSwitches();
     int cmd = readCommandLine(argc, argv);
     if (cmd >= 0) return cmd;
+    // The fit check's verdict must not hang on the day: its game stands at one moment.
+    if (sws.isSet("FITCHECK")) pinWallClock(kFitWallClock);
     installCrashReporter();
     platform::SingleInstance lock(paths::dataDir() + "/kaTuftlet.lock");
     if (lock.failed) {

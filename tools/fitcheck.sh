@@ -33,7 +33,7 @@ play() {
     shift 2
     rm -rf "$d/data" && mkdir -p "$d/data"
     env XDG_DATA_HOME="$d/data" HOME="$d" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-        KATUFTLET_MUTE=1 KATUFTLET_LANG="$l" KATUFTLET_FITCHECK=1 KATUFTLET_PET=adult \
+        TZ=UTC KATUFTLET_MUTE=1 KATUFTLET_LANG="$l" KATUFTLET_FITCHECK=1 KATUFTLET_PET=adult \
         KATUFTLET_SHOT_AT="${FIT_SECONDS:-4}" "$@" timeout "$limit" "$exe" >/dev/null 2>>"$d/err"
 }
 
