@@ -409,6 +409,8 @@ struct Loop {
 
 // The moment the fit check's game clock stands at (a weekday noon in UTC).
 constexpr int64_t kFitWallClock = 1781006400;
+// ... and the world it plays in.
+constexpr uint64_t kFitWorldSeed = 0x5eed5eedULL;
 
 // The loop's clock: the wall clock, or in fit-check mode the step clock.
 double loopNow(const Loop& lp) { return gfx::gFitCheck ? lp.steps.now() : monoSeconds(); }
@@ -793,6 +795,9 @@ int runGame(int argc, char** argv) {
     openLog();
     installSignals();
     loadStoreAndLanguage(sws);
+    // A new player's world is rolled from where its record lies in memory;
+    // the fit check (on a throwaway home) plays one fixed world instead.
+    if (sws.isSet("FITCHECK")) store::game().seed = kFitWorldSeed;
     FontLoad fonts;
     startFonts(fonts);
     App app;
