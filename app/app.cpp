@@ -11,9 +11,17 @@
 
 namespace app {
 
+namespace {
+int64_t g_pinnedWall = 0;
+}  // namespace
+
+int64_t wallClock() { return g_pinnedWall != 0 ? g_pinnedWall : static_cast<int64_t>(std::time(nullptr)); }
+void pinWallClock(int64_t at) { g_pinnedWall = at; }
+bool wallClockPinned() { return g_pinnedWall != 0; }
+
 bool Input::hit(Key k) const { return std::find(keys.begin(), keys.end(), k) != keys.end(); }
 
-App::App() : App(static_cast<int64_t>(std::time(nullptr))) {}
+App::App() : App(wallClock()) {}
 App::App(int64_t startTime) : start(startTime) {}
 
 App::~App() {
@@ -53,7 +61,7 @@ int64_t App::clockAt(int64_t wallNow) const {
     return core::clampTime(from + static_cast<int64_t>(scaled) + core::clampTime(clockOffset));
 }
 
-int64_t App::now() const { return clockAt(static_cast<int64_t>(std::time(nullptr))); }
+int64_t App::now() const { return clockAt(wallClock()); }
 
 int App::tzOffset() const { return tzOffsetAt(now()); }
 

@@ -30,6 +30,13 @@ struct Input {
     bool hit(Key k) const;
 };
 
+// The wall clock the game reads: the system's, or one moment pinned for
+// the whole run (the fit check, so every run sees the same day, market and
+// pet; 0 unpins).
+int64_t wallClock();
+void pinWallClock(int64_t at);
+bool wallClockPinned();
+
 class App;
 
 class Screen {

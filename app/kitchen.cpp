@@ -109,7 +109,8 @@ private:
     void drawList(App& app, gfx::Canvas& c);
     void drawCard(App& app, gfx::Canvas& c, const core::Game& game, const core::Recipe& r, int x, int y, int cellW,
                   std::string& bottom);
-    void drawIngredients(gfx::Canvas& c, const core::Game& game, const core::Recipe& r, int x, int y, int cellW);
+    void drawIngredients(gfx::Canvas& c, const core::Game& game, const core::Recipe& r, int x, int y, int cellW,
+                         bool below);
     void drawProduct(gfx::Canvas& c, const std::string& id, int x, int y, bool locked);
     void drawCooking(App& app, gfx::Canvas& c);
     void drawDone(App& app, gfx::Canvas& c);
@@ -363,8 +364,14 @@ void Kitchen::drawList(App& app, gfx::Canvas& c) {
     }
     if (bottom.empty()) bottom = T(key("hint"));
     const int right = g.x + g.cols * g.cellW + (g.cols - 1) * g.gapX;
-    bottom = ui::fitName(bottom, right - (g.x + 44));
-    gfx::textShadow(c, (g.x + 44 + right) / 2 - gfx::textWidth(bottom) / 2, 165, bottom, kCream, kInk);
+    // A sentence: wrapped onto a second line rather than cut.
+    const int room = right - (g.x + 44);
+    std::vector<std::string> lines = gfx::wrap(bottom, room);
+    ui::keepLines(lines, 2, room);
+    const int top = lines.size() > 1 ? 158 : 165;
+    for (size_t i = 0; i < lines.size(); ++i)
+        gfx::textShadow(c, (g.x + 44 + right) / 2 - gfx::textWidth(lines[i]) / 2, top + 10 * static_cast<int>(i),
+                        lines[i], kCream, kInk);
 }
 
 void Kitchen::drawCard(App& app, gfx::Canvas& c, const core::Game& game, const core::Recipe& r, int x, int y,
@@ -378,12 +385,16 @@ void Kitchen::drawCard(App& app, gfx::Canvas& c, const core::Game& game, const c
     drawProduct(c, r.product, x, y, !isKnown);
     std::string label = productName(r.product);
     if (r.count > 1) label = std::to_string(r.count) + "x " + label;
-    gfx::text(c, x + 30, y + 3, ui::fitName(label, cellW - 34), isKnown ? kInk : kGrey);
+    // A long name takes a second line; the ingredients then go below it.
+    const std::vector<std::string> name = ui::nameLines(label, cellW - 34, 2);
+    const bool twoLines = name.size() > 1;
+    for (size_t i = 0; i < name.size(); ++i)
+        gfx::text(c, x + 30, y + (twoLines ? 2 : 3) + 10 * static_cast<int>(i), name[i], isKnown ? kInk : kGrey);
     if (!isKnown) {
-        gfx::text(c, x + 30, y + 15, fmt(T("kitchen.from_level"), r.level), kRed);
+        gfx::text(c, x + 30, y + (twoLines ? 24 : 15), fmt(T("kitchen.from_level"), r.level), kRed);
         return;
     }
-    drawIngredients(c, game, r, x, y, cellW);
+    drawIngredients(c, game, r, x, y, cellW, twoLines);
     if (!hover) return;
     if (can) app.hover = 1;
     bottom.clear();
@@ -394,8 +405,9 @@ void Kitchen::drawCard(App& app, gfx::Canvas& c, const core::Game& game, const c
     if (app.clicked) choose(app, r);
 }
 
+// below: the name takes two lines, so the ingredients go under it.
 void Kitchen::drawIngredients(gfx::Canvas& c, const core::Game& game, const core::Recipe& r, int x, int y,
-                              int cellW) {
+                              int cellW, bool below) {
     const int n = static_cast<int>(r.ingredients.size());
     std::vector<std::string> labels;
     std::vector<bool> enough;
@@ -411,7 +423,7 @@ void Kitchen::drawIngredients(gfx::Canvas& c, const core::Game& game, const core
     }
     int total = measure();
     const int gaps = n - 1;
-    const bool compact = n > 3 || total + 2 * gaps >= cellW - 32;
+    const bool compact = below || n > 3 || total + 2 * gaps >= cellW - 32;
     const int avail = compact ? cellW - 8 : cellW - 33;
     if (avail < total) {
         for (int i = 0; i < n; ++i) labels[i] = "x" + std::to_string(r.ingredients[i].second);

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <random>
 
+#include "app/app.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/family.h"
@@ -25,7 +26,7 @@ using sound::Sfx;
 constexpr const char* kNames[16] = {"Bommel", "Zotti", "Krümel", "Pünktchen", "Wuschel", "Mimi", "Tofu", "Kiki",
                                     "Nuno",   "Lulu",  "Pixel",  "Mochi",     "Flocke",  "Bobo", "Zuzu", "Pepe"};
 
-int64_t wallNow() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t wallNow() { return wallClock(); }
 
 // One generator for the whole run, seeded on first use.
 std::mt19937& genderRng() {

@@ -50,6 +50,9 @@ int num(const std::string& s, int64_t lo, int64_t hi) {
 
 constexpr int64_t kIntMax = 2147483647;
 
+// The moment the pet switch rolls its egg's look at.
+constexpr int64_t kLookRolledAt = 1700000000;
+
 // A piece with only its id and position set.
 Placed piece(const std::string& id, int x, int y) {
     Placed p;
@@ -732,7 +735,11 @@ void placeMissing(Game& game, const std::string& room, const std::string& id, in
 void applyPetSwitch(Game& game, const std::string& value, const std::optional<std::string>& name, int64_t now,
                     int tz) {
     if (!game.hasPet || value == "egg") {
-        game.pet = core::newEgg(name.value_or("Testi"), now, 42);
+        // Rolled at one fixed moment, so the switch lays the same pet on every
+        // run: what a check reads of its kind, character or favourite repeats.
+        game.pet = core::newEgg(name.value_or("Testi"), kLookRolledAt, 42);
+        game.pet.laid = now;
+        game.pet.lastTick = now;
         game.hasPet = true;
     }
     for (const PetRow& row : kPetRows) {

@@ -103,8 +103,10 @@ private:
         ui::panel(c, x, y, w, 42, q.done ? 0xffd7d2dc : 0xfffff7e8);
         c.fill(x + 4, y + 8, 26, 26, 0xfff7e3c4);
         gfx::blit(c, gfx::icon(gfx::itemIcon(q.item)), x + 11, y + 15);
-        const std::string title =
-            std::to_string(q.count) + "x " + ui::oneLineName(i18n::T(("item." + q.item).c_str()));
+        // The progress line below names the count too, so a long name goes without it.
+        const std::string name = ui::oneLineName(i18n::T(("item." + q.item).c_str()));
+        std::string title = std::to_string(q.count) + "x " + name;
+        if (gfx::textWidth(title) > w - 38) title = name;
         gfx::text(c, x + 34, y + 3, ui::fitName(title, w - 38), q.done ? 0xff6b6474 : ui::kInk);
         gfx::text(c, x + 34, y + 14, i18n::T(kindKey(q.kind)), 0xff6a4596);
         if (q.done) {

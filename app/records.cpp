@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "gfx/canvas.h"
+#include "gfx/fitcheck.h"
 #include "i18n/i18n.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void drawJuiceBottle(gfx::Canvas& c, int kind, int x, int y) {
     c.fill(x - 4, y - 5, 9, 5, colour);
     c.ellipse(x, y - 3, 3, 2, colour);
     c.pset(x - 2, y - 6, 0xfffff7e8);
+    gfx::fitIcon(c, x - 5, y - 13, 11, 15, "juice bottle");
 }
 
 std::string timeLeftText(int64_t secondsLeft) {

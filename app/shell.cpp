@@ -416,6 +416,11 @@ struct Loop {
     int fitFrames = 0;
 };
 
+// The moment the fit check's game clock stands at (a weekday noon in UTC).
+constexpr int64_t kFitWallClock = 1781006400;
+// ... and the world it plays in.
+constexpr uint64_t kFitWorldSeed = 0x5eed5eedULL;
+
 // The loop's clock: the wall clock, or in fit-check mode the step clock.
 double loopNow(const Loop& lp) { return gfx::gFitCheck ? lp.steps.now() : monoSeconds(); }
 
@@ -789,6 +794,8 @@ int runGame(int argc, char** argv) {
     const sw::Switches sws = takeSwitches();
     int cmd = readCommandLine(argc, argv);
     if (cmd >= 0) return cmd;
+    // The fit check's verdict must not hang on the day: its game stands at one moment.
+    if (sws.isSet("FITCHECK")) pinWallClock(kFitWallClock);
     installCrashReporter();
     platform::SingleInstance lock(paths::dataDir() + "/kaTuftlet.lock");
     if (lock.failed) {
@@ -808,6 +815,9 @@ int runGame(int argc, char** argv) {
     installSignals();
     loadStoreAndLanguage(sws);
     if (lock.readOnly) store::noteUnwritableFolder();
+    // A new player's world is rolled from where its record lies in memory;
+    // the fit check (on a throwaway home) plays one fixed world instead.
+    if (sws.isSet("FITCHECK")) store::game().seed = kFitWorldSeed;
     FontLoad fonts;
     startFonts(fonts);
     App app;

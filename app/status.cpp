@@ -11,7 +11,9 @@
 #include "app/ui.h"
 #include "core/game.h"
 #include "core/merchant.h"
+#include "core/pet.h"
 #include "gfx/canvas.h"
+#include "gfx/fitcheck.h"
 #include "gfx/pet.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
@@ -41,32 +43,86 @@ std::string joined(const std::vector<std::string>& parts) {
     return s;
 }
 
-// Writes label-value rows down the particulars card. A label that does not
-// fit beside its value goes on a line of its own while every row still to
-// come keeps room above the buttons; after that it is shortened instead.
-struct RowWriter {
-    gfx::Canvas& c;
-    int y;
-    int left;
-
-    // Returns the y of the value's line.
-    int row(const std::string& label, const std::string& value) {
-        const std::string v = ui::fitName(value, 136);
-        const int vw = gfx::textWidth(v);
-        const int room = 132 - vw;
-        std::string l = label;
-        int valueY = y;
-        if (gfx::textWidth(label) > room) {
-            const bool lineAbove = y + 11 * (left + 1) <= 136;
-            l = ui::fitText(label, lineAbove ? 136 : room);
-            if (lineAbove) valueY = y + 11;
+// The widest of the texts, in the current language.
+std::string widestOf(const std::vector<std::string>& texts) {
+    std::string best;
+    int bestW = -1;
+    for (const std::string& t : texts) {
+        const int w = gfx::textWidth(t);
+        if (w > bestW) {
+            best = t;
+            bestW = w;
         }
-        --left;
-        gfx::text(c, 170, y, l, kGreyText);
-        gfx::text(c, 306 - vw, valueY, v, ui::kInk);
-        y = valueY + 11;
-        return valueY;
     }
+    return best;
+}
+
+// Label-value rows down the particulars card. A row whose value is one of
+// several (the pet's kind, character, favourite food) is laid out for the
+// widest of them, so every pet gets the same card and the label its room
+// whatever was rolled; the fit checker is shown that widest value. The lines
+// left free above the buttons go to the labels that lack the most room
+// beside their values, each on a line of its own; elsewhere the value is
+// shortened, never the label.
+class Rows {
+public:
+    // Returns the row's index, for valueY.
+    int add(const std::string& label, const std::string& value, const std::string& widest) {
+        rows_.push_back(Row{label, value, widest, 0});
+        return static_cast<int>(rows_.size()) - 1;
+    }
+    int add(const std::string& label, const std::string& value) { return add(label, value, value); }
+
+    void draw(gfx::Canvas& c) {
+        const std::vector<bool> above = linesAbove();
+        int y = kTop;
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            Row& r = rows_[i];
+            const int labelRoom = std::max(kLabelMost, kRight - kLeft - 4 - gfx::textWidth(r.widest));
+            std::string l = ui::fitText(r.label, above[i] ? kRight - kLeft : labelRoom);
+            const int valueY = above[i] ? y + kPitch : y;
+            const int room = above[i] ? kRight - kLeft : kRight - kLeft - 4 - gfx::textWidth(l);
+            const std::string v = ui::fitName(gfx::gFitCheck ? r.widest : r.value, room);
+            gfx::text(c, kLeft, y, l, kGreyText);
+            gfx::text(c, kRight - gfx::textWidth(v), valueY, v, ui::kInk);
+            r.valueY = valueY;
+            y = valueY + kPitch;
+        }
+    }
+
+    int valueY(int row) const { return rows_[static_cast<size_t>(row)].valueY; }
+
+private:
+    struct Row {
+        std::string label, value, widest;
+        int valueY;
+    };
+    static constexpr int kTop = 24, kBottom = 136, kPitch = 11, kLeft = 170, kRight = 306;
+    // A label beside a value that cannot fit with it keeps at least this much.
+    static constexpr int kLabelMost = 108;
+
+    // How far the label and the widest value overrun the row together.
+    int excess(const Row& r) const {
+        return gfx::textWidth(r.label) + 4 + std::min(gfx::textWidth(r.widest), kRight - kLeft) - (kRight - kLeft);
+    }
+
+    std::vector<bool> linesAbove() const {
+        std::vector<bool> above(rows_.size(), false);
+        int free = (kBottom - kTop) / kPitch - static_cast<int>(rows_.size());
+        while (free-- > 0) {
+            int best = -1, bestExcess = 0;
+            for (size_t i = 0; i < rows_.size(); ++i)
+                if (!above[i] && excess(rows_[i]) > bestExcess) {
+                    best = static_cast<int>(i);
+                    bestExcess = excess(rows_[i]);
+                }
+            if (best < 0) break;
+            above[static_cast<size_t>(best)] = true;
+        }
+        return above;
+    }
+
+    std::vector<Row> rows_;
 };
 
 std::string localClock(int64_t t) {
@@ -124,24 +180,40 @@ private:
     static void drawParticulars(gfx::Canvas& c, const core::Pet& pet) {
         ui::panel(c, 164, 22, 148, 131, 0xfffff7e8);
         const bool hatched = pet.stage != core::Stage::Egg;
-        RowWriter w{c, 24, !hatched ? 6 : (pet.favorite.empty() ? 8 : 9)};
-        const std::string gender = i18n::T(("gender." + std::string(core::genderId(pet.look.gender))).c_str());
-        const int genderY = w.row(i18n::T("status.gender"), gender);
-        gfx::drawGenderIcon(c, 295 - gfx::textWidth(gender), genderY, pet.look.gender);
+        Rows rows;
+        const int widestGender = gfx::textWidth(genderText(1)) > gfx::textWidth(genderText(0)) ? 1 : 0;
+        const int shownGender = gfx::gFitCheck ? widestGender : pet.look.gender;
+        const int genderRow = rows.add(i18n::T("status.gender"), genderText(pet.look.gender), genderText(widestGender));
         if (hatched) {
-            std::string kind = i18n::T(("species." + std::string(core::speciesId(pet.look.species))).c_str());
-            if (pet.look.colour == 4) kind = std::string(i18n::T("rarity.rare")) + " " + kind;
-            w.row(i18n::T("status.species"), kind);
-            w.row(i18n::T("status.trait"),
-                  i18n::T(("trait." + std::string(core::traitId(static_cast<int>(pet.trait)))).c_str()));
-            if (!pet.favorite.empty()) w.row(i18n::T("status.favorite"), i18n::T(("item." + pet.favorite).c_str()));
+            std::vector<std::string> kinds, traits, foods;
+            for (int s = 0; s < 5; ++s) {
+                kinds.push_back(kindText(s, 4));
+                for (const char* const* f = core::likesOf(s); f != core::likesOf(s) + 6; ++f) foods.push_back(foodText(*f));
+            }
+            for (int t = 0; t < 8; ++t) traits.push_back(traitText(t));
+            rows.add(i18n::T("status.species"), kindText(pet.look.species, pet.look.colour), widestOf(kinds));
+            rows.add(i18n::T("status.trait"), traitText(static_cast<int>(pet.trait)), widestOf(traits));
+            if (!pet.favorite.empty()) rows.add(i18n::T("status.favorite"), foodText(pet.favorite), widestOf(foods));
         }
-        w.row(i18n::T("status.stage"), stageText(static_cast<int>(pet.stage), pet.form));
-        w.row(i18n::T("status.age"), ageText(core::ageDays(pet)));
-        w.row(i18n::T("status.weight"), fmt(i18n::T("status.weight_fmt"), static_cast<int>(std::lround(pet.weight))));
-        w.row(i18n::T("status.mistakes"), std::to_string(pet.mistakes));
-        w.row(i18n::T("status.score"), std::to_string(std::lround(pet.score)));
+        rows.add(i18n::T("status.stage"), stageText(static_cast<int>(pet.stage), pet.form));
+        rows.add(i18n::T("status.age"), ageText(core::ageDays(pet)));
+        rows.add(i18n::T("status.weight"), fmt(i18n::T("status.weight_fmt"), static_cast<int>(std::lround(pet.weight))));
+        rows.add(i18n::T("status.mistakes"), std::to_string(pet.mistakes));
+        rows.add(i18n::T("status.score"), std::to_string(std::lround(pet.score)));
+        rows.draw(c);
+        gfx::drawGenderIcon(c, 295 - gfx::textWidth(genderText(shownGender)), rows.valueY(genderRow), shownGender);
     }
+
+    static std::string genderText(int gender) {
+        return i18n::T(("gender." + std::string(core::genderId(gender))).c_str());
+    }
+    static std::string kindText(int species, int colour) {
+        std::string kind = i18n::T(("species." + std::string(core::speciesId(species))).c_str());
+        if (colour == 4) kind = std::string(i18n::T("rarity.rare")) + " " + kind;
+        return kind;
+    }
+    static std::string traitText(int trait) { return i18n::T(("trait." + std::string(core::traitId(trait))).c_str()); }
+    static std::string foodText(const std::string& id) { return i18n::T(("item." + id).c_str()); }
 
     static bool effectsRun(const core::Game& game, int64_t now) {
         if (game.pet.garlicUntil > now) return true;

@@ -285,6 +285,7 @@ void hearts(gfx::Canvas& c, int x, int y, double value) {
         full = static_cast<int>(std::ceil(value / 20 - 0.01));
     for (int i = 0; i < 5; ++i)
         gfx::blit(c, gfx::icon(i < full ? gfx::Icon::HeartSmall : gfx::Icon::HeartEmpty), x + 8 * i, y);
+    gfx::fitIcon(c, x, y, 39, 6, "hearts");
 }
 
 void coins(gfx::Canvas& c, int x, int y, int n, uint32_t colour) {
@@ -319,7 +320,25 @@ std::string fitText(const std::string& text, int maxWidth) {
     return shorten(text, maxWidth);
 }
 
-std::string fitName(const std::string& text, int maxWidth) { return shorten(text, maxWidth); }
+std::string fitName(const std::string& text, int maxWidth) {
+    const int width = gfx::textWidth(text, 1);
+    if (width <= maxWidth) return text;
+    gfx::fitCut(text, width, maxWidth, "name");
+    return shorten(text, maxWidth);
+}
+
+std::vector<std::string> nameLines(const std::string& name, int maxWidth, size_t n) {
+    if (n == 0) return {};
+    if (gfx::textWidth(name, 1) <= maxWidth) return {name};
+    std::vector<std::string> lines = gfx::wrap(name, maxWidth, 1);
+    if (lines.size() <= n) return lines;
+    std::string rest = lines[n - 1];
+    for (size_t i = n; i < lines.size(); ++i) rest += " " + lines[i];
+    lines.resize(n);
+    gfx::fitCut(name, gfx::textWidth(name, 1), maxWidth, "name");
+    lines.back() = shorten(rest, maxWidth);
+    return lines;
+}
 
 void keepLines(std::vector<std::string>& lines, size_t n, int maxWidth) {
     if (lines.size() <= n || n == 0) {

@@ -55,9 +55,12 @@ void hearts(gfx::Canvas& c, int x, int y, double value);
 void coins(gfx::Canvas& c, int x, int y, int amount, uint32_t colour);
 // The text, shortened with ".." to maxWidth when wider.
 std::string fitText(const std::string& text, int maxWidth);
-// The same for names of things and pets, which may be shortened by design:
-// the fit checker does not report them.
+// The same for names of things and pets, which may be shortened where no
+// second line serves: the fit checker reports them as names, apart.
 std::string fitName(const std::string& text, int maxWidth);
+// A name on at most n lines of maxWidth; when even they cannot hold it, the
+// last ends in ".." and the cut is reported as a name's.
+std::vector<std::string> nameLines(const std::string& name, int maxWidth, size_t n);
 // Wrapped lines cut to at most n, the last one ending in ".." when more
 // followed, so a long translation cannot push a panel's buttons away.
 void keepLines(std::vector<std::string>& lines, size_t n, int maxWidth);

@@ -70,7 +70,13 @@ void fitItemOn(const Canvas& canvas, int x, int y, int w, int h, const char* kin
     if (fitWatched(canvas)) kalayout::item(deviceX(canvas, x), deviceY(canvas, y), twice(w), twice(h), kind, label);
 }
 
-void fitCutOn(const std::string& label, int width, int room) { kalayout::cut(label, twice(width), twice(room)); }
+void fitCutOn(const std::string& label, int width, int room, const char* kind) {
+    kalayout::cut(label, twice(width), twice(room), kind);
+}
+
+void fitIconOn(const Canvas& canvas, int x, int y, int w, int h, const std::string& label) {
+    if (fitWatched(canvas)) kalayout::icon(deviceX(canvas, x), deviceY(canvas, y), twice(w), twice(h), label);
+}
 
 void inkBeginOn(const std::string& label) {
     gInk = true;

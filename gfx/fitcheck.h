@@ -25,7 +25,8 @@ namespace detail {
 void fitFrameOn(const Canvas& canvas, int x, int y, int w, int h);
 void fitCoverOn(const Canvas& canvas, int x, int y, int w, int h);
 void fitItemOn(const Canvas& canvas, int x, int y, int w, int h, const char* kind, const std::string& label);
-void fitCutOn(const std::string& label, int width, int room);
+void fitCutOn(const std::string& label, int width, int room, const char* kind);
+void fitIconOn(const Canvas& canvas, int x, int y, int w, int h, const std::string& label);
 void inkBeginOn(const std::string& label);
 void inkEndOn();
 void inkMarkOn(const Canvas& canvas, int x, int y, int w, int h);
@@ -42,9 +43,16 @@ inline void fitItem(const Canvas& canvas, int x, int y, int w, int h, const char
     if (gFitCheck) detail::fitItemOn(canvas, x, y, w, h, kind, label);
 }
 
-// A label cut to fit: it is width logical pixels wide, room are free.
-inline void fitCut(const std::string& label, int width, int room) {
-    if (gFitCheck) detail::fitCutOn(label, width, room);
+// A label cut to fit: it is width logical pixels wide, room are free. A
+// name of a thing is reported as a name, apart from labels and sentences.
+inline void fitCut(const std::string& label, int width, int room, const char* kind = "text") {
+    if (gFitCheck) detail::fitCutOn(label, width, room, kind);
+}
+
+// An icon that stands beside texts, in design-area pixels: a text touching
+// its box is reported as touching another text.
+inline void fitIcon(const Canvas& canvas, int x, int y, int w, int h, const std::string& label) {
+    if (gFitCheck) detail::fitIconOn(canvas, x, y, w, h, label);
 }
 
 // Brackets the drawing of one text; inkMark passes what the painting

@@ -16,6 +16,7 @@ bool gCollect = false;
 std::string gLabel;
 uint16_t gCur = 0;
 std::vector<Hit> gHits;
+bool gIcon = false;
 int gIx0 = 1 << 30, gIy0 = 1 << 30, gIx1 = -(1 << 30), gIy1 = -(1 << 30);
 }  // namespace detail
 
@@ -127,8 +128,8 @@ void reportOverlap(const Text& t, const Text& other, int count) {
     const int s = divisor();
     char msg[900];
     std::snprintf(msg, sizeof msg,
-                  "FITCHECK %s text \"%s\" overlaps \"%s\" (%d pixels touched): ink %d,%d %dx%d against %d,%d %dx%d",
-                  gScreen.c_str(), t.label.c_str(), other.label.c_str(), count, t.x0 / s, t.y0 / s,
+                  "FITCHECK %s %s \"%s\" overlaps \"%s\" (%d pixels touched): ink %d,%d %dx%d against %d,%d %dx%d",
+                  gScreen.c_str(), t.icon ? "icon" : "text", t.label.c_str(), other.label.c_str(), count, t.x0 / s, t.y0 / s,
                   divUp(t.x1 - t.x0, s), divUp(t.y1 - t.y0, s), other.x0 / s, other.y0 / s,
                   divUp(other.x1 - other.x0, s), divUp(other.y1 - other.y0, s));
     report("over|" + t.label + "|" + other.label, msg);
@@ -158,6 +159,7 @@ void reset() {
     gFound = 0;
     gHits.clear();
     gLabel.clear();
+    gIcon = false;
 }
 
 bool enabled() { return gOn; }
@@ -199,13 +201,22 @@ void item(int x, int y, int w, int h, const char* kind, const std::string& label
     reportItem(x, y, w, h, kind ? kind : "", label, *card, clampInt(over));
 }
 
-void cut(const std::string& label, int width, int room) {
+void cut(const std::string& label, int width, int room, const char* kind) {
     if (!gOn) return;
     const int s = divisor();
     char msg[640];
-    std::snprintf(msg, sizeof msg, "FITCHECK %s text \"%s\" cut to fit: %d wide, room %d", gScreen.c_str(),
+    std::snprintf(msg, sizeof msg, "FITCHECK %s %s \"%s\" cut to fit: %d wide, room %d", gScreen.c_str(), kind,
                   label.c_str(), divUp(width, s), room / s);
     report("cut|" + label + "|" + std::to_string(room), msg);
+}
+
+void icon(int x, int y, int w, int h, const std::string& label) {
+    if (!gOn || gCollect || w <= 0 || h <= 0) return;
+    textBegin(label);
+    if (!gCollect) return;
+    gIcon = true;
+    ink(x, y, w, h);
+    textEnd();
 }
 
 void textBegin(const std::string& label) {
@@ -230,13 +241,14 @@ void ink(int x, int y, int w, int h) {
 void textEnd() {
     if (!gCollect) return;
     gCollect = false;
-    gTexts.push_back(Text{gIx0, gIy0, gIx1, gIy1, gLabel});
+    gTexts.push_back(Text{gIx0, gIy0, gIx1, gIy1, gLabel, gIcon});
+    gIcon = false;
     const Text& t = gTexts.back();
     if (t.x0 >= t.x1 || t.y0 >= t.y1) return;
     for (const Hit& hit : gHits) {
         if (hit.first >= gTexts.size()) continue;  // only finished texts own pixels
         const Text& other = gTexts[hit.first - 1];
-        if (sameText(t, other)) continue;
+        if (sameText(t, other) || (t.icon && other.icon)) continue;  // icons side by side are a picture
         reportOverlap(t, other, hit.second);
     }
 }

@@ -25,10 +25,11 @@ struct Rect {
     int x, y, w, h;
 };
 
-// A text of this frame: its half-open ink box (not clipped) and its label.
+// A text or icon of this frame: its half-open ink box (not clipped) and its label.
 struct Text {
     int x0, y0, x1, y1;
     std::string label;
+    bool icon = false;
 };
 
 // Another text touched by the one being collected, and how often.
@@ -46,8 +47,13 @@ void frame(int x, int y, int w, int h);
 void cover(int x, int y, int w, int h);
 void item(int x, int y, int w, int h, const char* kind, const std::string& label);
 
-// A text shortened (cut with "..") because it is width wide and only room fits.
-void cut(const std::string& label, int width, int room);
+// A text shortened (cut with "..") because it is width wide and only room
+// fits; kind is "text" for labels and sentences, "name" for names of things.
+void cut(const std::string& label, int width, int room, const char* kind = "text");
+
+// An icon beside texts: its box takes part in the overlap check as a text's
+// ink does, so a text running under it is reported, and it under a text.
+void icon(int x, int y, int w, int h, const std::string& label);
 
 void textBegin(const std::string& label);
 void ink(int x, int y, int w, int h);

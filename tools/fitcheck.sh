@@ -1,11 +1,12 @@
 #!/bin/bash
 # Runs the layout-fit checker over every screen the screen switch opens and
 # prints, in English, every text or icon that sticks out of its card, every
-# label cut with ".." to fit, and every text touching another (nothing when
-# all fits).
+# label or name cut with ".." to fit, and every text touching another text
+# or an icon beside it (nothing when all fits).
 # Usage: tools/fitcheck.sh LANG|all [BUILD_DIR]
 # "all" checks every language, prefixes each line with its code, ends with a
-# count and fails when anything was found. FIT_SECONDS (default 4) is how
+# count and fails on any overflow, cut label or sentence, overlap, and on any
+# cut name in English; names cut in other languages are counted apart. FIT_SECONDS (default 4) is how
 # long each screen pages itself, at 60 frames a second of the game's own
 # clock: the frames run back to back, nothing waits for the wall clock. One
 # run of the program per language walks all the screens, each from a fresh
@@ -32,7 +33,7 @@ play() {
     shift 2
     rm -rf "$d/data" && mkdir -p "$d/data"
     env XDG_DATA_HOME="$d/data" HOME="$d" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-        KATUFTLET_MUTE=1 KATUFTLET_LANG="$l" KATUFTLET_FITCHECK=1 KATUFTLET_PET=adult \
+        TZ=UTC KATUFTLET_MUTE=1 KATUFTLET_LANG="$l" KATUFTLET_FITCHECK=1 KATUFTLET_PET=adult \
         KATUFTLET_SHOT_AT="${FIT_SECONDS:-4}" "$@" timeout "$limit" "$exe" >/dev/null 2>>"$d/err"
 }
 
@@ -75,7 +76,18 @@ wait
 for l in $langs; do sed "s/^/$l: /" "$work/$l.out"; done > "$work/all.txt"
 cat "$work/all.txt"
 over=$(grep -c ' sticks out ' "$work/all.txt" || true)
-cut=$(grep -c ' cut to fit: ' "$work/all.txt" || true)
+cut=$(grep -c ' text ".*" cut to fit: ' "$work/all.txt" || true)
+names=$(grep -c ' name ".*" cut to fit: ' "$work/all.txt" || true)
+english=$(grep -c '^en: .* name ".*" cut to fit: ' "$work/all.txt" || true)
 touch=$(grep -c ' overlaps ' "$work/all.txt" || true)
-echo "fitcheck: $(echo "$langs" | wc -w) languages, $over overflows, $cut cut labels, $touch overlapping texts"
-[ "$over" -eq 0 ] && [ "$cut" -eq 0 ]
+# Names may be shortened in other languages where no second line serves:
+# counted by screen and language, apart from the faults.
+if [ "$names" -gt 0 ]; then
+    echo "fitcheck: names cut by screen: $(grep ' name ".*" cut to fit: ' "$work/all.txt" | awk '{print $3}' |
+        sort | uniq -c | sort -rn | awk '{printf "%s%s %s", (NR > 1 ? ", " : ""), $2, $1}')"
+    echo "fitcheck: names cut by language: $(grep ' name ".*" cut to fit: ' "$work/all.txt" | cut -d: -f1 |
+        sort | uniq -c | sort -rn | awk '{printf "%s%s %s", (NR > 1 ? ", " : ""), $2, $1}')"
+fi
+echo "fitcheck: $(echo "$langs" | wc -w) languages, $over overflows, $cut cut labels, $touch overlapping texts," \
+    "$names cut names ($english in English)"
+[ "$over" -eq 0 ] && [ "$cut" -eq 0 ] && [ "$touch" -eq 0 ] && [ "$english" -eq 0 ]

@@ -226,7 +226,12 @@ void Auction::drawFooter(App& app, gfx::Canvas& c, const core::Game& game, int64
             fx += 5;
         }
     }
-    gfx::textShadow(c, fx, 166, ui::fitName(footer, 316 - fx), 0xfffff7e8, ui::kInk, 1);
+    // A sentence: wrapped onto a second line rather than cut.
+    std::vector<std::string> lines = gfx::wrap(footer, 316 - fx);
+    ui::keepLines(lines, 2, 316 - fx);
+    const int top = lines.size() > 1 ? 157 : 166;
+    for (size_t i = 0; i < lines.size(); ++i)
+        gfx::textShadow(c, fx, top + 10 * static_cast<int>(i), lines[i], 0xfffff7e8, ui::kInk, 1);
 }
 
 void Auction::drawGavels(App& app, gfx::Canvas& c) {

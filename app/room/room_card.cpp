@@ -89,7 +89,7 @@ int animalUnder(const Animals& animals, const std::vector<core::Placed>& pieces,
 // What the card tells beside the buttons.
 struct CardText {
     std::vector<std::string> hints;  // the one hint, wrapped
-    std::string eats;                // livestock only
+    std::vector<std::string> eats;   // livestock only: a sentence, wrapped
 };
 
 std::string feedNames(const core::LivestockDef& row) {
@@ -148,7 +148,7 @@ CardText cardText(const RoomFrame& f, const Animals& animals, const std::vector<
     if (animals.renaming) return out;
     if (const char* hint = animalHint(f, pieces, i)) out.hints = gfx::wrap(i18n::T(hint), kHintWidth);
     if (const core::LivestockDef* row = core::findLivestock(pieces[i].id))
-        out.eats = ui::fitName(fmt(i18n::T("animal.eats"), feedNames(*row).c_str()), kHintWidth);
+        out.eats = gfx::wrap(fmt(i18n::T("animal.eats"), feedNames(*row).c_str()), kHintWidth);
     return out;
 }
 
@@ -171,7 +171,8 @@ Herd herdOf(const core::Game& game, const std::string& id) {
 
 // How far the lines of text push the buttons down.
 int textExtra(const CardText& text) {
-    return (text.hints.empty() ? 0 : 10 * static_cast<int>(text.hints.size()) + 4) + (text.eats.empty() ? 0 : 10);
+    const int hints = text.hints.empty() ? 0 : 10 * static_cast<int>(text.hints.size()) + 4;
+    return hints + 10 * static_cast<int>(text.eats.size());
 }
 
 // The card's height below its top: the lines of text, then the buttons.
@@ -289,8 +290,9 @@ void drawFront(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, 
     std::string second = p.name.empty() ? std::string() : kindName(p.id);
     if (livestock) second += (second.empty() ? "" : "  \xc2\xb7  ") + fmt(i18n::T("animal.herd"), herd.size);
     if (!second.empty()) gfx::textCentered(c, 172, 43, second, kMuted);
-    if (!text.eats.empty()) gfx::textCentered(c, 160, 54, text.eats, kMuted);
-    const int y0 = text.eats.empty() ? 55 : 65;
+    for (size_t k = 0; k < text.eats.size(); ++k)
+        gfx::textCentered(c, 160, 54 + 10 * static_cast<int>(k), text.eats[k], kMuted);
+    const int y0 = 55 + 10 * static_cast<int>(text.eats.size());
     for (size_t k = 0; k < text.hints.size(); ++k)
         gfx::textCentered(c, 160, y0 + 10 * static_cast<int>(k), text.hints[k], kWarn);
 

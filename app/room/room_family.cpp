@@ -319,15 +319,20 @@ bool drawNestAsk(const RoomFrame& f, Household& hold, gfx::Canvas& c) {
                                      : fmt(i18n::T("nest.ask"), g.pet.name.c_str(), g.partner.name.c_str());
     std::vector<std::string> lines = gfx::wrap(text, 224);
     ui::keepLines(lines, 6, 224);
+    // Whose egg it is: a sentence, on a second line rather than cut.
+    std::vector<std::string> from = gfx::wrap(fmt(i18n::T("nest.from"), g.nest.parents.c_str()), 224);
+    ui::keepLines(from, 2, 224);
+    const int more = from.size() > 1 ? 10 : 0;
     const int n = static_cast<int>(lines.size());
     const bool offerRelease = choice && !release;
-    const int h = n * 10 + 76 + (offerRelease ? 18 : 0);
+    const int h = n * 10 + 76 + more + (offerRelease ? 18 : 0);
     const int y0 = 180 - h > 5 ? (180 - h) / 2 : 2;
     ui::panel(c, 40, y0, 240, h, 0xfffff7e8);
-    gfx::textCentered(c, 160, y0 + 6, ui::fitName(fmt(i18n::T("nest.from"), g.nest.parents.c_str()), 224), 0xff6a4596);
-    gfx::drawEgg(c, 160, y0 + 48, f.app.t, 0.2);
-    for (int i = 0; i < n; ++i) gfx::textCentered(c, 160, y0 + 52 + 10 * i, lines[i], 0xff2b1d33);
-    const int y = y0 + 10 * n + 56;
+    for (size_t i = 0; i < from.size(); ++i)
+        gfx::textCentered(c, 160, y0 + 6 + 10 * static_cast<int>(i), from[i], 0xff6a4596);
+    gfx::drawEgg(c, 160, y0 + 48 + more, f.app.t, 0.2);
+    for (int i = 0; i < n; ++i) gfx::textCentered(c, 160, y0 + 52 + more + 10 * i, lines[i], 0xff2b1d33);
+    const int y = y0 + 10 * n + 56 + more;
     if (ui::button(f.app, c, 60, y, 96, 14, i18n::T("nest.wait")) || f.app.hit(Key::Back)) {
         hold.nestAskOpen = hold.nestAskRelease = false;
         playSfx(Sfx::Back, 1.0, 0);

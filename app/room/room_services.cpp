@@ -7,6 +7,7 @@
 
 #include "app/room/room_particles.h"
 #include "sound/sound.h"
+#include "app/app.h"
 #include "store/store.h"
 
 namespace app {
@@ -18,8 +19,10 @@ constexpr uint64_t kPcgMul = 6364136223846793005ULL;
 RoomServices::Echo RoomServices::echo;
 
 void RoomServices::seedRng() {
-    const uint64_t init = static_cast<uint64_t>(SDL_GetPerformanceCounter()) ^
-                          static_cast<uint64_t>(std::time(nullptr));
+    // A pinned clock (the fit check) pins the room's chance too.
+    const uint64_t init = wallClockPinned() ? static_cast<uint64_t>(wallClock())
+                                            : static_cast<uint64_t>(SDL_GetPerformanceCounter()) ^
+                                                  static_cast<uint64_t>(std::time(nullptr));
     inc_ = 2 * 54 + 1;
     state_ = (init + inc_) * kPcgMul + inc_;
     seeded_ = true;

@@ -90,6 +90,9 @@ TEST_F(FitWidgets, MarqueeStandsStillShortenedToItsSlot) {
     const std::string text = "a long line that scrolls in its narrow slot";
     const std::string shown = app::ui::fitName(text, 60);
     ASSERT_NE(shown, text);
+    ASSERT_EQ(out.size(), 1u);  // a name cut is reported; the marquee scrolls, so it reports none
+    EXPECT_NE(out[0].find(" name \"" + text + "\" cut to fit"), std::string::npos) << out[0];
+    out.clear();
     app::ui::panel(c, 0, 0, 100, 40, 0xfffff7e8);
     app::ui::marquee(c, 20, 80, 10, text, 0xfffff7e8);
     EXPECT_TRUE(out.empty());  // fits the panel
@@ -187,8 +190,8 @@ TEST(FitProgram, RunReportsFindingsOnStandardError) {
     static const std::regex item(
         R"(FITCHECK \S+ (text|symbol) ".*" sticks out \d+: item -?\d+,-?\d+ \d+x\d+ card -?\d+,-?\d+ \d+x\d+)");
     static const std::regex overlap(
-        R"(FITCHECK \S+ text ".*" overlaps ".*" \(\d+ pixels touched\): ink -?\d+,-?\d+ \d+x\d+ against -?\d+,-?\d+ \d+x\d+)");
-    static const std::regex cut(R"(FITCHECK \S+ text ".*" cut to fit: \d+ wide, room -?\d+)");
+        R"(FITCHECK \S+ (text|icon) ".*" overlaps ".*" \(\d+ pixels touched\): ink -?\d+,-?\d+ \d+x\d+ against -?\d+,-?\d+ \d+x\d+)");
+    static const std::regex cut(R"(FITCHECK \S+ (text|name) ".*" cut to fit: \d+ wide, room -?\d+)");
     std::istringstream lines(r.err);
     std::string line;
     int touching = 0;

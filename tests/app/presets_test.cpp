@@ -147,6 +147,26 @@ TEST(PetPreset, KeepsOrLaysThePet) {
     EXPECT_FALSE(g.pet.asleep);
 }
 
+// The pet a switch lays is the same at any hour: checks that read its kind,
+// character or favourite food give the same verdict on every run.
+TEST(PetPreset, LaysTheSamePetAtAnyHour) {
+    core::Game first = starter();
+    runPresets(first, {{"PET", "adult"}});
+    for (int64_t later : {int64_t{1}, int64_t{3600} + 17, int64_t{86400} * 40 + 5}) {
+        SCOPED_TRACE(later);
+        core::Game g = starter();
+        PresetRun run{g, {{"PET", "adult"}}};
+        run.gameNow = kNow + later;
+        run.tz = 3600;
+        run.save = [] {};
+        app::sw::applyPresets(run);
+        EXPECT_EQ(g.pet.look, first.pet.look);
+        EXPECT_EQ(g.pet.trait, first.pet.trait);
+        EXPECT_EQ(g.pet.favorite, first.pet.favorite);
+        EXPECT_EQ(g.pet.lastTick, kNow + later);
+    }
+}
+
 TEST(PetPreset, KindAndAlbum) {
     core::Game g = starter();
     runPresets(g, {{"PET", "adult"}});

@@ -15,6 +15,8 @@
 #include "gfx/fitcheck.h"
 #include "gfx/kalayoutcheck.h"
 #include "gfx/text.h"
+#include "gfx/textpango.h"
+#include "core/pet.h"
 #include "core/family.h"
 #include "core/game.h"
 #include "core/quests.h"
@@ -149,6 +151,39 @@ TEST_F(RecordsTest, StatusLabelTooLongBesideItsValueMovesAbove) {
     EXPECT_TRUE(showsText(d.canvas, 170, 57, label, 0xff6b6474));
     EXPECT_TRUE(showsText(d.canvas, 306 - gfx::textWidth(value), 68, value, kInk));
     EXPECT_TRUE(showsText(d.canvas, 170, 79, i18n::T("status.stage"), 0xff6b6474));  // the rows below move down
+}
+
+// Whatever favourite food was rolled, in every language the status card
+// cuts no label and runs no text into another or under the hearts; the fit
+// checker's verdict is the same for every pet.
+TEST_F(RecordsTest, StatusCutsNoLabelForAnyFavouriteInAnyLanguage) {
+    adult();
+    std::vector<std::string> found, labels;
+    gfx::fitEnable();
+    kalayout::enable(kalayout::Config{gfx::kStoreW, gfx::kStoreH, 2, 4, 6, 4,
+                                      [&found](const std::string& m) { found.push_back(m); }});
+    open(makeStatus());
+    for (const i18n::Language& lang : i18n::languages()) {
+        if (lang.code.empty()) continue;
+        i18n::setLanguage(lang.code);
+        gfx::setTextLanguage(lang.code);
+        gfx::gFitScreen = lang.code;
+        for (const char* key : {"status.gender", "status.species", "status.trait", "status.favorite", "status.stage",
+                                "status.age", "status.weight", "status.mistakes", "status.score"})
+            labels.push_back(lang.code + " text \"" + i18n::T(key) + "\" ");
+        for (int species = 0; species < 5; ++species)
+            for (const char* const* food = core::likesOf(species); food != core::likesOf(species) + 6; ++food) {
+                g.pet.favorite = *food;
+                gfx::fitReset(d.canvas);
+                d.frame({}, 0);
+            }
+    }
+    gfx::fitDisable();
+    i18n::setLanguage("en");
+    gfx::setTextLanguage("en");
+    for (const std::string& f : found)
+        for (const std::string& label : labels)
+            if (f.find(label) != std::string::npos) ADD_FAILURE() << f;
 }
 
 TEST_F(RecordsTest, TimeLeftIsWholeHoursRoundedUp) {

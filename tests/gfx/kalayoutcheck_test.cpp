@@ -172,6 +172,46 @@ TEST_F(Kalayout, EachOtherTextIsReportedInTheOrderFirstTouched) {
     EXPECT_NE(out[0].find("ink 2,0 8x1"), std::string::npos) << out[0];
 }
 
+// An icon beside texts takes part as a text does, either way round; icons
+// beside icons are one picture.
+TEST_F(Kalayout, TextTouchingAnIconIsReportedEitherWayRound) {
+    struct Case {
+        const char* name;
+        bool iconFirst;
+        int textX;
+        const char* expected;  // empty: nothing reported
+    };
+    const Case cases[] = {
+        {"text under icon", true, 8, "text \"Label\" overlaps \"hearts\""},
+        {"icon over text", false, 8, "icon \"hearts\" overlaps \"Label\""},
+        {"apart", true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        out.clear();
+        kalayout::setScreen(screen() + c.name);
+        kalayout::beginFrame();
+        if (c.iconFirst) kalayout::icon(10, 0, 8, 4, "hearts");
+        text("Label", {{c.textX, 0, 4, 4}});
+        if (!c.iconFirst) kalayout::icon(10, 0, 8, 4, "hearts");
+        kalayout::icon(19, 0, 8, 4, "bottle");
+        if (*c.expected == 0) {
+            EXPECT_TRUE(out.empty()) << c.name << ": " << (out.empty() ? "" : out[0]);
+            continue;
+        }
+        ASSERT_EQ(out.size(), 1u) << c.name;
+        EXPECT_NE(out[0].find(c.expected), std::string::npos) << out[0];
+    }
+}
+
+TEST_F(Kalayout, CutNamesAreReportedApartFromCutTexts) {
+    on(2);
+    kalayout::cut("Ok", 40, 30);
+    kalayout::cut("Winter boots", 50, 40, "name");
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], "FITCHECK " + screen() + " text \"Ok\" cut to fit: 20 wide, room 15");
+    EXPECT_EQ(out[1], "FITCHECK " + screen() + " name \"Winter boots\" cut to fit: 25 wide, room 20");
+}
+
 TEST_F(Kalayout, CoverHidesEarlierTexts) {
     text("A", {{0, 0, 4, 4}});
     kalayout::cover(-10, -10, 20, 20);  // clipped to the surface
