@@ -22,6 +22,7 @@
 #include "core/rats.h"
 #include "core/save.h"
 #include "core/timemath.h"
+#include "support/builders.h"
 
 namespace {
 
@@ -60,10 +61,7 @@ void restart(Game& g) {
 }
 
 core::Placed piece(const char* id, int x, int64_t time1, int64_t time2) {
-    core::Placed p;
-    p.id = id;
-    p.x = x;
-    p.y = 150;
+    core::Placed p = testsupport::piece(id, x, 150);
     p.time1 = time1;
     p.time2 = time2;
     return p;
