@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/room/room_activity.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_life.h"
@@ -32,6 +33,11 @@
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "app/app.h"
+#include "app/ui.h"
+#include "core/game.h"
+#include "core/house.h"
+#include "gfx/pet.h"
 
 namespace app {
 
@@ -544,6 +550,12 @@ void drawKnockedOut(const RoomFrame& f, const Animals& animals, RoomDrawing& dra
         const double L = frac(k / 3.0 + 0.55 * f.t + 0.37 * static_cast<double>(i));
         floatingZ(canvas, x + front * (4 + 13 * L + 1.5 * std::sin(6.3 * L)), feet - 6 - 20 * L, L);
     }
+}
+
+void wearOffBounces(PetSigns& signs, Animals& animals, double dt) {
+    signs.eggWobble = std::max(0.0, signs.eggWobble - dt);
+    animals.octopusBounce = std::max(0.0, animals.octopusBounce - dt);
+    animals.turtleBounce = std::max(0.0, animals.turtleBounce - dt);
 }
 
 }  // namespace app

@@ -147,4 +147,7 @@ void drawCritterHints(const RoomFrame& f, const Animals& animals, gfx::Canvas& c
 void drawKnockedOut(const RoomFrame& f, const Animals& animals, RoomDrawing& drawing, gfx::Canvas& canvas,
                     const core::Placed& p, size_t i, int variant);
 
+// The egg's wobble and the traders' bounces wear off.
+void wearOffBounces(PetSigns& signs, Animals& animals, double dt);
+
 }  // namespace app

@@ -23,6 +23,12 @@
 #include "platform/log.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_activity.h"
+#include "app/ui.h"
+#include "core/game.h"
+#include "core/pet.h"
+#include "gfx/pet.h"
 
 namespace app {
 
@@ -251,6 +257,36 @@ void ringBell(RoomServices& s, Animals& animals, const Handling& hand, double de
             c.hop = 0.4;
         }
     }
+}
+
+void settleToiletBalls(const RoomFrame& f, const Handling& hand, Animals& animals) {
+    core::Game& game = f.game;
+    auto it = game.house.find(game.here);
+    if (it == game.house.end()) return;
+    std::vector<core::Placed>& pieces = it->second;
+    bool changed = false;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        core::Placed& ball = pieces[i];
+        if (ball.id != "ball" || ball.state != 1 || static_cast<int>(i) == hand.carried) continue;
+        double best = 1e9;
+        int spot = 0;
+        for (const core::Placed& p : pieces) {
+            if (p.id != "toilet") continue;
+            const int s = p.flip ? p.x + 2 : p.x - 2;
+            if (std::abs(s - ball.x) < best) {
+                best = std::abs(s - ball.x);
+                spot = s;
+            }
+        }
+        if (best < 4) continue;
+        if (best > 40) ball.state = 0;
+        else {
+            ball.x = spot;
+            if (i < animals.crits.size()) animals.crits[i].x = spot;
+        }
+        changed = true;
+    }
+    if (changed) store::saveGame();
 }
 
 }  // namespace app

@@ -37,4 +37,7 @@ bool fishBallOut(RoomServices& s, Animals& animals, Particles& fx, const core::P
 // The door bell rings after delay; the dogs run to the door.
 void ringBell(RoomServices& s, Animals& animals, const Handling& hand, double delay);
 
+// A ball resting in a toilet stays on its bowl, or falls out far from one.
+void settleToiletBalls(const RoomFrame& f, const Handling& hand, Animals& animals);
+
 }  // namespace app

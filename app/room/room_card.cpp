@@ -4,6 +4,8 @@
 // never left waiting for a panel nobody can see.
 #include "app/room/room_card.h"
 
+#include "app/room/room_life.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -32,6 +34,15 @@
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_walk.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_activity.h"
+#include "core/game.h"
+#include "core/pet.h"
+#include "core/house.h"
+#include "gfx/pet.h"
 
 namespace app {
 
@@ -434,6 +445,17 @@ void drawAnimalCard(const RoomFrame& f, RoomServices& s, Animals& animals, gfx::
     if (a.cardIndex >= 0) {
         f.app.clicked = false;
         f.app.pressed = false;
+    }
+}
+
+void closeStaleCard(const RoomFrame& f, Animals& animals, const Handling& hand) {
+    const core::Game& game = f.game;
+    if (animals.cardIndex >= 0 &&
+        (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
+         game.room()[static_cast<size_t>(animals.cardIndex)].id != animals.cardId)) {
+        animals.cardIndex = -1;
+        animals.renaming = false;
+        animals.confirm = 0;
     }
 }
 

@@ -8,6 +8,7 @@ namespace core { struct Game; struct Placed; }
 namespace gfx { struct Canvas; }
 
 namespace app {
+struct Handling;
 
 struct RoomFrame;
 class RoomServices;
@@ -34,5 +35,8 @@ void drawAnimalTag(const RoomFrame& f, Animals& animals, const CareBar& care, co
 bool openAnimalCard(const RoomFrame& f, RoomServices& s, Animals& animals);
 // Draws and runs the open card; it takes every click of its frame.
 void drawAnimalCard(const RoomFrame& f, RoomServices& s, Animals& animals, gfx::Canvas& c);
+
+// An animal's card closes once its piece is gone or the editor opens.
+void closeStaleCard(const RoomFrame& f, Animals& animals, const Handling& hand);
 
 }  // namespace app

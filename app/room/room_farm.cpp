@@ -7,6 +7,10 @@
 
 #include "app/room/room_farm.h"
 
+#include <cmath>
+
+#include "platform/log.h"
+
 #include "app/app.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
@@ -21,6 +25,15 @@
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_walk.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_activity.h"
+#include "app/ui.h"
+#include "core/pet.h"
+#include "core/house.h"
+#include "gfx/pet.h"
 
 namespace app {
 
@@ -105,6 +118,21 @@ void handFeed(const RoomFrame& f, RoomServices& s, const Animals& animals, size_
         s.sfx(Sfx::Denied);
         a.say(i18n::T("farm.nofeed"), 2.2);
     }
+}
+
+void henThiefNews(const RoomFrame& f) {
+    App& a = f.app;
+    core::Game& game = f.game;
+    const int n = game.foxTaken;
+    if (n <= 0 || game.here != "barn_hens") return;
+    const int64_t day = static_cast<int64_t>(std::floor(static_cast<double>(a.now()) / 86400.0));
+    const bool fox = (static_cast<uint64_t>(day) + game.seed) % 2 == 0;
+    if (n == 1) a.say(i18n::T(fox ? "farm.fox1" : "farm.marten1"), 4.0);
+    else a.say(fmt(i18n::T(fox ? "farm.foxN" : "farm.martenN"), n), 4.0);
+    sound::play(Sfx::BadNews, 1);
+    logline("INFO", fmt("%s took %d hen(s) while away", fox ? "fox" : "marten", n));
+    game.foxTaken = 0;
+    store::saveGame();
 }
 
 }  // namespace app

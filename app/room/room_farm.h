@@ -19,4 +19,7 @@ void collectHerd(const RoomFrame& f, RoomServices& s, const Animals& animals, Pa
 // Feeds animal i by hand from the item inventory.
 void handFeed(const RoomFrame& f, RoomServices& s, const Animals& animals, size_t i);
 
+// The news of hens a fox or a marten took while the player was away.
+void henThiefNews(const RoomFrame& f);
+
 }  // namespace app

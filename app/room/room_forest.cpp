@@ -24,10 +24,21 @@
 #include "platform/log.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_activity.h"
+#include "app/ui.h"
+#include "core/game.h"
+#include "core/pet.h"
+#include "core/house.h"
 
 namespace app {
 
 namespace {
+
+bool crossed(double prev, double now, double mark) { return prev < mark && mark <= now; }
+
 
 using sound::Sfx;
 
@@ -265,6 +276,43 @@ void beaverSounds(RoomServices& s, Forest& forest, double dt) {
     }
     const double landed = s0 + 3.2 + 0.9 * 0.9;
     if (prev <= landed && forest.beaverTime > landed) s.sfx(Sfx::Bump, 0.6);
+}
+
+void updateFelling(const RoomFrame& f, RoomServices& s, Forest& forest, PetWalk& walk, Particles& fx, double dt) {
+    if (!forest.fellActive) return;
+    static constexpr double kStrikes[5] = {0.35, 0.8, 1.25, 1.75, 2.2};
+    const double prev = forest.fellTime;
+    forest.fellTime += dt;
+    for (double strike : kStrikes) {
+        if (!crossed(prev, forest.fellTime, strike)) continue;
+        sound::play(Sfx::Click, 0.55);
+        const double x0 = forest.fellX + 4 * (strike < 1.35 ? forest.fellDir : -forest.fellDir);
+        const double y0 = forest.fellY - 6;
+        for (int i = 0; i < 3; ++i) {
+            const auto [g, h] = particleDice(i, f.t);
+            addParticle(fx, {x0 + 8 * (g - 0.5), y0 + 6 * (h - 0.5), 30 * (g - 0.5), -6 - 20 * h, 1.2 + h,
+                                 1.2 + h, PartKind::Crumb});
+        }
+    }
+    if (crossed(prev, forest.fellTime, 2.35)) sound::play(Sfx::Tick, 0.5);
+    if (crossed(prev, forest.fellTime, 3.15)) {
+        sound::play(Sfx::Bump, 0.4);
+        s.burst(PartKind::Puff, 8, forest.fellX + 30 * forest.fellDir, forest.fellY - 4, 34, 8);
+        for (int i = 0; i < std::min(forest.fellLogs, 5); ++i)
+            fx.flyIcons.push_back({gfx::itemIcon(forest.fellLog), static_cast<double>(forest.fellX + (9 * i + 12) * forest.fellDir),
+                                static_cast<double>(forest.fellY - 14), 1.2});
+        const std::string logName = i18n::T(("item." + forest.fellLog).c_str());
+        f.app.say(fmt(i18n::T("forest.felled"), forest.fellLogs, logName.c_str()), 2.2);
+        sound::play(Sfx::Pickup, 1, 0.15);
+    }
+    if (forest.fellTime >= 3.9) forest.fellActive = false;
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    if (forest.fellByPet && forest.fellTime < 3.15 && game.here == game.petRoom && !pet.asleep && pet.stage > core::Stage::Child) {
+        walk.facingLeft = forest.fellDir < 0;
+        walk.walking = false;
+        walk.petX = walk.targetX = forest.fellX - 14 * forest.fellDir;
+    }
 }
 
 }  // namespace app

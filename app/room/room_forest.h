@@ -10,6 +10,7 @@ namespace gfx { struct Canvas; }
 
 namespace app {
 
+struct Particles;
 struct PetWalk;
 struct RoomDrawing;
 struct RoomFrame;
@@ -67,5 +68,8 @@ void startBeaver(const RoomFrame& f, RoomServices& s, Forest& forest);
 void rememberGrownTrees(const RoomFrame& f, Forest& forest);
 // Chips fly while it gnaws, and the trunk thuds once as it lands.
 void beaverSounds(RoomServices& s, Forest& forest, double dt);
+
+// The tree being felled: strikes, the fall and the logs, the pet standing by.
+void updateFelling(const RoomFrame& f, RoomServices& s, Forest& forest, PetWalk& walk, Particles& fx, double dt);
 
 }  // namespace app

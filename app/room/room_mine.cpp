@@ -27,6 +27,14 @@
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_walk.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_activity.h"
+#include "core/pet.h"
+#include "core/house.h"
+#include "gfx/pet.h"
 
 namespace app {
 
@@ -429,6 +437,15 @@ void drawRubble(gfx::Canvas& c, const core::Game& game) {
             }
         }
     }
+}
+
+void keepOutOfRubble(const RoomFrame& f, PetWalk& walk, const Handling& hand) {
+    const core::Game& game = f.game;
+    if (game.here != "mine_vault" || core::vaultFree(game) || game.here != game.petRoom || hand.grabKind != 0) return;
+    const int d = game.mine;
+    const int front = d > 13 ? 0 : mineFront(d);
+    if (walk.petX < front + 8) walk.petX = walk.targetX = front + 8;
+    if (game.moleFed != 0) walk.targetX = std::max(walk.targetX, static_cast<double>(front + 18));
 }
 
 }  // namespace app

@@ -14,6 +14,8 @@ namespace core { struct Game; }
 namespace gfx { struct Canvas; }
 
 namespace app {
+struct Handling;
+struct PetWalk;
 
 struct RoomFrame;
 struct Particles;
@@ -76,5 +78,8 @@ bool tapMoleScene(const RoomFrame& f, Particles& fx);
 void drawMoles(const RoomFrame& f, MoleScene& moles, Household& hold, Particles& fx, gfx::Canvas& canvas);
 // The rubble heap itself, painted with the vault's walls.
 void drawRubble(gfx::Canvas& canvas, const core::Game& game);
+
+// In the mine's vault, the pet stays in front of the rubble.
+void keepOutOfRubble(const RoomFrame& f, PetWalk& walk, const Handling& hand);
 
 }  // namespace app

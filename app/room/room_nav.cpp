@@ -2,6 +2,8 @@
 // the screen edges, a room's greeting and where the pet walks in.
 #include "app/room/room_nav.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "app/app.h"
@@ -15,8 +17,18 @@
 #include "core/weather.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_activity.h"
+#include "core/game.h"
+#include "core/pet.h"
+#include "gfx/pet.h"
+#include "sound/sound.h"
 
 namespace app {
+
+using sound::Sfx;
 
 // Called several times a frame, so it walks the constant rooms table in place
 // instead of building the floor's row: the answer points into that table (or
@@ -116,6 +128,29 @@ void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int s
     if (hold.visiting) hold.visitorX = side < 0 ? ox + 330 : -ox - 10;
     hold.visitorPlay = 0;
     hold.visitorTurning = false;
+}
+
+DoorWalk doorWalkTick(Doors& doors, double dt) {
+    if (doors.doorWalk <= 0) return DoorWalk::None;
+    doors.doorWalk += dt / 0.4;
+    if (doors.doorWalk < 1) return DoorWalk::Walking;
+    doors.doorWalk = 0;
+    return DoorWalk::Through;
+}
+
+void showGreeting(const RoomFrame& f, Doors& doors) {
+    App& a = f.app;
+    if (doors.greetText.empty() || a.t < doors.greetAfter) return;
+    a.say(doors.greetText, doors.greetSeconds);
+    doors.greetText.clear();
+}
+
+void backKey(const RoomFrame& f, const Lift& lift) {
+    App& a = f.app;
+    if (a.hit(Key::Back) && !lift.liftUsedBack) {
+        sound::play(Sfx::Back, 1);
+        a.pop(1);
+    }
 }
 
 }  // namespace app

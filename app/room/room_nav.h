@@ -8,6 +8,7 @@
 namespace core { enum class Sky : int; }
 
 namespace app {
+struct Lift;
 
 struct RoomFrame;
 struct PetWalk;
@@ -36,5 +37,13 @@ int liftIdx();  // first lift or stairs piece here, -1 none
 int stairsX();  // its x, -1 none
 // The pet walks in through the door it came by (or from the stairs).
 void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int side);
+
+// The walk through a door: none, on its way, or through this frame (the room
+// then enters the room behind it).
+enum class DoorWalk { None, Walking, Through };
+DoorWalk doorWalkTick(Doors& doors, double dt);
+void showGreeting(const RoomFrame& f, Doors& doors);  // a room's greeting once its name's toast is over
+// The back key leaves the room, unless the lift's cabin used it this frame.
+void backKey(const RoomFrame& f, const Lift& lift);
 
 }  // namespace app

@@ -19,8 +19,21 @@
 #include "app/ui.h"
 #include "core/game.h"
 #include "core/house.h"
+#include "app/room/room_life.h"
+#include "app/room/room_particles.h"
+#include "app/app.h"
+#include "app/switches.h"
+#include "core/pet.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
+#include "app/room/room_care.h"
+#include "app/room/room_seeds.h"
+#include "app/room/room_house.h"
 
 namespace app {
+
+using sound::Sfx;
 
 namespace {
 
@@ -135,6 +148,63 @@ void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity
     syncCritters(animals, f.game);
     if (door.last) arriveIn(s, signs, activity, animals, hold, walk, door.state);
     else signs.pottyState = door.state;
+}
+
+void pottyTrigger(const RoomFrame& f, PetSigns& signs) {
+    const core::Pet& pet = f.pet;
+    if (signs.toiletUsesSeen < 0) signs.toiletUsesSeen = pet.toiletUses;
+    if (pet.toiletUses > signs.toiletUsesSeen) {
+        signs.toiletUsesSeen = pet.toiletUses;
+        signs.pottyWanted = true;
+    }
+    if (!signs.pottySwitchRead && f.t > 1) {
+        signs.pottySwitchRead = true;
+        if (sw::current().isSet("POTTY")) signs.pottyWanted = true;
+    }
+}
+
+std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Activity& activity, const PetWalk& walk,
+                                 const Handling& hand, const CareBar& care, const SowingPanel& sowing,
+                                 const Household& hold) {
+    App& a = f.app;
+    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    if (!core::hatchedAlive(pet) || pet.asleep) return std::nullopt;
+    if (signs.pottyState == 2 && activity.act == Act::None) {
+        if (signs.pottyReturnRoom == game.here || !core::findRoom(signs.pottyReturnRoom)) signs.pottyState = 0;
+        else signs.pottyState = 3;
+    }
+    if (signs.pottyState != 0 || !signs.pottyWanted) return std::nullopt;
+    if (game.here != game.petRoom || pet.crying || activity.act != Act::None || walk.reaction != 0 || hand.editMode || care.feedOpen ||
+        sowing.seedsOpen || walk.jumpY > 0 || hold.lootState != 0 || hand.carried >= 0 || heldAndDragged(hand))
+        return std::nullopt;
+    signs.pottyWanted = false;
+    signs.pottyReturnRoom = game.here;
+    const int toilet = findRoom("toilet");
+    if (toilet >= 0) {
+        signs.pottyState = 2;
+        return static_cast<size_t>(toilet);
+    }
+    signs.toiletRoom.clear();
+    for (const auto& [id, pieces] : game.house) {
+        for (const core::Placed& p : pieces)
+            if (p.id == "toilet") {
+                signs.toiletRoom = id;
+                break;
+            }
+        if (!signs.toiletRoom.empty()) break;
+    }
+    if (signs.toiletRoom.empty()) return std::nullopt;
+    signs.pottyState = 1;
+    a.say(fmt(i18n::T("potty.going"), pet.name.c_str()), 2.2);
+    sound::play(Sfx::Squeak, pitch(pet));
+    return std::nullopt;
+}
+
+bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
+                      const Animals& animals, const Lift& lift) {
+    return care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || hand.carried >= 0 ||
+           animals.cardIndex >= 0 || care.careMore || hold.nestAskOpen || lift.liftInside || heldAndDragged(hand);
 }
 
 }  // namespace app

@@ -5,6 +5,9 @@
 #include <string>
 
 namespace app {
+struct Handling;
+struct SowingPanel;
+struct CareBar;
 
 struct RoomFrame;
 class RoomServices;
@@ -32,5 +35,16 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns
 // The trip goes on in the room just entered through door, or arrives.
 void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
                   Household& hold, const PetWalk& walk, const PottyDoor& door);
+
+void pottyTrigger(const RoomFrame& f, PetSigns& signs);  // also reads KATUFTLET_POTTY once
+// Starts the trip to the toilet when one is wanted and nothing is in the way;
+// a toilet in the room shown is the index of the piece whose surprise the
+// room then starts.
+std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Activity& activity, const PetWalk& walk,
+                                 const Handling& hand, const CareBar& care, const SowingPanel& sowing,
+                                 const Household& hold);
+// Something open or held that keeps the pet from its walk to the toilet.
+bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
+                      const Animals& animals, const Lift& lift);
 
 }  // namespace app

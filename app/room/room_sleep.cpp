@@ -5,10 +5,23 @@
 #include <cmath>
 
 #include "app/room/room_lookups.h"
+#include "app/room/room_nav.h"
 #include "app/room/room_walk.h"
 #include "core/game.h"
 #include "gfx/beds.h"
 #include "store/store.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_life.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_activity.h"
+#include "app/app.h"
+#include "app/ui.h"
+#include "core/pet.h"
+#include "core/house.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
 
 namespace app {
 
@@ -78,6 +91,45 @@ bool sleepingNow(const PetWalk& walk, const core::Pet& pet) {
     const int x = basketX();
     if (x < 0) return true;
     return std::abs(static_cast<int>(walk.petX) - x) <= 1;
+}
+
+void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, App* sayTo, double dt) {
+    core::Game& game = f.game;
+    core::Pet& pet = f.pet;
+    const std::string bedRoom = basketRoom();
+    if (!bedRoom.empty() && bedRoom != game.here && game.here == game.petRoom) {
+        double x;
+        const int ox = ui::viewOx();
+        if (core::roomLevel(bedRoom) != core::roomLevel(game.here)) {
+            x = stairsX() >= 0 ? stairsX() : 160;
+        } else {
+            x = roomIdx(bedRoom) < roomIdx(game.here) ? 2 - ox : ox + 318;
+        }
+        moveTo(walk, x, dt, 16);
+        if (std::fabs(walk.petX - x) <= 1) {
+            game.petRoom = bedRoom;
+            walk.walking = false;
+            // Its lying spot in the bed's room; the view stays here.
+            const std::string id = sleepId();
+            for (const core::Placed& p : game.house[bedRoom])
+                if (p.id == id) {
+                    walk.petX = walk.targetX = sleepSpotX(p);
+                    break;
+                }
+            store::saveGame();
+        }
+    } else if (bedRoom == game.here) {
+        moveTo(walk, basketX(), dt, 14);
+    }
+    if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(walk, pet)) {
+        signs.bedWishSaid = true;
+        if (sayTo) sayTo->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
+    }
+    if (game.here == game.petRoom && sleepingNow(walk, pet) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
+        const int n = signs.zCount++;
+        const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
+        addParticle(fx, {walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
+    }
 }
 
 }  // namespace app

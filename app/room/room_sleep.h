@@ -6,6 +6,10 @@
 namespace core { struct Pet; struct Placed; }
 
 namespace app {
+struct Particles;
+struct PetSigns;
+class App;
+struct RoomFrame;
 
 struct PetWalk;
 
@@ -25,5 +29,8 @@ int sleepGround();
 bool inBed(const PetWalk& walk, const core::Pet& pet);
 // The pet sleeps on its spot, or there is no spot here to go to.
 bool sleepingNow(const PetWalk& walk, const core::Pet& pet);
+
+// The sleeper's way to its bed and its Zs.
+void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, App* sayTo, double dt);
 
 }  // namespace app

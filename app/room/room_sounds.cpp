@@ -2,6 +2,8 @@
 // the piece's material, first matching row wins.
 #include "app/room/room_sounds.h"
 
+#include <cmath>
+
 #include <initializer_list>
 #include <string_view>
 
@@ -9,6 +11,21 @@
 #include "app/room/room_services.h"
 #include "core/decor.h"
 #include "sound/sound.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_sleep.h"
+#include "app/room/room_walk.h"
+#include "app/room/room_life.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_activity.h"
+#include "app/app.h"
+#include "app/ui.h"
+#include "core/game.h"
+#include "core/pet.h"
+#include "core/house.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
 
 namespace app {
 
@@ -82,6 +99,89 @@ std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock) {
 void objectSound(RoomServices& s, const std::string& id) {
     for (const ObjectSound& o : objectSounds(id, s.clock()))
         RoomServices::playSfx(static_cast<int>(o.effect), o.pitch, o.delay);
+}
+
+void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double dt) {
+    App& a = f.app;
+    const core::Pet& pet = f.pet;
+    if (pet.stage == core::Stage::Egg) {
+        const double p = static_cast<double>(a.now() - pet.laid) / 120.0;
+        const int level = p >= 0.9 ? 3 : p >= 0.75 ? 2 : p >= 0.5 ? 1 : 0;
+        if (signs.crackLevel < 0) signs.crackLevel = level;
+        else if (level > signs.crackLevel) {
+            signs.crackLevel = level;
+            sound::play(Sfx::Crack, 1 + 0.1 * level);
+        }
+        if (std::fmod(f.t, 3.0) < dt) sound::play(Sfx::Knock, 1);
+        return;
+    }
+    if (pet.stage == core::Stage::Dead) return;
+    const double pt = pitch(pet);
+    if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) sound::play(Sfx::Bump, 1);
+    signs.seenPoops = pet.poops;
+    const bool lying = pet.asleep && (basketRoom() != f.game.here || inBed(walk, pet));
+    if (lying && !signs.lyingLast) sound::play(Sfx::Yawn, pt);
+    signs.lyingLast = lying;
+    if (signs.retchAt > 0 && signs.retchAt <= f.t) {
+        signs.retchAt = -1;
+        sound::play(Sfx::Retch, pt);
+    }
+    if (!pet.asleep && walk.reaction == 0) {
+        signs.voiceT -= dt;
+        if (signs.voiceT <= 0) {
+            signs.voiceT = std::fmod(37 * f.t, 9.0) + 7;
+            idleVoice(f, std::fmod(13.7 * f.t, 1.0));
+        }
+    } else if (pet.asleep && lying) {
+        signs.snoreT -= dt;
+        if (signs.snoreT <= 0) {
+            signs.snoreT = 3.6;
+            sound::play(Sfx::Snore, pt);
+        }
+    }
+}
+
+void idleVoice(const RoomFrame& f, double r) {
+    const core::Pet& pet = f.pet;
+    const double pt = pitch(pet);
+    if (pet.sick) sound::play(r < 0.6 ? Sfx::Cough : Sfx::Sneeze, pt);
+    else if (pet.satiety < 25 || pet.fun < 25 || pet.love < 25) sound::play(Sfx::Whine, pt);
+    else if (pet.hygiene < 25) sound::play(Sfx::Grumble, pt);
+    else if (pet.trait == core::Trait::Sleepy && r < 0.4) sound::play(Sfx::Yawn, pt);
+    else if (pet.trait == core::Trait::Hungry && r < 0.3) sound::play(Sfx::Grumble, 0.8 * pt);
+    else sound::play(r < 0.45 ? Sfx::Babble : r < 0.75 ? Sfx::Giggle : Sfx::Squeak, pt);
+}
+
+void idleChirp(const RoomFrame& f, PetWalk& walk, const Activity& activity, double dt) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    if (game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || walk.reaction != 0 || activity.act != Act::None ||
+        core::needsAttention(pet))
+        return;
+    if (std::fmod(f.t, 9.0) < dt) {
+        walk.reaction = 7;
+        walk.reactionT = 0.8;
+        sound::play(Sfx::Squeak, pitch(pet));
+    }
+}
+
+void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt) {
+    const core::Pet& pet = f.pet;
+    if (pet.asleep || !pet.crying) {
+        signs.cryT = 0;
+        return;
+    }
+    signs.cryT -= dt;
+    if (std::fmod(f.t, 0.35) < dt) {
+        int w = 0, h = 0;
+        gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
+        const double s = std::fmod(f.t, 0.7) < 0.35 ? -1 : 1;
+        addParticle(fx, {walk.petX + 0.25 * w * s, 146 - 0.55 * h - walk.jumpY, 18 * s, -14, 0.9, 0.9, PartKind::Drop});
+    }
+    if (signs.cryT <= 0) {
+        signs.cryT = 3.2;
+        sound::play(Sfx::Cry, pitch(pet));
+    }
 }
 
 }  // namespace app

@@ -6,6 +6,11 @@
 namespace sound { enum class Sfx : int; }
 
 namespace app {
+struct Activity;
+struct Particles;
+struct PetWalk;
+struct PetSigns;
+struct RoomFrame;
 
 class RoomServices;
 
@@ -19,5 +24,12 @@ struct ObjectSound {
 std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock);
 // Plays them at the room's clock.
 void objectSound(RoomServices& s, const std::string& id);
+
+// The egg's knocks and cracks, the pet's yawn, retch, idle voice and snore.
+void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double dt);
+// The pet's idle sound, by its needs and trait; r in [0, 1) picks among them.
+void idleVoice(const RoomFrame& f, double r);
+void idleChirp(const RoomFrame& f, PetWalk& walk, const Activity& activity, double dt);  // a squeak now and then
+void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt);
 
 }  // namespace app

@@ -22,10 +22,28 @@
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_life.h"
+#include "app/room/room_activity.h"
+#include "app/ui.h"
+#include "core/pet.h"
+#include "core/house.h"
+#include "app/room/room_care.h"
+#include "app/room/room_seeds.h"
+#include "app/room/room_house.h"
 
 namespace app {
 
 namespace {
+
+bool isKnockTarget(const core::Placed& p) {
+    static const char* kIds[] = {"plant", "vase", "trophy", "picture", "poster", "mirror"};
+    if (p.state != 0) return false;
+    for (const char* id : kIds)
+        if (p.id == id) return true;
+    return false;
+}
+
 
 using sound::Sfx;
 using T = Trick;
@@ -649,6 +667,93 @@ void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Ani
     if (which == Trick::None) return;
     const char* id = surprisePiece(which);
     startSurprise(s, activity, animals, hold, walk, which, id ? pieceForForced(animals, walk, store::game(), id) : 0);
+}
+
+void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand,
+                const CareBar& care) {
+    const core::Pet& pet = f.pet;
+    if (activity.trick == Trick::None) return;
+    if (activity.act == Act::None || pet.asleep || pet.crying || hand.editMode || care.feedOpen || heldAndDragged(hand)) {
+        stopTrick(animals, activity, hold);
+        activity.act = Act::None;
+    }
+}
+
+void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand) {
+    if (f.pet.asleep || hand.editMode) {
+        activity.act = Act::None;
+        if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
+    } else if (activity.trick != Trick::None && activity.act != Act::Ball && activity.act != Act::Play && activity.act != Act::Animal &&
+               activity.act != Act::Surprise) {
+        stopTrick(animals, activity, hold);
+    }
+}
+
+bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Handling& hand,
+                     const CareBar& care, const SowingPanel& sowing) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    return game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || pet.crying || activity.act != Act::None ||
+           walk.reaction != 0 || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || heldAndDragged(hand);
+}
+
+void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+                       PetWalk& walk, const Handling& hand, const CareBar& care, const SowingPanel& sowing, double dt) {
+    App& a = f.app;
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    if (surpriseBlocked(f, activity, walk, hand, care, sowing)) {
+        if (activity.vomitPending) activity.vomitTimer -= dt;
+        return;
+    }
+    if (activity.vomitPending) {
+        activity.vomitTimer -= dt;
+        if (activity.vomitTimer <= 0) {
+            activity.vomitPending = false;
+            startSurprise(s, activity, animals, hold, walk, Trick::Vomit, 0);
+            a.say(i18n::T("surprise.vomit"), 2.2);
+        }
+        return;
+    }
+    activity.surpriseTimer -= dt;
+    if (activity.surpriseTimer > 0) return;
+    activity.surpriseTimer = 60 + 120 * s.rngUniform();
+    std::vector<size_t> knock;
+    const auto& pieces = game.room();
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (isKnockTarget(pieces[i])) knock.push_back(i);
+    const bool butterflies = outdoor() && butterflyTime(a.now() + a.tzOffset());
+    const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
+    const Trick choice = list[s.rngIndex(static_cast<uint32_t>(list.size()))];
+    if (choice == Trick::Knock) {
+        startSurprise(s, activity, animals, hold, walk, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
+        return;
+    }
+    startSurprise(s, activity, animals, hold, walk, choice, 0);
+    if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
+    if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
+}
+
+bool butterflyTime(int64_t localNow) {
+    const int64_t sec = ((localNow % 86400) + 86400) % 86400;
+    return sec >= 25201 && sec <= 71999;  // 07:00:01 to 19:59:59
+}
+
+std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime) {
+    std::vector<Trick> list = {Trick::Sing, Trick::Sing, Trick::Hiccup, Trick::Trip};
+    if (pet.stage == core::Stage::Senior) {
+        list.push_back(Trick::Floornap);
+    } else {
+        list.push_back(Trick::Roll);
+        if (pet.stage != core::Stage::Baby) list.push_back(Trick::Longjump);
+        if (pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child) list.push_back(Trick::Toot);
+        list.push_back(Trick::Floornap);
+    }
+    if (pet.energy < 50) list.push_back(Trick::Floornap);
+    if (pet.sick) list.push_back(Trick::Vomit);
+    if (knockTarget) list.insert(list.end(), 2, Trick::Knock);
+    if (butterflyTime) list.insert(list.end(), 2, Trick::Butterfly);
+    return list;
 }
 
 }  // namespace app

@@ -3,12 +3,17 @@
 // toilet, a roll, a long jump, a nap on the floor, a toot). Their state is the
 // trick state of the Activity part; the scenes live in room_surprises.cpp.
 #pragma once
+#include <vector>
 #include <cstddef>
 #include <string_view>
 
 #include "app/room/room_activity.h"
 
 namespace app {
+struct SowingPanel;
+struct CareBar;
+struct Handling;
+struct Activity;
 
 class App;
 class RoomServices;
@@ -37,5 +42,21 @@ bool runSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, PetWal
 // Starts the surprise KATUFTLET_TRICK names, once.
 void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
                     const PetWalk& walk);
+
+// Stops a trick the pet cannot go on with.
+void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand,
+                const CareBar& care);
+// Asleep or in the editor the pet does nothing; a trick lasts only within a play.
+void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand);
+// No surprise may start now.
+bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Handling& hand,
+                     const CareBar& care, const SowingPanel& sowing);
+// Counts down to the next surprise and starts it (a pending vomit first).
+void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+                       PetWalk& walk, const Handling& hand, const CareBar& care, const SowingPanel& sowing, double dt);
+// Whether butterflies are out at a local time, seconds (daytime only).
+bool butterflyTime(int64_t localNow);
+// The surprises a pet may show, each as often as it is listed.
+std::vector<Trick> surpriseCandidates(const core::Pet& pet, bool knockTarget, bool butterflyTime);
 
 }  // namespace app

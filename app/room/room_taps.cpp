@@ -22,6 +22,19 @@
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_walk.h"
+#include "app/room/room_life.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_activity.h"
+#include "app/app.h"
+#include "core/game.h"
+#include "core/pet.h"
+#include "core/house.h"
+#include "app/room/room_care.h"
+#include "app/room/room_seeds.h"
+#include "app/room/room_animals.h"
 
 namespace app {
 
@@ -318,6 +331,10 @@ void tapEgg(const RoomFrame& f, PetSigns& signs) {
     if (!hit(app, 150, 122, 20, 24)) return;
     signs.eggWobble = 0.6;
     sound::play(Sfx::Crack, 1.2);
+}
+
+bool anyPanelOpen(const CareBar& care, const Handling& hand, const SowingPanel& sowing, const Animals& animals) {
+    return care.feedOpen || hand.editMode || sowing.seedsOpen || care.careMore || animals.cardIndex >= 0;
 }
 
 }  // namespace app

@@ -65,4 +65,7 @@ bool tapPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs,
 // The egg wobbles.
 void tapEgg(const RoomFrame& f, PetSigns& signs);
 
+// A panel that takes the room's taps.
+bool anyPanelOpen(const CareBar& care, const Handling& hand, const SowingPanel& sowing, const Animals& animals);
+
 }  // namespace app

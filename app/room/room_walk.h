@@ -2,10 +2,29 @@
 // its idle wait, a jump's height, the short reaction it shows, and its
 // footprints in snow or mud.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/room/room_potty.h"
+
 namespace app {
+
+class App;
+class RoomServices;
+struct RoomFrame;
+struct Activity;
+struct PetSigns;
+struct Animals;
+struct Household;
+struct Handling;
+struct Lift;
+struct Particles;
+struct RoomWeather;
+struct PlayTricks;
+struct RoomDrawing;
+struct Visit;
+struct PartnerHome;
 
 // A footprint that fades.
 struct Track {
@@ -33,5 +52,16 @@ struct PetWalk {
     double reactionT = 0;
     double dustT = 0;
 };
+
+void updateReaction(RoomServices& s, PetWalk& walk, double dt);  // counts the pet's reaction down, ends it with a burst
+void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt);  // puffs behind the walking pet
+// The pet's jump, walk and activities; a sleeping pet goes to its bed.
+// (a potty walk waits while something blocks it; sayTo, when set, hears the
+// sleeper's wish for a bed). A potty walk that reaches a door returns it: the
+// room changes and the walk goes on (pottyEntered).
+std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs,
+                                 Animals& animals, Household& hold, Handling& hand, Lift& lift, Particles& fx,
+                                 RoomWeather& climate, PlayTricks& play, RoomDrawing& drawing, Visit& visit,
+                                 PartnerHome& partner, bool pottyWalkBlocked, App* sayTo, double dt);
 
 }  // namespace app

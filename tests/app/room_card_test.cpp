@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/room/room_card.h"
+#include "app/room/room_taps.h"
 #include "app/room/room_update.h"
 #include "core/decor.h"
 #include "core/farm.h"

@@ -11,6 +11,8 @@
 
 #include "app/app.h"
 #include "app/room/room.h"
+#include "app/room/room_farm.h"
+#include "app/room/room_surprises.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_sounds.h"
 #include "app/room/room_taps.h"
