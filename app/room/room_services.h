@@ -38,7 +38,7 @@ public:
     };
     static Echo echo;
     template <class Effect>
-    void sfx(Effect effect, double pitch = 1.0, double delay = 0.0) {
+    static void sfx(Effect effect, double pitch = 1.0, double delay = 0.0) {
         playSfx(static_cast<int>(effect), pitch, delay);
     }
     static void playSfx(int effect, double pitch, double delay);
