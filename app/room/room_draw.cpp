@@ -317,7 +317,7 @@ struct FrameLooks {
     gfx::RoomLook room;
 };
 
-// 1-3: the geometry of the canvas; false when there is no pet (the room closes).
+// The geometry of the canvas; false when there is no pet (the room closes).
 bool frameGeometry(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     room.viewW = c.w;
     if (room.sowing.seedsSwitch) openSeedsForCheck(f, room.sowing);
@@ -330,7 +330,7 @@ bool frameGeometry(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     return true;
 }
 
-// 4: the frame's time, lights and weather, both looks, and the pointer.
+// The frame's time, lights and weather, both looks, and the pointer.
 FrameLooks frameLooks(const RoomFrame& f, Room& room) {
     App& app = f.app;
     const core::Game& game = f.game;
@@ -351,7 +351,7 @@ FrameLooks frameLooks(const RoomFrame& f, Room& room) {
     return looks;
 }
 
-// 5-10: the scenery, the opening balcony door, the floor below tall canvases,
+// The scenery, the opening balcony door, the floor below tall canvases,
 // the porch front; then the traffic behind it, the street's traders, the moles.
 void drawScenery(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::SkyLook& sky) {
     const core::Game& game = f.game;
@@ -375,7 +375,7 @@ void drawMounted(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     }
 }
 
-// 11-13: rugs, sun beams, wall pieces.
+// Rugs, sun beams, wall pieces.
 void drawBackPieces(const RoomFrame& f, Room& room, gfx::Canvas& c, const FrameLooks& looks) {
     syncCritters(room.animals, f.game);
     drawMounted(f, room, c, looks.room, core::kRug);
@@ -383,7 +383,7 @@ void drawBackPieces(const RoomFrame& f, Room& room, gfx::Canvas& c, const FrameL
     drawMounted(f, room, c, looks.room, core::kWall);
 }
 
-// 14-20: the things lying on the floor.
+// The things lying on the floor.
 void drawLying(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     const double t = f.app.t;
     drawFloorThings(f, room.walk, c, t);
@@ -392,7 +392,7 @@ void drawLying(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     drawNestEgg(f, c, t);
 }
 
-// 21: everything standing on the floor, back to front, and the parents.
+// Everything standing on the floor, back to front, and the parents.
 void drawStanding(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
     buildDrawList(f, room);
     drawDrawList(f, room, c, look);
@@ -407,7 +407,7 @@ void drawMoleWords(const RoomFrame& f, const Household& hold, gfx::Canvas& c) {
         ui::bubble(c, moleX(hold.talkingMole), moleY(hold.talkingMole), hold.moleTalk);
 }
 
-// 22-31: cages, ceiling pieces, the sitter, the butterfly, motes, particles
+// Cages, ceiling pieces, the sitter, the butterfly, motes, particles
 // and flying icons, the mole's words and the chat.
 void drawOverhead(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
     const double t = f.app.t;
@@ -432,7 +432,7 @@ void redrawAtEdges(const RoomFrame& f, Room& room, gfx::Canvas& c) {
         drawTuftletNow(f, room, c);
 }
 
-// 32-38: the margins, felling and beaver, birds, the edge redraw, rain, the
+// The margins, felling and beaver, birds, the edge redraw, rain, the
 // room's light, and the tag of the animal pointed at.
 void drawOuterLayers(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c, const FrameLooks& looks) {
     const double t = f.app.t;
@@ -491,7 +491,7 @@ void drawBars(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
     ui::originY(c, 0);
 }
 
-// 39-46: the bubble, the seeds or the doors, the edit overlay, the bars and
+// The bubble, the seeds or the doors, the edit overlay, the bars and
 // the feeding panel; under a modal panel they see no click and no key.
 void drawControls(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
     App& app = f.app;
@@ -512,7 +512,7 @@ void drawControls(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& 
     }
 }
 
-// 47-51: the modal panels, then the toast in front of everything.
+// The modal panels, then the toast in front of everything.
 void drawPanels(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
     App& app = f.app;
     const core::Game& game = f.game;
