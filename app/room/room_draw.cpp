@@ -227,24 +227,24 @@ void drawNestEgg(const RoomFrame& f, gfx::Canvas& c, double t) {
     if (std::fmod(t, 2.4) < 0.25) c.pset(x - 4, 132, kCream);
 }
 
-void drawChat(const RoomFrame& f, const Household& hold, const PetWalk& walk, const Visit& visit, gfx::Canvas& c) {
+void drawChat(const RoomFrame& f, const PetWalk& walk, const Visit& visit, gfx::Canvas& c) {
     const core::Pet& pet = f.pet;
     const core::Game& game = store::game();
-    if (hold.chatTime <= 0 || !hold.visiting || game.petRoom != game.here) return;
-    const double e = 6 - hold.chatTime;
+    if (visit.chatTime <= 0 || !visit.here || game.petRoom != game.here) return;
+    const double e = 6 - visit.chatTime;
     if (std::fmod(e, 1.5) > 1.25) return;
     const int k = static_cast<int>(e / 1.5);
     const bool petSpeaks = k % 2 == 1;
-    const int x = petSpeaks ? static_cast<int>(std::lround(walk.petX)) : static_cast<int>(hold.visitorX);
+    const int x = petSpeaks ? static_cast<int>(std::lround(walk.petX)) : static_cast<int>(visit.x);
     const int stage = petSpeaks ? static_cast<int>(pet.stage) : visitorStage(visit, game);
-    const int bt = gfx::tuftletBodyTop(stage, petSpeaks ? pet.look.vary : hold.visitorLook.vary);
+    const int bt = gfx::tuftletBodyTop(stage, petSpeaks ? pet.look.vary : visit.look.vary);
     const int bx = std::clamp(x - 9, 2, 298);
     c.fill(bx + 1, 116 - bt, 18, 17, kInk);
     c.fill(bx, 117 - bt, 20, 15, kInk);
     c.fill(bx + 1, 117 - bt, 18, 15, kCream);
     for (int i = 0; i < 4; ++i) c.hline(x - 3 + i, x + 3 - i, 133 - bt + i, kInk);
     for (int i = 0; i < 3; ++i) c.hline(x - 2 + i, x + 2 - i, 132 - bt + i, kCream);
-    const gfx::Icon topic = kTopics[((3 * k + hold.chatSeed) % 7 + 7) % 7];
+    const gfx::Icon topic = kTopics[((3 * k + visit.chatSeed) % 7 + 7) % 7];
     if (topic == gfx::Icon::Star)
         gfx::blit(c, gfx::icon(topic), bx + 7, 121 - bt);
     else
@@ -346,7 +346,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     c.saveEdges();
     // 8-10: traffic behind the porch front, the street's traders, the moles.
     drawPassingAndStalls(f, porch, walk, animals, c, now, t);
-    drawMoles(f, moles, hold, fx, c);
+    drawMoles(f, moles, fx, c);
 
     // 11-13: rugs, sun beams, wall pieces.
     syncCritters(animals, game);
@@ -369,9 +369,9 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawNestEgg(f, c, t);
 
     // 21: everything standing on the floor, back to front.
-    buildDrawList(f, drawing, animals, signs, walk, activity, hold, partner, chests, porch, now);
+    buildDrawList(f, drawing, animals, signs, walk, activity, visit, partner, chests, porch, now);
     drawDrawList(f, *this, c, look);
-    drawParents(f, family, hold, visit, c);
+    drawParents(f, family, visit, c);
 
     // 22-31: cages, ceiling pieces, the sitter, courier, butterfly, motes,
     // particles, flying icons, the mole's words and the chat.
@@ -381,10 +381,10 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     drawButterfly(f, activity, c);
     dustMotes(drawing, c, t);
     drawParticles(fx, c);
-    if (game.here == "mine_vault" && !core::vaultFree(game) && hold.moleTalkUntil > t &&
-        (game.moleFed >> std::clamp(hold.talkingMole, 0, 2) & 1))
-        ui::bubble(c, moleX(hold.talkingMole), moleY(hold.talkingMole), hold.moleTalk);
-    drawChat(f, hold, walk, visit, c);
+    if (game.here == "mine_vault" && !core::vaultFree(game) && moles.talkUntil > t &&
+        (game.moleFed >> std::clamp(moles.talker, 0, 2) & 1))
+        ui::bubble(c, moleX(moles.talker), moleY(moles.talker), moles.talk);
+    drawChat(f, walk, visit, c);
 
     // 32-37: margins, felling and beaver, birds, the edge redraw, rain, light.
     c.extendSides(true);
@@ -393,19 +393,19 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     const bool badWeather =
         weather.kind == core::Sky::Rain || weather.kind == core::Sky::Thunder || weather.kind == core::Sky::Snow;
     drawBirds(f, s, ambience, hand, c, t, drawing.frameSec, badWeather);
-    const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
+    const bool visitorAtEdge = visit.here && (visit.x < 24 || visit.x > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
-        drawVisitor(drawing, visit, partner, hold, walk, activity, lift, app, c);
+        drawVisitor(drawing, visit, partner, walk, activity, lift, app, c);
         if (petHere && !inBed(walk, pet) && !(lift.liftInside && lift.liftPetIn))
             drawTuftletNow(f, s, walk, activity, climate, rats, forest, hand, signs, care, drawing, play, c, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
     roomLight(f, animals, climate, c, sky, drawing.frameLights, t, barY);
 
-    if (!hand.editMode) drawAnimalTag(f, animals, care, sowing, hold, lift, c);
+    if (!hand.editMode) drawAnimalTag(f, animals, care, sowing, chests, family, lift, c);
 
     // 39-46: what lies under a modal panel sees no click and no key.
-    const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
+    const bool modal = animals.cardIndex >= 0 || chests.state == 3 || family.nestAskOpen || lift.liftInside;
     Input saved;
     drawing.inputShielded = modal;
     if (modal) {
@@ -419,20 +419,20 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     }
     if (sowing.seedsOpen) {
         if (drawSeeds(f, s, sowing, c))
-            startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, sowing.seedsBed);
-    } else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
+            startActivity(activity, animals, partner, signs, hand, f.now, Act::Look, sowing.seedsBed);
+    } else if (!care.feedOpen && chests.state == 0 && !family.nestAskOpen && !lift.liftInside) {
         if (const int side = drawDoorArrows(f, doors, hand, viewW, c)) enterRoom(f, *this, side);
     }
     if (hand.editMode && !sowing.seedsOpen) {
         Crossing crossing;
-        drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, viewW, barY, crossing);
+        drawEditOverlay(f, s, hand, animals, activity, partner, doors, c, viewW, barY, crossing);
         crossDoor(f, s, *this, crossing);
     }
     drawTopBar(f, s, care, hand, can, climate, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
     ui::originY(c, extraH);
     if (hand.editMode && !sowing.seedsOpen) drawEditBar(f, s, hand, animals, c, barY);
-    else if (!hand.editMode) drawActionBar(f, s, care, can, walk, activity, animals, hold, signs, c);
+    else if (!hand.editMode) drawActionBar(f, s, care, can, walk, activity, animals, partner, signs, c);
     ui::originY(c, 0);
     if (care.feedOpen) drawFeed(f, s, care, walk, activity, signs, fx, c);
     if (modal) {
@@ -442,9 +442,9 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 47-51: the modal panels, then the toast in front of everything.
     drawAnimalCard(f, s, animals, c);
-    if (hold.lootState == 3) drawLootPanel(chests, hold, app, c);
-    if (hold.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, hold, c) &&
-        partnerLeaves(f, s, family, partner, visit, hold, walk, false))
+    if (chests.state == 3) drawLootPanel(chests, app, c);
+    if (family.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, family, c) &&
+        partnerLeaves(f, s, family, partner, visit, walk, false))
         ringBell(s, animals, hand, 0);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(f, c);

@@ -81,7 +81,7 @@ int inFrontOfWhatItStandsAt(const std::vector<core::Placed>& pieces, double petX
 }  // namespace
 
 void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, PetSigns& signs, const PetWalk& walk,
-                   const Activity& activity, const Household& hold, const PartnerHome& partner, const Loot& chests,
+                   const Activity& activity, const Visit& visit, const PartnerHome& partner, const Loot& chests,
                    const Porch& porch, int64_t now) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
@@ -118,9 +118,9 @@ void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, P
             drawing.drawList.push_back({it->second[d].y, kDropped, d});
         }
     }
-    if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
+    if (visit.here || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     drawing.drawList.push_back({petY, kPet, 0});
-    pushPorchItems(f, drawing, chests, hold, porch, now);
+    pushPorchItems(f, drawing, chests, porch, now);
     // A stable insertion sort: the list is short and mostly in order already,
     // and it needs no buffer of its own (the frame allocates nothing).
     for (size_t i = 1; i < drawing.drawList.size(); ++i) {
@@ -132,12 +132,12 @@ void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, P
 }
 
 // The chests and the courier on the porch stand among the other things.
-void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Household& hold, const Porch& porch,
+void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Porch& porch,
                     int64_t now) {
     const core::Game& game = f.game;
     int y = 0;
-    if (dailyChestShown(chests, hold, game, now, &y)) drawing.drawList.push_back({y, kChest, 0});
-    if (goldChestShown(chests, hold, game, &y)) drawing.drawList.push_back({y, kGoldChest, 0});
+    if (dailyChestShown(chests, game, now, &y)) drawing.drawList.push_back({y, kChest, 0});
+    if (goldChestShown(chests, game, &y)) drawing.drawList.push_back({y, kGoldChest, 0});
     if (game.here == "porch" && (porch.courierState == 2 || porch.courierState == 3))
         drawing.drawList.push_back({146, kCourier, 0});
 }
@@ -168,7 +168,7 @@ void drawDrop(const RoomFrame& f, const Animals& animals, const PetSigns& signs,
 void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    drawPullStrings(f, room.activity, room.walk, room.hold, c);
+    drawPullStrings(f, room.activity, room.walk, room.visit, c);
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
     const int a = liftRaise(room.lift, room.walk, game);
@@ -226,7 +226,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             drawPetSlot(f, room, c, look);
             break;
         case kChest:
-            drawDailyChest(room.chests, room.hold, c, game, app.t);
+            drawDailyChest(room.chests, c, game, app.t);
             break;
         case kGoldChest:
             drawGoldChest(c, game, app.t);
@@ -240,7 +240,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
                          item.index, app.t);
             break;
         case kVisitors:
-            drawVisitor(room.drawing, room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, app, c);
+            drawVisitor(room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, app, c);
             break;
         default:
             break;

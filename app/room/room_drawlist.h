@@ -19,7 +19,7 @@ class Room;
 struct RoomFrame;
 struct Activity;
 struct Animals;
-struct Household;
+struct Visit;
 struct Loot;
 struct PartnerHome;
 struct PetSigns;
@@ -66,10 +66,10 @@ struct RoomDrawing {
 // The frame's list of floor pieces, animals, drops, visitors, the pet, the
 // chests and the courier, sorted back to front by their floor line.
 void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, PetSigns& signs, const PetWalk& walk,
-                   const Activity& activity, const Household& hold, const PartnerHome& partner, const Loot& chests,
+                   const Activity& activity, const Visit& visit, const PartnerHome& partner, const Loot& chests,
                    const Porch& porch, int64_t now);
 // The chests and the courier on the porch stand among the other things.
-void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Household& hold, const Porch& porch,
+void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Porch& porch,
                     int64_t now);
 // Everything on the draw list, back to front, mirrored in a shiny floor.
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& canvas, const gfx::RoomLook& look);

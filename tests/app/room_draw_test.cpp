@@ -366,7 +366,7 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
                 piece("window", 160, 30), piece("cat", 250, 140),     piece("mystery", 20, 148)};
     game().drop["living"] = {core::Drop{"milk", 60, 146}, core::Drop{"hen_egg", 80, 120}};
     room.animals.crits.assign(pieces().size(), Room::Crit{});
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.visit, room.partner,
                        room.chests, room.porch, room.now);
     struct Want {
         int kind;
@@ -381,7 +381,7 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
     EXPECT_EQ(room.animals.henEggDrop, 1);
 
     room.animals.crits[0].inTrick = true;  // a toy swung in front of the pet
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.visit, room.partner,
                        room.chests, room.porch, room.now);
     EXPECT_EQ(room.drawing.drawList[4].kind, 2);
     EXPECT_EQ(room.drawing.drawList[5].index, 0u);
@@ -391,12 +391,12 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
 TEST_F(RoomDraw, DrawListWithoutDropsLeavesTheHenEggUnset) {
     const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("chicken", 100, 140)};
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.visit, room.partner,
                        room.chests, room.porch, room.now);
     EXPECT_EQ(room.animals.henEggDrop, -1);
     EXPECT_EQ(room.signs.hatchProgress, 0.0);
     room.activity.trickDepth = 130;
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.visit, room.partner,
                        room.chests, room.porch, room.now);
     EXPECT_EQ(room.drawing.drawList.front().kind, 2);
 }
@@ -419,7 +419,7 @@ TEST_F(RoomDraw, TheHenEggShakesAndThenCracksAsTheHensNearAYoungOne) {
     laying.random = 100;
     brooding.random = 0;
     pieces() = {laying, brooding};
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.visit, room.partner,
                        room.chests, room.porch, room.now);
     EXPECT_DOUBLE_EQ(room.signs.hatchProgress, 100.0 / 720);
     const auto still = eggAt(between), stillAtShake = eggAt(shaking);
@@ -431,7 +431,7 @@ TEST_F(RoomDraw, TheHenEggShakesAndThenCracksAsTheHensNearAYoungOne) {
     for (const Case c : {Case{570, false, false}, Case{600, true, false}, Case{670, true, true}}) {
         SCOPED_TRACE(c.random);
         pieces()[1].random = c.random;
-        app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+        app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.visit, room.partner,
                            room.chests, room.porch, room.now);
         EXPECT_DOUBLE_EQ(room.signs.hatchProgress, c.random / 720.0);
         EXPECT_EQ(eggAt(shaking) != stillAtShake, c.shakes);
@@ -457,11 +457,11 @@ TEST_F(RoomDraw, AVisitorAtEitherEdgeStandsInFrontOfTheMargins) {
     room.walk.petX = room.walk.targetX = 160;
     for (const double x : {6.0, 314.0}) {
         SCOPED_TRACE(x);
-        room.hold.visiting = false;
+        room.visit.here = false;
         frame();
         const gfx::Canvas alone = canvas;
-        room.hold.visiting = true;
-        room.hold.visitorX = room.visit.visitorTargetX = x;
+        room.visit.here = true;
+        room.visit.x = room.visit.visitorTargetX = x;
         room.visit.visitPhase = 1;
         frame();
         // The half of the visitor that reaches into the margin.
@@ -654,7 +654,7 @@ TEST_F(RoomDraw, VitrineHoldsWhatStandsOnItsBoards) {
     core::ShelfSurface boards[core::kMaxSurfaces];
     ASSERT_GE(core::shelfSurfaces(vitrine, boards), 1);
     pieces() = {vitrine, piece("snowglobe", 160, boards[0].y), piece("plush", 60, 146)};
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.visit, room.partner,
                        room.chests, room.porch, room.now);
     gfx::RoomLook look;
     app::drawDrawList(f, room, canvas, look);

@@ -38,7 +38,7 @@ protected:
     void drawList() { drawList(canvas); }
     void drawList(gfx::Canvas& on) {
         const app::RoomFrame f = room.frame(a, game(), game().pet);
-        app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
+        app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.visit, room.partner,
                            room.chests, room.porch, room.now);
         app::drawDrawList(f, room, on, look);
     }
