@@ -92,7 +92,7 @@ void Room::update(App& a, double dt) {
     petCareTick(f, s, stroking, walk, animals, hold, visit, petFreeToStroke(f, walk, activity, hand, signs, care, hold),
                 dt);
     forcedSurprise(f, s, activity, animals, hold, walk);
-    surpriseScheduler(f, s, activity, animals, hold, walk, hand, care, sowing, dt);
+    surpriseScheduler(f, s, activity, animals, hold, walk, surpriseBlocked(f, activity, walk, hand, care, sowing), dt);
     now = a.now();  // the animals' clock, also read by the steps after them
     updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);

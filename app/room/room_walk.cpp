@@ -95,8 +95,8 @@ std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& w
     if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
         if (!pottyWalkBlocked) return pottyWalk(f, s, signs, walk, lift, activity, animals, hold, dt);
     }
-    const TrickParts parts{activity, walk, animals, fx, play, drawing, hold, visit, partner, hand};
-    if (updateActivity(f, s, parts, climate, sayTo, dt)) return {};
+    if (updateActivity(f, s, {activity, walk, animals, fx}, {hold, visit, partner, hand}, play, drawing, climate, dt))
+        return {};
     if (std::fabs(walk.petX - walk.targetX) <= 1) {
         walk.walking = false;
         walk.idleTimer -= dt;
