@@ -9,6 +9,7 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_card.h"
 #include "app/room/room_edit.h"
+#include "app/room/room_life.h"
 #include "app/room/room_light.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_paint.h"
@@ -48,7 +49,7 @@ bool isOutdoor(const std::string& id) {
 // The lights of the frame: the pet's switch, always on for an egg, and the
 // parents' own day rhythm in their house.
 bool frameLightsOn(const core::Game& game, int sec) {
-    if (core::isParentsRoom(game.here) && homeParents() >= 0) {
+    if (core::isParentsRoom(game.here) && homeParents(game) >= 0) {
         const int hour = sec / 3600;
         return hour >= 7 && hour <= 21;
     }
@@ -83,11 +84,11 @@ void fillRoomLook(const RoomWeather& climate, const Lift& lift, gfx::RoomLook& l
     l.rainbow = climate.rainbow;
     l.daySeed = static_cast<uint32_t>(climate.skyDay);
     l.outdoorTemp = climate.outdoorTemp;
-    l.liftOpen = lift.liftDoor;
+    l.liftOpen = lift.door;
     l.liftLevel = static_cast<int>(std::lround(liftShownFloor(lift, game)));
     l.liftDir = liftDirection(lift, game);
-    l.liftCalled = lift.liftCalled;
-    l.liftRiding = lift.liftPetIn && game.petRoom == game.here;
+    l.liftCalled = lift.called;
+    l.liftRiding = lift.petIn && game.petRoom == game.here;
 }
 
 bool shinyRoom(const std::string& id) {
@@ -396,7 +397,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
         drawVisitor(drawing, visit, partner, hold, walk, activity, lift, app, c);
-        if (petHere && !inBed(walk, pet) && !(lift.liftInside && lift.liftPetIn))
+        if (petHere && !inBed(walk, pet) && !(lift.inside && lift.petIn))
             drawTuftletNow(f, s, walk, activity, climate, rats, forest, hand, signs, care, drawing, play, c, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
@@ -405,7 +406,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (!hand.editMode) drawAnimalTag(f, animals, care, sowing, hold, lift, c);
 
     // 39-46: what lies under a modal panel sees no click and no key.
-    const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
+    const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || lift.inside;
     Input saved;
     drawing.inputShielded = modal;
     if (modal) {
@@ -420,13 +421,14 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (sowing.seedsOpen) {
         if (drawSeeds(f, s, sowing, c))
             startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, sowing.seedsBed);
-    } else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
+    } else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.inside) {
         if (const int side = drawDoorArrows(f, doors, hand, viewW, c)) enterRoom(f, *this, side);
     }
     if (hand.editMode && !sowing.seedsOpen) {
-        Crossing crossing;
-        drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, viewW, barY, crossing);
-        crossDoor(f, s, *this, crossing);
+        RoomFrame edit = f;  // with this canvas's view and bar
+        edit.viewW = viewW;
+        edit.barY = barY;
+        crossDoor(f, s, *this, drawEditOverlay(edit, s, hand, animals, activity, hold, doors, c));
     }
     drawTopBar(f, s, care, hand, can, climate, c, static_cast<long>(now));
     // The bottom bar follows the bottom of taller canvases.
@@ -448,7 +450,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
         ringBell(s, animals, hand, 0);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(f, c);
-    if (lift.liftInside) drawLiftCabin(f, s, lift, walk, drawing, c);
+    if (lift.inside) drawLiftCabin(f, s, lift, walk, drawing, c);
     ui::toast(app, c, 160, 48);
 }
 

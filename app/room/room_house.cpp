@@ -9,11 +9,12 @@
 #include "app/room/room_care.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_house.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_seeds.h"
+#include "app/room/room_services.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
@@ -21,7 +22,6 @@
 #include "core/house.h"
 #include "core/shelves.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -54,7 +54,7 @@ void sleeperFollowsBed(const RoomFrame& f, PetWalk& walk) {
     game.petRoom = game.here;
     walk.walking = false;
     walk.petX = walk.targetX = basketX();
-    store::saveGame();
+    RoomServices::storeGame();
 }
 
 void dropUnsupported(const RoomFrame& f, const Handling& hand) {
@@ -68,10 +68,10 @@ void dropUnsupported(const RoomFrame& f, const Handling& hand) {
         core::Placed& p = pieces[i];
         if (!core::fitsShelf(p.id) || p.y > 125 || core::standsOnShelf(pieces, p)) continue;
         p.y = 130;
-        sound::play(sound::Sfx::Bump, 1.2, 0);
+        RoomServices::sfx(sound::Sfx::Bump, 1.2, 0);
         changed = true;
     }
-    if (changed) store::saveGame();
+    if (changed) RoomServices::storeGame();
 }
 
 void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Handling& hand) {
@@ -100,13 +100,13 @@ void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Han
     activity.act = Act::None;
     walk.jumpY = walk.jumpV = 0;
     if (pet.crying) walk.petX = walk.targetX;
-    store::saveGame();
+    RoomServices::storeGame();
 }
 
 bool arrowKeysHeld(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
                    const Animals& animals, const Lift& lift) {
     return care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || animals.cardIndex >= 0 ||
-           hold.nestAskOpen || lift.liftInside;
+           hold.nestAskOpen || lift.inside;
 }
 
 int roomKeys(const RoomFrame& f, bool keysHeld) {
