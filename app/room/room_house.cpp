@@ -22,6 +22,7 @@
 #include "core/house.h"
 #include "core/shelves.h"
 #include "sound/sound.h"
+#include "store/store.h"
 
 namespace app {
 
@@ -100,7 +101,7 @@ void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Han
     activity.act = Act::None;
     walk.jumpY = walk.jumpV = 0;
     if (pet.crying) walk.petX = walk.targetX;
-    RoomServices::storeGame();
+    store::saveGame();
 }
 
 bool arrowKeysHeld(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,

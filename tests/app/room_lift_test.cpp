@@ -18,6 +18,7 @@
 #include "core/family.h"
 #include "core/game.h"
 #include "frame_driver.h"
+#include "part_frame.h"
 #include "gfx/canvas.h"
 #include "sound/sound.h"
 #include "store/store.h"
@@ -273,7 +274,8 @@ TEST_F(LiftScene, TheCabinIsDrawnWithItsDoorsDisplayAndTitle) {
     EXPECT_EQ(canvas.get(101, 60), kInk);        // where the leaves meet
 }
 
-TEST_F(LiftScene, FloorButtonsAreNamedByTheirLevel) {
+TEST(LiftPart, FloorButtonsAreNamedByTheirLevel) {
+    partfix::PartFrame part;
     struct Case {
         int floor;
         const char* label;
