@@ -6,12 +6,16 @@
 #include "room_fixture.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/room/room.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_walk.h"
 #include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/shell.h"
@@ -419,6 +423,38 @@ TEST_F(LiftScene, ThePartnerWaitsOutTheRideBeforeGarlicDrivesItOut) {
     wait(0.05);
     EXPECT_EQ(g.partner.movedIn, 0) << "out of the lift, the garlic tells";
     EXPECT_TRUE(room().hold.visiting) << "the partner walks out as a leaving visitor";
+}
+
+// The lift alone, with the pet's walk and signs: a pet sent down alone rides
+// with the cabin closed, and the step answers the stop it reached with the
+// potty trip it was on, without changing the room itself.
+TEST(LiftPart, APetSentAloneAnswersItsStopAfterTheDoorsAndTheRide) {
+    partfix::PartFrame part;
+    core::Game& g = part.game();
+    g.house["bathroom"] = {piece("elevator", kLiftX, 126)};
+    g.house["mine_tunnel"] = {piece("elevator", 160, 126)};
+    g.here = g.petRoom = "bathroom";
+    Lift lift;
+    lift.state = kLiftOpen;  // the car stands here with its doors open
+    lift.door = 1;
+    PetWalk walk;
+    PetSigns signs;
+    signs.pottyState = 3;
+    RoomServices s = part.services();
+    liftSendPet(s, lift, -2);
+    std::optional<LiftArrival> arrival;
+    double took = 0;
+    while (!arrival && took < 10) {
+        arrival = liftStep(part.frame(), s, lift, walk, signs, 0.01);
+        took += 0.01;
+    }
+    ASSERT_TRUE(arrival);
+    EXPECT_NEAR(took, 0.7 + 2 * 1.6, 0.03);  // the doors close, then two floors
+    EXPECT_EQ(arrival->room, "mine_tunnel");
+    EXPECT_EQ(arrival->x, 160);
+    EXPECT_EQ(arrival->potty, 3);
+    EXPECT_TRUE(arrival->errand);
+    EXPECT_EQ(g.here, "bathroom");  // the room's driver changes it
 }
 
 TEST_F(LiftScene, SheetOfTheLift) {
