@@ -47,7 +47,7 @@ Room::Room() {
         family.nestAskRelease = std::string(nest) == "release";
     }
     signs.talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
-    lift.liftSwitch = sw::current().find("LIFT");
+    lift.switchValue = sw::current().find("LIFT");
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
     if (const char* trick = sw::current().find("TRICK")) activity.trickSwitch = trick;
 }

@@ -60,7 +60,7 @@ double bedPlace(const core::Placed& bed, int slot) { return gfx::bedSpotX(bed.id
 
 // The parents live at home and the room of this hour is the one shown.
 bool parentsShown(const RoomFrame& f) {
-    return homeParents() >= 0 && f.game.here == parentsRoomAt(f.now + f.tz);
+    return homeParents(f.game) >= 0 && f.game.here == parentsRoomAt(f.now + f.tz);
 }
 
 bool youngAndHere(const core::Game& g) {
@@ -186,7 +186,7 @@ bool outVisiting(const Visit& visit, int record) {
 
 void drawParents(const RoomFrame& f, const Family& family, const Visit& visit, gfx::Canvas& c) {
     if (!parentsShown(f)) return;
-    const int first = homeParents();
+    const int first = homeParents(f.game);
     const core::Placed* bed = parentsBed(f.game);
     const double secs = f.app.t;
     for (int k = 0; k < 2; ++k) {
@@ -231,9 +231,10 @@ void drawParents(const RoomFrame& f, const Family& family, const Visit& visit, g
 
 namespace {
 
-bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const Visit& visit, PetSigns& signs) {
+bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const Visit& visit,
+                PetSigns& signs) {
     if (!parentsShown(f)) return false;
-    const int first = homeParents();
+    const int first = homeParents(f.game);
     for (int k = 0; k < 2; ++k) {
         Parent& p = family.parentsLife[k];
         if (!p.placed || outVisiting(visit, first + k)) continue;
@@ -518,7 +519,7 @@ void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& sig
     const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
     if (!young || pet.asleep || pet.sick || g.petRoom != g.here) return;
     const int visitor = visitingParentNear(visit, g);
-    const int f0 = parentsShown(f) ? homeParents() : -1;
+    const int f0 = parentsShown(f) ? homeParents(g) : -1;
     if (f0 < 0 && visitor < 0) {
         family.parentCalls = 0;
         if (visit.here) {

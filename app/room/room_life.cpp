@@ -4,14 +4,12 @@
 #include "app/app.h"
 #include "app/room/room_frame.h"
 #include "core/game.h"
-#include "store/store.h"
 
 namespace app {
 
-int homeParents() {
+int homeParents(const core::Game& game) {
     // The last two family records left together (cause 7) and no grave came
     // after their leaving: they live in their own house.
-    const core::Game& game = store::game();
     if (!game.hasPet || game.family.size() < 2) return -1;
     const size_t a = game.family.size() - 2;
     const core::Grave& p1 = game.family[a];

@@ -47,7 +47,7 @@ std::string_view doorTo(const Doors& doors, int side) {
         if (table[i].level == def->level) next = &table[i];
     if (!next) return {};
     // The parents' house is only reachable while they live in it.
-    if (core::isParentsRoom(next->id) && !core::isParentsRoom(here) && homeParents() < 0) return {};
+    if (core::isParentsRoom(next->id) && !core::isParentsRoom(here) && homeParents(store::game()) < 0) return {};
     return next->id;
 }
 
@@ -65,7 +65,7 @@ int doorAt(const Doors& doors, int viewW, int x, int y, bool tall) {
 int liftIdx() {
     const auto& pieces = store::game().room();
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (isLiftPiece(pieces[i].id)) return static_cast<int>(i);
+        if (core::isLiftPiece(pieces[i].id)) return static_cast<int>(i);
     return -1;
 }
 
@@ -95,7 +95,7 @@ std::string greeting(const RoomFrame& f, const std::string& room, double* second
         return i18n::T("mole.hello");
     }
     if (room == "parents_porch") {
-        const int p = homeParents();
+        const int p = homeParents(game);
         if (p < 0) return i18n::T("home.empty");
         const auto& fam = game.family;
         return fmt(i18n::T("home.parents"), fam[static_cast<size_t>(p)].name.c_str(),
@@ -147,7 +147,7 @@ void showGreeting(const RoomFrame& f, Doors& doors) {
 
 void backKey(const RoomFrame& f, const Lift& lift) {
     App& a = f.app;
-    if (a.hit(Key::Back) && !lift.liftUsedBack) {
+    if (a.hit(Key::Back) && !lift.usedBack) {
         sound::play(Sfx::Back, 1);
         a.pop(1);
     }

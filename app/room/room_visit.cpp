@@ -13,6 +13,7 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_family.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
@@ -152,7 +153,7 @@ void meetSuitor(Guest& g, const RoomFrame& f) {
 }
 
 bool meetParent(Guest& g, const RoomFrame& f, double t) {
-    if (homeParents() < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
+    if (homeParents(f.game) < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
     const size_t n = f.game.family.size();
     const uint64_t m = static_cast<uint64_t>(7 * t);
     const size_t k = n <= 2 ? n : 2;

@@ -337,7 +337,7 @@ TEST(VaultFromTheTitle, ThePlayerRidesDownWalksInAndFeedsAMole) {
     d.click(286, 110);  // step in
     auto* room = dynamic_cast<Room*>(d.app.top());
     ASSERT_NE(room, nullptr);
-    ASSERT_TRUE(room->lift.liftInside);
+    ASSERT_TRUE(room->lift.inside);
     d.click(227, 59 + 17 * 3 + 7);  // Basement 2
     d.wait(6);
     ASSERT_EQ(store::game().here, "mine_tunnel");

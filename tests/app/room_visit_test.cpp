@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_visit.h"
@@ -392,7 +393,7 @@ TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
     mum.look.species = 3;
     dad.look.species = 1;
     game().family = {mum, dad};
-    ASSERT_EQ(app::homeParents(), 0);
+    ASSERT_EQ(app::homeParents(game()), 0);
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
     const int i = room.visit.visitingParent;
     ASSERT_TRUE(i == 0 || i == 1);
