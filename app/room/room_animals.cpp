@@ -223,7 +223,7 @@ void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity
         return;
     }
     if (core::isLivestock(id)) wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
-    else ownLife(f, s, animals, activity, walk, hold, signs, hand, climate, drawing, i, c, id, dt, speed);
+    else ownLife(f, s, LifeScene{animals, activity, walk, hold, signs, hand, climate, drawing, i, c, id, speed}, dt);
 }
 
 bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i) {

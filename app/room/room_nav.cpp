@@ -11,6 +11,7 @@
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_services.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/house.h"
@@ -148,7 +149,7 @@ void showGreeting(const RoomFrame& f, Doors& doors) {
 void backKey(const RoomFrame& f, const Lift& lift) {
     App& a = f.app;
     if (a.hit(Key::Back) && !lift.liftUsedBack) {
-        sound::play(Sfx::Back, 1);
+        RoomServices::sfx(Sfx::Back, 1);
         a.pop(1);
     }
 }

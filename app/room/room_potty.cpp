@@ -15,6 +15,7 @@
 #include "app/room/room_services.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_surprises.h"
+#include "app/room/room_trick_scene.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/game.h"
@@ -22,7 +23,6 @@
 #include "app/room/room_life.h"
 #include "app/room/room_particles.h"
 #include "app/app.h"
-#include "app/switches.h"
 #include "core/pet.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
@@ -120,8 +120,9 @@ bool ridingNow(const Lift& l) {
 
 }  // namespace
 
-std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift,
-                                   Activity& activity, Animals& animals, Household& hold, double dt) {
+std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs,
+                                   Lift& lift, double dt) {
+    PetWalk& walk = parts.walk;
     const std::string dest = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
     if (!core::findRoom(dest)) {
         signs.pottyState = 0;
@@ -132,7 +133,7 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns
         return std::nullopt;
     }
     if (f.game.here == dest) {  // came by lift
-        arriveIn(s, signs, activity, animals, hold, walk, signs.pottyState);
+        arriveIn(s, signs, parts.activity, parts.animals, parts.hold, walk, signs.pottyState);
         return std::nullopt;
     }
     if (levelOf(dest) == levelOf(f.game.here)) return walkToDoor(f, signs, walk, dest, dest, dt);
@@ -157,9 +158,9 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs) {
         signs.toiletUsesSeen = pet.toiletUses;
         signs.pottyWanted = true;
     }
-    if (!signs.pottySwitchRead && f.t > 1) {
-        signs.pottySwitchRead = true;
-        if (sw::current().isSet("POTTY")) signs.pottyWanted = true;
+    if (signs.pottySwitch && f.t > 1) {
+        signs.pottySwitch = false;
+        signs.pottyWanted = true;
     }
 }
 
@@ -197,7 +198,7 @@ std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Acti
     if (signs.toiletRoom.empty()) return std::nullopt;
     signs.pottyState = 1;
     a.say(fmt(i18n::T("potty.going"), pet.name.c_str()), 2.2);
-    sound::play(Sfx::Squeak, pitch(pet));
+    RoomServices::sfx(Sfx::Squeak, pitch(pet));
     return std::nullopt;
 }
 

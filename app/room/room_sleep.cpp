@@ -6,6 +6,7 @@
 
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
+#include "app/room/room_services.h"
 #include "app/room/room_walk.h"
 #include "core/game.h"
 #include "gfx/beds.h"
@@ -93,7 +94,7 @@ bool sleepingNow(const PetWalk& walk, const core::Pet& pet) {
     return std::abs(static_cast<int>(walk.petX) - x) <= 1;
 }
 
-void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, App* sayTo, double dt) {
+void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, double dt) {
     core::Game& game = f.game;
     core::Pet& pet = f.pet;
     const std::string bedRoom = basketRoom();
@@ -116,14 +117,14 @@ void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx
                     walk.petX = walk.targetX = sleepSpotX(p);
                     break;
                 }
-            store::saveGame();
+            RoomServices::storeGame();
         }
     } else if (bedRoom == game.here) {
         moveTo(walk, basketX(), dt, 14);
     }
     if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(walk, pet)) {
         signs.bedWishSaid = true;
-        if (sayTo) sayTo->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
+        f.app.say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
     if (game.here == game.petRoom && sleepingNow(walk, pet) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
         const int n = signs.zCount++;

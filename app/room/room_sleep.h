@@ -31,6 +31,6 @@ bool inBed(const PetWalk& walk, const core::Pet& pet);
 bool sleepingNow(const PetWalk& walk, const core::Pet& pet);
 
 // The sleeper's way to its bed and its Zs.
-void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, App* sayTo, double dt);
+void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, double dt);
 
 }  // namespace app

@@ -113,14 +113,18 @@ bool petFreeToStroke(const RoomFrame& f, const PetWalk& walk, const Activity& ac
 }
 
 void petCareTick(const RoomFrame& f, RoomServices& s, Stroking& st, PetWalk& walk, Animals& animals,
-                 const Household& hold, const Visit& visit, bool free, double dt) {
+                 const Household& hold, bool free, double dt) {
     if (!free) {
         st.careTarget = -1;
         return;
     }
     if (st.careTarget >= 0) return goToAnimal(f, s, st, walk, animals);
-    turnToPointer(f, walk, hold, visit);
     lookForAnimal(f, st, animals, hold, dt);
+}
+
+void faceThePointer(const RoomFrame& f, const Stroking& st, PetWalk& walk, const Household& hold, const Visit& visit,
+                    bool free) {
+    if (free && st.careTarget < 0) turnToPointer(f, walk, hold, visit);
 }
 
 }  // namespace app

@@ -24,8 +24,13 @@ struct Stroking {
 bool petFreeToStroke(const RoomFrame& f, const PetWalk& walk, const Activity& activity, const Handling& hand,
                      const PetSigns& signs, const CareBar& care, const Household& hold);
 // One frame, after the pet has moved and before a forced surprise starts;
-// free is petFreeToStroke of this frame.
+// free is petFreeToStroke of this frame. The pet walks to the animal it goes
+// to stroke, or looks for one.
 void petCareTick(const RoomFrame& f, RoomServices& s, Stroking& st, PetWalk& walk, Animals& animals,
-                 const Household& hold, const Visit& visit, bool free, double dt);
+                 const Household& hold, bool free, double dt);
+// Free and not on its way to an animal, the idle pet turns toward the
+// pointer; a visitor being greeted keeps its eyes. Before petCareTick.
+void faceThePointer(const RoomFrame& f, const Stroking& st, PetWalk& walk, const Household& hold, const Visit& visit,
+                    bool free);
 
 }  // namespace app

@@ -76,9 +76,9 @@ void Room::update(App& a, double dt) {
     talkTick(f, s, family, signs, hold, visit, walk, activity, dt);
     trickGuard(f, activity, animals, hold, hand, care);
     cryingTears(f, signs, walk, fx, dt);
-    if (const std::optional<PottyDoor> door =
-            movePet(f, s, walk, activity, signs, animals, hold, hand, lift, fx, climate, play, drawing, visit, partner,
-                    pottyWalkBlocked(care, sowing, hand, hold, animals, lift), app, dt)) {
+    const TrickParts parts{activity, walk, animals, fx, play, drawing, hold, visit, partner, hand};
+    if (const std::optional<PottyDoor> door = movePet(f, s, parts, signs, lift, climate,
+                                                      pottyWalkBlocked(care, sowing, hand, hold, animals, lift), dt)) {
         goTo(f, *this, door->room, door->side);
         pottyEntered(f, s, signs, activity, animals, hold, walk, *door);
     }
@@ -89,8 +89,9 @@ void Room::update(App& a, double dt) {
         if (forced.surprise != Trick::None) startSurprise(s, activity, animals, hold, walk, forced.surprise, 0);
         if (forced.act != Act::None) startActivity(activity, animals, hold, signs, hand, f.now, forced.act, forced.piece);
     }
-    petCareTick(f, s, stroking, walk, animals, hold, visit, petFreeToStroke(f, walk, activity, hand, signs, care, hold),
-                dt);
+    const bool strokeFree = petFreeToStroke(f, walk, activity, hand, signs, care, hold);
+    faceThePointer(f, stroking, walk, hold, visit, strokeFree);
+    petCareTick(f, s, stroking, walk, animals, hold, strokeFree, dt);
     forcedSurprise(f, s, activity, animals, hold, walk);
     surpriseScheduler(f, s, activity, animals, hold, walk, hand, care, sowing, dt);
     now = a.now();  // the animals' clock, also read by the steps after them

@@ -52,63 +52,73 @@ void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
     addParticle(fx, {walk.petX + s * 5, 145, 5 * s, -3, 0.4, 0.4, PartKind::Puff});
 }
 
-std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs,
-                                 Animals& animals, Household& hold, Handling& hand, Lift& lift, Particles& fx,
-                                 RoomWeather& climate, PlayTricks& play, RoomDrawing& drawing, Visit& visit,
-                                 PartnerHome& partner, bool pottyWalkBlocked, App* sayTo, double dt) {
-    core::Game& game = f.game;
-    core::Pet& pet = f.pet;
-    if (game.here != game.petRoom || (hand.grabKind == 1 && hand.grabMoved)) walk.walking = false;
-    if (walk.jumpY > 0 || walk.jumpV != 0) {
-        walk.walking = false;
-        walk.jumpV += 520 * dt;
-        walk.jumpY -= walk.jumpV * dt;
-        if (walk.jumpY <= 0) {
-            walk.jumpY = 0;
-            if (walk.jumpV > 60) {
-                sound::play(Sfx::Bump, 0.9);
-                sound::play(Sfx::Giggle, pitch(pet), 0.15);
-                s.burst(PartKind::Puff, 4, walk.petX, 144, 14, 6);
-                walk.reaction = 7;
-                walk.reactionT = 0.5;
-            }
-            walk.jumpV = 0;
-            walk.targetX = walk.petX;
-        }
-    }
-    if (pet.stage == core::Stage::Egg) {
-        walk.petX = 160;
+std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs,
+                                 Lift& lift, const RoomWeather& climate, bool pottyWalkBlocked, double dt) {
+    PetWalk& walk = parts.walk;
+    if (f.game.here != f.game.petRoom || (parts.hand.grabKind == 1 && parts.hand.grabMoved)) walk.walking = false;
+    petJump(f, s, walk, dt);
+    if (unhatchedStays(f, walk)) return {};
+    if (f.pet.asleep) {
+        sleepWalk(f, walk, signs, parts.fx, dt);
         return {};
     }
-    if (pet.stage == core::Stage::Dead) return {};
-    if (pet.asleep) {
-        sleepWalk(f, walk, signs, fx, sayTo, dt);
-        return {};
-    }
-    if (pet.crying) {
-        walk.walking = false;
-        activity.act = Act::None;
-        walk.targetX = walk.petX;
-        return {};
-    }
-    if (walk.reaction != 0) return {};
-    if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
-        if (!pottyWalkBlocked) return pottyWalk(f, s, signs, walk, lift, activity, animals, hold, dt);
-    }
-    const TrickParts parts{activity, walk, animals, fx, play, drawing, hold, visit, partner, hand};
-    if (updateActivity(f, s, parts, climate, sayTo, dt)) return {};
-    if (std::fabs(walk.petX - walk.targetX) <= 1) {
-        walk.walking = false;
-        walk.idleTimer -= dt;
-        if (walk.idleTimer <= 0) {
-            walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
-            if (!chooseActivity(f, s, activity, animals, hold, signs, hand))
-                walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
-        }
-    } else {
-        moveTo(walk, walk.targetX, dt, 14);
-    }
+    if (cryingStands(f, walk, parts.activity) || walk.reaction != 0) return {};
+    if (pottyWalkDue(signs, parts.activity) && !pottyWalkBlocked) return pottyWalk(f, s, parts, signs, lift, dt);
+    if (updateActivity(f, s, parts, climate, &f.app, dt)) return {};
+    idleWalk(f, s, parts, signs, dt);
     return {};
+}
+
+void petJump(const RoomFrame& f, RoomServices& s, PetWalk& walk, double dt) {
+    if (walk.jumpY <= 0 && walk.jumpV == 0) return;
+    walk.walking = false;
+    walk.jumpV += 520 * dt;
+    walk.jumpY -= walk.jumpV * dt;
+    if (walk.jumpY > 0) return;
+    walk.jumpY = 0;
+    if (walk.jumpV > 60) {
+        s.sfx(Sfx::Bump, 0.9);
+        s.sfx(Sfx::Giggle, pitch(f.pet), 0.15);
+        s.burst(PartKind::Puff, 4, walk.petX, 144, 14, 6);
+        walk.reaction = 7;
+        walk.reactionT = 0.5;
+    }
+    walk.jumpV = 0;
+    walk.targetX = walk.petX;
+}
+
+bool unhatchedStays(const RoomFrame& f, PetWalk& walk) {
+    if (f.pet.stage == core::Stage::Egg) {
+        walk.petX = 160;
+        return true;
+    }
+    return f.pet.stage == core::Stage::Dead;
+}
+
+bool cryingStands(const RoomFrame& f, PetWalk& walk, Activity& activity) {
+    if (!f.pet.crying) return false;
+    walk.walking = false;
+    activity.act = Act::None;
+    walk.targetX = walk.petX;
+    return true;
+}
+
+bool pottyWalkDue(const PetSigns& signs, const Activity& activity) {
+    return (signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None;
+}
+
+void idleWalk(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs, double dt) {
+    PetWalk& walk = parts.walk;
+    if (std::fabs(walk.petX - walk.targetX) > 1) {
+        moveTo(walk, walk.targetX, dt, 14);
+        return;
+    }
+    walk.walking = false;
+    walk.idleTimer -= dt;
+    if (walk.idleTimer > 0) return;
+    walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
+    if (!chooseActivity(f, s, parts.activity, parts.animals, parts.hold, signs, parts.hand))
+        walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
 }
 
 }  // namespace app

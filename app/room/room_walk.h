@@ -15,16 +15,10 @@ class RoomServices;
 struct RoomFrame;
 struct Activity;
 struct PetSigns;
-struct Animals;
-struct Household;
-struct Handling;
 struct Lift;
 struct Particles;
 struct RoomWeather;
-struct PlayTricks;
-struct RoomDrawing;
-struct Visit;
-struct PartnerHome;
+struct TrickParts;
 
 // A footprint that fades.
 struct Track {
@@ -55,13 +49,22 @@ struct PetWalk {
 
 void updateReaction(RoomServices& s, PetWalk& walk, double dt);  // counts the pet's reaction down, ends it with a burst
 void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt);  // puffs behind the walking pet
-// The pet's jump, walk and activities; a sleeping pet goes to its bed.
-// (a potty walk waits while something blocks it; sayTo, when set, hears the
-// sleeper's wish for a bed). A potty walk that reaches a door returns it: the
-// room changes and the walk goes on (pottyEntered).
-std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs,
-                                 Animals& animals, Household& hold, Handling& hand, Lift& lift, Particles& fx,
-                                 RoomWeather& climate, PlayTricks& play, RoomDrawing& drawing, Visit& visit,
-                                 PartnerHome& partner, bool pottyWalkBlocked, App* sayTo, double dt);
+// The pet's jump, walk and activities, the first step that holds it this
+// frame wins; a potty walk waits while something blocks it. A potty walk that
+// reaches a door returns it: the room changes and the walk goes on
+// (pottyEntered).
+std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs,
+                                 Lift& lift, const RoomWeather& climate, bool pottyWalkBlocked, double dt);
+// A jump falls back to the floor; a hard landing bumps and giggles.
+void petJump(const RoomFrame& f, RoomServices& s, PetWalk& walk, double dt);
+// An egg sits in the middle, the dead lie still: true for either.
+bool unhatchedStays(const RoomFrame& f, PetWalk& walk);
+// A crying pet stands and drops what it was doing: true while it cries.
+bool cryingStands(const RoomFrame& f, PetWalk& walk, Activity& activity);
+// The trip to the toilet or back is on and nothing else is going on.
+bool pottyWalkDue(const PetSigns& signs, const Activity& activity);
+// Nothing to do: the pet waits, then starts an activity or picks a spot to
+// walk to; on its way it walks.
+void idleWalk(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs, double dt);
 
 }  // namespace app
