@@ -257,8 +257,8 @@ void nearSleeper(const RoomFrame& f, Animals& animals, const Handling& hand, con
     const core::Pet& pet = f.pet;
     Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
-    const int basket = basketX();
-    if (hand.editMode || game.petRoom != game.here || !inBed(walk, pet) || basket < 0 ||
+    const int basket = basketX(game);
+    if (hand.editMode || game.petRoom != game.here || !inBed(game, walk) || basket < 0 ||
         core::isLivestock(p.id))
         return stand(c);
     c.life = 0;

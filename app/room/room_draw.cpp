@@ -48,7 +48,7 @@ bool isOutdoor(const std::string& id) {
 // The lights of the frame: the pet's switch, always on for an egg, and the
 // parents' own day rhythm in their house.
 bool frameLightsOn(const core::Game& game, int sec) {
-    if (core::isParentsRoom(game.here) && homeParents() >= 0) {
+    if (core::isParentsRoom(game.here) && homeParents(game) >= 0) {
         const int hour = sec / 3600;
         return hour >= 7 && hour <= 21;
     }
@@ -255,14 +255,14 @@ int drawDoorArrows(const RoomFrame& f, const Doors& doors, const Handling& hand,
     App& app = f.app;
     const bool carrying = hand.carried >= 0 || (hand.grabMoved && hand.grabKind != 0);
     for (int side : {-1, 1}) {
-        const std::string_view name = doorTo(doors, side);
+        const std::string_view name = doorTo(f.game, doors, side);
         if (name.empty()) continue;
         ui::origin(c, side < 0 ? 0 : c.w - 320);
         const int x = side < 0 ? 1 : 308;
         bool hot;
         uint32_t colour;
         if (carrying) {
-            hot = doorAt(doors, viewW, app.mouseX, app.mouseY, true) == side;
+            hot = doorAt(f.game, doors, viewW, app.mouseX, app.mouseY, true) == side;
             colour = hot ? 0xfff7d154 : 0xc8fff7e8;
         } else {
             hot = ui::inside(app, x, 74, 11, 22);
@@ -377,7 +377,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // particles, flying icons, the mole's words and the chat.
     drawRatCages(c, game, t);
     drawMount(core::kCeiling);
-    if (pet.sitterUntil > now && basketX() >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX() - 6, 88);
+    if (pet.sitterUntil > now && basketX(game) >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX(game) - 6, 88);
     drawButterfly(f, activity, c);
     dustMotes(drawing, c, t);
     drawParticles(fx, c);
@@ -396,7 +396,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
     if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
         drawVisitor(drawing, visit, partner, hold, walk, activity, lift, app, c);
-        if (petHere && !inBed(walk, pet) && !(lift.liftInside && lift.liftPetIn))
+        if (petHere && !inBed(game, walk) && !(lift.liftInside && lift.liftPetIn))
             drawTuftletNow(f, s, walk, activity, climate, rats, forest, hand, signs, care, drawing, play, c, now);
     }
     if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);

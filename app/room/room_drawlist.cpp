@@ -18,6 +18,7 @@
 #include "gfx/icons.h"
 #include "gfx/pet.h"
 #include "gfx/sprites.h"
+#include "store/store.h"
 
 namespace app {
 
@@ -41,7 +42,7 @@ void showerOverPet(const Activity& activity, const Animals& animals, gfx::Canvas
 
 // The basket's rim or the bed's blanket over the sleeper lying in it.
 void coverSleeper(gfx::Canvas& c, bool lyingInBed) {
-    const core::Placed* bed = lyingInBed ? sleepPlaced() : nullptr;
+    const core::Placed* bed = lyingInBed ? sleepPlaced(store::game()) : nullptr;
     if (!bed) return;
     if (bed->id == "basket")
         gfx::basketFront(c, bed->x, bed->y, bed->level);
@@ -90,8 +91,8 @@ void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, P
     signs.hatchProgress = 0;
     const std::vector<core::Placed>& pieces = game.room();
     int petY = 146;
-    if (inBed(walk, pet)) {
-        const core::Placed* bed = sleepPlaced();
+    if (inBed(game, walk)) {
+        const core::Placed* bed = sleepPlaced(game);
         petY = bed ? bed->y + 1 : 147;
     } else if (activity.trickDepth != 0) {
         petY = activity.trickDepth;
@@ -175,7 +176,7 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     if (!(room.lift.liftInside && room.lift.liftPetIn)) {
         const int oy = c.oy;
         c.oy = oy + a;
-        const bool mirrored = petHere && !inBed(room.walk, pet) && room.activity.trick == Trick::None &&
+        const bool mirrored = petHere && !inBed(game, room.walk) && room.activity.trick == Trick::None &&
                               room.walk.jumpY < 1 && a == 0 &&
                               reflectBegin(room.drawing, c, static_cast<int>(std::lround(room.walk.petX)), 16, 147);
         RoomServices s = room.services();
@@ -187,7 +188,7 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     if (petHere) showerOverPet(room.activity, room.animals, c, game, look);
     drawMirrorImage(f, room.walk, c);
     drawLiftDoorsOverPet(room.lift, game, c);
-    if (petHere) coverSleeper(c, inBed(room.walk, pet));
+    if (petHere) coverSleeper(c, inBed(game, room.walk));
 }
 
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {

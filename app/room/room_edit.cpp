@@ -163,7 +163,7 @@ bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals
         hand.editDrag = 0;
         return true;
     }
-    if (const int door = doorAt(doors, viewW, app.mouseX, app.mouseY, true)) {
+    if (const int door = doorAt(f.game, doors, viewW, app.mouseX, app.mouseY, true)) {
         carryPiece(f, s, hand, animals, activity, hold, doors, static_cast<size_t>(hand.carried), door, true,
                    crossing);
         return false;

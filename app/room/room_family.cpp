@@ -61,7 +61,7 @@ double bedPlace(const core::Placed& bed, int slot) { return gfx::bedSpotX(bed.id
 
 // The parents live at home and the room of this hour is the one shown.
 bool parentsShown(const core::Game& g, const Household& hold) {
-    return homeParents() >= 0 && g.here == parentsRoomAt(hold.localNow);
+    return homeParents(g) >= 0 && g.here == parentsRoomAt(hold.localNow);
 }
 
 bool youngAndHere(const core::Game& g) {
@@ -117,7 +117,7 @@ void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, con
     g.nest.laid = f.now;
     g.nest.room = g.here;
     g.nest.parents = pet.name + " & " + g.partner.name;
-    const int b = basketX();
+    const int b = basketX(f.game);
     const int x = b >= 0 ? b + (b <= 160 ? 40 : -40) : static_cast<int>(std::lround(walk.petX)) + 30;
     g.nest.x = std::clamp(x, 20, 300);
     g.partner.lastDate = -1;
@@ -187,7 +187,7 @@ bool outVisiting(const Household& hold, const Visit& visit, int record) {
 
 void drawParents(const RoomFrame& f, const Family& family, const Household& hold, const Visit& visit, gfx::Canvas& c) {
     if (!parentsShown(f.game, hold)) return;
-    const int first = homeParents();
+    const int first = homeParents(f.game);
     const core::Placed* bed = parentsBed(f.game);
     const double secs = f.app.t;
     for (int k = 0; k < 2; ++k) {
@@ -235,7 +235,7 @@ namespace {
 bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const Household& hold, const Visit& visit,
                 PetSigns& signs) {
     if (!parentsShown(f.game, hold)) return false;
-    const int first = homeParents();
+    const int first = homeParents(f.game);
     for (int k = 0; k < 2; ++k) {
         Parent& p = family.parentsLife[k];
         if (!p.placed || outVisiting(hold, visit, first + k)) continue;
@@ -521,7 +521,7 @@ void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& sig
     const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
     if (!young || pet.asleep || pet.sick || g.petRoom != g.here) return;
     const int visitor = visitingParentNear(visit, hold, g);
-    const int f0 = parentsShown(g, hold) ? homeParents() : -1;
+    const int f0 = parentsShown(g, hold) ? homeParents(f.game) : -1;
     if (f0 < 0 && visitor < 0) {
         family.parentCalls = 0;
         if (hold.visiting) {

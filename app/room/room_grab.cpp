@@ -130,7 +130,7 @@ std::vector<size_t> travellers(const std::vector<core::Placed>& pieces, size_t i
 bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
                 Household& hold, const Doors& doors, size_t index, int door, bool keepCarried, Crossing& crossing) {
     core::Game& game = f.game;
-    const std::string target(doorTo(doors, door));
+    const std::string target(doorTo(f.game, doors, door));
     if (target.empty()) return false;
     std::vector<core::Placed>& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
@@ -357,14 +357,14 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
     }
     const int kind = hand.grabKind;
     const size_t index = hand.grabIdx;
-    const int door = doorAt(doors, f.viewW, hand.lastX, hand.lastY, true);
+    const int door = doorAt(f.game, doors, f.viewW, hand.lastX, hand.lastY, true);
     if (kind == kPet && door != 0) {
         endGrab(hand);
         walk.jumpY = walk.jumpV = 0;
         crossing = Crossing{};
         crossing.side = door;
         crossing.pet = true;
-        crossing.target = doorTo(doors, door);
+        crossing.target = doorTo(f.game, doors, door);
         return true;
     }
     if (kind != kPet && door != 0 &&

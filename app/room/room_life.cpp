@@ -5,7 +5,6 @@
 #include "app/room/room_frame.h"
 #include "app/room/room_house.h"
 #include "core/game.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -14,10 +13,9 @@ void porchTick(const RoomFrame& f, Household& hold) {
     hold.localNow = app.now() + app.tzOffset();
 }
 
-int homeParents() {
+int homeParents(const core::Game& game) {
     // The last two family records left together (cause 7) and no grave came
     // after their leaving: they live in their own house.
-    const core::Game& game = store::game();
     if (!game.hasPet || game.family.size() < 2) return -1;
     const size_t a = game.family.size() - 2;
     const core::Grave& p1 = game.family[a];

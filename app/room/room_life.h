@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace core { struct Game; }
+
 namespace app {
 
 struct RoomFrame;
@@ -35,6 +37,6 @@ inline bool heldAndDragged(const Handling& hand) { return hand.grabKind != 0 && 
 
 void porchTick(const RoomFrame& f, Household& hold);  // the local clock the household reads
 // The family record of the parents living in their own house, -1 none.
-int homeParents();
+int homeParents(const core::Game& game);
 
 }  // namespace app

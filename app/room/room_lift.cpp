@@ -38,7 +38,7 @@ constexpr double kInDoorway = 14;  // px from the lift's x that count as in the 
 int hereFloor(const core::Game& game) { return core::roomLevel(game.here); }
 
 const core::Placed* liftPiece(const core::Game& game) {
-    const int i = liftIdx();
+    const int i = liftIdx(game);
     return i < 0 ? nullptr : &game.room()[static_cast<size_t>(i)];
 }
 
@@ -73,7 +73,7 @@ bool moveCar(RoomServices& s, Lift& l, double to, double dt) {
 
 void applySwitch(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Animals& animals, Activity& activity,
                  Household& hold) {
-    if (!l.liftSwitch || liftIdx() < 0) return;
+    if (!l.liftSwitch || liftIdx(f.game) < 0) return;
     const std::string value = l.liftSwitch;
     l.liftSwitch = nullptr;
     l.liftState = kLiftOpen;
@@ -385,7 +385,7 @@ std::optional<LiftArrival> liftStep(const RoomFrame& f, RoomServices& s, Lift& l
     liftCarFloor(l, f.game);
     applySwitch(f, s, l, walk, animals, activity, hold);
     std::optional<LiftArrival> arrival;
-    if (liftIdx() >= 0 || l.liftInside) arrival = runStates(f, s, l, walk, signs, dt);
+    if (liftIdx(f.game) >= 0 || l.liftInside) arrival = runStates(f, s, l, walk, signs, dt);
     else resetLift(l);
     if (arrival) return arrival;  // the step ends in liftArrived, in the new room
     leaveDoorway(l, walk, f.game);

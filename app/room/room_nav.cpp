@@ -17,7 +17,6 @@
 #include "core/house.h"
 #include "core/weather.h"
 #include "i18n/i18n.h"
-#include "store/store.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
@@ -34,8 +33,8 @@ using sound::Sfx;
 // Called several times a frame, so it walks the constant rooms table in place
 // instead of building the floor's row: the answer points into that table (or
 // at stableReturn).
-std::string_view doorTo(const Doors& doors, int side) {
-    const std::string& here = store::game().here;
+std::string_view doorTo(const core::Game& game, const Doors& doors, int side) {
+    const std::string& here = game.here;
     if (here == "pony_stable") return side < 0 ? std::string_view(doors.stableReturn) : std::string_view();
     const core::RoomDef* def = core::findRoom(here);
     if (!def || (side != -1 && side != 1)) return {};
@@ -48,31 +47,31 @@ std::string_view doorTo(const Doors& doors, int side) {
         if (table[i].level == def->level) next = &table[i];
     if (!next) return {};
     // The parents' house is only reachable while they live in it.
-    if (core::isParentsRoom(next->id) && !core::isParentsRoom(here) && homeParents() < 0) return {};
+    if (core::isParentsRoom(next->id) && !core::isParentsRoom(here) && homeParents(game) < 0) return {};
     return next->id;
 }
 
-int doorAt(const Doors& doors, int viewW, int x, int y, bool tall) {
+int doorAt(const core::Game& game, const Doors& doors, int viewW, int x, int y, bool tall) {
     const int top = tall ? 14 : 74;
     const int bottom = tall ? 152 : 95;
     const int z = tall ? 16 : 12;
     if (y < top || y > bottom) return 0;
     const int ox = ui::viewOx();
-    if (x >= -ox && x < z - ox && !doorTo(doors, -1).empty()) return -1;
-    if (x >= viewW - ox - z && x < viewW - ox && !doorTo(doors, 1).empty()) return 1;
+    if (x >= -ox && x < z - ox && !doorTo(game, doors, -1).empty()) return -1;
+    if (x >= viewW - ox - z && x < viewW - ox && !doorTo(game, doors, 1).empty()) return 1;
     return 0;
 }
 
-int liftIdx() {
-    const auto& pieces = store::game().room();
+int liftIdx(const core::Game& game) {
+    const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (isLiftPiece(pieces[i].id)) return static_cast<int>(i);
     return -1;
 }
 
-int stairsX() {
-    const int i = liftIdx();
-    return i < 0 ? -1 : store::game().room()[static_cast<size_t>(i)].x;
+int stairsX(const core::Game& game) {
+    const int i = liftIdx(game);
+    return i < 0 ? -1 : game.room()[static_cast<size_t>(i)].x;
 }
 
 const char* weatherName(core::Sky kind) {
@@ -96,7 +95,7 @@ std::string greeting(const RoomFrame& f, const std::string& room, double* second
         return i18n::T("mole.hello");
     }
     if (room == "parents_porch") {
-        const int p = homeParents();
+        const int p = homeParents(game);
         if (p < 0) return i18n::T("home.empty");
         const auto& fam = game.family;
         return fmt(i18n::T("home.parents"), fam[static_cast<size_t>(p)].name.c_str(),
@@ -116,8 +115,8 @@ void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int s
     } else if (side < 0) {
         walk.petX = ox + 326;
         walk.targetX = 264;
-    } else if (stairsX() >= 0) {
-        walk.petX = stairsX();
+    } else if (stairsX(game) >= 0) {
+        walk.petX = stairsX(game);
         walk.targetX = std::clamp(walk.petX + 30, 14.0, 306.0);
     } else {
         walk.petX = 160;

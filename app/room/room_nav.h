@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace core { enum class Sky : int; }
+namespace core { struct Game; enum class Sky : int; }
 
 namespace app {
 struct Lift;
@@ -27,14 +27,14 @@ struct Doors {
 };
 
 // The room behind the door on a side (-1 left, 1 right), empty for none.
-std::string_view doorTo(const Doors& doors, int side);
+std::string_view doorTo(const core::Game& game, const Doors& doors, int side);
 // The door whose zone holds a point in a view viewW wide, -1 or 1; 0 for none.
-int doorAt(const Doors& doors, int viewW, int x, int y, bool tall);
+int doorAt(const core::Game& game, const Doors& doors, int viewW, int x, int y, bool tall);
 // A special room's greeting and how long it shows, empty for none.
 std::string greeting(const RoomFrame& f, const std::string& room, double* seconds);
 const char* weatherName(core::Sky kind);  // the text key of a kind of weather
-int liftIdx();  // first lift or stairs piece here, -1 none
-int stairsX();  // its x, -1 none
+int liftIdx(const core::Game& game);  // first lift or stairs piece here, -1 none
+int stairsX(const core::Game& game);  // its x, -1 none
 // The pet walks in through the door it came by (or from the stairs).
 void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int side);
 

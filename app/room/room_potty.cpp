@@ -85,7 +85,7 @@ std::optional<core::LiftStop> stopOnLevel(const core::Game& game, int level) {
 // lift piece; none when no lift joins the two floors.
 std::optional<std::string> liftRoomFor(const core::Game& game, const std::string& dest) {
     if (!stopOnLevel(game, levelOf(dest))) return std::nullopt;
-    if (liftIdx() >= 0) return game.here;
+    if (liftIdx(game) >= 0) return game.here;
     if (const auto here = stopOnLevel(game, levelOf(game.here))) return here->room;
     return std::nullopt;
 }
@@ -93,7 +93,7 @@ std::optional<std::string> liftRoomFor(const core::Game& game, const std::string
 // At the lift the pet presses the button and waits beside the doors; once
 // they are open it walks in, rising with the car's floor, and rides.
 void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int floor, double dt) {
-    const core::Placed& piece = f.game.room()[static_cast<size_t>(liftIdx())];
+    const core::Placed& piece = f.game.room()[static_cast<size_t>(liftIdx(f.game))];
     if (l.liftState == kLiftOpen) {
         if (walkTo(walk, piece.x, dt)) liftSendPet(s, l, floor);
         else if (std::fabs(walk.petX - piece.x) <= kInLift) l.liftPetIn = true;
@@ -106,9 +106,9 @@ void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int f
 
 // Without a lift between the floors the pet goes down or up where the room
 // joins them, or from its middle.
-std::optional<PottyDoor> changeFloorWithoutLift(const PetSigns& signs, PetWalk& walk, const std::string& dest,
-                                                double dt) {
-    const int x = stairsX();
+std::optional<PottyDoor> changeFloorWithoutLift(const core::Game& game, const PetSigns& signs, PetWalk& walk,
+                                                const std::string& dest, double dt) {
+    const int x = stairsX(game);
     if (walkTo(walk, x >= 0 ? x : 160, dt)) return enter(signs, dest, 0, dest);
     return std::nullopt;
 }
@@ -138,7 +138,7 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const Tr
     }
     if (levelOf(dest) == levelOf(f.game.here)) return walkToDoor(f, signs, walk, dest, dest, dt);
     const std::optional<std::string> liftRoom = liftRoomFor(f.game, dest);
-    if (!liftRoom) return changeFloorWithoutLift(signs, walk, dest, dt);
+    if (!liftRoom) return changeFloorWithoutLift(f.game, signs, walk, dest, dt);
     if (*liftRoom != f.game.here) return walkToDoor(f, signs, walk, *liftRoom, dest, dt);
     rideLift(f, s, lift, walk, levelOf(dest), dt);
     return std::nullopt;

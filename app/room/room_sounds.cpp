@@ -119,7 +119,7 @@ void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double 
     const double pt = pitch(pet);
     if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) RoomServices::sfx(Sfx::Bump, 1);
     signs.seenPoops = pet.poops;
-    const bool lying = pet.asleep && (basketRoom() != f.game.here || inBed(walk, pet));
+    const bool lying = pet.asleep && (basketRoom(f.game) != f.game.here || inBed(f.game, walk));
     if (lying && !signs.lyingLast) RoomServices::sfx(Sfx::Yawn, pt);
     signs.lyingLast = lying;
     if (signs.retchAt > 0 && signs.retchAt <= f.t) {

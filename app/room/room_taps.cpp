@@ -70,7 +70,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     RoomServices s = room.services();
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
-        if (doorAt(room.doors, room.viewW, pointerX(app), pointerY(app), false) != 0) return true;
+        if (doorAt(f.game, room.doors, room.viewW, pointerX(app), pointerY(app), false) != 0) return true;
         if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room.chests, room.hold) ||
             tapMoles(f, room.fx) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
             clickFamily(f, s, room.family, room.hold, room.visit, room.partner, room.signs))

@@ -131,7 +131,7 @@ void Room::update(App& a, double dt) {
 
 void enterRoom(const RoomFrame& f, Room& room, int side) {
     if (room.hand.carried >= 0) return;
-    const std::string next(doorTo(room.doors, side));
+    const std::string next(doorTo(f.game, room.doors, side));
     if (!next.empty()) goTo(f, room, next, side);
 }
 
@@ -154,7 +154,7 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
 
     if (comes) placePetAfterDoor(f, room.walk, room.hold, side);
     else if (game.petRoom == id && pet.asleep) {
-        const int spot = basketX();
+        const int spot = basketX(game);
         if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
     }
 

@@ -152,7 +152,7 @@ void meetSuitor(Guest& g, const RoomFrame& f) {
 }
 
 bool meetParent(Guest& g, const RoomFrame& f, double t) {
-    if (homeParents() < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
+    if (homeParents(f.game) < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
     const size_t n = f.game.family.size();
     const uint64_t m = static_cast<uint64_t>(7 * t);
     const size_t k = n <= 2 ? n : 2;
@@ -480,11 +480,11 @@ void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
 // The partner's sleeping place beside the pet.
 double sleepSpot(const PetWalk& walk) {
     double x;
-    const core::Placed* bed = sleepPlaced();
+    const core::Placed* bed = sleepPlaced(store::game());
     if (bed && bed->id == "bed_double") {
         x = gfx::bedSpotX(bed->id, bed->x, bed->flip, 1);
     } else {
-        const int b = basketX();
+        const int b = basketX(store::game());
         x = b == -1 ? walk.petX + 18 : b + 30;
     }
     return std::clamp(x, 14.0, 306.0);
@@ -554,10 +554,10 @@ void drawPartner(const PartnerHome& p, const Household& hold, const PetWalk& wal
             pose.facingLeft = p.partnerTargetX < p.partnerX;
         }
     }
-    const core::Placed* bed = asleep ? sleepPlaced() : nullptr;
+    const core::Placed* bed = asleep ? sleepPlaced(game) : nullptr;
     if (bed && bed->id == "bed_double" &&
         std::fabs(p.partnerX - gfx::bedSpotX(bed->id, bed->x, bed->flip, 1)) <= 1)
-        y = sleepGround();
+        y = sleepGround(game);
     gfx::drawTuftlet(c, static_cast<int>(std::lround(p.partnerX)), y, pose);
 }
 

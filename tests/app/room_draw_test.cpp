@@ -761,8 +761,8 @@ TEST_F(RoomDraw, NightDarkensEverythingDrawnBefore) {
 
 TEST_F(RoomDraw, ModalPanelShieldsTheDoorArrows) {
     game().here = game().petRoom = "living";
-    if (doorTo(room.doors, -1).empty() && doorTo(room.doors, 1).empty()) GTEST_SKIP() << "no doors from the living room yet";
-    const int side = doorTo(room.doors, -1).empty() ? 1 : -1;
+    if (doorTo(store::game(), room.doors, -1).empty() && doorTo(store::game(), room.doors, 1).empty()) GTEST_SKIP() << "no doors from the living room yet";
+    const int side = doorTo(store::game(), room.doors, -1).empty() ? 1 : -1;
     a.mouseX = side < 0 ? 5 : 313;
     a.mouseY = 84;
     a.clicked = true;

@@ -124,7 +124,7 @@ TEST_F(FamilyFromTitle, TheEggIsLaidHatchedAndTheParentsLiveInTheirOwnHouse) {
     ASSERT_EQ(d.top(), "room");
     EXPECT_EQ(game().pet.name, "Tiny");
     EXPECT_FALSE(game().nest.present) << "the naming screen started the pet from the egg";
-    EXPECT_EQ(app::homeParents(), 0);
+    EXPECT_EQ(app::homeParents(store::game()), 0);
 
     // Walk right, door by door, to the parents' living room (noon: awake).
     for (int i = 0; i < 12 && game().here != "parents_living"; ++i) {
@@ -267,7 +267,7 @@ TEST_F(Family, TheEggComesOnlyAfterTwoHoursWithTheAdultPetAwakeAndOnlyOnce) {
         EXPECT_EQ(game().nest.present, c.laid) << c.ago << " s, stage " << static_cast<int>(c.stage);
         if (!c.laid) continue;
         EXPECT_EQ(game().partner.lastDate, -1);
-        EXPECT_EQ(game().nest.x, std::clamp(app::basketX() >= 0 ? app::basketX() + (app::basketX() <= 160 ? 40 : -40)
+        EXPECT_EQ(game().nest.x, std::clamp(app::basketX(store::game()) >= 0 ? app::basketX(store::game()) + (app::basketX(store::game()) <= 160 ? 40 : -40)
                                                                  : static_cast<int>(std::lround(room->walk.petX)) + 30,
                                             20, 300));
         // No second egg in the same partnership.
@@ -371,7 +371,7 @@ TEST_F(Family, TheParentsLiveInTheLivingRoomByDayAndSleepInBedAtNight) {
     localHour(7);
     makeRoom();
     step();
-    EXPECT_EQ(app::homeParents(), 0);
+    EXPECT_EQ(app::homeParents(store::game()), 0);
     EXPECT_TRUE(room->family.parentsLife[0].placed);
     EXPECT_FALSE(room->family.parentsLife[0].asleep);
     run(3);
@@ -410,10 +410,10 @@ TEST_F(Family, TheParentsLiveInTheLivingRoomByDayAndSleepInBedAtNight) {
     core::Grave later;
     later.died = a.now();
     game().grave.push_back(later);
-    EXPECT_EQ(app::homeParents(), -1);
+    EXPECT_EQ(app::homeParents(store::game()), -1);
     game().grave.clear();
     game().family.back().cause = 1;
-    EXPECT_EQ(app::homeParents(), -1);
+    EXPECT_EQ(app::homeParents(store::game()), -1);
 }
 
 // ---- the young pet's chatter ----
@@ -543,7 +543,7 @@ TEST_F(Family, AParentOutVisitingIsNeitherTappedNorAtHome) {
     step();
     room->signs.talkTimer = 500;
     room->hold.visiting = true;
-    room->visit.visitingParent = app::homeParents();  // the first one is out
+    room->visit.visitingParent = app::homeParents(store::game());  // the first one is out
     tap(static_cast<int>(room->family.parentsLife[0].x), 130);
     EXPECT_EQ(room->family.parentsLife[0].hop, 0) << "nobody there to hop";
     EXPECT_GT(room->signs.talkTimer, 0.6);

@@ -128,14 +128,14 @@ TEST_F(RoomScenario, DoorZonesFollowTheVisibleEdges) {
     for (const Case& c : cases) {
         ui::setView(c.viewOx);
         r.viewW = c.viewW;
-        EXPECT_EQ(doorAt(r.doors, r.viewW, c.x, c.y, c.tall), c.side) << c.viewOx << " " << c.x << "," << c.y;
+        EXPECT_EQ(doorAt(store::game(), r.doors, r.viewW, c.x, c.y, c.tall), c.side) << c.viewOx << " " << c.x << "," << c.y;
     }
     ui::setView(0);
     // Only sides with a neighbour have a zone.
     game().here = "forest_deep";
     r.viewW = 320;
-    EXPECT_EQ(doorAt(r.doors, r.viewW, 5, 84, false), 0);
-    EXPECT_EQ(doorAt(r.doors, r.viewW, 314, 84, false), 1);
+    EXPECT_EQ(doorAt(store::game(), r.doors, r.viewW, 5, 84, false), 0);
+    EXPECT_EQ(doorAt(store::game(), r.doors, r.viewW, 314, 84, false), 1);
 }
 
 TEST_F(RoomScenario, DoorTabsAtTheScreenEdgesChangeRooms) {
@@ -347,7 +347,7 @@ TEST_F(RoomScenario, ThePonyStableLeadsBackToWhereItWasEntered) {
     frame({}, 230, 70);  // the stable door on the field
     EXPECT_EQ(game().here, "pony_stable");
     EXPECT_EQ(room().doors.stableReturn, "field");
-    EXPECT_TRUE(doorTo(room().doors, 1).empty());
+    EXPECT_TRUE(doorTo(store::game(), room().doors, 1).empty());
     frame({Key::Left});
     EXPECT_EQ(game().here, "field");
 }

@@ -343,7 +343,7 @@ TEST_F(RoomVisit, ThePartnerStrollsKissesAndSleepsBesideThePet) {
     room.walk.petX = 200;
     game().house["living"] = {testsupport::piece("basket", 60)};
     runUntil([] { return false; }, 20);
-    EXPECT_NEAR(room.partner.partnerX, std::clamp(app::basketX() + 30.0, 14.0, 306.0), 1e-6);
+    EXPECT_NEAR(room.partner.partnerX, std::clamp(app::basketX(store::game()) + 30.0, 14.0, 306.0), 1e-6);
     // Garlic breath drives the partner out, walking off as a visitor.
     pet().asleep = false;
     pet().garlicUntil = app.now() + 3600;
@@ -392,7 +392,7 @@ TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
     mum.look.species = 3;
     dad.look.species = 1;
     game().family = {mum, dad};
-    ASSERT_EQ(app::homeParents(), 0);
+    ASSERT_EQ(app::homeParents(store::game()), 0);
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
     const int i = room.visit.visitingParent;
     ASSERT_TRUE(i == 0 || i == 1);
