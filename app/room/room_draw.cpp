@@ -340,7 +340,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 5-8: scenery, the opening balcony door, the floor below tall canvases.
     drawWalls(c, game.here, sky, t);
-    drawDoorWalk(c, game.here, doors.doorWalk);
+    drawDoorWalk(c, game.here, doors.walk);
     c.growFloor(124, 153, 153, extraH);
     if (game.here == "porch") drawPorchFront(c);
     c.saveEdges();

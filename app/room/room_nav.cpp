@@ -131,10 +131,10 @@ void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int s
 }
 
 DoorWalk doorWalkTick(Doors& doors, double dt) {
-    if (doors.doorWalk <= 0) return DoorWalk::None;
-    doors.doorWalk += dt / 0.4;
-    if (doors.doorWalk < 1) return DoorWalk::Walking;
-    doors.doorWalk = 0;
+    if (doors.walk <= 0) return DoorWalk::None;
+    doors.walk += dt / 0.4;
+    if (doors.walk < 1) return DoorWalk::Walking;
+    doors.walk = 0;
     return DoorWalk::Through;
 }
 

@@ -15,8 +15,8 @@ struct PetWalk;
 struct Household;
 
 struct Doors {
-    double doorWalk = 0;
-    int doorDir = 0;
+    double walk = 0;  // the way through a door so far, 0 none, up to 1
+    int dir = 0;      // the side of that door: -1 left, 1 right
     std::string shownRoom;
     std::string stableReturn = "field";
     // A special room's greeting waits until the room name's toast is over.

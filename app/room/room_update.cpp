@@ -103,7 +103,7 @@ void Room::update(App& a, double dt) {
         liftArrived(f, s, lift, walk, signs, *ride);
     }
     if (const DoorWalk door = doorWalkTick(doors, dt); door != DoorWalk::None) {
-        if (door == DoorWalk::Through) enterRoom(f, *this, doors.doorDir);
+        if (door == DoorWalk::Through) enterRoom(f, *this, doors.dir);
         return;
     }
     if (updateChest(f, s, chests, hold, fx, animals, hand, dt)) return;

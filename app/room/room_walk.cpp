@@ -4,29 +4,20 @@
 
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
 #include "app/room/room_potty.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks.h"
+#include "core/game.h"
 #include "core/pet.h"
 #include "sound/sound.h"
-#include "app/room/room_frame.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_life.h"
-#include "app/room/room_particles.h"
-#include "app/room/room_activity.h"
-#include "app/app.h"
-#include "app/ui.h"
-#include "core/game.h"
-#include "core/house.h"
-#include "gfx/pet.h"
-#include "i18n/i18n.h"
-#include "app/room/room_house.h"
-#include "app/room/room_lift.h"
-#include "app/room/room_animals.h"
-#include "app/room/room_activity.h"
 
 namespace app {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/room/room_potty.h"
+#include "app/room/room_tracks.h"
 
 namespace app {
 
@@ -19,14 +20,6 @@ struct Lift;
 struct Particles;
 struct RoomWeather;
 struct TrickParts;
-
-// A footprint that fades.
-struct Track {
-    double x = 0;
-    double y = 146;
-    double life = 0, maxLife = 0;
-    int muddy = 0;  // 0 snow, 1 muddy
-};
 
 struct PetWalk {
     double petX = 160;

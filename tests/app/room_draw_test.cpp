@@ -769,7 +769,7 @@ TEST_F(RoomDraw, ModalPanelShieldsTheDoorArrows) {
     room.animals.cardIndex = 0;  // an animal card is open
     frame();
     EXPECT_EQ(game().here, "living");
-    EXPECT_EQ(room.doors.doorWalk, 0.0);
+    EXPECT_EQ(room.doors.walk, 0.0);
     room.animals.cardIndex = -1;
     a.clicked = true;
     frame();

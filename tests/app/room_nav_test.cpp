@@ -356,13 +356,13 @@ TEST_F(RoomScenario, TheAtticDoorWalkTakesFourTenthsOfASecond) {
     game().here = game().petRoom = "attic_right";
     frame();
     frame({}, 280, 60);
-    EXPECT_GT(room().doors.doorWalk, 0);
-    EXPECT_EQ(room().doors.doorDir, 1);
+    EXPECT_GT(room().doors.walk, 0);
+    EXPECT_EQ(room().doors.dir, 1);
     for (int i = 0; i < 22; ++i) frame();
     EXPECT_EQ(game().here, "attic_right");
     for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(game().here, "balcony");
-    EXPECT_EQ(room().doors.doorWalk, 0);
+    EXPECT_EQ(room().doors.walk, 0);
 }
 
 }  // namespace
