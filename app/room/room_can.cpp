@@ -181,7 +181,7 @@ bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t 
 // ---- the can in hand ----
 
 bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
-                  Particles& fx, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand,
+                  Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand,
                   const Doors& doors) {
     App& a = f.app;
     if (a.hit(Key::Back)) {
@@ -209,7 +209,7 @@ bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals
         s.storeGame();
     } else if (core::isGardenBed(p.id)) {
         if (clickBed(f, s, sowing, can, fx, i))
-            startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, i);
+            startActivity(activity, animals, partner, signs, hand, f.now, Act::Look, i);
     } else {
         careClick(f, s, can, animals, i);
     }

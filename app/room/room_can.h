@@ -12,7 +12,7 @@ struct Activity;
 struct Animals;
 struct Doors;
 struct Handling;
-struct Household;
+struct PartnerHome;
 struct Particles;
 struct PetSigns;
 struct RoomFrame;
@@ -43,7 +43,7 @@ bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t 
 // A tap on a bed goes on to the bed (sowing panel, particles), and the pet
 // may come over to look at it.
 bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
-                  Particles& fx, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand,
+                  Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand,
                   const Doors& doors);
 // The front-most candidate under the pointer, first by its own box widened
 // by 2 px at the sides and below, then also reaching above it; -1 for none.

@@ -11,7 +11,6 @@
 #include "app/room/room_care.h"
 #include "app/room/room_family.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
@@ -154,7 +153,7 @@ void paintHint(gfx::Canvas& c, const std::string& text, int centreX) {
 // ---- the bar ----
 
 void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
-                   Activity& activity, Animals& animals, Household& hold, PetSigns& signs, gfx::Canvas& canvas) {
+                   Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, gfx::Canvas& canvas) {
     App& app = f.app;
     core::Pet& pet = f.pet;
     const core::Game& game = store::game();
@@ -170,7 +169,7 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringC
     if (!care.feedOpen && !care.careMore) {
         for (int n = 0; n <= 8 && !care.feedOpen; ++n)
             if (app.hit(static_cast<Key>(static_cast<int>(Key::Digit1) + n)) && (hatched(pet) || n > 6))
-                runAction(f, s, care, can, walk, activity, animals, hold, signs, n);
+                runAction(f, s, care, can, walk, activity, animals, partner, signs, n);
     }
 
     std::string hover;
@@ -209,7 +208,7 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringC
             consumeClick(app);
         } else {
             care.careMore = false;
-            runAction(f, s, care, can, walk, activity, animals, hold, signs, b.code);
+            runAction(f, s, care, can, walk, activity, animals, partner, signs, b.code);
         }
     }
 
@@ -235,7 +234,7 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringC
             if (!clicked) continue;
             care.careMore = false;
             consumeClick(app);
-            runAction(f, s, care, can, walk, activity, animals, hold, signs, b.code);
+            runAction(f, s, care, can, walk, activity, animals, partner, signs, b.code);
         }
         if (care.careMore) {
             const bool outside = !ui::inside(app, px, panelY, panelW, panelH) && !ui::inside(app, menuX, 157, 31, 22);
@@ -267,7 +266,7 @@ bool petElsewhere(App& app) {
 }
 
 // Soap, or a rinse where a tub or shower stands; the pet there climbs in.
-void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals, Household& hold,
+void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals, PartnerHome& partner,
              PetSigns& signs) {
     App& app = f.app;
     core::Game& game = store::game();
@@ -289,13 +288,13 @@ void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
     if (!answer(f, s, walk, r)) return;
     s.sfx(Sfx::Bath, 1.0, 0.2);
     if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
-        stopTrick(animals, activity, hold);
+        stopTrick(animals, activity, partner);
         activity.act = Act::None;
         if (signs.pottyState == 2) signs.pottyState = 0;
         if (tub >= 0)
-            startSurprise(s, activity, animals, hold, walk, Trick::Tub, static_cast<size_t>(tub));
+            startSurprise(s, activity, animals, partner, walk, Trick::Tub, static_cast<size_t>(tub));
         else
-            startSurprise(s, activity, animals, hold, walk, Trick::Showerbath, static_cast<size_t>(shower));
+            startSurprise(s, activity, animals, partner, walk, Trick::Showerbath, static_cast<size_t>(shower));
     } else {
         s.sfx(Sfx::Splash);
         s.sfx(Sfx::Bubble, 1.1, 0.5);
@@ -312,13 +311,13 @@ void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
 }  // namespace
 
 void runBath(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals,
-             Household& hold, PetSigns& signs) {
-    if (!petElsewhere(f.app)) bathPet(f, s, walk, activity, animals, hold, signs);
+             PartnerHome& partner, PetSigns& signs) {
+    if (!petElsewhere(f.app)) bathPet(f, s, walk, activity, animals, partner, signs);
 }
 
 
 void runAction(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
-               Activity& activity, Animals& animals, Household& hold, PetSigns& signs, int code) {
+               Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, int code) {
     App& app = f.app;
     core::Game& game = store::game();
     core::Pet& pet = game.pet;
@@ -355,7 +354,7 @@ void runAction(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& 
             s.storeGame();
             return;
         }
-        case 3: bathPet(f, s, walk, activity, animals, hold, signs); return;
+        case 3: bathPet(f, s, walk, activity, animals, partner, signs); return;
         case 4: doCuddle(f, s, walk, signs, activity); return;
         case 5: {
             const core::Outcome r = core::giveMedicine(pet, game.inv);

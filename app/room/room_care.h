@@ -19,7 +19,7 @@ struct PetWalk;
 struct PetSigns;
 struct Activity;
 struct Animals;
-struct Household;
+struct PartnerHome;
 struct WateringCan;
 struct Particles;
 
@@ -41,13 +41,13 @@ struct CareBar {
 // pet's current activity. A bath in a tub or shower starts its scene, so
 // the runner takes the parts a scene stops and starts.
 void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
-                   Activity& activity, Animals& animals, Household& hold, PetSigns& signs, gfx::Canvas& canvas);
+                   Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, gfx::Canvas& canvas);
 void runAction(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
-               Activity& activity, Animals& animals, Household& hold, PetSigns& signs,
+               Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs,
                int code);  // 0 feed .. 11 watering can
 // The bath of the care bar (its action 3), as a tapped tub or shower asks.
 void runBath(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals,
-             Household& hold, PetSigns& signs);
+             PartnerHome& partner, PetSigns& signs);
 // A toast, sound and head shake for a refused care result; true when done.
 bool answer(const RoomFrame& f, RoomServices& s, PetWalk& walk, core::Outcome outcome);
 // Wakes the pet.

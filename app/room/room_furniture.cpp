@@ -62,7 +62,7 @@ struct PieceTap {
     RoomServices& s;
     Animals& animals;
     Activity& activity;
-    Household& hold;
+    PartnerHome& partner;
     const Handling& hand;
     PetWalk& walk;
     PetSigns& signs;
@@ -106,12 +106,12 @@ bool tendCare(PieceTap& tap) {
 }
 
 bool liftPiece(PieceTap& tap) {
-    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, tap.lift, tap.walk, tap.animals, tap.activity, tap.hold, tap.i);
+    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, tap.lift, tap.walk, tap.animals, tap.activity, tap.partner, tap.i);
 }
 
 bool bath(PieceTap& tap) {
     if (!oneOf(tap.piece.id, {"bathtub", "shower"})) return false;
-    runBath(tap.f, tap.s, tap.walk, tap.activity, tap.animals, tap.hold, tap.signs);
+    runBath(tap.f, tap.s, tap.walk, tap.activity, tap.animals, tap.partner, tap.signs);
     return true;
 }
 
@@ -125,8 +125,8 @@ bool toiletFlush(PieceTap& tap) {
     tap.s.sfx(Sfx::Clink, tap.j);
     tap.s.sfx(Sfx::Flush, 1, 0.12);
     if (tap.present && tap.activity.act == Act::None) {
-        stopTrick(tap.animals, tap.activity, tap.hold);
-        startSurprise(tap.s, tap.activity, tap.animals, tap.hold, tap.walk, Trick::Potty, tap.i);
+        stopTrick(tap.animals, tap.activity, tap.partner);
+        startSurprise(tap.s, tap.activity, tap.animals, tap.partner, tap.walk, Trick::Potty, tap.i);
     }
     return true;
 }
@@ -137,13 +137,13 @@ bool garden(PieceTap& tap) {
     if (id == "tree_spot") {
         // The pet steps up to swing the axe once the tree is felled.
         if (clickTreeSpot(tap.f, s, tap.garden, tap.forest, tap.sowing, tap.walk, tap.i))
-            petTakesAxe(tap.forest, tap.walk, tap.activity, tap.animals, tap.hold);
+            petTakesAxe(tap.forest, tap.walk, tap.activity, tap.animals, tap.partner);
     } else if (core::isGardenBed(id)) {
         if (clickBed(tap.f, s, tap.sowing, tap.can, tap.fx, tap.i))
-            startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now, Act::Look, tap.i);
+            startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now, Act::Look, tap.i);
     } else if (core::isBush(id)) {
         if (clickBush(tap.f, s, tap.garden, tap.animals, tap.fx, tap.i))
-            startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now, Act::Look, tap.i);
+            startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now, Act::Look, tap.i);
     } else {
         return false;
     }
@@ -181,7 +181,7 @@ bool seat(PieceTap& tap) {
     if (!core::isSeat(tap.piece.id) || !tap.present) return false;
     bump(tap, 1);
     tap.s.sfx(Sfx::Boing, tap.j * 0.8);
-    startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+    startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
                   Act::Play, tap.i);
     return true;
 }
@@ -230,7 +230,7 @@ bool tv(PieceTap& tap) {
     tap.s.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
     const core::Pet& pet = tap.f.pet;
     if (on && tap.present && !pet.sick && pet.energy >= 15)
-        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
                       Act::Tv, tap.i);
     tap.s.storeGame();
     return true;
@@ -245,7 +245,7 @@ bool hoop(PieceTap& tap) {
     if (b >= 0 && tap.present && ballFree(tap.hand, static_cast<size_t>(b)) && tap.activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
         tap.activity.shootNext = true;
-        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
                       Act::Ball, static_cast<size_t>(b));
     }
     return true;
@@ -303,7 +303,7 @@ bool aquarium(PieceTap& tap) {
     tap.s.sfx(Sfx::Bubble, 1.3, 0.2);
     burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
     if (tap.present)
-        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
                       Act::Look, tap.i);
     return true;
 }
@@ -314,7 +314,7 @@ bool mirror(PieceTap& tap) {
     tap.s.sfx(Sfx::Chime, tap.j);
     burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
     if (tap.present)
-        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
                       Act::Look, tap.i);
     return true;
 }
@@ -379,7 +379,7 @@ bool plant(PieceTap& tap) {
     bump(tap, 1);
     tap.s.sfx(Sfx::Rustle, tap.j);
     if (tap.present && !tap.f.pet.sick)
-        startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,
+        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
                       Act::Sniff, tap.i);
     return true;
 }
@@ -451,7 +451,7 @@ int furnitureAt(const Input& in, const std::vector<core::Placed>& pieces, int64_
     return -1;
 }
 
-bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, Household& hold,
+bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PartnerHome& partner,
                   const Handling& hand, PetWalk& walk, PetSigns& signs, Lift& lift, WateringCan& can, Particles& fx,
                   GardenLife& garden, Forest& forest, SowingPanel& sowing) {
     auto it = f.game.house.find(f.game.here);
@@ -460,7 +460,7 @@ bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activit
     if (hit < 0) return false;
     const size_t i = static_cast<size_t>(hit);
     const bool present = f.game.petRoom == f.game.here && core::hatchedAlive(f.pet) && !f.pet.asleep;
-    PieceTap tap{f, s, animals, activity, hold, hand, walk, signs, lift, can, fx, garden, forest, sowing,
+    PieceTap tap{f, s, animals, activity, partner, hand, walk, signs, lift, can, fx, garden, forest, sowing,
                  i, it->second[i], tapPitch(s.clock()), present};
     for (auto reaction : kReactions)
         if (reaction(tap)) break;
@@ -471,8 +471,8 @@ bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activit
 }
 
 bool callLift(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
-              Household& hold, size_t) {
-    return liftTap(f, s, lift, walk, animals, activity, hold);
+              PartnerHome& partner, size_t) {
+    return liftTap(f, s, lift, walk, animals, activity, partner);
 }
 
 bool tapPetBowl(const RoomFrame& f, RoomServices& s, Animals& animals) {

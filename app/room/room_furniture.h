@@ -18,7 +18,7 @@ struct Input;
 struct RoomFrame;
 struct Animals;
 struct Activity;
-struct Household;
+struct PartnerHome;
 struct Handling;
 struct PetWalk;
 struct PetSigns;
@@ -46,14 +46,14 @@ int furnitureAt(const Input& in, const std::vector<core::Placed>& pieces, int64_
 
 // The furniture tap of the dispatch: true when the pointer was on a piece.
 // A piece may start the pet on something, a scene or a bath, or put it to bed.
-bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, Household& hold,
+bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PartnerHome& partner,
                   const Handling& hand, PetWalk& walk, PetSigns& signs, Lift& lift, WateringCan& can, Particles& fx,
                   GardenLife& garden, Forest& forest, SowingPanel& sowing);
 // The lift's call from a tapped elevator or stairs; the lift takes the tap
 // when it answers true. Until the lift calls, these pieces are tapped as any
 // other piece.
 bool callLift(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
-              Household& hold, size_t i);
+              PartnerHome& partner, size_t i);
 
 // A tap on a pet bowl fills it from the pet food owned.
 bool tapPetBowl(const RoomFrame& f, RoomServices& s, Animals& animals);

@@ -11,7 +11,6 @@ namespace core { struct Game; }
 namespace app {
 
 struct RoomFrame;
-struct Household;
 
 struct Handling {
     bool editMode = false;
@@ -35,7 +34,6 @@ struct Handling {
 // A grabbed thing that has been moved since the press.
 inline bool heldAndDragged(const Handling& hand) { return hand.grabKind != 0 && hand.grabMoved; }
 
-void porchTick(const RoomFrame& f, Household& hold);  // the local clock the household reads
 // The family record of the parents living in their own house, -1 none.
 int homeParents(const core::Game& game);
 

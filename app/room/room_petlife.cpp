@@ -41,7 +41,7 @@ bool hatched(const core::Pet& pet) { return pet.stage != core::Stage::Egg && pet
 
 // The animal's wander, when its own life has nothing for it.
 void wanders(const RoomFrame& f, RoomServices& s, const LifeScene& l, double dt) {
-    wander(f, s, l.animals, l.activity, l.walk, l.hold, l.signs, l.hand, f.pet, l.i, dt, l.speed);
+    wander(f, s, l.animals, l.activity, l.walk, l.partner, l.signs, l.hand, f.pet, l.i, dt, l.speed);
 }
 
 // The decision salts keep each roll of one moment apart.
@@ -304,7 +304,7 @@ void fetchStep(const RoomFrame& f, RoomServices& s, const LifeScene& l, double d
     lifeRest(s, l.i, l.c);
     const core::Pet& pet = f.pet;
     if (!pet.sick && pet.energy >= 15 && hatched(pet))
-        startActivity(l.activity, l.animals, l.hold, l.signs, l.hand, f.now, Act::Ball, ball);
+        startActivity(l.activity, l.animals, l.partner, l.signs, l.hand, f.now, Act::Ball, ball);
 }
 
 }  // namespace app

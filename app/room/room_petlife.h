@@ -14,7 +14,7 @@ struct RoomFrame;
 class RoomServices;
 struct Activity;
 struct Handling;
-struct Household;
+struct PartnerHome;
 struct PetSigns;
 struct PetWalk;
 struct RoomDrawing;
@@ -29,7 +29,7 @@ struct LifeScene {
     Animals& animals;
     Activity& activity;
     PetWalk& walk;
-    Household& hold;
+    PartnerHome& partner;
     PetSigns& signs;
     const Handling& hand;
     const RoomWeather& climate;

@@ -16,7 +16,9 @@ struct PetWalk;
 struct Lift;
 struct Animals;
 struct Activity;
-struct Household;
+struct PartnerHome;
+struct Loot;
+struct Family;
 struct TrickParts;
 
 // A door the pet has reached on its trip: the room's driver changes to room
@@ -36,7 +38,7 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const Tr
                                    Lift& lift, double dt);
 // The trip goes on in the room just entered through door, or arrives.
 void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
-                  Household& hold, const PetWalk& walk, const PottyDoor& door);
+                  PartnerHome& partner, const PetWalk& walk, const PottyDoor& door);
 
 // A use of the toilet elsewhere makes the pet want to go too; after the
 // room's first second, so does the POTTY switch (read when the room is made).
@@ -46,9 +48,9 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs);
 // room then starts.
 std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Activity& activity, const PetWalk& walk,
                                  const Handling& hand, const CareBar& care, const SowingPanel& sowing,
-                                 const Household& hold);
+                                 const Loot& chests);
 // Something open or held that keeps the pet from its walk to the toilet.
-bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
-                      const Animals& animals, const Lift& lift);
+bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,
+                      const Family& family, const Animals& animals, const Lift& lift);
 
 }  // namespace app

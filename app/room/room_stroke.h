@@ -10,7 +10,6 @@ struct PetWalk;
 struct Animals;
 struct Activity;
 struct Handling;
-struct Household;
 struct PetSigns;
 struct CareBar;
 struct Visit;
@@ -22,15 +21,10 @@ struct Stroking {
 
 // Nothing else going on: the pet is free to notice an animal.
 bool petFreeToStroke(const RoomFrame& f, const PetWalk& walk, const Activity& activity, const Handling& hand,
-                     const PetSigns& signs, const CareBar& care, const Household& hold);
+                     const PetSigns& signs, const CareBar& care, const Visit& visit);
 // One frame, after the pet has moved and before a forced surprise starts;
-// free is petFreeToStroke of this frame. The pet walks to the animal it goes
-// to stroke, or looks for one.
+// free is petFreeToStroke of this frame.
 void petCareTick(const RoomFrame& f, RoomServices& s, Stroking& st, PetWalk& walk, Animals& animals,
-                 const Household& hold, bool free, double dt);
-// Free and not on its way to an animal, the idle pet turns toward the
-// pointer; a visitor being greeted keeps its eyes. Before petCareTick.
-void faceThePointer(const RoomFrame& f, const Stroking& st, PetWalk& walk, const Household& hold, const Visit& visit,
-                    bool free);
+                 const Visit& visit, bool free, double dt);
 
 }  // namespace app

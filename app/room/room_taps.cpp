@@ -71,28 +71,28 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
         if (doorAt(f.game, room.doors, room.viewW, pointerX(app), pointerY(app), false) != 0) return true;
-        if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room.chests, room.hold) ||
-            tapMoles(f, room.fx) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx, room.hold) ||
-            clickFamily(f, s, room.family, room.hold, room.visit, room.partner, room.signs))
+        if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room.chests) ||
+            tapMoles(f, room.fx) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx) ||
+            clickFamily(f, s, room.family, room.visit, room.partner, room.signs))
             return true;
     }
     if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
     if (app.clicked && tapCryingPet(f, s, room.walk, room.signs, room.activity)) return true;
-    if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx, room.activity, room.hold,
+    if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx, room.activity, room.partner,
                                            room.signs, room.hand, room.doors))
         return true;
     syncCritters(room.animals, game);
     if (app.clicked && tapAnimalTag(f, s, room.animals)) return true;
     if (app.clicked && clickDrop(f, s, room.fx)) return true;
     syncCritters(room.animals, game);
-    if (app.clicked && tapAnimals(f, s, room.animals, room.fx, room.activity, room.hold, room.signs, room.hand)) return true;
-    if (app.clicked && tapToys(f, s, room.animals, room.activity, room.hold, room.signs, room.hand)) return true;
+    if (app.clicked && tapAnimals(f, s, room.animals, room.fx, room.activity, room.partner, room.signs, room.hand)) return true;
+    if (app.clicked && tapToys(f, s, room.animals, room.activity, room.partner, room.signs, room.hand)) return true;
     if (app.clicked && tapCrops(f, s, room.sowing, room.can, room.garden, room.animals, room.fx, room.activity,
-                                     room.hold, room.signs, room.hand))
+                                     room.partner, room.signs, room.hand))
         return true;
     if (app.clicked && clickRats(f, s, room.rats, room.animals, room.hand)) return true;
     if (app.clicked && tapPet(f, s, room.walk, room.signs, room.activity)) return true;
-    if (app.clicked && tapFurniture(f, s, room.animals, room.activity, room.hold, room.hand, room.walk, room.signs,
+    if (app.clicked && tapFurniture(f, s, room.animals, room.activity, room.partner, room.hand, room.walk, room.signs,
                                     room.lift, room.can, room.fx, room.garden, room.forest, room.sowing))
         return true;
     if (app.clicked) tapEgg(f, room.signs);
@@ -139,14 +139,14 @@ bool tapStable(const RoomFrame& f, Room& room) {
     return false;
 }
 
-bool tapChests(const RoomFrame& f, Loot& chests, Household& hold) {
+bool tapChests(const RoomFrame& f, Loot& chests) {
     App& app = f.app;
     core::Game& game = f.game;
     if (game.here != "porch") return false;
     const bool daily = core::chestVisible(game.chest, app.now()) && hit(app, game.chest.x - 12, game.chest.y - 20, 24, 22);
     const bool gold = !daily && game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22);
     if (!daily && !gold) return false;
-    openChest(f, chests, hold, gold);
+    openChest(f, chests, gold);
     consumeTap(app);
     return true;
 }
@@ -204,7 +204,7 @@ bool tapAnimalTag(const RoomFrame& f, RoomServices& s, Animals& animals) {
     return openAnimalCard(f, s, animals);
 }
 
-bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, Activity& activity, Household& hold,
+bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, Activity& activity, PartnerHome& partner,
                 PetSigns& signs, Handling& hand) {
     App& app = f.app;
     core::Game& game = f.game;
@@ -219,13 +219,13 @@ bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles
         animals.tagUntil = std::max(f.t + 3.5, animals.tagUntil);
         critterSound(s, p.id);
         if (core::isLivestock(p.id)) farmClick(f, s, animals, fx, i);
-        else if (core::canPlay(pet)) startActivity(activity, animals, hold, signs, hand, f.now, Act::Animal, i);
+        else if (core::canPlay(pet)) startActivity(activity, animals, partner, signs, hand, f.now, Act::Animal, i);
         return true;
     }
     return false;
 }
 
-bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, Household& hold, PetSigns& signs,
+bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PartnerHome& partner, PetSigns& signs,
              Handling& hand) {
     App& app = f.app;
     core::Game& game = f.game;
@@ -244,14 +244,14 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
             if (hoop && core::canPlay(pet)) {
                 sound::play(Sfx::Bump, 1.5);
                 activity.shootNext = true;
-                startActivity(activity, animals, hold, signs, hand, f.now, Act::Ball, i);
+                startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, i);
                 return true;
             }
             c.hop = 0;
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * f.t, 40.0)) * d;
             sound::play(Sfx::Bump, 1.5);
-            if (!hoop && core::canPlay(pet)) startActivity(activity, animals, hold, signs, hand, f.now, Act::Ball, i);
+            if (!hoop && core::canPlay(pet)) startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, i);
             return true;
         }
         if (!toyHit(f, p)) continue;
@@ -262,7 +262,7 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
         if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[s.rngIndex(6)]);
         if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[s.rngIndex(6)], 0.22}}, 0);
         if (p.id == "bike") sound::play(Sfx::BikeBell, 1);
-        toyAnswer(f, activity, animals, hold, signs, hand, i);
+        toyAnswer(f, activity, animals, partner, signs, hand, i);
         return true;
     }
     return false;
@@ -279,7 +279,7 @@ bool toyHit(const RoomFrame& f, const core::Placed& p) {
     return hit(app, p.x - 14, p.y - 30, 28, 31);
 }
 
-void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, PetSigns& signs, Handling& hand,
+void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, Handling& hand,
                size_t i) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
@@ -292,7 +292,7 @@ void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Househo
         return;
     }
     if (core::canPlay(pet)) {
-        startActivity(activity, animals, hold, signs, hand, f.now, Act::Play, i);
+        startActivity(activity, animals, partner, signs, hand, f.now, Act::Play, i);
         return;
     }
     if (pet.asleep && !egg) app.say(fmt(i18n::T("msg.asleep"), name), 1.8);
@@ -301,13 +301,13 @@ void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Househo
 }
 
 bool tapCrops(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, WateringCan& can, GardenLife& garden, Animals& animals,
-              Particles& fx, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+              Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     const int r = ripeAt(f);
     if (r < 0) return false;
     const size_t i = static_cast<size_t>(r);
     const bool look = core::isGardenBed(store::game().room()[i].id) ? clickBed(f, s, sowing, can, fx, i)
                                                                     : clickBush(f, s, garden, animals, fx, i);
-    if (look) startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, i);
+    if (look) startActivity(activity, animals, partner, signs, hand, f.now, Act::Look, i);
     return true;
 }
 

@@ -108,7 +108,7 @@ void idleWalk(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetS
     walk.idleTimer -= dt;
     if (walk.idleTimer > 0) return;
     walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
-    if (!chooseActivity(f, s, parts.activity, parts.animals, parts.hold, signs, parts.hand))
+    if (!chooseActivity(f, s, parts.activity, parts.animals, parts.partner, signs, parts.hand))
         walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
 }
 

@@ -106,7 +106,7 @@ struct RoomCare : ::testing::Test {
     void runActionNow(int code) {
         RoomServices s = room->services();
         Room& r = *room;
-        runAction(r.frame(app, game(), pet()), s, r.care, r.can, r.walk, r.activity, r.animals, r.hold, r.signs, code);
+        runAction(r.frame(app, game(), pet()), s, r.care, r.can, r.walk, r.activity, r.animals, r.partner, r.signs, code);
     }
     void feedNow(const core::ItemDef& item) {
         RoomServices s = room->services();

@@ -533,14 +533,14 @@ TEST_F(ToyTricks, ASofaSharedWithTheVisitorLeavesThePetTheOtherHalf) {
     };
     for (const Case& c : {Case{true, 140, 100, 150 + w / 4.0}, Case{true, 160, 100, 150 - w / 4.0},
                           Case{false, 0, 100, 150 - w / 4.0}, Case{false, 0, 200, 150 + w / 4.0}}) {
-        room.hold.visitorSitting = c.visitor;
-        room.hold.visitorPlayPiece = 0;
-        room.hold.visitorX = c.visitorX;
+        room.visit.sitting = c.visitor;
+        room.visit.playPiece = 0;
+        room.visit.x = c.visitorX;
         play(T::Sit, 0, c.fromX);
         runToPhase(1);
         testsupport::updateActivity(room, app, kDt);
         EXPECT_EQ(room.walk.petX, c.spot) << c.visitor << " " << c.visitorX << " " << c.fromX;
-        app::stopTrick(room.animals, room.activity, room.hold);
+        app::stopTrick(room.animals, room.activity, room.partner);
     }
 }
 
@@ -601,11 +601,10 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             }
             EXPECT_EQ(146 + static_cast<int>(std::lround(room.activity.trickSink)), 146 - core::seatHeight(id)) << id;
             const int x = static_cast<int>(std::lround(room.walk.petX));
-            gfx::TuftletPose pose;
-            int lift = 0, ground = 0;
-            app::RoomServices s = room.services();
-            app::petPose(room.frame(app, game(), pet()), s, room.walk, room.activity, room.climate, room.rats,
-                         room.forest, room.hand, 0, pose, lift, ground);
+            const app::PetPose posed = app::petPose(room.frame(app, game(), pet()), room.walk, room.activity,
+                                                    room.climate, room.rats, room.forest, room.hand, 0);
+            gfx::TuftletPose pose = posed.body;
+            const int lift = posed.liftY, ground = posed.groundY;
             pose.noShadow = true;
             gfx::Canvas petArt, seatArt;
             petArt.clear(0);
@@ -619,7 +618,7 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             bool rests = false;
             for (int y = bottom; y <= bottom + 2; ++y) rests = rests || (seatArt.get(x, y) >> 24) != 0;
             EXPECT_TRUE(rests) << id << " stage " << static_cast<int>(stage) << " bottom " << bottom;
-            app::stopTrick(room.animals, room.activity, room.hold);
+            app::stopTrick(room.animals, room.activity, room.partner);
         }
     }
 }
