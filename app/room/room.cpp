@@ -51,6 +51,7 @@ Room::Room() {
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
     signs.pottySwitch = sw::current().isSet("POTTY");
     animals.petLifeSwitch = sw::current().find("PETLIFE");
+    if (const char* trick = sw::current().find("TRICK")) activity.trickSwitch = trick;
 }
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }

@@ -121,9 +121,9 @@ bool ridingNow(const Lift& l) {
 
 }  // namespace
 
-std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs,
-                                   Lift& lift, double dt) {
-    PetWalk& walk = parts.walk;
+std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner,
+                                   PetSigns& signs, Lift& lift, double dt) {
+    PetWalk& walk = p.walk;
     const std::string dest = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
     if (!core::findRoom(dest)) {
         signs.pottyState = 0;
@@ -134,7 +134,7 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const Tr
         return std::nullopt;
     }
     if (f.game.here == dest) {  // came by lift
-        arriveIn(s, signs, parts.activity, parts.animals, parts.partner, walk, signs.pottyState);
+        arriveIn(s, signs, p.activity, p.animals, partner, walk, signs.pottyState);
         return std::nullopt;
     }
     if (levelOf(dest) == levelOf(f.game.here)) return walkToDoor(f, signs, walk, dest, dest, dt);

@@ -19,7 +19,7 @@ struct Activity;
 struct PartnerHome;
 struct Loot;
 struct Family;
-struct TrickParts;
+struct PetPlay;
 
 // A door the pet has reached on its trip: the room's driver changes to room
 // (entered from side), then hands the door to pottyEntered.
@@ -33,9 +33,9 @@ struct PottyDoor {
 // One frame of the trip while the potty state is 1 (going) or 3 (coming
 // back); the view follows the pet from room to room, through the door it
 // answers.
-// Arriving on the way there starts the potty trick on the parts' toilet.
-std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs,
-                                   Lift& lift, double dt);
+// Arriving on the way there starts the potty trick at the toilet.
+std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner,
+                                   PetSigns& signs, Lift& lift, double dt);
 // The trip goes on in the room just entered through door, or arrives.
 void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
                   PartnerHome& partner, const PetWalk& walk, const PottyDoor& door);

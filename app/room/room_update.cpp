@@ -75,12 +75,16 @@ void Room::update(App& a, double dt) {
     talkTick(f, s, family, signs, visit, walk, activity, dt);
     trickGuard(f, activity, animals, partner, hand, care);
     cryingTears(f, signs, walk, fx, dt);
-    const TrickParts parts{activity, walk, animals, fx, play, drawing, visit, partner, hand};
+    const PetPlay petPlay{activity, walk, animals, fx};
+    const TrickCompany company{visit, partner, hand};
     const bool pottyBlocked = pottyWalkBlocked(care, sowing, hand, chests, family, animals, lift);
-    if (const std::optional<PottyDoor> door = movePet(f, s, parts, signs, lift, climate, pottyBlocked, dt)) {
-        goTo(f, *this, door->room, door->side);
-        pottyEntered(f, s, signs, activity, animals, partner, walk, *door);
+    const PetMove move = movePet(f, s, petPlay, company, signs, lift, pottyBlocked, dt);
+    if (move.door) {
+        goTo(f, *this, move.door->room, move.door->side);
+        pottyEntered(f, s, signs, activity, animals, partner, walk, *move.door);
     }
+    if (move.free && !updateActivity(f, s, petPlay, company, play, drawing, climate, dt))
+        idleWalk(f, s, petPlay, partner, signs, hand, dt);
     stopStrayTrick(f, activity, animals, partner, hand);
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) {
@@ -92,7 +96,7 @@ void Room::update(App& a, double dt) {
     petCareTick(f, s, stroking, walk, animals, visit, petFreeToStroke(f, walk, activity, hand, signs, care, visit),
                 dt);
     forcedSurprise(f, s, activity, animals, partner, walk);
-    surpriseScheduler(f, s, activity, animals, partner, walk, hand, care, sowing, dt);
+    surpriseScheduler(f, s, activity, animals, partner, walk, surpriseBlocked(f, activity, walk, hand, care, sowing), dt);
     now = a.now();  // the animals' clock, also read by the steps after them
     updateCritters(f, s, animals, activity, walk, partner, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);

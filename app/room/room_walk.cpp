@@ -43,21 +43,20 @@ void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
     addParticle(fx, {walk.petX + s * 5, 145, 5 * s, -3, 0.4, 0.4, PartKind::Puff});
 }
 
-std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs,
-                                 Lift& lift, const RoomWeather& climate, bool pottyWalkBlocked, double dt) {
-    PetWalk& walk = parts.walk;
-    if (f.game.here != f.game.petRoom || (parts.hand.grabKind == 1 && parts.hand.grabMoved)) walk.walking = false;
+PetMove movePet(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PetSigns& signs,
+                Lift& lift, bool pottyWalkBlocked, double dt) {
+    PetWalk& walk = p.walk;
+    if (f.game.here != f.game.petRoom || (c.hand.grabKind == 1 && c.hand.grabMoved)) walk.walking = false;
     petJump(f, s, walk, dt);
     if (unhatchedStays(f, walk)) return {};
     if (f.pet.asleep) {
-        sleepWalk(f, walk, signs, parts.fx, dt);
+        sleepWalk(f, walk, signs, p.fx, dt);
         return {};
     }
-    if (cryingStands(f, walk, parts.activity) || walk.reaction != 0) return {};
-    if (pottyWalkDue(signs, parts.activity) && !pottyWalkBlocked) return pottyWalk(f, s, parts, signs, lift, dt);
-    if (updateActivity(f, s, parts, climate, &f.app, dt)) return {};
-    idleWalk(f, s, parts, signs, dt);
-    return {};
+    if (cryingStands(f, walk, p.activity) || walk.reaction != 0) return {};
+    if (pottyWalkDue(signs, p.activity) && !pottyWalkBlocked)
+        return {pottyWalk(f, s, p, c.partner, signs, lift, dt), false};
+    return {std::nullopt, true};
 }
 
 void petJump(const RoomFrame& f, RoomServices& s, PetWalk& walk, double dt) {
@@ -98,8 +97,9 @@ bool pottyWalkDue(const PetSigns& signs, const Activity& activity) {
     return (signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None;
 }
 
-void idleWalk(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs, double dt) {
-    PetWalk& walk = parts.walk;
+void idleWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner, PetSigns& signs,
+              const Handling& hand, double dt) {
+    PetWalk& walk = p.walk;
     if (std::fabs(walk.petX - walk.targetX) > 1) {
         moveTo(walk, walk.targetX, dt, 14);
         return;
@@ -108,7 +108,7 @@ void idleWalk(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetS
     walk.idleTimer -= dt;
     if (walk.idleTimer > 0) return;
     walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
-    if (!chooseActivity(f, s, parts.activity, parts.animals, parts.partner, signs, parts.hand))
+    if (!chooseActivity(f, s, p.activity, p.animals, partner, signs, hand))
         walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
 }
 

@@ -11,15 +11,16 @@
 
 namespace app {
 
-class App;
 class RoomServices;
 struct RoomFrame;
 struct Activity;
 struct PetSigns;
 struct Lift;
 struct Particles;
-struct RoomWeather;
-struct TrickParts;
+struct PetPlay;
+struct TrickCompany;
+struct PartnerHome;
+struct Handling;
 
 struct PetWalk {
     double petX = 160;
@@ -42,12 +43,19 @@ struct PetWalk {
 
 void updateReaction(RoomServices& s, PetWalk& walk, double dt);  // counts the pet's reaction down, ends it with a burst
 void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt);  // puffs behind the walking pet
-// The pet's jump, walk and activities, the first step that holds it this
-// frame wins; a potty walk waits while something blocks it. A potty walk that
-// reaches a door returns it: the room changes and the walk goes on
-// (pottyEntered).
-std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs,
-                                 Lift& lift, const RoomWeather& climate, bool pottyWalkBlocked, double dt);
+// What the pet's walk leaves for the rest of its frame: the door its potty
+// walk reached (the room changes and the walk goes on, pottyEntered), or the
+// pet free for its activity and, without one, its idle walk.
+struct PetMove {
+    std::optional<PottyDoor> door;
+    bool free = false;
+};
+// The pet's jump and walk; the first step that holds the pet this frame
+// wins: an egg or the dead stay, a sleeper goes to its bed, a crying pet
+// stands, a reaction plays out, a potty walk goes on unless something blocks
+// it.
+PetMove movePet(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PetSigns& signs,
+                Lift& lift, bool pottyWalkBlocked, double dt);
 // A jump falls back to the floor; a hard landing bumps and giggles.
 void petJump(const RoomFrame& f, RoomServices& s, PetWalk& walk, double dt);
 // An egg sits in the middle, the dead lie still: true for either.
@@ -58,6 +66,7 @@ bool cryingStands(const RoomFrame& f, PetWalk& walk, Activity& activity);
 bool pottyWalkDue(const PetSigns& signs, const Activity& activity);
 // Nothing to do: the pet waits, then starts an activity or picks a spot to
 // walk to; on its way it walks.
-void idleWalk(const RoomFrame& f, RoomServices& s, const TrickParts& parts, PetSigns& signs, double dt);
+void idleWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner, PetSigns& signs,
+              const Handling& hand, double dt);
 
 }  // namespace app
