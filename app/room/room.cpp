@@ -49,6 +49,8 @@ Room::Room() {
     signs.talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
     lift.switchValue = sw::current().find("LIFT");
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
+    signs.pottySwitch = sw::current().isSet("POTTY");
+    animals.petLifeSwitch = sw::current().find("PETLIFE");
     if (const char* trick = sw::current().find("TRICK")) activity.trickSwitch = trick;
 }
 

@@ -223,7 +223,7 @@ void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity
         return;
     }
     if (core::isLivestock(id)) wander(f, s, animals, activity, walk, partner, signs, hand, pet, i, dt, speed);
-    else ownLife(f, s, animals, activity, walk, partner, signs, hand, climate, drawing, i, c, id, dt, speed);
+    else ownLife(f, s, LifeScene{animals, activity, walk, partner, signs, hand, climate, drawing, i, c, id, speed}, dt);
 }
 
 bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i) {
@@ -257,8 +257,8 @@ void nearSleeper(const RoomFrame& f, Animals& animals, const Handling& hand, con
     const core::Pet& pet = f.pet;
     Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
-    const int basket = basketX();
-    if (hand.editMode || game.petRoom != game.here || !inBed(walk, pet) || basket < 0 ||
+    const int basket = basketX(f.game);
+    if (hand.editMode || game.petRoom != game.here || !inBed(f.game, walk) || basket < 0 ||
         core::isLivestock(p.id))
         return stand(c);
     c.life = 0;

@@ -69,8 +69,7 @@ struct Animals {
     std::string nameBuffer;    // the name being typed on the card
     int confirm = 0;           // card button awaiting its second tap: 1 sell, 2 thin
     double confirmUntil = 0;   // room clock when that wait lapses
-    const char* petLifeSwitch = nullptr;
-    bool petLifeSwitchRead = false;
+    const char* petLifeSwitch = nullptr;  // the PETLIFE switch, read when the room is made
     int troughArmed = -1;
     double troughArmedUntil = 0;  // room clock until the armed trough waits
     int henEggDrop = -1;

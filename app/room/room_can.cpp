@@ -193,7 +193,7 @@ bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals
     if (!a.clicked) return false;
     const int x = pointerX(a), y = pointerY(a);
     if (y < 14 || y >= f.barY) return false;
-    if (doorAt(doors, f.viewW, x, y, false) != 0) return false;
+    if (doorAt(f.game, doors, f.viewW, x, y, false) != 0) return false;
     const int hit = canTarget(f, animals);
     consumeTap(a);
     if (hit < 0) {

@@ -261,14 +261,14 @@ int drawDoorArrows(const RoomFrame& f, const Doors& doors, const Handling& hand,
     App& app = f.app;
     const bool carrying = hand.carried >= 0 || (hand.grabMoved && hand.grabKind != 0);
     for (int side : {-1, 1}) {
-        const std::string_view name = doorTo(doors, side);
+        const std::string_view name = doorTo(f.game, doors, side);
         if (name.empty()) continue;
         ui::origin(c, side < 0 ? 0 : c.w - 320);
         const int x = side < 0 ? 1 : 308;
         bool hot;
         uint32_t colour;
         if (carrying) {
-            hot = doorAt(doors, viewW, app.mouseX, app.mouseY, true) == side;
+            hot = doorAt(f.game, doors, viewW, app.mouseX, app.mouseY, true) == side;
             colour = hot ? 0xfff7d154 : 0xc8fff7e8;
         } else {
             hot = ui::inside(app, x, 74, 11, 22);
@@ -358,7 +358,7 @@ void drawScenery(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::SkyL
     const core::Game& game = f.game;
     const double t = f.app.t;
     drawWalls(c, game.here, sky, t, game);
-    drawDoorWalk(c, game.here, room.doors.doorWalk);
+    drawDoorWalk(c, game.here, room.doors.walk);
     c.growFloor(124, 153, 153, room.extraH);
     if (game.here == "porch") drawPorchFront(c);
     c.saveEdges();
@@ -414,7 +414,7 @@ void drawOverhead(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
     const double t = f.app.t;
     drawRatCages(c, f.game, t);
     drawMounted(f, room, c, look, core::kCeiling);
-    if (f.pet.sitterUntil > room.now && basketX() >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX() - 6, 88);
+    if (f.pet.sitterUntil > room.now && basketX(f.game) >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX(f.game) - 6, 88);
     drawButterfly(f, room.activity, c);
     dustMotes(room.drawing, c, t);
     drawParticles(room.fx, c);
@@ -429,7 +429,7 @@ void redrawAtEdges(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     if (!(room.walk.petX < 24 || room.walk.petX > 296 || visitorAtEdge)) return;
     drawVisitor(room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, f.app, c);
     const bool petHere = f.game.petRoom == f.game.here;
-    if (petHere && !inBed(room.walk, f.pet) && !(room.lift.inside && room.lift.petIn))
+    if (petHere && !inBed(f.game, room.walk) && !(room.lift.inside && room.lift.petIn))
         drawTuftletNow(f, room, c);
 }
 

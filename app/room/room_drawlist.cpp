@@ -18,6 +18,7 @@
 #include "gfx/icons.h"
 #include "gfx/pet.h"
 #include "gfx/sprites.h"
+#include "store/store.h"
 
 namespace app {
 
@@ -41,7 +42,7 @@ void showerOverPet(const Activity& activity, const Animals& animals, gfx::Canvas
 
 // The basket's rim or the bed's blanket over the sleeper lying in it.
 void coverSleeper(gfx::Canvas& c, bool lyingInBed) {
-    const core::Placed* bed = lyingInBed ? sleepPlaced() : nullptr;
+    const core::Placed* bed = lyingInBed ? sleepPlaced(store::game()) : nullptr;
     if (!bed) return;
     if (bed->id == "basket")
         gfx::basketFront(c, bed->x, bed->y, bed->level);
@@ -85,8 +86,8 @@ namespace {
 // The pet's floor line: a bed's, a trick's depth, or where the awake pet stands.
 int petFloorLine(const RoomFrame& f, const PetWalk& walk, const Activity& activity) {
     const core::Pet& pet = f.pet;
-    if (inBed(walk, pet)) {
-        const core::Placed* bed = sleepPlaced();
+    if (inBed(f.game, walk)) {
+        const core::Placed* bed = sleepPlaced(f.game);
         return bed ? bed->y + 1 : 147;
     }
     if (activity.trickDepth != 0) return activity.trickDepth;
@@ -198,7 +199,7 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     if (!(room.lift.inside && room.lift.petIn)) {
         const int oy = c.oy;
         c.oy = oy + a;
-        const bool mirrored = petHere && !inBed(room.walk, pet) && room.activity.trick == Trick::None &&
+        const bool mirrored = petHere && !inBed(f.game, room.walk) && room.activity.trick == Trick::None &&
                               room.walk.jumpY < 1 && a == 0 &&
                               reflectBegin(room.drawing, c, static_cast<int>(std::lround(room.walk.petX)), 16, 147);
         drawTuftletNow(f, room, c);
@@ -208,7 +209,7 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     if (petHere) showerOverPet(room.activity, room.animals, c, game, look);
     drawMirrorImage(f, room.walk, c);
     drawLiftDoorsOverPet(room.lift, game, c);
-    if (petHere) coverSleeper(c, inBed(room.walk, pet));
+    if (petHere) coverSleeper(c, inBed(f.game, room.walk));
 }
 
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {

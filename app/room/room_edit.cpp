@@ -169,7 +169,7 @@ bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals
         hand.editDrag = 0;
         return true;
     }
-    if (const int door = doorAt(doors, f.viewW, app.mouseX, app.mouseY, true)) {
+    if (const int door = doorAt(f.game, doors, f.viewW, app.mouseX, app.mouseY, true)) {
         const CarryThrough carry{static_cast<size_t>(hand.carried), door, true};
         crossing = carryPiece(f, s, hand, animals, activity, partner, doors, carry);
         return false;

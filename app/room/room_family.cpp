@@ -117,7 +117,7 @@ void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, con
     g.nest.laid = f.now;
     g.nest.room = g.here;
     g.nest.parents = pet.name + " & " + g.partner.name;
-    const int b = basketX();
+    const int b = basketX(f.game);
     const int x = b >= 0 ? b + (b <= 160 ? 40 : -40) : static_cast<int>(std::lround(walk.petX)) + 30;
     g.nest.x = std::clamp(x, 20, 300);
     g.partner.lastDate = -1;

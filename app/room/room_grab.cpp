@@ -129,7 +129,7 @@ std::vector<size_t> travellers(const std::vector<core::Placed>& pieces, size_t i
 // the player is told when it is the piece that may not go.
 std::string carryTarget(const RoomFrame& f, RoomServices& s, const Doors& doors, const CarryThrough& carry) {
     core::Game& game = f.game;
-    std::string target(doorTo(doors, carry.door));
+    std::string target(doorTo(f.game, doors, carry.door));
     if (target.empty()) return target;
     const std::vector<core::Placed>& pieces = game.house[game.here];
     if (carry.index >= pieces.size()) return {};
@@ -366,13 +366,13 @@ void throwPiece(const RoomFrame& f, const Handling& hand, const GrabPlay& play, 
 }
 
 // The pet let go on a door goes through it with the room.
-Crossing petThroughDoor(Handling& hand, PetWalk& walk, const Doors& doors, int door) {
+Crossing petThroughDoor(const core::Game& game, Handling& hand, PetWalk& walk, const Doors& doors, int door) {
     endGrab(hand);
     walk.jumpY = walk.jumpV = 0;
     Crossing crossing;
     crossing.side = door;
     crossing.pet = true;
-    crossing.target = doorTo(doors, door);
+    crossing.target = doorTo(game, doors, door);
     return crossing;
 }
 
@@ -384,9 +384,9 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
     }
     const int kind = hand.grabKind;
     const size_t index = hand.grabIdx;
-    const int door = doorAt(doors, f.viewW, hand.lastX, hand.lastY, true);
+    const int door = doorAt(f.game, doors, f.viewW, hand.lastX, hand.lastY, true);
     if (kind == kPet && door != 0) {
-        crossing = petThroughDoor(hand, walk, doors, door);
+        crossing = petThroughDoor(f.game, hand, walk, doors, door);
         return true;
     }
     if (kind != kPet && door != 0) {

@@ -44,7 +44,7 @@ void noticeRoomChange(const RoomFrame& f, Doors& doors, Animals& animals, PetWal
     doors.shownRoom = game.here;
     animals.crits.clear();
     if (game.petRoom == game.here && pet.asleep) {
-        const int spot = basketX();
+        const int spot = basketX(f.game);
         if (spot >= 0) walk.petX = walk.targetX = spot;
     }
 }
@@ -53,10 +53,10 @@ void sleeperFollowsBed(const RoomFrame& f, PetWalk& walk) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     if (!pet.asleep || game.petRoom == game.here) return;
-    if (basketRoom() != game.here) return;
+    if (basketRoom(f.game) != game.here) return;
     game.petRoom = game.here;
     walk.walking = false;
-    walk.petX = walk.targetX = basketX();
+    walk.petX = walk.targetX = basketX(f.game);
     RoomServices::storeGame();
 }
 
@@ -95,8 +95,8 @@ void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Han
         walk.petX = ox + 326;
         walk.targetX = 260;
     }
-    if (fromLevel != toLevel && stairsX() >= 0) {
-        walk.petX = stairsX();
+    if (fromLevel != toLevel && stairsX(f.game) >= 0) {
+        walk.petX = stairsX(f.game);
         walk.targetX = std::clamp(walk.petX + 30, 14.0, 306.0);
     }
     walk.walking = true;

@@ -3,6 +3,8 @@
 
 namespace core { struct Game; }
 
+namespace core { struct Game; }
+
 namespace app {
 
 // The family record of the parents living in their own house, -1 none.

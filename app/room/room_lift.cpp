@@ -38,7 +38,7 @@ constexpr double kInDoorway = 14;  // px from the lift's x that count as in the 
 int hereFloor(const core::Game& game) { return core::roomLevel(game.here); }
 
 const core::Placed* liftPiece(const core::Game& game) {
-    const int i = liftIdx();
+    const int i = liftIdx(game);
     return i < 0 ? nullptr : &game.room()[static_cast<size_t>(i)];
 }
 
@@ -364,7 +364,7 @@ void liftSendPet(RoomServices& s, Lift& l, int floor) {
 
 void applyLiftSwitch(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Animals& animals,
                      Activity& activity, PartnerHome& partner) {
-    if (!l.switchValue || liftIdx() < 0) return;
+    if (!l.switchValue || liftIdx(f.game) < 0) return;
     const std::string value = l.switchValue;
     l.switchValue = nullptr;
     l.state = kLiftOpen;
@@ -382,7 +382,7 @@ std::optional<LiftArrival> liftStep(const RoomFrame& f, RoomServices& s, Lift& l
     l.usedBack = false;
     liftCarFloor(l, f.game);
     std::optional<LiftArrival> arrival;
-    if (liftIdx() >= 0 || l.inside) arrival = runStates(f, s, l, walk, signs, dt);
+    if (liftIdx(f.game) >= 0 || l.inside) arrival = runStates(f, s, l, walk, signs, dt);
     else resetLift(l);
     if (arrival) return arrival;  // the step ends in liftArrived, in the new room
     leaveDoorway(l, walk, f.game);

@@ -11,12 +11,12 @@
 #include "app/room/room_visit.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_services.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/house.h"
 #include "core/weather.h"
 #include "i18n/i18n.h"
-#include "store/store.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
@@ -33,8 +33,8 @@ using sound::Sfx;
 // Called several times a frame, so it walks the constant rooms table in place
 // instead of building the floor's row: the answer points into that table (or
 // at stableReturn).
-std::string_view doorTo(const Doors& doors, int side) {
-    const std::string& here = store::game().here;
+std::string_view doorTo(const core::Game& game, const Doors& doors, int side) {
+    const std::string& here = game.here;
     if (here == "pony_stable") return side < 0 ? std::string_view(doors.stableReturn) : std::string_view();
     const core::RoomDef* def = core::findRoom(here);
     if (!def || (side != -1 && side != 1)) return {};
@@ -47,31 +47,31 @@ std::string_view doorTo(const Doors& doors, int side) {
         if (table[i].level == def->level) next = &table[i];
     if (!next) return {};
     // The parents' house is only reachable while they live in it.
-    if (core::isParentsRoom(next->id) && !core::isParentsRoom(here) && homeParents(store::game()) < 0) return {};
+    if (core::isParentsRoom(next->id) && !core::isParentsRoom(here) && homeParents(game) < 0) return {};
     return next->id;
 }
 
-int doorAt(const Doors& doors, int viewW, int x, int y, bool tall) {
+int doorAt(const core::Game& game, const Doors& doors, int viewW, int x, int y, bool tall) {
     const int top = tall ? 14 : 74;
     const int bottom = tall ? 152 : 95;
     const int z = tall ? 16 : 12;
     if (y < top || y > bottom) return 0;
     const int ox = ui::viewOx();
-    if (x >= -ox && x < z - ox && !doorTo(doors, -1).empty()) return -1;
-    if (x >= viewW - ox - z && x < viewW - ox && !doorTo(doors, 1).empty()) return 1;
+    if (x >= -ox && x < z - ox && !doorTo(game, doors, -1).empty()) return -1;
+    if (x >= viewW - ox - z && x < viewW - ox && !doorTo(game, doors, 1).empty()) return 1;
     return 0;
 }
 
-int liftIdx() {
-    const auto& pieces = store::game().room();
+int liftIdx(const core::Game& game) {
+    const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (core::isLiftPiece(pieces[i].id)) return static_cast<int>(i);
     return -1;
 }
 
-int stairsX() {
-    const int i = liftIdx();
-    return i < 0 ? -1 : store::game().room()[static_cast<size_t>(i)].x;
+int stairsX(const core::Game& game) {
+    const int i = liftIdx(game);
+    return i < 0 ? -1 : game.room()[static_cast<size_t>(i)].x;
 }
 
 const char* weatherName(core::Sky kind) {
@@ -115,8 +115,8 @@ void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Visit& visit, int side
     } else if (side < 0) {
         walk.petX = ox + 326;
         walk.targetX = 264;
-    } else if (stairsX() >= 0) {
-        walk.petX = stairsX();
+    } else if (stairsX(game) >= 0) {
+        walk.petX = stairsX(game);
         walk.targetX = std::clamp(walk.petX + 30, 14.0, 306.0);
     } else {
         walk.petX = 160;
@@ -131,10 +131,10 @@ void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Visit& visit, int side
 }
 
 DoorWalk doorWalkTick(Doors& doors, double dt) {
-    if (doors.doorWalk <= 0) return DoorWalk::None;
-    doors.doorWalk += dt / 0.4;
-    if (doors.doorWalk < 1) return DoorWalk::Walking;
-    doors.doorWalk = 0;
+    if (doors.walk <= 0) return DoorWalk::None;
+    doors.walk += dt / 0.4;
+    if (doors.walk < 1) return DoorWalk::Walking;
+    doors.walk = 0;
     return DoorWalk::Through;
 }
 
@@ -148,7 +148,7 @@ void showGreeting(const RoomFrame& f, Doors& doors) {
 void backKey(const RoomFrame& f, const Lift& lift) {
     App& a = f.app;
     if (a.hit(Key::Back) && !lift.usedBack) {
-        sound::play(Sfx::Back, 1);
+        RoomServices::sfx(Sfx::Back, 1);
         a.pop(1);
     }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace core { enum class Sky : int; }
+namespace core { struct Game; enum class Sky : int; }
 
 namespace app {
 struct Lift;
@@ -15,8 +15,8 @@ struct PetWalk;
 struct Visit;
 
 struct Doors {
-    double doorWalk = 0;
-    int doorDir = 0;
+    double walk = 0;  // the way through a door so far, 0 none, up to 1
+    int dir = 0;      // the side of that door: -1 left, 1 right
     std::string shownRoom;
     std::string stableReturn = "field";
     // A special room's greeting waits until the room name's toast is over.
@@ -27,14 +27,14 @@ struct Doors {
 };
 
 // The room behind the door on a side (-1 left, 1 right), empty for none.
-std::string_view doorTo(const Doors& doors, int side);
+std::string_view doorTo(const core::Game& game, const Doors& doors, int side);
 // The door whose zone holds a point in a view viewW wide, -1 or 1; 0 for none.
-int doorAt(const Doors& doors, int viewW, int x, int y, bool tall);
+int doorAt(const core::Game& game, const Doors& doors, int viewW, int x, int y, bool tall);
 // A special room's greeting and how long it shows, empty for none.
 std::string greeting(const RoomFrame& f, const std::string& room, double* seconds);
 const char* weatherName(core::Sky kind);  // the text key of a kind of weather
-int liftIdx();  // first lift or stairs piece here, -1 none
-int stairsX();  // its x, -1 none
+int liftIdx(const core::Game& game);  // first lift or stairs piece here, -1 none
+int stairsX(const core::Game& game);  // its x, -1 none
 // The pet walks in through the door it came by (or from the stairs).
 void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Visit& visit, int side);
 

@@ -183,7 +183,7 @@ bool petShivers(const RoomFrame& f, const Rats& rats, const RoomWeather& climate
 
 int petMood(const RoomFrame& f, const PetWalk& walk) {
     const core::Pet& pet = f.pet;
-    if (pet.asleep) return basketX() >= 0 && !inBed(walk, pet) ? 0 : 3;
+    if (pet.asleep) return basketX(f.game) >= 0 && !inBed(f.game, walk) ? 0 : 3;
     if (pet.crying) return 2;
     if (pet.sick) return 4;
     if (pet.hygiene < 25) return 8;
@@ -230,10 +230,10 @@ void petHeight(const RoomFrame& f, const PetWalk& walk, const Activity& activity
     const core::Pet& pet = f.pet;
     gfx::TuftletPose& pose = out.body;
     out.liftY = static_cast<int>(std::lround(walk.jumpY));
-    const bool lying = inBed(walk, pet);
-    out.groundY = lying ? sleepGround() : 146;
-    const core::Placed* bed = sleepPlaced();
-    if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1 && bed && bed->id == "basket" &&
+    const bool lying = inBed(f.game, walk);
+    out.groundY = lying ? sleepGround(f.game) : 146;
+    const core::Placed* bed = sleepPlaced(f.game);
+    if (pet.asleep && basketX(f.game) >= 0 && std::abs(walk.petX - basketX(f.game)) <= 1 && bed && bed->id == "basket" &&
         bed->level > 0 && ((bed->level - 1) / 6) % 4 == 3)
         pose.noLegs = true;
     if (activity.trick != Trick::None && walk.reaction == 0) {
@@ -365,7 +365,7 @@ void drawMirrorImage(const RoomFrame& f, const PetWalk& walk, gfx::Canvas& c) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     if (game.petRoom != game.here || pet.stage == core::Stage::Egg) return;
-    if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1) return;
+    if (pet.asleep && basketX(f.game) >= 0 && std::abs(walk.petX - basketX(f.game)) <= 1) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     int w = 0, h = 0;

@@ -19,12 +19,11 @@
 #include "app/room/room_services.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
-#include "app/switches.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/pet.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -40,41 +39,95 @@ bool nocturnal(const std::string& id) { return id == "hedgehog" || id == "hamste
 
 bool hatched(const core::Pet& pet) { return pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead; }
 
+// The animal's wander, when its own life has nothing for it.
+void wanders(const RoomFrame& f, RoomServices& s, const LifeScene& l, double dt) {
+    wander(f, s, l.animals, l.activity, l.walk, l.partner, l.signs, l.hand, f.pet, l.i, dt, l.speed);
+}
+
 // The decision salts keep each roll of one moment apart.
 int lifeKey(double clock, size_t i, int salt) {
     return static_cast<int>(10 * clock) + 131 * static_cast<int>(i) + salt;
 }
 
+// The fetch goes on while this dog has a free ball, the pet is awake in the
+// room shown with nothing else to do, and the time is not up.
+bool fetchGoesOn(const RoomFrame& f, const LifeScene& l) {
+    const core::Game& game = f.game;
+    const Animals& animals = l.animals;
+    return animals.fetchDog == static_cast<int>(l.i) && animals.fetchBall >= 0 &&
+           static_cast<size_t>(animals.fetchBall) < animals.crits.size() &&
+           ballFree(l.hand, static_cast<size_t>(animals.fetchBall)) && l.activity.act == Act::None &&
+           l.hand.grabKind == 0 && !f.pet.asleep && game.petRoom == game.here && l.c.stateTime > 0;
+}
+
+// This dog's fetch is over: the ball drops where it is.
+void fetchEnds(RoomServices& s, const LifeScene& l) {
+    Animals& animals = l.animals;
+    if (animals.fetchDog == static_cast<int>(l.i)) {
+        if (animals.fetchBall >= 0 && static_cast<size_t>(animals.fetchBall) < animals.crits.size())
+            animals.crits[static_cast<size_t>(animals.fetchBall)].held = false;
+        animals.fetchDog = animals.fetchBall = -1;
+    }
+    lifeRest(s, l.i, l.c);
+}
+
+// The dog runs to the ball and takes it in its mouth.
+void toTheBall(RoomServices& s, const LifeScene& l, double dt) {
+    Crit& c = l.c;
+    Crit& ball = l.animals.crits[static_cast<size_t>(l.animals.fetchBall)];
+    c.tx = ball.x;
+    if (!lifeWalk(c, 1.8 * l.speed, dt) && std::fabs(c.x - ball.x) > 3) return;
+    c.life = kCarryBall;
+    logline("INFO", "pet life: " + l.id + " fetches the ball");
+    ball.held = true;
+    ball.vz = ball.vx = 0;
+    s.sfx(sound::Sfx::Bump, 1.7, 0.0);
+}
+
+// The dog carries the ball to the pet; true once it drops it there.
+bool carryTheBall(const LifeScene& l, double dt) {
+    Crit& c = l.c;
+    const double petX = l.walk.petX;
+    Crit& ball = l.animals.crits[static_cast<size_t>(l.animals.fetchBall)];
+    c.tx = std::clamp(petX <= c.x ? petX + 15 : petX - 15, 12.0, 308.0);
+    const bool there = lifeWalk(c, 1.4 * l.speed, dt);
+    // The ball rides in the dog's mouth.
+    ball.x = c.faceLeft ? c.x - 8 : c.x + 8;
+    ball.z = c.walking ? 4 + std::fabs(std::sin(6.283 * c.phase)) : 4;
+    if (!there) return false;
+    c.faceLeft = petX < c.x;
+    ball.x = petX >= c.x ? c.x + 9 : c.x - 9;
+    ball.held = false;
+    return true;
+}
+
+// The PETLIFE switch makes every house pet decide between the room's first
+// and one and a half seconds; "fetch" keeps them deciding for a minute until
+// a fetch (or another activity) is on.
+bool switchDecidesNow(RoomServices& s, const LifeScene& l) {
+    const char* forcedAs = l.animals.petLifeSwitch;
+    if (!forcedAs || s.clock() <= 1.0) return false;
+    return s.clock() < 1.5 || (std::strcmp(forcedAs, "fetch") == 0 && s.clock() < 60 && l.animals.fetchDog < 0 &&
+                               l.activity.act == Act::None);
+}
+
 }  // namespace
 
-void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
-             PetSigns& signs, const Handling& hand, const RoomWeather& climate, const RoomDrawing& drawing, size_t i,
-             Crit& c, const std::string& id, double dt, double speed) {
-    if (c.life >= kToNap && c.life <= kCarryBall)
-        return lifeState(f, s, animals, activity, walk, partner, signs, hand, i, c, id, dt, speed);
+void ownLife(const RoomFrame& f, RoomServices& s, const LifeScene& l, double dt) {
+    Crit& c = l.c;
+    if (c.life >= kToNap && c.life <= kCarryBall) return lifeState(f, s, l, dt);
     c.life = kFree;
-    const core::Pet& pet = store::game().pet;
-    if (!animals.petLifeSwitchRead) {
-        animals.petLifeSwitchRead = true;
-        animals.petLifeSwitch = sw::current().find("PETLIFE");
-    }
-    bool forced = false;
-    if (animals.petLifeSwitch && s.clock() > 1.0) {
-        forced = s.clock() < 1.5 || (std::strcmp(animals.petLifeSwitch, "fetch") == 0 && s.clock() < 60 &&
-                                     animals.fetchDog < 0 && activity.act == Act::None);
-    }
-    if (forced) {
+    if (switchDecidesNow(s, l)) {
         c.decide = 0;
         c.buddy = -1;
         c.wait = std::max(c.wait, 0.1);
     } else {
-        if (c.wait < 0) return wander(f, s, animals, activity, walk, partner, signs, hand, pet, i, dt, speed);
-        if (c.decide < 0) c.decide = 8 + 30 * lifeHash(13 * static_cast<int>(i) + 3);
+        if (c.wait < 0) return wanders(f, s, l, dt);
+        if (c.decide < 0) c.decide = 8 + 30 * lifeHash(13 * static_cast<int>(l.i) + 3);
     }
     c.decide -= dt;
-    if (c.decide > 0) return wander(f, s, animals, activity, walk, partner, signs, hand, pet, i, dt, speed);
-    if (!lifeDecide(s, animals, activity, hand, climate, drawing, i, c, id))
-        wander(f, s, animals, activity, walk, partner, signs, hand, pet, i, dt, speed);
+    if (c.decide > 0) return wanders(f, s, l, dt);
+    if (!lifeDecide(f, s, l)) wanders(f, s, l, dt);
 }
 
 void lifeRest(RoomServices& s, size_t i, Crit& c) {
@@ -96,37 +149,40 @@ bool lifeWalk(Crit& c, double speed, double dt) {
     return false;
 }
 
-bool lifeDecide(RoomServices& s, Animals& animals, const Activity& activity, const Handling& hand,
-                const RoomWeather& climate, const RoomDrawing& drawing, size_t i, Crit& c, const std::string& id) {
-    const core::Game& game = store::game();
-    const core::Pet& pet = game.pet;
+bool lifeDecide(const RoomFrame& f, RoomServices& s, const LifeScene& l) {
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    const Animals& animals = l.animals;
+    const size_t i = l.i;
+    Crit& c = l.c;
+    const std::string& id = l.id;
     c.decide = 30 + 40 * lifeHash(lifeKey(s.clock(), i, 2931));
-    const double hour = climate.daySecond / 3600.0;
+    const double hour = l.climate.daySecond / 3600.0;
     const bool night = hour >= 21.5 || hour < 6.5;
     const bool owl = nocturnal(id);
     double p;
     if (owl) p = night ? 0.1 : 0.7;
     else if (night) p = 0.85;
     else p = id == "cat" || id == "turtle" ? 0.55 : core::isDog(id) ? 0.4 : 0.3;
-    const auto sky = static_cast<core::Sky>(climate.weatherKind);
+    const auto sky = static_cast<core::Sky>(l.climate.weatherKind);
     if (outdoor() && (sky == core::Sky::Rain || sky == core::Sky::Thunder || sky == core::Sky::Snow)) p = 0;
     const std::string_view forcedAs = animals.petLifeSwitch ? animals.petLifeSwitch : "";
     double r = lifeHash(lifeKey(s.clock(), i, 3908));
     if (animals.petLifeSwitch) r = forcedAs == "nap" ? 0 : p + 0.01;
     if (r < p) {
-        startNap(s, climate, drawing, i, c, id, owl, night);
+        startNap(f, s, l, owl, night);
         return true;
     }
     if (forcedAs == "fetch") r = p + 0.31;
     const bool dog = core::isDog(id);
-    const double f = animals.petLifeSwitch ? 0.3 : 0.15;
-    if (dog && p + f <= r && r < p + 0.45 && animals.fetchDog < 0 && game.petRoom == game.here &&
-        activity.act == Act::None && !pet.asleep && hatched(pet) && hand.grabKind == 0) {
+    const double fetchFrom = animals.petLifeSwitch ? 0.3 : 0.15;
+    if (dog && p + fetchFrom <= r && r < p + 0.45 && animals.fetchDog < 0 && game.petRoom == game.here &&
+        l.activity.act == Act::None && !pet.asleep && hatched(pet) && l.hand.grabKind == 0) {
         const auto& pieces = game.room();
         for (size_t u = 0; u < pieces.size() && u < animals.crits.size(); ++u) {
-            if (!ballFree(hand, u) || animals.crits[u].held || animals.crits[u].z >= 1) continue;
-            animals.fetchDog = static_cast<int>(i);
-            animals.fetchBall = static_cast<int>(u);
+            if (!ballFree(l.hand, u) || animals.crits[u].held || animals.crits[u].z >= 1) continue;
+            l.animals.fetchDog = static_cast<int>(i);
+            l.animals.fetchBall = static_cast<int>(u);
             c.life = kToBall;
             c.stateTime = 14;
             return true;
@@ -145,15 +201,17 @@ bool lifeDecide(RoomServices& s, Animals& animals, const Activity& activity, con
     return false;
 }
 
-void startNap(RoomServices& s, const RoomWeather& climate, const RoomDrawing& drawing, size_t i, Crit& c,
-              const std::string&, bool owl, bool night) {
-    const auto& pieces = store::game().room();
+void startNap(const RoomFrame& f, RoomServices& s, const LifeScene& l, bool owl, bool night) {
+    const RoomDrawing& drawing = l.drawing;
+    const size_t i = l.i;
+    Crit& c = l.c;
+    const auto& pieces = f.game.room();
     double spot = c.x;
     const int fire = findRoom("fireplace");
     if (!drawing.beams.empty() && !owl) {
         const Beam& b = drawing.beams[i % drawing.beams.size()];
         spot = (b.left + b.right) / 2.0 + 0.8 * b.shift;
-    } else if (fire >= 0 && (climate.roomTemp < 20.5 || night)) {
+    } else if (fire >= 0 && (l.climate.roomTemp < 20.5 || night)) {
         const double fx = pieces[static_cast<size_t>(fire)].x;
         spot = fx <= c.x ? fx + 22 : fx - 22;
     } else {
@@ -170,9 +228,11 @@ void startNap(RoomServices& s, const RoomWeather& climate, const RoomDrawing& dr
     c.stateTime = 35 * lifeHash(lifeKey(s.clock(), i, 4885)) + (!owl && night ? 70 : 20);
 }
 
-void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-               PartnerHome& partner, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
-               double dt, double speed) {
+void lifeState(const RoomFrame& f, RoomServices& s, const LifeScene& l, double dt) {
+    Crit& c = l.c;
+    const size_t i = l.i;
+    const std::string& id = l.id;
+    const double speed = l.speed;
     switch (c.life) {
         case kToNap:
             if (!lifeWalk(c, speed, dt)) break;
@@ -182,7 +242,7 @@ void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& 
             c.walking = false;
             if (c.hop > 0) {
                 lifeRest(s, i, c);
-                wander(f, s, animals, activity, walk, partner, signs, hand, store::game().pet, i, dt, speed);
+                wanders(f, s, l, dt);
                 break;
             }
             c.stateTime -= dt;
@@ -227,59 +287,24 @@ void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& 
             if (c.stateTime <= 0 || c.hop > 0) lifeRest(s, i, c);
             break;
         default:
-            fetchStep(f, s, animals, activity, walk, partner, signs, hand, i, c, id, dt, speed);
+            fetchStep(f, s, l, dt);
             break;
     }
 }
 
-void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-               PartnerHome& partner, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
-               double dt, double speed) {
-    const core::Game& game = store::game();
-    const core::Pet& pet = game.pet;
-    c.stateTime -= dt;
-    const bool mine = animals.fetchDog == static_cast<int>(i);
-    const bool goesOn = mine && animals.fetchBall >= 0 &&
-                        static_cast<size_t>(animals.fetchBall) < animals.crits.size() &&
-                        ballFree(hand, static_cast<size_t>(animals.fetchBall)) && activity.act == Act::None &&
-                        hand.grabKind == 0 && !pet.asleep && game.petRoom == game.here && c.stateTime > 0;
-    if (!goesOn) {
-        if (mine) {
-            if (animals.fetchBall >= 0 && static_cast<size_t>(animals.fetchBall) < animals.crits.size())
-                animals.crits[static_cast<size_t>(animals.fetchBall)].held = false;
-            animals.fetchDog = animals.fetchBall = -1;
-        }
-        lifeRest(s, i, c);
-        return;
-    }
-    const size_t u = static_cast<size_t>(animals.fetchBall);
-    Crit& ball = animals.crits[u];
-    if (c.life == kToBall) {
-        c.tx = ball.x;
-        if (lifeWalk(c, 1.8 * speed, dt) || std::fabs(c.x - ball.x) <= 3) {
-            c.life = kCarryBall;
-            logline("INFO", "pet life: " + id + " fetches the ball");
-            ball.held = true;
-            ball.vz = ball.vx = 0;
-            s.sfx(sound::Sfx::Bump, 1.7, 0.0);
-        }
-        return;
-    }
-    c.tx = std::clamp(walk.petX <= c.x ? walk.petX + 15 : walk.petX - 15, 12.0, 308.0);
-    const bool there = lifeWalk(c, 1.4 * speed, dt);
-    // The ball rides in the dog's mouth.
-    ball.x = c.faceLeft ? c.x - 8 : c.x + 8;
-    ball.z = c.walking ? 4 + std::fabs(std::sin(6.283 * c.phase)) : 4;
-    if (!there) return;
-    c.faceLeft = walk.petX < c.x;
-    ball.x = walk.petX >= c.x ? c.x + 9 : c.x - 9;
-    ball.held = false;
-    animals.fetchDog = animals.fetchBall = -1;
-    c.hop = 0.8;
-    critterSound(s, id);
-    lifeRest(s, i, c);
+void fetchStep(const RoomFrame& f, RoomServices& s, const LifeScene& l, double dt) {
+    l.c.stateTime -= dt;
+    if (!fetchGoesOn(f, l)) return fetchEnds(s, l);
+    if (l.c.life == kToBall) return toTheBall(s, l, dt);
+    if (!carryTheBall(l, dt)) return;
+    const auto ball = static_cast<size_t>(l.animals.fetchBall);
+    l.animals.fetchDog = l.animals.fetchBall = -1;
+    l.c.hop = 0.8;
+    critterSound(s, l.id);
+    lifeRest(s, l.i, l.c);
+    const core::Pet& pet = f.pet;
     if (!pet.sick && pet.energy >= 15 && hatched(pet))
-        startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, u);
+        startActivity(l.activity, l.animals, l.partner, l.signs, l.hand, f.now, Act::Ball, ball);
 }
 
 }  // namespace app

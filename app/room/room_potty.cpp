@@ -15,6 +15,7 @@
 #include "app/room/room_services.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_surprises.h"
+#include "app/room/room_trick_scene.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/game.h"
@@ -22,7 +23,6 @@
 #include "app/room/room_hand.h"
 #include "app/room/room_particles.h"
 #include "app/app.h"
-#include "app/switches.h"
 #include "core/pet.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
@@ -86,7 +86,7 @@ std::optional<core::LiftStop> stopOnLevel(const core::Game& game, int level) {
 // lift piece; none when no lift joins the two floors.
 std::optional<std::string> liftRoomFor(const core::Game& game, const std::string& dest) {
     if (!stopOnLevel(game, levelOf(dest))) return std::nullopt;
-    if (liftIdx() >= 0) return game.here;
+    if (liftIdx(game) >= 0) return game.here;
     if (const auto here = stopOnLevel(game, levelOf(game.here))) return here->room;
     return std::nullopt;
 }
@@ -94,7 +94,7 @@ std::optional<std::string> liftRoomFor(const core::Game& game, const std::string
 // At the lift the pet presses the button and waits beside the doors; once
 // they are open it walks in, rising with the car's floor, and rides.
 void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int floor, double dt) {
-    const core::Placed& piece = f.game.room()[static_cast<size_t>(liftIdx())];
+    const core::Placed& piece = f.game.room()[static_cast<size_t>(liftIdx(f.game))];
     if (l.state == kLiftOpen) {
         if (walkTo(walk, piece.x, dt)) liftSendPet(s, l, floor);
         else if (std::fabs(walk.petX - piece.x) <= kInLift) l.petIn = true;
@@ -107,9 +107,9 @@ void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int f
 
 // Without a lift between the floors the pet goes down or up where the room
 // joins them, or from its middle.
-std::optional<PottyDoor> changeFloorWithoutLift(const PetSigns& signs, PetWalk& walk, const std::string& dest,
-                                                double dt) {
-    const int x = stairsX();
+std::optional<PottyDoor> changeFloorWithoutLift(const core::Game& game, const PetSigns& signs, PetWalk& walk,
+                                                const std::string& dest, double dt) {
+    const int x = stairsX(game);
     if (walkTo(walk, x >= 0 ? x : 160, dt)) return enter(signs, dest, 0, dest);
     return std::nullopt;
 }
@@ -121,8 +121,9 @@ bool ridingNow(const Lift& l) {
 
 }  // namespace
 
-std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift,
-                                   Activity& activity, Animals& animals, PartnerHome& partner, double dt) {
+std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner,
+                                   PetSigns& signs, Lift& lift, double dt) {
+    PetWalk& walk = p.walk;
     const std::string dest = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
     if (!core::findRoom(dest)) {
         signs.pottyState = 0;
@@ -133,12 +134,12 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns
         return std::nullopt;
     }
     if (f.game.here == dest) {  // came by lift
-        arriveIn(s, signs, activity, animals, partner, walk, signs.pottyState);
+        arriveIn(s, signs, p.activity, p.animals, partner, walk, signs.pottyState);
         return std::nullopt;
     }
     if (levelOf(dest) == levelOf(f.game.here)) return walkToDoor(f, signs, walk, dest, dest, dt);
     const std::optional<std::string> liftRoom = liftRoomFor(f.game, dest);
-    if (!liftRoom) return changeFloorWithoutLift(signs, walk, dest, dt);
+    if (!liftRoom) return changeFloorWithoutLift(f.game, signs, walk, dest, dt);
     if (*liftRoom != f.game.here) return walkToDoor(f, signs, walk, *liftRoom, dest, dt);
     rideLift(f, s, lift, walk, levelOf(dest), dt);
     return std::nullopt;
@@ -158,9 +159,9 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs) {
         signs.toiletUsesSeen = pet.toiletUses;
         signs.pottyWanted = true;
     }
-    if (!signs.pottySwitchRead && f.t > 1) {
-        signs.pottySwitchRead = true;
-        if (sw::current().isSet("POTTY")) signs.pottyWanted = true;
+    if (signs.pottySwitch && f.t > 1) {
+        signs.pottySwitch = false;
+        signs.pottyWanted = true;
     }
 }
 
@@ -198,7 +199,7 @@ std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Acti
     if (signs.toiletRoom.empty()) return std::nullopt;
     signs.pottyState = 1;
     a.say(fmt(i18n::T("potty.going"), pet.name.c_str()), 2.2);
-    sound::play(Sfx::Squeak, pitch(pet));
+    RoomServices::sfx(Sfx::Squeak, pitch(pet));
     return std::nullopt;
 }
 

@@ -19,6 +19,7 @@ struct Activity;
 struct PartnerHome;
 struct Loot;
 struct Family;
+struct PetPlay;
 
 // A door the pet has reached on its trip: the room's driver changes to room
 // (entered from side), then hands the door to pottyEntered.
@@ -32,13 +33,16 @@ struct PottyDoor {
 // One frame of the trip while the potty state is 1 (going) or 3 (coming
 // back); the view follows the pet from room to room, through the door it
 // answers.
-std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift,
-                                   Activity& activity, Animals& animals, PartnerHome& partner, double dt);
+// Arriving on the way there starts the potty trick at the toilet.
+std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner,
+                                   PetSigns& signs, Lift& lift, double dt);
 // The trip goes on in the room just entered through door, or arrives.
 void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
                   PartnerHome& partner, const PetWalk& walk, const PottyDoor& door);
 
-void pottyTrigger(const RoomFrame& f, PetSigns& signs);  // also reads KATUFTLET_POTTY once
+// A use of the toilet elsewhere makes the pet want to go too; after the
+// room's first second, so does the POTTY switch (read when the room is made).
+void pottyTrigger(const RoomFrame& f, PetSigns& signs);
 // Starts the trip to the toilet when one is wanted and nothing is in the way;
 // a toilet in the room shown is the index of the piece whose surprise the
 // room then starts.

@@ -18,7 +18,7 @@ struct PetSigns {
     double hatchProgress = 0;
     int toiletUsesSeen = -1;
     bool pottyWanted = false;
-    bool pottySwitchRead = false;
+    bool pottySwitch = false;  // the POTTY switch, due once the room's first second is over
     int pottyState = 0;
     std::string toiletRoom;
     std::string pottyReturnRoom;

@@ -6,10 +6,10 @@
 
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
+#include "app/room/room_services.h"
 #include "app/room/room_walk.h"
 #include "core/game.h"
 #include "gfx/beds.h"
-#include "store/store.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_particles.h"
@@ -35,8 +35,7 @@ bool placedAnywhere(const core::Game& game, const char* id) {
 
 }  // namespace
 
-std::string sleepId() {
-    const core::Game& game = store::game();
+std::string sleepId(const core::Game& game) {
     const bool big = game.hasPet && game.pet.stage >= core::Stage::Teen;
     if (big) {
         if (game.partner.movedIn != 0 && placedAnywhere(game, "bed_double")) return "bed_double";
@@ -49,18 +48,18 @@ std::string sleepId() {
     return "bed_double";
 }
 
-std::string basketRoom() {
-    const std::string id = sleepId();
+std::string basketRoom(const core::Game& game) {
+    const std::string id = sleepId(game);
     // The house map is ordered by room id, so the first hit is the lowest id.
-    for (const auto& [room, pieces] : store::game().house)
+    for (const auto& [room, pieces] : game.house)
         for (const core::Placed& p : pieces)
             if (p.id == id) return room;
     return {};
 }
 
-const core::Placed* sleepPlaced() {
-    const int i = findRoom(sleepId().c_str());
-    return i < 0 ? nullptr : &store::game().room()[static_cast<size_t>(i)];
+const core::Placed* sleepPlaced(const core::Game& game) {
+    const int i = findRoom(sleepId(game).c_str());
+    return i < 0 ? nullptr : &game.room()[static_cast<size_t>(i)];
 }
 
 int sleepSpotX(const core::Placed& piece) {
@@ -69,38 +68,38 @@ int sleepSpotX(const core::Placed& piece) {
     return piece.x;
 }
 
-int basketX() {
-    const core::Placed* p = sleepPlaced();
+int basketX(const core::Game& game) {
+    const core::Placed* p = sleepPlaced(game);
     return p ? sleepSpotX(*p) : -1;
 }
 
-int sleepGround() {
-    const core::Placed* p = sleepPlaced();
+int sleepGround(const core::Game& game) {
+    const core::Placed* p = sleepPlaced(game);
     return p ? p->y - 6 : 140;
 }
 
-bool inBed(const PetWalk& walk, const core::Pet& pet) {
-    if (!pet.asleep) return false;
-    const int x = basketX();
+bool inBed(const core::Game& game, const PetWalk& walk) {
+    if (!game.pet.asleep) return false;
+    const int x = basketX(game);
     return x >= 0 && std::abs(static_cast<int>(walk.petX) - x) <= 1;
 }
 
-bool sleepingNow(const PetWalk& walk, const core::Pet& pet) {
-    if (!pet.asleep) return false;
-    const int x = basketX();
+bool sleepingNow(const core::Game& game, const PetWalk& walk) {
+    if (!game.pet.asleep) return false;
+    const int x = basketX(game);
     if (x < 0) return true;
     return std::abs(static_cast<int>(walk.petX) - x) <= 1;
 }
 
-void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, App* sayTo, double dt) {
+void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, double dt) {
     core::Game& game = f.game;
     core::Pet& pet = f.pet;
-    const std::string bedRoom = basketRoom();
+    const std::string bedRoom = basketRoom(game);
     if (!bedRoom.empty() && bedRoom != game.here && game.here == game.petRoom) {
         double x;
         const int ox = ui::viewOx();
         if (core::roomLevel(bedRoom) != core::roomLevel(game.here)) {
-            x = stairsX() >= 0 ? stairsX() : 160;
+            x = stairsX(game) >= 0 ? stairsX(game) : 160;
         } else {
             x = roomIdx(bedRoom) < roomIdx(game.here) ? 2 - ox : ox + 318;
         }
@@ -109,25 +108,25 @@ void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx
             game.petRoom = bedRoom;
             walk.walking = false;
             // Its lying spot in the bed's room; the view stays here.
-            const std::string id = sleepId();
+            const std::string id = sleepId(game);
             for (const core::Placed& p : game.house[bedRoom])
                 if (p.id == id) {
                     walk.petX = walk.targetX = sleepSpotX(p);
                     break;
                 }
-            store::saveGame();
+            RoomServices::storeGame();
         }
     } else if (bedRoom == game.here) {
-        moveTo(walk, basketX(), dt, 14);
+        moveTo(walk, basketX(game), dt, 14);
     }
-    if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId() == "basket" && inBed(walk, pet)) {
+    if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId(game) == "basket" && inBed(game, walk)) {
         signs.bedWishSaid = true;
-        if (sayTo) sayTo->say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
+        f.app.say(fmt(i18n::T("wish.bed"), pet.name.c_str()), 3.0);
     }
-    if (game.here == game.petRoom && sleepingNow(walk, pet) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
+    if (game.here == game.petRoom && sleepingNow(game, walk) && bedRoom == game.here && std::fmod(f.t, 0.9) < dt) {
         const int n = signs.zCount++;
         const PartKind kind = n % 3 == 1 ? PartKind::BigZ : PartKind::SmallZ;
-        addParticle(fx, {walk.petX + 6, static_cast<double>(sleepGround() - 22), 7, -9, 2.6, 2.6, kind});
+        addParticle(fx, {walk.petX + 6, static_cast<double>(sleepGround(game) - 22), 7, -9, 2.6, 2.6, kind});
     }
 }
 

@@ -109,21 +109,21 @@ void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double 
         if (signs.crackLevel < 0) signs.crackLevel = level;
         else if (level > signs.crackLevel) {
             signs.crackLevel = level;
-            sound::play(Sfx::Crack, 1 + 0.1 * level);
+            RoomServices::sfx(Sfx::Crack, 1 + 0.1 * level);
         }
-        if (std::fmod(f.t, 3.0) < dt) sound::play(Sfx::Knock, 1);
+        if (std::fmod(f.t, 3.0) < dt) RoomServices::sfx(Sfx::Knock, 1);
         return;
     }
     if (pet.stage == core::Stage::Dead) return;
     const double pt = pitch(pet);
-    if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) sound::play(Sfx::Bump, 1);
+    if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) RoomServices::sfx(Sfx::Bump, 1);
     signs.seenPoops = pet.poops;
-    const bool lying = pet.asleep && (basketRoom() != f.game.here || inBed(walk, pet));
-    if (lying && !signs.lyingLast) sound::play(Sfx::Yawn, pt);
+    const bool lying = pet.asleep && (basketRoom(f.game) != f.game.here || inBed(f.game, walk));
+    if (lying && !signs.lyingLast) RoomServices::sfx(Sfx::Yawn, pt);
     signs.lyingLast = lying;
     if (signs.retchAt > 0 && signs.retchAt <= f.t) {
         signs.retchAt = -1;
-        sound::play(Sfx::Retch, pt);
+        RoomServices::sfx(Sfx::Retch, pt);
     }
     if (!pet.asleep && walk.reaction == 0) {
         signs.voiceT -= dt;
@@ -135,7 +135,7 @@ void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double 
         signs.snoreT -= dt;
         if (signs.snoreT <= 0) {
             signs.snoreT = 3.6;
-            sound::play(Sfx::Snore, pt);
+            RoomServices::sfx(Sfx::Snore, pt);
         }
     }
 }
@@ -143,12 +143,12 @@ void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double 
 void idleVoice(const RoomFrame& f, double r) {
     const core::Pet& pet = f.pet;
     const double pt = pitch(pet);
-    if (pet.sick) sound::play(r < 0.6 ? Sfx::Cough : Sfx::Sneeze, pt);
-    else if (pet.satiety < 25 || pet.fun < 25 || pet.love < 25) sound::play(Sfx::Whine, pt);
-    else if (pet.hygiene < 25) sound::play(Sfx::Grumble, pt);
-    else if (pet.trait == core::Trait::Sleepy && r < 0.4) sound::play(Sfx::Yawn, pt);
-    else if (pet.trait == core::Trait::Hungry && r < 0.3) sound::play(Sfx::Grumble, 0.8 * pt);
-    else sound::play(r < 0.45 ? Sfx::Babble : r < 0.75 ? Sfx::Giggle : Sfx::Squeak, pt);
+    if (pet.sick) RoomServices::sfx(r < 0.6 ? Sfx::Cough : Sfx::Sneeze, pt);
+    else if (pet.satiety < 25 || pet.fun < 25 || pet.love < 25) RoomServices::sfx(Sfx::Whine, pt);
+    else if (pet.hygiene < 25) RoomServices::sfx(Sfx::Grumble, pt);
+    else if (pet.trait == core::Trait::Sleepy && r < 0.4) RoomServices::sfx(Sfx::Yawn, pt);
+    else if (pet.trait == core::Trait::Hungry && r < 0.3) RoomServices::sfx(Sfx::Grumble, 0.8 * pt);
+    else RoomServices::sfx(r < 0.45 ? Sfx::Babble : r < 0.75 ? Sfx::Giggle : Sfx::Squeak, pt);
 }
 
 void idleChirp(const RoomFrame& f, PetWalk& walk, const Activity& activity, double dt) {
@@ -160,7 +160,7 @@ void idleChirp(const RoomFrame& f, PetWalk& walk, const Activity& activity, doub
     if (std::fmod(f.t, 9.0) < dt) {
         walk.reaction = 7;
         walk.reactionT = 0.8;
-        sound::play(Sfx::Squeak, pitch(pet));
+        RoomServices::sfx(Sfx::Squeak, pitch(pet));
     }
 }
 
@@ -179,7 +179,7 @@ void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Parti
     }
     if (signs.cryT <= 0) {
         signs.cryT = 3.2;
-        sound::play(Sfx::Cry, pitch(pet));
+        RoomServices::sfx(Sfx::Cry, pitch(pet));
     }
 }
 

@@ -16,7 +16,7 @@
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
-#include "app/room/room_update.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"

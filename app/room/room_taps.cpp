@@ -70,7 +70,7 @@ bool dispatchTap(const RoomFrame& f, Room& room) {
     RoomServices s = room.services();
     if (app.clicked) {
         // Door zones belong to the door arrows drawn later in the frame.
-        if (doorAt(room.doors, room.viewW, pointerX(app), pointerY(app), false) != 0) return true;
+        if (doorAt(f.game, room.doors, room.viewW, pointerX(app), pointerY(app), false) != 0) return true;
         if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room.chests) ||
             tapMoles(f, room.fx) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx) ||
             clickFamily(f, s, room.family, room.visit, room.partner, room.signs))
@@ -175,15 +175,15 @@ bool tapStreet(const RoomFrame& f, Animals& animals) {
 
 bool tapSceneryDoor(const RoomFrame& f, Doors& doors, const CareBar& care, const Handling& hand) {
     App& app = f.app;
-    if (!app.clicked || doors.doorWalk > 0 || care.feedOpen || hand.editMode) return false;
+    if (!app.clicked || doors.walk > 0 || care.feedOpen || hand.editMode) return false;
     const std::string& here = store::game().here;
     int dir = 0;
     if (here == "attic_right" && hit(app, 266, 36, 32, 82)) dir = 1;
     else if (here == "balcony" && hit(app, 8, 44, 26, 74)) dir = -1;
     if (dir == 0) return false;
     consumeTap(app);
-    doors.doorWalk = 0.001;
-    doors.doorDir = dir;
+    doors.walk = 0.001;
+    doors.dir = dir;
     sound::play(Sfx::DoorCreak, 1.2);
     return true;
 }

@@ -11,6 +11,14 @@ struct PetWalk;
 struct RoomFrame;
 struct RoomWeather;
 
+// A footprint that fades.
+struct Track {
+    double x = 0;
+    double y = 146;
+    double life = 0, maxLife = 0;
+    int muddy = 0;  // 0 snow, 1 muddy
+};
+
 // Most prints kept; past it the oldest hundred go.
 inline constexpr size_t kMaxTracks = 400;
 

@@ -76,12 +76,16 @@ void Room::update(App& a, double dt) {
     talkTick(f, s, family, signs, visit, walk, activity, dt);
     trickGuard(f, activity, animals, partner, hand, care);
     cryingTears(f, signs, walk, fx, dt);
-    if (const std::optional<PottyDoor> door =
-            movePet(f, s, walk, activity, signs, animals, hand, lift, fx, climate, play, drawing, visit, partner,
-                    pottyWalkBlocked(care, sowing, hand, chests, family, animals, lift), app, dt)) {
-        goTo(f, *this, door->room, door->side);
-        pottyEntered(f, s, signs, activity, animals, partner, walk, *door);
+    const PetPlay petPlay{activity, walk, animals, fx};
+    const TrickCompany company{visit, partner, hand};
+    const bool pottyBlocked = pottyWalkBlocked(care, sowing, hand, chests, family, animals, lift);
+    const PetMove move = movePet(f, s, petPlay, company, signs, lift, pottyBlocked, dt);
+    if (move.door) {
+        goTo(f, *this, move.door->room, move.door->side);
+        pottyEntered(f, s, signs, activity, animals, partner, walk, *move.door);
     }
+    if (move.free && !updateActivity(f, s, petPlay, company, play, drawing, climate, dt))
+        idleWalk(f, s, petPlay, partner, signs, hand, dt);
     stopStrayTrick(f, activity, animals, partner, hand);
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) {
@@ -104,7 +108,7 @@ void Room::update(App& a, double dt) {
         liftArrived(f, s, lift, walk, signs, *ride);
     }
     if (const DoorWalk door = doorWalkTick(doors, dt); door != DoorWalk::None) {
-        if (door == DoorWalk::Through) enterRoom(f, *this, doors.doorDir);
+        if (door == DoorWalk::Through) enterRoom(f, *this, doors.dir);
         return;
     }
     if (updateChest(f, s, chests, fx, animals, hand, dt)) return;
@@ -132,7 +136,7 @@ void Room::update(App& a, double dt) {
 
 void enterRoom(const RoomFrame& f, Room& room, int side) {
     if (room.hand.carried >= 0) return;
-    const std::string next(doorTo(room.doors, side));
+    const std::string next(doorTo(f.game, room.doors, side));
     if (!next.empty()) goTo(f, room, next, side);
 }
 
@@ -155,7 +159,7 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
 
     if (comes) placePetAfterDoor(f, room.walk, room.visit, side);
     else if (game.petRoom == id && pet.asleep) {
-        const int spot = basketX();
+        const int spot = basketX(game);
         if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
     }
 

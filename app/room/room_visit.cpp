@@ -476,11 +476,11 @@ void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
 // The partner's sleeping place beside the pet.
 double sleepSpot(const PetWalk& walk) {
     double x;
-    const core::Placed* bed = sleepPlaced();
+    const core::Placed* bed = sleepPlaced(store::game());
     if (bed && bed->id == "bed_double") {
         x = gfx::bedSpotX(bed->id, bed->x, bed->flip, 1);
     } else {
-        const int b = basketX();
+        const int b = basketX(store::game());
         x = b == -1 ? walk.petX + 18 : b + 30;
     }
     return std::clamp(x, 14.0, 306.0);
@@ -551,10 +551,10 @@ void drawPartner(const PartnerHome& p, const PetWalk& walk, const Activity& acti
             pose.facingLeft = p.partnerTargetX < p.partnerX;
         }
     }
-    const core::Placed* bed = asleep ? sleepPlaced() : nullptr;
+    const core::Placed* bed = asleep ? sleepPlaced(game) : nullptr;
     if (bed && bed->id == "bed_double" &&
         std::fabs(p.partnerX - gfx::bedSpotX(bed->id, bed->x, bed->flip, 1)) <= 1)
-        y = sleepGround();
+        y = sleepGround(game);
     gfx::drawTuftlet(c, static_cast<int>(std::lround(p.partnerX)), y, pose);
 }
 

@@ -4,12 +4,18 @@
 
 #include <cmath>
 
-#include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
 #include "app/room/room_potty.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks.h"
+#include "core/game.h"
 #include "core/pet.h"
 #include "sound/sound.h"
 #include "app/room/room_frame.h"
@@ -51,63 +57,73 @@ void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
     addParticle(fx, {walk.petX + s * 5, 145, 5 * s, -3, 0.4, 0.4, PartKind::Puff});
 }
 
-std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs,
-                                 Animals& animals, Handling& hand, Lift& lift, Particles& fx,
-                                 RoomWeather& climate, PlayTricks& play, RoomDrawing& drawing, Visit& visit,
-                                 PartnerHome& partner, bool pottyWalkBlocked, App* sayTo, double dt) {
-    core::Game& game = f.game;
-    core::Pet& pet = f.pet;
-    if (game.here != game.petRoom || (hand.grabKind == 1 && hand.grabMoved)) walk.walking = false;
-    if (walk.jumpY > 0 || walk.jumpV != 0) {
-        walk.walking = false;
-        walk.jumpV += 520 * dt;
-        walk.jumpY -= walk.jumpV * dt;
-        if (walk.jumpY <= 0) {
-            walk.jumpY = 0;
-            if (walk.jumpV > 60) {
-                sound::play(Sfx::Bump, 0.9);
-                sound::play(Sfx::Giggle, pitch(pet), 0.15);
-                s.burst(PartKind::Puff, 4, walk.petX, 144, 14, 6);
-                walk.reaction = 7;
-                walk.reactionT = 0.5;
-            }
-            walk.jumpV = 0;
-            walk.targetX = walk.petX;
-        }
+PetMove movePet(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PetSigns& signs,
+                Lift& lift, bool pottyWalkBlocked, double dt) {
+    PetWalk& walk = p.walk;
+    if (f.game.here != f.game.petRoom || (c.hand.grabKind == 1 && c.hand.grabMoved)) walk.walking = false;
+    petJump(f, s, walk, dt);
+    if (unhatchedStays(f, walk)) return {};
+    if (f.pet.asleep) {
+        sleepWalk(f, walk, signs, p.fx, dt);
+        return {};
     }
-    if (pet.stage == core::Stage::Egg) {
+    if (cryingStands(f, walk, p.activity) || walk.reaction != 0) return {};
+    if (pottyWalkDue(signs, p.activity) && !pottyWalkBlocked)
+        return {pottyWalk(f, s, p, c.partner, signs, lift, dt), false};
+    return {std::nullopt, true};
+}
+
+void petJump(const RoomFrame& f, RoomServices& s, PetWalk& walk, double dt) {
+    if (walk.jumpY <= 0 && walk.jumpV == 0) return;
+    walk.walking = false;
+    walk.jumpV += 520 * dt;
+    walk.jumpY -= walk.jumpV * dt;
+    if (walk.jumpY > 0) return;
+    walk.jumpY = 0;
+    if (walk.jumpV > 60) {
+        s.sfx(Sfx::Bump, 0.9);
+        s.sfx(Sfx::Giggle, pitch(f.pet), 0.15);
+        s.burst(PartKind::Puff, 4, walk.petX, 144, 14, 6);
+        walk.reaction = 7;
+        walk.reactionT = 0.5;
+    }
+    walk.jumpV = 0;
+    walk.targetX = walk.petX;
+}
+
+bool unhatchedStays(const RoomFrame& f, PetWalk& walk) {
+    if (f.pet.stage == core::Stage::Egg) {
         walk.petX = 160;
-        return {};
+        return true;
     }
-    if (pet.stage == core::Stage::Dead) return {};
-    if (pet.asleep) {
-        sleepWalk(f, walk, signs, fx, sayTo, dt);
-        return {};
-    }
-    if (pet.crying) {
-        walk.walking = false;
-        activity.act = Act::None;
-        walk.targetX = walk.petX;
-        return {};
-    }
-    if (walk.reaction != 0) return {};
-    if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
-        if (!pottyWalkBlocked) return pottyWalk(f, s, signs, walk, lift, activity, animals, partner, dt);
-    }
-    if (updateActivity(f, s, {activity, walk, animals, fx}, {visit, partner, hand}, play, drawing, climate, dt))
-        return {};
-    if (std::fabs(walk.petX - walk.targetX) <= 1) {
-        walk.walking = false;
-        walk.idleTimer -= dt;
-        if (walk.idleTimer <= 0) {
-            walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
-            if (!chooseActivity(f, s, activity, animals, partner, signs, hand))
-                walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
-        }
-    } else {
+    return f.pet.stage == core::Stage::Dead;
+}
+
+bool cryingStands(const RoomFrame& f, PetWalk& walk, Activity& activity) {
+    if (!f.pet.crying) return false;
+    walk.walking = false;
+    activity.act = Act::None;
+    walk.targetX = walk.petX;
+    return true;
+}
+
+bool pottyWalkDue(const PetSigns& signs, const Activity& activity) {
+    return (signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None;
+}
+
+void idleWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner, PetSigns& signs,
+              const Handling& hand, double dt) {
+    PetWalk& walk = p.walk;
+    if (std::fabs(walk.petX - walk.targetX) > 1) {
         moveTo(walk, walk.targetX, dt, 14);
+        return;
     }
-    return {};
+    walk.walking = false;
+    walk.idleTimer -= dt;
+    if (walk.idleTimer > 0) return;
+    walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
+    if (!chooseActivity(f, s, p.activity, p.animals, partner, signs, hand))
+        walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
 }
 
 }  // namespace app

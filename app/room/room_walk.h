@@ -7,31 +7,20 @@
 #include <vector>
 
 #include "app/room/room_potty.h"
+#include "app/room/room_tracks.h"
 
 namespace app {
 
-class App;
 class RoomServices;
 struct RoomFrame;
 struct Activity;
 struct PetSigns;
-struct Animals;
-struct Handling;
 struct Lift;
 struct Particles;
-struct RoomWeather;
-struct PlayTricks;
-struct RoomDrawing;
-struct Visit;
+struct PetPlay;
+struct TrickCompany;
 struct PartnerHome;
-
-// A footprint that fades.
-struct Track {
-    double x = 0;
-    double y = 146;
-    double life = 0, maxLife = 0;
-    int muddy = 0;  // 0 snow, 1 muddy
-};
+struct Handling;
 
 struct PetWalk {
     double petX = 160;
@@ -54,13 +43,30 @@ struct PetWalk {
 
 void updateReaction(RoomServices& s, PetWalk& walk, double dt);  // counts the pet's reaction down, ends it with a burst
 void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt);  // puffs behind the walking pet
-// The pet's jump, walk and activities; a sleeping pet goes to its bed.
-// (a potty walk waits while something blocks it; sayTo, when set, hears the
-// sleeper's wish for a bed). A potty walk that reaches a door returns it: the
-// room changes and the walk goes on (pottyEntered).
-std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs,
-                                 Animals& animals, Handling& hand, Lift& lift, Particles& fx,
-                                 RoomWeather& climate, PlayTricks& play, RoomDrawing& drawing, Visit& visit,
-                                 PartnerHome& partner, bool pottyWalkBlocked, App* sayTo, double dt);
+// What the pet's walk leaves for the rest of its frame: the door its potty
+// walk reached (the room changes and the walk goes on, pottyEntered), or the
+// pet free for its activity and, without one, its idle walk.
+struct PetMove {
+    std::optional<PottyDoor> door;
+    bool free = false;
+};
+// The pet's jump and walk; the first step that holds the pet this frame
+// wins: an egg or the dead stay, a sleeper goes to its bed, a crying pet
+// stands, a reaction plays out, a potty walk goes on unless something blocks
+// it.
+PetMove movePet(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PetSigns& signs,
+                Lift& lift, bool pottyWalkBlocked, double dt);
+// A jump falls back to the floor; a hard landing bumps and giggles.
+void petJump(const RoomFrame& f, RoomServices& s, PetWalk& walk, double dt);
+// An egg sits in the middle, the dead lie still: true for either.
+bool unhatchedStays(const RoomFrame& f, PetWalk& walk);
+// A crying pet stands and drops what it was doing: true while it cries.
+bool cryingStands(const RoomFrame& f, PetWalk& walk, Activity& activity);
+// The trip to the toilet or back is on and nothing else is going on.
+bool pottyWalkDue(const PetSigns& signs, const Activity& activity);
+// Nothing to do: the pet waits, then starts an activity or picks a spot to
+// walk to; on its way it walks.
+void idleWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner, PetSigns& signs,
+              const Handling& hand, double dt);
 
 }  // namespace app

@@ -633,7 +633,7 @@ TEST_F(RoomActivity, Sheets) {
     shoot("room_particles");
     pet().asleep = true;
     for (int i = 0; i < 200; ++i) room.update(app, 0.1);
-    EXPECT_TRUE(app::inBed(room.walk, pet()));
+    EXPECT_TRUE(app::inBed(store::game(), room.walk));
     shoot("room_asleep_bed");
 }
 

@@ -145,8 +145,8 @@ TEST_F(RoomAnimals, HousePetsGatherByTheSleepingPetsBasket) {
     furnish({piece("basket", 100, 150), piece("cat", 200), piece("dog", 250), piece("hamster", 40),
              piece("chicken", 260)});
     pet().asleep = true;
-    room.walk.petX = app::basketX();
-    ASSERT_TRUE(app::inBed(room.walk, pet()));
+    room.walk.petX = app::basketX(store::game());
+    ASSERT_TRUE(app::inBed(store::game(), room.walk));
     run(30);
     EXPECT_NEAR(crit(1).x, 100 + 29, 1);  // odd index: right, 20 + 9
     EXPECT_NEAR(crit(2).x, 100 - 38, 1);  // even: left, 20 + 18

@@ -190,9 +190,9 @@ TEST_F(RoomCan, WithTheCanAKnockedOverPlantIsSetUpright) {
 }
 
 TEST_F(RoomCan, TheDoorStillWorksWithTheCanInHand) {
-    const int side = doorTo(room->doors, -1).empty() ? 1 : -1;
-    ASSERT_FALSE(doorTo(room->doors, side).empty());
-    const std::string next(doorTo(room->doors, side));
+    const int side = doorTo(store::game(), room->doors, -1).empty() ? 1 : -1;
+    ASSERT_FALSE(doorTo(store::game(), room->doors, side).empty());
+    const std::string next(doorTo(store::game(), room->doors, side));
     giveCan(5);
     room->can.canInHand = true;
     click(side < 0 ? 5 : 314, 85);

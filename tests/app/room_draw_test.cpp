@@ -752,15 +752,15 @@ TEST_F(RoomDraw, NightDarkensEverythingDrawnBefore) {
 
 TEST_F(RoomDraw, ModalPanelShieldsTheDoorArrows) {
     game().here = game().petRoom = "living";
-    if (doorTo(room.doors, -1).empty() && doorTo(room.doors, 1).empty()) GTEST_SKIP() << "no doors from the living room yet";
-    const int side = doorTo(room.doors, -1).empty() ? 1 : -1;
+    if (doorTo(store::game(), room.doors, -1).empty() && doorTo(store::game(), room.doors, 1).empty()) GTEST_SKIP() << "no doors from the living room yet";
+    const int side = doorTo(store::game(), room.doors, -1).empty() ? 1 : -1;
     a.mouseX = side < 0 ? 5 : 313;
     a.mouseY = 84;
     a.clicked = true;
     room.animals.cardIndex = 0;  // an animal card is open
     frame();
     EXPECT_EQ(game().here, "living");
-    EXPECT_EQ(room.doors.doorWalk, 0.0);
+    EXPECT_EQ(room.doors.walk, 0.0);
     room.animals.cardIndex = -1;
     a.clicked = true;
     frame();

@@ -71,8 +71,8 @@ protected:
 TEST_F(RoomFronts, SleepingPetLiesUnderItsBlanket) {
     pieces() = {piece("bed", 160, 148)};
     game().pet.asleep = true;
-    room.walk.petX = app::basketX();
-    ASSERT_TRUE(app::inBed(room.walk, game().pet));
+    room.walk.petX = app::basketX(store::game());
+    ASSERT_TRUE(app::inBed(store::game(), room.walk));
     drawList();
     EXPECT_GT(expectOnTop([](gfx::Canvas& c) { gfx::drawBedBlanket(c, "bed", 160, 148, false); }), 50);
 }
@@ -86,15 +86,15 @@ TEST_F(RoomFronts, BabyInABoxBasketLiesBehindItsRim) {
     basket.level = level;
     pieces() = {basket};
     game().pet.asleep = true;
-    room.walk.petX = app::basketX();
-    ASSERT_TRUE(app::inBed(room.walk, game().pet));
+    room.walk.petX = app::basketX(store::game());
+    ASSERT_TRUE(app::inBed(store::game(), room.walk));
     drawList();
     EXPECT_GT(expectOnTop([&](gfx::Canvas& c) { gfx::basketFront(c, 160, 148, level); }), 10);
 }
 
 TEST_F(RoomFronts, AwakePetIsNotCovered) {
     pieces() = {piece("bed", 160, 148)};
-    room.walk.petX = app::basketX();
+    room.walk.petX = app::basketX(store::game());
     drawList();
     gfx::Canvas blanket;
     blanket.clear(0xff808080);

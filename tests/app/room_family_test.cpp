@@ -268,7 +268,7 @@ TEST_F(Family, TheEggComesOnlyAfterTwoHoursWithTheAdultPetAwakeAndOnlyOnce) {
         EXPECT_EQ(game().nest.present, c.laid) << c.ago << " s, stage " << static_cast<int>(c.stage);
         if (!c.laid) continue;
         EXPECT_EQ(game().partner.lastDate, -1);
-        EXPECT_EQ(game().nest.x, std::clamp(app::basketX() >= 0 ? app::basketX() + (app::basketX() <= 160 ? 40 : -40)
+        EXPECT_EQ(game().nest.x, std::clamp(app::basketX(store::game()) >= 0 ? app::basketX(store::game()) + (app::basketX(store::game()) <= 160 ? 40 : -40)
                                                                  : static_cast<int>(std::lround(room->walk.petX)) + 30,
                                             20, 300));
         // No second egg in the same partnership.

@@ -128,14 +128,14 @@ TEST_F(RoomScenario, DoorZonesFollowTheVisibleEdges) {
     for (const Case& c : cases) {
         ui::setView(c.viewOx);
         r.viewW = c.viewW;
-        EXPECT_EQ(doorAt(r.doors, r.viewW, c.x, c.y, c.tall), c.side) << c.viewOx << " " << c.x << "," << c.y;
+        EXPECT_EQ(doorAt(store::game(), r.doors, r.viewW, c.x, c.y, c.tall), c.side) << c.viewOx << " " << c.x << "," << c.y;
     }
     ui::setView(0);
     // Only sides with a neighbour have a zone.
     game().here = "forest_deep";
     r.viewW = 320;
-    EXPECT_EQ(doorAt(r.doors, r.viewW, 5, 84, false), 0);
-    EXPECT_EQ(doorAt(r.doors, r.viewW, 314, 84, false), 1);
+    EXPECT_EQ(doorAt(store::game(), r.doors, r.viewW, 5, 84, false), 0);
+    EXPECT_EQ(doorAt(store::game(), r.doors, r.viewW, 314, 84, false), 1);
 }
 
 TEST_F(RoomScenario, DoorTabsAtTheScreenEdgesChangeRooms) {
@@ -347,7 +347,7 @@ TEST_F(RoomScenario, ThePonyStableLeadsBackToWhereItWasEntered) {
     frame({}, 230, 70);  // the stable door on the field
     EXPECT_EQ(game().here, "pony_stable");
     EXPECT_EQ(room().doors.stableReturn, "field");
-    EXPECT_TRUE(doorTo(room().doors, 1).empty());
+    EXPECT_TRUE(doorTo(store::game(), room().doors, 1).empty());
     frame({Key::Left});
     EXPECT_EQ(game().here, "field");
 }
@@ -356,13 +356,13 @@ TEST_F(RoomScenario, TheAtticDoorWalkTakesFourTenthsOfASecond) {
     game().here = game().petRoom = "attic_right";
     frame();
     frame({}, 280, 60);
-    EXPECT_GT(room().doors.doorWalk, 0);
-    EXPECT_EQ(room().doors.doorDir, 1);
+    EXPECT_GT(room().doors.walk, 0);
+    EXPECT_EQ(room().doors.dir, 1);
     for (int i = 0; i < 22; ++i) frame();
     EXPECT_EQ(game().here, "attic_right");
     for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(game().here, "balcony");
-    EXPECT_EQ(room().doors.doorWalk, 0);
+    EXPECT_EQ(room().doors.walk, 0);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/room/room.h"
@@ -20,7 +23,14 @@ using namespace roomanimals;
 
 namespace {
 
-using RoomPetLife = RoomAnimals;
+struct RoomPetLife : RoomAnimals {
+    // The room reads its switches when it is made: set them, then make it anew.
+    void useSwitches(std::map<std::string, std::string> values) {
+        testsupport::useSwitches(std::move(values));
+        room = Room();
+        room.app = &app;
+    }
+};
 
 // ---- house pets' own life ----
 
@@ -53,7 +63,7 @@ TEST_F(RoomPetLife, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
 
 TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
     // r = 0 forces a nap whenever the chance is above 0.
-    testsupport::useSwitches({{"PETLIFE", "nap"}});
+    useSwitches({{"PETLIFE", "nap"}});
     furnish({piece("cat", 100), piece("hamster", 200)});
     room.climate.daySecond = 22 * 3600;
     room.t = 1.2;
@@ -74,7 +84,7 @@ TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
 }
 
 TEST_F(RoomPetLife, NapSpotPrefersSunThenFireThenRug) {
-    testsupport::useSwitches({{"PETLIFE", "nap"}});
+    useSwitches({{"PETLIFE", "nap"}});
     room.climate.daySecond = 12 * 3600;
     room.climate.roomTemp = 22;
     auto napSpot = [&](std::vector<core::Placed> list) {
@@ -107,7 +117,7 @@ TEST_F(RoomPetLife, NappingPetWakesOnAHop) {
 }
 
 TEST_F(RoomPetLife, OtherSwitchValueSendsCatsToAFreeWindow) {
-    testsupport::useSwitches({{"PETLIFE", "1"}});
+    useSwitches({{"PETLIFE", "1"}});
     furnish({piece("window", 200, 40), piece("cat", 40)});
     room.climate.daySecond = 12 * 3600;
     room.t = 1.2;
@@ -120,7 +130,7 @@ TEST_F(RoomPetLife, OtherSwitchValueSendsCatsToAFreeWindow) {
 }
 
 TEST_F(RoomPetLife, DogFetchesTheBallForThePet) {
-    testsupport::useSwitches({{"PETLIFE", "fetch"}});
+    useSwitches({{"PETLIFE", "fetch"}});
     pet().energy = 80;
     room.walk.petX = 250;
     furnish({piece("dog", 60), piece("ball", 140, 150)});

@@ -56,39 +56,39 @@ TEST_F(RoomSleep, ThePieceFollowsAgeAndPartner) {
         if (c.singleBed) game().house["attic_left"] = {piece("bed", 100, 148)};
         pet().stage = c.stage;
         game().partner.movedIn = c.partner ? 1'700'000'000 : 0;
-        EXPECT_EQ(app::sleepId(), c.id) << static_cast<int>(c.stage) << c.singleBed << c.partner;
+        EXPECT_EQ(app::sleepId(game()), c.id) << static_cast<int>(c.stage) << c.singleBed << c.partner;
     }
 }
 
 TEST_F(RoomSleep, FirstRoomByIdHoldsThePiece) {
     game().house["kitchen"] = {piece("basket", 60, 148)};
     game().house["bedroom"] = {piece("lamp", 20, 148), piece("basket", 90, 150)};
-    EXPECT_EQ(app::basketRoom(), "bedroom");
+    EXPECT_EQ(app::basketRoom(game()), "bedroom");
     game().here = "kitchen";
-    EXPECT_EQ(app::basketX(), 60);
-    EXPECT_EQ(app::sleepGround(), 142);
+    EXPECT_EQ(app::basketX(game()), 60);
+    EXPECT_EQ(app::sleepGround(game()), 142);
     game().here = "bedroom";
-    ASSERT_NE(app::sleepPlaced(), nullptr);
-    EXPECT_EQ(app::sleepPlaced()->x, 90);
-    EXPECT_EQ(app::sleepGround(), 144);
+    ASSERT_NE(app::sleepPlaced(game()), nullptr);
+    EXPECT_EQ(app::sleepPlaced(game())->x, 90);
+    EXPECT_EQ(app::sleepGround(game()), 144);
 }
 
 TEST_F(RoomSleep, WithoutAnySleepingPiece) {
     for (core::Stage s : {core::Stage::Child, core::Stage::Adult}) {
         pet().stage = s;
-        EXPECT_EQ(app::sleepId(), s == core::Stage::Adult ? "basket" : "bed_double");
-        EXPECT_EQ(app::basketRoom(), "");
-        EXPECT_EQ(app::basketX(), -1);
-        EXPECT_EQ(app::sleepGround(), 140);
-        EXPECT_EQ(app::sleepPlaced(), nullptr);
+        EXPECT_EQ(app::sleepId(game()), s == core::Stage::Adult ? "basket" : "bed_double");
+        EXPECT_EQ(app::basketRoom(game()), "");
+        EXPECT_EQ(app::basketX(game()), -1);
+        EXPECT_EQ(app::sleepGround(game()), 140);
+        EXPECT_EQ(app::sleepPlaced(game()), nullptr);
         pet().asleep = true;
         for (double x : {20.0, 160.0, 300.0}) {
             room.walk.petX = x;
-            EXPECT_TRUE(app::sleepingNow(room.walk, pet()));
-            EXPECT_FALSE(app::inBed(room.walk, pet()));
+            EXPECT_TRUE(app::sleepingNow(game(), room.walk));
+            EXPECT_FALSE(app::inBed(game(), room.walk));
         }
         pet().asleep = false;
-        EXPECT_FALSE(app::sleepingNow(room.walk, pet()));
+        EXPECT_FALSE(app::sleepingNow(game(), room.walk));
     }
 }
 
@@ -115,15 +115,15 @@ TEST_F(RoomSleep, LyingInItMeansWithinAPixelOfTheSpot) {
     };
     for (const Case c : {Case{213, true}, Case{212.2, true}, Case{214.9, true}, Case{211.5, false}, Case{215, false}}) {
         room.walk.petX = c.x;
-        EXPECT_EQ(app::inBed(room.walk, pet()), c.lying) << c.x;
-        EXPECT_EQ(app::sleepingNow(room.walk, pet()), c.lying) << c.x;
+        EXPECT_EQ(app::inBed(game(), room.walk), c.lying) << c.x;
+        EXPECT_EQ(app::sleepingNow(game(), room.walk), c.lying) << c.x;
     }
     // The bed stands elsewhere: asleep counts as sleeping wherever it is.
     game().house.erase("living");
     game().house["bedroom"] = {piece("bed_double", 200, 148)};
     room.walk.petX = 40;
-    EXPECT_FALSE(app::inBed(room.walk, pet()));
-    EXPECT_TRUE(app::sleepingNow(room.walk, pet()));
+    EXPECT_FALSE(app::inBed(game(), room.walk));
+    EXPECT_TRUE(app::sleepingNow(game(), room.walk));
 }
 
 TEST_F(RoomSleep, AGrownPetInItsBasketWishesForABedOncePerScreen) {
@@ -148,8 +148,8 @@ TEST_F(RoomSleep, TheSleeperWalksToItsBedAndSnoozes) {
     game().house["living"] = {piece("bed", 250, 148)};
     pet().asleep = true;
     room.walk.petX = 100;
-    for (int i = 0; i < 200 && !app::inBed(room.walk, pet()); ++i) room.update(app, 0.1);
-    EXPECT_TRUE(app::inBed(room.walk, pet()));
+    for (int i = 0; i < 200 && !app::inBed(game(), room.walk); ++i) room.update(app, 0.1);
+    EXPECT_TRUE(app::inBed(game(), room.walk));
     EXPECT_EQ(static_cast<int>(room.walk.petX), 246);
     room.fx.particles.clear();
     for (int i = 0; i < 30; ++i) room.update(app, 0.1);

@@ -2,6 +2,7 @@
 // sounds, run on the store's game without drawing.
 #include <gtest/gtest.h>
 
+#include "part_frame.h"
 #include "room_fixture.h"
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "app/room/room_sounds.h"
 #include "app/room/room_taps.h"
 #include "app/room/room_update.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
@@ -53,12 +55,6 @@ struct RoomTest : ::testing::Test {
         const app::RoomFrame f = room.frame(app, game(), pet());
         surpriseScheduler(f, s, room.activity, room.animals, room.partner, room.walk,
                           surpriseBlocked(f, room.activity, room.walk, room.hand, room.care, room.sowing), dt);
-    }
-    void movePet(Room& r, double dt) {
-        RoomServices s = r.services();
-        app::movePet(r.frame(app, game(), pet()), s, r.walk, r.activity, r.signs, r.animals, r.hand, r.lift, r.fx,
-                     r.climate, r.play, r.drawing, r.visit, r.partner,
-                     pottyWalkBlocked(r.care, r.sowing, r.hand, r.chests, r.family, r.animals, r.lift), r.app, dt);
     }
 
     void tap(int x, int y) {
@@ -264,15 +260,17 @@ TEST_F(RoomTest, LandingsAboveSixtyPixelsASecondBump) {
         int reaction;
     };
     for (const Case c : {Case{40, 0}, Case{200, 7}}) {
-        Room r;
-        r.walk.jumpY = 0.1;
-        r.walk.jumpV = c.fallSpeed;
-        movePet(r, 0.01);
-        EXPECT_EQ(r.walk.jumpY, 0);
-        EXPECT_EQ(r.walk.jumpV, 0);
-        EXPECT_EQ(r.walk.reaction, c.reaction) << c.fallSpeed;
+        partfix::PartFrame part;
+        PetWalk walk;
+        walk.jumpY = 0.1;
+        walk.jumpV = c.fallSpeed;
+        RoomServices s = part.services();
+        petJump(part.frame(), s, walk, 0.01);
+        EXPECT_EQ(walk.jumpY, 0);
+        EXPECT_EQ(walk.jumpV, 0);
+        EXPECT_EQ(walk.reaction, c.reaction) << c.fallSpeed;
         if (c.reaction) {
-            EXPECT_DOUBLE_EQ(r.walk.reactionT, 0.5);
+            EXPECT_DOUBLE_EQ(walk.reactionT, 0.5);
         }
     }
 }

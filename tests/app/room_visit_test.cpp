@@ -344,7 +344,7 @@ TEST_F(RoomVisit, ThePartnerStrollsKissesAndSleepsBesideThePet) {
     room.walk.petX = 200;
     game().house["living"] = {testsupport::piece("basket", 60)};
     runUntil([] { return false; }, 20);
-    EXPECT_NEAR(room.partner.partnerX, std::clamp(app::basketX() + 30.0, 14.0, 306.0), 1e-6);
+    EXPECT_NEAR(room.partner.partnerX, std::clamp(app::basketX(store::game()) + 30.0, 14.0, 306.0), 1e-6);
     // Garlic breath drives the partner out, walking off as a visitor.
     pet().asleep = false;
     pet().garlicUntil = app.now() + 3600;
