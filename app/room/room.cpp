@@ -66,6 +66,7 @@ Room::Room() {
     lift.liftSwitch = sw::current().find("LIFT");
     visit.switches = visitSwitches(sw::current());
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
+    if (const char* trick = sw::current().find("TRICK")) activity.trickSwitch = trick;
 }
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }
