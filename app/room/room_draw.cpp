@@ -405,7 +405,7 @@ void drawMoleWords(const RoomFrame& f, const MoleScene& moles, gfx::Canvas& c) {
     const core::Game& game = f.game;
     if (game.here == "mine_vault" && !core::vaultFree(game) && moles.talkUntil > f.app.t &&
         (game.moleFed >> std::clamp(moles.talker, 0, 2) & 1))
-        ui::bubble(c, moleX(moles.talker), moleY(moles.talker), moles.talk);
+        ui::bubble(c, moleX(game, moles.talker), moleY(moles.talker), moles.talk);
 }
 
 // Cages, ceiling pieces, the sitter, the butterfly, motes, particles
@@ -427,7 +427,7 @@ void redrawAtEdges(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     const Visit& visit = room.visit;
     const bool visitorAtEdge = visit.here && (visit.x < 24 || visit.x > 296);
     if (!(room.walk.petX < 24 || room.walk.petX > 296 || visitorAtEdge)) return;
-    drawVisitor(room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, f.app, c);
+    drawVisitor(f, room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, c);
     const bool petHere = f.game.petRoom == f.game.here;
     if (petHere && !inBed(f.game, room.walk) && !(room.lift.inside && room.lift.petIn))
         drawTuftletNow(f, room, c);

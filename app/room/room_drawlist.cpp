@@ -262,7 +262,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
                 drawDrop(f, dropsShow, c, (*drops)[item.index], item.index, app.t);
             break;
         case kVisitors:
-            drawVisitor(room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, app, c);
+            drawVisitor(f, room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, c);
             break;
         default:
             break;

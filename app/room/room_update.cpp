@@ -63,7 +63,7 @@ void Room::update(App& a, double dt) {
         startSurprise(s, activity, animals, partner, walk, Trick::Potty, *toilet);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.
-    if (visitTick(f, s, visit, partner, walk, activity, signs, hand, animals, fx, dt)) moveIn(f, s, partner, visit, walk);
+    if (visitTick(f, s, visit, {walk, activity, signs, hand, animals, fx, partner}, dt)) moveIn(f, s, partner, visit, walk);
     if (partnerTick(f, s, partner, visit, family, walk, lift, dt))
         partnerLeaves(f, s, family, partner, visit, walk, true);
     familyTick(f, s, family, partner, walk, dt);  // after the partner's own step
