@@ -49,6 +49,7 @@ Room::Room() {
     signs.talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
     lift.liftSwitch = sw::current().find("LIFT");
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
+    forest.liveBeaver = sw::current().value("BEAVER") == "live";
 }
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }

@@ -388,7 +388,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
 
     // 32-37: margins, felling and beaver, birds, the edge redraw, rain, light.
     c.extendSides(true);
-    drawFelling(forest, walk, drawing, c);
+    drawFelling(game, forest, walk, drawing, c);
     drawBeaver(forest, drawing, c);
     const bool badWeather =
         weather.kind == core::Sky::Rain || weather.kind == core::Sky::Thunder || weather.kind == core::Sky::Snow;
@@ -432,7 +432,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     // The bottom bar follows the bottom of taller canvases.
     ui::originY(c, extraH);
     if (hand.editMode && !sowing.seedsOpen) drawEditBar(f, s, hand, animals, c, barY);
-    else if (!hand.editMode) drawActionBar(f, s, care, can, walk, activity, animals, hold, signs, c);
+    else if (!hand.editMode) drawActionBar(f, s, *this, c);
     ui::originY(c, 0);
     if (care.feedOpen) drawFeed(f, s, care, walk, activity, signs, fx, c);
     if (modal) {

@@ -14,6 +14,7 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/garden.h"
 #include "core/items.h"
 #include "core/plants.h"
@@ -24,7 +25,6 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -83,8 +83,8 @@ void seedsMessage(const RoomFrame& f, gfx::Canvas& c, bool spot) {
 
 bool drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Canvas& c) {
     App& a = f.app;
-    const core::Game& game = store::game();
-    const core::Placed* piece = pieceHere(sowing.seedsBed);
+    const core::Game& game = f.game;
+    const core::Placed* piece = pieceHere(f.game, sowing.seedsBed);
     const bool spot = piece && piece->id == "tree_spot";
     if (!piece || (!spot && !core::isGardenBed(piece->id))) {
         sowing.seedsOpen = false;
@@ -147,8 +147,8 @@ void closeSeeds(const RoomFrame& f, SowingPanel& sowing) {
 // a crop meanwhile) only closes the panel.
 bool sowChoice(const RoomFrame& f, RoomServices& s, const SowingPanel& sowing, const std::string& item, bool spot) {
     App& a = f.app;
-    core::Game& game = store::game();
-    core::Placed* piece = pieceHere(sowing.seedsBed);
+    core::Game& game = f.game;
+    core::Placed* piece = pieceHere(f.game, sowing.seedsBed);
     if (!piece) return false;
     const int64_t at = a.now();
     if (spot) {
@@ -179,7 +179,7 @@ void openSeedsForCheck(const RoomFrame& f, SowingPanel& sowing) {
     const std::string mode = sowing.seedsSwitch;
     sowing.seedsSwitch = nullptr;
     if (mode.empty()) return;  // a switch is set only with a value
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     const std::vector<core::Placed>& pieces = game.room();
     size_t bed = pieces.size();
     for (size_t i = 0; i < pieces.size() && bed == pieces.size(); ++i)

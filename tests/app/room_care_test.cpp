@@ -103,10 +103,10 @@ struct RoomCare : ::testing::Test {
         RoomServices s = room->services();
         return answer(room->frame(app, game(), pet()), s, room->walk, o);
     }
-    void runActionNow(int code) {
+    void runActionNow(CareAction action) {
         RoomServices s = room->services();
         Room& r = *room;
-        runAction(r.frame(app, game(), pet()), s, r.care, r.can, r.walk, r.activity, r.animals, r.hold, r.signs, code);
+        runAction(r.frame(app, game(), pet()), s, r, action);
     }
     void feedNow(const core::ItemDef& item) {
         RoomServices s = room->services();
@@ -510,16 +510,16 @@ TEST_F(RoomCare, CuddlingWakesASleeperAndNeverCountsAsACuddle) {
 }
 
 TEST_F(RoomCare, TheCanNeedsOneAndToggles) {
-    runActionNow(11);
+    runActionNow(CareAction::Can);
     EXPECT_EQ(app.toast, i18n::T("can.none"));
     game().inv["watering_can"] = 1;
     game().canWater = 7;
     clearLog();
-    runActionNow(11);
+    runActionNow(CareAction::Can);
     EXPECT_TRUE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 1.2));
     EXPECT_EQ(app.toast, "Watering can: 7/10. Click a flower.");
-    runActionNow(11);
+    runActionNow(CareAction::Can);
     EXPECT_FALSE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 0.9));
 }
