@@ -178,19 +178,19 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas&
         const BarButton& b = kMainBar[i];
         const int x = firstX + i * step;
         const bool isMenu = b.menu < 0;
-        if (isMenu && b.menu == care.careMenu) menuX = x;
+        if (isMenu && b.menu == care.menu) menuX = x;
         const bool enabled = !care.feedOpen && (hatched(pet) || eggMay(b));
         // Under the feeding panel the bar is hidden: no hints from it.
         if (!care.feedOpen && ui::inside(app, x, 157, 31, 22)) {
             hover = i18n::T(b.label);
             hoverX = x + 15;
             if (app.clicked) {
-                care.careHint = hover;
-                care.careHintX = hoverX;
-                care.careHintT = s.clock() + 1.6;
+                care.hint = hover;
+                care.hintX = hoverX;
+                care.hintT = s.clock() + 1.6;
             }
         }
-        if (care.careMore && care.careMenu == b.menu) canvas.fill(x - 2, 155, 35, 26, 0xfff7d154);
+        if (care.careMore && care.menu == b.menu) canvas.fill(x - 2, 155, 35, 26, 0xfff7d154);
         const bool blink = hatched(pet) && warns(b.warn, game, pet, at);
         const bool clicked = ui::iconButton(app, canvas, x, 157, 31, 22, b.icon, enabled, blink, false);
         if (isMenu) {
@@ -199,9 +199,9 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas&
         }
         if (!clicked) continue;
         if (isMenu) {
-            const bool same = care.careMore && care.careMenu == b.menu;
+            const bool same = care.careMore && care.menu == b.menu;
             care.careMore = !same;
-            care.careMenu = b.menu;
+            care.menu = b.menu;
             if (!same) menuX = x;
             s.sfx(Sfx::Tick, 1.1);
             consumeTap(app);
@@ -212,8 +212,8 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas&
     }
 
     if (care.careMore) {
-        care.careHintT = 0;
-        const bool careRow = care.careMenu == -1;
+        care.hintT = 0;
+        const bool careRow = care.menu == -1;
         const BarButton* rows = careRow ? kCareMenu : kShopMenu;
         const int n = careRow ? 4 : 2;
         const int panelY = careRow ? 41 : 93;
@@ -248,8 +248,8 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas&
 
     if (!hover.empty())
         paintHint(canvas, hover, hoverX);
-    else if (care.careHintT > s.clock())
-        paintHint(canvas, care.careHint, care.careHintX);
+    else if (care.hintT > s.clock())
+        paintHint(canvas, care.hint, care.hintX);
 }
 
 // ---- the actions ----

@@ -26,12 +26,12 @@ struct Particles;
 struct CareBar {
     bool feedOpen = false;
     bool careMore = false;
-    int careMenu = -1;
+    int menu = -1;
     int feedIcon = 0;
     int feedFirst = 0;
-    std::string careHint;
-    int careHintX = 0;
-    double careHintT = 0;
+    std::string hint;
+    int hintX = 0;
+    double hintT = 0;
     double shownCoins = -1;
     double topBarT = 0;
 };

@@ -419,7 +419,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     }
     if (sowing.seedsOpen) {
         if (drawSeeds(f, s, sowing, c))
-            startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, sowing.seedsBed);
+            startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, sowing.bed);
     } else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
         if (const int side = drawDoorArrows(f, doors, hand, viewW, c)) enterRoom(f, *this, side);
     }

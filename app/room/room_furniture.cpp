@@ -1,5 +1,6 @@
 // Furniture answering the player's tap: the hit test that lets the piece drawn
-// in front win, and the reactions, tried in a fixed order until one applies.
+// in front win, and the reactions by piece family, each family trying its own
+// in a fixed order until one applies.
 #include "app/room/room_furniture.h"
 
 #include <algorithm>
@@ -102,6 +103,8 @@ bool toiletFlush(PieceTap& tap, PetWalk& walk, Activity& activity, Household& ho
     return true;
 }
 
+// ---- the home's things ----
+
 // The work pieces: each opens the screen that belongs to it.
 struct Station {
     const char* id;
@@ -127,15 +130,6 @@ bool station(PieceTap& tap) {
         return true;
     }
     return false;
-}
-
-bool seat(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
-    if (!core::isSeat(tap.piece.id) || !tap.present) return false;
-    bump(tap, 1);
-    tap.s.sfx(Sfx::Boing, tap.j * 0.8);
-    startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
-                  Act::Play, tap.i);
-    return true;
 }
 
 bool coldStore(PieceTap& tap) {
@@ -175,60 +169,6 @@ bool window(PieceTap& tap) {
     return true;
 }
 
-// State 0 is on, so a new tv comes switched on.
-bool tv(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
-    if (tap.piece.id != "tv") return false;
-    const bool on = toggle(tap) == 0;
-    tap.s.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
-    const core::Pet& pet = tap.f.pet;
-    if (on && tap.present && !pet.sick && pet.energy >= 15)
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
-                      Act::Tv, tap.i);
-    tap.s.storeGame();
-    return true;
-}
-
-bool hoop(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
-    if (tap.piece.id != "hoop") return false;
-    bump(tap, 0.5);
-    tap.s.sfx(Sfx::Boing, tap.j * 1.4);
-    const int b = findRoom("ball");
-    const core::Pet& pet = tap.f.pet;
-    if (b >= 0 && tap.present && ballFree(hand, static_cast<size_t>(b)) && activity.act == Act::None &&
-        !pet.sick && pet.energy >= 15) {
-        activity.shootNext = true;
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
-                      Act::Ball, static_cast<size_t>(b));
-    }
-    return true;
-}
-
-// The pet's light: switched from any lamp of the room the pet is in.
-void switchLight(PieceTap& tap, PetWalk& walk) {
-    core::Pet& pet = tap.f.pet;
-    if (!answer(tap.f, tap.s, walk, core::toggleLight(pet))) return;
-    tap.s.sfx(Sfx::LightSwitch, pet.lightOn ? 1.1 : 0.9);
-    tap.f.app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
-    if (!pet.lightOn && !pet.asleep) doBed(tap.f, tap.s, walk, true);
-    tap.s.storeGame();
-}
-
-bool lamp(PieceTap& tap, PetWalk& walk) {
-    if (!core::isLamp(tap.piece.id)) return false;
-    const core::Game& game = tap.f.game;
-    if (core::isParentsRoom(game.here) || game.petRoom != game.here) {
-        bump(tap, 0.6);
-        tap.s.sfx(Sfx::LightSwitch, tap.j);
-        if (!core::isParentsRoom(game.here))
-            tap.f.app.say(fmt(i18n::T("msg.pet_elsewhere"), tap.f.pet.name.c_str(),
-                              roomName(game.petRoom).c_str()),
-                          2);
-        return true;
-    }
-    switchLight(tap, walk);
-    return true;
-}
-
 bool ventFan(PieceTap& tap) {
     if (tap.piece.id != "vent_fan") return false;
     bump(tap, 2.5);
@@ -244,30 +184,6 @@ bool lantern(PieceTap& tap) {
     tap.s.sfx(Sfx::LightSwitch, lit ? 1.15 : 0.8);
     if (lit) burstAt(tap, PartKind::Sparkle, 4, 0, 22, 12, 6);
     tap.s.storeGame();
-    return true;
-}
-
-bool aquarium(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
-    if (tap.piece.id != "aquarium") return false;
-    bump(tap, 1.5);
-    tap.s.sfx(Sfx::GlassTing, tap.j * 0.8);
-    tap.s.sfx(Sfx::Bubble, tap.j, 0.08);
-    tap.s.sfx(Sfx::Bubble, 1.3, 0.2);
-    burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
-    if (tap.present)
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
-                      Act::Look, tap.i);
-    return true;
-}
-
-bool mirror(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
-    if (tap.piece.id != "mirror") return false;
-    bump(tap, 1);
-    tap.s.sfx(Sfx::Chime, tap.j);
-    burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
-    if (tap.present)
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
-                      Act::Look, tap.i);
     return true;
 }
 
@@ -316,13 +232,72 @@ bool xmasDecoration(PieceTap& tap) {
     return true;
 }
 
-bool bed(PieceTap& tap, PetWalk& walk) {
-    if (!oneOf(tap.piece.id, {"basket", "bed", "bed_double"})) return false;
+bool anything(PieceTap& tap) {
     bump(tap, 1);
-    tap.s.sfx(tap.piece.id == "basket" ? Sfx::Scrunch : Sfx::Boing, tap.j * 1.2);
-    burstAt(tap, PartKind::Sparkle, 3, 0, -10, 24, 6);
-    if (tap.present) doBed(tap.f, tap.s, walk, false);
-    else if (tap.f.pet.asleep) doWake(tap.f, tap.s, walk);
+    objectSound(tap);
+    return true;
+}
+
+// ---- the pet's things ----
+
+bool seat(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+    if (!core::isSeat(tap.piece.id) || !tap.present) return false;
+    bump(tap, 1);
+    tap.s.sfx(Sfx::Boing, tap.j * 0.8);
+    startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+                  Act::Play, tap.i);
+    return true;
+}
+
+// State 0 is on, so a new tv comes switched on.
+bool tv(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+    if (tap.piece.id != "tv") return false;
+    const bool on = toggle(tap) == 0;
+    tap.s.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
+    const core::Pet& pet = tap.f.pet;
+    if (on && tap.present && !pet.sick && pet.energy >= 15)
+        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+                      Act::Tv, tap.i);
+    tap.s.storeGame();
+    return true;
+}
+
+bool hoop(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+    if (tap.piece.id != "hoop") return false;
+    bump(tap, 0.5);
+    tap.s.sfx(Sfx::Boing, tap.j * 1.4);
+    const int b = findRoom("ball");
+    const core::Pet& pet = tap.f.pet;
+    if (b >= 0 && tap.present && ballFree(hand, static_cast<size_t>(b)) && activity.act == Act::None &&
+        !pet.sick && pet.energy >= 15) {
+        activity.shootNext = true;
+        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+                      Act::Ball, static_cast<size_t>(b));
+    }
+    return true;
+}
+
+bool aquarium(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+    if (tap.piece.id != "aquarium") return false;
+    bump(tap, 1.5);
+    tap.s.sfx(Sfx::GlassTing, tap.j * 0.8);
+    tap.s.sfx(Sfx::Bubble, tap.j, 0.08);
+    tap.s.sfx(Sfx::Bubble, 1.3, 0.2);
+    burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
+    if (tap.present)
+        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+                      Act::Look, tap.i);
+    return true;
+}
+
+bool mirror(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+    if (tap.piece.id != "mirror") return false;
+    bump(tap, 1);
+    tap.s.sfx(Sfx::Chime, tap.j);
+    burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
+    if (tap.present)
+        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+                      Act::Look, tap.i);
     return true;
 }
 
@@ -336,9 +311,41 @@ bool plant(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, 
     return true;
 }
 
-bool anything(PieceTap& tap) {
+// ---- lights and beds: the pet's rest ----
+
+// The pet's light: switched from any lamp of the room the pet is in.
+void switchLight(PieceTap& tap, PetWalk& walk) {
+    core::Pet& pet = tap.f.pet;
+    if (!answer(tap.f, tap.s, walk, core::toggleLight(pet))) return;
+    tap.s.sfx(Sfx::LightSwitch, pet.lightOn ? 1.1 : 0.9);
+    tap.f.app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
+    if (!pet.lightOn && !pet.asleep) doBed(tap.f, tap.s, walk, true);
+    tap.s.storeGame();
+}
+
+bool lamp(PieceTap& tap, PetWalk& walk) {
+    if (!core::isLamp(tap.piece.id)) return false;
+    const core::Game& game = tap.f.game;
+    if (core::isParentsRoom(game.here) || game.petRoom != game.here) {
+        bump(tap, 0.6);
+        tap.s.sfx(Sfx::LightSwitch, tap.j);
+        if (!core::isParentsRoom(game.here))
+            tap.f.app.say(fmt(i18n::T("msg.pet_elsewhere"), tap.f.pet.name.c_str(),
+                              roomName(game.petRoom).c_str()),
+                          2);
+        return true;
+    }
+    switchLight(tap, walk);
+    return true;
+}
+
+bool bed(PieceTap& tap, PetWalk& walk) {
+    if (!oneOf(tap.piece.id, {"basket", "bed", "bed_double"})) return false;
     bump(tap, 1);
-    objectSound(tap);
+    tap.s.sfx(tap.piece.id == "basket" ? Sfx::Scrunch : Sfx::Boing, tap.j * 1.2);
+    burstAt(tap, PartKind::Sparkle, 3, 0, -10, 24, 6);
+    if (tap.present) doBed(tap.f, tap.s, walk, false);
+    else if (tap.f.pet.asleep) doWake(tap.f, tap.s, walk);
     return true;
 }
 

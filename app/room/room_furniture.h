@@ -64,7 +64,8 @@ std::optional<PieceTap> pieceTapped(const RoomFrame& f, RoomServices& s, Animals
 PieceTap pieceAt(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i);
 
 // The furniture tap by piece family, each true when it took the tap. The room
-// tries them in this order (a piece that needs care before anything else it is).
+// tries them in this order: a piece that is toppled or due for care answers
+// that first, whatever else it is.
 // A toppled piece is stood up; a water source or a piece that is due is tended.
 bool tapCarePiece(PieceTap& tap, WateringCan& can);
 // An elevator or stairs calls the lift when it answers.

@@ -70,9 +70,9 @@ void levelUp(const RoomFrame& f, RoomServices& s, const char* key, int level) {
 
 void openSeeds(SowingPanel& sowing, size_t i) {
     sowing.seedsOpen = true;
-    sowing.seedsChoice.clear();
-    sowing.seedsBed = i;
-    sowing.seedsPage = 0;
+    sowing.choice.clear();
+    sowing.bed = i;
+    sowing.page = 0;
 }
 
 // ---- beds ----
