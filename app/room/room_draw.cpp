@@ -69,13 +69,17 @@ gfx::SkyLook skyLookOf(const RoomWeather& climate, int sec, int doy, const core:
     return s;
 }
 
-void fillRoomLook(const RoomWeather& climate, const Lift& lift, gfx::RoomLook& l, const core::Game& game, double t,
-                  int sec, int doy, const core::Weather& w, bool lights) {
-    l.clock = t;
-    l.daySec = sec;
-    l.lightsOn = lights;
+// The look every piece starts from: the frame's clock, light and weather
+// and the lift's doors and floor.
+gfx::RoomLook roomLookOf(const RoomFrame& f, const RoomDrawing& drawing, const RoomWeather& climate, const Lift& lift,
+                         const core::Weather& w) {
+    const core::Game& game = f.game;
+    gfx::RoomLook l;
+    l.clock = f.app.t;
+    l.daySec = drawing.frameSec;
+    l.lightsOn = drawing.frameLights;
     l.roomTemp = climate.roomTemp;
-    l.dayOfYear = doy;
+    l.dayOfYear = drawing.frameDoy;
     l.weather = static_cast<int>(w.kind);
     l.weatherBlend = w.blend;
     l.lightning = climate.flash;
@@ -88,6 +92,7 @@ void fillRoomLook(const RoomWeather& climate, const Lift& lift, gfx::RoomLook& l
     l.liftDir = liftDirection(lift, game);
     l.liftCalled = lift.liftCalled;
     l.liftRiding = lift.liftPetIn && game.petRoom == game.here;
+    return l;
 }
 
 bool shinyRoom(const std::string& id) {
@@ -229,7 +234,7 @@ void drawNestEgg(const RoomFrame& f, gfx::Canvas& c, double t) {
 
 void drawChat(const RoomFrame& f, const Household& hold, const PetWalk& walk, const Visit& visit, gfx::Canvas& c) {
     const core::Pet& pet = f.pet;
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     if (hold.chatTime <= 0 || !hold.visiting || game.petRoom != game.here) return;
     const double e = 6 - hold.chatTime;
     if (std::fmod(e, 1.5) > 1.25) return;
@@ -303,153 +308,244 @@ void drawCanHint(const RoomFrame& f, gfx::Canvas& c) {
     }
 }
 
-void Room::draw(App& app, gfx::Canvas& canvas) {
-    core::Game& game = store::game();
-    this->app = &app;
-    gfx::Canvas& c = canvas;
-    const RoomFrame f = frame(app, game, game.pet);
-    RoomServices s = services();
-    // 1-3: geometry of the frame; no pet, no room.
-    viewW = c.w;
-    if (sowing.seedsSwitch) openSeedsForCheck(f, sowing);
-    extraH = c.h - 180;
-    barY = c.h - 27;
-    if (!game.hasPet) {
-        app.pop(1);
-        return;
+namespace {
+
+// The looks of one frame: its weather, its sky and the look the pieces start from.
+struct FrameLooks {
+    core::Weather weather;
+    gfx::SkyLook sky;
+    gfx::RoomLook room;
+};
+
+// The geometry of the canvas; false when there is no pet (the room closes).
+bool frameGeometry(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    room.viewW = c.w;
+    if (room.sowing.seedsSwitch) openSeedsForCheck(f, room.sowing);
+    room.extraH = c.h - 180;
+    room.barY = c.h - 27;
+    if (!f.game.hasPet) {
+        f.app.pop(1);
+        return false;
     }
-    const core::Pet& pet = game.pet;
-    const double t = app.t;
+    return true;
+}
 
-    // 4: frame values and both looks.
-    now = app.now();
+// The frame's time, lights and weather, both looks, and the pointer.
+FrameLooks frameLooks(const RoomFrame& f, Room& room) {
+    App& app = f.app;
+    const core::Game& game = f.game;
+    RoomDrawing& drawing = room.drawing;
+    room.now = app.now();
     const int tz = app.tzOffset();
-    drawing.frameSec = static_cast<int>(((now + tz) % 86400 + 86400) % 86400);
+    drawing.frameSec = static_cast<int>(((room.now + tz) % 86400 + 86400) % 86400);
     drawing.frameLights = frameLightsOn(game, drawing.frameSec);
-    const core::Weather weather = weatherNow(app, game);
-    drawing.frameDoy = core::dayOfYear(now, tz);
+    FrameLooks looks;
+    looks.weather = weatherNow(app, game);
+    drawing.frameDoy = core::dayOfYear(room.now, tz);
     drawing.shinyFloor = shinyRoom(game.here);
-    const gfx::SkyLook sky = skyLookOf(climate, drawing.frameSec, drawing.frameDoy, weather);
-    gfx::RoomLook look;
-    fillRoomLook(climate, lift, look, game, t, drawing.frameSec, drawing.frameDoy, weather, drawing.frameLights);
-    hand.ptrX = app.mouseX;
-    hand.ptrY = app.mouseY;
-    hand.ptrIn = app.mouseX >= 0;
-    const bool petHere = game.petRoom == game.here;
-    const bool outside = isOutdoor(game.here);
+    looks.sky = skyLookOf(room.climate, drawing.frameSec, drawing.frameDoy, looks.weather);
+    looks.room = roomLookOf(f, drawing, room.climate, room.lift, looks.weather);
+    room.hand.ptrX = app.mouseX;
+    room.hand.ptrY = app.mouseY;
+    room.hand.ptrIn = app.mouseX >= 0;
+    return looks;
+}
 
-    // 5-8: scenery, the opening balcony door, the floor below tall canvases.
-    drawWalls(c, game.here, sky, t);
-    drawDoorWalk(c, game.here, doors.doorWalk);
-    c.growFloor(124, 153, 153, extraH);
+// The scenery, the opening balcony door, the floor below tall canvases,
+// the porch front; then the traffic behind it, the street's traders, the moles.
+void drawScenery(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::SkyLook& sky) {
+    const core::Game& game = f.game;
+    const double t = f.app.t;
+    drawWalls(c, game.here, sky, t, game);
+    drawDoorWalk(c, game.here, room.doors.doorWalk);
+    c.growFloor(124, 153, 153, room.extraH);
     if (game.here == "porch") drawPorchFront(c);
     c.saveEdges();
-    // 8-10: traffic behind the porch front, the street's traders, the moles.
-    drawPassingAndStalls(f, porch, walk, animals, c, now, t);
-    drawMoles(f, moles, hold, fx, c);
+    drawPassingAndStalls(f, room.porch, room.walk, room.animals, c, room.now, t);
+    drawMoles(f, room.moles, room.hold, room.fx, c);
+}
 
-    // 11-13: rugs, sun beams, wall pieces.
-    syncCritters(animals, game);
-    const std::vector<core::Placed>& pieces = game.room();
-    auto drawMount = [&](int mount) {
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            const core::DecorDef* def = core::findDecor(pieces[i].id);
-            if (def && def->mount == mount)
-                drawPlaced(f, drawing, animals, hand, care, sowing, garden, forest, c, pieces[i], i, look);
-        }
-    };
-    drawMount(core::kRug);
-    sunBeams(f, drawing, animals, c, sky);
-    drawMount(core::kWall);
+// The pieces of one mount (rug, wall, ceiling) in the room's order.
+void drawMounted(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look, int mount) {
+    const std::vector<core::Placed>& pieces = f.game.room();
+    const GrowingView growing = growingView(room.hand, room.care, room.sowing, room.garden, room.forest);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const core::DecorDef* def = core::findDecor(pieces[i].id);
+        if (def && def->mount == mount) drawPlaced(f, room.drawing, room.animals, growing, c, pieces[i], i, look);
+    }
+}
 
-    // 14-20: things lying on the floor.
-    drawFloorThings(f, walk, c, t);
-    drawRats(game, rats, c, t);
-    drawPorchParcels(f, porch, c, now, t);
+// Rugs, sun beams, wall pieces.
+void drawBackPieces(const RoomFrame& f, Room& room, gfx::Canvas& c, const FrameLooks& looks) {
+    syncCritters(room.animals, f.game);
+    drawMounted(f, room, c, looks.room, core::kRug);
+    sunBeams(f, room.drawing, room.animals, c, looks.sky);
+    drawMounted(f, room, c, looks.room, core::kWall);
+}
+
+// The things lying on the floor.
+void drawLying(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    const double t = f.app.t;
+    drawFloorThings(f, room.walk, c, t);
+    drawRats(f.game, room.rats, c, t);
+    drawPorchParcels(f, room.porch, c, room.now, t);
     drawNestEgg(f, c, t);
+}
 
-    // 21: everything standing on the floor, back to front.
-    buildDrawList(f, drawing, animals, signs, walk, activity, hold, partner, chests, porch, now);
-    drawDrawList(f, *this, c, look);
-    drawParents(f, family, hold, visit, c);
+// Everything standing on the floor, back to front, and the parents.
+void drawStanding(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
+    buildDrawList(f, room);
+    drawDrawList(f, room, c, look);
+    drawParents(f, room.family, room.hold, room.visit, c);
+}
 
-    // 22-31: cages, ceiling pieces, the sitter, courier, butterfly, motes,
-    // particles, flying icons, the mole's words and the chat.
-    drawRatCages(c, game, t);
-    drawMount(core::kCeiling);
-    if (pet.sitterUntil > now && basketX() >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX() - 6, 88);
-    drawButterfly(f, activity, c);
-    dustMotes(drawing, c, t);
-    drawParticles(fx, c);
-    if (game.here == "mine_vault" && !core::vaultFree(game) && hold.moleTalkUntil > t &&
+// The mole who talks in the vault, over its head.
+void drawMoleWords(const RoomFrame& f, const Household& hold, gfx::Canvas& c) {
+    const core::Game& game = f.game;
+    if (game.here == "mine_vault" && !core::vaultFree(game) && hold.moleTalkUntil > f.app.t &&
         (game.moleFed >> std::clamp(hold.talkingMole, 0, 2) & 1))
         ui::bubble(c, moleX(hold.talkingMole), moleY(hold.talkingMole), hold.moleTalk);
-    drawChat(f, hold, walk, visit, c);
+}
 
-    // 32-37: margins, felling and beaver, birds, the edge redraw, rain, light.
-    c.extendSides(true);
-    drawFelling(game, forest, walk, drawing, c);
-    drawBeaver(forest, drawing, c);
-    const bool badWeather =
-        weather.kind == core::Sky::Rain || weather.kind == core::Sky::Thunder || weather.kind == core::Sky::Snow;
-    drawBirds(f, s, ambience, hand, c, t, drawing.frameSec, badWeather);
+// Cages, ceiling pieces, the sitter, the butterfly, motes, particles
+// and flying icons, the mole's words and the chat.
+void drawOverhead(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
+    const double t = f.app.t;
+    drawRatCages(c, f.game, t);
+    drawMounted(f, room, c, look, core::kCeiling);
+    if (f.pet.sitterUntil > room.now && basketX() >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX() - 6, 88);
+    drawButterfly(f, room.activity, c);
+    dustMotes(room.drawing, c, t);
+    drawParticles(room.fx, c);
+    drawMoleWords(f, room.hold, c);
+    drawChat(f, room.hold, room.walk, room.visit, c);
+}
+
+// The pet and the visitor again when they stand at an edge, over the margins.
+void redrawAtEdges(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    const Household& hold = room.hold;
     const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
-    if (walk.petX < 24 || walk.petX > 296 || visitorAtEdge) {
-        drawVisitor(drawing, visit, partner, hold, walk, activity, lift, app, c);
-        if (petHere && !inBed(walk, pet) && !(lift.liftInside && lift.liftPetIn))
-            drawTuftletNow(f, s, walk, activity, climate, rats, forest, hand, signs, care, drawing, play, c, now);
+    if (!(room.walk.petX < 24 || room.walk.petX > 296 || visitorAtEdge)) return;
+    drawVisitor(room.drawing, room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, f.app, c);
+    const bool petHere = f.game.petRoom == f.game.here;
+    if (petHere && !inBed(room.walk, f.pet) && !(room.lift.liftInside && room.lift.liftPetIn))
+        drawTuftletNow(f, room, c);
+}
+
+// The margins, felling and beaver, birds, the edge redraw, rain, the
+// room's light, and the tag of the animal pointed at.
+void drawOuterLayers(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c, const FrameLooks& looks) {
+    const double t = f.app.t;
+    c.extendSides(true);
+    drawFelling(f.game, room.forest, room.walk, room.drawing, c);
+    drawBeaver(room.forest, room.drawing, c);
+    const core::Sky kind = looks.weather.kind;
+    const bool badWeather = kind == core::Sky::Rain || kind == core::Sky::Thunder || kind == core::Sky::Snow;
+    drawBirds(f, s, room.ambience, room.hand, c, t, room.drawing.frameSec, badWeather);
+    redrawAtEdges(f, room, c);
+    if (isOutdoor(f.game.here)) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), room.barY - 14, looks.sky, t);
+    roomLight(f, room.animals, room.climate, c, looks.sky, room.drawing.frameLights, t, room.barY);
+    if (!room.hand.editMode)
+        drawAnimalTag(f, room.animals, room.care, room.sowing, room.hold, room.lift, c);
+}
+
+// A modal panel open this frame: what lies under it sees no click and no key.
+bool modalOpen(const Room& room) {
+    return room.animals.cardIndex >= 0 || room.hold.lootState == 3 || room.hold.nestAskOpen || room.lift.liftInside;
+}
+
+// The pet's speech bubble over its head.
+void drawPetBubble(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
+    const core::Pet& pet = f.pet;
+    const int bt = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
+    ui::bubble(c, std::clamp(static_cast<int>(std::lround(room.walk.petX)), 30, 290),
+               134 - bt - static_cast<int>(std::lround(room.activity.trickHop)), room.signs.bubbleText);
+}
+
+// The seed panel, or else the door arrows while nothing else is open; then
+// the edit overlay and the doors it crosses.
+void drawSeedsDoorsAndEdit(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
+    if (room.sowing.seedsOpen) {
+        if (drawSeeds(f, s, room.sowing, c))
+            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Look,
+                          room.sowing.bed);
+    } else if (!room.care.feedOpen && room.hold.lootState == 0 && !room.hold.nestAskOpen && !room.lift.liftInside) {
+        if (const int side = drawDoorArrows(f, room.doors, room.hand, room.viewW, c)) enterRoom(f, room, side);
     }
-    if (outside) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), barY - 14, sky, t);
-    roomLight(f, animals, climate, c, sky, drawing.frameLights, t, barY);
+    if (room.hand.editMode && !room.sowing.seedsOpen) {
+        Crossing crossing;
+        drawEditOverlay(f, s, room.hand, room.animals, room.activity, room.hold, room.doors, c, room.viewW, room.barY,
+                        crossing);
+        crossDoor(f, s, room, crossing);
+    }
+}
 
-    if (!hand.editMode) drawAnimalTag(f, animals, care, sowing, hold, lift, c);
+// The top bar, then the bottom bar, which follows the bottom of taller canvases.
+void drawBars(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
+    drawTopBar(f, s, room.care, room.hand, room.can, room.climate, c, static_cast<long>(room.now));
+    ui::originY(c, room.extraH);
+    if (room.hand.editMode && !room.sowing.seedsOpen)
+        drawEditBar(f, s, room.hand, room.animals, c, room.barY);
+    else if (!room.hand.editMode)
+        drawActionBar(f, s, room, c);
+    ui::originY(c, 0);
+}
 
-    // 39-46: what lies under a modal panel sees no click and no key.
-    const bool modal = animals.cardIndex >= 0 || hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
+// The bubble, the seeds or the doors, the edit overlay, the bars and
+// the feeding panel; under a modal panel they see no click and no key.
+void drawControls(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
+    App& app = f.app;
+    const bool modal = modalOpen(room);
     Input saved;
-    drawing.inputShielded = modal;
+    room.drawing.inputShielded = modal;
     if (modal) {
         saved = static_cast<const Input&>(app);
         shieldInput(app);
     }
-    if (signs.bubbleTime > 0 && petHere && !modal) {
-        const int bt = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
-        ui::bubble(c, std::clamp(static_cast<int>(std::lround(walk.petX)), 30, 290),
-                   134 - bt - static_cast<int>(std::lround(activity.trickHop)), signs.bubbleText);
-    }
-    if (sowing.seedsOpen) {
-        if (drawSeeds(f, s, sowing, c))
-            startActivity(activity, animals, hold, signs, hand, f.now, Act::Look, sowing.bed);
-    } else if (!care.feedOpen && hold.lootState == 0 && !hold.nestAskOpen && !lift.liftInside) {
-        if (const int side = drawDoorArrows(f, doors, hand, viewW, c)) enterRoom(f, *this, side);
-    }
-    if (hand.editMode && !sowing.seedsOpen) {
-        Crossing crossing;
-        drawEditOverlay(f, s, hand, animals, activity, hold, doors, c, viewW, barY, crossing);
-        crossDoor(f, s, *this, crossing);
-    }
-    drawTopBar(f, s, care, hand, can, climate, c, static_cast<long>(now));
-    // The bottom bar follows the bottom of taller canvases.
-    ui::originY(c, extraH);
-    if (hand.editMode && !sowing.seedsOpen) drawEditBar(f, s, hand, animals, c, barY);
-    else if (!hand.editMode) drawActionBar(f, s, *this, c);
-    ui::originY(c, 0);
-    if (care.feedOpen) drawFeed(f, s, care, walk, activity, signs, fx, c);
+    if (room.signs.bubbleTime > 0 && f.game.petRoom == f.game.here && !modal) drawPetBubble(f, room, c);
+    drawSeedsDoorsAndEdit(f, s, room, c);
+    drawBars(f, s, room, c);
+    if (room.care.feedOpen) drawFeed(f, s, room.care, room.walk, room.activity, room.signs, room.fx, c);
     if (modal) {
         static_cast<Input&>(app) = saved;
-        drawing.inputShielded = false;
+        room.drawing.inputShielded = false;
     }
+}
 
-    // 47-51: the modal panels, then the toast in front of everything.
-    drawAnimalCard(f, s, animals, c);
-    if (hold.lootState == 3) drawLootPanel(chests, hold, app, c);
+// The modal panels, then the toast in front of everything.
+void drawPanels(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
+    App& app = f.app;
+    const core::Game& game = f.game;
+    Household& hold = room.hold;
+    drawAnimalCard(f, s, room.animals, c);
+    if (hold.lootState == 3) drawLootPanel(room.chests, hold, app, c);
     if (hold.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, hold, c) &&
-        partnerLeaves(f, s, family, partner, visit, hold, walk, false))
-        ringBell(s, animals, hand, 0);
-    if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
-        drawCanHint(f, c);
-    if (lift.liftInside) drawLiftCabin(f, s, lift, walk, drawing, c);
+        partnerLeaves(f, s, room.family, room.partner, room.visit, hold, room.walk, false))
+        ringBell(s, room.animals, room.hand, 0);
+    if (room.animals.cardIndex < 0 && room.can.canInHand && !room.hand.editMode) drawCanHint(f, c);
+    if (room.lift.liftInside) drawLiftCabin(f, s, room.lift, room.walk, room.drawing, c);
     ui::toast(app, c, 160, 48);
+}
+
+}  // namespace
+
+// The layers, back to front. The frame is made before the geometry of this
+// canvas is taken, as the parts have always seen it.
+void Room::draw(App& a, gfx::Canvas& c) {
+    core::Game& game = store::game();
+    app = &a;
+    const RoomFrame f = frame(a, game, game.pet);
+    RoomServices s = services();
+    if (!frameGeometry(f, *this, c)) return;
+    const FrameLooks looks = frameLooks(f, *this);
+    drawScenery(f, *this, c, looks.sky);
+    drawBackPieces(f, *this, c, looks);
+    drawLying(f, *this, c);
+    drawStanding(f, *this, c, looks.room);
+    drawOverhead(f, *this, c, looks.room);
+    drawOuterLayers(f, s, *this, c, looks);
+    drawControls(f, s, *this, c);
+    drawPanels(f, s, *this, c);
 }
 
 }  // namespace app

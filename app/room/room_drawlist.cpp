@@ -80,24 +80,24 @@ int inFrontOfWhatItStandsAt(const std::vector<core::Placed>& pieces, double petX
 
 }  // namespace
 
-void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, PetSigns& signs, const PetWalk& walk,
-                   const Activity& activity, const Household& hold, const PartnerHome& partner, const Loot& chests,
-                   const Porch& porch, int64_t now) {
-    const core::Game& game = f.game;
+namespace {
+
+// The pet's floor line: a bed's, a trick's depth, or where the awake pet stands.
+int petFloorLine(const RoomFrame& f, const PetWalk& walk, const Activity& activity) {
     const core::Pet& pet = f.pet;
-    drawing.drawList.clear();
-    animals.henEggDrop = -1;
-    signs.hatchProgress = 0;
-    const std::vector<core::Placed>& pieces = game.room();
-    int petY = 146;
     if (inBed(walk, pet)) {
         const core::Placed* bed = sleepPlaced();
-        petY = bed ? bed->y + 1 : 147;
-    } else if (activity.trickDepth != 0) {
-        petY = activity.trickDepth;
-    } else if (!pet.asleep) {
-        petY = inFrontOfWhatItStandsAt(pieces, walk.petX, petY);
+        return bed ? bed->y + 1 : 147;
     }
+    if (activity.trickDepth != 0) return activity.trickDepth;
+    if (!pet.asleep) return inFrontOfWhatItStandsAt(f.game.room(), walk.petX, 146);
+    return 146;
+}
+
+// The floor pieces and the animals; a toy swung in front of the pet sorts
+// just in front of it.
+void pushPieces(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals, int petY) {
+    const std::vector<core::Placed>& pieces = f.game.room();
     for (size_t i = 0; i < pieces.size(); ++i) {
         const core::DecorDef* def = core::findDecor(pieces[i].id);
         int kind;
@@ -107,28 +107,49 @@ void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, P
             kind = kAnimal;
         else
             continue;
-        // A toy swung in front of the pet sorts just in front of it.
         const bool front = i < animals.crits.size() && animals.crits[i].inTrick;
         drawing.drawList.push_back({front ? std::max(147, petY + 1) : pieces[i].y, kind, i});
     }
-    if (auto it = game.drop.find(game.here); it != game.drop.end()) {
-        signs.hatchProgress = hatchProgressOf(pieces);
-        for (size_t d = 0; d < it->second.size(); ++d) {
-            if (animals.henEggDrop < 0 && it->second[d].item == "hen_egg") animals.henEggDrop = static_cast<int>(d);
-            drawing.drawList.push_back({it->second[d].y, kDropped, d});
-        }
+}
+
+// The drops lying here; notes the hen's egg among them and how near it is to
+// hatching.
+void pushDrops(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, PetSigns& signs) {
+    const core::Game& game = f.game;
+    auto it = game.drop.find(game.here);
+    if (it == game.drop.end()) return;
+    signs.hatchProgress = hatchProgressOf(game.room());
+    for (size_t d = 0; d < it->second.size(); ++d) {
+        if (animals.henEggDrop < 0 && it->second[d].item == "hen_egg") animals.henEggDrop = static_cast<int>(d);
+        drawing.drawList.push_back({it->second[d].y, kDropped, d});
     }
-    if (hold.visiting || partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
-    drawing.drawList.push_back({petY, kPet, 0});
-    pushPorchItems(f, drawing, chests, hold, porch, now);
-    // A stable insertion sort: the list is short and mostly in order already,
-    // and it needs no buffer of its own (the frame allocates nothing).
-    for (size_t i = 1; i < drawing.drawList.size(); ++i) {
-        const DrawItem item = drawing.drawList[i];
+}
+
+// A stable insertion sort: the list is short and mostly in order already,
+// and it needs no buffer of its own (the frame allocates nothing).
+void sortBackToFront(std::vector<DrawItem>& list) {
+    for (size_t i = 1; i < list.size(); ++i) {
+        const DrawItem item = list[i];
         size_t j = i;
-        for (; j > 0 && drawing.drawList[j - 1].y > item.y; --j) drawing.drawList[j] = drawing.drawList[j - 1];
-        drawing.drawList[j] = item;
+        for (; j > 0 && list[j - 1].y > item.y; --j) list[j] = list[j - 1];
+        list[j] = item;
     }
+}
+
+}  // namespace
+
+void buildDrawList(const RoomFrame& f, Room& room) {
+    RoomDrawing& drawing = room.drawing;
+    drawing.drawList.clear();
+    room.animals.henEggDrop = -1;
+    room.signs.hatchProgress = 0;
+    const int petY = petFloorLine(f, room.walk, room.activity);
+    pushPieces(f, drawing, room.animals, petY);
+    pushDrops(f, drawing, room.animals, room.signs);
+    if (room.hold.visiting || room.partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
+    drawing.drawList.push_back({petY, kPet, 0});
+    pushPorchItems(f, drawing, room.chests, room.hold, room.porch, room.now);
+    sortBackToFront(drawing.drawList);
 }
 
 // The chests and the courier on the porch stand among the other things.
@@ -142,27 +163,29 @@ void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests
         drawing.drawList.push_back({146, kCourier, 0});
 }
 
-void drawDrop(const RoomFrame& f, const Animals& animals, const PetSigns& signs, const CareBar& care,
-              const Handling& hand, const SowingPanel& sowing, gfx::Canvas& c, const core::Drop& drop, size_t d,
-              double t) {
+DropView dropView(const Animals& animals, const PetSigns& signs, const CareBar& care, const Handling& hand,
+                  const SowingPanel& sowing) {
+    return DropView{animals.henEggDrop, signs.hatchProgress,
+                    !care.feedOpen && !hand.editMode && !sowing.seedsOpen && !care.careMore};
+}
+
+void drawDrop(const RoomFrame& f, const DropView& view, gfx::Canvas& c, const core::Drop& drop, size_t d, double t) {
     App& app = f.app;
     const int x = drop.x, y = drop.y;
     c.ellipse(x, y, 5, 1, 0x462b1d33);
     const int h = drop.item == "milk" ? 12 : drop.item == "truffle" ? 9 : 10;
-    const bool hatching = static_cast<int>(d) == animals.henEggDrop && signs.hatchProgress > 0.8;
+    const bool hatching = static_cast<int>(d) == view.henEgg && view.hatchProgress > 0.8;
     int e = 0;
     if (hatching && std::fmod(t, 1.4) < 0.5) e = std::fmod(7 * t, 1.0) < 0.5 ? 1 : -1;
     gfx::blit(c, gfx::icon(gfx::dropIcon(drop.item)), x + e - 6, y - h);
-    if (hatching && signs.hatchProgress > 0.92) {
+    if (hatching && view.hatchProgress > 0.92) {
         c.pset(x + e, y - 7, kInk);
         c.pset(x + e - 1, y - 6, kInk);
         c.pset(x + e, y - 5, kInk);
         c.pset(x + e + 1, y - 4, kInk);
     }
     if (std::fmod(0.37 * static_cast<double>(d) + t, 2.4) < 0.18) c.pset(x + 3, y - 9, kCream);
-    if (!care.feedOpen && !hand.editMode && !sowing.seedsOpen && !care.careMore &&
-        ui::inside(app, x - 7, y - 13, 14, 15))
-        app.hover = 1;
+    if (view.hoverable && ui::inside(app, x - 7, y - 13, 14, 15)) app.hover = 1;
 }
 
 void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
@@ -178,9 +201,7 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
         const bool mirrored = petHere && !inBed(room.walk, pet) && room.activity.trick == Trick::None &&
                               room.walk.jumpY < 1 && a == 0 &&
                               reflectBegin(room.drawing, c, static_cast<int>(std::lround(room.walk.petX)), 16, 147);
-        RoomServices s = room.services();
-        drawTuftletNow(f, s, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, room.signs,
-                       room.care, room.drawing, room.play, c, static_cast<long>(room.now));
+        drawTuftletNow(f, room, c);
         if (mirrored) reflectEnd(room.drawing, c);
         c.oy = oy;
     }
@@ -197,6 +218,8 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
     const std::vector<core::Placed>& pieces = game.room();
     const std::vector<core::Drop>* drops = nullptr;
     if (auto it = game.drop.find(game.here); it != game.drop.end()) drops = &it->second;
+    const GrowingView growing = growingView(room.hand, room.care, room.sowing, room.garden, room.forest);
+    const DropView dropsShow = dropView(room.animals, room.signs, room.care, room.hand, room.sowing);
     for (const DrawItem& item : drawing.drawList) {
         switch (item.kind) {
         case kPiece: {
@@ -207,8 +230,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             const core::DecorDef* def = core::findDecor(p.id);
             const int hw = def ? def->width / 2 + 2 : 8;
             const bool mirrored = reflectBegin(drawing, c, p.x, hw, p.y);
-            drawPieceItem(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest, c,
-                          item.index, look);
+            drawPieceItem(f, room.drawing, room.animals, room.hand, growing, c, item.index, look);
             if (mirrored) reflectEnd(drawing, c);
             break;
         }
@@ -236,8 +258,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             break;
         case kDropped:
             if (drops && item.index < drops->size())
-                drawDrop(f, room.animals, room.signs, room.care, room.hand, room.sowing, c, (*drops)[item.index],
-                         item.index, app.t);
+                drawDrop(f, dropsShow, c, (*drops)[item.index], item.index, app.t);
             break;
         case kVisitors:
             drawVisitor(room.drawing, room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, app, c);

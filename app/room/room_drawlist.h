@@ -17,13 +17,10 @@ namespace app {
 
 class Room;
 struct RoomFrame;
-struct Activity;
 struct Animals;
 struct Household;
 struct Loot;
-struct PartnerHome;
 struct PetSigns;
-struct PetWalk;
 struct Porch;
 struct CareBar;
 struct Handling;
@@ -64,18 +61,25 @@ struct RoomDrawing {
 };
 
 // The frame's list of floor pieces, animals, drops, visitors, the pet, the
-// chests and the courier, sorted back to front by their floor line.
-void buildDrawList(const RoomFrame& f, RoomDrawing& drawing, Animals& animals, PetSigns& signs, const PetWalk& walk,
-                   const Activity& activity, const Household& hold, const PartnerHome& partner, const Loot& chests,
-                   const Porch& porch, int64_t now);
+// chests and the courier, sorted back to front by their floor line; notes the
+// hen's egg among the drops for the animals and the pet's signs.
+void buildDrawList(const RoomFrame& f, Room& room);
 // The chests and the courier on the porch stand among the other things.
 void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Household& hold, const Porch& porch,
                     int64_t now);
 // Everything on the draw list, back to front, mirrored in a shiny floor.
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& canvas, const gfx::RoomLook& look);
-// A drop lying on the floor; a hen's egg about to hatch shakes and cracks.
-void drawDrop(const RoomFrame& f, const Animals& animals, const PetSigns& signs, const CareBar& care,
-              const Handling& hand, const SowingPanel& sowing, gfx::Canvas& canvas, const core::Drop& drop, size_t d,
+// How the drops show this frame: the hen's egg among them and how near it is
+// to hatching, and whether the pointer may light them up (no panel, no edit mode).
+struct DropView {
+    int henEgg = -1;  // index of the hen's egg among the drops here, or -1
+    double hatchProgress = 0;
+    bool hoverable = false;
+};
+DropView dropView(const Animals& animals, const PetSigns& signs, const CareBar& care, const Handling& hand,
+                  const SowingPanel& sowing);
+// Drop d lying on the floor at clock t; a hen's egg about to hatch shakes and cracks.
+void drawDrop(const RoomFrame& f, const DropView& view, gfx::Canvas& canvas, const core::Drop& drop, size_t d,
               double t);
 // The pet's place in the list: the pet with what goes over and around it.
 void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& canvas, const gfx::RoomLook& look);

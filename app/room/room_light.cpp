@@ -39,6 +39,11 @@ Overlay overlayOf(const gfx::Canvas& c, int barY) { return {-(c.ox + c.sideL), 1
 
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
+bool outdoorRoom(const core::Game& game) {
+    const core::RoomDef* row = core::findRoom(game.here);
+    return row && row->outdoor;
+}
+
 // Values of the time of day shared by the branches of the room light.
 struct DayLight {
     double h;      // local hour with fraction
@@ -107,7 +112,7 @@ void sunBeams(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals, 
               const gfx::SkyLook& sky) {
     const core::Game& game = f.game;
     drawing.beams.clear();
-    if (outdoor()) return;
+    if (outdoorRoom(game)) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     double pos = 0.5;
@@ -164,7 +169,7 @@ void roomLight(const RoomFrame& f, const Animals& animals, const RoomWeather& cl
     const DayLight v = dayLightOf(sky);
     const Overlay o = overlayOf(c, barY);
     const std::vector<core::Placed>& pieces = game.room();
-    const bool outside = outdoor();
+    const bool outside = outdoorRoom(game);
 
     if (outside) {
         gfx::drawDrift(c, t, sky.dayOfYear, sky.weather, v.d, barY - 14);

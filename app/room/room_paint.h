@@ -9,16 +9,20 @@
 #include "gfx/canvas.h"
 #include "gfx/sky.h"
 
+namespace core { struct Game; }
+
 namespace app {
 
 // A repeatable number in [0, 1) for a 32-bit value; the scenery's dice.
 double unitHash(uint32_t h);
 
 // The scenery of a room with, indoors, the darker rows at the top and the
-// bottom of the wall.
-void drawWalls(gfx::Canvas& canvas, const std::string& roomId, const gfx::SkyLook& sky, double t);
+// bottom of the wall; the vault's rubble heap is the game's.
+void drawWalls(gfx::Canvas& canvas, const std::string& roomId, const gfx::SkyLook& sky, double t,
+               const core::Game& game);
 // The scenery alone, chosen by the room id; unknown ids paint the living room.
-void drawWallsRaw(gfx::Canvas& canvas, const std::string& roomId, const gfx::SkyLook& sky, double t);
+void drawWallsRaw(gfx::Canvas& canvas, const std::string& roomId, const gfx::SkyLook& sky, double t,
+                  const core::Game& game);
 
 void floorBoards(gfx::Canvas& canvas, uint32_t base, uint32_t seam, uint32_t light, uint32_t grain);
 void drawWallpaper(gfx::Canvas& canvas, uint32_t wall, uint32_t dot, uint32_t dado, bool crosses);

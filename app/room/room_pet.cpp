@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "app/room/room.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_care.h"
@@ -34,7 +35,6 @@
 #include "gfx/pet.h"
 #include "gfx/pet_parts.h"
 #include "gfx/sprites.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -164,15 +164,13 @@ gfx::Icon needIcon(const core::Pet& pet) {
     return gfx::Icon::Soap;
 }
 
-bool petWary(const Rats& rats) {
-    const core::Game& game = store::game();
+bool petWary(const core::Game& game, const Rats& rats) {
     return !rats.ratRuns.empty() && game.here != "forest" && game.here != "forest_deep";
 }
 
 bool petCold(const RoomFrame& f, const RoomWeather& climate) {
     const core::Pet& pet = f.pet;
-    const core::Game& game = store::game();
-    const core::RoomDef* def = core::findRoom(game.here);
+    const core::RoomDef* def = core::findRoom(f.game.here);
     if (def && def->outdoor) return climate.weatherKind == static_cast<int>(core::Sky::Snow);
     return climate.roomTemp < 16 && core::wearEffect(pet.wear).cold > 0.45;
 }
@@ -180,7 +178,7 @@ bool petCold(const RoomFrame& f, const RoomWeather& climate) {
 bool petShivers(const RoomFrame& f, const Rats& rats, const RoomWeather& climate) {
     const core::Pet& pet = f.pet;
     if (pet.asleep || pet.stage == core::Stage::Egg) return false;
-    return petWary(rats) || petCold(f, climate);
+    return petWary(f.game, rats) || petCold(f, climate);
 }
 
 int petMood(const RoomFrame& f, const PetWalk& walk) {
@@ -194,23 +192,24 @@ int petMood(const RoomFrame& f, const PetWalk& walk) {
     return 0;
 }
 
-void petPose(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Activity& activity,
-             const RoomWeather& climate, const Rats& rats, const Forest& forest, const Handling& hand, double t,
-             gfx::TuftletPose& pose, int& liftY, int& groundY) {
+namespace {
+
+// Expression: the pet's state, then cold, rats, walking, rides, felling, reactions.
+gfx::TuftletPose petExpression(const RoomFrame& f, const PetWalk& walk, const Activity& activity,
+                               const RoomWeather& climate, const Rats& rats, const Forest& forest, double t) {
     const core::Pet& pet = f.pet;
-    // Expression: the pet's state, then cold, rats, walking, rides, felling, reactions.
-    pose = basePose(pet, t, walk.facingLeft);
+    gfx::TuftletPose pose = basePose(pet, t, walk.facingLeft);
     pose.mood = petMood(f, walk);
     const bool awake = !pet.asleep;
     if (awake && petCold(f, climate) && pose.mood != 4) pose.mood = 2;
-    if (awake && petWary(rats)) {
+    if (awake && petWary(f.game, rats)) {
         pose.mood = 6;
         pose.facingLeft = rats.ratRuns.back().x > walk.petX;
         if (rats.ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * rats.ratScare);
     }
     if (walk.walking && walk.reaction == 0 && pose.mood != 3) {
         pose.turn = 0.35;
-        pose.hop = 0.12 * std::abs(std::sin(7 * s.clock()));
+        pose.hop = 0.12 * std::abs(std::sin(7 * f.t));
         pose.walkPhase = 0.55 * walk.petX;
     }
     if (activity.trick == Trick::Ride || activity.trick == Trick::Treadmill || activity.trick == Trick::Row) pose.turn = 1.0;
@@ -221,87 +220,122 @@ void petPose(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Act
         if (pose.mood != 4) pose.mood = 0;
     }
     reactionPose(pose, walk.reaction, walk.reactionT);
+    return pose;
+}
 
-    // Height, tricks and holds.
-    liftY = static_cast<int>(std::lround(walk.jumpY));
+// Height, tricks and holds: the pet's height above its ground line, the
+// ground line itself, and what a trick or a holding hand make of the pose.
+void petHeight(const RoomFrame& f, const PetWalk& walk, const Activity& activity, const Handling& hand,
+               PetPose& out) {
+    const core::Pet& pet = f.pet;
+    gfx::TuftletPose& pose = out.body;
+    out.liftY = static_cast<int>(std::lround(walk.jumpY));
     const bool lying = inBed(walk, pet);
-    groundY = lying ? sleepGround() : 146;
+    out.groundY = lying ? sleepGround() : 146;
     const core::Placed* bed = sleepPlaced();
     if (pet.asleep && basketX() >= 0 && std::abs(walk.petX - basketX()) <= 1 && bed && bed->id == "basket" &&
         bed->level > 0 && ((bed->level - 1) / 6) % 4 == 3)
         pose.noLegs = true;
     if (activity.trick != Trick::None && walk.reaction == 0) {
-        liftY += static_cast<int>(std::lround(activity.trickHop));
-        groundY += static_cast<int>(std::lround(activity.trickSink));
+        out.liftY += static_cast<int>(std::lround(activity.trickHop));
+        out.groundY += static_cast<int>(std::lround(activity.trickSink));
         pose.squash = activity.trickSquash;
         if (!walk.walking) pose.hop = 0;
         pose.mood = activity.trickPose;
     }
     if (hand.grabKind == 1 && hand.grabMoved) {
         pose.mood = 1;
-        pose.squash = 0.25 * std::sin(9 * s.clock());
+        pose.squash = 0.25 * std::sin(9 * f.t);
     }
     if (activity.trick == Trick::Trumpet && activity.trickPhase == 1 && walk.reaction == 0) pose.trumpet = activity.trumpetPuff;
     if ((activity.trick == Trick::Mount || activity.trick == Trick::Sit) && activity.trickPhase == 1) pose.noLegs = true;
     // A seat's height is where the seated body rests: without its legs the
     // body comes down by their height onto the seat.
-    if (activity.trick == Trick::Sit && activity.trickPhase == 1) groundY += gfx::pet::legHeight(pose.stage);
+    if (activity.trick == Trick::Sit && activity.trickPhase == 1) out.groundY += gfx::pet::legHeight(pose.stage);
 }
 
-void drawTuftletNow(const RoomFrame& f, RoomServices& s, const PetWalk& walk, const Activity& activity,
-                    const RoomWeather& climate, const Rats& rats, const Forest& forest, const Handling& hand,
-                    const PetSigns& signs, const CareBar& care, RoomDrawing& drawing, const PlayTricks& play, gfx::Canvas& c,
-                    long nowSec) {
-    const core::Pet& pet = f.pet;
-    const core::Game& game = store::game();
-    if (game.petRoom != game.here) return;
-    const double t = f.app.t;
+bool gymHold(const RoomFrame& f, const Activity& activity) {
+    return isGymTrick(activity.trick) && activity.trickPhase == 1 && activity.act == Act::Play &&
+           activity.actPiece < f.game.room().size();
+}
+
+// Lying on its back along the bench, head toward the bench's end.
+void drawOnBench(RoomDrawing& drawing, gfx::Canvas& c, const gfx::TuftletPose& pose, const core::Placed& bench, int w,
+                 int h) {
+    gfx::Canvas& scratch = scratchCanvas(drawing);
+    gfx::TuftletPose lyingPose = pose;
+    lyingPose.noShadow = true;
+    gfx::drawTuftlet(scratch, 160, 120, lyingPose);
+    const int dir = bench.flip ? -1 : 1;
+    for (int r = std::max(0, 112 - h); r <= 120; ++r)
+        for (int col = 160 - w; col <= 160 + w; ++col) {
+            const uint32_t p = scratch.get(col, r);
+            if ((p >> 24) == 0) continue;
+            c.pset(bench.x - (h / 2 + 2) * dir + (120 - r) * dir, bench.y - 14 + (col - 160) - w / 2, p);
+        }
+}
+
+}  // namespace
+
+PetPose petPose(const RoomFrame& f, const PetWalk& walk, const Activity& activity, const RoomWeather& climate,
+                const Rats& rats, const Forest& forest, const Handling& hand, double t) {
+    PetPose out;
+    out.body = petExpression(f, walk, activity, climate, rats, forest, t);
+    petHeight(f, walk, activity, hand, out);
+    return out;
+}
+
+int petStandX(const RoomFrame& f, const PetWalk& walk, const Rats& rats, const RoomWeather& climate) {
     int x = static_cast<int>(std::lround(walk.petX));
-    if (petShivers(f, rats, climate) && std::fmod(s.clock(), 0.12) < 0.06) x += 1;
+    if (petShivers(f, rats, climate) && std::fmod(f.t, 0.12) < 0.06) x += 1;
+    return x;
+}
 
-    if (pet.stage == core::Stage::Egg) {
-        const double hatch = std::clamp(static_cast<double>(nowSec - pet.laid) / 120.0, 0.0, 1.0);
-        gfx::drawEgg(c, x, 146, t + 3 * signs.eggWobble, hatch + 0.3 * signs.eggWobble);
-        return;
-    }
+void drawEggNow(const RoomFrame& f, const PetSigns& signs, gfx::Canvas& c, int x, long nowSec) {
+    const core::Pet& pet = f.pet;
+    const double t = f.app.t;
+    const double hatch = std::clamp(static_cast<double>(nowSec - pet.laid) / 120.0, 0.0, 1.0);
+    gfx::drawEgg(c, x, 146, t + 3 * signs.eggWobble, hatch + 0.3 * signs.eggWobble);
+}
 
-    gfx::TuftletPose pose;
-    int liftY = 0, groundY = 146;
-    petPose(f, s, walk, activity, climate, rats, forest, hand, t, pose, liftY, groundY);
-    const int stage = static_cast<int>(pet.stage);
-    const std::vector<core::Placed>& pieces = game.room();
-    const bool gym = isGymTrick(activity.trick) && activity.trickPhase == 1 && activity.act == Act::Play && activity.actPiece < pieces.size();
-
-    // Drawing.
+void drawPetBody(const RoomFrame& f, const PetWalk& walk, const Activity& activity, RoomDrawing& drawing,
+                 const PlayTricks& play, gfx::Canvas& c, const PetPose& pose, int x) {
+    const std::vector<core::Placed>& pieces = f.game.room();
+    const bool gym = gymHold(f, activity);
     int w = 0, h = 0;
-    gfx::tuftletSize(stage, &w, &h, pet.look.vary);
-    const int Y = groundY - liftY;
-    if (gym && activity.trick == Trick::Bench) {
-        // Lying on its back along the bench, head toward the bench's end.
-        const core::Placed& bench = pieces[activity.actPiece];
-        gfx::Canvas& scratch = scratchCanvas(drawing);
-        gfx::TuftletPose lyingPose = pose;
-        lyingPose.noShadow = true;
-        gfx::drawTuftlet(scratch, 160, 120, lyingPose);
-        const int dir = bench.flip ? -1 : 1;
-        for (int r = std::max(0, 112 - h); r <= 120; ++r)
-            for (int col = 160 - w; col <= 160 + w; ++col) {
-                const uint32_t p = scratch.get(col, r);
-                if ((p >> 24) == 0) continue;
-                c.pset(bench.x - (h / 2 + 2) * dir + (120 - r) * dir, bench.y - 14 + (col - 160) - w / 2, p);
-            }
-    } else if (std::abs(activity.trickTilt) > 0.01 && walk.reaction == 0) {
-        drawTurned(drawing, c, pose, x, Y, activity.trickTilt);
-    } else {
-        gfx::drawTuftlet(c, x, Y, pose);
-    }
-    if (gym) drawGymHold(play, walk, c, pieces[activity.actPiece], pose, x, Y);
+    gfx::tuftletSize(static_cast<int>(f.pet.stage), &w, &h, f.pet.look.vary);
+    const int Y = pose.groundY - pose.liftY;
+    if (gym && activity.trick == Trick::Bench)
+        drawOnBench(drawing, c, pose.body, pieces[activity.actPiece], w, h);
+    else if (std::abs(activity.trickTilt) > 0.01 && walk.reaction == 0)
+        drawTurned(drawing, c, pose.body, x, Y, activity.trickTilt);
+    else
+        gfx::drawTuftlet(c, x, Y, pose.body);
+    if (gym) drawGymHold(play, walk, c, pieces[activity.actPiece], pose.body, x, Y);
+}
 
-    // What goes with the pet.
+void drawWithPet(const RoomFrame& f, const PetWalk& walk, const Activity& activity, const CareBar& care,
+                 gfx::Canvas& c, const PetPose& pose, int x) {
+    const core::Pet& pet = f.pet;
+    const double t = f.app.t;
+    int w = 0, h = 0;
+    gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
+    const int Y = pose.groundY - pose.liftY;
     if (activity.trick != Trick::None && activity.trickFind != 0) gfx::blit(c, gfx::icon(activity.trickFind - 1), x - 6, Y - h - 13);
     if (walk.reaction == 1 && care.feedIcon != 0 && walk.reactionT / 2.2 > 0.3)
         gfx::blit(c, gfx::icon(care.feedIcon - 1), x + (walk.facingLeft ? -16 : 10) - 6, 134);
-    if (walk.reaction == 0 && core::needsAttention(pet) && std::fmod(t, 1.6) < 1.2) thoughtBubble(c, pet, x, liftY, h, t);
+    if (walk.reaction == 0 && core::needsAttention(pet) && std::fmod(t, 1.6) < 1.2) thoughtBubble(c, pet, x, pose.liftY, h, t);
+}
+
+void drawTuftletNow(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+    const core::Game& game = f.game;
+    if (game.petRoom != game.here) return;
+    const int x = petStandX(f, room.walk, room.rats, room.climate);
+    if (f.pet.stage == core::Stage::Egg) return drawEggNow(f, room.signs, c, x, static_cast<long>(room.now));
+    const PetPose pose =
+        petPose(f, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, f.app.t);
+    drawPetBody(f, room.walk, room.activity, room.drawing, room.play, c, pose, x);
+    drawWithPet(f, room.walk, room.activity, room.care, c, pose, x);
 }
 
 bool reflectBegin(RoomDrawing& drawing, gfx::Canvas& c, int x, int hw, int gy) {
@@ -368,8 +402,7 @@ void drawMirrorImage(const RoomFrame& f, const PetWalk& walk, gfx::Canvas& c) {
 }
 
 void drawPieceItem(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals, const Handling& hand,
-                   const CareBar& care, const SowingPanel& sowing, const GardenLife& garden, const Forest& forest,
-                   gfx::Canvas& c, size_t i, const gfx::RoomLook& look) {
+                   const GrowingView& growing, gfx::Canvas& c, size_t i, const gfx::RoomLook& look) {
     const core::Game& game = f.game;
     const std::vector<core::Placed>& pieces = game.room();
     const core::Placed& p = pieces[i];
@@ -381,7 +414,7 @@ void drawPieceItem(const RoomFrame& f, RoomDrawing& drawing, const Animals& anim
         c.hline(p.x - hw + 2, p.x + hw - 2, p.y + 1, 0x182b1d33);
     }
     if (p.id != "vitrine") {
-        drawPlaced(f, drawing, animals, hand, care, sowing, garden, forest, c, p, i, look);
+        drawPlaced(f, drawing, animals, growing, c, p, i, look);
         return;
     }
     drawing.vitrineItems.clear();
@@ -390,9 +423,9 @@ void drawPieceItem(const RoomFrame& f, RoomDrawing& drawing, const Animals& anim
             drawing.vitrineItems.push_back(j);
     gfx::RoomLook inner = look;
     inner.capacity = static_cast<int>(drawing.vitrineItems.size());
-    drawPlaced(f, drawing, animals, hand, care, sowing, garden, forest, c, p, i, inner);
+    drawPlaced(f, drawing, animals, growing, c, p, i, inner);
     for (size_t j : drawing.vitrineItems)
-        drawPlaced(f, drawing, animals, hand, care, sowing, garden, forest, c, pieces[j], j, look);
+        drawPlaced(f, drawing, animals, growing, c, pieces[j], j, look);
     // The glass goes over what stands on the boards (an empty vitrine draws
     // its own crockery and glass); its doors follow the live record.
     if (drawing.vitrineItems.empty()) return;

@@ -32,7 +32,6 @@
 #include "gfx/sprites.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -109,11 +108,22 @@ int foodsBefore(const core::Game& game, const core::Placed& piece, bool shelves)
     return n;
 }
 
-void lights5(gfx::Canvas& c, int x, int y, int rx, int ry, const uint32_t* colours, uint32_t one, double k1,
-             double k2, double clock, double s) {
+// A string of five lights: its drop below the piece, the size of each glow,
+// its colours (or one colour for all) and how the lights twinkle along it.
+struct LightString {
+    int drop, rx, ry;
+    const uint32_t* colours;
+    uint32_t one;
+    double k1, k2;  // phase along the string, speed
+};
+
+constexpr LightString kGarlandLights{8, 13, 11, kLights, 0, 1.7, 2.2};
+constexpr LightString kFairyLights{6, 12, 10, nullptr, 0xffffe6a0, 1.3, 1.8};
+
+void lights5(gfx::Canvas& c, const core::Placed& p, const LightString& l, double clock, double s) {
     for (int j = 0; j < 5; ++j)
-        c.glow(x + 16 * j - 32, y, rx, ry, colours ? colours[j] : one,
-               (0.75 + 0.25 * std::sin(k1 * j + k2 * clock)) * 0.2 * s);
+        c.glow(p.x + 16 * j - 32, p.y + l.drop, l.rx, l.ry, l.colours ? l.colours[j] : l.one,
+               (0.75 + 0.25 * std::sin(l.k1 * j + l.k2 * clock)) * 0.2 * s);
 }
 
 void discoSpots(gfx::Canvas& c, int x, int y, double clock, double s) {
@@ -214,8 +224,13 @@ void drawToiletBall(const RoomFrame& f, RoomDrawing& drawing, gfx::Canvas& c, co
         c.pset(cx + 4, toilet.y - 15 - static_cast<int>(12 * std::fmod(clock, 2.3)), 0xfffff7e8);
 }
 
-void drawPlaced(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals, const Handling& hand,
-                const CareBar& care, const SowingPanel& sowing, const GardenLife& garden, const Forest& forest,
+GrowingView growingView(const Handling& hand, const CareBar& care, const SowingPanel& sowing,
+                        const GardenLife& garden, const Forest& forest) {
+    return GrowingView{hand.ptrIn && !hand.editMode && !care.feedOpen && !sowing.seedsOpen, hand.ptrX, hand.ptrY,
+                       garden, forest.fellActive};
+}
+
+void drawPlaced(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals, const GrowingView& growing,
                 gfx::Canvas& c, const core::Placed& p, size_t i, const gfx::RoomLook& frameLook) {
     gfx::RoomLook look = frameLook;
     const Crit* crit = i < animals.crits.size() ? &animals.crits[i] : nullptr;
@@ -239,11 +254,11 @@ void drawPlaced(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals
     int lift = 0;
     if (p.id == "ball" && crit)
         lift = static_cast<int>(std::lround(crit->z + (crit->phase > 0 ? 5 * std::sin(2 * kPi * crit->phase) : 0)));
-    if (core::isGardenBed(p.id)) return drawBedPiece(f, hand, care, sowing, c, p, look);
-    if (p.id == "tree_spot") return drawTreeSpot(f, hand, care, sowing, garden, forest, c, p, i, look);
-    if (core::findBush(p.id)) return drawBushPiece(f, hand, care, sowing, garden, c, p, i, look);
-    if (p.id == "pantry_shelf" || p.id == "fridge" || p.id == "freezer") showStoredFoods(drawing, p, look);
-    const core::Game& game = store::game();
+    if (core::isGardenBed(p.id)) return drawBedPiece(f, growing, c, p, look);
+    if (p.id == "tree_spot") return drawTreeSpot(f, growing, c, p, i, look);
+    if (core::findBush(p.id)) return drawBushPiece(f, growing, c, p, i, look);
+    const core::Game& game = f.game;
+    if (p.id == "pantry_shelf" || p.id == "fridge" || p.id == "freezer") showStoredFoods(game, drawing, p, look);
     // The desk's care flag is the auction's news: something waits to be collected.
     look.care = p.id == "computer_desk" ? core::auctionNews(game, f.now) : core::careState(p, f.now);
     gfx::drawDecor(c, p.id, p.x, p.y - lift, p.flip, look);
@@ -257,19 +272,17 @@ void drawPlaced(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals
 
 // The pointer over a piece's rectangle widened upward, while no panel or edit
 // mode takes the pointer.
-bool pointsAt(const Handling& hand, const CareBar& care, const SowingPanel& sowing, const core::Placed& p,
-              int widenUp) {
-    if (!hand.ptrIn || hand.editMode || care.feedOpen || sowing.seedsOpen) return false;
+bool pointsAt(const GrowingView& growing, const core::Placed& p, int widenUp) {
+    if (!growing.pointerFree) return false;
     const Rect r = placedRect(p);
-    const int x = hand.ptrX + ui::viewOx() - ui::curOx();
-    const int y = hand.ptrY + ui::viewOy() - ui::curOy();
+    const int x = growing.ptrX + ui::viewOx() - ui::curOx();
+    const int y = growing.ptrY + ui::viewOy() - ui::curOy();
     return x >= r.x && x < r.x + r.w && y >= r.y - widenUp && y < r.y + r.h;
 }
 
 // Consecutive storage pieces show consecutive slices of the stored foods. The
 // lists are rebuilt only when the inventory changed, not every frame.
-void showStoredFoods(RoomDrawing& drawing, const core::Placed& p, gfx::RoomLook& look) {
-    const core::Game& game = store::game();
+void showStoredFoods(const core::Game& game, RoomDrawing& drawing, const core::Placed& p, gfx::RoomLook& look) {
     if (game.inv != drawing.shelfInv) {
         drawing.shelfInv = game.inv;
         drawing.shelfFoods = core::storedFoods(game);
@@ -280,8 +293,8 @@ void showStoredFoods(RoomDrawing& drawing, const core::Placed& p, gfx::RoomLook&
     look.foodFirst = foodsBefore(game, p, shelf);
 }
 
-void drawBedPiece(const RoomFrame& f, const Handling& hand, const CareBar& care, const SowingPanel& sowing,
-                  gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
+void drawBedPiece(const RoomFrame& f, const GrowingView& growing, gfx::Canvas& c, const core::Placed& p,
+                  gfx::RoomLook& look) {
     const int st = core::plotState(p, f.now);
     const double progress = core::plotProgress(p);
     look.progress = st == 1 ? 1.0 : 0.0;  // moist soil shows darker
@@ -292,7 +305,7 @@ void drawBedPiece(const RoomFrame& f, const Handling& hand, const CareBar& care,
     if (st == 2 && std::fmod(look.clock, 1.2) < 0.85)
         gfx::blit(c, gfx::icon(gfx::Icon::WateringCan), p.x - 6,
                   p.y - 34 + static_cast<int>(1.5 * std::sin(3 * look.clock)));
-    if (!pointsAt(hand, care, sowing, p, 20)) return;
+    if (!pointsAt(growing, p, 20)) return;
     const core::CropDef* crop = core::findCrop(p.text);
     const std::string name = crop ? i18n::T(("item." + std::string(crop->product)).c_str()) : std::string();
     const std::string what = st == 3   ? name + " - " + i18n::T("garden.ripe")
@@ -301,9 +314,9 @@ void drawBedPiece(const RoomFrame& f, const Handling& hand, const CareBar& care,
     nameTag(c, p.x, p.y - 40, what);
 }
 
-void drawTreeSpot(const RoomFrame& f, const Handling& hand, const CareBar& care, const SowingPanel& sowing,
-                  const GardenLife& garden, const Forest& forest, gfx::Canvas& c, const core::Placed& p, size_t i,
+void drawTreeSpot(const RoomFrame& f, const GrowingView& growing, gfx::Canvas& c, const core::Placed& p, size_t i,
                   gfx::RoomLook& look) {
+    const GardenLife& garden = growing.garden;
     const double progress = core::treeProgress(p);
     look.progress = progress;
     look.woodKind = -1;
@@ -314,7 +327,7 @@ void drawTreeSpot(const RoomFrame& f, const Handling& hand, const CareBar& care,
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
     const bool planted = !p.text.empty();
     if (planted && !core::treeGrown(p)) growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
-    if (forest.fellActive || (!pointsAt(hand, care, sowing, p, 0) &&
+    if (growing.felling || (!pointsAt(growing, p, 0) &&
                               !(garden.pokeIdx == static_cast<int>(i) && garden.pokeT > f.t)))
         return;
     const std::string tree = i18n::T(("forest." + p.text).c_str());
@@ -326,9 +339,9 @@ void drawTreeSpot(const RoomFrame& f, const Handling& hand, const CareBar& care,
     nameTag(c, p.x, std::max(16, p.y - h - 16), what);
 }
 
-void drawBushPiece(const RoomFrame& f, const Handling& hand, const CareBar& care, const SowingPanel& sowing,
-                   const GardenLife& garden, gfx::Canvas& c, const core::Placed& p, size_t i,
+void drawBushPiece(const RoomFrame& f, const GrowingView& growing, gfx::Canvas& c, const core::Placed& p, size_t i,
                    gfx::RoomLook& look) {
+    const GardenLife& garden = growing.garden;
     const double progress = core::bushProgress(p);
     look.progress = progress;
     gfx::drawDecor(c, p.id, p.x, p.y, p.flip, look);
@@ -343,7 +356,7 @@ void drawBushPiece(const RoomFrame& f, const Handling& hand, const CareBar& care
     } else {
         growthBar(c, p.x, p.y, 13, progress, 0xff6cbf5a);
     }
-    if (!pointsAt(hand, care, sowing, p, 0) && !(garden.pokeIdx == static_cast<int>(i) && garden.pokeT > f.t))
+    if (!pointsAt(growing, p, 0) && !(garden.pokeIdx == static_cast<int>(i) && garden.pokeT > f.t))
         return;
     const std::string name = i18n::T(("decor." + p.id).c_str());
     nameTag(c, p.x, std::max(16, p.y - h - 26), ripe ? name + " - " + i18n::T("garden.ripe") : name + " " + percent(progress));
@@ -368,7 +381,7 @@ void drawEmitters(const RoomFrame& frame, const Animals& animals, gfx::Canvas& c
             c.glow(x - 2, y - 20, 46, 34, 0xff9cc8f4, 0.2 * s * f);
             c.glow(x - 2, y + 3, 34, 7, 0xff9cc8f4, 0.14 * s * f);
         } else if (id == "garland" || id == "bauble_garland") {
-            lights5(c, x, y + 8, 13, 11, kLights, 0, 1.7, 2.2, clock, s);
+            lights5(c, p, kGarlandLights, clock, s);
         } else if (id == "fireplace") {
             c.glow(x, y - 14, 56, 42, 0xffff8434, 0.26 * s * f);
             c.glow(x, y + 4, 44, 9, 0xffff8434, 0.2 * s * f);
@@ -383,7 +396,7 @@ void drawEmitters(const RoomFrame& frame, const Animals& animals, gfx::Canvas& c
             c.glow(x, y + 22, 30, 26, 0xffffd48a, 0.22 * s * k);
             c.glow(x, 136, 70, 12, 0xffffae54, 0.14 * s * k);
         } else if (id == "fairylights") {
-            lights5(c, x, y + 6, 12, 10, nullptr, 0xffffe6a0, 1.3, 1.8, clock, s);
+            lights5(c, p, kFairyLights, clock, s);
         } else if (id == "candle") {
             c.glow(x, y - 16, 26, 22, 0xffffb050, 0.22 * s * f);
         } else if (id == "crystal") {

@@ -123,7 +123,7 @@ void drawTopBar(const RoomFrame& f, RoomServices& s, CareBar& care, Handling& ha
                 const RoomWeather& climate, gfx::Canvas& canvas, long now) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     ui::origin(canvas, 0);
     paintBand(canvas);
     paintNameAndAge(canvas, pet);

@@ -12,7 +12,6 @@
 #include "gfx/grounds.h"
 #include "gfx/icons.h"
 #include "gfx/sprites.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -245,10 +244,10 @@ void drawTunnel(gfx::Canvas& c) {
     tunnelSign(c);
 }
 
-void drawVault(gfx::Canvas& c) {
+void drawVault(gfx::Canvas& c, const core::Game& game) {
     stoneWall(c, {0xff9a8e80, 0xff7a6e62, 0xffb4a898, 0xff6a5e52, 20, 9, 116, 4, 12});
     drawMineFloor(c);
-    drawRubble(c, store::game());
+    drawRubble(c, game);
 }
 
 // The roof slope and its skylight in one attic column set; c counts from the
@@ -442,7 +441,7 @@ void drawPoop(gfx::Canvas& c, int x, double t, int seed) {
     }
 }
 
-void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t) {
+void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t, const core::Game& game) {
     setRange(c);
     const std::string_view r = id;
     if (r == "parents_porch") {
@@ -478,7 +477,7 @@ void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky
     } else if (r == "mine_tunnel") {
         drawTunnel(c);
     } else if (r == "mine_vault") {
-        drawVault(c);
+        drawVault(c, game);
     } else if (r == "garden") {
         gfx::drawGarden(c, sky, t);
     } else if (r == "field" || r == "acre") {
@@ -508,8 +507,8 @@ void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky
     }
 }
 
-void drawWalls(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t) {
-    drawWallsRaw(c, id, sky, t);
+void drawWalls(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t, const core::Game& game) {
+    drawWallsRaw(c, id, sky, t, game);
     const core::RoomDef* def = core::findRoom(id);
     if (!def || def->outdoor) return;
     static constexpr int kA[4] = {44, 28, 16, 8};

@@ -90,6 +90,9 @@ protected:
 
     core::Game& game() { return store::game(); }
     std::vector<core::Placed>& pieces() { return game().house[game().here]; }
+    app::GrowingView growing() {
+        return app::growingView(room.hand, room.care, room.sowing, room.garden, room.forest);
+    }
 
     void frame() {
         canvas.clear(0xff000000);
@@ -100,7 +103,6 @@ protected:
 
     app::App a{0};
     Room room;
-    app::RoomServices services = room.services();
     gfx::Canvas canvas;
 };
 
@@ -111,10 +113,10 @@ TEST(RoomWalls, UnknownIdPaintsTheLivingRoomWithoutShadeRows) {
     viewOf(living, 320, 180);
     viewOf(unknown, 320, 180);
     const gfx::SkyLook sky = skyAt(kNoon);
-    app::drawWallsRaw(living, "living", sky, 0);
-    app::drawWalls(unknown, "no_such_room", sky, 0);
+    app::drawWallsRaw(living, "living", sky, 0, store::game());
+    app::drawWalls(unknown, "no_such_room", sky, 0, store::game());
     EXPECT_EQ(living.px, unknown.px);
-    app::drawWalls(living, "living", sky, 0);
+    app::drawWalls(living, "living", sky, 0, store::game());
     EXPECT_NE(living.get(50, 14), unknown.get(50, 14));
 }
 
@@ -126,8 +128,8 @@ TEST(RoomWalls, ShadeRowsIndoorsOnly) {
         gfx::Canvas raw, full;
         viewOf(raw, 320, 180);
         viewOf(full, 320, 180);
-        app::drawWallsRaw(raw, rooms[i].id, sky, 0);
-        app::drawWalls(full, rooms[i].id, sky, 0);
+        app::drawWallsRaw(raw, rooms[i].id, sky, 0, store::game());
+        app::drawWalls(full, rooms[i].id, sky, 0, store::game());
         for (int y : {14, 17, 119, 122}) {
             EXPECT_EQ(raw.get(200, y) != full.get(200, y), !rooms[i].outdoor) << rooms[i].id << " y " << y;
         }
@@ -155,7 +157,7 @@ TEST(RoomWalls, PaintersAtTheirColours) {
     for (const Probe& p : probes) {
         gfx::Canvas c;
         viewOf(c, 320, 180);
-        app::drawWallsRaw(c, p.room, sky, 0);
+        app::drawWallsRaw(c, p.room, sky, 0, store::game());
         EXPECT_EQ(c.get(p.x, p.y), p.colour) << p.room << " at " << p.x << "," << p.y;
     }
 }
@@ -163,7 +165,7 @@ TEST(RoomWalls, PaintersAtTheirColours) {
 TEST(RoomWalls, MotifsRunOnIntoTheMargins) {
     gfx::Canvas c;
     viewOf(c, 400, 180);  // 40 px margins on either side of the design area
-    app::drawWallsRaw(c, "living", skyAt(kNoon), 0);
+    app::drawWallsRaw(c, "living", skyAt(kNoon), 0, store::game());
     EXPECT_EQ(c.get(-8, 50), 0xfff2d6bf);
     EXPECT_EQ(c.get(-40, 50), 0xfff7e3c4);
     EXPECT_EQ(c.get(328, 50), 0xfff2d6bf);
@@ -175,14 +177,14 @@ TEST(RoomWalls, ParentsRoomsMirrorTheOwnRooms) {
     gfx::Canvas own, theirs;
     viewOf(own, 320, 180);
     viewOf(theirs, 320, 180);
-    app::drawWallsRaw(own, "garden", sky, 0);
-    app::drawWallsRaw(theirs, "parents_garden", sky, 0);
+    app::drawWallsRaw(own, "garden", sky, 0, store::game());
+    app::drawWallsRaw(theirs, "parents_garden", sky, 0, store::game());
     int differ = 0;
     for (int y = 14; y <= 152; ++y)
         for (int x = 0; x < 320; ++x) differ += own.get(x, y) != theirs.get(319 - x, y);
     EXPECT_EQ(differ, 0);
-    app::drawWallsRaw(own, "kitchen", sky, 0);
-    app::drawWallsRaw(theirs, "parents_kitchen", sky, 0);
+    app::drawWallsRaw(own, "kitchen", sky, 0, store::game());
+    app::drawWallsRaw(theirs, "parents_kitchen", sky, 0, store::game());
     EXPECT_EQ(own.get(10, 130), theirs.get(309, 130));  // the floor is not tinted
 }
 
@@ -366,8 +368,7 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
                 piece("window", 160, 30), piece("cat", 250, 140),     piece("mystery", 20, 148)};
     game().drop["living"] = {core::Drop{"milk", 60, 146}, core::Drop{"hen_egg", 80, 120}};
     room.animals.crits.assign(pieces().size(), Room::Crit{});
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
-                       room.chests, room.porch, room.now);
+    app::buildDrawList(f, room);
     struct Want {
         int kind;
         size_t index;
@@ -381,8 +382,7 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
     EXPECT_EQ(room.animals.henEggDrop, 1);
 
     room.animals.crits[0].inTrick = true;  // a toy swung in front of the pet
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
-                       room.chests, room.porch, room.now);
+    app::buildDrawList(f, room);
     EXPECT_EQ(room.drawing.drawList[4].kind, 2);
     EXPECT_EQ(room.drawing.drawList[5].index, 0u);
     EXPECT_EQ(room.drawing.drawList[5].y, 147);
@@ -391,13 +391,11 @@ TEST_F(RoomDraw, DrawListSortsByFloorLineKeepingPushOrder) {
 TEST_F(RoomDraw, DrawListWithoutDropsLeavesTheHenEggUnset) {
     const app::RoomFrame f = room.frame(a, game(), game().pet);
     pieces() = {piece("chicken", 100, 140)};
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
-                       room.chests, room.porch, room.now);
+    app::buildDrawList(f, room);
     EXPECT_EQ(room.animals.henEggDrop, -1);
     EXPECT_EQ(room.signs.hatchProgress, 0.0);
     room.activity.trickDepth = 130;
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
-                       room.chests, room.porch, room.now);
+    app::buildDrawList(f, room);
     EXPECT_EQ(room.drawing.drawList.front().kind, 2);
 }
 
@@ -412,15 +410,14 @@ TEST_F(RoomDraw, TheHenEggShakesAndThenCracksAsTheHensNearAYoungOne) {
         gfx::Canvas c;
         viewOf(c, 320, 180);
         c.clear(0xff000000);
-        app::drawDrop(f, room.animals, room.signs, room.care, room.hand, room.sowing, c, egg, 1, t);
+        app::drawDrop(f, app::dropView(room.animals, room.signs, room.care, room.hand, room.sowing), c, egg, 1, t);
         return c.px;
     };
     const double shaking = 0.05, between = 0.7;  // +1 px, then still
     laying.random = 100;
     brooding.random = 0;
     pieces() = {laying, brooding};
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
-                       room.chests, room.porch, room.now);
+    app::buildDrawList(f, room);
     EXPECT_DOUBLE_EQ(room.signs.hatchProgress, 100.0 / 720);
     const auto still = eggAt(between), stillAtShake = eggAt(shaking);
 
@@ -431,15 +428,14 @@ TEST_F(RoomDraw, TheHenEggShakesAndThenCracksAsTheHensNearAYoungOne) {
     for (const Case c : {Case{570, false, false}, Case{600, true, false}, Case{670, true, true}}) {
         SCOPED_TRACE(c.random);
         pieces()[1].random = c.random;
-        app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
-                           room.chests, room.porch, room.now);
+        app::buildDrawList(f, room);
         EXPECT_DOUBLE_EQ(room.signs.hatchProgress, c.random / 720.0);
         EXPECT_EQ(eggAt(shaking) != stillAtShake, c.shakes);
         EXPECT_EQ(eggAt(between) != still, c.cracked) << "the crack shows between shakes too";
     }
     gfx::Canvas c;
     viewOf(c, 320, 180);
-    app::drawDrop(f, room.animals, room.signs, room.care, room.hand, room.sowing, c, egg, 1, between);
+    app::drawDrop(f, app::dropView(room.animals, room.signs, room.care, room.hand, room.sowing), c, egg, 1, between);
     EXPECT_EQ(c.get(100, 139), 0xff2b1d33u) << "the top of the crack";
 
     // A barn with the egg about to hatch, for a look by eye.
@@ -517,25 +513,28 @@ TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
     const app::RoomFrame f = room.frame(a, game(), game().pet);
     gfx::TuftletPose pose;
     int liftY = 0, groundY = 0;
+    auto posePet = [&] {
+        const app::PetPose p = app::petPose(f, room.walk, room.activity, room.climate, room.rats, room.forest,
+                                            room.hand, 1.0);
+        pose = p.body;
+        liftY = p.liftY;
+        groundY = p.groundY;
+    };
     game().here = game().petRoom = "garden";
     room.climate.weatherKind = 4;  // snow
-    app::petPose(f, services, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, 1.0, pose,
-                 liftY, groundY);
+    posePet();
     EXPECT_EQ(pose.mood, 2);
     game().pet.sick = true;
-    app::petPose(f, services, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, 1.0, pose,
-                 liftY, groundY);
+    posePet();
     EXPECT_EQ(pose.mood, 4) << "a sick pet in the snow stays sick";
     game().pet.sick = false;
     room.rats.ratRuns.push_back(Room::RatRun{.x = 200});
-    app::petPose(f, services, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, 1.0, pose,
-                 liftY, groundY);
+    posePet();
     EXPECT_EQ(pose.mood, 6) << "rats make it wary even in the cold";
     EXPECT_FALSE(pose.facingLeft == false && room.rats.ratRuns.back().x > room.walk.petX);
     game().here = game().petRoom = "forest";
     room.climate.weatherKind = 0;
-    app::petPose(f, services, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, 1.0, pose,
-                 liftY, groundY);
+    posePet();
     EXPECT_NE(pose.mood, 6) << "in the forest rats do not scare it";
     EXPECT_EQ(groundY, 146);
 }
@@ -615,13 +614,11 @@ TEST_F(RoomDraw, SpoiledFoodBadgeOverTheFridge) {
     gfx::RoomLook look;
     look.clock = 0;
     canvas.clear(0xff808080);
-    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
-                    canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room.drawing, room.animals, growing(), canvas, pieces()[0], 0, look);
     const int cy = app::placedRect(pieces()[0]).y - 9;
     EXPECT_NE(canvas.get(103, cy), 0xffd8433cu);
     game().spoil["milk"] = 1;
-    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
-                    canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room.drawing, room.animals, growing(), canvas, pieces()[0], 0, look);
     EXPECT_EQ(canvas.get(103, cy), 0xffd8433cu);
     EXPECT_EQ(canvas.get(99, cy - 2), 0xfffff7e8u);
 }
@@ -632,19 +629,16 @@ TEST_F(RoomDraw, TippedPlantLeansAndBallsInToiletsHide) {
     room.animals.crits.assign(2, Room::Crit{});
     gfx::RoomLook look;
     canvas.clear(0xff808080);
-    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
-                    canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room.drawing, room.animals, growing(), canvas, pieces()[0], 0, look);
     const gfx::Canvas upright = canvas;
     canvas.clear(0xff808080);
     room.animals.crits[0].onBlend = 0.5;
-    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
-                    canvas, pieces()[0], 0, look);
+    app::drawPlaced(f, room.drawing, room.animals, growing(), canvas, pieces()[0], 0, look);
     EXPECT_NE(canvas.px, upright.px);
     canvas.clear(0xff808080);
     const gfx::Canvas empty = canvas;
     pieces()[1].state = 1;
-    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
-                    canvas, pieces()[1], 1, look);
+    app::drawPlaced(f, room.drawing, room.animals, growing(), canvas, pieces()[1], 1, look);
     EXPECT_EQ(canvas.px, empty.px);
 }
 
@@ -654,8 +648,7 @@ TEST_F(RoomDraw, VitrineHoldsWhatStandsOnItsBoards) {
     core::ShelfSurface boards[core::kMaxSurfaces];
     ASSERT_GE(core::shelfSurfaces(vitrine, boards), 1);
     pieces() = {vitrine, piece("snowglobe", 160, boards[0].y), piece("plush", 60, 146)};
-    app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
-                       room.chests, room.porch, room.now);
+    app::buildDrawList(f, room);
     gfx::RoomLook look;
     app::drawDrawList(f, room, canvas, look);
     EXPECT_EQ(room.drawing.vitrineItems, std::vector<size_t>{1});
@@ -669,10 +662,8 @@ TEST_F(RoomDraw, ContactShadowUnderFloorPieces) {
     pieces() = {piece("table", 100, 140), piece("garden_bed", 220, 140)};
     canvas.clear(0xff808080);
     gfx::RoomLook look;
-    app::drawPieceItem(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
-                       canvas, 0, look);
-    app::drawPieceItem(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
-                       canvas, 1, look);
+    app::drawPieceItem(f, room.drawing, room.animals, room.hand, growing(), canvas, 0, look);
+    app::drawPieceItem(f, room.drawing, room.animals, room.hand, growing(), canvas, 1, look);
     EXPECT_EQ(canvas.get(100 - 14, 140), gfx::blend(0xff808080, 0x2e2b1d33));  // hw = 2 * 36 / 5
     EXPECT_EQ(canvas.get(100 - 12, 141), gfx::blend(0xff808080, 0x182b1d33));
     EXPECT_EQ(canvas.get(220 + 10, 141), 0xff808080u) << "no shadow under a garden bed";

@@ -34,12 +34,14 @@ protected:
 
     core::Game& game() { return store::game(); }
     std::vector<core::Placed>& pieces() { return game().house["living"]; }
+    app::GrowingView growing() {
+        return app::growingView(room.hand, room.care, room.sowing, room.garden, room.forest);
+    }
 
     void drawList() { drawList(canvas); }
     void drawList(gfx::Canvas& on) {
         const app::RoomFrame f = room.frame(a, game(), game().pet);
-        app::buildDrawList(f, room.drawing, room.animals, room.signs, room.walk, room.activity, room.hold, room.partner,
-                           room.chests, room.porch, room.now);
+        app::buildDrawList(f, room);
         app::drawDrawList(f, room, on, look);
     }
 
@@ -181,10 +183,8 @@ TEST_F(RoomFronts, VitrineShowsItsGlassOverWhatStandsOnItsBoards) {
     held.clear(0xff808080);
     gfx::RoomLook inner = look;
     inner.capacity = 1;
-    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
-                    held, pieces()[0], 0, inner);
-    app::drawPlaced(f, room.drawing, room.animals, room.hand, room.care, room.sowing, room.garden, room.forest,
-                    held, pieces()[1], 1, look);
+    app::drawPlaced(f, room.drawing, room.animals, growing(), held, pieces()[0], 0, inner);
+    app::drawPlaced(f, room.drawing, room.animals, growing(), held, pieces()[1], 1, look);
     gfx::Canvas glazed = held;
     gfx::vitrineFront(glazed, 160, 146, look);
     int glass = 0;

@@ -290,22 +290,22 @@ TEST(MineScenery, TheHeapIsDrawnUntilTheVaultIsFree) {
     gfx::Canvas c;
     const gfx::SkyLook sky{};
     store::game().mine = 0;
-    drawWallsRaw(c, "mine_vault", sky, 0);
+    drawWallsRaw(c, "mine_vault", sky, 0, store::game());
     EXPECT_EQ(c.get(1, 153 - 139), 0xff3a2414u);  // the top of the tallest column
     EXPECT_NE(c.get(250, 140), c.get(100, 140));  // floor right of the heap, rubble left of it
     store::game().mine = 14;
-    drawWallsRaw(c, "mine_vault", sky, 0);
+    drawWallsRaw(c, "mine_vault", sky, 0, store::game());
     EXPECT_EQ(c.get(1, 153 - 139), 0xff6a5e52u);  // the vaulted ceiling
 }
 
 TEST(MineScenery, EveryCellarAndBarnIdPaintsTheSame) {
     const gfx::SkyLook sky{};
     gfx::Canvas a, b;
-    drawWallsRaw(a, "cellar_store", sky, 0);
-    drawWallsRaw(b, "cellar_", sky, 0);
+    drawWallsRaw(a, "cellar_store", sky, 0, store::game());
+    drawWallsRaw(b, "cellar_", sky, 0, store::game());
     EXPECT_EQ(a.px, b.px);
-    drawWallsRaw(a, "barn_hens", sky, 0);
-    drawWallsRaw(b, "barn_goats", sky, 0);
+    drawWallsRaw(a, "barn_hens", sky, 0, store::game());
+    drawWallsRaw(b, "barn_goats", sky, 0, store::game());
     EXPECT_EQ(a.px, b.px);
 }
 

@@ -2,6 +2,7 @@
 // the look of each kind probed at its pixels.
 #include <gtest/gtest.h>
 
+#include "part_frame.h"
 #include "room_fixture.h"
 
 #include <functional>
@@ -66,11 +67,12 @@ TEST_F(RoomParticles, FullForAThirdThenFadingToNothing) {
 }
 
 TEST_F(RoomParticles, BurstsFollowTheClockAndIndex) {
-    room.t = 12.34;
-    room.services().burst(PartKind::Star, 6, 100, 80, 0, 10);
-    ASSERT_EQ(room.fx.particles.size(), 6u);
+    partfix::PartFrame part;
+    part.t = 12.34;
+    part.services().burst(PartKind::Star, 6, 100, 80, 0, 10);
+    ASSERT_EQ(part.fx.particles.size(), 6u);
     double minVx = 99, maxVx = -99;
-    for (const Particle& p : room.fx.particles) {
+    for (const Particle& p : part.fx.particles) {
         EXPECT_EQ(p.x, 100);  // no spread: one vertical line
         EXPECT_GE(p.y, 77);
         EXPECT_LE(p.y, 83);
@@ -86,19 +88,19 @@ TEST_F(RoomParticles, BurstsFollowTheClockAndIndex) {
     EXPECT_LE(maxVx, 15);
     EXPECT_GT(maxVx - minVx, 10);  // the burst fans out, not one speck on one path
     // Another moment gives another fan.
-    room.t = 12.71;
-    room.services().burst(PartKind::Star, 1, 100, 80, 0, 10);
-    EXPECT_NE(room.fx.particles.back().vx, room.fx.particles.front().vx);
+    part.t = 12.71;
+    part.services().burst(PartKind::Star, 1, 100, 80, 0, 10);
+    EXPECT_NE(part.fx.particles.back().vx, part.fx.particles.front().vx);
 
     // A second burst in the same frame repeats the first exactly.
-    room.fx.particles.clear();
-    room.services().burst(PartKind::Heart, 3, 50, 60, 20, 5);
-    room.services().burst(PartKind::Heart, 3, 50, 60, 20, 5);
-    ASSERT_EQ(room.fx.particles.size(), 6u);
+    part.fx.particles.clear();
+    part.services().burst(PartKind::Heart, 3, 50, 60, 20, 5);
+    part.services().burst(PartKind::Heart, 3, 50, 60, 20, 5);
+    ASSERT_EQ(part.fx.particles.size(), 6u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(room.fx.particles[i].x, room.fx.particles[i + 3].x);
-        EXPECT_EQ(room.fx.particles[i].vy, room.fx.particles[i + 3].vy);
-        EXPECT_EQ(room.fx.particles[i].life, room.fx.particles[i + 3].life);
+        EXPECT_EQ(part.fx.particles[i].x, part.fx.particles[i + 3].x);
+        EXPECT_EQ(part.fx.particles[i].vy, part.fx.particles[i + 3].vy);
+        EXPECT_EQ(part.fx.particles[i].life, part.fx.particles[i + 3].life);
     }
 }
 

@@ -601,11 +601,10 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             }
             EXPECT_EQ(146 + static_cast<int>(std::lround(room.activity.trickSink)), 146 - core::seatHeight(id)) << id;
             const int x = static_cast<int>(std::lround(room.walk.petX));
-            gfx::TuftletPose pose;
-            int lift = 0, ground = 0;
-            app::RoomServices s = room.services();
-            app::petPose(room.frame(app, game(), pet()), s, room.walk, room.activity, room.climate, room.rats,
-                         room.forest, room.hand, 0, pose, lift, ground);
+            const app::PetPose posed = app::petPose(room.frame(app, game(), pet()), room.walk, room.activity,
+                                                    room.climate, room.rats, room.forest, room.hand, 0);
+            gfx::TuftletPose pose = posed.body;
+            const int lift = posed.liftY, ground = posed.groundY;
             pose.noShadow = true;
             gfx::Canvas petArt, seatArt;
             petArt.clear(0);
