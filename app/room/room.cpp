@@ -43,8 +43,8 @@ Room::Room() {
     // Test switches are read once, when the screen is made.
     sowing.seedsSwitch = sw::current().find("SEEDS");
     if (const char* nest = sw::current().find("NESTASK")) {
-        hold.nestAskOpen = true;
-        hold.nestAskRelease = std::string(nest) == "release";
+        family.nestAskOpen = true;
+        family.nestAskRelease = std::string(nest) == "release";
     }
     signs.talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
     lift.liftSwitch = sw::current().find("LIFT");

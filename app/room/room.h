@@ -89,7 +89,6 @@ public:
     RoomWeather climate;   // room_weather.h
     Doors doors;           // room_nav.h
     Lift lift;             // room_lift.h
-    Household hold;        // room_house.h
     Handling hand;         // room_life.h
     Visit visit;           // room_visit.h
     PartnerHome partner;   // room_visit.h

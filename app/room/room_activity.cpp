@@ -11,7 +11,7 @@
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
+#include "app/room/room_visit.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_mine.h"
@@ -232,7 +232,7 @@ void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickLis
 
 // ---- choosing ----
 
-bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                     PetSigns& signs, const Handling& hand) {
     core::Pet& pet = f.pet;
     const core::Game& game = store::game();
@@ -301,7 +301,7 @@ bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Ani
                 left -= static_cast<size_t>(times);
             }
         });
-        startActivity(activity, animals, hold, signs, hand, f.now, chosen, index);
+        startActivity(activity, animals, partner, signs, hand, f.now, chosen, index);
         return true;
     }
     if (pet.stage == core::Stage::Teen && s.clock() >= signs.wishAt) voiceWish(f, s, signs, k);
@@ -330,7 +330,7 @@ void voiceWish(const RoomFrame& f, RoomServices& s, PetSigns& signs, uint32_t k)
     s.sfx(Sfx::Babble, pitch(pet), 0);
 }
 
-void startActivity(Activity& activity, Animals& animals, Household& hold, PetSigns& signs, const Handling& hand,
+void startActivity(Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, const Handling& hand,
                    int64_t now, Act a, size_t index) {
     const core::Game& game = store::game();
     const auto& pieces = game.room();
@@ -338,7 +338,7 @@ void startActivity(Activity& activity, Animals& animals, Household& hold, PetSig
     const core::Placed& p = pieces[index];
     if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, hand.carried)) return;
     if (a == Act::Animal && core::petHungry(game, p, now)) return;
-    if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
+    if (activity.trick != Trick::None) stopTrick(animals, activity, partner);
     if (signs.pottyState == 2) signs.pottyState = 0;
     activity.act = a;
     activity.actPiece = index;
@@ -357,13 +357,13 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, const TrickParts& parts
     Activity& activity = parts.activity;
     PetWalk& walk = parts.walk;
     Animals& animals = parts.animals;
-    Household& hold = parts.hold;
+    PartnerHome& partner = parts.partner;
     Particles& fx = parts.fx;
     core::Pet& pet = f.pet;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
         if (pet.asleep || !runSurprise(f, s, activity, walk, animals, fx, app, dt)) {
-            stopTrick(animals, activity, hold);
+            stopTrick(animals, activity, partner);
             activity.act = Act::None;
             walk.idleTimer = 1.5;
         }
@@ -474,7 +474,7 @@ bool trickFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, co
     Activity& activity = parts.activity;
     PetWalk& walk = parts.walk;
     Animals& animals = parts.animals;
-    Household& hold = parts.hold;
+    PartnerHome& partner = parts.partner;
     Particles& fx = parts.fx;
     core::Pet& pet = f.pet;
     if (activity.trick == Trick::None) {
@@ -487,10 +487,10 @@ bool trickFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, co
         return true;
     }
     const Trick ended = activity.trick;
-    stopTrick(animals, activity, hold);
+    stopTrick(animals, activity, partner);
     endActivity(s, activity, walk);
     if ((pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child) && playgroundTrick(ended))
-        playgroundMishap(f, s, activity, walk, animals, hold, fx, ended);
+        playgroundMishap(f, s, activity, walk, animals, partner, fx, ended);
     walk.targetX = walk.petX;
     return true;
 }
@@ -547,7 +547,7 @@ void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const P
 }
 
 void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                      Household& hold, Particles& fx,
+                      PartnerHome& partner, Particles& fx,
                       Trick ended) {
     const core::Pet& pet = f.pet;
     bool happens = activity.mishapTest == "play";
@@ -569,13 +569,13 @@ void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, P
         logline("INFO", "mishap: sand in the face");
         return;
     }
-    startSurprise(s, activity, animals, hold, walk, Trick::Trip, 0);
+    startSurprise(s, activity, animals, partner, walk, Trick::Trip, 0);
     logline("INFO", "mishap: tumbles after the playground");
 }
 
 // ---- shared steps ----
 
-void stopTrick(Animals& animals, Activity& activity, Household& hold) {
+void stopTrick(Animals& animals, Activity& activity, PartnerHome& partner) {
     const auto& pieces = store::game().room();
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i)
         if (core::isHobby(pieces[i].id)) animals.crits[i].angle = 0;
@@ -586,9 +586,9 @@ void stopTrick(Animals& animals, Activity& activity, Household& hold) {
     }
     activity.trick = Trick::None;
     activity.trickTilt = 0;
-    if (hold.partnerOnSeesaw) {
-        hold.partnerOnSeesaw = false;
-        hold.partnerSeesawHop = 0;
+    if (partner.onSeesaw) {
+        partner.onSeesaw = false;
+        partner.seesawHop = 0;
     }
     activity.trickSink = activity.trickHop = activity.trickSquash = 0;
     activity.trickDepth = activity.trickFind = 0;

@@ -18,7 +18,7 @@ struct RoomFrame;
 class RoomServices;
 struct Animals;
 struct Handling;
-struct Household;
+struct PartnerHome;
 struct Particles;
 struct PetSigns;
 struct PetWalk;
@@ -97,7 +97,7 @@ void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickLis
 // Starts an activity with the piece at index of the room shown, at game time
 // now (a hungry animal does not play). It ends a running trick, letting go
 // of what that held, and a trip to the toilet not yet under way.
-void startActivity(Activity& activity, Animals& animals, Household& hold, PetSigns& signs, const Handling& hand,
+void startActivity(Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, const Handling& hand,
                    int64_t now, Act act, size_t index);
 // One frame of the current activity; false when there is none.
 // parts are those a trick there may move; app (may be null) shows a word said
@@ -105,7 +105,7 @@ void startActivity(Activity& activity, Animals& animals, Household& hold, PetSig
 bool updateActivity(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
                     double dt);
 // An idle pet picks something to do; false when it picks nothing.
-bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                     PetSigns& signs, const Handling& hand);
 // A teen without an activity names something it misses.
 void voiceWish(const RoomFrame& f, RoomServices& s, PetSigns& signs, uint32_t k);
@@ -125,10 +125,10 @@ void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const P
                 const RoomWeather& climate, Trick chosen, size_t index);
 // Now and then a small pet comes to grief after a playground trick.
 void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                      Household& hold, Particles& fx,
+                      PartnerHome& partner, Particles& fx,
                       Trick ended);
 // Ends the running trick and lets go of what it held.
-void stopTrick(Animals& animals, Activity& activity, Household& hold);
+void stopTrick(Animals& animals, Activity& activity, PartnerHome& partner);
 // Credits play in the room to the pet, saving when it counted.
 void creditPlay(RoomServices& s, bool active);
 // Whether a pet of a stage may play with a hobby or gym piece.

@@ -153,7 +153,7 @@ size_t syncCritters(Animals& animals, const core::Game& game) {
 // ---- the frame ----
 
 void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-                    Household& hold, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
+                    PartnerHome& partner, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
                     const RoomDrawing& drawing, double dt) {
     core::Game& game = store::game();
     syncCritters(animals, game);
@@ -167,7 +167,7 @@ void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activ
     checkFetch(animals, pieces);
     for (size_t i = 0; i < pieces.size(); ++i)
         if (animalId(pieces[i].id))
-            critterStep(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, i, dt);
+            critterStep(f, s, animals, activity, walk, partner, signs, hand, fx, climate, drawing, i, dt);
 }
 
 void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
@@ -181,7 +181,7 @@ void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
 }
 
 void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-                 Household& hold, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
+                 PartnerHome& partner, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
                  const RoomDrawing& drawing, size_t i, double dt) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
@@ -222,8 +222,8 @@ void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity
         toBowl(s, animals, i, dt, speed);
         return;
     }
-    if (core::isLivestock(id)) wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
-    else ownLife(f, s, animals, activity, walk, hold, signs, hand, climate, drawing, i, c, id, dt, speed);
+    if (core::isLivestock(id)) wander(f, s, animals, activity, walk, partner, signs, hand, pet, i, dt, speed);
+    else ownLife(f, s, animals, activity, walk, partner, signs, hand, climate, drawing, i, c, id, dt, speed);
 }
 
 bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i) {
@@ -330,7 +330,7 @@ void wanderDecide(RoomServices& s, Animals& animals, const PetWalk& walk, const 
     }
 }
 
-void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
             PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i, double dt, double speed) {
     Crit& c = animals.crits[i];
     c.pause -= dt;
@@ -360,7 +360,7 @@ void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& act
         greetCompanion(s, animals, i);
         linger = 3;
     } else if (c.wait < 0) {
-        greetPet(f, s, animals, activity, walk, hold, signs, hand, pet, i);
+        greetPet(f, s, animals, activity, walk, partner, signs, hand, pet, i);
         linger = 3;
     }
     c.wait = (linger > 0 ? linger : c.wait) - dt;
@@ -398,7 +398,7 @@ void greetCompanion(RoomServices& s, Animals& animals, size_t i) {
     c.buddy = -1;
 }
 
-void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
               PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i) {
     Crit& c = animals.crits[i];
     const core::Game& game = store::game();
@@ -408,7 +408,7 @@ void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& a
     // Only a pet in this room can answer the greeting.
     if (game.petRoom != game.here || walk.reaction != 0 || !hatched(pet)) return;
     if (activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
-        startActivity(activity, animals, hold, signs, hand, f.now, Act::Animal, i);
+        startActivity(activity, animals, partner, signs, hand, f.now, Act::Animal, i);
         return;
     }
     walk.reaction = 7;

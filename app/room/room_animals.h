@@ -17,7 +17,7 @@ struct RoomFrame;
 class RoomServices;
 struct Activity;
 struct Handling;
-struct Household;
+struct PartnerHome;
 struct Particles;
 struct PetSigns;
 struct PetWalk;
@@ -97,13 +97,13 @@ int companionOf(size_t i);
 // with one (the activity, and what starting one ends: a trick's hold, the
 // potty trip); naps look for sunbeams and warmth.
 void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-                    Household& hold, PetSigns& signs, const Handling& hand, Particles& fx,
+                    PartnerHome& partner, PetSigns& signs, const Handling& hand, Particles& fx,
                     const RoomWeather& climate, const RoomDrawing& drawing, double dt);
 // Ends the fetch when its dog or ball is gone.
 void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces);
 // One frame of animal i.
 void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-                 Household& hold, PetSigns& signs, const Handling& hand, Particles& fx,
+                 PartnerHome& partner, PetSigns& signs, const Handling& hand, Particles& fx,
                  const RoomWeather& climate, const RoomDrawing& drawing, size_t i, double dt);
 // The pet's garlic breath freezes or chases off animal i; true when it did.
 bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i);
@@ -118,14 +118,14 @@ void toBowl(RoomServices& s, Animals& animals, size_t i, double dt, double speed
 // Animal i picks what to walk to next: the ball, a companion or the pet.
 void wanderDecide(RoomServices& s, Animals& animals, const PetWalk& walk, const Handling& hand, size_t i);
 // Animal i walks and, once there, kicks, greets or lingers.
-void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
             PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i, double dt, double speed);
 // Animal i kicks the ball it walked to.
 void kickBall(RoomServices& s, Animals& animals, size_t i);
 // Animal i greets the companion it walked to.
 void greetCompanion(RoomServices& s, Animals& animals, size_t i);
 // Animal i greets the pet, which may play with it.
-void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
               PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i);
 
 // ---- voices and drawing ----

@@ -15,7 +15,8 @@
 #include "app/room/room_animals.h"
 #include "app/room/room_care.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
+#include "app/room/room_family.h"
+#include "app/room/room_loot.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
@@ -81,10 +82,10 @@ const core::Placed* shownTag(const RoomFrame& f, const Animals& a, const std::ve
     return isAnimalPiece(p.id) ? &p : nullptr;
 }
 
-bool tagHidden(const Animals& animals, const CareBar& care, const SowingPanel& sowing, const Household& hold,
-               const Lift& lift) {
+bool tagHidden(const Animals& animals, const CareBar& care, const SowingPanel& sowing, const Loot& chests,
+               const Family& family, const Lift& lift) {
     return care.feedOpen || sowing.seedsOpen || care.careMore || animals.cardIndex >= 0 ||
-           hold.lootState == 3 || hold.nestAskOpen || lift.liftInside;
+           chests.state == 3 || family.nestAskOpen || lift.liftInside;
 }
 
 // The first animal under the pointer, in list order; -1 none.
@@ -370,10 +371,10 @@ Rect tagRect(const Animals& animals, const core::Game& game, size_t i) {
 }
 
 void drawAnimalTag(const RoomFrame& f, Animals& animals, const CareBar& care, const SowingPanel& sowing,
-                   const Household& hold, const Lift& lift, gfx::Canvas& c) {
+                   const Loot& chests, const Family& family, const Lift& lift, gfx::Canvas& c) {
     Animals& a = animals;
     syncCritters(animals, f.game);
-    if (tagHidden(animals, care, sowing, hold, lift)) return;
+    if (tagHidden(animals, care, sowing, chests, family, lift)) return;
     const auto& pieces = f.game.room();
     App& app = f.app;
     const int x = pointerX(app), y = pointerY(app);

@@ -14,7 +14,8 @@ struct RoomFrame;
 class RoomServices;
 struct Animals;
 struct CareBar;
-struct Household;
+struct Loot;
+struct Family;
 struct Lift;
 struct Rect;
 struct SowingPanel;
@@ -30,7 +31,7 @@ Rect tagRect(const Animals& animals, const core::Game& game, size_t i);
 // Picks the tag from the pointer, keeps it while pointed at, and draws it;
 // none while a panel, the loot, the nest question or the lift is open.
 void drawAnimalTag(const RoomFrame& f, Animals& animals, const CareBar& care, const SowingPanel& sowing,
-                   const Household& hold, const Lift& lift, gfx::Canvas& c);
+                   const Loot& chests, const Family& family, const Lift& lift, gfx::Canvas& c);
 // A tap on the shown tag opens the card; true when it took the tap.
 bool openAnimalCard(const RoomFrame& f, RoomServices& s, Animals& animals);
 // Draws and runs the open card; it takes every click of its frame.

@@ -12,7 +12,6 @@
 #include "app/room/room_care.h"
 #include "app/room/room_family.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
@@ -265,7 +264,7 @@ bool petElsewhere(const RoomFrame& f) {
 }
 
 // Soap, or a rinse where a tub or shower stands; the pet there climbs in.
-void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals, Household& hold,
+void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals, PartnerHome& partner,
              PetSigns& signs) {
     App& app = f.app;
     core::Game& game = f.game;
@@ -287,13 +286,13 @@ void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
     if (!answer(f, s, walk, r)) return;
     s.sfx(Sfx::Bath, 1.0, 0.2);
     if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
-        stopTrick(animals, activity, hold);
+        stopTrick(animals, activity, partner);
         activity.act = Act::None;
         if (signs.pottyState == 2) signs.pottyState = 0;
         if (tub >= 0)
-            startSurprise(s, activity, animals, hold, walk, Trick::Tub, static_cast<size_t>(tub));
+            startSurprise(s, activity, animals, partner, walk, Trick::Tub, static_cast<size_t>(tub));
         else
-            startSurprise(s, activity, animals, hold, walk, Trick::Showerbath, static_cast<size_t>(shower));
+            startSurprise(s, activity, animals, partner, walk, Trick::Showerbath, static_cast<size_t>(shower));
     } else {
         s.sfx(Sfx::Splash);
         s.sfx(Sfx::Bubble, 1.1, 0.5);
@@ -385,8 +384,8 @@ bool onPet(CareAction action) {
 }  // namespace
 
 void runBath(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals,
-             Household& hold, PetSigns& signs) {
-    if (!petElsewhere(f)) bathPet(f, s, walk, activity, animals, hold, signs);
+             PartnerHome& partner, PetSigns& signs) {
+    if (!petElsewhere(f)) bathPet(f, s, walk, activity, animals, partner, signs);
 }
 
 void runAction(const RoomFrame& f, RoomServices& s, Room& room, CareAction action) {
@@ -395,7 +394,7 @@ void runAction(const RoomFrame& f, RoomServices& s, Room& room, CareAction actio
         case A::Feed: openFeeding(f, s, room.care, room.walk); return;
         case A::Play: f.app.push(makeGames()); return;
         case A::Clean: cleanRoom(f, s, room.walk); return;
-        case A::Bath: bathPet(f, s, room.walk, room.activity, room.animals, room.hold, room.signs); return;
+        case A::Bath: bathPet(f, s, room.walk, room.activity, room.animals, room.partner, room.signs); return;
         case A::Cuddle: doCuddle(f, s, room.walk, room.signs, room.activity); return;
         case A::Medicine: giveMedicine(f, s, room.walk); return;
         case A::Light: switchLight(f, s, room.walk); return;

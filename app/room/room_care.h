@@ -19,7 +19,7 @@ struct PetWalk;
 struct PetSigns;
 struct Activity;
 struct Animals;
-struct Household;
+struct PartnerHome;
 struct WateringCan;
 struct Particles;
 
@@ -48,7 +48,7 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas&
 void runAction(const RoomFrame& f, RoomServices& s, Room& room, CareAction action);
 // The bath of the care bar, as a tapped tub or shower asks.
 void runBath(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals,
-             Household& hold, PetSigns& signs);
+             PartnerHome& partner, PetSigns& signs);
 // A toast, sound and head shake for a refused care result; true when done.
 bool answer(const RoomFrame& f, RoomServices& s, PetWalk& walk, core::Outcome outcome);
 // Wakes the pet.

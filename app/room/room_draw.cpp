@@ -232,24 +232,24 @@ void drawNestEgg(const RoomFrame& f, gfx::Canvas& c, double t) {
     if (std::fmod(t, 2.4) < 0.25) c.pset(x - 4, 132, kCream);
 }
 
-void drawChat(const RoomFrame& f, const Household& hold, const PetWalk& walk, const Visit& visit, gfx::Canvas& c) {
+void drawChat(const RoomFrame& f, const PetWalk& walk, const Visit& visit, gfx::Canvas& c) {
     const core::Pet& pet = f.pet;
     const core::Game& game = f.game;
-    if (hold.chatTime <= 0 || !hold.visiting || game.petRoom != game.here) return;
-    const double e = 6 - hold.chatTime;
+    if (visit.chatTime <= 0 || !visit.here || game.petRoom != game.here) return;
+    const double e = 6 - visit.chatTime;
     if (std::fmod(e, 1.5) > 1.25) return;
     const int k = static_cast<int>(e / 1.5);
     const bool petSpeaks = k % 2 == 1;
-    const int x = petSpeaks ? static_cast<int>(std::lround(walk.petX)) : static_cast<int>(hold.visitorX);
+    const int x = petSpeaks ? static_cast<int>(std::lround(walk.petX)) : static_cast<int>(visit.x);
     const int stage = petSpeaks ? static_cast<int>(pet.stage) : visitorStage(visit, game);
-    const int bt = gfx::tuftletBodyTop(stage, petSpeaks ? pet.look.vary : hold.visitorLook.vary);
+    const int bt = gfx::tuftletBodyTop(stage, petSpeaks ? pet.look.vary : visit.look.vary);
     const int bx = std::clamp(x - 9, 2, 298);
     c.fill(bx + 1, 116 - bt, 18, 17, kInk);
     c.fill(bx, 117 - bt, 20, 15, kInk);
     c.fill(bx + 1, 117 - bt, 18, 15, kCream);
     for (int i = 0; i < 4; ++i) c.hline(x - 3 + i, x + 3 - i, 133 - bt + i, kInk);
     for (int i = 0; i < 3; ++i) c.hline(x - 2 + i, x + 2 - i, 132 - bt + i, kCream);
-    const gfx::Icon topic = kTopics[((3 * k + hold.chatSeed) % 7 + 7) % 7];
+    const gfx::Icon topic = kTopics[((3 * k + visit.chatSeed) % 7 + 7) % 7];
     if (topic == gfx::Icon::Star)
         gfx::blit(c, gfx::icon(topic), bx + 7, 121 - bt);
     else
@@ -362,7 +362,7 @@ void drawScenery(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::SkyL
     if (game.here == "porch") drawPorchFront(c);
     c.saveEdges();
     drawPassingAndStalls(f, room.porch, room.walk, room.animals, c, room.now, t);
-    drawMoles(f, room.moles, room.hold, room.fx, c);
+    drawMoles(f, room.moles, room.fx, c);
 }
 
 // The pieces of one mount (rug, wall, ceiling) in the room's order.
@@ -396,15 +396,15 @@ void drawLying(const RoomFrame& f, Room& room, gfx::Canvas& c) {
 void drawStanding(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
     buildDrawList(f, room);
     drawDrawList(f, room, c, look);
-    drawParents(f, room.family, room.hold, room.visit, c);
+    drawParents(f, room.family, room.visit, c);
 }
 
 // The mole who talks in the vault, over its head.
-void drawMoleWords(const RoomFrame& f, const Household& hold, gfx::Canvas& c) {
+void drawMoleWords(const RoomFrame& f, const MoleScene& moles, gfx::Canvas& c) {
     const core::Game& game = f.game;
-    if (game.here == "mine_vault" && !core::vaultFree(game) && hold.moleTalkUntil > f.app.t &&
-        (game.moleFed >> std::clamp(hold.talkingMole, 0, 2) & 1))
-        ui::bubble(c, moleX(hold.talkingMole), moleY(hold.talkingMole), hold.moleTalk);
+    if (game.here == "mine_vault" && !core::vaultFree(game) && moles.talkUntil > f.app.t &&
+        (game.moleFed >> std::clamp(moles.talker, 0, 2) & 1))
+        ui::bubble(c, moleX(moles.talker), moleY(moles.talker), moles.talk);
 }
 
 // Cages, ceiling pieces, the sitter, the butterfly, motes, particles
@@ -417,16 +417,16 @@ void drawOverhead(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
     drawButterfly(f, room.activity, c);
     dustMotes(room.drawing, c, t);
     drawParticles(room.fx, c);
-    drawMoleWords(f, room.hold, c);
-    drawChat(f, room.hold, room.walk, room.visit, c);
+    drawMoleWords(f, room.moles, c);
+    drawChat(f, room.walk, room.visit, c);
 }
 
 // The pet and the visitor again when they stand at an edge, over the margins.
 void redrawAtEdges(const RoomFrame& f, Room& room, gfx::Canvas& c) {
-    const Household& hold = room.hold;
-    const bool visitorAtEdge = hold.visiting && (hold.visitorX < 24 || hold.visitorX > 296);
+    const Visit& visit = room.visit;
+    const bool visitorAtEdge = visit.here && (visit.x < 24 || visit.x > 296);
     if (!(room.walk.petX < 24 || room.walk.petX > 296 || visitorAtEdge)) return;
-    drawVisitor(room.drawing, room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, f.app, c);
+    drawVisitor(room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, f.app, c);
     const bool petHere = f.game.petRoom == f.game.here;
     if (petHere && !inBed(room.walk, f.pet) && !(room.lift.liftInside && room.lift.liftPetIn))
         drawTuftletNow(f, room, c);
@@ -446,12 +446,12 @@ void drawOuterLayers(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canva
     if (isOutdoor(f.game.here)) gfx::drawPrecip(c, -(c.ox + c.sideL), 14, c.usedW(), room.barY - 14, looks.sky, t);
     roomLight(f, room.animals, room.climate, c, looks.sky, room.drawing.frameLights, t, room.barY);
     if (!room.hand.editMode)
-        drawAnimalTag(f, room.animals, room.care, room.sowing, room.hold, room.lift, c);
+        drawAnimalTag(f, room.animals, room.care, room.sowing, room.chests, room.family, room.lift, c);
 }
 
 // A modal panel open this frame: what lies under it sees no click and no key.
 bool modalOpen(const Room& room) {
-    return room.animals.cardIndex >= 0 || room.hold.lootState == 3 || room.hold.nestAskOpen || room.lift.liftInside;
+    return room.animals.cardIndex >= 0 || room.chests.state == 3 || room.family.nestAskOpen || room.lift.liftInside;
 }
 
 // The pet's speech bubble over its head.
@@ -467,14 +467,14 @@ void drawPetBubble(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
 void drawSeedsDoorsAndEdit(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
     if (room.sowing.seedsOpen) {
         if (drawSeeds(f, s, room.sowing, c))
-            startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, f.now, Act::Look,
+            startActivity(room.activity, room.animals, room.partner, room.signs, room.hand, f.now, Act::Look,
                           room.sowing.bed);
-    } else if (!room.care.feedOpen && room.hold.lootState == 0 && !room.hold.nestAskOpen && !room.lift.liftInside) {
+    } else if (!room.care.feedOpen && room.chests.state == 0 && !room.family.nestAskOpen && !room.lift.liftInside) {
         if (const int side = drawDoorArrows(f, room.doors, room.hand, room.viewW, c)) enterRoom(f, room, side);
     }
     if (room.hand.editMode && !room.sowing.seedsOpen) {
         Crossing crossing;
-        drawEditOverlay(f, s, room.hand, room.animals, room.activity, room.hold, room.doors, c, room.viewW, room.barY,
+        drawEditOverlay(f, s, room.hand, room.animals, room.activity, room.partner, room.doors, c, room.viewW, room.barY,
                         crossing);
         crossDoor(f, s, room, crossing);
     }
@@ -516,11 +516,10 @@ void drawControls(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& 
 void drawPanels(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
     App& app = f.app;
     const core::Game& game = f.game;
-    Household& hold = room.hold;
     drawAnimalCard(f, s, room.animals, c);
-    if (hold.lootState == 3) drawLootPanel(room.chests, hold, app, c);
-    if (hold.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, hold, c) &&
-        partnerLeaves(f, s, room.family, room.partner, room.visit, hold, room.walk, false))
+    if (room.chests.state == 3) drawLootPanel(room.chests, app, c);
+    if (room.family.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, room.family, c) &&
+        partnerLeaves(f, s, room.family, room.partner, room.visit, room.walk, false))
         ringBell(s, room.animals, room.hand, 0);
     if (room.animals.cardIndex < 0 && room.can.canInHand && !room.hand.editMode) drawCanHint(f, c);
     if (room.lift.liftInside) drawLiftCabin(f, s, room.lift, room.walk, room.drawing, c);

@@ -10,7 +10,6 @@ namespace app {
 
 struct Doors;
 struct Handling;
-struct Household;
 struct PetWalk;
 struct Porch;
 struct Visit;
@@ -23,7 +22,7 @@ void drawPorchParcels(const RoomFrame& f, const Porch& porch, gfx::Canvas& canva
 // The nest egg in its nest, in the room where it lies.
 void drawNestEgg(const RoomFrame& f, gfx::Canvas& canvas, double t);
 // The speech bubbles the pet and its visitor take turns with.
-void drawChat(const RoomFrame& f, const Household& hold, const PetWalk& walk, const Visit& visit, gfx::Canvas& canvas);
+void drawChat(const RoomFrame& f, const PetWalk& walk, const Visit& visit, gfx::Canvas& canvas);
 // The arrows to the rooms beside; the side of the one clicked, whose door the
 // room then walks through, or 0.
 int drawDoorArrows(const RoomFrame& f, const Doors& doors, const Handling& hand, int viewW, gfx::Canvas& canvas);

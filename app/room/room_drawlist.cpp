@@ -146,19 +146,19 @@ void buildDrawList(const RoomFrame& f, Room& room) {
     const int petY = petFloorLine(f, room.walk, room.activity);
     pushPieces(f, drawing, room.animals, petY);
     pushDrops(f, drawing, room.animals, room.signs);
-    if (room.hold.visiting || room.partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
+    if (room.visit.here || room.partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
     drawing.drawList.push_back({petY, kPet, 0});
-    pushPorchItems(f, drawing, room.chests, room.hold, room.porch, room.now);
+    pushPorchItems(f, drawing, room.chests, room.porch, room.now);
     sortBackToFront(drawing.drawList);
 }
 
 // The chests and the courier on the porch stand among the other things.
-void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Household& hold, const Porch& porch,
+void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Porch& porch,
                     int64_t now) {
     const core::Game& game = f.game;
     int y = 0;
-    if (dailyChestShown(chests, hold, game, now, &y)) drawing.drawList.push_back({y, kChest, 0});
-    if (goldChestShown(chests, hold, game, &y)) drawing.drawList.push_back({y, kGoldChest, 0});
+    if (dailyChestShown(chests, game, now, &y)) drawing.drawList.push_back({y, kChest, 0});
+    if (goldChestShown(chests, game, &y)) drawing.drawList.push_back({y, kGoldChest, 0});
     if (game.here == "porch" && (porch.courierState == 2 || porch.courierState == 3))
         drawing.drawList.push_back({146, kCourier, 0});
 }
@@ -191,7 +191,7 @@ void drawDrop(const RoomFrame& f, const DropView& view, gfx::Canvas& c, const co
 void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    drawPullStrings(f, room.activity, room.walk, room.hold, c);
+    drawPullStrings(f, room.activity, room.walk, room.visit, c);
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
     const int a = liftRaise(room.lift, room.walk, game);
@@ -248,7 +248,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             drawPetSlot(f, room, c, look);
             break;
         case kChest:
-            drawDailyChest(room.chests, room.hold, c, game, app.t);
+            drawDailyChest(room.chests, c, game, app.t);
             break;
         case kGoldChest:
             drawGoldChest(c, game, app.t);
@@ -261,7 +261,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
                 drawDrop(f, dropsShow, c, (*drops)[item.index], item.index, app.t);
             break;
         case kVisitors:
-            drawVisitor(room.drawing, room.visit, room.partner, room.hold, room.walk, room.activity, room.lift, app, c);
+            drawVisitor(room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, app, c);
             break;
         default:
             break;

@@ -18,7 +18,7 @@ namespace app {
 class Room;
 struct RoomFrame;
 struct Animals;
-struct Household;
+struct Visit;
 struct Loot;
 struct PetSigns;
 struct Porch;
@@ -65,7 +65,7 @@ struct RoomDrawing {
 // hen's egg among the drops for the animals and the pet's signs.
 void buildDrawList(const RoomFrame& f, Room& room);
 // The chests and the courier on the porch stand among the other things.
-void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Household& hold, const Porch& porch,
+void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests, const Porch& porch,
                     int64_t now);
 // Everything on the draw list, back to front, mirrored in a shiny floor.
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& canvas, const gfx::RoomLook& look);

@@ -156,7 +156,7 @@ void packAway(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& anim
 // Put down, carried on through a door, or kept on the pointer after the
 // release of the press that picked it up. False when the overlay ends here.
 bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                    Household& hold, const Doors& doors, int viewW, int dist, Crossing& crossing) {
+                    PartnerHome& partner, const Doors& doors, int viewW, int dist, Crossing& crossing) {
     App& app = f.app;
     eatClick(app);
     if (hand.editDrag && dist <= 3) {
@@ -164,7 +164,7 @@ bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals
         return true;
     }
     if (const int door = doorAt(doors, viewW, app.mouseX, app.mouseY, true)) {
-        carryPiece(f, s, hand, animals, activity, hold, doors, static_cast<size_t>(hand.carried), door, true,
+        carryPiece(f, s, hand, animals, activity, partner, doors, static_cast<size_t>(hand.carried), door, true,
                    crossing);
         return false;
     }
@@ -175,7 +175,7 @@ bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals
 }
 
 bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                Household& hold, const Doors& doors, gfx::Canvas& c, bool inRoom, int viewW, int barY,
+                PartnerHome& partner, const Doors& doors, gfx::Canvas& c, bool inRoom, int viewW, int barY,
                 Crossing& crossing) {
     App& app = f.app;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
@@ -192,7 +192,7 @@ bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& an
         packAway(f, s, hand, animals);
         return true;
     }
-    if (app.clicked && !releaseCarried(f, s, hand, animals, activity, hold, doors, viewW, dist, crossing))
+    if (app.clicked && !releaseCarried(f, s, hand, animals, activity, partner, doors, viewW, dist, crossing))
         return false;
     if (app.pressed && !hand.editDrag && hand.carried >= 0) {
         hand.editPressX = app.mouseX;
@@ -204,7 +204,7 @@ bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& an
 }  // namespace
 
 void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                     Household& hold, const Doors& doors, gfx::Canvas& c, int viewW, int barY, Crossing& crossing) {
+                     PartnerHome& partner, const Doors& doors, gfx::Canvas& c, int viewW, int barY, Crossing& crossing) {
     App& app = f.app;
     const bool inRoom = app.mouseY > 13 && app.mouseY < barY;
     syncCritters(animals, f.game);
@@ -213,7 +213,7 @@ void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animal
     if (hand.carried < 0 && inRoom)
         hoverFrame(f, s, hand, animals, c, pieces);
     else if (hand.carried >= 0 &&
-             !carryFrame(f, s, hand, animals, activity, hold, doors, c, inRoom, viewW, barY, crossing))
+             !carryFrame(f, s, hand, animals, activity, partner, doors, c, inRoom, viewW, barY, crossing))
         return;
     shadowText(c, 160, 16, i18n::T(hand.carried < 0 ? "edit.hint" : "edit.hint_hold"));
 }

@@ -20,7 +20,7 @@ struct RoomFrame;
 struct Handling;
 struct Animals;
 struct Activity;
-struct Household;
+struct PartnerHome;
 struct Doors;
 struct PetWalk;
 struct PetSigns;
@@ -45,7 +45,7 @@ struct Crossing {
 // viewW is the width of the view and barY the top of the bottom bar of this
 // frame's canvas. A piece carried through a door is left in crossing.
 void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                     Household& hold, const Doors& doors, gfx::Canvas& canvas, int viewW, int barY,
+                     PartnerHome& partner, const Doors& doors, gfx::Canvas& canvas, int viewW, int barY,
                      Crossing& crossing);
 // The decor inventory in pages of eight, or the pack-away zone while carrying;
 // drawn with the y origin at the canvas's extra rows.
@@ -86,7 +86,7 @@ void snapPlaced(std::vector<core::Placed>& pieces, core::Placed& piece, int x, i
 // through; false when there is none, the index is invalid, or the piece may
 // not go there (then with a toast). A trick under way stops first.
 bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                Household& hold, const Doors& doors, size_t index, int door, bool keepCarried, Crossing& crossing);
+                PartnerHome& partner, const Doors& doors, size_t index, int door, bool keepCarried, Crossing& crossing);
 // After the room went through crossing's door: the carried piece lands (and
 // stays in hand when asked), or a sleeping pet carried over stays with it.
 void crossingArrives(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
@@ -95,7 +95,7 @@ void crossingArrives(const RoomFrame& f, RoomServices& s, Handling& hand, PetWal
 // true when it used the pointer this frame. The pet or a piece dropped on a
 // door is left in crossing.
 bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
-                Activity& activity, Household& hold, PetSigns& signs, const Doors& doors, Crossing& crossing,
+                Activity& activity, PartnerHome& partner, PetSigns& signs, const Doors& doors, Crossing& crossing,
                 double dt);
 
 }  // namespace app

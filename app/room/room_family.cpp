@@ -8,7 +8,6 @@
 #include "app/app.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
@@ -60,8 +59,8 @@ const core::Placed* parentsBed(const core::Game& g) {
 double bedPlace(const core::Placed& bed, int slot) { return gfx::bedSpotX(bed.id, bed.x, bed.flip, slot); }
 
 // The parents live at home and the room of this hour is the one shown.
-bool parentsShown(const core::Game& g, const Household& hold) {
-    return homeParents() >= 0 && g.here == parentsRoomAt(hold.localNow);
+bool parentsShown(const RoomFrame& f) {
+    return homeParents() >= 0 && f.game.here == parentsRoomAt(f.now + f.tz);
 }
 
 bool youngAndHere(const core::Game& g) {
@@ -93,20 +92,21 @@ const char* parentsRoomAt(int64_t localClock) {
 
 // ---- the nest egg ----
 
-void familyTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, const PetWalk& walk, double dt) {
+void familyTick(const RoomFrame& f, RoomServices& s, Family& family, const PartnerHome& partner, const PetWalk& walk,
+                double dt) {
     // A question without an egg would hold the room's input for nothing.
-    if (hold.nestAskOpen && !(f.game.nest.present && f.game.hasPet))
-        hold.nestAskOpen = hold.nestAskRelease = false;
-    nestEggCheck(f, s, family, hold, walk);
+    if (family.nestAskOpen && !(f.game.nest.present && f.game.hasPet))
+        family.nestAskOpen = family.nestAskRelease = false;
+    nestEggCheck(f, s, family, partner, walk);
     family.partnerLeftNow = false;
-    parentsTick(f, s, family, hold, dt);
+    parentsTick(f, s, family, dt);
 }
 
-void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, const Household& hold,
+void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, const PartnerHome& partner,
                   const PetWalk& walk) {
     core::Game& g = f.game;
     core::Pet& pet = f.pet;
-    if (!partnerLivesIn(g) || g.petRoom != g.here || !hatchedAndAlive(pet) || hold.partnerOnSeesaw ||
+    if (!partnerLivesIn(g) || g.petRoom != g.here || !hatchedAndAlive(pet) || partner.onSeesaw ||
         family.partnerLeftNow)
         return;
     if (g.nest.present || !g.hasPet || pet.asleep || f.now - g.partner.movedIn <= 7199) return;
@@ -158,9 +158,8 @@ void strollParent(Parent& p, const Parent& other, RoomServices& s, double dt) {
 
 }  // namespace
 
-void parentsTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, double dt) {
-    hold.localNow = f.now + f.tz;
-    if (!parentsShown(f.game, hold)) return;
+void parentsTick(const RoomFrame& f, RoomServices& s, Family& family, double dt) {
+    if (!parentsShown(f)) return;
     const bool asleep = f.game.here == std::string("parents_bedroom");
     const core::Placed* bed = parentsBed(f.game);
     for (int k = 0; k < 2; ++k) {
@@ -179,20 +178,20 @@ void parentsTick(const RoomFrame& f, RoomServices& s, Family& family, Household&
 namespace {
 
 // A parent out visiting the pet is not at home meanwhile.
-bool outVisiting(const Household& hold, const Visit& visit, int record) {
-    return hold.visiting && visit.visitingParent == record;
+bool outVisiting(const Visit& visit, int record) {
+    return visit.here && visit.visitingParent == record;
 }
 
 }  // namespace
 
-void drawParents(const RoomFrame& f, const Family& family, const Household& hold, const Visit& visit, gfx::Canvas& c) {
-    if (!parentsShown(f.game, hold)) return;
+void drawParents(const RoomFrame& f, const Family& family, const Visit& visit, gfx::Canvas& c) {
+    if (!parentsShown(f)) return;
     const int first = homeParents();
     const core::Placed* bed = parentsBed(f.game);
     const double secs = f.app.t;
     for (int k = 0; k < 2; ++k) {
         const Parent& p = family.parentsLife[k];
-        if (!p.placed || outVisiting(hold, visit, first + k)) continue;
+        if (!p.placed || outVisiting(visit, first + k)) continue;
         const core::Grave& rec = f.game.family[static_cast<size_t>(first + k)];
         gfx::TuftletPose pose;
         pose.stage = rec.stageReached >= 5 ? 5 : 4;
@@ -232,13 +231,12 @@ void drawParents(const RoomFrame& f, const Family& family, const Household& hold
 
 namespace {
 
-bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const Household& hold, const Visit& visit,
-                PetSigns& signs) {
-    if (!parentsShown(f.game, hold)) return false;
+bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const Visit& visit, PetSigns& signs) {
+    if (!parentsShown(f)) return false;
     const int first = homeParents();
     for (int k = 0; k < 2; ++k) {
         Parent& p = family.parentsLife[k];
-        if (!p.placed || outVisiting(hold, visit, first + k)) continue;
+        if (!p.placed || outVisiting(visit, first + k)) continue;
         if (!ui::inside(f.app, static_cast<int>(p.x) - 12, 112, 24, 36)) continue;
         if (p.asleep) {
             playSfx(Sfx::Snore, 0.9, 0);
@@ -253,11 +251,11 @@ bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const House
     return false;
 }
 
-bool tapNestEgg(const RoomFrame& f, Household& hold) {
+bool tapNestEgg(const RoomFrame& f, Family& family) {
     const core::NestEgg& nest = f.game.nest;
     if (!nest.present || nest.room != f.game.here || !ui::inside(f.app, nest.x - 9, 128, 18, 20)) return false;
-    hold.nestAskRelease = false;
-    hold.nestAskOpen = true;
+    family.nestAskRelease = false;
+    family.nestAskOpen = true;
     playSfx(Sfx::Knock, 1.0, 0);
     return true;
 }
@@ -265,10 +263,10 @@ bool tapNestEgg(const RoomFrame& f, Household& hold) {
 // A tap on someone standing at x on the floor line.
 bool tappedAt(const App& app, double x) { return ui::inside(app, static_cast<int>(std::lround(x)) - 11, 115, 23, 34); }
 
-bool tapSuitor(const RoomFrame& f, RoomServices& s, Visit& v, const Household& hold) {
+bool tapSuitor(const RoomFrame& f, RoomServices& s, Visit& v) {
     core::Game& g = f.game;
-    const double x = hold.visitorX;
-    if (!hold.visiting || !v.visitIsDate || v.visitPhase != 1 || g.petRoom != g.here || !tappedAt(f.app, x))
+    const double x = v.x;
+    if (!v.here || !v.visitIsDate || v.visitPhase != 1 || g.petRoom != g.here || !tappedAt(f.app, x))
         return false;
     if (!v.roseGiven && core::takeItem(g.inv, "rose")) {
         v.roseGiven = true;
@@ -297,10 +295,10 @@ bool tapPartner(const RoomFrame& f, RoomServices& s, PartnerHome& home) {
 
 }  // namespace
 
-bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, Visit& visit, PartnerHome& partner,
+bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Visit& visit, PartnerHome& partner,
                  PetSigns& signs) {
     if (!f.app.clicked) return false;
-    if (!tapParents(f, s, family, hold, visit, signs) && !tapNestEgg(f, hold) && !tapSuitor(f, s, visit, hold) &&
+    if (!tapParents(f, s, family, visit, signs) && !tapNestEgg(f, family) && !tapSuitor(f, s, visit) &&
         !tapPartner(f, s, partner))
         return false;
     consumeTap(f.app);
@@ -309,12 +307,12 @@ bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Household&
 
 // ---- the nest question ----
 
-bool drawNestAsk(const RoomFrame& f, Household& hold, gfx::Canvas& c) {
+bool drawNestAsk(const RoomFrame& f, Family& family, gfx::Canvas& c) {
     core::Game& g = f.game;
     c.dim(0.5);
     const bool choice = partnerLivesIn(g) && !g.partner.name.empty();
-    if (!choice) hold.nestAskRelease = false;
-    const bool release = hold.nestAskRelease;
+    if (!choice) family.nestAskRelease = false;
+    const bool release = family.nestAskRelease;
     const std::string text = release ? fmt(i18n::T("nest.release_ask"), g.partner.name.c_str())
                                      : fmt(i18n::T("nest.ask"), g.pet.name.c_str(), g.partner.name.c_str());
     std::vector<std::string> lines = gfx::wrap(text, 224);
@@ -334,28 +332,28 @@ bool drawNestAsk(const RoomFrame& f, Household& hold, gfx::Canvas& c) {
     for (int i = 0; i < n; ++i) gfx::textCentered(c, 160, y0 + 52 + more + 10 * i, lines[i], 0xff2b1d33);
     const int y = y0 + 10 * n + 56 + more;
     if (ui::button(f.app, c, 60, y, 96, 14, i18n::T("nest.wait")) || f.app.hit(Key::Back)) {
-        hold.nestAskOpen = hold.nestAskRelease = false;
+        family.nestAskOpen = family.nestAskRelease = false;
         playSfx(Sfx::Back, 1.0, 0);
         consume(f.app);
         return false;
     }
     if (release) {
         if (!ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.release"), true, true)) return false;
-        hold.nestAskOpen = hold.nestAskRelease = false;
+        family.nestAskOpen = family.nestAskRelease = false;
         consume(f.app);
         return true;
     }
     if (offerRelease && ui::button(f.app, c, 60, y + 18, 200, 14, i18n::T("nest.release"))) {
-        hold.nestAskRelease = true;
+        family.nestAskRelease = true;
         playSfx(Sfx::Tick, 1.0, 0);
         consume(f.app);
         return false;
     }
-    if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.hatch"), true, true)) hatchNest(f, hold);
+    if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.hatch"), true, true)) hatchNest(f, family);
     return false;
 }
 
-void hatchNest(const RoomFrame& f, Household& hold) {
+void hatchNest(const RoomFrame& f, Family& family) {
     core::Game& g = f.game;
     core::Pet& pet = g.pet;
     pet.died = f.now;
@@ -375,7 +373,7 @@ void hatchNest(const RoomFrame& f, Household& hold) {
     core::undress(g);
     g.hasPet = false;
     g.partner = core::Partner{};
-    hold.nestAskOpen = hold.nestAskRelease = false;
+    family.nestAskOpen = family.nestAskRelease = false;
     store::saveGame();
     logline("INFO", "parents moved to their own house, nest egg will hatch");
     playSfx(Sfx::Win, 1.0, 0);
@@ -386,7 +384,7 @@ void hatchNest(const RoomFrame& f, Household& hold) {
 
 // The partner moves out (garlic, or the egg given away) and walks off like a
 // leaving visitor, taking the egg when there is one.
-bool partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& v, Household& hold,
+bool partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& v,
                    const PetWalk& walk, bool garlic) {
     core::Game& g = f.game;
     const std::string name = g.partner.name;
@@ -399,17 +397,17 @@ bool partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerH
     family.partnerLeftNow = true;
     home.partnerHop = 0;
     home.partnerX = -1;
-    hold.visiting = true;
-    hold.visitorLook = look;
+    v.here = true;
+    v.look = look;
     v.visitingParent = -1;
-    clearVisitorPlay(v, hold);
+    clearVisitorPlay(v);
     v.roseGiven = false;
     v.visitIsDate = false;
     v.visitorTimer = v.visitTime = 0;
     v.visitPhase = 2;
     v.visitorFleeing = garlic;
     v.visitorHop = 0.5;
-    hold.visitorX = v.visitorTargetX = x0;
+    v.x = v.visitorTargetX = x0;
     v.nextVisitIn = std::max(480.0, v.nextVisitIn);
     if (garlic) {
         playSfx(Sfx::Squeak, 0.8, 0);
@@ -446,7 +444,6 @@ struct Talk {
     PetWalk& walk;
     const Activity& activity;
     Visit& visit;
-    const Household& hold;
 };
 
 // A call for mama or papa; the parent at home, when one is given, comes over.
@@ -463,7 +460,7 @@ void makeCall(Talk& t, const char* key, Parent* parent, bool visitor) {
         if (!parent->asleep) parent->targetX = std::clamp(petX + (parent->x < petX ? -14 : 14), 12.0, 308.0);
     } else if (visitor) {
         Visit& v = t.visit;
-        const double vx = t.hold.visitorX;
+        const double vx = t.visit.x;
         v.visitorHop = 0.8;
         heartsAt(t.s, vx);
         v.visitorTargetX = std::clamp(petX + (vx < petX ? -14 : 14), 12.0, 308.0);
@@ -492,9 +489,9 @@ void chatter(Talk& t) {
 }
 
 // The parent visiting with the pet, when the visitor is one staying with it; else -1.
-int visitingParentNear(const Visit& visit, const Household& hold, const core::Game& g) {
+int visitingParentNear(const Visit& visit, const core::Game& g) {
     const int i = visit.visitingParent;
-    const bool staying = hold.visiting && visit.visitPhase == 1;
+    const bool staying = visit.here && visit.visitPhase == 1;
     return staying && i >= 0 && static_cast<size_t>(i) < g.family.size() ? i : -1;
 }
 
@@ -512,19 +509,19 @@ void callParent(Talk& t, int f0, int visitor) {
 
 }  // namespace
 
-void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& signs, const Household& hold, Visit& visit,
-              PetWalk& walk, const Activity& activity, double dt) {
-    Talk t{f, s, family, signs, walk, activity, visit, hold};
+void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& signs, Visit& visit, PetWalk& walk,
+              const Activity& activity, double dt) {
+    Talk t{f, s, family, signs, walk, activity, visit};
     signs.bubbleTime = std::max(0.0, signs.bubbleTime - dt);
     const core::Game& g = f.game;
     const core::Pet& pet = f.pet;
     const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
     if (!young || pet.asleep || pet.sick || g.petRoom != g.here) return;
-    const int visitor = visitingParentNear(visit, hold, g);
-    const int f0 = parentsShown(g, hold) ? homeParents() : -1;
+    const int visitor = visitingParentNear(visit, g);
+    const int f0 = parentsShown(f) ? homeParents() : -1;
     if (f0 < 0 && visitor < 0) {
         family.parentCalls = 0;
-        if (hold.visiting) {
+        if (visit.here) {
             signs.talkTimer = std::max(20.0, signs.talkTimer);
             return;
         }
@@ -533,7 +530,7 @@ void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& sig
         return;
     }
     // A friend, a suitor or a parent still coming or going keeps the pet quiet.
-    if (hold.visiting && visitor < 0) {
+    if (visit.here && visitor < 0) {
         signs.talkTimer = std::max(20.0, signs.talkTimer);
         return;
     }

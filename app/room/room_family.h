@@ -12,7 +12,6 @@ namespace app {
 
 class RoomServices;
 struct Activity;
-struct Household;
 struct PartnerHome;
 struct PetSigns;
 struct PetWalk;
@@ -33,6 +32,8 @@ struct Family {
     Parent parentsLife[2];  // the older record of the couple first
     int parentCalls = 0;    // calls made while a parent is near
     bool partnerLeftNow = false;  // the partner moved out this frame
+    bool nestAskOpen = false;     // the question over the nest egg is up
+    bool nestAskRelease = false;  // it asks whether to give the egg away
 };
 
 // "parents_living" by day (07:00-21:59 local), else "parents_bedroom".
@@ -40,33 +41,34 @@ const char* parentsRoomAt(int64_t localClock);
 
 // Every frame: closes a question without an egg, lays the egg when its time
 // has come, and lets the parents live in their house.
-void familyTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, const PetWalk& walk, double dt);
+void familyTick(const RoomFrame& f, RoomServices& s, Family& family, const PartnerHome& partner, const PetWalk& walk,
+                double dt);
 // The nest-egg step alone.
-void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, const Household& hold,
+void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, const PartnerHome& partner,
                   const PetWalk& walk);
 // The parents' step alone.
-void parentsTick(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, double dt);
+void parentsTick(const RoomFrame& f, RoomServices& s, Family& family, double dt);
 
 // This frame's tap on a parent or the nest egg; true when taken.
-bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Household& hold, Visit& visit, PartnerHome& partner,
+bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Visit& visit, PartnerHome& partner,
                  PetSigns& signs);
 // The parents in their house, when it is shown; a parent out visiting is not.
-void drawParents(const RoomFrame& f, const Family& family, const Household& hold, const Visit& visit, gfx::Canvas& c);
+void drawParents(const RoomFrame& f, const Family& family, const Visit& visit, gfx::Canvas& c);
 // The modal question over a nest egg: hatch, wait or give it away. True when
 // the egg was given away this frame: the caller sends the partner out
 // (partnerLeaves) at once.
-bool drawNestAsk(const RoomFrame& f, Household& hold, gfx::Canvas& c);
+bool drawNestAsk(const RoomFrame& f, Family& family, gfx::Canvas& c);
 // The pet and its partner move out, and the naming screen starts the egg.
-void hatchNest(const RoomFrame& f, Household& hold);
+void hatchNest(const RoomFrame& f, Family& family);
 // The partner moves out: garlic drove it away, or the egg was given away.
 // It walks off like a leaving visitor. True when it leaves by the front
 // door: the caller rings the bell (ringBell) at once.
-bool partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& visit, Household& hold,
+bool partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerHome& home, Visit& visit,
                    const PetWalk& walk, bool garlic);
 
 // One frame of the young pet's chatter clock.
-void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& signs, const Household& hold, Visit& visit,
-              PetWalk& walk, const Activity& activity, double dt);
+void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& signs, Visit& visit, PetWalk& walk,
+              const Activity& activity, double dt);
 // The pet says the line of a text key now, with its voice.
 void sayLittle(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, const Activity& activity,
                const std::string& key);

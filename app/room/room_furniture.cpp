@@ -85,20 +85,20 @@ bool mendToppled(PieceTap& tap) {
 
 // ---- the wash room ----
 
-bool bath(PieceTap& tap, PetWalk& walk, Activity& activity, Household& hold, PetSigns& signs) {
+bool bath(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& partner, PetSigns& signs) {
     if (!oneOf(tap.piece.id, {"bathtub", "shower"})) return false;
-    runBath(tap.f, tap.s, walk, activity, tap.animals, hold, signs);
+    runBath(tap.f, tap.s, walk, activity, tap.animals, partner, signs);
     return true;
 }
 
-bool toiletFlush(PieceTap& tap, PetWalk& walk, Activity& activity, Household& hold) {
+bool toiletFlush(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& partner) {
     if (tap.piece.id != "toilet") return false;
     bump(tap, 1.5);
     tap.s.sfx(Sfx::Clink, tap.j);
     tap.s.sfx(Sfx::Flush, 1, 0.12);
     if (tap.present && activity.act == Act::None) {
-        stopTrick(tap.animals, activity, hold);
-        startSurprise(tap.s, activity, tap.animals, hold, walk, Trick::Potty, tap.i);
+        stopTrick(tap.animals, activity, partner);
+        startSurprise(tap.s, activity, tap.animals, partner, walk, Trick::Potty, tap.i);
     }
     return true;
 }
@@ -240,29 +240,29 @@ bool anything(PieceTap& tap) {
 
 // ---- the pet's things ----
 
-bool seat(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+bool seat(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     if (!core::isSeat(tap.piece.id) || !tap.present) return false;
     bump(tap, 1);
     tap.s.sfx(Sfx::Boing, tap.j * 0.8);
-    startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+    startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
                   Act::Play, tap.i);
     return true;
 }
 
 // State 0 is on, so a new tv comes switched on.
-bool tv(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+bool tv(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     if (tap.piece.id != "tv") return false;
     const bool on = toggle(tap) == 0;
     tap.s.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
     const core::Pet& pet = tap.f.pet;
     if (on && tap.present && !pet.sick && pet.energy >= 15)
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
                       Act::Tv, tap.i);
     tap.s.storeGame();
     return true;
 }
 
-bool hoop(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+bool hoop(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     if (tap.piece.id != "hoop") return false;
     bump(tap, 0.5);
     tap.s.sfx(Sfx::Boing, tap.j * 1.4);
@@ -271,13 +271,13 @@ bool hoop(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, c
     if (b >= 0 && tap.present && ballFree(hand, static_cast<size_t>(b)) && activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
         activity.shootNext = true;
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
                       Act::Ball, static_cast<size_t>(b));
     }
     return true;
 }
 
-bool aquarium(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+bool aquarium(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     if (tap.piece.id != "aquarium") return false;
     bump(tap, 1.5);
     tap.s.sfx(Sfx::GlassTing, tap.j * 0.8);
@@ -285,28 +285,28 @@ bool aquarium(PieceTap& tap, Activity& activity, Household& hold, PetSigns& sign
     tap.s.sfx(Sfx::Bubble, 1.3, 0.2);
     burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
     if (tap.present)
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
                       Act::Look, tap.i);
     return true;
 }
 
-bool mirror(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+bool mirror(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     if (tap.piece.id != "mirror") return false;
     bump(tap, 1);
     tap.s.sfx(Sfx::Chime, tap.j);
     burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
     if (tap.present)
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
                       Act::Look, tap.i);
     return true;
 }
 
-bool plant(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+bool plant(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     if (tap.piece.id != "plant") return false;
     bump(tap, 1);
     tap.s.sfx(Sfx::Rustle, tap.j);
     if (tap.present && !tap.f.pet.sick)
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now,
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
                       Act::Sniff, tap.i);
     return true;
 }
@@ -351,7 +351,7 @@ bool bed(PieceTap& tap, PetWalk& walk) {
 
 // Each family tries its reactions in order; the first that applies ends the
 // tap. The families are tried in the order tapFurniture lists them.
-using PetThing = bool (*)(PieceTap&, Activity&, Household&, PetSigns&, const Handling&);
+using PetThing = bool (*)(PieceTap&, Activity&, PartnerHome&, PetSigns&, const Handling&);
 constexpr PetThing kPetThings[] = {seat, tv, hoop, aquarium, mirror, plant};
 constexpr bool (*kRestPieces[])(PieceTap&, PetWalk&) = {lamp, bed};
 // The last one takes every piece.
@@ -430,44 +430,44 @@ bool tapCarePiece(PieceTap& tap, WateringCan& can) {
     return mendToppled(tap) || careClick(tap.f, tap.s, can, tap.animals, tap.i);
 }
 
-bool tapLiftPiece(PieceTap& tap, Lift& lift, PetWalk& walk, Activity& activity, Household& hold) {
-    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, lift, walk, tap.animals, activity, hold, tap.i);
+bool tapLiftPiece(PieceTap& tap, Lift& lift, PetWalk& walk, Activity& activity, PartnerHome& partner) {
+    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, lift, walk, tap.animals, activity, partner, tap.i);
 }
 
-bool tapWashPiece(PieceTap& tap, PetWalk& walk, Activity& activity, Household& hold, PetSigns& signs, Particles& fx) {
-    return bath(tap, walk, activity, hold, signs) ||
+bool tapWashPiece(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& partner, PetSigns& signs, Particles& fx) {
+    return bath(tap, walk, activity, partner, signs) ||
            (tap.piece.id == "toilet" && fishBallOut(tap.s, tap.animals, fx, tap.piece)) ||
-           toiletFlush(tap, walk, activity, hold);
+           toiletFlush(tap, walk, activity, partner);
 }
 
 bool tapTreeSpot(PieceTap& tap, GardenLife& garden, Forest& forest, SowingPanel& sowing, PetWalk& walk,
-                 Activity& activity, Household& hold) {
+                 Activity& activity, PartnerHome& partner) {
     if (tap.piece.id != "tree_spot") return false;
     // The pet steps up to swing the axe once the tree is felled.
     if (clickTreeSpot(tap.f, tap.s, garden, forest, sowing, walk, tap.i))
-        petTakesAxe(forest, walk, activity, tap.animals, hold);
+        petTakesAxe(forest, walk, activity, tap.animals, partner);
     return true;
 }
 
 bool tapGardenBed(PieceTap& tap, SowingPanel& sowing, const WateringCan& can, Particles& fx, Activity& activity,
-                  Household& hold, PetSigns& signs, const Handling& hand) {
+                  PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     if (!core::isGardenBed(tap.piece.id)) return false;
     if (clickBed(tap.f, tap.s, sowing, can, fx, tap.i))
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now, Act::Look, tap.i);
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now, Act::Look, tap.i);
     return true;
 }
 
-bool tapBush(PieceTap& tap, GardenLife& garden, Particles& fx, Activity& activity, Household& hold, PetSigns& signs,
+bool tapBush(PieceTap& tap, GardenLife& garden, Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs,
              const Handling& hand) {
     if (!core::isBush(tap.piece.id)) return false;
     if (clickBush(tap.f, tap.s, garden, tap.animals, fx, tap.i))
-        startActivity(activity, tap.animals, hold, signs, hand, tap.f.now, Act::Look, tap.i);
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now, Act::Look, tap.i);
     return true;
 }
 
-bool tapPetsThing(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand) {
+bool tapPetsThing(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     for (PetThing reaction : kPetThings)
-        if (reaction(tap, activity, hold, signs, hand)) return true;
+        if (reaction(tap, activity, partner, signs, hand)) return true;
     return false;
 }
 
@@ -484,8 +484,8 @@ bool tapHomeThing(PieceTap& tap) {
 }
 
 bool callLift(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
-              Household& hold, size_t) {
-    return liftTap(f, s, lift, walk, animals, activity, hold);
+              PartnerHome& partner, size_t) {
+    return liftTap(f, s, lift, walk, animals, activity, partner);
 }
 
 bool tapPetBowl(const RoomFrame& f, RoomServices& s, Animals& animals) {

@@ -19,7 +19,7 @@ struct Input;
 struct RoomFrame;
 struct Animals;
 struct Activity;
-struct Household;
+struct PartnerHome;
 struct Handling;
 struct PetWalk;
 struct PetSigns;
@@ -69,21 +69,21 @@ PieceTap pieceAt(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i
 // A toppled piece is stood up; a water source or a piece that is due is tended.
 bool tapCarePiece(PieceTap& tap, WateringCan& can);
 // An elevator or stairs calls the lift when it answers.
-bool tapLiftPiece(PieceTap& tap, Lift& lift, PetWalk& walk, Activity& activity, Household& hold);
+bool tapLiftPiece(PieceTap& tap, Lift& lift, PetWalk& walk, Activity& activity, PartnerHome& partner);
 // A tub or shower starts the bath; the toilet gives back a ball or flushes.
-bool tapWashPiece(PieceTap& tap, PetWalk& walk, Activity& activity, Household& hold, PetSigns& signs, Particles& fx);
+bool tapWashPiece(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& partner, PetSigns& signs, Particles& fx);
 // A forest tree spot is sown or felled; the pet may step up with the axe.
 bool tapTreeSpot(PieceTap& tap, GardenLife& garden, Forest& forest, SowingPanel& sowing, PetWalk& walk,
-                 Activity& activity, Household& hold);
+                 Activity& activity, PartnerHome& partner);
 // A garden bed is sown, harvested or watered; the pet may come to look.
 bool tapGardenBed(PieceTap& tap, SowingPanel& sowing, const WateringCan& can, Particles& fx, Activity& activity,
-                  Household& hold, PetSigns& signs, const Handling& hand);
+                  PartnerHome& partner, PetSigns& signs, const Handling& hand);
 // A bush or fruit tree is picked or tells its wait; the pet may come to look.
-bool tapBush(PieceTap& tap, GardenLife& garden, Particles& fx, Activity& activity, Household& hold, PetSigns& signs,
+bool tapBush(PieceTap& tap, GardenLife& garden, Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs,
              const Handling& hand);
 // Seats, the tv, the hoop, the aquarium, the mirror and the plant: the pet,
 // standing by, comes to use them.
-bool tapPetsThing(PieceTap& tap, Activity& activity, Household& hold, PetSigns& signs, const Handling& hand);
+bool tapPetsThing(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand);
 // A lamp switches the pet's light; a bed sends the pet to bed or wakes it.
 bool tapRestPiece(PieceTap& tap, PetWalk& walk);
 // Work pieces open their screens, doors and lights toggle, decorations
@@ -94,7 +94,7 @@ bool tapHomeThing(PieceTap& tap);
 // when it answers true. Until the lift calls, these pieces are tapped as any
 // other piece.
 bool callLift(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
-              Household& hold, size_t i);
+              PartnerHome& partner, size_t i);
 
 // A tap on a pet bowl fills it from the pet food owned.
 bool tapPetBowl(const RoomFrame& f, RoomServices& s, Animals& animals);

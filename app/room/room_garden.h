@@ -10,7 +10,7 @@ namespace app {
 struct Activity;
 struct Animals;
 struct Forest;
-struct Household;
+struct PartnerHome;
 struct Particles;
 struct PetWalk;
 struct RoomFrame;
@@ -61,6 +61,6 @@ bool clickTreeSpot(const RoomFrame& f, RoomServices& s, GardenLife& garden, Fore
 bool fellTree(const RoomFrame& f, RoomServices& s, GardenLife& garden, Forest& forest, const PetWalk& walk,
               core::Placed& spot, int woodRow);
 // The pet leaves what it does and steps beside the tree being felled.
-void petTakesAxe(const Forest& forest, PetWalk& walk, Activity& activity, Animals& animals, Household& hold);
+void petTakesAxe(const Forest& forest, PetWalk& walk, Activity& activity, Animals& animals, PartnerHome& partner);
 
 }  // namespace app

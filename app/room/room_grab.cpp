@@ -12,7 +12,6 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_edit.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
@@ -128,7 +127,7 @@ std::vector<size_t> travellers(const std::vector<core::Placed>& pieces, size_t i
 }  // namespace
 
 bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                Household& hold, const Doors& doors, size_t index, int door, bool keepCarried, Crossing& crossing) {
+                PartnerHome& partner, const Doors& doors, size_t index, int door, bool keepCarried, Crossing& crossing) {
     core::Game& game = f.game;
     const std::string target(doorTo(doors, door));
     if (target.empty()) return false;
@@ -139,7 +138,7 @@ bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& an
         s.sfx(Sfx::Denied, 1.0, 0);
         return false;
     }
-    stopTrick(animals, activity, hold);
+    stopTrick(animals, activity, partner);
     activity.act = Act::None;
 
     const int entry = entryX(pieces[index], door);
@@ -330,7 +329,7 @@ void dropPet(const Handling& hand, PetWalk& walk) {
     walk.targetX = walk.petX;
 }
 
-void throwPiece(const RoomFrame& f, const Handling& hand, Animals& animals, Activity& activity, Household& hold,
+void throwPiece(const RoomFrame& f, const Handling& hand, Animals& animals, Activity& activity, PartnerHome& partner,
                 PetSigns& signs, int kind, size_t index) {
     Crit& c = animals.crits[index];
     c.vz = hand.throwVY > 300 ? -300 : hand.throwVY < -260 ? 260 : -hand.throwVY;
@@ -340,7 +339,7 @@ void throwPiece(const RoomFrame& f, const Handling& hand, Animals& animals, Acti
         const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
                           !pet.sick && pet.energy >= 15 && f.game.petRoom == f.game.here;
         if (keen && (std::fabs(c.vx) > 30 || c.z > 10))
-            startActivity(activity, animals, hold, signs, hand, f.app.now(), Act::Ball, index);
+            startActivity(activity, animals, partner, signs, hand, f.app.now(), Act::Ball, index);
     } else {
         c.wait = 2.0;
         c.tx = c.x;
@@ -349,7 +348,7 @@ void throwPiece(const RoomFrame& f, const Handling& hand, Animals& animals, Acti
 }
 
 bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
-                 Activity& activity, Household& hold, PetSigns& signs, const Doors& doors,
+                 Activity& activity, PartnerHome& partner, PetSigns& signs, const Doors& doors,
                  const std::vector<core::Placed>& pieces, Crossing& crossing) {
     if (!hand.grabMoved) {
         endGrab(hand);
@@ -368,7 +367,7 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
         return true;
     }
     if (kind != kPet && door != 0 &&
-        carryPiece(f, s, hand, animals, activity, hold, doors, index, door, false, crossing))
+        carryPiece(f, s, hand, animals, activity, partner, doors, index, door, false, crossing))
         return true;
     endGrab(hand);
     logline("INFO", "dropped " + (kind == kPet ? std::string("pet") : pieces[index].id) + " at " +
@@ -376,7 +375,7 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
                         std::to_string(static_cast<int>(hand.throwVX)) + "," +
                         std::to_string(static_cast<int>(hand.throwVY)));
     if (kind == kPet) dropPet(hand, walk);
-    else throwPiece(f, hand, animals, activity, hold, signs, kind, index);
+    else throwPiece(f, hand, animals, activity, partner, signs, kind, index);
     s.storeGame();
     return true;
 }
@@ -384,7 +383,7 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
 }  // namespace
 
 bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
-                Activity& activity, Household& hold, PetSigns& signs, const Doors& doors, Crossing& crossing,
+                Activity& activity, PartnerHome& partner, PetSigns& signs, const Doors& doors, Crossing& crossing,
                 double dt) {
     const App& app = f.app;
     syncCritters(animals, f.game);
@@ -400,7 +399,7 @@ bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& wa
         return false;
     }
     if (app.down && !app.clicked) return dragFrame(f, s, hand, walk, animals, activity, pieces, dt);
-    return releaseGrab(f, s, hand, walk, animals, activity, hold, signs, doors, pieces, crossing);
+    return releaseGrab(f, s, hand, walk, animals, activity, partner, signs, doors, pieces, crossing);
 }
 
 }  // namespace app

@@ -7,11 +7,13 @@
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_care.h"
+#include "app/room/room_family.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
+#include "app/room/room_loot.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_sleep.h"
@@ -103,10 +105,10 @@ void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Han
     store::saveGame();
 }
 
-bool arrowKeysHeld(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
-                   const Animals& animals, const Lift& lift) {
-    return care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || animals.cardIndex >= 0 ||
-           hold.nestAskOpen || lift.liftInside;
+bool arrowKeysHeld(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,
+                   const Family& family, const Animals& animals, const Lift& lift) {
+    return care.feedOpen || sowing.seedsOpen || hand.editMode || chests.state != 0 || animals.cardIndex >= 0 ||
+           family.nestAskOpen || lift.liftInside;
 }
 
 int roomKeys(const RoomFrame& f, bool keysHeld) {

@@ -1,18 +1,12 @@
-// The household's local clock and where the pet's parents live.
+// Where the pet's parents live.
 #include "app/room/room_life.h"
 
 #include "app/app.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "core/game.h"
 #include "store/store.h"
 
 namespace app {
-
-void porchTick(const RoomFrame& f, Household& hold) {
-    App& app = f.app;
-    hold.localNow = app.now() + app.tzOffset();
-}
 
 int homeParents() {
     // The last two family records left together (cause 7) and no grave came

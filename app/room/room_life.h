@@ -9,7 +9,6 @@
 namespace app {
 
 struct RoomFrame;
-struct Household;
 
 struct Handling {
     bool editMode = false;
@@ -33,7 +32,6 @@ struct Handling {
 // A grabbed thing that has been moved since the press.
 inline bool heldAndDragged(const Handling& hand) { return hand.grabKind != 0 && hand.grabMoved; }
 
-void porchTick(const RoomFrame& f, Household& hold);  // the local clock the household reads
 // The family record of the parents living in their own house, -1 none.
 int homeParents();
 

@@ -72,14 +72,14 @@ bool moveCar(RoomServices& s, Lift& l, double to, double dt) {
 }
 
 void applySwitch(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Animals& animals, Activity& activity,
-                 Household& hold) {
+                 PartnerHome& partner) {
     if (!l.liftSwitch || liftIdx() < 0) return;
     const std::string value = l.liftSwitch;
     l.liftSwitch = nullptr;
     l.liftState = kLiftOpen;
     l.liftDoor = 1;
     l.car = hereFloor(f.game);
-    if (value == "inside" || value == "ride") liftEnter(f, s, l, walk, animals, activity, hold);
+    if (value == "inside" || value == "ride") liftEnter(f, s, l, walk, animals, activity, partner);
     if (value == "ride") {
         l.liftTarget = hereFloor(f.game) == 0 ? -1 : 0;
         l.liftState = kLiftDeparting;
@@ -326,14 +326,14 @@ int liftDirection(const Lift& lift, const core::Game& game) {
 }
 
 bool liftTap(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
-             Household& hold) {
+             PartnerHome& partner) {
     consumeTap(f.app);
     liftCarFloor(lift, f.game);
     switch (lift.liftState) {
     case kLiftIdle:
     case kLiftClosing: liftCall(f, s, lift); break;
     case kLiftOpening:
-    case kLiftOpen: liftEnter(f, s, lift, walk, animals, activity, hold); break;
+    case kLiftOpen: liftEnter(f, s, lift, walk, animals, activity, partner); break;
     case kLiftComing: s.sfx(Sfx::Click, 1); break;
     default: break;
     }
@@ -354,14 +354,14 @@ void liftCall(const RoomFrame& f, RoomServices& s, Lift& l) {
 }
 
 void liftEnter(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Animals& animals, Activity& activity,
-               Household& hold) {
+               PartnerHome& partner) {
     const core::Pet& pet = f.pet;
     const core::Placed* piece = liftPiece(f.game);
     l.liftRider = petHere(f.game) && core::hatchedAlive(pet) && !pet.asleep && piece;
     if (l.liftRider) {
         walk.petX = walk.targetX = piece->x;
         walk.walking = false;
-        stopTrick(animals, activity, hold);
+        stopTrick(animals, activity, partner);
         activity.act = Act::None;
         l.liftPetIn = true;
     }
@@ -380,10 +380,10 @@ void liftSendPet(RoomServices& s, Lift& l, int floor) {
 }
 
 std::optional<LiftArrival> liftStep(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs,
-                                    Animals& animals, Activity& activity, Household& hold, double dt) {
+                                    Animals& animals, Activity& activity, PartnerHome& partner, double dt) {
     l.liftUsedBack = false;
     liftCarFloor(l, f.game);
-    applySwitch(f, s, l, walk, animals, activity, hold);
+    applySwitch(f, s, l, walk, animals, activity, partner);
     std::optional<LiftArrival> arrival;
     if (liftIdx() >= 0 || l.liftInside) arrival = runStates(f, s, l, walk, signs, dt);
     else resetLift(l);

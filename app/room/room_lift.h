@@ -16,7 +16,7 @@ struct PetWalk;
 struct PetSigns;
 struct Animals;
 struct Activity;
-struct Household;
+struct PartnerHome;
 struct RoomDrawing;
 
 // The lift's states; the number is what liftState holds.
@@ -72,13 +72,13 @@ int liftDirection(const Lift& lift, const core::Game& game);
 // A tap on a lift piece: the car is called, the doors open, or one steps in.
 // The tap is used up: always true.
 bool liftTap(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
-             Household& hold);
+             PartnerHome& partner);
 // The pet presses the call button: as a tap while the doors are shut.
 void liftCall(const RoomFrame& f, RoomServices& s, Lift& lift);
 // Stepping in: the cabin view opens, with the pet when it can come along
 // (it stops what it was doing).
 void liftEnter(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,
-               Household& hold);
+               PartnerHome& partner);
 // The stop a ride reached: the room's driver changes to room, then calls
 // liftArrived.
 struct LiftArrival {
@@ -92,7 +92,7 @@ struct LiftArrival {
 // the pet leaving the doorway and the back key in the cabin. A ride's end
 // answers the stop reached, and the step ends in liftArrived.
 std::optional<LiftArrival> liftStep(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, PetSigns& signs,
-                                    Animals& animals, Activity& activity, Household& hold, double dt);
+                                    Animals& animals, Activity& activity, PartnerHome& partner, double dt);
 // The rest of the step after the room changed to arrival's: the pet steps
 // out there and a potty trip on board goes on.
 void liftArrived(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, PetSigns& signs,

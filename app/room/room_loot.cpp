@@ -7,7 +7,6 @@
 
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
 #include "app/app.h"
@@ -205,12 +204,12 @@ int lootEntries(const core::ChestLoot& loot) {
 
 // ---- upkeep ----
 
-bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Household& hold, Particles& fx, Animals& animals,
+bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx, Animals& animals,
                  const Handling& hand, double dt) {
     rollTheDay(f);
-    announceChest(f, s, chests, hold, fx, animals, hand);
-    if (hold.lootState == 0) return false;
-    stepOpening(f, chests, hold, fx, dt);
+    announceChest(f, s, chests, fx, animals, hand);
+    if (chests.state == 0) return false;
+    stepOpening(f, chests, fx, dt);
     return true;
 }
 
@@ -219,11 +218,11 @@ void rollTheDay(const RoomFrame& f) {
     if (core::questsNewDay(f.game, f.now, f.tz)) store::saveGame();
 }
 
-void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, const Household& hold, Particles& fx,
+void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx,
                    Animals& animals, const Handling& hand) {
     Loot& l = chests;
     const bool visible = core::chestVisible(f.game.chest, f.now);
-    if (visible && !l.chestSeen && hold.lootState == 0) {
+    if (visible && !l.chestSeen && chests.state == 0) {
         playSfx(Sfx::ChestAppears);
         ringBell(s, animals, hand, 0.4);
         f.app.say(i18n::T(f.game.here == "porch" ? "chest.appeared" : "chest.porch"), 2.4);
@@ -237,9 +236,9 @@ void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, const Hous
     l.chestSeen = visible;
 }
 
-void stepOpening(const RoomFrame& f, Loot& chests, Household& hold, Particles& fx, double dt) {
+void stepOpening(const RoomFrame& f, Loot& chests, Particles& fx, double dt) {
     Loot& l = chests;
-    int& state = hold.lootState;
+    int& state = chests.state;
     l.lootTimer += dt;
     if (state == 1 && l.lootTimer >= 0.7) {
         state = 2;
@@ -260,7 +259,7 @@ void stepOpening(const RoomFrame& f, Loot& chests, Household& hold, Particles& f
 
 // ---- opening ----
 
-void openChest(const RoomFrame& f, Loot& chests, Household& hold, bool gold) {
+void openChest(const RoomFrame& f, Loot& chests, bool gold) {
     core::Game& game = f.game;
     Loot& l = chests;
     l.lootGold = gold;
@@ -281,7 +280,7 @@ void openChest(const RoomFrame& f, Loot& chests, Household& hold, bool gold) {
     for (const std::string& id : l.loot.decor) core::addItem(game.decor, id, 1);
     for (const std::string& id : l.loot.clothes) core::addItem(game.wardrobe, id, 1);
     store::saveGame();
-    hold.lootState = 1;
+    chests.state = 1;
     l.lootTimer = 0;
     l.lootShown = 0;
     playSfx(Sfx::ChestRattle);
@@ -289,7 +288,7 @@ void openChest(const RoomFrame& f, Loot& chests, Household& hold, bool gold) {
 
 // ---- the panel ----
 
-void drawLootPanel(Loot& chests, Household& hold, App& app, gfx::Canvas& c) {
+void drawLootPanel(Loot& chests, App& app, gfx::Canvas& c) {
     Loot& l = chests;
     const double t = app.t;
     const bool broken = l.loot.broken;
@@ -305,15 +304,15 @@ void drawLootPanel(Loot& chests, Household& hold, App& app, gfx::Canvas& c) {
     if (!ready || !(clicked || app.hit(Key::Enter))) return;
     app.clicked = false;
     app.pressed = false;
-    hold.lootState = 0;
+    chests.state = 0;
     playSfx(broken ? Sfx::Back : Sfx::Coin);
 }
 
 // ---- the porch chests ----
 
-bool dailyChestShown(const Loot& chests, const Household& hold, const core::Game& game, int64_t now, int* y) {
+bool dailyChestShown(const Loot& chests, const core::Game& game, int64_t now, int* y) {
     // The chest being opened, daily or gold, stands in this slot.
-    const int state = hold.lootState;
+    const int state = chests.state;
     if (state == 1 || state == 2) {
         *y = chests.lootY;
         return true;
@@ -323,8 +322,8 @@ bool dailyChestShown(const Loot& chests, const Household& hold, const core::Game
     return true;
 }
 
-bool goldChestShown(const Loot& chests, const Household& hold, const core::Game& game, int* y) {
-    const int state = hold.lootState;
+bool goldChestShown(const Loot& chests, const core::Game& game, int* y) {
+    const int state = chests.state;
     if (game.here != "porch" || game.goldchest <= 0) return false;
     if (chests.lootGold && (state == 1 || state == 2)) return false;
     *y = game.goldchestY;
@@ -350,10 +349,10 @@ void chestRays(gfx::Canvas& c, const Loot& l, double t) {
 
 }  // namespace
 
-void drawDailyChest(const Loot& chests, const Household& hold, gfx::Canvas& c, const core::Game& game, double t) {
+void drawDailyChest(const Loot& chests, gfx::Canvas& c, const core::Game& game, double t) {
     const Loot& l = chests;
     const bool gold = l.lootGold;
-    switch (hold.lootState) {
+    switch (chests.state) {
     case 0: {
         const int y = game.chest.y - (std::fmod(t, 2.2) < 0.25 ? 1 : 0);
         chestShape(c, game.chest.x, y, 1, 0, false, false, std::fmod(t, 1.8) < 0.3, false);

@@ -16,13 +16,12 @@ class App;
 class RoomServices;
 struct Animals;
 struct Handling;
-struct Household;
 struct Particles;
 struct RoomFrame;
 
-// What is being opened and shown. The state itself (0 nothing, 1 the lid
-// opens, 2 the chest stands open, 3 the panel) is the household's lootState.
+// What is being opened and shown.
 struct Loot {
+    int state = 0;  // 0 nothing, 1 the lid opens, 2 the chest stands open, 3 the panel
     bool lootGold = false;
     double lootTimer = 0;      // s in the current state
     int lootX = 0, lootY = 0;  // bottom centre of the opened chest
@@ -38,26 +37,26 @@ int lootEntries(const core::ChestLoot& loot);
 
 // Every frame in every room; true while a chest opens or the panel is up,
 // and the rest of the room's update then waits.
-bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Household& hold, Particles& fx, Animals& animals,
-                 const Handling& hand, double dt);
+bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx, Animals& animals, const Handling& hand,
+                 double dt);
 void rollTheDay(const RoomFrame& f);
 // The animals (dogs run to the door) hear the bell that tells of a new chest.
-void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, const Household& hold, Particles& fx,
-                   Animals& animals, const Handling& hand);
-void stepOpening(const RoomFrame& f, Loot& chests, Household& hold, Particles& fx, double dt);
+void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx, Animals& animals,
+                   const Handling& hand);
+void stepOpening(const RoomFrame& f, Loot& chests, Particles& fx, double dt);
 
 // A tap on the daily (gold false) or a gold chest: the loot goes into the
 // game at once and the opening starts.
-void openChest(const RoomFrame& f, Loot& chests, Household& hold, bool gold);
+void openChest(const RoomFrame& f, Loot& chests, bool gold);
 
-// The modal panel while the household's lootState is 3.
-void drawLootPanel(Loot& chests, Household& hold, App& app, gfx::Canvas& canvas);
+// The modal panel while the state is 3.
+void drawLootPanel(Loot& chests, App& app, gfx::Canvas& canvas);
 
 // The porch chests in the depth-sorted list: kind 3 the daily chest (also
 // while it is being opened), kind 5 the gold chest.
-bool dailyChestShown(const Loot& chests, const Household& hold, const core::Game& game, int64_t now, int* y);
-bool goldChestShown(const Loot& chests, const Household& hold, const core::Game& game, int* y);
-void drawDailyChest(const Loot& chests, const Household& hold, gfx::Canvas& canvas, const core::Game& game, double t);
+bool dailyChestShown(const Loot& chests, const core::Game& game, int64_t now, int* y);
+bool goldChestShown(const Loot& chests, const core::Game& game, int* y);
+void drawDailyChest(const Loot& chests, gfx::Canvas& canvas, const core::Game& game, double t);
 void drawGoldChest(gfx::Canvas& canvas, const core::Game& game, double t);
 
 // A chest with its bottom centre at (x, y); s is the pixel scale, lid the

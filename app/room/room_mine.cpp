@@ -10,7 +10,6 @@
 #include "app/app.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_paint.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_taps.h"
@@ -183,9 +182,9 @@ void jobEnded(const RoomFrame& f, Particles& fx) {
     f.app.say(text, 3.2);
 }
 
-void keepVisitorsOffRubble(Household& hold, Visit& visit, PartnerHome& partner, int front) {
+void keepVisitorsOffRubble(Visit& visit, PartnerHome& partner, int front) {
     const double edge = front + 10;
-    hold.visitorX = std::max(hold.visitorX, edge);
+    visit.x = std::max(visit.x, edge);
     visit.visitorTargetX = std::max(visit.visitorTargetX, edge);
     // A partner not shown (x -1) stays unshown.
     if (partner.partnerX >= 0) partner.partnerX = std::max(partner.partnerX, edge);
@@ -205,7 +204,7 @@ void flyingDirt(Particles& fx, double t, int front) {
 
 }  // namespace
 
-void mineTickUi(const RoomFrame& f, Household& hold, Visit& visit, PartnerHome& partner, Particles& fx) {
+void mineTickUi(const RoomFrame& f, Visit& visit, PartnerHome& partner, Particles& fx) {
     core::Game& game = f.game;
     if (core::mineTick(game, f.now)) jobEnded(f, fx);
     if (core::vaultFree(game)) return;
@@ -216,7 +215,7 @@ void mineTickUi(const RoomFrame& f, Household& hold, Visit& visit, PartnerHome& 
         return;
     }
     const int front = vaultFront(game);
-    keepVisitorsOffRubble(hold, visit, partner, front);
+    keepVisitorsOffRubble(visit, partner, front);
     for (const auto& [x, y] : gHeap.grains) add(fx, x, y, 6, -4, 0.9, PartKind::Crumb);
     if (core::molesWorking(game)) flyingDirt(fx, f.t, front);
     gHeap.grains.clear();
@@ -366,23 +365,23 @@ void drawBoard(gfx::Canvas& c, const core::Game& game) {
     }
 }
 
-void moleTalk(MoleScene& m, Household& h, const core::Game& game, double t) {
+void moleTalk(MoleScene& m, const core::Game& game, double t) {
     int fed[3];
     int count = 0;
     for (int i = 0; i < 3; ++i)
         if ((game.moleFed >> i) & 1) fed[count++] = i;
     if (count == 0) {
-        h.moleTalkUntil = 0;
+        m.talkUntil = 0;
         return;
     }
     if (m.nextMoleTalk <= 0) m.nextMoleTalk = t + 2.5;
     if (m.nextMoleTalk > t) return;
     const int n = static_cast<int>(std::floor(10 * t));
-    h.talkingMole = fed[static_cast<int>(lifeHash(n) * count) % count];
+    m.talker = fed[static_cast<int>(lifeHash(n) * count) % count];
     const int k = static_cast<int>(12 * lifeHash(n + 77)) % 12 + 1;
-    h.moleTalk = i18n::T(("mole.talk" + std::to_string(k)).c_str());
+    m.talk = i18n::T(("mole.talk" + std::to_string(k)).c_str());
     m.nextMoleTalk = t + 9 + 8 * lifeHash(n + 5);
-    h.moleTalkUntil = t + 3.2;
+    m.talkUntil = t + 3.2;
 }
 
 void drawTimeLeft(gfx::Canvas& c, const RoomFrame& f, int front) {
@@ -400,7 +399,7 @@ void drawTimeLeft(gfx::Canvas& c, const RoomFrame& f, int front) {
 
 }  // namespace
 
-void drawMoles(const RoomFrame& f, MoleScene& moles, Household& hold, Particles& fx, gfx::Canvas& c) {
+void drawMoles(const RoomFrame& f, MoleScene& moles, Particles& fx, gfx::Canvas& c) {
     core::Game& game = f.game;
     if (!inVault(game) || core::vaultFree(game)) return;
     const int64_t before = game.moleDay;
@@ -412,7 +411,7 @@ void drawMoles(const RoomFrame& f, MoleScene& moles, Household& hold, Particles&
     drawSign(c, game);
     drawMoleFigures(c, moles, fx, game, front, t);
     drawBoard(c, game);
-    moleTalk(moles, hold, game, t);
+    moleTalk(moles, game, t);
     if (core::molesWorking(game)) drawTimeLeft(c, f, front);
 }
 

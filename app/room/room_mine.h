@@ -19,7 +19,6 @@ struct PetWalk;
 
 struct RoomFrame;
 struct Particles;
-struct Household;
 struct Visit;
 struct PartnerHome;
 
@@ -62,6 +61,9 @@ std::string digTimeLeft(int64_t seconds);
 struct MoleScene {
     int moleStroke[3] = {-1, -1, -1};  // the pickaxe stroke last drawn
     double nextMoleTalk = 0;           // room clock of the next line; 0 = not yet timed
+    double talkUntil = 0;              // room clock the line shows until
+    int talker = 0;                    // the mole saying it
+    std::string talk;
 };
 
 // Where the wish board stands; all zero when there is none.
@@ -69,13 +71,13 @@ Rect wishBoard(const core::Game& game);
 
 // Every frame, in every room: ends a finished job, moves the heap, and in the
 // vault keeps visitors off the rubble and lets crumbs fall.
-void mineTickUi(const RoomFrame& f, Household& hold, Visit& visit, PartnerHome& partner, Particles& fx);
+void mineTickUi(const RoomFrame& f, Visit& visit, PartnerHome& partner, Particles& fx);
 // Feeds mole i (a tap on it or its board line).
 void tapMole(const RoomFrame& f, Particles& fx, int i);
 // A tap on a mole or a board line in the vault; true when it was used.
 bool tapMoleScene(const RoomFrame& f, Particles& fx);
 // The fire, the sign, the moles, the board, their words and the time left.
-void drawMoles(const RoomFrame& f, MoleScene& moles, Household& hold, Particles& fx, gfx::Canvas& canvas);
+void drawMoles(const RoomFrame& f, MoleScene& moles, Particles& fx, gfx::Canvas& canvas);
 // The rubble heap itself, painted with the vault's walls.
 void drawRubble(gfx::Canvas& canvas, const core::Game& game);
 

@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
+#include "app/room/room_visit.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_walk.h"
@@ -104,7 +104,7 @@ std::string greeting(const RoomFrame& f, const std::string& room, double* second
     return {};
 }
 
-void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int side) {
+void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Visit& visit, int side) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     game.petRoom = game.here;
@@ -125,9 +125,9 @@ void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int s
     if (pet.crying) walk.petX = walk.targetX;
     walk.walking = true;
     walk.jumpY = walk.jumpV = 0;
-    if (hold.visiting) hold.visitorX = side < 0 ? ox + 330 : -ox - 10;
-    hold.visitorPlay = 0;
-    hold.visitorTurning = false;
+    if (visit.here) visit.x = side < 0 ? ox + 330 : -ox - 10;
+    visit.play = 0;
+    visit.turning = false;
 }
 
 DoorWalk doorWalkTick(Doors& doors, double dt) {

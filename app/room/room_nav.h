@@ -12,7 +12,7 @@ struct Lift;
 
 struct RoomFrame;
 struct PetWalk;
-struct Household;
+struct Visit;
 
 struct Doors {
     double doorWalk = 0;
@@ -36,7 +36,7 @@ const char* weatherName(core::Sky kind);  // the text key of a kind of weather
 int liftIdx();  // first lift or stairs piece here, -1 none
 int stairsX();  // its x, -1 none
 // The pet walks in through the door it came by (or from the stairs).
-void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Household& hold, int side);
+void placePetAfterDoor(const RoomFrame& f, PetWalk& walk, Visit& visit, int side);
 
 // The walk through a door: none, on its way, or through this frame (the room
 // then enters the room behind it).

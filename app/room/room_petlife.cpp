@@ -47,11 +47,11 @@ int lifeKey(double clock, size_t i, int salt) {
 
 }  // namespace
 
-void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
              PetSigns& signs, const Handling& hand, const RoomWeather& climate, const RoomDrawing& drawing, size_t i,
              Crit& c, const std::string& id, double dt, double speed) {
     if (c.life >= kToNap && c.life <= kCarryBall)
-        return lifeState(f, s, animals, activity, walk, hold, signs, hand, i, c, id, dt, speed);
+        return lifeState(f, s, animals, activity, walk, partner, signs, hand, i, c, id, dt, speed);
     c.life = kFree;
     const core::Pet& pet = store::game().pet;
     if (!animals.petLifeSwitchRead) {
@@ -68,13 +68,13 @@ void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
         c.buddy = -1;
         c.wait = std::max(c.wait, 0.1);
     } else {
-        if (c.wait < 0) return wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
+        if (c.wait < 0) return wander(f, s, animals, activity, walk, partner, signs, hand, pet, i, dt, speed);
         if (c.decide < 0) c.decide = 8 + 30 * lifeHash(13 * static_cast<int>(i) + 3);
     }
     c.decide -= dt;
-    if (c.decide > 0) return wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
+    if (c.decide > 0) return wander(f, s, animals, activity, walk, partner, signs, hand, pet, i, dt, speed);
     if (!lifeDecide(s, animals, activity, hand, climate, drawing, i, c, id))
-        wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
+        wander(f, s, animals, activity, walk, partner, signs, hand, pet, i, dt, speed);
 }
 
 void lifeRest(RoomServices& s, size_t i, Crit& c) {
@@ -171,7 +171,7 @@ void startNap(RoomServices& s, const RoomWeather& climate, const RoomDrawing& dr
 }
 
 void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-               Household& hold, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
+               PartnerHome& partner, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
                double dt, double speed) {
     switch (c.life) {
         case kToNap:
@@ -182,7 +182,7 @@ void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& 
             c.walking = false;
             if (c.hop > 0) {
                 lifeRest(s, i, c);
-                wander(f, s, animals, activity, walk, hold, signs, hand, store::game().pet, i, dt, speed);
+                wander(f, s, animals, activity, walk, partner, signs, hand, store::game().pet, i, dt, speed);
                 break;
             }
             c.stateTime -= dt;
@@ -227,13 +227,13 @@ void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& 
             if (c.stateTime <= 0 || c.hop > 0) lifeRest(s, i, c);
             break;
         default:
-            fetchStep(f, s, animals, activity, walk, hold, signs, hand, i, c, id, dt, speed);
+            fetchStep(f, s, animals, activity, walk, partner, signs, hand, i, c, id, dt, speed);
             break;
     }
 }
 
 void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-               Household& hold, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
+               PartnerHome& partner, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
                double dt, double speed) {
     const core::Game& game = store::game();
     const core::Pet& pet = game.pet;
@@ -279,7 +279,7 @@ void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& 
     critterSound(s, id);
     lifeRest(s, i, c);
     if (!pet.sick && pet.energy >= 15 && hatched(pet))
-        startActivity(activity, animals, hold, signs, hand, f.now, Act::Ball, u);
+        startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, u);
 }
 
 }  // namespace app

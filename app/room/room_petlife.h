@@ -14,7 +14,7 @@ struct RoomFrame;
 class RoomServices;
 struct Activity;
 struct Handling;
-struct Household;
+struct PartnerHome;
 struct PetSigns;
 struct PetWalk;
 struct RoomDrawing;
@@ -22,7 +22,7 @@ struct RoomWeather;
 
 // A house pet's frame when nothing else drives it: its life state or wander.
 // A fetched ball starts the pet's play with it.
-void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, Household& hold,
+void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
              PetSigns& signs, const Handling& hand, const RoomWeather& climate, const RoomDrawing& drawing, size_t i,
              Crit& c, const std::string& id, double dt, double speed);
 // Back to wandering, with the next decision a while off.
@@ -37,11 +37,11 @@ void startNap(RoomServices& s, const RoomWeather& climate, const RoomDrawing& dr
               const std::string& id, bool nocturnal, bool night);
 // One frame of the life state the animal is in.
 void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-               Household& hold, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
+               PartnerHome& partner, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
                double dt, double speed);
 // One frame of the fetch: to the ball, then carrying it to the pet.
 void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-               Household& hold, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
+               PartnerHome& partner, PetSigns& signs, const Handling& hand, size_t i, Crit& c, const std::string& id,
                double dt, double speed);
 
 }  // namespace app

@@ -13,7 +13,7 @@
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
-#include "app/room/room_house.h"
+#include "app/room/room_visit.h"
 #include "app/room/room_life.h"
 #include "app/room/room_paint.h"
 #include "app/room/room_seeds.h"
@@ -423,7 +423,7 @@ void drawEmitters(const RoomFrame& frame, const Animals& animals, gfx::Canvas& c
     }
 }
 
-void drawPullStrings(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Household& hold,
+void drawPullStrings(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Visit& visit,
                      gfx::Canvas& c) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
@@ -443,10 +443,10 @@ void drawPullStrings(const RoomFrame& f, const Activity& activity, const PetWalk
         gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
         string(activity.actPiece, walk.petX - (0.5 * w - 1) * activity.trickDir, 146 - walk.jumpY - 0.42 * h);
     }
-    if (hold.visiting && hold.visitorTurning && hold.visitorPlay == 4 && hold.turnTime > 0.3) {
+    if (visit.here && visit.turning && visit.play == 4 && visit.turnTime > 0.3) {
         int w = 0, h = 0;
-        gfx::tuftletSize(3, &w, &h, hold.visitorLook.vary);
-        string(hold.visitorPlayPiece, hold.visitorX - (0.5 * w - 1) * hold.duckSide, 146 - 0.42 * h);
+        gfx::tuftletSize(3, &w, &h, visit.look.vary);
+        string(visit.playPiece, visit.x - (0.5 * w - 1) * visit.duckSide, 146 - 0.42 * h);
     }
 }
 

@@ -16,7 +16,7 @@ struct CareBar;
 struct Forest;
 struct GardenLife;
 struct Handling;
-struct Household;
+struct Visit;
 struct PetWalk;
 struct RoomDrawing;
 struct RoomFrame;
@@ -63,7 +63,7 @@ void drawBushPiece(const RoomFrame& f, const GrowingView& growing, gfx::Canvas& 
 // The glows of the pieces that shine by themselves, at strength s.
 void drawEmitters(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, double clock, double s);
 // The duck toy's string to the pet or the visitor pulling it.
-void drawPullStrings(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Household& hold,
+void drawPullStrings(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Visit& visit,
                      gfx::Canvas& canvas);
 
 }  // namespace app

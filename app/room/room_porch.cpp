@@ -7,7 +7,6 @@
 
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
@@ -303,7 +302,7 @@ void lootOfParcel(Loot& l, const core::Parcel& p) {
 
 }  // namespace
 
-bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx, Household& hold) {
+bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx) {
     App& app = f.app;
     if (f.game.here != "porch" || !app.clicked) return false;
     for (size_t i : core::parcelsArrived(f.game, f.now)) {
@@ -322,7 +321,7 @@ bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx, Household& hol
         chests.lootParcel = true;
         chests.lootTimer = 0;
         chests.lootShown = 0;
-        hold.lootState = 3;
+        chests.state = 3;
         app.pressed = false;
         app.clicked = false;
         return true;

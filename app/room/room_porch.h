@@ -13,7 +13,6 @@ namespace app {
 class RoomServices;
 struct Animals;
 struct Handling;
-struct Household;
 struct Loot;
 struct Particles;
 struct RoomFrame;
@@ -48,7 +47,7 @@ void passersBy(const RoomFrame& f, Porch& porch, double dt);
 
 // A tap on an arrived box on the porch: unpacks it and opens the loot
 // panel; true when a box was hit.
-bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx, Household& hold);
+bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx);
 
 // The courier walking with or without his box; t is the room's frame clock.
 void drawCourier(gfx::Canvas& canvas, const Porch& porch);

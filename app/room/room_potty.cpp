@@ -29,7 +29,8 @@
 #include "sound/sound.h"
 #include "app/room/room_care.h"
 #include "app/room/room_seeds.h"
-#include "app/room/room_house.h"
+#include "app/room/room_loot.h"
+#include "app/room/room_family.h"
 
 namespace app {
 
@@ -51,13 +52,13 @@ bool walkTo(PetWalk& walk, double x, double dt) {
 
 // The pet is in the room it headed for: on the way there it uses the toilet,
 // on the way back the trip is over. A toilet gone meanwhile ends it too.
-void arriveIn(RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals, Household& hold,
+void arriveIn(RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals, PartnerHome& partner,
               const PetWalk& walk, int state) {
     signs.pottyState = 0;
     if (state != 1) return;
     const int toilet = findRoom("toilet");
     if (toilet < 0) return;
-    startSurprise(s, activity, animals, hold, walk, Trick::Potty, static_cast<size_t>(toilet));
+    startSurprise(s, activity, animals, partner, walk, Trick::Potty, static_cast<size_t>(toilet));
     signs.pottyState = 2;
 }
 
@@ -121,7 +122,7 @@ bool ridingNow(const Lift& l) {
 }  // namespace
 
 std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift,
-                                   Activity& activity, Animals& animals, Household& hold, double dt) {
+                                   Activity& activity, Animals& animals, PartnerHome& partner, double dt) {
     const std::string dest = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
     if (!core::findRoom(dest)) {
         signs.pottyState = 0;
@@ -132,7 +133,7 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns
         return std::nullopt;
     }
     if (f.game.here == dest) {  // came by lift
-        arriveIn(s, signs, activity, animals, hold, walk, signs.pottyState);
+        arriveIn(s, signs, activity, animals, partner, walk, signs.pottyState);
         return std::nullopt;
     }
     if (levelOf(dest) == levelOf(f.game.here)) return walkToDoor(f, signs, walk, dest, dest, dt);
@@ -144,9 +145,9 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns
 }
 
 void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
-                  Household& hold, const PetWalk& walk, const PottyDoor& door) {
+                  PartnerHome& partner, const PetWalk& walk, const PottyDoor& door) {
     syncCritters(animals, f.game);
-    if (door.last) arriveIn(s, signs, activity, animals, hold, walk, door.state);
+    if (door.last) arriveIn(s, signs, activity, animals, partner, walk, door.state);
     else signs.pottyState = door.state;
 }
 
@@ -165,7 +166,7 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs) {
 
 std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Activity& activity, const PetWalk& walk,
                                  const Handling& hand, const CareBar& care, const SowingPanel& sowing,
-                                 const Household& hold) {
+                                 const Loot& chests) {
     App& a = f.app;
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
@@ -176,7 +177,7 @@ std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Acti
     }
     if (signs.pottyState != 0 || !signs.pottyWanted) return std::nullopt;
     if (game.here != game.petRoom || pet.crying || activity.act != Act::None || walk.reaction != 0 || hand.editMode || care.feedOpen ||
-        sowing.seedsOpen || walk.jumpY > 0 || hold.lootState != 0 || hand.carried >= 0 || heldAndDragged(hand))
+        sowing.seedsOpen || walk.jumpY > 0 || chests.state != 0 || hand.carried >= 0 || heldAndDragged(hand))
         return std::nullopt;
     signs.pottyWanted = false;
     signs.pottyReturnRoom = game.here;
@@ -201,10 +202,10 @@ std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Acti
     return std::nullopt;
 }
 
-bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
-                      const Animals& animals, const Lift& lift) {
-    return care.feedOpen || sowing.seedsOpen || hand.editMode || hold.lootState != 0 || hand.carried >= 0 ||
-           animals.cardIndex >= 0 || care.careMore || hold.nestAskOpen || lift.liftInside || heldAndDragged(hand);
+bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,
+                      const Family& family, const Animals& animals, const Lift& lift) {
+    return care.feedOpen || sowing.seedsOpen || hand.editMode || chests.state != 0 || hand.carried >= 0 ||
+           animals.cardIndex >= 0 || care.careMore || family.nestAskOpen || lift.liftInside || heldAndDragged(hand);
 }
 
 }  // namespace app

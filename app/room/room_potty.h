@@ -16,7 +16,9 @@ struct PetWalk;
 struct Lift;
 struct Animals;
 struct Activity;
-struct Household;
+struct PartnerHome;
+struct Loot;
+struct Family;
 
 // A door the pet has reached on its trip: the room's driver changes to room
 // (entered from side), then hands the door to pottyEntered.
@@ -31,10 +33,10 @@ struct PottyDoor {
 // back); the view follows the pet from room to room, through the door it
 // answers.
 std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& walk, Lift& lift,
-                                   Activity& activity, Animals& animals, Household& hold, double dt);
+                                   Activity& activity, Animals& animals, PartnerHome& partner, double dt);
 // The trip goes on in the room just entered through door, or arrives.
 void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
-                  Household& hold, const PetWalk& walk, const PottyDoor& door);
+                  PartnerHome& partner, const PetWalk& walk, const PottyDoor& door);
 
 void pottyTrigger(const RoomFrame& f, PetSigns& signs);  // also reads KATUFTLET_POTTY once
 // Starts the trip to the toilet when one is wanted and nothing is in the way;
@@ -42,9 +44,9 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs);  // also reads KATUFTLET
 // room then starts.
 std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Activity& activity, const PetWalk& walk,
                                  const Handling& hand, const CareBar& care, const SowingPanel& sowing,
-                                 const Household& hold);
+                                 const Loot& chests);
 // Something open or held that keeps the pet from its walk to the toilet.
-bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Household& hold,
-                      const Animals& animals, const Lift& lift);
+bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,
+                      const Family& family, const Animals& animals, const Lift& lift);
 
 }  // namespace app

@@ -11,7 +11,6 @@
 #include "app/room/room_animals.h"
 #include "app/room/room_care.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
@@ -48,15 +47,15 @@ int comfortNeed(const RoomFrame& f, const Animals& animals, int i) {
     return c.life == kHiding ? 2 : c.life == kNapping ? 1 : 0;
 }
 
-void turnToPointer(const RoomFrame& f, PetWalk& walk, const Household& hold, const Visit& visit) {
+void turnToPointer(const RoomFrame& f, PetWalk& walk, const Visit& visit) {
     const App& app = f.app;
-    if (walk.walking || app.mouseX < 0 || (hold.visiting && visit.visitPhase == 1)) return;
+    if (walk.walking || app.mouseX < 0 || (visit.here && visit.visitPhase == 1)) return;
     const int x = app.mouseX + ui::viewOx() - ui::curOx();
     const int y = app.mouseY + ui::viewOy() - ui::curOy();
     if (y > 14 && y < kFloorBottom && std::fabs(x - walk.petX) > 12) walk.facingLeft = walk.petX > x;
 }
 
-void lookForAnimal(const RoomFrame& f, Stroking& st, const Animals& animals, const Household& hold, double dt) {
+void lookForAnimal(const RoomFrame& f, Stroking& st, const Animals& animals, const Visit& visit, double dt) {
     st.careTimer -= dt;
     int first = -1, frightened = -1;
     for (int i = 0; i < static_cast<int>(f.game.room().size()); ++i) {
@@ -70,7 +69,7 @@ void lookForAnimal(const RoomFrame& f, Stroking& st, const Animals& animals, con
         return;
     }
     st.careTimer = 12;
-    if (!hold.visiting) st.careTarget = frightened >= 0 ? frightened : first;
+    if (!visit.here) st.careTarget = frightened >= 0 ? frightened : first;
 }
 
 void stroke(const RoomFrame& f, RoomServices& s, Stroking& st, PetWalk& walk, const core::Placed& p, Crit& c,
@@ -105,22 +104,22 @@ void goToAnimal(const RoomFrame& f, RoomServices& s, Stroking& st, PetWalk& walk
 }  // namespace
 
 bool petFreeToStroke(const RoomFrame& f, const PetWalk& walk, const Activity& activity, const Handling& hand,
-                     const PetSigns& signs, const CareBar& care, const Household& hold) {
+                     const PetSigns& signs, const CareBar& care, const Visit& visit) {
     const core::Pet& pet = f.pet;
     return f.game.petRoom == f.game.here && core::hatchedAlive(pet) && !pet.asleep && !pet.crying &&
            activity.act == Act::None && walk.reaction == 0 && hand.grabKind == 0 && !hand.editMode &&
-           activity.trick == Trick::None && signs.pottyState == 0 && !care.feedOpen && hold.chatTime <= 0;
+           activity.trick == Trick::None && signs.pottyState == 0 && !care.feedOpen && visit.chatTime <= 0;
 }
 
 void petCareTick(const RoomFrame& f, RoomServices& s, Stroking& st, PetWalk& walk, Animals& animals,
-                 const Household& hold, const Visit& visit, bool free, double dt) {
+                 const Visit& visit, bool free, double dt) {
     if (!free) {
         st.careTarget = -1;
         return;
     }
     if (st.careTarget >= 0) return goToAnimal(f, s, st, walk, animals);
-    turnToPointer(f, walk, hold, visit);
-    lookForAnimal(f, st, animals, hold, dt);
+    turnToPointer(f, walk, visit);
+    lookForAnimal(f, st, animals, visit, dt);
 }
 
 }  // namespace app

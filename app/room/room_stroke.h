@@ -10,7 +10,6 @@ struct PetWalk;
 struct Animals;
 struct Activity;
 struct Handling;
-struct Household;
 struct PetSigns;
 struct CareBar;
 struct Visit;
@@ -22,10 +21,10 @@ struct Stroking {
 
 // Nothing else going on: the pet is free to notice an animal.
 bool petFreeToStroke(const RoomFrame& f, const PetWalk& walk, const Activity& activity, const Handling& hand,
-                     const PetSigns& signs, const CareBar& care, const Household& hold);
+                     const PetSigns& signs, const CareBar& care, const Visit& visit);
 // One frame, after the pet has moved and before a forced surprise starts;
 // free is petFreeToStroke of this frame.
 void petCareTick(const RoomFrame& f, RoomServices& s, Stroking& st, PetWalk& walk, Animals& animals,
-                 const Household& hold, const Visit& visit, bool free, double dt);
+                 const Visit& visit, bool free, double dt);
 
 }  // namespace app

@@ -30,7 +30,6 @@
 #include "core/house.h"
 #include "app/room/room_care.h"
 #include "app/room/room_seeds.h"
-#include "app/room/room_house.h"
 
 namespace app {
 
@@ -623,9 +622,9 @@ const char* surprisePiece(Trick trick) {
     return row ? row->piece : nullptr;
 }
 
-void startSurprise(RoomServices& s, Activity& activity, Animals& animals, Household& hold, const PetWalk& walk,
+void startSurprise(RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner, const PetWalk& walk,
                    Trick which, size_t index) {
-    stopTrick(animals, activity, hold);
+    stopTrick(animals, activity, partner);
     const auto& pieces = store::game().room();
     activity.actPiece = index;
     activity.act = Act::Surprise;
@@ -656,7 +655,7 @@ bool runSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, PetWal
     return row->scene(scene);
 }
 
-void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                     const PetWalk& walk) {
     const core::Pet& pet = f.pet;
     if (activity.forcedSurpriseDone || s.clock() < 0.6 || pet.stage == core::Stage::Egg) return;
@@ -666,26 +665,26 @@ void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Ani
     const Trick which = forcedSurpriseByName(value);
     if (which == Trick::None) return;
     const char* id = surprisePiece(which);
-    startSurprise(s, activity, animals, hold, walk, which, id ? pieceForForced(animals, walk, store::game(), id) : 0);
+    startSurprise(s, activity, animals, partner, walk, which, id ? pieceForForced(animals, walk, store::game(), id) : 0);
 }
 
-void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand,
+void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, const Handling& hand,
                 const CareBar& care) {
     const core::Pet& pet = f.pet;
     if (activity.trick == Trick::None) return;
     if (activity.act == Act::None || pet.asleep || pet.crying || hand.editMode || care.feedOpen || heldAndDragged(hand)) {
-        stopTrick(animals, activity, hold);
+        stopTrick(animals, activity, partner);
         activity.act = Act::None;
     }
 }
 
-void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand) {
+void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, const Handling& hand) {
     if (f.pet.asleep || hand.editMode) {
         activity.act = Act::None;
-        if (activity.trick != Trick::None) stopTrick(animals, activity, hold);
+        if (activity.trick != Trick::None) stopTrick(animals, activity, partner);
     } else if (activity.trick != Trick::None && activity.act != Act::Ball && activity.act != Act::Play && activity.act != Act::Animal &&
                activity.act != Act::Surprise) {
-        stopTrick(animals, activity, hold);
+        stopTrick(animals, activity, partner);
     }
 }
 
@@ -697,7 +696,7 @@ bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk
            walk.reaction != 0 || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || heldAndDragged(hand);
 }
 
-void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                        PetWalk& walk, const Handling& hand, const CareBar& care, const SowingPanel& sowing, double dt) {
     App& a = f.app;
     const core::Game& game = f.game;
@@ -710,7 +709,7 @@ void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, 
         activity.vomitTimer -= dt;
         if (activity.vomitTimer <= 0) {
             activity.vomitPending = false;
-            startSurprise(s, activity, animals, hold, walk, Trick::Vomit, 0);
+            startSurprise(s, activity, animals, partner, walk, Trick::Vomit, 0);
             a.say(i18n::T("surprise.vomit"), 2.2);
         }
         return;
@@ -726,10 +725,10 @@ void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, 
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
     const Trick choice = list[s.rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
-        startSurprise(s, activity, animals, hold, walk, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(s, activity, animals, partner, walk, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
-    startSurprise(s, activity, animals, hold, walk, choice, 0);
+    startSurprise(s, activity, animals, partner, walk, choice, 0);
     if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
     if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
 }

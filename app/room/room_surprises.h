@@ -18,7 +18,7 @@ struct Activity;
 class App;
 class RoomServices;
 struct Animals;
-struct Household;
+struct PartnerHome;
 struct Particles;
 struct PetWalk;
 struct RoomFrame;
@@ -33,26 +33,26 @@ const char* surprisePiece(Trick trick);
 
 // Starts a surprise, with the piece at index of the room shown when it needs one.
 // Whatever trick runs stops first.
-void startSurprise(RoomServices& s, Activity& activity, Animals& animals, Household& hold, const PetWalk& walk,
+void startSurprise(RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner, const PetWalk& walk,
                    Trick trick, size_t index);
 // One frame of the running surprise; false when it is over, or at once
 // before the room ran a frame with its shell (app null).
 bool runSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
                  Particles& fx, const App* app, double dt);
 // Starts the surprise KATUFTLET_TRICK names, once.
-void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                     const PetWalk& walk);
 
 // Stops a trick the pet cannot go on with.
-void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand,
+void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, const Handling& hand,
                 const CareBar& care);
 // Asleep or in the editor the pet does nothing; a trick lasts only within a play.
-void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, const Handling& hand);
+void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, const Handling& hand);
 // No surprise may start now.
 bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Handling& hand,
                      const CareBar& care, const SowingPanel& sowing);
 // Counts down to the next surprise and starts it (a pending vomit first).
-void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, Household& hold,
+void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                        PetWalk& walk, const Handling& hand, const CareBar& care, const SowingPanel& sowing, double dt);
 // Whether butterflies are out at a local time, seconds (daytime only).
 bool butterflyTime(int64_t localNow);

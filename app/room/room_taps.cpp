@@ -100,14 +100,14 @@ bool tapStable(const RoomFrame& f, Room& room) {
     return false;
 }
 
-bool tapChests(const RoomFrame& f, Loot& chests, Household& hold) {
+bool tapChests(const RoomFrame& f, Loot& chests) {
     App& app = f.app;
     core::Game& game = f.game;
     if (game.here != "porch") return false;
     const bool daily = core::chestVisible(game.chest, app.now()) && hit(app, game.chest.x - 12, game.chest.y - 20, 24, 22);
     const bool gold = !daily && game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22);
     if (!daily && !gold) return false;
-    openChest(f, chests, hold, gold);
+    openChest(f, chests, gold);
     consumeTap(app);
     return true;
 }
@@ -165,7 +165,7 @@ bool tapAnimalTag(const RoomFrame& f, RoomServices& s, Animals& animals) {
     return openAnimalCard(f, s, animals);
 }
 
-bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, Activity& activity, Household& hold,
+bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, Activity& activity, PartnerHome& partner,
                 PetSigns& signs, Handling& hand) {
     App& app = f.app;
     core::Game& game = f.game;
@@ -180,13 +180,13 @@ bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles
         animals.tagUntil = std::max(f.t + 3.5, animals.tagUntil);
         critterSound(s, p.id);
         if (core::isLivestock(p.id)) farmClick(f, s, animals, fx, i);
-        else if (core::canPlay(pet)) startActivity(activity, animals, hold, signs, hand, f.now, Act::Animal, i);
+        else if (core::canPlay(pet)) startActivity(activity, animals, partner, signs, hand, f.now, Act::Animal, i);
         return true;
     }
     return false;
 }
 
-bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, Household& hold, PetSigns& signs,
+bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PartnerHome& partner, PetSigns& signs,
              Handling& hand) {
     App& app = f.app;
     core::Game& game = f.game;
@@ -205,14 +205,14 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
             if (hoop && core::canPlay(pet)) {
                 s.sfx(Sfx::Bump, 1.5);
                 activity.shootNext = true;
-                startActivity(activity, animals, hold, signs, hand, f.now, Act::Ball, i);
+                startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, i);
                 return true;
             }
             c.hop = 0;
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * f.t, 40.0)) * d;
             s.sfx(Sfx::Bump, 1.5);
-            if (!hoop && core::canPlay(pet)) startActivity(activity, animals, hold, signs, hand, f.now, Act::Ball, i);
+            if (!hoop && core::canPlay(pet)) startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, i);
             return true;
         }
         if (!toyHit(f, p)) continue;
@@ -223,7 +223,7 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
         if (p.id == "keyboard") s.sfx(Sfx::PianoNote, kTones[s.rngIndex(6)]);
         if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[s.rngIndex(6)], 0.22}}, 0);
         if (p.id == "bike") s.sfx(Sfx::BikeBell, 1);
-        toyAnswer(f, activity, animals, hold, signs, hand, i);
+        toyAnswer(f, activity, animals, partner, signs, hand, i);
         return true;
     }
     return false;
@@ -240,7 +240,7 @@ bool toyHit(const RoomFrame& f, const core::Placed& p) {
     return hit(app, p.x - 14, p.y - 30, 28, 31);
 }
 
-void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, PetSigns& signs, Handling& hand,
+void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, Handling& hand,
                size_t i) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
@@ -253,7 +253,7 @@ void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Househo
         return;
     }
     if (core::canPlay(pet)) {
-        startActivity(activity, animals, hold, signs, hand, f.now, Act::Play, i);
+        startActivity(activity, animals, partner, signs, hand, f.now, Act::Play, i);
         return;
     }
     if (pet.asleep && !egg) app.say(fmt(i18n::T("msg.asleep"), name), 1.8);
@@ -294,12 +294,12 @@ bool doorZone(const RoomFrame& f, Room& room, RoomServices&) {
 bool poop(const RoomFrame& f, Room&, RoomServices& s) { return tapPoop(f, s); }
 bool petBowl(const RoomFrame& f, Room& room, RoomServices& s) { return tapPetBowl(f, s, room.animals); }
 bool stable(const RoomFrame& f, Room& room, RoomServices&) { return tapStable(f, room); }
-bool chests(const RoomFrame& f, Room& room, RoomServices&) { return tapChests(f, room.chests, room.hold); }
+bool chests(const RoomFrame& f, Room& room, RoomServices&) { return tapChests(f, room.chests); }
 bool moles(const RoomFrame& f, Room& room, RoomServices&) { return tapMoles(f, room.fx); }
 bool street(const RoomFrame& f, Room& room, RoomServices&) { return tapStreet(f, room.animals); }
-bool parcel(const RoomFrame& f, Room& room, RoomServices&) { return clickParcel(f, room.chests, room.fx, room.hold); }
+bool parcel(const RoomFrame& f, Room& room, RoomServices&) { return clickParcel(f, room.chests, room.fx); }
 bool family(const RoomFrame& f, Room& room, RoomServices& s) {
-    return clickFamily(f, s, room.family, room.hold, room.visit, room.partner, room.signs);
+    return clickFamily(f, s, room.family, room.visit, room.partner, room.signs);
 }
 bool sceneryDoor(const RoomFrame& f, Room& room, RoomServices&) {
     return tapSceneryDoor(f, room.doors, room.care, room.hand);
@@ -311,7 +311,7 @@ bool cryingPet(const RoomFrame& f, Room& room, RoomServices& s) {
 // A bed tapped as a piece: the pet may come over to look.
 void bed(const RoomFrame& f, Room& room, RoomServices& s, size_t i) {
     PieceTap tap = pieceAt(f, s, room.animals, i);
-    tapGardenBed(tap, room.sowing, room.can, room.fx, room.activity, room.hold, room.signs, room.hand);
+    tapGardenBed(tap, room.sowing, room.can, room.fx, room.activity, room.partner, room.signs, room.hand);
 }
 
 // The can in hand takes the back key and every tap off the doors.
@@ -329,10 +329,10 @@ bool syncAnimals(const RoomFrame& f, Room& room, RoomServices&) {
 bool animalTag(const RoomFrame& f, Room& room, RoomServices& s) { return tapAnimalTag(f, s, room.animals); }
 bool drop(const RoomFrame& f, Room& room, RoomServices& s) { return clickDrop(f, s, room.fx); }
 bool animals(const RoomFrame& f, Room& room, RoomServices& s) {
-    return tapAnimals(f, s, room.animals, room.fx, room.activity, room.hold, room.signs, room.hand);
+    return tapAnimals(f, s, room.animals, room.fx, room.activity, room.partner, room.signs, room.hand);
 }
 bool toys(const RoomFrame& f, Room& room, RoomServices& s) {
-    return tapToys(f, s, room.animals, room.activity, room.hold, room.signs, room.hand);
+    return tapToys(f, s, room.animals, room.activity, room.partner, room.signs, room.hand);
 }
 
 // A ripe garden bed or bush.
@@ -340,8 +340,8 @@ bool crops(const RoomFrame& f, Room& room, RoomServices& s) {
     const int r = ripeAt(f);
     if (r < 0) return false;
     PieceTap tap = pieceAt(f, s, room.animals, static_cast<size_t>(r));
-    tapGardenBed(tap, room.sowing, room.can, room.fx, room.activity, room.hold, room.signs, room.hand) ||
-        tapBush(tap, room.garden, room.fx, room.activity, room.hold, room.signs, room.hand);
+    tapGardenBed(tap, room.sowing, room.can, room.fx, room.activity, room.partner, room.signs, room.hand) ||
+        tapBush(tap, room.garden, room.fx, room.activity, room.partner, room.signs, room.hand);
     return true;
 }
 bool rats(const RoomFrame& f, Room& room, RoomServices& s) { return clickRats(f, s, room.rats, room.animals, room.hand); }
@@ -352,12 +352,12 @@ bool furniture(const RoomFrame& f, Room& room, RoomServices& s) {
     std::optional<PieceTap> found = pieceTapped(f, s, room.animals);
     if (!found) return false;
     PieceTap& tap = *found;
-    tapCarePiece(tap, room.can) || tapLiftPiece(tap, room.lift, room.walk, room.activity, room.hold) ||
-        tapWashPiece(tap, room.walk, room.activity, room.hold, room.signs, room.fx) ||
-        tapTreeSpot(tap, room.garden, room.forest, room.sowing, room.walk, room.activity, room.hold) ||
-        tapGardenBed(tap, room.sowing, room.can, room.fx, room.activity, room.hold, room.signs, room.hand) ||
-        tapBush(tap, room.garden, room.fx, room.activity, room.hold, room.signs, room.hand) ||
-        tapPetsThing(tap, room.activity, room.hold, room.signs, room.hand) || tapRestPiece(tap, room.walk) ||
+    tapCarePiece(tap, room.can) || tapLiftPiece(tap, room.lift, room.walk, room.activity, room.partner) ||
+        tapWashPiece(tap, room.walk, room.activity, room.partner, room.signs, room.fx) ||
+        tapTreeSpot(tap, room.garden, room.forest, room.sowing, room.walk, room.activity, room.partner) ||
+        tapGardenBed(tap, room.sowing, room.can, room.fx, room.activity, room.partner, room.signs, room.hand) ||
+        tapBush(tap, room.garden, room.fx, room.activity, room.partner, room.signs, room.hand) ||
+        tapPetsThing(tap, room.activity, room.partner, room.signs, room.hand) || tapRestPiece(tap, room.walk) ||
         tapHomeThing(tap);
     // A piece under a bar button must not press the button too when the
     // bars are drawn later in the frame.

@@ -15,7 +15,7 @@ struct Animals;
 struct CareBar;
 struct Doors;
 struct Handling;
-struct Household;
+struct PartnerHome;
 struct Loot;
 struct Particles;
 struct PetSigns;
@@ -31,7 +31,7 @@ bool tapPoop(const RoomFrame& f, RoomServices& s);
 // The stable door: out of the pony stable, or in from the field.
 bool tapStable(const RoomFrame& f, Room& room);
 // The daily chest or the gold chest on the porch.
-bool tapChests(const RoomFrame& f, Loot& chests, Household& hold);
+bool tapChests(const RoomFrame& f, Loot& chests);
 // The moles' scene in the mine.
 bool tapMoles(const RoomFrame& f, Particles& fx);
 // The merchant's and the juice bar's stalls in the street.
@@ -43,15 +43,15 @@ bool tapCryingPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& 
 // The name tag over an animal opens its card.
 bool tapAnimalTag(const RoomFrame& f, RoomServices& s, Animals& animals);
 // An animal hops and calls; livestock is farmed, others played with.
-bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, Activity& activity, Household& hold,
+bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, Activity& activity, PartnerHome& partner,
                 PetSigns& signs, Handling& hand);
 // A ball is kicked or shot at the hoop; other toys wobble and sound.
-bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, Household& hold, PetSigns& signs,
+bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PartnerHome& partner, PetSigns& signs,
              Handling& hand);
 // Whether the tap is on a toy piece.
 bool toyHit(const RoomFrame& f, const core::Placed& piece);
 // The pet comes to play with toy i, or the toast says why it won't.
-void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, PetSigns& signs, Handling& hand,
+void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, Handling& hand,
                size_t i);
 // The hatched pet is cuddled.
 bool tapPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, Activity& activity);

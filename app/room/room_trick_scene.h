@@ -1,7 +1,7 @@
 // What the trick engine plays with: the parts a trick may move (its own
 // trick state, the pet's walk, the animals and pieces' live state, particles,
-// the play scenes' motion, the drawing's scratch canvas, and the household,
-// visitor and partner a seesaw may seat), and what one frame of a trick
+// the play scenes' motion, the drawing's scratch canvas, and the visitor and
+// partner a seesaw may seat), and what one frame of a trick
 // hands the family that plays it: those parts, the room's services, the pet,
 // the frame time, the piece with its live state, and the values every trick
 // derives from the pet.
@@ -19,7 +19,6 @@ struct Animals;
 struct Particles;
 struct PlayTricks;
 struct RoomDrawing;
-struct Household;
 struct Visit;
 struct PartnerHome;
 struct Handling;
@@ -33,7 +32,6 @@ struct TrickParts {
     Particles& fx;
     PlayTricks& play;
     RoomDrawing& drawing;
-    Household& hold;
     Visit& visit;
     PartnerHome& partner;
     const Handling& hand;
@@ -45,7 +43,7 @@ struct TrickScene {
     PetWalk& walk;
     Animals& animals;
     Particles& fx;
-    const Household& hold;  // a visitor's seat
+    const Visit& visit;     // a visitor's seat
     const Handling& hand;   // a ball in the hand is not kicked astray
     core::Pet& pet;
     double dt = 0;

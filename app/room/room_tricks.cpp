@@ -105,7 +105,7 @@ bool trickScene(const RoomFrame& f, RoomServices& s, const TrickParts& parts, Ap
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
     if (index >= parts.animals.crits.size()) return bounce(s, activity, parts.walk);
-    TrickScene scene{s, activity, parts.walk, parts.animals, parts.fx, parts.hold, parts.hand, pet, dt, index,
+    TrickScene scene{s, activity, parts.walk, parts.animals, parts.fx, parts.visit, parts.hand, pet, dt, index,
                      pieces[index], parts.animals.crits[index], pitch(pet),
                      gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
     if (isToyTrick(activity.trick)) return toyTrick(scene);

@@ -9,7 +9,6 @@
 
 #include "app/app.h"
 #include "app/room/room_animals.h"
-#include "app/room/room_house.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_mishap.h"
@@ -52,8 +51,7 @@ struct Scene {
     double px, py;
     Animals& animals;
     Particles& fx;
-    Household& hold;        // the seesaw's other end: a visitor or the partner
-    Visit& visit;
+    Visit& visit;           // the seesaw's other end: a visitor or the partner
     PartnerHome& partner;
     const Handling& hand;   // an animal in the hand sits on no seesaw
     App* app;               // says a word after training; may be null
@@ -270,17 +268,16 @@ int seesawPartner(const Scene& s) {
 
 void seesawFindPartner(Scene& s) {
     s.a.trickBeat = seesawPartner(s);
-    Household& h = s.hold;
     Visit& v = s.visit;
-    if (h.visiting && h.visitorPlay == 0 && !v.visitorHidden) {
+    if (v.here && v.play == 0 && !v.visitorHidden) {
         // The visitor takes the other end and plays its side itself.
-        h.visitorPlayPiece = s.index;
-        h.visitorPlay = 4;
+        v.playPiece = s.index;
+        v.play = 4;
         v.visitorPlayId = store::game().room()[s.index].id;
         v.visitorPlayTime = 0;
         s.a.trickBeat = -1;
     } else if (s.partner.partnerX >= 0 && store::game().partner.movedIn > 0) {
-        h.partnerOnSeesaw = true;
+        s.partner.onSeesaw = true;
         s.a.trickBeat = -1;
     }
 }
@@ -297,10 +294,9 @@ Crit* seesawAnimal(Scene& s) {
 }
 
 void seesawRide(Scene& s, double c, double o, double tilt) {
-    Household& h = s.hold;
-    if (h.partnerOnSeesaw) {
-        PartnerHome& home = s.partner;
-        h.partnerSeesawHop = 10 + 22 * c * std::sin(tilt);
+    PartnerHome& home = s.partner;
+    if (home.onSeesaw) {
+        home.seesawHop = 10 + 22 * c * std::sin(tilt);
         home.partnerX = home.partnerTargetX = s.px - o;
         if (s.every(2.3)) home.partnerHop = 0;
     }
@@ -345,10 +341,9 @@ bool seesaw(Scene& s) {
         other->held = other->inTrick = false;
         other->vz = 0;  // it drops to the floor
     }
-    Household& h = s.hold;
-    if (h.partnerOnSeesaw) {
-        h.partnerOnSeesaw = false;
-        h.partnerSeesawHop = 0;
+    if (s.partner.onSeesaw) {
+        s.partner.onSeesaw = false;
+        s.partner.seesawHop = 0;
         s.partner.partnerX = s.partner.partnerTargetX = std::clamp(s.px - 34 * c, 14.0, 306.0);
     }
     s.crit.held = false;
@@ -939,7 +934,6 @@ bool playTrick(RoomServices& svc, const TrickParts& parts, App* app, core::Pet& 
             static_cast<double>(piece.y),
             animals,
             parts.fx,
-            parts.hold,
             parts.visit,
             parts.partner,
             parts.hand,

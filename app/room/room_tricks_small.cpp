@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/room/room_house.h"
+#include "app/room/room_visit.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_trick_words.h"
@@ -308,8 +308,7 @@ double seatSpot(TrickScene& s) {
     const double px = s.piece.x;
     const double w = catalogueWidth(s.piece, 0);
     if (w <= 39) return px;
-    const Household& h = s.hold;
-    if (h.visitorSitting && h.visitorPlayPiece == s.index) return h.visitorX < px ? px + w / 4 : px - w / 4;
+    if (s.visit.sitting && s.visit.playPiece == s.index) return s.visit.x < px ? px + w / 4 : px - w / 4;
     return act(s).trickFromX < px ? px - w / 4 : px + w / 4;
 }
 

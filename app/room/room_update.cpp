@@ -51,53 +51,53 @@ void Room::update(App& a, double dt) {
     keepOutOfRubble(f, walk, hand);
     if (!pet.asleep) signs.bedWishSaid = false;
     if (const int side = housekeeping(f, doors, walk, activity, animals, hand,
-                                      arrowKeysHeld(care, sowing, hand, hold, animals, lift)))
+                                      arrowKeysHeld(care, sowing, hand, chests, family, animals, lift)))
         enterRoom(f, *this, side);
     settleToiletBalls(f, hand, animals);
     weatherTick(f, s, climate, walk, activity, hand, animals, fx, doors, now, dt);
-    mineTickUi(f, hold, visit, partner, fx);
-    porchTick(f, hold);
+    mineTickUi(f, visit, partner, fx);
     porchUpkeep(f, s, porch, animals, hand, dt);
     pottyTrigger(f, signs);
-    if (const std::optional<size_t> toilet = pottyStart(f, signs, activity, walk, hand, care, sowing, hold))
-        startSurprise(s, activity, animals, hold, walk, Trick::Potty, *toilet);
+    if (const std::optional<size_t> toilet = pottyStart(f, signs, activity, walk, hand, care, sowing, chests))
+        startSurprise(s, activity, animals, partner, walk, Trick::Potty, *toilet);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.
-    if (visitTick(f, s, visit, hold, walk, activity, signs, hand, animals, fx, dt)) moveIn(f, s, partner, hold, walk);
-    if (partnerTick(f, s, partner, hold, walk, lift, dt))
-        partnerLeaves(f, s, family, partner, visit, hold, walk, true);
-    familyTick(f, s, family, hold, walk, dt);  // after the partner's own step
+    if (visitTick(f, s, visit, partner, walk, activity, signs, hand, animals, fx, dt)) moveIn(f, s, partner, visit, walk);
+    if (partnerTick(f, s, partner, visit, family, walk, lift, dt))
+        partnerLeaves(f, s, family, partner, visit, walk, true);
+    familyTick(f, s, family, partner, walk, dt);  // after the partner's own step
     updateReaction(s, walk, dt);
     walkingDust(f, walk, fx, dt);
     trackTick(f, s, walk, activity, climate, dt);
     stepParticles(fx, dt);
     sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
     petVoices(f, signs, walk, dt);
-    talkTick(f, s, family, signs, hold, visit, walk, activity, dt);
-    trickGuard(f, activity, animals, hold, hand, care);
+    talkTick(f, s, family, signs, visit, walk, activity, dt);
+    trickGuard(f, activity, animals, partner, hand, care);
     cryingTears(f, signs, walk, fx, dt);
     if (const std::optional<PottyDoor> door =
-            movePet(f, s, walk, activity, signs, animals, hold, hand, lift, fx, climate, play, drawing, visit, partner,
-                    pottyWalkBlocked(care, sowing, hand, hold, animals, lift), app, dt)) {
+            movePet(f, s, walk, activity, signs, animals, hand, lift, fx, climate, play, drawing, visit, partner,
+                    pottyWalkBlocked(care, sowing, hand, chests, family, animals, lift), app, dt)) {
         goTo(f, *this, door->room, door->side);
-        pottyEntered(f, s, signs, activity, animals, hold, walk, *door);
+        pottyEntered(f, s, signs, activity, animals, partner, walk, *door);
     }
-    stopStrayTrick(f, activity, animals, hold, hand);
+    stopStrayTrick(f, activity, animals, partner, hand);
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) {
         const ForcedStart forced = forcedTrickStart(f, activity, walk, animals);
-        if (forced.surprise != Trick::None) startSurprise(s, activity, animals, hold, walk, forced.surprise, 0);
-        if (forced.act != Act::None) startActivity(activity, animals, hold, signs, hand, f.now, forced.act, forced.piece);
+        if (forced.surprise != Trick::None) startSurprise(s, activity, animals, partner, walk, forced.surprise, 0);
+        if (forced.act != Act::None)
+            startActivity(activity, animals, partner, signs, hand, f.now, forced.act, forced.piece);
     }
-    petCareTick(f, s, stroking, walk, animals, hold, visit, petFreeToStroke(f, walk, activity, hand, signs, care, hold),
+    petCareTick(f, s, stroking, walk, animals, visit, petFreeToStroke(f, walk, activity, hand, signs, care, visit),
                 dt);
-    forcedSurprise(f, s, activity, animals, hold, walk);
-    surpriseScheduler(f, s, activity, animals, hold, walk, hand, care, sowing, dt);
+    forcedSurprise(f, s, activity, animals, partner, walk);
+    surpriseScheduler(f, s, activity, animals, partner, walk, hand, care, sowing, dt);
     now = a.now();  // the animals' clock, also read by the steps after them
-    updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
+    updateCritters(f, s, animals, activity, walk, partner, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, s, rats, hand, a.t);
-    if (const std::optional<LiftArrival> ride = liftStep(f, s, lift, walk, signs, animals, activity, hold, dt)) {
+    if (const std::optional<LiftArrival> ride = liftStep(f, s, lift, walk, signs, animals, activity, partner, dt)) {
         goTo(f, *this, ride->room, 0);
         liftArrived(f, s, lift, walk, signs, *ride);
     }
@@ -105,8 +105,8 @@ void Room::update(App& a, double dt) {
         if (door == DoorWalk::Through) enterRoom(f, *this, doors.doorDir);
         return;
     }
-    if (updateChest(f, s, chests, hold, fx, animals, hand, dt)) return;
-    if (hold.nestAskOpen || lift.liftInside) return;
+    if (updateChest(f, s, chests, fx, animals, hand, dt)) return;
+    if (family.nestAskOpen || lift.liftInside) return;
     closeStaleCard(f, animals, hand);
     if (anyPanelOpen(care, hand, sowing, animals)) {
         hand.grabKind = 0;
@@ -114,7 +114,7 @@ void Room::update(App& a, double dt) {
         return;
     }
     Crossing crossing;
-    const bool grabbed = updateGrab(f, s, hand, walk, animals, activity, hold, signs, doors, crossing, dt);
+    const bool grabbed = updateGrab(f, s, hand, walk, animals, activity, partner, signs, doors, crossing, dt);
     crossDoor(f, s, *this, crossing);
     if (grabbed) return;
     if (dispatchTap(f, *this)) return;
@@ -151,7 +151,7 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
     room.animals.crits.clear();
     clearParticles(room.fx);
 
-    if (comes) placePetAfterDoor(f, room.walk, room.hold, side);
+    if (comes) placePetAfterDoor(f, room.walk, room.visit, side);
     else if (game.petRoom == id && pet.asleep) {
         const int spot = basketX();
         if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
@@ -173,7 +173,7 @@ void crossDoor(const RoomFrame& f, RoomServices& s, Room& room, const Crossing& 
 }
 
 void clearTransients(Room& room) {
-    stopTrick(room.animals, room.activity, room.hold);
+    stopTrick(room.animals, room.activity, room.partner);
     room.activity.act = Act::None;
     room.hand.grabKind = 0;
     room.hand.grabMoved = false;

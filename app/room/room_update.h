@@ -28,7 +28,6 @@ struct Handling;
 struct Doors;
 struct CareBar;
 struct SowingPanel;
-struct Household;
 struct Forest;
 struct Lift;
 struct RoomWeather;

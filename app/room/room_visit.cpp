@@ -12,7 +12,7 @@
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
+#include "app/room/room_family.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
@@ -45,7 +45,7 @@ using sound::Sfx;
 struct Guest {
     RoomServices& s;
     Visit& visit;
-    Household& hold;
+    PartnerHome& partner;  // a play the pet joins ends its seesaw ride
     PetWalk& walk;
     Activity& activity;
     PetSigns& signs;
@@ -145,7 +145,7 @@ void meetSuitor(Guest& g, const RoomFrame& f) {
         const double e = unitDraw(g), c = unitDraw(g), b = unitDraw(g), a = unitDraw(g);
         partner = core::makeSuitor(f.pet.look, a, b, c, e);
     }
-    g.hold.visitorLook = partner.look;
+    g.visit.look = partner.look;
     g.s.storeGame();
     g.s.sfx(Sfx::Hello, 1.0, 0.5);
     f.app.say(fmt(i18n::T("date.arrive"), f.pet.name.c_str(), partner.name.c_str()), 3.0);
@@ -158,7 +158,7 @@ bool meetParent(Guest& g, const RoomFrame& f, double t) {
     const size_t k = n <= 2 ? n : 2;
     const size_t idx = n - 1 - static_cast<size_t>(m % k);
     g.visit.visitingParent = static_cast<int>(idx);
-    g.hold.visitorLook = f.game.family[idx].look;
+    g.visit.look = f.game.family[idx].look;
     g.s.sfx(Sfx::Hello, 1.1, 0.4);
     f.app.say(fmt(i18n::T("family.visit"), f.game.family[idx].name.c_str()), 3.0);
     return true;
@@ -166,21 +166,20 @@ bool meetParent(Guest& g, const RoomFrame& f, double t) {
 
 void arrive(Guest& g, const RoomFrame& f) {
     Visit& v = g.visit;
-    Household& h = g.hold;
     const double t = f.t;
-    h.visiting = true;
+    v.here = true;
     v.visitorFleeing = v.visitorFainted = false;
     v.visitPhase = 0;
     v.visitTime = v.visitorTimer = 0;
     v.nextVisitIn = std::fmod(61 * t, 600) + 480;
-    clearVisitorPlay(g.visit, g.hold);
-    h.visitorTurning = false;
-    h.chatTime = 0;
+    clearVisitorPlay(g.visit);
+    v.turning = false;
+    v.chatTime = 0;
     v.chatStep = -1;
     v.seeOff = false;
-    h.visitorLook = friendLook(t);
-    h.visitorX = ui::viewOx() + 320 + 10;
-    v.visitorTargetX = h.visitorX;
+    v.look = friendLook(t);
+    v.x = ui::viewOx() + 320 + 10;
+    v.visitorTargetX = v.x;
     ringBell(g.s, g.animals, g.hand, 0);
     v.visitIsDate = dateDue(f, t);
     if (!g.s.rngSeeded()) g.s.seedRng();
@@ -193,25 +192,24 @@ void arrive(Guest& g, const RoomFrame& f) {
 }
 
 void comeIn(Guest& g, const RoomFrame& f, double dt, bool present) {
-    Household& h = g.hold;
     Visit& v = g.visit;
     PetWalk& w = g.walk;
     const double goal = std::clamp(w.petX + (w.petX > 160 ? -18 : 18), 12.0, 308.0);
-    h.visitorX = stepToward(h.visitorX, goal, 26 * dt);
-    if (present && petFree(g) && std::fabs(w.petX - h.visitorX) > 40) {
-        w.targetX = std::clamp(w.petX + (w.petX < h.visitorX ? 30 : -30), 14.0, 290.0);
+    v.x = stepToward(v.x, goal, 26 * dt);
+    if (present && petFree(g) && std::fabs(w.petX - v.x) > 40) {
+        w.targetX = std::clamp(w.petX + (w.petX < v.x ? 30 : -30), 14.0, 290.0);
         w.idleTimer = 2;
     }
-    if (std::fabs(h.visitorX - goal) > 1) return;
+    if (std::fabs(v.x - goal) > 1) return;
     v.visitPhase = 1;
     v.visitTime = 0;
     v.visitorHop = 0.8;
-    v.visitorTargetX = h.visitorX;
+    v.visitorTargetX = v.x;
     g.s.sfx(Sfx::Giggle, 1.3);
     if (present && g.activity.act == Act::None && w.reaction == 0) {
         react(g, 0.8);
         g.s.sfx(Sfx::Giggle, pitch(f.pet), 0.15);
-        g.s.burst(PartKind::Heart, 3, (w.petX + h.visitorX) / 2, 120, 12, 18);
+        g.s.burst(PartKind::Heart, 3, (w.petX + v.x) / 2, 120, 12, 18);
     }
 }
 
@@ -222,7 +220,7 @@ void flee(Guest& g, const RoomFrame& f) {
     v.visitPhase = 2;
     v.visitorHop = 0.5;
     g.s.sfx(Sfx::Squeak, 0.8);
-    g.s.burst(PartKind::Stink, 3, g.hold.visitorX, 126, 8, 6);
+    g.s.burst(PartKind::Stink, 3, g.visit.x, 126, 8, 6);
     const std::string name = f.game.partner.name;
     core::breakUp(f.game, f.now);
     g.s.storeGame();
@@ -234,10 +232,10 @@ void faint(Guest& g, const RoomFrame& f) {
     v.visitorFainted = true;
     v.faintTime = 0;
     v.visitPhase = 1;
-    clearVisitorPlay(g.visit, g.hold);
-    v.visitorTargetX = g.hold.visitorX;
+    clearVisitorPlay(g.visit);
+    v.visitorTargetX = g.visit.x;
     g.s.sfx(Sfx::Thump, 0.9);
-    g.s.burst(PartKind::Stink, 3, g.hold.visitorX, 126, 8, 6);
+    g.s.burst(PartKind::Stink, 3, g.visit.x, 126, 8, 6);
     f.app.say(fmt(i18n::T("visit.faint"), f.pet.name.c_str()), 2.8);
     logline("INFO", "visitor faints from garlic breath");
 }
@@ -246,7 +244,7 @@ void faint(Guest& g, const RoomFrame& f) {
 void garlicCheck(Guest& g, const RoomFrame& f) {
     const Visit& v = g.visit;
     if (v.visitorFainted || v.visitPhase > 1 || f.now >= f.pet.garlicUntil || !core::hatchedAlive(f.pet)) return;
-    if (v.visitPhase == 0 && std::fabs(g.hold.visitorX - g.walk.petX) > 60) return;
+    if (v.visitPhase == 0 && std::fabs(g.visit.x - g.walk.petX) > 60) return;
     if (v.visitIsDate)
         flee(g, f);
     else
@@ -259,7 +257,7 @@ void lieFainted(Guest& g, const RoomFrame& f, double dt) {
     v.visitorTimer -= dt;
     if (v.visitorTimer <= 0 && v.faintTime < 11) {
         v.visitorTimer = 1.3;
-        addParticle(g.fx, {g.hold.visitorX + 6, 134, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+        addParticle(g.fx, {g.visit.x + 6, 134, 4, -12, 1.8, 1.8, PartKind::SmallZ});
         if (frac(3.1 * v.faintTime) < 0.4) g.s.sfx(Sfx::Snore, 1.1);
     }
     if (v.faintTime <= 12) return;
@@ -284,7 +282,7 @@ void endVisit(Guest& g, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
         g.s.storeGame();
         v.visitPhase = 2;
         g.s.sfx(Sfx::Kiss, 1.0);
-        g.s.burst(PartKind::Heart, 4, g.hold.visitorX, 122, 10, 16);
+        g.s.burst(PartKind::Heart, 4, g.visit.x, 122, 10, 16);
         f.app.say(fmt(i18n::T("date.leave"), partner.name.c_str()), 2.6);
         return;
     }
@@ -295,15 +293,14 @@ void endVisit(Guest& g, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
 }
 
 void chatVoices(Guest& g, const RoomFrame& f, double dt) {
-    Household& h = g.hold;
     Visit& v = g.visit;
-    if (h.chatTime <= 0) return;
-    if (g.activity.act != Act::None || h.visitorPlay != 0 || f.pet.asleep || f.pet.crying) {
-        h.chatTime = 0;
+    if (v.chatTime <= 0) return;
+    if (g.activity.act != Act::None || v.play != 0 || f.pet.asleep || f.pet.crying) {
+        v.chatTime = 0;
         return;
     }
-    h.chatTime -= dt;
-    const int step = static_cast<int>((6 - h.chatTime) / 1.5);
+    v.chatTime -= dt;
+    const int step = static_cast<int>((6 - v.chatTime) / 1.5);
     if (step != v.chatStep) {
         v.chatStep = step;
         if (step % 2 == 0)
@@ -311,9 +308,9 @@ void chatVoices(Guest& g, const RoomFrame& f, double dt) {
         else
             g.s.sfx(Sfx::Babble, pitch(f.pet) * (0.95 + 0.08 * (step % 3)));
     }
-    if (!g.walk.walking) g.walk.facingLeft = h.visitorX < g.walk.petX;
-    if (h.chatTime > 0) return;
-    h.chatTime = 0;
+    if (!g.walk.walking) g.walk.facingLeft = v.x < g.walk.petX;
+    if (v.chatTime > 0) return;
+    v.chatTime = 0;
     v.visitorHop = 0.8;
     if (g.walk.reaction == 0) react(g, 0.7);
     g.s.sfx(Sfx::Giggle, pitch(f.pet));
@@ -321,15 +318,15 @@ void chatVoices(Guest& g, const RoomFrame& f, double dt) {
 }
 
 void kiss(Guest& g, const RoomFrame& f) {
-    Household& h = g.hold;
+    Visit& v = g.visit;
     PetWalk& w = g.walk;
     g.visit.visitorHop = 0.8;
     pleased(g, 0.8);
-    g.s.burst(PartKind::Heart, 5, (w.petX + h.visitorX) / 2, 120, 16, 20);
+    g.s.burst(PartKind::Heart, 5, (w.petX + v.x) / 2, 120, 16, 20);
     g.s.sfx(Sfx::Kiss, 1.0);
     g.s.sfx(Sfx::Giggle, pitch(f.pet), 0.3);
     if (g.activity.act == Act::None) {
-        w.targetX = std::clamp(h.visitorX + (h.visitorX > w.petX ? -11 : 11), 14.0, 306.0);
+        w.targetX = std::clamp(v.x + (v.x > w.petX ? -11 : 11), 14.0, 306.0);
         w.idleTimer = 3;
     }
     creditPlay(g.s, false);
@@ -338,12 +335,12 @@ void kiss(Guest& g, const RoomFrame& f) {
 void cheer(Guest& g, const RoomFrame& f) {
     g.visit.visitorHop = 0.8;
     pleased(g, 0.8);
-    g.s.burst(PartKind::Heart, 3, (g.hold.visitorX + g.walk.petX) / 2, 124, 14, 18);
+    g.s.burst(PartKind::Heart, 3, (g.visit.x + g.walk.petX) / 2, 124, 14, 18);
     g.s.sfx(Sfx::Giggle, pitch(f.pet));
 }
 
 void tag(Guest& g) {
-    const double vx = g.hold.visitorX;
+    const double vx = g.visit.x;
     const double x = vx + (vx < 160 ? 90 : -90);
     double goal = x, petGoal = std::clamp(x + (x < 160 ? 16 : -16), 14.0, 306.0);
     if (x < 20) {
@@ -361,23 +358,23 @@ void tag(Guest& g) {
 
 void music(Guest& g) {
     static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
-    g.s.notes(g.hold.visitorX, 120, 1);
+    g.s.notes(g.visit.x, 120, 1);
     g.s.notes(g.walk.petX, 120, 1);
     g.s.sfx(Sfx::Babble, kTones[g.s.rngNext() % 6]);
     g.s.sfx(Sfx::Babble, 0.9 * kTones[g.s.rngNext() % 6], 0.3);
 }
 
 void chat(Guest& g, const RoomFrame& f, double t) {
-    Household& h = g.hold;
-    if (g.visit.visitorSitting) {
+    Visit& v = g.visit;
+    if (g.visit.sitting) {
         cheer(g, f);
         return;
     }
-    g.visit.visitorTargetX = h.visitorX;
-    h.chatTime = 6;
-    h.chatSeed = static_cast<int>(13 * t);
+    g.visit.visitorTargetX = v.x;
+    v.chatTime = 6;
+    v.chatSeed = static_cast<int>(13 * t);
     if (g.activity.act == Act::None) {
-        g.walk.targetX = std::clamp(h.visitorX + (h.visitorX > g.walk.petX ? -30 : 30), 14.0, 306.0);
+        g.walk.targetX = std::clamp(v.x + (v.x > g.walk.petX ? -30 : 30), 14.0, 306.0);
         g.walk.idleTimer = 7;
     }
 }
@@ -397,7 +394,7 @@ void pickNext(Guest& g, const RoomFrame& f) {
     const double t = f.t;
     const bool date = g.visit.visitIsDate;
     const int k = static_cast<int>(std::fmod(7.1 * t, 4));
-    if (g.hold.visitorPlay != 0) {
+    if (g.visit.play != 0) {
         creditPlay(g.s, false);
     } else if (switchIs("VISITPLAY", "chat")) {
         if (date && frac(3.7 * t) < 0.45)
@@ -409,7 +406,7 @@ void pickNext(Guest& g, const RoomFrame& f) {
             kiss(g, f);
         else
             smallPlay(g, f, k);
-    } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(f, g.s, g.visit, g.hold, g.animals, g.hand, g.activity, g.signs)) {
+    } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(f, g.s, g.visit, g.partner, g.animals, g.hand, g.activity, g.signs)) {
         creditPlay(g.s, false);
     } else {
         smallPlay(g, f, k);
@@ -418,7 +415,6 @@ void pickNext(Guest& g, const RoomFrame& f) {
 
 void stay(Guest& g, const RoomFrame& f, double dt, bool present) {
     Visit& v = g.visit;
-    Household& h = g.hold;
     if (!present) {
         // The pet fell asleep, cries or is gone: the visit ends at once.
         endVisit(g, f, false, false);
@@ -434,38 +430,37 @@ void stay(Guest& g, const RoomFrame& f, double dt, bool present) {
         v.visitorTimer = std::fmod(3.3 * f.t, 3) + 5;
         pickNext(g, f);
     }
-    if (h.visitorPlay != 0) {
-        visitorPlayStep(f, g.s, g.visit, g.hold, g.walk, g.activity, g.signs, g.hand, g.animals, g.fx, dt);
+    if (v.play != 0) {
+        visitorPlayStep(f, g.s, g.visit, g.partner, g.walk, g.activity, g.signs, g.hand, g.animals, g.fx, dt);
         return;
     }
-    h.visitorX = stepToward(h.visitorX, v.visitorTargetX, 34 * dt);
+    v.x = stepToward(v.x, v.visitorTargetX, 34 * dt);
     const double petX = g.walk.petX;
-    const double apart = std::fabs(h.visitorX - petX);
+    const double apart = std::fabs(v.x - petX);
     // Standing on the pet, the two read as one: step aside as well.
-    if (std::fabs(h.visitorX - v.visitorTargetX) <= 1 && (apart > 26 || apart < kMinApart))
-        v.visitorTargetX = besidePet(petX, h.visitorX);
+    if (std::fabs(v.x - v.visitorTargetX) <= 1 && (apart > 26 || apart < kMinApart))
+        v.visitorTargetX = besidePet(petX, v.x);
 }
 
 void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
     Visit& v = g.visit;
-    Household& h = g.hold;
     PetWalk& w = g.walk;
-    clearVisitorPlay(g.visit, g.hold);
-    h.chatTime = 0;
+    clearVisitorPlay(g.visit);
+    v.chatTime = 0;
     if (v.visitorFleeing) {
-        h.visitorX += 64 * dt;
+        v.x += 64 * dt;
         v.fleeDustTimer -= dt;
         if (v.fleeDustTimer <= 0) {
             v.fleeDustTimer = 0.2;
-            addParticle(g.fx, {h.visitorX - 5, 145, -5, -3, 0.4, 0.4, PartKind::Puff});
+            addParticle(g.fx, {v.x - 5, 145, -5, -3, 0.4, 0.4, PartKind::Puff});
         }
     } else {
-        h.visitorX += 30 * dt;
+        v.x += 30 * dt;
         if (v.seeOff && present && petFree(g)) {
-            w.targetX = std::clamp(h.visitorX - 22, 14.0, 294.0);
+            w.targetX = std::clamp(v.x - 22, 14.0, 294.0);
             w.idleTimer = 2.5;
         }
-        if (v.seeOff && present && h.visitorX > 312) {
+        if (v.seeOff && present && v.x > 312) {
             // The pet waves goodbye at the door.
             v.seeOff = false;
             w.facingLeft = false;
@@ -474,7 +469,7 @@ void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
             g.s.burst(PartKind::Heart, 1, w.petX + 6, 116, 4, 14);
         }
     }
-    if (h.visitorX > ui::viewOx() + 320 + 12) h.visiting = false;
+    if (v.x > ui::viewOx() + 320 + 12) v.here = false;
 }
 
 // The partner's sleeping place beside the pet.
@@ -507,9 +502,10 @@ void partnerStroll(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Pe
     }
 }
 
-bool garlicDrivesPartnerOut(const RoomFrame& f, const Household& hold, const Lift& lift) {
-    return f.now < f.pet.garlicUntil && core::hatchedAlive(f.pet) && !hold.visiting && !hold.nestAskOpen &&
-           !liftRide(lift) && !liftRideEnd(lift) && !hold.partnerOnSeesaw;
+bool garlicDrivesPartnerOut(const RoomFrame& f, const PartnerHome& p, const Visit& visit, const Family& family,
+                            const Lift& lift) {
+    return f.now < f.pet.garlicUntil && core::hatchedAlive(f.pet) && !visit.here && !family.nestAskOpen &&
+           !liftRide(lift) && !liftRideEnd(lift) && !p.onSeesaw;
 }
 
 double hopHeight(double h, double f) { return std::sin(h / 0.8 * 3.14159) * f; }
@@ -530,7 +526,7 @@ void walking(gfx::TuftletPose& pose, double x, double bob) {
     pose.walkPhase = 0.55 * x;
 }
 
-void drawPartner(const PartnerHome& p, const Household& hold, const PetWalk& walk, const Activity& activity,
+void drawPartner(const PartnerHome& p, const PetWalk& walk, const Activity& activity,
                  const Lift& lift, App& app, gfx::Canvas& c, const core::Game& game) {
     const core::Pet& pet = game.pet;
     if (p.partnerX < 0 || game.partner.movedIn == 0 || liftRide(lift)) return;
@@ -543,8 +539,8 @@ void drawPartner(const PartnerHome& p, const Household& hold, const PetWalk& wal
     const double petX = walk.petX;
     pose.facingLeft = p.partnerX > petX;
     int y = 146;
-    if (hold.partnerOnSeesaw) {
-        y = 146 + static_cast<int>(std::lround(activity.trickSink - hold.partnerSeesawHop));
+    if (p.onSeesaw) {
+        y = 146 + static_cast<int>(std::lround(activity.trickSink - p.seesawHop));
     } else if (p.partnerHop > 0) {
         pose.hop = hopHeight(p.partnerHop, 0.6);
     } else if (std::fabs(p.partnerX - p.partnerTargetX) > 1) {
@@ -561,12 +557,12 @@ void drawPartner(const PartnerHome& p, const Household& hold, const PetWalk& wal
     gfx::drawTuftlet(c, static_cast<int>(std::lround(p.partnerX)), y, pose);
 }
 
-void drawGuest(RoomDrawing& drawing, const Visit& v, const Household& h, const PetWalk& walk, App& app, gfx::Canvas& c,
+void drawGuest(RoomDrawing& drawing, const Visit& v, const PetWalk& walk, App& app, gfx::Canvas& c,
                const core::Game& game) {
-    if (!h.visiting || game.petRoom != game.here || v.visitorHidden) return;
+    if (!v.here || game.petRoom != game.here || v.visitorHidden) return;
     gfx::TuftletPose pose =
-        figure(h.visitorLook, visitorStage(v, game), static_cast<int>(gfx::Mood::Happy), app.t + 1.7);
-    const double x = h.visitorX, petX = walk.petX;
+        figure(v.look, visitorStage(v, game), static_cast<int>(gfx::Mood::Happy), app.t + 1.7);
+    const double x = v.x, petX = walk.petX;
     const double bob = std::fabs(std::sin(7 * app.t)) * 0.08;
     if (v.visitPhase == 2) {
         pose.facingLeft = false;
@@ -586,7 +582,7 @@ void drawGuest(RoomDrawing& drawing, const Visit& v, const Household& h, const P
             if (!atTarget) pose.facingLeft = v.visitorTargetX < x;
         }
     }
-    if (v.visitorSitting) pose.noLegs = true;
+    if (v.sitting) pose.noLegs = true;
     const int ix = static_cast<int>(std::lround(x));
     if (v.visitorFainted) {
         pose.mood = static_cast<int>(gfx::Mood::Asleep);
@@ -602,13 +598,13 @@ void drawGuest(RoomDrawing& drawing, const Visit& v, const Household& h, const P
 
 }  // namespace
 
-bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, Household& h, PetWalk& walk, Activity& activity,
+bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome& partner, PetWalk& walk, Activity& activity,
                PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx, double dt) {
-    Guest g{s, v, h, walk, activity, signs, hand, animals, fx};
+    Guest g{s, v, partner, walk, activity, signs, hand, animals, fx};
     readSwitches(v, f);
     const bool present = petPresent(f);
     v.visitorHop = std::max(0.0, v.visitorHop - dt);
-    if (!h.visiting) {
+    if (!v.here) {
         if (!present) return false;
         v.nextVisitIn -= dt;
         if (v.nextVisitIn <= 0) arrive(g, f);
@@ -616,7 +612,7 @@ bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, Household& h, PetW
     }
     if (f.game.petRoom != f.game.here) {
         // The visit waits off screen until the pet's room is shown again.
-        h.visitorX = 330;
+        v.x = 330;
         return false;
     }
     v.visitTime += dt;
@@ -633,29 +629,29 @@ bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, Household& h, PetW
     return g.movesIn;
 }
 
-void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Household& h, const PetWalk& walk) {
+void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Visit& v, const PetWalk& walk) {
     core::Partner& partner = f.game.partner;
     partner.text.clear();
     partner.movedIn = f.now;
-    h.visiting = false;
-    home.partnerX = home.partnerTargetX = h.visitorX;
+    v.here = false;
+    home.partnerX = home.partnerTargetX = v.x;
     s.storeGame();
     s.sfx(Sfx::Win, 1.0);
     s.sfx(Sfx::Kiss, 1.0, 0.8);
-    s.burst(PartKind::Heart, 10, (walk.petX + h.visitorX) / 2, 122, 30, 26);
+    s.burst(PartKind::Heart, 10, (walk.petX + v.x) / 2, 122, 30, 26);
     f.app.say(fmt(i18n::T("date.movein"), partner.name.c_str(), f.pet.name.c_str()), 3.5);
     logline("INFO", "the partner moves in");
 }
 
-bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Household& hold, const PetWalk& walk,
-                 const Lift& lift, double dt) {
+bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Visit& visit, const Family& family,
+                 const PetWalk& walk, const Lift& lift, double dt) {
     if (f.game.partner.movedIn == 0 || f.game.petRoom != f.game.here || !core::hatchedAlive(f.pet)) {
         p.partnerX = -1;
         return false;
     }
     const bool asleep = f.pet.asleep;
     const double spot = asleep ? sleepSpot(walk) : 0;
-    if (hold.partnerOnSeesaw) return false;
+    if (p.onSeesaw) return false;
     const double petX = walk.petX;
     if (p.partnerX < 0)
         p.partnerX = p.partnerTargetX = asleep ? spot : std::clamp(petX + (petX > 160 ? -22 : 22), 14.0, 306.0);
@@ -665,14 +661,14 @@ bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Hous
     else
         partnerStroll(f, s, p, walk, dt);
     p.partnerX = stepToward(p.partnerX, p.partnerTargetX, 20 * dt);
-    return garlicDrivesPartnerOut(f, hold, lift);
+    return garlicDrivesPartnerOut(f, p, visit, family, lift);
 }
 
-void drawVisitor(RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner, const Household& hold,
-                 const PetWalk& walk, const Activity& activity, const Lift& lift, App& app, gfx::Canvas& c) {
+void drawVisitor(RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner, const PetWalk& walk,
+                 const Activity& activity, const Lift& lift, App& app, gfx::Canvas& c) {
     const core::Game& game = store::game();
-    drawPartner(partner, hold, walk, activity, lift, app, c, game);
-    drawGuest(drawing, visit, hold, walk, app, c, game);
+    drawPartner(partner, walk, activity, lift, app, c, game);
+    drawGuest(drawing, visit, walk, app, c, game);
 }
 
 int visitorStage(const Visit& visit, const core::Game& game) {
@@ -688,11 +684,11 @@ double stepToward(double x, double goal, double step) {
     return x + (goal > x ? step : -step);
 }
 
-void clearVisitorPlay(Visit& visit, Household& hold) {
-    hold.visitorPlay = 0;
+void clearVisitorPlay(Visit& visit) {
+    visit.play = 0;
     visit.visitorHidden = false;
     visit.visitorLift = 0;
-    visit.visitorSitting = false;
+    visit.sitting = false;
 }
 
 const char* visitPlayName(int kind) {

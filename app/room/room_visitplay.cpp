@@ -43,13 +43,13 @@ enum PlayKind { kBall = 1, kHide = 2, kPetAnimal = 3, kToy = 4, kGym = 5, kToile
 struct Turn {
     RoomServices& s;
     Visit& visit;
-    Household& hold;
     Particles& fx;
 };
 
 // What a play with a piece works on in one frame: the turn's parts, the pet
 // it may draw in, and the room's pieces come alive.
 struct Play : Turn {
+    PartnerHome& partner;  // the pet's seesaw ride ends when it joins
     PetWalk& walk;
     Activity& activity;
     PetSigns& signs;
@@ -60,7 +60,7 @@ struct Play : Turn {
 
 // The pet starts to play with piece j beside the visitor.
 void join(Play& pl, Act act, size_t j) {
-    startActivity(pl.activity, pl.animals, pl.hold, pl.signs, pl.hand, pl.now, act, j);
+    startActivity(pl.activity, pl.animals, pl.partner, pl.signs, pl.hand, pl.now, act, j);
 }
 
 bool turn(Turn& pl, core::Placed& piece, Crit& crit, double halfW, double dt);
@@ -72,13 +72,13 @@ bool beat(double c, double p, double dt) { return std::fmod(c, p) < dt; }
 bool reach(Turn& pl, double x, double dt) {
     Visit& v = pl.visit;
     v.visitorTargetX = std::clamp(x, 12.0, 308.0);
-    pl.hold.visitorX = stepToward(pl.hold.visitorX, v.visitorTargetX, 34 * dt);
-    return std::fabs(pl.hold.visitorX - v.visitorTargetX) <= 2;
+    pl.visit.x = stepToward(pl.visit.x, v.visitorTargetX, 34 * dt);
+    return std::fabs(pl.visit.x - v.visitorTargetX) <= 2;
 }
 
 void endPlay(Turn& pl) {
     creditPlay(pl.s, false);
-    pl.hold.visitorPlay = 0;
+    pl.visit.play = 0;
 }
 
 // A piece that fits a shelf and lies up high, out of the visitor's reach.
@@ -133,13 +133,13 @@ void addCandidates(const Handling& hand, const std::vector<core::Placed>& pieces
 
 // The pet joins the chosen play where it can; false only when nothing is
 // started for a gym piece and the play goes on alone.
-void petJoins(const RoomFrame& f, Activity& activity, Animals& animals, Household& hold, PetSigns& signs,
+void petJoins(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs,
               const Handling& hand, int kind, size_t j, const std::string& id) {
     const core::Pet& pet = f.pet;
     if (pet.sick || pet.energy < 15) return;
     if ((kind == kToy || kind == kGym) && activity.act != Act::None) return;
     if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id)))
-        startActivity(activity, animals, hold, signs, hand, f.now, Act::Play, j);
+        startActivity(activity, animals, partner, signs, hand, f.now, Act::Play, j);
 }
 
 void kickBall(Play& pl, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, double s, bool canJoin) {
@@ -203,7 +203,7 @@ void playHide(Play& pl, const RoomFrame& f, const core::Placed& piece, double ha
 
 void playAnimal(Play& pl, size_t j, const core::Placed& piece, Crit& animal, bool canJoin, double dt) {
     const double ax = animal.x;
-    if (!reach(pl, ax + (pl.hold.visitorX < ax ? -12 : 12), dt)) return;
+    if (!reach(pl, ax + (pl.visit.x < ax ? -12 : 12), dt)) return;
     animal.hop = 1.2;
     critterSound(pl.s, piece.id);
     pl.visit.visitorHop = 0.5;
@@ -218,19 +218,18 @@ bool takesTurn(const std::string& id) {
 
 void playToy(Play& pl, size_t j, core::Placed& piece, Crit& toy, double halfW, double dt) {
     Visit& v = pl.visit;
-    Household& h = pl.hold;
     const Activity& a = pl.activity;
     const double px = piece.x;
     if (a.trick == Trick::Seesaw && a.actPiece == j && a.act != Act::None) {
         // The other end of the seesaw the pet is riding.
         const double s = a.trickDir >= 0 ? -1 : 1;
-        h.visitorX = v.visitorTargetX = px - 22 * s;
+        v.x = v.visitorTargetX = px - 22 * s;
         v.visitorLift = s * std::sin(toy.angle) * 22 + 10;
         return;
     }
-    if (h.visitorTurning) {
+    if (v.turning) {
         if (!pl.hand.editMode && turn(pl, piece, toy, halfW, dt)) {
-            h.visitorTurning = false;
+            v.turning = false;
             endPlay(pl);
         }
         return;
@@ -241,16 +240,16 @@ void playToy(Play& pl, size_t j, core::Placed& piece, Crit& toy, double halfW, d
         if (std::fmod(v.visitorPlayTime, 1.8) < 0.9)
             pl.s.sfx(Sfx::Giggle, 1.3);
         else
-            pl.s.notes(h.visitorX, 120, 1);
+            pl.s.notes(v.x, 120, 1);
     }
     if (v.visitorPlayTime <= 2 || a.act != Act::None) return;
     if (!takesTurn(piece.id)) {
         endPlay(pl);
         return;
     }
-    h.visitorTurning = true;
-    h.turnTime = 0;
-    h.duckSide = piece.x > 159 ? -1 : 1;
+    v.turning = true;
+    v.turnTime = 0;
+    v.duckSide = piece.x > 159 ? -1 : 1;
     v.visitorPlayTime = 2;
 }
 
@@ -263,7 +262,7 @@ void playGym(Play& pl, const RoomFrame& f, const core::Placed& piece, double hal
         v.visitorHop = 0.35;
         pl.s.sfx(std::fmod(c, 1.6) < 0.8 ? Sfx::Thump : Sfx::Squeak, std::fmod(c, 1.6) < 0.8 ? 1.3 : 1.5);
         if (std::fmod(c, 2.4) < 0.8) {
-            addParticle(pl.fx, {pl.hold.visitorX + 4 * s, 120, 14 * s, 30, 0.6, 0.6, PartKind::Droplet});
+            addParticle(pl.fx, {pl.visit.x + 4 * s, 120, 14 * s, 30, 0.6, 0.6, PartKind::Droplet});
             if (!petMay && pl.activity.act == Act::None && pl.walk.reaction == 0) {
                 pl.walk.reaction = 7;
                 pl.walk.reactionT = 0.7;
@@ -271,14 +270,14 @@ void playGym(Play& pl, const RoomFrame& f, const core::Placed& piece, double hal
         }
     }
     if (c <= 9 || (pl.activity.act != Act::None && petMay)) return;
-    pl.s.burst(PartKind::Star, 4, (pl.hold.visitorX + pl.walk.petX) / 2, 120, 16, 16);
+    pl.s.burst(PartKind::Star, 4, (pl.visit.x + pl.walk.petX) / 2, 120, 16, 16);
     pl.s.sfx(Sfx::Success, 1.0);
     endPlay(pl);
 }
 
 void playToilet(Play& pl, const core::Placed& toilet, double dt) {
     const double bowl = bowlX(toilet);
-    if (!reach(pl, bowl + (pl.hold.visitorX < toilet.x ? -10 : 10), dt)) return;
+    if (!reach(pl, bowl + (pl.visit.x < toilet.x ? -10 : 10), dt)) return;
     pl.visit.visitorHop = 0.6;
     fishBallOut(pl.s, pl.animals, pl.fx, toilet);
     pl.s.sfx(Sfx::Giggle, 1.3, 0.3);
@@ -287,18 +286,17 @@ void playToilet(Play& pl, const core::Placed& toilet, double dt) {
 
 void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, double dt) {
     Visit& v = pl.visit;
-    Household& h = pl.hold;
-    if (v.visitorSitting) {
+    if (v.sitting) {
         // The seat place was kept as the target when the visitor sat down.
-        h.visitorX = v.visitorTargetX;
+        v.x = v.visitorTargetX;
         v.visitorLift = core::seatHeight(seat.id);
         if (beat(v.visitorPlayTime, 2.4, dt)) pl.s.sfx(Sfx::Success);
         if (v.visitorPlayTime <= 7) return;
         const double place = v.visitorTargetX;
-        v.visitorSitting = false;
+        v.sitting = false;
         v.visitorLift = 0;
         v.visitorHop = 0.6;
-        h.visitorX = v.visitorTargetX = std::clamp(place + (place < 160 ? 18 : -18), 12.0, 308.0);
+        v.x = v.visitorTargetX = std::clamp(place + (place < 160 ? 18 : -18), 12.0, 308.0);
         endPlay(pl);
         return;
     }
@@ -307,10 +305,10 @@ void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, d
     const bool wide = width >= 40;
     double place = seat.x;
     if (wide) place = pl.walk.petX < seat.x ? seat.x + width * 0.25 : seat.x - width * 0.25;
-    if (!reach(pl, place + (h.visitorX < place ? -10 : 10), dt) || v.visitorPlayTime <= 0.3) return;
-    v.visitorSitting = true;
+    if (!reach(pl, place + (v.x < place ? -10 : 10), dt) || v.visitorPlayTime <= 0.3) return;
+    v.sitting = true;
     v.visitorPlayTime = 0;
-    h.visitorX = v.visitorTargetX = place;
+    v.x = v.visitorTargetX = place;
     pl.s.sfx(Sfx::Boing, 0.8);
     const core::Pet& pet = f.pet;
     const bool present = f.game.here == f.game.petRoom && core::hatchedAlive(pet) && !pet.asleep && !pet.crying;
@@ -319,7 +317,7 @@ void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, d
 
 }  // namespace
 
-bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, Household& hold, Animals& animals, const Handling& hand,
+bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome& partner, Animals& animals, const Handling& hand,
                      Activity& activity, PetSigns& signs) {
     syncCritters(animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
@@ -333,28 +331,28 @@ bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, Household& h
     if (cands.empty()) return false;
     const auto m = static_cast<unsigned>(std::fmod(977 * f.t, 1000));
     const auto [kind, j] = cands[m % cands.size()];
-    hold.visitorPlay = kind;
-    hold.visitorPlayPiece = j;
+    v.play = kind;
+    v.playPiece = j;
     v.visitorPlayId = pieces[j].id;
     v.visitorPlayTime = 0;
     v.visitorHidden = false;
-    hold.visitorTurning = false;
-    v.visitorSitting = false;
+    v.turning = false;
+    v.sitting = false;
     logline("INFO", std::string("visitor plays: ") + visitPlayName(kind) + " with " + pieces[j].id);
-    petJoins(f, activity, animals, hold, signs, hand, kind, j, pieces[j].id);
+    petJoins(f, activity, animals, partner, signs, hand, kind, j, pieces[j].id);
     if (kind == kHide) s.sfx(Sfx::Giggle, 1.5);
     return true;
 }
 
-void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, Household& hold, PetWalk& walk, Activity& activity,
+void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome& partner, PetWalk& walk, Activity& activity,
                      PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx, double dt) {
-    Play pl{{s, v, hold, fx}, walk, activity, signs, hand, animals, f.now};
+    Play pl{{s, v, fx}, partner, walk, activity, signs, hand, animals, f.now};
     v.visitorPlayTime += dt;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
-    const size_t j = pl.hold.visitorPlayPiece;
+    const size_t j = pl.visit.playPiece;
     if (j >= pieces.size() || j >= pl.animals.crits.size() || pieces[j].id != v.visitorPlayId ||
         v.visitorPlayTime > 14) {
-        clearVisitorPlay(pl.visit, pl.hold);
+        clearVisitorPlay(pl.visit);
         return;
     }
     core::Placed& piece = pieces[j];
@@ -363,7 +361,7 @@ void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, Household& h
     const double halfW = def ? def->width / 2.0 : 8;
     const core::Pet& pet = f.pet;
     const bool canJoin = !pet.sick && pet.energy >= 15 && !pet.asleep;
-    switch (pl.hold.visitorPlay) {
+    switch (pl.visit.play) {
     case kBall: playBall(pl, f, j, piece, crit, canJoin, dt); break;
     case kHide: playHide(pl, f, piece, halfW, dt); break;
     case kPetAnimal: playAnimal(pl, j, piece, crit, canJoin, dt); break;
@@ -371,32 +369,31 @@ void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, Household& h
     case kGym: playGym(pl, f, piece, halfW, dt); break;
     case kToilet: playToilet(pl, piece, dt); break;
     case kSit: playSit(pl, f, j, piece, dt); break;
-    default: clearVisitorPlay(pl.visit, pl.hold); break;
+    default: clearVisitorPlay(pl.visit); break;
     }
 }
 
 namespace {
 
 bool pullDuck(Turn& pl, core::Placed& duck, Crit& crit, double dt) {
-    Household& h = pl.hold;
     Visit& v = pl.visit;
-    const double c = h.turnTime;
-    if (dt >= c) v.duckGoalX = std::clamp(duck.x + 70 * h.duckSide, 20.0, 300.0);
+    const double c = v.turnTime;
+    if (dt >= c) v.duckGoalX = std::clamp(duck.x + 70 * v.duckSide, 20.0, 300.0);
     reach(pl, v.duckGoalX, dt);
-    const double behind = h.visitorX - 14 * h.duckSide;
+    const double behind = v.x - 14 * v.duckSide;
     if (c > 0.3 && std::fabs(crit.x - behind) > 0.2) {
         crit.angle += std::fabs(behind - crit.x) / 2;
         crit.x = behind;
-        crit.faceLeft = h.duckSide < 0;
+        crit.faceLeft = v.duckSide < 0;
         crit.wobble = 0.8;
         // The piece moves too, so the duck stays where it was pulled.
         duck.x = static_cast<int>(std::lround(crit.x));
-        duck.flip = h.duckSide < 0;
+        duck.flip = v.duckSide < 0;
         if (beat(c, 0.8, dt)) pl.s.sfx(Sfx::Squeak, 0.65);
     } else {
         crit.wobble = 0;
     }
-    if (std::fabs(h.visitorX - v.duckGoalX) <= 2 && c > 1.5) {
+    if (std::fabs(v.x - v.duckGoalX) <= 2 && c > 1.5) {
         v.visitorHop = 0.6;
         pl.s.sfx(Sfx::Giggle, 1.3);
         return true;
@@ -423,7 +420,7 @@ bool danceDoll(Turn& pl, Crit& crit, double c, double dt) {
     crit.angle += dt;
     if (beat(c, 0.7, dt)) {
         pl.visit.visitorHop = 0.5;
-        pl.s.notes(pl.hold.visitorX, 120, 1);
+        pl.s.notes(pl.visit.x, 120, 1);
     }
     if (c <= 4) return false;
     crit.wobble = 0;
@@ -441,7 +438,7 @@ bool playHouse(Turn& pl, Crit& crit, double c, double dt) {
 }
 
 bool atVanity(Turn& pl, Crit& crit, double c, double dt) {
-    const double x = pl.hold.visitorX;
+    const double x = pl.visit.x;
     crit.wobble = 1;
     if (beat(c, 0.45, dt)) {
         pl.s.sfx(Sfx::Brush, 1.3);
@@ -457,11 +454,11 @@ bool atVanity(Turn& pl, Crit& crit, double c, double dt) {
 
 // One frame of the visitor's own turn with a toy; true when it is over.
 bool turn(Turn& pl, core::Placed& piece, Crit& crit, double halfW, double dt) {
-    Household& h = pl.hold;
-    h.turnTime += dt;
-    const double c = h.turnTime;
+    Visit& v = pl.visit;
+    v.turnTime += dt;
+    const double c = v.turnTime;
     if (piece.id == "duck_toy") return pullDuck(pl, piece, crit, dt);
-    const double side = h.visitorX < piece.x ? -(halfW + 8) : halfW + 8;
+    const double side = v.x < piece.x ? -(halfW + 8) : halfW + 8;
     if (!reach(pl, piece.x + side, dt)) return c > 6;
     if (piece.id == "spintop") return spinTop(pl, piece, crit, c, dt);
     if (piece.id == "doll") return danceDoll(pl, crit, c, dt);
@@ -472,9 +469,9 @@ bool turn(Turn& pl, core::Placed& piece, Crit& crit, double halfW, double dt) {
 
 }  // namespace
 
-bool visitorTurn(RoomServices& s, Visit& visit, Household& hold, Particles& fx, core::Placed& piece, Crit& crit,
-                 double halfW, double dt) {
-    Turn pl{s, visit, hold, fx};
+bool visitorTurn(RoomServices& s, Visit& visit, Particles& fx, core::Placed& piece, Crit& crit, double halfW,
+                 double dt) {
+    Turn pl{s, visit, fx};
     return turn(pl, piece, crit, halfW, dt);
 }
 

@@ -23,7 +23,6 @@
 #include "core/house.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
-#include "app/room/room_house.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_activity.h"
@@ -53,7 +52,7 @@ void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
 }
 
 std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs,
-                                 Animals& animals, Household& hold, Handling& hand, Lift& lift, Particles& fx,
+                                 Animals& animals, Handling& hand, Lift& lift, Particles& fx,
                                  RoomWeather& climate, PlayTricks& play, RoomDrawing& drawing, Visit& visit,
                                  PartnerHome& partner, bool pottyWalkBlocked, App* sayTo, double dt) {
     core::Game& game = f.game;
@@ -93,16 +92,16 @@ std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& w
     }
     if (walk.reaction != 0) return {};
     if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
-        if (!pottyWalkBlocked) return pottyWalk(f, s, signs, walk, lift, activity, animals, hold, dt);
+        if (!pottyWalkBlocked) return pottyWalk(f, s, signs, walk, lift, activity, animals, partner, dt);
     }
-    const TrickParts parts{activity, walk, animals, fx, play, drawing, hold, visit, partner, hand};
+    const TrickParts parts{activity, walk, animals, fx, play, drawing, visit, partner, hand};
     if (updateActivity(f, s, parts, climate, sayTo, dt)) return {};
     if (std::fabs(walk.petX - walk.targetX) <= 1) {
         walk.walking = false;
         walk.idleTimer -= dt;
         if (walk.idleTimer <= 0) {
             walk.idleTimer = std::fmod(31 * f.t, 3.0) + 2;
-            if (!chooseActivity(f, s, activity, animals, hold, signs, hand))
+            if (!chooseActivity(f, s, activity, animals, partner, signs, hand))
                 walk.targetX = 96 + std::fmod(977 * f.t, 140.0);
         }
     } else {

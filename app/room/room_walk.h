@@ -16,7 +16,6 @@ struct RoomFrame;
 struct Activity;
 struct PetSigns;
 struct Animals;
-struct Household;
 struct Handling;
 struct Lift;
 struct Particles;
@@ -60,7 +59,7 @@ void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt);  
 // sleeper's wish for a bed). A potty walk that reaches a door returns it: the
 // room changes and the walk goes on (pottyEntered).
 std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, PetSigns& signs,
-                                 Animals& animals, Household& hold, Handling& hand, Lift& lift, Particles& fx,
+                                 Animals& animals, Handling& hand, Lift& lift, Particles& fx,
                                  RoomWeather& climate, PlayTricks& play, RoomDrawing& drawing, Visit& visit,
                                  PartnerHome& partner, bool pottyWalkBlocked, App* sayTo, double dt);
 

@@ -426,11 +426,11 @@ TEST_F(RoomActivity, StoppingATrickLetsHeldPiecesGo) {
     room.animals.crits[0].z = 20;
     room.animals.crits[0].vz = 50;
     room.animals.crits[1].angle = 0.7;
-    room.hold.partnerOnSeesaw = true;
-    room.hold.partnerSeesawHop = 4;
+    room.partner.onSeesaw = true;
+    room.partner.seesawHop = 4;
     room.activity.trickTilt = 0.3;
     room.activity.act = Act::Play;
-    app::stopTrick(room.animals, room.activity, room.hold);
+    app::stopTrick(room.animals, room.activity, room.partner);
     EXPECT_EQ(room.activity.trick, T::None);
     EXPECT_EQ(room.activity.act, Act::Play);  // the activity is the caller's
     for (const Room::Crit& c : room.animals.crits) {
@@ -439,8 +439,8 @@ TEST_F(RoomActivity, StoppingATrickLetsHeldPiecesGo) {
     }
     EXPECT_EQ(room.animals.crits[0].vz, 0);
     EXPECT_EQ(room.animals.crits[1].angle, 0);
-    EXPECT_FALSE(room.hold.partnerOnSeesaw);
-    EXPECT_EQ(room.hold.partnerSeesawHop, 0);
+    EXPECT_FALSE(room.partner.onSeesaw);
+    EXPECT_EQ(room.partner.seesawHop, 0);
     EXPECT_EQ(room.activity.trickTilt, 0);
 }
 

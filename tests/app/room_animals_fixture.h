@@ -82,7 +82,7 @@ struct RoomAnimals : ::testing::Test {
         room.now = app.now();  // as the room's frame sets it before the animals' step
         const app::RoomFrame f = room.frame(app, game(), pet());
         app::RoomServices s = room.services();
-        updateCritters(f, s, room.animals, room.activity, room.walk, room.hold, room.signs, room.hand, room.fx,
+        updateCritters(f, s, room.animals, room.activity, room.walk, room.partner, room.signs, room.hand, room.fx,
                        room.climate, room.drawing, dt);
         updateBalls(f, s, room.animals, room.walk, room.fx, room.hand, dt);
     }

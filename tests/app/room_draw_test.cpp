@@ -453,11 +453,11 @@ TEST_F(RoomDraw, AVisitorAtEitherEdgeStandsInFrontOfTheMargins) {
     room.walk.petX = room.walk.targetX = 160;
     for (const double x : {6.0, 314.0}) {
         SCOPED_TRACE(x);
-        room.hold.visiting = false;
+        room.visit.here = false;
         frame();
         const gfx::Canvas alone = canvas;
-        room.hold.visiting = true;
-        room.hold.visitorX = room.visit.visitorTargetX = x;
+        room.visit.here = true;
+        room.visit.x = room.visit.visitorTargetX = x;
         room.visit.visitPhase = 1;
         frame();
         // The half of the visitor that reaches into the margin.

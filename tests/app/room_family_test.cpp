@@ -96,8 +96,8 @@ TEST_F(FamilyFromTitle, TheEggIsLaidHatchedAndTheParentsLiveInTheirOwnHouse) {
     const std::string mate = game().partner.name;
 
     d.click(game().nest.x, 140);
-    ASSERT_TRUE(room().hold.nestAskOpen);
-    EXPECT_FALSE(room().hold.nestAskRelease);
+    ASSERT_TRUE(room().family.nestAskOpen);
+    EXPECT_FALSE(room().family.nestAskRelease);
     d.frame();
     sheet(d.canvas, "nest_question");
     const AskButtons b = askButtons(askText(game()), true);
@@ -296,14 +296,14 @@ TEST_F(Family, NestAskSwitchOpensTheQuestionAndNeverLeavesTheRoomDeaf) {
         if (c.egg) withEgg();
         makeRoom();
         step();
-        EXPECT_EQ(room->hold.nestAskOpen, c.open) << c.value << (c.egg ? " with egg" : " without egg");
-        EXPECT_EQ(room->hold.nestAskRelease, c.release) << c.value;
+        EXPECT_EQ(room->family.nestAskOpen, c.open) << c.value << (c.egg ? " with egg" : " without egg");
+        EXPECT_EQ(room->family.nestAskRelease, c.release) << c.value;
         // The Back key always closes an open question; then the arrows move.
         a.beginFrame();
         a.keys.push_back(app::Key::Back);
         room->update(a, 0.05);
         draw();
-        EXPECT_FALSE(room->hold.nestAskOpen);
+        EXPECT_FALSE(room->family.nestAskOpen);
         a.beginFrame();
         a.keys.push_back(app::Key::Right);
         room->update(a, 0.05);
@@ -316,27 +316,27 @@ TEST_F(Family, WaitingKeepsTheEggAndGivingItAwaySendsThePartnerOffWithIt) {
     withEgg();
     step();
     tap(84, 140);
-    ASSERT_TRUE(room->hold.nestAskOpen);
+    ASSERT_TRUE(room->family.nestAskOpen);
     EXPECT_EQ(count(Sfx::Knock), 1);
     draw();
     const AskButtons b = askButtons(askText(game()), true);
     tap(108, b.waitY);  // Not yet
-    EXPECT_FALSE(room->hold.nestAskOpen);
+    EXPECT_FALSE(room->family.nestAskOpen);
     EXPECT_TRUE(game().nest.present);
     EXPECT_TRUE(game().partner.present);
     EXPECT_TRUE(game().hasPet);
 
     tap(84, 140);
-    ASSERT_TRUE(room->hold.nestAskOpen);
+    ASSERT_TRUE(room->family.nestAskOpen);
     draw();
     tap(160, b.releaseY);  // Give away...
-    ASSERT_TRUE(room->hold.nestAskRelease);
+    ASSERT_TRUE(room->family.nestAskRelease);
     draw();
     const std::string name = game().partner.name;
     const AskButtons r =
         askButtons(app::fmt(i18n::T("nest.release_ask"), name.c_str()), false);
     tap(212, r.waitY);  // Give away
-    EXPECT_FALSE(room->hold.nestAskOpen);
+    EXPECT_FALSE(room->family.nestAskOpen);
     EXPECT_FALSE(game().partner.present);
     EXPECT_FALSE(game().nest.present) << "the partner took the egg";
     EXPECT_GE(game().singleUntil, a.now() + 259200);
@@ -352,7 +352,7 @@ TEST_F(Family, GarlicDrivesThePartnerOutWithTheEgg) {
     const std::string name = game().partner.name;
     room->visit.roseGiven = true;
     app::RoomServices s = room->services();
-    app::partnerLeaves(f, s, room->family, room->partner, room->visit, room->hold, room->walk, true);
+    app::partnerLeaves(f, s, room->family, room->partner, room->visit, room->walk, true);
     EXPECT_FALSE(room->visit.roseGiven) << "the partner leaves as a visitor with no rose";
     EXPECT_FALSE(game().nest.present);
     EXPECT_EQ(a.toast, name + " smells the garlic breath and leaves with the egg!");
@@ -470,11 +470,11 @@ TEST_F(Family, AFriendVisitingHoldsTheChatterAtTwentySeconds) {
     parentsAtHome(core::Stage::Baby);
     game().here = game().petRoom = "living";
     room->signs.talkTimer = 1;
-    room->hold.visiting = true;
+    room->visit.here = true;
     run(2);
     EXPECT_EQ(room->signs.bubbleTime, 0);
     EXPECT_GE(room->signs.talkTimer, 20);
-    room->hold.visiting = false;
+    room->visit.here = false;
     run(19.5);
     EXPECT_EQ(room->signs.bubbleTime, 0) << "quiet until 20 s after the friend left";
     run(1);
@@ -542,7 +542,7 @@ TEST_F(Family, AParentOutVisitingIsNeitherTappedNorAtHome) {
     makeRoom();
     step();
     room->signs.talkTimer = 500;
-    room->hold.visiting = true;
+    room->visit.here = true;
     room->visit.visitingParent = app::homeParents();  // the first one is out
     tap(static_cast<int>(room->family.parentsLife[0].x), 130);
     EXPECT_EQ(room->family.parentsLife[0].hop, 0) << "nobody there to hop";
@@ -557,10 +557,10 @@ TEST_F(Family, ARoseOnADateCountsOneDateAndASecondTapOnlyWaves) {
     g.partner.dates = 1;
     g.partner.lastDate = a.now() - 3600;
     core::addItem(g.inv, "rose", 2);
-    room->hold.visiting = true;
+    room->visit.here = true;
     room->visit.visitIsDate = true;
     room->visit.visitPhase = 1;
-    room->hold.visitorX = room->visit.visitorTargetX = 220;
+    room->visit.x = room->visit.visitorTargetX = 220;
     step();
     tap(216, 130);
     EXPECT_TRUE(room->visit.roseGiven);
@@ -586,11 +586,11 @@ TEST_F(Family, ANewVisitForgetsTheRoseAndWithoutOneTheSuitorAsksForIt) {
     room->visit.roseGiven = true;
     room->visit.nextVisitIn = 0.01;
     step();
-    ASSERT_TRUE(room->hold.visiting);
+    ASSERT_TRUE(room->visit.here);
     EXPECT_FALSE(room->visit.roseGiven);
     room->visit.visitIsDate = true;
     room->visit.visitPhase = 1;
-    room->hold.visitorX = room->visit.visitorTargetX = 200;
+    room->visit.x = room->visit.visitorTargetX = 200;
     step();
     tap(200, 140);
     EXPECT_EQ(a.toast, "Give a rose from the garden!");
@@ -619,10 +619,10 @@ TEST_F(Family, AVisitingParentIsCalledByItsGenderAndComesOver) {
     parentsAtHome(core::Stage::Baby);
     game().here = game().petRoom = "living";
     room->signs.talkTimer = 600;
-    room->hold.visiting = true;
+    room->visit.here = true;
     room->visit.visitPhase = 0;  // still coming in: the pet keeps quiet
     room->visit.visitingParent = 0;
-    room->hold.visitorX = room->visit.visitorTargetX = 260;
+    room->visit.x = room->visit.visitorTargetX = 260;
     step();
     EXPECT_GE(room->signs.talkTimer, 20);
     EXPECT_EQ(room->family.parentCalls, 0);
@@ -634,7 +634,7 @@ TEST_F(Family, AVisitingParentIsCalledByItsGenderAndComesOver) {
     ASSERT_EQ(room->family.parentCalls, 1) << "the first call within 8 s";
     EXPECT_EQ(room->signs.bubbleText, "Mama!") << "family record 0 is the mother";
     const double petX = room->walk.petX;
-    EXPECT_NEAR(room->visit.visitorTargetX, std::clamp(petX + (room->hold.visitorX < petX ? -14 : 14), 12.0, 308.0),
+    EXPECT_NEAR(room->visit.visitorTargetX, std::clamp(petX + (room->visit.x < petX ? -14 : 14), 12.0, 308.0),
                 20);
     // A friend is no parent: the calls stop and the count starts again.
     room->visit.visitingParent = -1;

@@ -416,7 +416,7 @@ TEST_F(LiftScene, ThePartnerWaitsOutTheRideBeforeGarlicDrivesItOut) {
     EXPECT_FALSE(liftRide(lift()) || liftRideEnd(lift()));
     wait(0.05);
     EXPECT_EQ(g.partner.movedIn, 0) << "out of the lift, the garlic tells";
-    EXPECT_TRUE(room().hold.visiting) << "the partner walks out as a leaving visitor";
+    EXPECT_TRUE(room().visit.here) << "the partner walks out as a leaving visitor";
 }
 
 TEST_F(LiftScene, SheetOfTheLift) {

@@ -151,7 +151,7 @@ struct Vault : ::testing::Test {
     // The mole scene alone on a blank canvas, without the room's light.
     void drawSceneOnly() {
         canvas.clear(0xff000000);
-        drawMoles(room().frame(app, game(), game().pet), room().moles, room().hold, room().fx, canvas);
+        drawMoles(room().frame(app, game(), game().pet), room().moles, room().fx, canvas);
     }
     void tapMoleAt(int i) { frame(moleX(i), moleGround(game(), i) - 12); }
 };
@@ -179,9 +179,9 @@ TEST_F(Vault, ThePetNeverStandsInTheRubble) {
 TEST_F(Vault, VisitorsAreKeptOffTheRubble) {
     game().mine = 4;
     open();
-    room().hold.visitorX = 10;
+    room().visit.x = 10;
     frame();
-    EXPECT_GE(room().hold.visitorX, mineFront(4) + 10);
+    EXPECT_GE(room().visit.x, mineFront(4) + 10);
 }
 
 TEST_F(Vault, FeedingThreeMolesByTapStartsTheJob) {

@@ -28,17 +28,17 @@ inline app::RoomFrame frameOf(app::Room& room, app::App& app) {
 }
 
 inline void startActivity(app::Room& room, app::Act act, size_t index) {
-    app::startActivity(room.activity, room.animals, room.hold, room.signs, room.hand, gameNow(room), act, index);
+    app::startActivity(room.activity, room.animals, room.partner, room.signs, room.hand, gameNow(room), act, index);
 }
 
 inline bool updateActivity(app::Room& room, app::App& app, double dt) {
     const app::TrickParts parts{room.activity, room.walk, room.animals, room.fx, room.play, room.drawing,
-                                room.hold, room.visit, room.partner, room.hand};
+                                room.visit, room.partner, room.hand};
     return app::updateActivity(frameOf(room, app), services(room), parts, room.climate, room.app, dt);
 }
 
 inline bool chooseActivity(app::Room& room, app::App& app) {
-    return app::chooseActivity(frameOf(room, app), services(room), room.activity, room.animals, room.hold, room.signs,
+    return app::chooseActivity(frameOf(room, app), services(room), room.activity, room.animals, room.partner, room.signs,
                                room.hand);
 }
 
@@ -52,7 +52,7 @@ inline void setUpTrick(app::Room& room, app::App& app, app::Trick trick, size_t 
 }
 
 inline void playgroundMishap(app::Room& room, app::App& app, app::Trick ended) {
-    app::playgroundMishap(frameOf(room, app), services(room), room.activity, room.walk, room.animals, room.hold, room.fx,
+    app::playgroundMishap(frameOf(room, app), services(room), room.activity, room.walk, room.animals, room.partner, room.fx,
                           ended);
 }
 

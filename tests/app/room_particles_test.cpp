@@ -112,22 +112,22 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
         size_t count;
     };
     auto openChest = [&] {
-        room.hold.lootState = 1;
+        room.chests.state = 1;
         room.chests.lootTimer = 0.7;
         room.chests.loot = {};
-        app::stepOpening(room.frame(app, store::game(), store::game().pet), room.chests, room.hold, room.fx, 0.01);
+        app::stepOpening(room.frame(app, store::game(), store::game().pet), room.chests, room.fx, 0.01);
     };
     const Case cases[] = {
         {"the opened chest's stars", openChest, PartKind::Star, 8},
         {"the opened chest's sparkles", openChest, PartKind::Sparkle, 14},
         {"the new chest's sparkles",
          [&] {
-             room.hold.lootState = 0;
+             room.chests.state = 0;
              store::game().chest.at = 1;
              store::game().chest.x = 160;
              store::game().chest.y = 140;
              app::RoomServices s = room.services();
-             app::announceChest(room.frame(app, store::game(), store::game().pet), s, room.chests, room.hold, room.fx,
+             app::announceChest(room.frame(app, store::game(), store::game().pet), s, room.chests, room.fx,
                                 room.animals, room.hand);
          },
          PartKind::Sparkle, 8},
@@ -155,7 +155,7 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
              app.mouseX = 100;
              app.mouseY = 140;
              app.clicked = true;
-             app::clickParcel(room.frame(app, g, g.pet), room.chests, room.fx, room.hold);
+             app::clickParcel(room.frame(app, g, g.pet), room.chests, room.fx);
          },
          PartKind::Star, 6},
     };

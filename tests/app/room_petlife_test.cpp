@@ -47,7 +47,7 @@ TEST_F(RoomPetLife, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
     other.t = 1.0 / 30;
     other.now = app.now();
     updateCritters(other.frame(app, game(), pet()), testsupport::services(other), other.animals, other.activity,
-                   other.walk, other.hold, other.signs, other.hand, other.fx, other.climate, other.drawing, 1.0 / 30);
+                   other.walk, other.partner, other.signs, other.hand, other.fx, other.climate, other.drawing, 1.0 / 30);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(other.animals.crits[i].decide, crit(i).decide);
 }
 

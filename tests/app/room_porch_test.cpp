@@ -190,7 +190,7 @@ TEST_F(Porch, TappingABoxUnpacksItIntoTheInventoriesAndTheLootPanel) {
     EXPECT_EQ(core::countOf(game().decor, "lamp"), 1);
     EXPECT_EQ(core::countOf(game().wardrobe, cloth), 1);
     EXPECT_EQ(count(Sfx::ChestOpen), 1);
-    EXPECT_EQ(room.hold.lootState, 3);
+    EXPECT_EQ(room.chests.state, 3);
     EXPECT_TRUE(room.chests.lootParcel);
     EXPECT_EQ(room.chests.loot.items, std::vector<std::string>{"apple"});
     EXPECT_EQ(room.chests.loot.clothes, std::vector<std::string>{cloth});
@@ -246,20 +246,20 @@ TEST_F(Porch, TheDailyChestIsAnnouncedOnceDrawnAndOpensWithItsLoot) {
     EXPECT_EQ(game().coins, coins + want.coins);
     EXPECT_EQ(game().chest.at, 0);
     run(0.75);
-    EXPECT_EQ(room.hold.lootState, 2);
+    EXPECT_EQ(room.chests.state, 2);
     EXPECT_EQ(count(want.broken ? Sfx::ChestEmpty : Sfx::ChestOpen), 1);
     run(1.35);
-    ASSERT_EQ(room.hold.lootState, 3);
+    ASSERT_EQ(room.chests.state, 3);
     if (!want.broken) {
         // Collect stays shut until the last entry shows.
         a.keys.clear();
         tap(160, 132);
-        EXPECT_EQ(room.hold.lootState, 3);
+        EXPECT_EQ(room.chests.state, 3);
         run(0.3 * app::lootEntries(want) + 0.3);
         EXPECT_EQ(count(Sfx::Pickup), app::lootEntries(want));
     }
     tap(160, 132);
-    EXPECT_EQ(room.hold.lootState, 0);
+    EXPECT_EQ(room.chests.state, 0);
 }
 
 TEST_F(Porch, ABrokenChestShowsDustAndItsOkButtonAtOnce) {
@@ -267,16 +267,16 @@ TEST_F(Porch, ABrokenChestShowsDustAndItsOkButtonAtOnce) {
     room.chests.loot.broken = true;
     room.chests.lootX = 80;
     room.chests.lootY = 140;
-    room.hold.lootState = 1;
+    room.chests.state = 1;
     run(0.75);
     EXPECT_EQ(count(Sfx::ChestEmpty), 1);
     run(1.35);
-    ASSERT_EQ(room.hold.lootState, 3);
+    ASSERT_EQ(room.chests.state, 3);
     EXPECT_TRUE(frontdrv::showsCentred(canvas, 160, 36, i18n::T("chest.broken"), 0xff9b2a35));
     EXPECT_EQ(count(Sfx::Pickup), 0);
     a.keys.push_back(app::Key::Enter);
     room.draw(a, canvas);
-    EXPECT_EQ(room.hold.lootState, 0);
+    EXPECT_EQ(room.chests.state, 0);
     EXPECT_EQ(count(Sfx::Back), 1);
 }
 
@@ -301,7 +301,7 @@ TEST_F(Porch, TheGoldChestStandsAfterTheTenthQuestAndOpensWithItsLoot) {
     for (const std::string& fruit : room.chests.loot.items) EXPECT_GE(core::countOf(game().inv, fruit), 1);
     run(2.2 + 0.3 * app::lootEntries(room.chests.loot));
     tap(160, 132);
-    EXPECT_EQ(room.hold.lootState, 0);
+    EXPECT_EQ(room.chests.state, 0);
     EXPECT_EQ(count(Sfx::Coin), 1);
 }
 
@@ -309,7 +309,7 @@ TEST_F(Porch, ALootOfManyEntriesKeepsTheCollectButtonOnScreen) {
     room.chests.loot = core::ChestLoot{};
     for (int i = 0; i < 240; ++i) room.chests.loot.items.push_back(i % 2 ? "apple" : "pear");
     room.chests.lootParcel = true;
-    room.hold.lootState = 3;
+    room.chests.state = 3;
     room.chests.lootTimer = 0.28 * 240;
     draw();
     // The button's face is under the pointer and takes the click.
@@ -318,7 +318,7 @@ TEST_F(Porch, ALootOfManyEntriesKeepsTheCollectButtonOnScreen) {
     a.mouseY = 132;
     a.clicked = true;
     room.draw(a, canvas);
-    EXPECT_EQ(room.hold.lootState, 0);
+    EXPECT_EQ(room.chests.state, 0);
 }
 
 TEST_F(Porch, LootPanelSlotsShareTheRowAndParcelCountsShow) {
@@ -333,7 +333,7 @@ TEST_F(Porch, LootPanelSlotsShareTheRowAndParcelCountsShow) {
         room.chests.loot.items.assign(static_cast<size_t>(k.entries), "apple");
         room.chests.lootParcel = k.parcel;
         room.chests.lootCounts = {{"apple", 3}};
-        room.hold.lootState = 3;
+        room.chests.state = 3;
         room.chests.lootTimer = 5;
         draw();
         EXPECT_TRUE(frontdrv::showsCentred(canvas, k.firstSlot, 80, "+7", 0xff2b1d33)) << k.entries;
@@ -348,7 +348,7 @@ TEST_F(Porch, TheParcelPanelShowsTheCanAndNamesTheGoods) {
     game().parcel = {parcel(kNoon - 60, 150, {{"watering_can", 1}, {"apple", 3}})};
     step();
     tap(150, 142);
-    ASSERT_EQ(room.hold.lootState, 3);
+    ASSERT_EQ(room.chests.state, 3);
     run(2.2 + 0.3 * app::lootEntries(room.chests.loot));
     draw();
     if (const char* dir = std::getenv("KT_SHEETS")) app::writeCanvasBmp(canvas, std::string(dir) + "/porch_parcel_can.bmp");
@@ -482,7 +482,7 @@ TEST_F(Porch, SheetsOfThePorchAndTheStreet) {
     room.chests.loot.items = {"apple", "bread"};
     room.chests.loot.decor = {"lamp"};
     room.chests.loot.clothes = {"scarf"};
-    room.hold.lootState = 3;
+    room.chests.state = 3;
     room.chests.lootTimer = 3;
     draw();
     EXPECT_TRUE(app::writeCanvasBmp(canvas, std::string(dir) + "/porch_loot.bmp"));

@@ -40,7 +40,7 @@ namespace {
 // The surprise calls over a whole room, as the room makes them.
 void startIn(Room& r, T trick, size_t index) {
     app::RoomServices s = r.services();
-    app::startSurprise(s, r.activity, r.animals, r.hold, r.walk, trick, index);
+    app::startSurprise(s, r.activity, r.animals, r.partner, r.walk, trick, index);
 }
 bool runIn(Room& r, const app::RoomFrame& f, double dt) {
     app::RoomServices s = r.services();
@@ -48,7 +48,7 @@ bool runIn(Room& r, const app::RoomFrame& f, double dt) {
 }
 void forcedIn(Room& r, const app::RoomFrame& f) {
     app::RoomServices s = r.services();
-    app::forcedSurprise(f, s, r.activity, r.animals, r.hold, r.walk);
+    app::forcedSurprise(f, s, r.activity, r.animals, r.partner, r.walk);
 }
 
 struct Cue {
@@ -505,7 +505,7 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
             room.activity.act = Act::None;
             room.activity.surpriseTimer = 0.001;
             surpriseScheduler(room.frame(app, game(), pet()), testsupport::services(room), room.activity, room.animals,
-                              room.hold, room.walk, room.hand, room.care, room.sowing, 0.01);
+                              room.partner, room.walk, room.hand, room.care, room.sowing, 0.01);
             ASSERT_EQ(room.activity.act, Act::Surprise) << c.what;
             ++drawn[room.activity.trick];
             if (room.activity.trick == T::Knock) {
@@ -513,7 +513,7 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
             }
             EXPECT_GE(room.activity.surpriseTimer, 60);
             EXPECT_LT(room.activity.surpriseTimer, 180);
-            app::stopTrick(room.animals, room.activity, room.hold);
+            app::stopTrick(room.animals, room.activity, room.partner);
         }
         int total = 0;
         for (const auto& [trick, w] : c.weights) total += w;
@@ -549,7 +549,7 @@ TEST_F(RoomSurprises, NothingComesWhileThePetIsBusyOrAway) {
         r.activity.vomitPending = true;
         r.activity.vomitTimer = 3;
         c.set(r, game());
-        surpriseScheduler(r.frame(app, game(), pet()), testsupport::services(r), r.activity, r.animals, r.hold, r.walk,
+        surpriseScheduler(r.frame(app, game(), pet()), testsupport::services(r), r.activity, r.animals, r.partner, r.walk,
                           r.hand, r.care, r.sowing, 1);
         EXPECT_NE(r.activity.act, Act::Surprise) << c.what;
         EXPECT_DOUBLE_EQ(r.activity.surpriseTimer, 0.5) << c.what;

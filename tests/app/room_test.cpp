@@ -50,14 +50,14 @@ struct RoomTest : ::testing::Test {
     // The scheduler's and the pet's steps, handed their parts as the room's frame hands them.
     void scheduleSurprise(double dt) {
         RoomServices s = room.services();
-        surpriseScheduler(room.frame(app, game(), pet()), s, room.activity, room.animals, room.hold, room.walk, room.hand,
+        surpriseScheduler(room.frame(app, game(), pet()), s, room.activity, room.animals, room.partner, room.walk, room.hand,
                           room.care, room.sowing, dt);
     }
     void movePet(Room& r, double dt) {
         RoomServices s = r.services();
-        app::movePet(r.frame(app, game(), pet()), s, r.walk, r.activity, r.signs, r.animals, r.hold, r.hand, r.lift, r.fx,
+        app::movePet(r.frame(app, game(), pet()), s, r.walk, r.activity, r.signs, r.animals, r.hand, r.lift, r.fx,
                      r.climate, r.play, r.drawing, r.visit, r.partner,
-                     pottyWalkBlocked(r.care, r.sowing, r.hand, r.hold, r.animals, r.lift), r.app, dt);
+                     pottyWalkBlocked(r.care, r.sowing, r.hand, r.chests, r.family, r.animals, r.lift), r.app, dt);
     }
 
     void tap(int x, int y) {
@@ -72,7 +72,7 @@ struct RoomTest : ::testing::Test {
     // The room's housekeeping step, with the walk through a door it asks for.
     void keepHouse(Room& r) {
         const RoomFrame f = r.frame(app, game(), pet());
-        const bool held = arrowKeysHeld(r.care, r.sowing, r.hand, r.hold, r.animals, r.lift);
+        const bool held = arrowKeysHeld(r.care, r.sowing, r.hand, r.chests, r.family, r.animals, r.lift);
         if (const int side = housekeeping(f, r.doors, r.walk, r.activity, r.animals, r.hand, held)) enterRoom(f, r, side);
     }
 };
@@ -98,8 +98,8 @@ TEST(RoomObject, TestSwitchesAreReadAtConstruction) {
         if (c.talk) set["TALK"] = c.talk;
         testsupport::useSwitches(set);
         const Room r;
-        EXPECT_EQ(r.hold.nestAskOpen, c.open) << (c.nest ? c.nest : "unset");
-        EXPECT_EQ(r.hold.nestAskRelease, c.release) << (c.nest ? c.nest : "unset");
+        EXPECT_EQ(r.family.nestAskOpen, c.open) << (c.nest ? c.nest : "unset");
+        EXPECT_EQ(r.family.nestAskRelease, c.release) << (c.nest ? c.nest : "unset");
         EXPECT_EQ(r.signs.talkTimer, c.talkEvery);
     }
     testsupport::useSwitches();

@@ -261,7 +261,7 @@ TEST_F(AnimalScenes, ADuetAfterCopycatCountsItsNotesAfresh) {
     start(T::Copycat, "cat");
     runOut();
     ASSERT_GT(room.activity.trickBeat, 7);
-    app::stopTrick(room.animals, room.activity, room.hold);
+    app::stopTrick(room.animals, room.activity, room.partner);
     testsupport::setUpTrick(room, app, T::Duet, 0);
     EXPECT_EQ(room.activity.trickBeat, 0);
     EXPECT_NEAR(runOut(), 6 * 0.7, 0.1);
@@ -449,7 +449,7 @@ TEST_F(Stroking, NoStrokingWhenBusyOrForAnAnimalAwake) {
     };
     const Case cases[] = {
         {"edit mode", [](Room& r, core::Game&) { r.hand.editMode = true; }},
-        {"a visitor in the house", [](Room& r, core::Game&) { r.hold.visiting = true; }},
+        {"a visitor in the house", [](Room& r, core::Game&) { r.visit.here = true; }},
         {"the pet asleep", [](Room&, core::Game& g) { g.pet.asleep = true; }},
         {"the cat awake", [](Room& r, core::Game&) { r.animals.crits[0].life = 0; }},
         {"a farm animal", [](Room& r, core::Game& g) {

@@ -94,7 +94,7 @@ TEST_F(RoomPlay, EveryTrickEndsInTimeAndLeavesNothingHeld) {
         SCOPED_TRACE(c.id);
         pieces() = {piece(c.id, 160, 150)};
         room.animals.crits.clear();
-        app::stopTrick(room.animals, room.activity, room.hold);
+        app::stopTrick(room.animals, room.activity, room.partner);
         begin(c.trick);
         ASSERT_TRUE(app::isPlayTrick(c.trick));
         const double took = runOut(15);
@@ -102,7 +102,7 @@ TEST_F(RoomPlay, EveryTrickEndsInTimeAndLeavesNothingHeld) {
         EXPECT_LE(took, c.longest);
         EXPECT_FALSE(anyHeld());
         EXPECT_TRUE(room.activity.trickDepth == 0 || room.activity.trickDepth == 151);
-        app::stopTrick(room.animals, room.activity, room.hold);
+        app::stopTrick(room.animals, room.activity, room.partner);
         EXPECT_FALSE(room.walk.walking);
         EXPECT_DOUBLE_EQ(room.animals.crits[0].angle, 0.0);
         EXPECT_GE(room.walk.petX, 10);
@@ -149,7 +149,7 @@ TEST_F(RoomPlay, ACastleIsBuiltThenSmashedAndEachIsSaved) {
     pieces() = {piece("sandbox", 160, 150)};
     begin(T::Castle);
     runOut(5);
-    app::stopTrick(room.animals, room.activity, room.hold);
+    app::stopTrick(room.animals, room.activity, room.partner);
     EXPECT_EQ(pieces()[0].state, 1);
     game() = core::Game{};
     store::init();
@@ -170,7 +170,7 @@ TEST_F(RoomPlay, EachFinishedPaintingCountsOnTheEaselAndAnInterruptedOneDoesNot)
     for (int n = 1; n <= 2; ++n) {
         begin(T::Paint);
         runOut(8);
-        app::stopTrick(room.animals, room.activity, room.hold);
+        app::stopTrick(room.animals, room.activity, room.partner);
         game() = core::Game{};
         store::init();
         EXPECT_EQ(pieces()[0].state, n);
@@ -179,7 +179,7 @@ TEST_F(RoomPlay, EachFinishedPaintingCountsOnTheEaselAndAnInterruptedOneDoesNot)
     const double before = pet().hygiene;
     begin(T::Paint);
     for (int i = 0; i < 60; ++i) trickfix::run(app, room, 1.0 / 60, 0);
-    app::stopTrick(room.animals, room.activity, room.hold);
+    app::stopTrick(room.animals, room.activity, room.partner);
     EXPECT_EQ(pieces()[0].state, 2);
     EXPECT_LT(pet().hygiene, before);  // the paint is on the pet already
     EXPECT_DOUBLE_EQ(room.animals.crits[0].angle, 0.0);
@@ -196,7 +196,7 @@ TEST_F(RoomPlay, TowersCompleteAtAboutTheirRateAndAHalfTowerIsBuiltOn) {
         bool reached = false;
         runOut(5, [&] { reached = reached || (room.activity.trickPhase == 1 && room.animals.crits[0].angle >= 0.99); });
         full += reached;
-        app::stopTrick(room.animals, room.activity, room.hold);
+        app::stopTrick(room.animals, room.activity, room.partner);
     }
     EXPECT_NEAR(static_cast<double>(full) / runs, 0.6084, 0.03);
 
@@ -271,7 +271,7 @@ TEST_F(RoomPlay, EveryGymExerciseCreditsTheWorkoutByItsStrain) {
         if (g.trick == T::Punch) {
             EXPECT_LE(widest, 0.5);  // the bag never swings further
         }
-        app::stopTrick(room.animals, room.activity, room.hold);
+        app::stopTrick(room.animals, room.activity, room.partner);
     }
 }
 
@@ -404,7 +404,7 @@ TEST_F(SeesawWithPartner, ThePartnerRidesTheOtherEndAndStepsOffAfter) {
     double px = -1;
     for (int i = 0; i < 400 && !rode; ++i) {
         d.frame({}, 1.0 / 30);
-        rode = room().hold.partnerOnSeesaw && room().activity.trickPhase == 1;
+        rode = room().partner.onSeesaw && room().activity.trickPhase == 1;
     }
     ASSERT_TRUE(rode);
     for (const core::Placed& p : game().room())
@@ -414,7 +414,7 @@ TEST_F(SeesawWithPartner, ThePartnerRidesTheOtherEndAndStepsOffAfter) {
     d.frame({}, 1.0 / 30);  // the ride's first frame seats the partner
     const char* out = std::getenv("KT_SHEETS");
     bool shot = false;
-    while (room().activity.trick == T::Seesaw && room().hold.partnerOnSeesaw) {
+    while (room().activity.trick == T::Seesaw && room().partner.onSeesaw) {
         const double petX = room().walk.petX;
         EXPECT_NEAR(room().partner.partnerX, 2 * px - petX, 1e-6) << "the far end from the pet";
         EXPECT_EQ(room().partner.partnerTargetX, room().partner.partnerX);
@@ -422,8 +422,8 @@ TEST_F(SeesawWithPartner, ThePartnerRidesTheOtherEndAndStepsOffAfter) {
             shot = app::writeCanvasBmp(d.canvas, std::string(*out ? out : ".") + "/seesaw_partner.bmp");
         d.frame({}, 1.0 / 30);
     }
-    EXPECT_FALSE(room().hold.partnerOnSeesaw);
-    EXPECT_EQ(room().hold.partnerSeesawHop, 0);
+    EXPECT_FALSE(room().partner.onSeesaw);
+    EXPECT_EQ(room().partner.seesawHop, 0);
     const double c = room().walk.petX > px ? 1 : -1;
     EXPECT_NEAR(room().partner.partnerX, std::clamp(px - 34 * c, 14.0, 306.0), 1.0) << "stepped off its own end";
     d.wait(3);

@@ -533,14 +533,14 @@ TEST_F(ToyTricks, ASofaSharedWithTheVisitorLeavesThePetTheOtherHalf) {
     };
     for (const Case& c : {Case{true, 140, 100, 150 + w / 4.0}, Case{true, 160, 100, 150 - w / 4.0},
                           Case{false, 0, 100, 150 - w / 4.0}, Case{false, 0, 200, 150 + w / 4.0}}) {
-        room.hold.visitorSitting = c.visitor;
-        room.hold.visitorPlayPiece = 0;
-        room.hold.visitorX = c.visitorX;
+        room.visit.sitting = c.visitor;
+        room.visit.playPiece = 0;
+        room.visit.x = c.visitorX;
         play(T::Sit, 0, c.fromX);
         runToPhase(1);
         testsupport::updateActivity(room, app, kDt);
         EXPECT_EQ(room.walk.petX, c.spot) << c.visitor << " " << c.visitorX << " " << c.fromX;
-        app::stopTrick(room.animals, room.activity, room.hold);
+        app::stopTrick(room.animals, room.activity, room.partner);
     }
 }
 
@@ -618,7 +618,7 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             bool rests = false;
             for (int y = bottom; y <= bottom + 2; ++y) rests = rests || (seatArt.get(x, y) >> 24) != 0;
             EXPECT_TRUE(rests) << id << " stage " << static_cast<int>(stage) << " bottom " << bottom;
-            app::stopTrick(room.animals, room.activity, room.hold);
+            app::stopTrick(room.animals, room.activity, room.partner);
         }
     }
 }

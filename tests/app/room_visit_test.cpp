@@ -85,11 +85,11 @@ struct RoomVisit : ::testing::Test {
         room.t += dt;
         const app::RoomFrame f = room.frame(app, game(), pet());
         app::RoomServices s = room.services();
-        if (app::visitTick(f, s, room.visit, room.hold, room.walk, room.activity, room.signs, room.hand,
+        if (app::visitTick(f, s, room.visit, room.partner, room.walk, room.activity, room.signs, room.hand,
                            room.animals, room.fx, dt))
-            app::moveIn(f, s, room.partner, room.hold, room.walk);
-        if (app::partnerTick(f, s, room.partner, room.hold, room.walk, room.lift, dt))
-            app::partnerLeaves(f, s, room.family, room.partner, room.visit, room.hold, room.walk, true);
+            app::moveIn(f, s, room.partner, room.visit, room.walk);
+        if (app::partnerTick(f, s, room.partner, room.visit, room.family, room.walk, room.lift, dt))
+            app::partnerLeaves(f, s, room.family, room.partner, room.visit, room.walk, true);
     }
     // Steps until the condition holds; false when it never did within the time.
     bool runUntil(const std::function<bool()>& done, double seconds, double dt = 0.05) {
@@ -99,7 +99,7 @@ struct RoomVisit : ::testing::Test {
         }
         return done();
     }
-    bool visiting() const { return room.hold.visiting; }
+    bool visiting() const { return room.visit.here; }
     // Rings the bell at once and sees the visit through to its end.
     void wholeVisit() {
         room.visit.nextVisitIn = 0.01;
@@ -130,9 +130,9 @@ TEST_F(RoomVisit, AFriendComesInStaysThreeMinutesAndTheNextBellFallsInItsWindow)
     EXPECT_EQ(app.toast, "A friend comes to visit Pip!");
     const double arrivedAt = room.t;
     const double expectNext = std::fmod(61 * arrivedAt, 600) + 480;
-    EXPECT_NEAR(room.hold.visitorX, app::ui::viewOx() + 330, 1e-9);
+    EXPECT_NEAR(room.visit.x, app::ui::viewOx() + 330, 1e-9);
     ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
-    EXPECT_NEAR(room.hold.visitorX, 118, 1) << "beside the pet, toward the middle";
+    EXPECT_NEAR(room.visit.x, 118, 1) << "beside the pet, toward the middle";
     ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 2; }, 200));
     EXPECT_NEAR(room.visit.visitTime, 180, 0.1);
     EXPECT_EQ(app.toast, "The visitor goes home. Bye!");
@@ -161,9 +161,9 @@ TEST_F(RoomVisit, AStoppedVisitorStepsOffThePet) {
         ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
         room.visit.visitorTimer = 100;  // no play picked meanwhile
         room.walk.petX = room.walk.targetX = c.x;
-        room.hold.visitorX = room.visit.visitorTargetX = c.x;
+        room.visit.x = room.visit.visitorTargetX = c.x;
         runUntil([] { return false; }, 2);
-        EXPECT_NEAR(room.hold.visitorX, c.aside, 1);
+        EXPECT_NEAR(room.visit.x, c.aside, 1);
     }
 }
 
@@ -171,11 +171,11 @@ TEST_F(RoomVisit, InAWideViewTheVisitorEntersAndLeavesAtTheVisibleEdge) {
     testsupport::useSwitches({{"VISIT", "1"}});
     app::ui::setView(40);
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
-    EXPECT_EQ(room.hold.visitorX, 40 + 330);
+    EXPECT_EQ(room.visit.x, 40 + 330);
     ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 2; }, 220));
     double last = 0;
     ASSERT_TRUE(runUntil([&] {
-        if (visiting()) last = room.hold.visitorX;
+        if (visiting()) last = room.visit.x;
         return !visiting();
     }, 60));
     EXPECT_LE(last, 40 + 332);
@@ -223,7 +223,7 @@ TEST_F(RoomVisit, ThreeDatesMoveTheSuitorIn) {
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 2));
     ASSERT_TRUE(runUntil([&] { return game().partner.movedIn != 0; }, 260));
     EXPECT_FALSE(visiting()) << "the visitor stays as the partner";
-    EXPECT_EQ(room.partner.partnerX, room.hold.visitorX);
+    EXPECT_EQ(room.partner.partnerX, room.visit.x);
     EXPECT_EQ(game().partner.dates, 3);
     EXPECT_EQ(app.toast, first.name + " moves in with Pip!");
     EXPECT_EQ(countSfx(Sfx::Win), 1);
@@ -259,13 +259,13 @@ TEST_F(RoomVisit, GarlicBreathMakesTheSuitorFleeAndClearsTheDate) {
     const std::string name = game().partner.name;
     ASSERT_TRUE(game().partner.present);
     ASSERT_TRUE(runUntil([&] { return room.visit.visitorFleeing; }, 20));
-    EXPECT_LE(std::fabs(room.hold.visitorX - room.walk.petX), 60 + 64 * 0.05) << "it turned within 60 px";
+    EXPECT_LE(std::fabs(room.visit.x - room.walk.petX), 60 + 64 * 0.05) << "it turned within 60 px";
     EXPECT_FALSE(game().partner.present);
     EXPECT_GE(game().singleUntil, app.now() + 259200);
     EXPECT_EQ(app.toast, name + " smells garlic and runs off!");
-    const double x0 = room.hold.visitorX;
+    const double x0 = room.visit.x;
     step(0.5);
-    EXPECT_NEAR(room.hold.visitorX - x0, 32, 1e-6) << "runs at 64 px/s";
+    EXPECT_NEAR(room.visit.x - x0, 32, 1e-6) << "runs at 64 px/s";
     ASSERT_TRUE(runUntil([&] { return !visiting(); }, 10));
     // Three days without suitors: the next visitor is a friend.
     room.visit.nextVisitIn = 0.01;
@@ -396,7 +396,7 @@ TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
     const int i = room.visit.visitingParent;
     ASSERT_TRUE(i == 0 || i == 1);
-    EXPECT_EQ(room.hold.visitorLook, game().family[static_cast<size_t>(i)].look);
+    EXPECT_EQ(room.visit.look, game().family[static_cast<size_t>(i)].look);
     EXPECT_EQ(app.toast, game().family[static_cast<size_t>(i)].name + " comes to visit!");
     EXPECT_FALSE(room.visit.visitIsDate);
 }
@@ -406,10 +406,10 @@ TEST_F(RoomVisit, AChatTakesTurnsAndEndsWithAGiggle) {
     ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
     room.visit.visitorTimer = 0;
     step();
-    ASSERT_NEAR(room.hold.chatTime, 6, 0.1);
+    ASSERT_NEAR(room.visit.chatTime, 6, 0.1);
     room.visit.visitorTimer = 100;  // no new pick before the chat ends
     heard().clear();
-    ASSERT_TRUE(runUntil([&] { return room.hold.chatTime <= 0; }, 7));
+    ASSERT_TRUE(runUntil([&] { return room.visit.chatTime <= 0; }, 7));
     std::vector<double> babbles;
     for (const Cue& c : heard())
         if (c.sfx == static_cast<int>(Sfx::Babble)) babbles.push_back(c.pitch);
@@ -440,17 +440,17 @@ TEST_F(RoomVisit, APetThatCanJoinChasesTheKickedBallAndSitsBesideOnAWideSeat) {
         syncCritters(room.animals, game());
         ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20)) << c.p.id;
         room.visit.visitorTimer = 0;
-        for (int tries = 0; tries < 40 && room.hold.visitorPlay == 0; ++tries) {
+        for (int tries = 0; tries < 40 && room.visit.play == 0; ++tries) {
             room.visit.visitorTimer = 0;
             step();
         }
-        ASSERT_NE(room.hold.visitorPlay, 0) << c.p.id;
+        ASSERT_NE(room.visit.play, 0) << c.p.id;
         bool joined = false;
         double sitX = -1;
         runUntil([&] {
             if (room.activity.act == c.joins && c.joins != app::Act::None) joined = true;
-            if (room.visit.visitorSitting) sitX = room.hold.visitorX;
-            return room.hold.visitorPlay == 0;
+            if (room.visit.sitting) sitX = room.visit.x;
+            return room.visit.play == 0;
         }, 15);
         EXPECT_EQ(joined, c.joins != app::Act::None) << c.p.id;
         if (c.p.id == "stool") {
@@ -482,10 +482,10 @@ TEST_F(RoomVisit, TheVisitorPlaysWhatTheRoomOffersAndEndsItsPlay) {
          [](RoomVisit& r) { return std::fabs(r.room.animals.crits[0].vx) >= 80; }},
         {"hide", {piece("wardrobe", 230)}, [](RoomVisit& r) { return r.room.visit.visitorHidden; }},
         {"pet", {piece("cat", 200)}, [](RoomVisit& r) { return r.room.animals.crits[0].hop > 1; }},
-        {"toy", {piece("doll", 200)}, [](RoomVisit& r) { return r.room.hold.visitorTurning; }},
+        {"toy", {piece("doll", 200)}, [](RoomVisit& r) { return r.room.visit.turning; }},
         {"toilet", {piece("toilet", 240), ballInToilet()},
          [](RoomVisit& r) { return r.game().room()[1].state == 0; }},
-        {"sit", {piece("sofa", 220)}, [](RoomVisit& r) { return r.room.visit.visitorSitting; }},
+        {"sit", {piece("sofa", 220)}, [](RoomVisit& r) { return r.room.visit.sitting; }},
     };
     for (const Play& p : plays) {
         SetUp();
@@ -499,17 +499,17 @@ TEST_F(RoomVisit, TheVisitorPlaysWhatTheRoomOffersAndEndsItsPlay) {
         for (int tries = 0; tries < 40 && !picked; ++tries) {
             room.visit.visitorTimer = 0;
             step();
-            picked = room.hold.visitorPlay != 0;
+            picked = room.visit.play != 0;
         }
         ASSERT_TRUE(picked) << p.kind;
-        EXPECT_STREQ(app::visitPlayName(room.hold.visitorPlay), p.kind);
+        EXPECT_STREQ(app::visitPlayName(room.visit.play), p.kind);
         bool seen = false;
         runUntil([&] {
             seen = seen || p.happened(*this);
-            return room.hold.visitorPlay == 0;
+            return room.visit.play == 0;
         }, 15);
         EXPECT_TRUE(seen) << p.kind;
-        EXPECT_EQ(room.hold.visitorPlay, 0) << p.kind << " ends within 14 s";
+        EXPECT_EQ(room.visit.play, 0) << p.kind << " ends within 14 s";
         EXPECT_FALSE(room.visit.visitorHidden);
     }
 }
@@ -533,10 +533,10 @@ TEST_F(RoomVisit, NothingToPlayWithLeavesTheSmallPlays) {
         game().house["living"] = c.pieces;
         app::RoomFrame f = room.frame(app, game(), pet());
         app::RoomServices s = room.services();
-        EXPECT_FALSE(app::pickVisitorPlay(f, s, room.visit, room.hold, room.animals, room.hand, room.activity,
+        EXPECT_FALSE(app::pickVisitorPlay(f, s, room.visit, room.partner, room.animals, room.hand, room.activity,
                                           room.signs))
             << c.only;
-        EXPECT_EQ(room.hold.visitorPlay, 0);
+        EXPECT_EQ(room.visit.play, 0);
     }
 }
 
@@ -545,21 +545,21 @@ TEST_F(RoomVisit, TheVisitorsTurnSpinsTheTopAndPullsTheDuckToTheMiddle) {
     game().house["living"] = {piece("spintop", 80), piece("duck_toy", 250)};
     syncCritters(room.animals, game());
     auto& pieces = game().house["living"];
-    room.hold.visitorX = 60;
-    room.hold.turnTime = 0;
+    room.visit.x = 60;
+    room.visit.turnTime = 0;
     app::RoomServices s = room.services();
     bool over = false;
-    for (int k = 0; k < 400 && !over; ++k) over = app::visitorTurn(s, room.visit, room.hold, room.fx, pieces[0], room.animals.crits[0], 8, 0.05);
+    for (int k = 0; k < 400 && !over; ++k) over = app::visitorTurn(s, room.visit, room.fx, pieces[0], room.animals.crits[0], 8, 0.05);
     EXPECT_TRUE(over);
     EXPECT_EQ(pieces[0].state, 1) << "the top ends lying";
-    EXPECT_GT(room.hold.turnTime, 3.4);
-    room.hold.visitorX = 262;
-    room.hold.turnTime = 0;
-    room.hold.duckSide = -1;
+    EXPECT_GT(room.visit.turnTime, 3.4);
+    room.visit.x = 262;
+    room.visit.turnTime = 0;
+    room.visit.duckSide = -1;
     over = false;
-    for (int k = 0; k < 200 && !over; ++k) over = app::visitorTurn(s, room.visit, room.hold, room.fx, pieces[1], room.animals.crits[1], 8, 0.05);
+    for (int k = 0; k < 200 && !over; ++k) over = app::visitorTurn(s, room.visit, room.fx, pieces[1], room.animals.crits[1], 8, 0.05);
     EXPECT_TRUE(over);
-    EXPECT_NEAR(room.hold.visitorX, 180, 2);
+    EXPECT_NEAR(room.visit.x, 180, 2);
     EXPECT_NEAR(pieces[1].x, 180 + 14, 1) << "the duck follows behind, toward the middle";
     EXPECT_TRUE(pieces[1].flip);
 }
@@ -583,9 +583,9 @@ TEST(RoomVisitor, PlayerFromTheTitleMeetsAFriendWhoKicksTheBallAndLeaves) {
     ASSERT_NE(room, nullptr);
     // No switch: the first friend rings after seven minutes with the pet.
     d.wait(415);
-    EXPECT_FALSE(room->hold.visiting);
+    EXPECT_FALSE(room->visit.here);
     d.wait(6);
-    EXPECT_TRUE(room->hold.visiting);
+    EXPECT_TRUE(room->visit.here);
     EXPECT_EQ(countSfx(Sfx::DoorBell), 1);
     // The pet may have kicked the ball itself while it waited alone.
     const int kicksBefore = countSfx(Sfx::Bump, 1.5);
@@ -595,8 +595,8 @@ TEST(RoomVisitor, PlayerFromTheTitleMeetsAFriendWhoKicksTheBallAndLeaves) {
         visitorKicked = countSfx(Sfx::Bump, 1.5) > kicksBefore && room->visit.visitorHop > 0;
     }
     EXPECT_TRUE(visitorKicked) << "the visitor kicked the ball";
-    for (int k = 0; k < 2400 && room->hold.visiting; ++k) d.frame({}, 0.1);
-    EXPECT_FALSE(room->hold.visiting);
+    for (int k = 0; k < 2400 && room->visit.here; ++k) d.frame({}, 0.1);
+    EXPECT_FALSE(room->visit.here);
     EXPECT_GE(room->visit.nextVisitIn, 480);
     EXPECT_LE(room->visit.nextVisitIn, 1080);
     Room::careEcho = {};
@@ -640,7 +640,7 @@ TEST(RoomVisitor, SheetsOfAVisitADateAndThePartnerAtHome) {
              adultPet();
              testsupport::useSwitches({{"VISIT", "date"}, {"VISITPLAY", "chat"}});
          },
-         [](const Room& r) { return r.hold.chatTime > 0 && r.hold.chatTime < 4.6 && std::fmod(6 - r.hold.chatTime, 1.5) < 1; }},
+         [](const Room& r) { return r.visit.chatTime > 0 && r.visit.chatTime < 4.6 && std::fmod(6 - r.visit.chatTime, 1.5) < 1; }},
         {"faint", kNoon,
          [](Room&) {
              store::game().pet.garlicUntil = kNoon + 3600;

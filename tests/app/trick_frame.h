@@ -12,7 +12,7 @@
 namespace trickfix {
 
 inline app::TrickParts parts(app::Room& r) {
-    return {r.activity, r.walk, r.animals, r.fx, r.play, r.drawing, r.hold, r.visit, r.partner, r.hand};
+    return {r.activity, r.walk, r.animals, r.fx, r.play, r.drawing, r.visit, r.partner, r.hand};
 }
 
 // One frame of the running trick with the piece at index; false when it is over.
@@ -27,10 +27,10 @@ inline void force(app::App& a, app::Room& r) {
         app::forcedTrickStart(r.frame(a, store::game(), store::game().pet), r.activity, r.walk, r.animals);
     if (forced.surprise != app::Trick::None) {
         app::RoomServices s = r.services();
-        app::startSurprise(s, r.activity, r.animals, r.hold, r.walk, forced.surprise, 0);
+        app::startSurprise(s, r.activity, r.animals, r.partner, r.walk, forced.surprise, 0);
     }
     if (forced.act != app::Act::None)
-        app::startActivity(r.activity, r.animals, r.hold, r.signs, r.hand, r.app ? r.app->now() : r.now, forced.act,
+        app::startActivity(r.activity, r.animals, r.partner, r.signs, r.hand, r.app ? r.app->now() : r.now, forced.act,
                            forced.piece);
 }
 
