@@ -49,6 +49,7 @@ Room::Room() {
     signs.talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
     lift.liftSwitch = sw::current().find("LIFT");
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
+    if (const char* trick = sw::current().find("TRICK")) activity.trickSwitch = trick;
     forest.liveBeaver = sw::current().value("BEAVER") == "live";
 }
 

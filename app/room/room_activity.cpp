@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/room/room_tricks_play.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
@@ -235,7 +236,7 @@ void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickLis
 bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                     PetSigns& signs, const Handling& hand) {
     core::Pet& pet = f.pet;
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     if (pet.stage == core::Stage::Egg || pet.asleep || hand.editMode || game.here != game.petRoom) return false;
     const bool mayPlay = !pet.sick && pet.energy >= 15;
     const auto& pieces = game.room();
@@ -311,7 +312,7 @@ bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Ani
 // A teen without an activity names something it misses, now and then.
 void voiceWish(const RoomFrame& f, RoomServices& s, PetSigns& signs, uint32_t k) {
     const core::Pet& pet = f.pet;
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     signs.wishAt = s.clock() + 300 + std::fmod(37 * s.clock(), 300.0);
     const char* wishes[7];
     uint32_t n = 0;
@@ -352,25 +353,23 @@ void startActivity(Activity& activity, Animals& animals, PartnerHome& partner, P
 
 // ---- running ----
 
-bool updateActivity(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
-                    double dt) {
-    Activity& activity = parts.activity;
-    PetWalk& walk = parts.walk;
-    Animals& animals = parts.animals;
-    PartnerHome& partner = parts.partner;
-    Particles& fx = parts.fx;
+bool updateActivity(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+                    RoomDrawing& drawing, const RoomWeather& climate, double dt) {
+    Activity& activity = p.activity;
+    PetWalk& walk = p.walk;
+    Animals& animals = p.animals;
     core::Pet& pet = f.pet;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
-        if (pet.asleep || !runSurprise(f, s, activity, walk, animals, fx, app, dt)) {
-            stopTrick(animals, activity, partner);
+        if (pet.asleep || !runSurprise(f, s, p, dt)) {
+            stopTrick(animals, activity, c.partner);
             activity.act = Act::None;
             walk.idleTimer = 1.5;
         }
         walk.targetX = walk.petX;
         return true;
     }
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     const auto& pieces = game.room();
     if (activity.actPiece >= pieces.size() || pieces[activity.actPiece].id != activity.actPieceId ||
         activity.actPiece >= animals.crits.size() || pet.asleep) {
@@ -381,7 +380,15 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, const TrickParts& parts
     const Crit& crit = animals.crits[activity.actPiece];
     const bool live = activity.act == Act::Ball || activity.act == Act::Animal;
     const double pieceX = live ? crit.x : piece.x;
-    if (activity.actArrived) return arrivedFrame(f, s, parts, climate, app, dt, piece, pieceX);
+    if (activity.actArrived) {
+        walk.walking = false;
+        activity.actTime += dt;
+        activity.actTimer -= dt;
+        walk.facingLeft = walk.petX > pieceX;
+        if (activity.act == Act::Ball || activity.act == Act::Play || activity.act == Act::Animal)
+            return trickFrame(f, s, p, c, play, drawing, climate, dt);
+        return lookFrame(f, s, activity, walk, p.fx, dt, piece, pieceX);
+    }
 
     activity.actWalk += dt;
     if (activity.actWalk > 30) {
@@ -418,21 +425,10 @@ void endActivity(RoomServices& s, Activity& activity, PetWalk& walk) {
     walk.idleTimer = 1.5 + std::fmod(31 * s.clock(), 2.5);
 }
 
-bool arrivedFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
-                  double dt, const core::Placed& piece, double pieceX) {
-    Activity& activity = parts.activity;
-    PetWalk& walk = parts.walk;
-    Particles& fx = parts.fx;
+bool lookFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Particles& fx, double dt,
+               const core::Placed& piece, double pieceX) {
     core::Pet& pet = f.pet;
-    walk.walking = false;
-    activity.actTime += dt;
-    activity.actTimer -= dt;
-    walk.facingLeft = walk.petX > pieceX;
     switch (activity.act) {
-        case Act::Ball:
-        case Act::Play:
-        case Act::Animal:
-            return trickFrame(f, s, parts, climate, app, dt);
         case Act::Look:
             if (piece.id == "aquarium" && activity.actTimer <= 0) {
                 activity.actTimer = 0.7;
@@ -469,28 +465,25 @@ bool arrivedFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, 
 }
 
 // One trick per visit: chosen and set up on arrival, then run until it ends.
-bool trickFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
-                double dt) {
-    Activity& activity = parts.activity;
-    PetWalk& walk = parts.walk;
-    Animals& animals = parts.animals;
-    PartnerHome& partner = parts.partner;
-    Particles& fx = parts.fx;
+bool trickFrame(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+                RoomDrawing& drawing, const RoomWeather& climate, double dt) {
+    Activity& activity = p.activity;
+    PetWalk& walk = p.walk;
     core::Pet& pet = f.pet;
     if (activity.trick == Trick::None) {
-        const core::Placed& piece = store::game().room()[activity.actPiece];
-        setUpTrick(f, s, activity, walk, animals, climate, chooseTrick(f, s, activity, piece), activity.actPiece);
+        const core::Placed& piece = f.game.room()[activity.actPiece];
+        setUpTrick(f, s, activity, walk, p.animals, climate, chooseTrick(f, s, activity, piece), activity.actPiece);
         // The set-up may have saved; the piece list itself is unchanged.
     }
-    if (runTrick(f, s, parts, app, dt, activity.actPiece)) {
+    if (runTrick(f, s, p, c, play, drawing, dt, activity.actPiece)) {
         walk.targetX = walk.petX;
         return true;
     }
     const Trick ended = activity.trick;
-    stopTrick(animals, activity, partner);
+    stopTrick(p.animals, activity, c.partner);
     endActivity(s, activity, walk);
     if ((pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child) && playgroundTrick(ended))
-        playgroundMishap(f, s, activity, walk, animals, partner, fx, ended);
+        playgroundMishap(f, s, p, c.partner, ended);
     walk.targetX = walk.petX;
     return true;
 }
@@ -523,7 +516,7 @@ Trick chooseTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const
 void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const PetWalk& walk, const Animals& animals,
                 const RoomWeather& climate, Trick chosen, size_t index) {
     core::Pet& pet = f.pet;
-    const core::Placed& piece = store::game().room()[index];
+    const core::Placed& piece = f.game.room()[index];
     activity.trick = chosen;
     activity.trickTime = activity.trickTimer = activity.trickHop = activity.trickSquash = activity.trickSink = 0;
     activity.trickPhase = activity.trickDepth = activity.trickFind = activity.trickBeat = 0;
@@ -546,10 +539,10 @@ void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const P
     }
 }
 
-void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                      PartnerHome& partner, Particles& fx,
-                      Trick ended) {
+void playgroundMishap(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner, Trick ended) {
     const core::Pet& pet = f.pet;
+    Activity& activity = p.activity;
+    PetWalk& walk = p.walk;
     bool happens = activity.mishapTest == "play";
     if (!happens && s.clock() >= activity.mishapAt) happens = s.rngUniform() <= 0.08;
     if (!happens) return;
@@ -559,7 +552,7 @@ void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, P
         const double dir = walk.facingLeft ? 1 : -1;  // toward the pet
         const double x = walk.petX + (walk.facingLeft ? -6 : 6);
         const double y = 150 - gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
-        for (int i = 0; i < 8; ++i) addParticle(fx, {x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
+        for (int i = 0; i < 8; ++i) addParticle(p.fx, {x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
         s.sfx(Sfx::Sneeze, pitch(pet), 0.3);
         s.sfx(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
         if (walk.reaction == 0) {
@@ -569,7 +562,7 @@ void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, P
         logline("INFO", "mishap: sand in the face");
         return;
     }
-    startSurprise(s, activity, animals, partner, walk, Trick::Trip, 0);
+    startSurprise(s, activity, p.animals, partner, walk, Trick::Trip, 0);
     logline("INFO", "mishap: tumbles after the playground");
 }
 

@@ -13,7 +13,6 @@ namespace core { struct Pet; struct Placed; enum class Stage : int; }
 
 namespace app {
 
-class App;
 struct RoomFrame;
 class RoomServices;
 struct Animals;
@@ -23,7 +22,10 @@ struct Particles;
 struct PetSigns;
 struct PetWalk;
 struct RoomWeather;
-struct TrickParts;
+struct PetPlay;
+struct TrickCompany;
+struct PlayTricks;
+struct RoomDrawing;
 
 // The pet's current activity.
 enum class Act : int {
@@ -73,6 +75,7 @@ struct Activity {
     int trickPose = 1;
     std::map<std::string, Trick> lastTrick;
     Trick forcedTrick = Trick::None;
+    std::string trickSwitch;  // what KATUFTLET_TRICK says, read when the room opens
     bool trickSwitchRead = false;
     bool shootNext = false;
     double trumpetPuff = 0;
@@ -99,22 +102,22 @@ void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickLis
 // of what that held, and a trip to the toilet not yet under way.
 void startActivity(Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, const Handling& hand,
                    int64_t now, Act act, size_t index);
-// One frame of the current activity; false when there is none.
-// parts are those a trick there may move; app (may be null) shows a word said
-// after training.
-bool updateActivity(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
-                    double dt);
+// One frame of the current activity; false when there is none. p and c are
+// what a trick there may move or draw in, play and drawing the play scenes'
+// motion and the scratch canvas a ride measures on.
+bool updateActivity(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+                    RoomDrawing& drawing, const RoomWeather& climate, double dt);
 // An idle pet picks something to do; false when it picks nothing.
 bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                     PetSigns& signs, const Handling& hand);
 // A teen without an activity names something it misses.
 void voiceWish(const RoomFrame& f, RoomServices& s, PetSigns& signs, uint32_t k);
-// One frame beside the piece of the activity.
-bool arrivedFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
-                  double dt, const core::Placed& piece, double pieceX);
+// One frame beside a piece the pet looks at, sniffs or watches (tv).
+bool lookFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Particles& fx, double dt,
+               const core::Placed& piece, double pieceX);
 // One frame of the trick at the piece, chosen and set up on arrival.
-bool trickFrame(const RoomFrame& f, RoomServices& s, const TrickParts& parts, const RoomWeather& climate, App* app,
-                double dt);
+bool trickFrame(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+                RoomDrawing& drawing, const RoomWeather& climate, double dt);
 // Ends the activity; the pet idles a little before the next.
 void endActivity(RoomServices& s, Activity& activity, PetWalk& walk);
 // The trick the pet plays with a piece: the forced one, else a weighted pick.
@@ -124,9 +127,7 @@ Trick chooseTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const
 void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const PetWalk& walk, const Animals& animals,
                 const RoomWeather& climate, Trick chosen, size_t index);
 // Now and then a small pet comes to grief after a playground trick.
-void playgroundMishap(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                      PartnerHome& partner, Particles& fx,
-                      Trick ended);
+void playgroundMishap(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner, Trick ended);
 // Ends the running trick and lets go of what it held.
 void stopTrick(Animals& animals, Activity& activity, PartnerHome& partner);
 // Credits play in the room to the pet, saving when it counted.

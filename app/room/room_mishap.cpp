@@ -13,7 +13,7 @@
 #include "core/livestock.h"
 #include "gfx/pet.h"
 #include "platform/log.h"
-#include "store/store.h"
+#include "core/game.h"
 
 namespace app {
 
@@ -49,11 +49,12 @@ void flyIntoToilet(Crit& ball, double seat) {
 
 }  // namespace
 
-bool mishapKick(RoomServices& s, Activity& activity, Animals& animals, const Handling& hand, const core::Pet& pet,
+bool mishapKick(RoomServices& s, Activity& activity, Animals& animals, const Handling& hand, const core::Game& game,
                 size_t ball, int dir, bool anyStage) {
+    const core::Pet& pet = game.pet;
     const bool small = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
     if (!small && !anyStage) return false;
-    const auto& pieces = store::game().room();
+    const auto& pieces = game.room();
     auto& crits = animals.crits;
     if (ball >= crits.size() || ball >= pieces.size()) return false;
     Crit& b = crits[ball];

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-namespace core { struct Pet; }
+namespace core { struct Game; struct Pet; }
 
 namespace app {
 
@@ -14,10 +14,11 @@ struct Handling;
 struct Particles;
 struct PetWalk;
 
-// True when the kick of the ball at index ball, in direction dir (+1 or -1),
-// sent it astray; the caller then stops kicking. anyStage lets a grown kicker
-// miss too (a visitor's kick).
-bool mishapKick(RoomServices& s, Activity& activity, Animals& animals, const Handling& hand, const core::Pet& pet,
+// True when the kick of the ball at index ball of the room shown, in
+// direction dir (+1 or -1), sent it astray; the caller then stops kicking.
+// Only the game's small pet misses, unless anyStage lets a grown kicker miss
+// too (a visitor's kick).
+bool mishapKick(RoomServices& s, Activity& activity, Animals& animals, const Handling& hand, const core::Game& game,
                 size_t ball, int dir, bool anyStage);
 
 // Two drops flying off the pet's sides.

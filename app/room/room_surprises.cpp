@@ -14,8 +14,8 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
 #include "app/room/room_tricks.h"
+#include "app/room/room_trick_scene.h"
 #include "app/room/room_walk.h"
-#include "app/switches.h"
 #include "core/decor.h"
 #include "core/game.h"
 #include "gfx/pet.h"
@@ -641,16 +641,17 @@ void startSurprise(RoomServices& s, Activity& activity, Animals& animals, Partne
     if (!s.rngSeeded()) s.seedRng();
 }
 
-bool runSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                 Particles& fx, const App* app, double dt) {
+bool runSurprise(const RoomFrame& f, RoomServices& s, const PetPlay& p, double dt) {
     core::Pet& pet = f.pet;
+    Activity& activity = p.activity;
+    PetWalk& walk = p.walk;
     activity.trickTime += dt;
     activity.trickTimer -= dt;
     walk.walking = false;
     activity.trickSquash *= std::exp(-6 * dt);
     const SurpriseRow* row = surpriseRow(activity.trick);
-    if (!row || !app) return false;
-    Scene scene{s, activity, walk, animals, fx, f, dt, pitch(pet),
+    if (!row) return false;
+    Scene scene{s, activity, walk, p.animals, p.fx, f, dt, pitch(pet),
                 gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
     return row->scene(scene);
 }
@@ -660,12 +661,10 @@ void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Ani
     const core::Pet& pet = f.pet;
     if (activity.forcedSurpriseDone || s.clock() < 0.6 || pet.stage == core::Stage::Egg) return;
     activity.forcedSurpriseDone = true;
-    const char* value = sw::current().find("TRICK");
-    if (!value) return;
-    const Trick which = forcedSurpriseByName(value);
+    const Trick which = forcedSurpriseByName(activity.trickSwitch);
     if (which == Trick::None) return;
     const char* id = surprisePiece(which);
-    startSurprise(s, activity, animals, partner, walk, which, id ? pieceForForced(animals, walk, store::game(), id) : 0);
+    startSurprise(s, activity, animals, partner, walk, which, id ? pieceForForced(animals, walk, f.game, id) : 0);
 }
 
 void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, const Handling& hand,
@@ -697,11 +696,11 @@ bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk
 }
 
 void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
-                       PetWalk& walk, const Handling& hand, const CareBar& care, const SowingPanel& sowing, double dt) {
+                       PetWalk& walk, bool blocked, double dt) {
     App& a = f.app;
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    if (surpriseBlocked(f, activity, walk, hand, care, sowing)) {
+    if (blocked) {
         if (activity.vomitPending) activity.vomitTimer -= dt;
         return;
     }

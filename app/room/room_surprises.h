@@ -15,8 +15,8 @@ struct CareBar;
 struct Handling;
 struct Activity;
 
-class App;
 class RoomServices;
+struct PetPlay;
 struct Animals;
 struct PartnerHome;
 struct Particles;
@@ -35,11 +35,9 @@ const char* surprisePiece(Trick trick);
 // Whatever trick runs stops first.
 void startSurprise(RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner, const PetWalk& walk,
                    Trick trick, size_t index);
-// One frame of the running surprise; false when it is over, or at once
-// before the room ran a frame with its shell (app null).
-bool runSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Animals& animals,
-                 Particles& fx, const App* app, double dt);
-// Starts the surprise KATUFTLET_TRICK names, once.
+// One frame of the running surprise; false when it is over.
+bool runSurprise(const RoomFrame& f, RoomServices& s, const PetPlay& p, double dt);
+// Starts the surprise KATUFTLET_TRICK names (activity.trickSwitch), once.
 void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                     const PetWalk& walk);
 
@@ -51,9 +49,10 @@ void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, Pa
 // No surprise may start now.
 bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Handling& hand,
                      const CareBar& care, const SowingPanel& sowing);
-// Counts down to the next surprise and starts it (a pending vomit first).
+// Counts down to the next surprise and starts it (a pending vomit first);
+// while blocked (surpriseBlocked) only a pending vomit's clock runs.
 void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
-                       PetWalk& walk, const Handling& hand, const CareBar& care, const SowingPanel& sowing, double dt);
+                       PetWalk& walk, bool blocked, double dt);
 // Whether butterflies are out at a local time, seconds (daytime only).
 bool butterflyTime(int64_t localNow);
 // The surprises a pet may show, each as often as it is listed.

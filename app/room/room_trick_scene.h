@@ -1,51 +1,50 @@
-// What the trick engine plays with: the parts a trick may move (its own
-// trick state, the pet's walk, the animals and pieces' live state, particles,
-// the play scenes' motion, the drawing's scratch canvas, and the visitor and
-// partner a seesaw may seat), and what one frame of a trick
-// hands the family that plays it: those parts, the room's services, the pet,
-// the frame time, the piece with its live state, and the values every trick
-// derives from the pet.
+// What a trick plays with. PetPlay is the pet at play, handed down the
+// activity's steps to the trick that runs; TrickCompany is who else a trick
+// may draw in or must mind; TrickScene is one frame of a trick at its piece,
+// the record the toy and furniture tricks read.
 #pragma once
 #include <cstddef>
 
-namespace core { struct Pet; struct Placed; }
+namespace core { struct Placed; }
 
 namespace app {
 
 class RoomServices;
+struct RoomFrame;
 struct Activity;
 struct PetWalk;
 struct Animals;
 struct Particles;
-struct PlayTricks;
-struct RoomDrawing;
 struct Visit;
 struct PartnerHome;
 struct Handling;
 struct Crit;
 
-// The parts a running trick reads or changes.
-struct TrickParts {
+// The pet at play: its activity with the trick state, its walk, the live
+// state of the room's pieces and animals, and the particles a scene makes.
+struct PetPlay {
     Activity& activity;
     PetWalk& walk;
     Animals& animals;
     Particles& fx;
-    PlayTricks& play;
-    RoomDrawing& drawing;
+};
+
+// Who else a trick draws in or must mind: a visitor or the partner on the
+// seesaw's other end (household, the visit's play, the partner's walk), a
+// visitor on a seat, and what the hand holds (neither kicked nor seated).
+struct TrickCompany {
     Visit& visit;
     PartnerHome& partner;
     const Handling& hand;
 };
 
+// One frame of a trick at its piece.
 struct TrickScene {
+    const RoomFrame& f;     // the pet, the game
     RoomServices& svc;      // generator, bursts, sounds and saving
     Activity& activity;     // the trick state
     PetWalk& walk;
-    Animals& animals;
     Particles& fx;
-    const Visit& visit;     // a visitor's seat
-    const Handling& hand;   // a ball in the hand is not kicked astray
-    core::Pet& pet;
     double dt = 0;
     size_t index = 0;       // the piece in the room's list
     core::Placed& piece;    // its placed record (x, flip and state may change)

@@ -7,6 +7,8 @@
 
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_house.h"
 #include "app/room/room_services.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_walk.h"

@@ -20,11 +20,10 @@
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks_toys.h"
 #include "app/room/room_walk.h"
-#include "app/switches.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -81,35 +80,41 @@ T trickByName(const std::string& name) {
 
 }  // namespace
 
-bool runTrick(const RoomFrame& f, RoomServices& s, const TrickParts& parts, App* app, double dt, size_t index) {
-    Activity& activity = parts.activity;
+bool runTrick(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+              RoomDrawing& drawing, double dt, size_t index) {
+    Activity& activity = p.activity;
     activity.trickTime += dt;
     activity.trickTimer -= dt;
     activity.trickSquash *= std::exp(-6 * dt);
     const int v = static_cast<int>(activity.trick);
     if (v <= 0 || v >= kTrickCount || isSurprise(v)) return false;
-    const auto& pieces = store::game().room();
-    if (index >= pieces.size()) return false;
-    return trickScene(f, s, parts, app, dt, pieces[index], index);
+    if (index >= f.game.room().size()) return false;
+    return trickScene(f, s, p, c, play, drawing, dt, index);
 }
 
 // Each trick family plays its own scenes; one line per family.
-bool trickScene(const RoomFrame& f, RoomServices& s, const TrickParts& parts, App* app, double dt,
-                const core::Placed&, size_t index) {
+bool trickScene(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+                RoomDrawing& drawing, double dt, size_t index) {
     core::Pet& pet = f.pet;
-    Activity& activity = parts.activity;
-    if (isAnimalTrick(activity.trick))
-        return animalTrick(s, activity, parts.walk, parts.animals, parts.fx, parts.drawing, pet, dt, index);
-    if (isPlayTrick(activity.trick)) return playTrick(s, parts, app, pet, dt, index);
-    core::Game& game = store::game();
+    Activity& activity = p.activity;
+    if (isAnimalTrick(activity.trick)) return animalTrick(f, s, p, drawing, dt, index);
+    if (isPlayTrick(activity.trick)) return playTrick(f, s, p, c, play, dt, index);
+    core::Game& game = f.game;
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
-    if (index >= parts.animals.crits.size()) return bounce(s, activity, parts.walk);
-    TrickScene scene{s, activity, parts.walk, parts.animals, parts.fx, parts.visit, parts.hand, pet, dt, index,
-                     pieces[index], parts.animals.crits[index], pitch(pet),
+    if (index >= p.animals.crits.size()) return bounce(s, activity, p.walk);
+    TrickScene scene{f,     s,
+                     activity,
+                     p.walk,
+                     p.fx,
+                     dt,
+                     index,
+                     pieces[index],
+                     p.animals.crits[index],
+                     pitch(pet),
                      gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary)};
-    if (isToyTrick(activity.trick)) return toyTrick(scene);
-    return bounce(s, activity, parts.walk);
+    if (isToyTrick(activity.trick)) return toyTrick(scene, p.animals, c);
+    return bounce(s, activity, p.walk);
 }
 
 double randomTone(RoomServices& s) {
@@ -121,9 +126,8 @@ ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& wa
     core::Pet& pet = f.pet;
     if (activity.trickSwitchRead || pet.stage == core::Stage::Egg) return {};
     activity.trickSwitchRead = true;
-    const char* value = sw::current().find("TRICK");
-    if (!value) return {};
-    const std::string text = value;
+    const std::string& text = activity.trickSwitch;
+    if (text.empty()) return {};
     const size_t colon = text.find(':');
     const T found = trickByName(text.substr(0, colon));
     if (found == T::None) return {};
@@ -133,7 +137,7 @@ ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& wa
         return {found};
     }
     activity.forcedTrick = found;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     std::string id = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     if (id.empty()) {
         id = defaultPiece(found);

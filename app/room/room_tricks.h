@@ -12,20 +12,21 @@ namespace gfx { struct Canvas; struct TuftletPose; }
 
 namespace app {
 
-class App;
 class RoomServices;
 struct RoomFrame;
 struct Activity;
 struct PetWalk;
 struct Animals;
 struct RoomDrawing;
+struct PlayTricks;
 
 // One frame of the running trick with the piece at index; false when it is
-// over. app (may be null) shows the few words a trick says.
-bool runTrick(const RoomFrame& f, RoomServices& s, const TrickParts& parts, App* app, double dt, size_t index);
+// over. A trick that says a few words says them through the frame's shell.
+bool runTrick(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+              RoomDrawing& drawing, double dt, size_t index);
 // One frame of the scene of the running trick; false when it is over.
-bool trickScene(const RoomFrame& f, RoomServices& s, const TrickParts& parts, App* app, double dt,
-                const core::Placed& piece, size_t index);
+bool trickScene(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+                RoomDrawing& drawing, double dt, size_t index);
 // A note of the scale the pet sings in, from the room's generator.
 double randomTone(RoomServices& s);
 // What the trick KATUFTLET_TRICK names asks the room to start: a surprise,
@@ -35,7 +36,7 @@ struct ForcedStart {
     Act act = Act::None;           // else the activity at piece
     size_t piece = 0;
 };
-// Reads the switch once, puts the piece the trick needs in the room and the
+// Reads what the switch said (activity.trickSwitch) once, puts the piece the trick needs in the room and the
 // pet beside it; the room then starts what comes back.
 ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& walk, Animals& animals);
 // Draws the pet's pose turned by angle, resting on the ground line y, by way

@@ -20,7 +20,9 @@
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "sound/sound.h"
-#include "store/store.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_trick_scene.h"
+#include "core/game.h"
 
 namespace app {
 
@@ -586,10 +588,13 @@ const Row* sceneRow(T trick) {
 
 bool isAnimalTrick(Trick trick) { return sceneRow(trick) != nullptr; }
 
-bool animalTrick(RoomServices& svc, Activity& activity, PetWalk& walk, Animals& animals, Particles& fx,
-                 RoomDrawing& drawing, core::Pet& pet, double dt, size_t index) {
+bool animalTrick(const RoomFrame& f, RoomServices& svc, const PetPlay& p, RoomDrawing& drawing, double dt,
+                 size_t index) {
+    Activity& activity = p.activity;
+    Animals& animals = p.animals;
+    core::Pet& pet = f.pet;
     const Row* row = sceneRow(activity.trick);
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     auto& pieces = game.house[game.here];
     if (!row || index >= pieces.size()) return false;
     core::Placed& piece = pieces[index];
@@ -601,7 +606,7 @@ bool animalTrick(RoomServices& svc, Activity& activity, PetWalk& walk, Animals& 
     if (row->needsAnimal && (!animal || !crit)) return false;
     const int bt = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
     const double head = piece.y - (146 - bt) + activity.trickHop;
-    Play s{svc, activity, walk, fx, drawing, pet, dt, piece, animal ? crit : nullptr, animal, pitch(pet), bt, head};
+    Play s{svc, activity, p.walk, p.fx, drawing, pet, dt, piece, animal ? crit : nullptr, animal, pitch(pet), bt, head};
     return row->scene(s);
 }
 

@@ -14,6 +14,8 @@ namespace gfx { struct Canvas; }
 namespace app {
 
 class RoomServices;
+struct RoomFrame;
+struct PetPlay;
 struct PetWalk;
 struct Animals;
 struct Particles;
@@ -23,8 +25,9 @@ struct RoomDrawing;
 bool isAnimalTrick(Trick trick);
 // One frame of such a trick with the piece at index of the room shown; false
 // when it has ended.
-bool animalTrick(RoomServices& svc, Activity& activity, PetWalk& walk, Animals& animals, Particles& fx,
-                 RoomDrawing& drawing, core::Pet& pet, double dt, size_t index);
+// drawing's scratch canvas measures an animal's back for a ride.
+bool animalTrick(const RoomFrame& f, RoomServices& svc, const PetPlay& p, RoomDrawing& drawing, double dt,
+                 size_t index);
 
 // How far above its floor line an animal's back lies, for a ride: measured
 // once per id from its picture (on the drawing's scratch canvas) and kept for

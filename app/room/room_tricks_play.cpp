@@ -23,7 +23,8 @@
 #include "gfx/decor.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
-#include "store/store.h"
+#include "app/room/room_frame.h"
+#include "core/game.h"
 
 namespace app {
 
@@ -38,7 +39,7 @@ constexpr double kTurn = 6.2832;
 // What one frame of a scene works on.
 struct Scene {
     RoomServices& svc;
-    core::Pet& pet;
+    const RoomFrame& f;     // the pet, the game; its shell says a word after training
     double dt;
     size_t index;
     core::Placed& piece;
@@ -49,12 +50,7 @@ struct Scene {
     PetWalk& w;
     PlayTricks& play;
     double px, py;
-    Animals& animals;
     Particles& fx;
-    Visit& visit;           // the seesaw's other end: a visitor or the partner
-    PartnerHome& partner;
-    const Handling& hand;   // an animal in the hand sits on no seesaw
-    App* app;               // says a word after training; may be null
 
     double u() { return svc.rngUniform(); }
     // "Every n s" (offset o): the frame in which the phase clock passes a multiple.
@@ -76,7 +72,7 @@ struct Scene {
         addParticle(fx, {x, y, vx, vy, life, life, kind});
     }
     void toast(const char* key, double seconds) {
-        if (app) app->say(fmt(i18n::T(key), pet.name.c_str()), seconds);
+        f.app.say(fmt(i18n::T(key), f.pet.name.c_str()), seconds);
     }
 };
 
@@ -256,7 +252,7 @@ bool slide(Scene& s) {
 // The partner animal: the next animal after the seesaw in the room's list,
 // wrapping round; -1 for none.
 int seesawPartner(const Scene& s) {
-    const auto& pieces = store::game().room();
+    const auto& pieces = s.f.game.room();
     const size_t n = pieces.size();
     for (size_t k = 1; k < n; ++k) {
         const size_t j = (s.index + k) % n;
@@ -266,42 +262,43 @@ int seesawPartner(const Scene& s) {
     return -1;
 }
 
-void seesawFindPartner(Scene& s) {
+void seesawFindPartner(Scene& s, const TrickCompany& c) {
     s.a.trickBeat = seesawPartner(s);
-    Visit& v = s.visit;
+    Visit& v = c.visit;
     if (v.here && v.play == 0 && !v.visitorHidden) {
         // The visitor takes the other end and plays its side itself.
         v.playPiece = s.index;
         v.play = 4;
-        v.visitorPlayId = store::game().room()[s.index].id;
+        v.visitorPlayId = s.f.game.room()[s.index].id;
         v.visitorPlayTime = 0;
         s.a.trickBeat = -1;
-    } else if (s.partner.partnerX >= 0 && store::game().partner.movedIn > 0) {
-        s.partner.onSeesaw = true;
+    } else if (c.partner.partnerX >= 0 && s.f.game.partner.movedIn > 0) {
+        c.partner.onSeesaw = true;
         s.a.trickBeat = -1;
     }
 }
 
-Crit* seesawAnimal(Scene& s) {
+// The animal on the seesaw's other end; none while it is in the hand.
+Crit* seesawAnimal(Scene& s, Animals& animals, const Handling& hand) {
     const int j = s.a.trickBeat;
-    if (j < 0 || static_cast<size_t>(j) >= s.animals.crits.size()) return nullptr;
-    const auto& pieces = store::game().room();
+    if (j < 0 || static_cast<size_t>(j) >= animals.crits.size()) return nullptr;
+    const auto& pieces = s.f.game.room();
     if (static_cast<size_t>(j) >= pieces.size()) return nullptr;
     const core::DecorDef* def = core::findDecor(pieces[j].id);
     if (!def || def->mount != core::kAnimal) return nullptr;
-    if (s.hand.grabKind != 0 && s.hand.grabIdx == static_cast<size_t>(j)) return nullptr;
-    return &s.animals.crits[j];
+    if (hand.grabKind != 0 && hand.grabIdx == static_cast<size_t>(j)) return nullptr;
+    return &animals.crits[j];
 }
 
-void seesawRide(Scene& s, double c, double o, double tilt) {
-    PartnerHome& home = s.partner;
-    if (home.onSeesaw) {
+void seesawRide(Scene& s, Animals& animals, const TrickCompany& company, double c, double o, double tilt) {
+    if (company.partner.onSeesaw) {
+        PartnerHome& home = company.partner;
         home.seesawHop = 10 + 22 * c * std::sin(tilt);
         home.partnerX = home.partnerTargetX = s.px - o;
         if (s.every(2.3)) home.partnerHop = 0;
     }
-    if (Crit* other = seesawAnimal(s)) {
-        const core::Placed& animal = store::game().room()[static_cast<size_t>(s.a.trickBeat)];
+    if (Crit* other = seesawAnimal(s, animals, company.hand)) {
+        const core::Placed& animal = s.f.game.room()[static_cast<size_t>(s.a.trickBeat)];
         other->held = other->inTrick = true;
         other->x = other->tx = s.px - o;
         other->faceLeft = c == -1;
@@ -310,7 +307,7 @@ void seesawRide(Scene& s, double c, double o, double tilt) {
     }
 }
 
-bool seesaw(Scene& s) {
+bool seesaw(Scene& s, Animals& animals, const TrickCompany& company) {
     const double c = s.a.trickDir < 0 ? 1 : -1;
     const double o = 22 * c;
     s.a.trickDepth = static_cast<int>(s.py) + 1;
@@ -323,7 +320,7 @@ bool seesaw(Scene& s) {
         s.a.trickHop = 8 * arc(p) + seat(s.crit.angle) * p;
         if (p >= 1) {
             s.phase(1);
-            seesawFindPartner(s);
+            seesawFindPartner(s, company);
         }
         return true;
     }
@@ -333,18 +330,18 @@ bool seesaw(Scene& s) {
         s.crit.angle = tilt;
         s.w.petX = s.px + o;
         s.a.trickHop = seat(tilt);
-        seesawRide(s, c, o, tilt);
+        seesawRide(s, animals, company, c, o, tilt);
         if (std::fmod(2.3 * t, kTurn) < 2.3 * s.dt) s.voice(Sfx::Giggle);
         return true;
     }
-    if (Crit* other = seesawAnimal(s)) {
+    if (Crit* other = seesawAnimal(s, animals, company.hand)) {
         other->held = other->inTrick = false;
         other->vz = 0;  // it drops to the floor
     }
-    if (s.partner.onSeesaw) {
-        s.partner.onSeesaw = false;
-        s.partner.seesawHop = 0;
-        s.partner.partnerX = s.partner.partnerTargetX = std::clamp(s.px - 34 * c, 14.0, 306.0);
+    if (company.partner.onSeesaw) {
+        company.partner.onSeesaw = false;
+        company.partner.seesawHop = 0;
+        company.partner.partnerX = company.partner.partnerTargetX = std::clamp(s.px - 34 * c, 14.0, 306.0);
     }
     s.crit.held = false;
     s.crit.angle = 0;  // both ends come level once nobody sits on it
@@ -625,7 +622,7 @@ bool paint(Scene& s) {
     if (s.a.trickPhase == 0) {
         s.crit.angle = 0.001;
         s.a.trickPhase = 1;  // the clock runs on
-        core::getDirty(s.pet, 2);
+        core::getDirty(s.f.pet, 2);
         s.svc.storeGame();
     }
     const double t = s.a.trickTime;
@@ -711,7 +708,7 @@ void gymSpot(Scene& s, double* x, double* y) {
         break;
     case T::Punch: {
         int w = 0, h = 0;
-        gfx::tuftletSize(static_cast<int>(s.pet.stage), &w, &h, s.pet.look.vary);
+        gfx::tuftletSize(static_cast<int>(s.f.pet.stage), &w, &h, s.f.pet.look.vary);
         *x = s.a.trickDir > 0 ? s.px - (w / 2.0 + 12) : s.px + (w / 2.0 + 12);
         break;
     }
@@ -733,7 +730,7 @@ void repetitions(Scene& s, const Exercise& e, double sx, double* sy) {
     if (n != s.a.trickBeat) {
         s.a.trickBeat = n;
         s.sfx(e.trick == T::Row ? Sfx::Tap : Sfx::Clank, e.trick == T::Pullup ? 1.3 : 1.0);
-        sweat(s.fx, s.a, s.w, s.pet);
+        sweat(s.fx, s.a, s.w, s.f.pet);
     }
     switch (e.trick) {
     case T::Kettle:
@@ -764,7 +761,7 @@ void treadmill(Scene& s) {
     if (!s.timer(3.14 / k)) return;
     s.sfx(Sfx::Tap, 0.8 + 0.4 * speed);
     s.svc.burst(PartKind::Puff, 1, s.piece.flip ? s.w.petX + 8 : s.w.petX - 8, s.py - 7, 4, 3);
-    if (s.u() < 0.25) sweat(s.fx, s.a, s.w, s.pet);
+    if (s.u() < 0.25) sweat(s.fx, s.a, s.w, s.f.pet);
 }
 
 void punches(Scene& s, double sx) {
@@ -779,7 +776,7 @@ void punches(Scene& s, double sx) {
         g.bagSpin += 1.9 * c;
         s.sfx(Sfx::Thump, 0.85 + 0.35 * s.u());
         s.svc.burst(PartKind::Star, 2, s.px - 6 * c, s.py - 30, 8, 10);
-        if (s.u() < 0.3) sweat(s.fx, s.a, s.w, s.pet);
+        if (s.u() < 0.3) sweat(s.fx, s.a, s.w, s.f.pet);
     }
     g.gymStroke = g.punchReach;
     s.w.petX = sx + 5 * c * g.punchReach;  // the pet lunges
@@ -829,11 +826,11 @@ bool exercise(Scene& s, const Exercise& e) {
     s.a.trickHop = 6 * std::sin(kPi * p);
     s.a.trickPose = 1;
     if (p < 1) return true;
-    core::workedOut(s.pet, e.strenuous);
+    core::workedOut(s.f.pet, e.strenuous);
     s.play.gymStroke = s.play.punchReach = s.play.bagSpin = 0;
     s.svc.burst(PartKind::Sparkle, 5, s.w.petX, 146 - s.bodyTop, 18, 14);
     s.sfx(Sfx::Success, 1.0);
-    if (s.app && s.u() < 0.4) s.toast("gym.done", 2);
+    if (s.u() < 0.4) s.toast("gym.done", 2);
     s.svc.storeGame();
     return false;
 }
@@ -873,13 +870,13 @@ bool trumpet(Scene& s) {
     return false;
 }
 
-bool scene(Scene& s) {
+bool scene(Scene& s, Animals& animals, const TrickCompany& c) {
     switch (s.a.trick) {
     case T::Swing: return swing(s);
     case T::Dig: return dig(s);
     case T::Castle: return castle(s);
     case T::Slide: return slide(s);
-    case T::Seesaw: return seesaw(s);
+    case T::Seesaw: return seesaw(s, animals, c);
     case T::Rock: return rock(s);
     case T::Tower: return tower(s);
     case T::Pit: return pit(s);
@@ -909,37 +906,34 @@ bool isPlayTrick(Trick trick) {
            (v >= static_cast<int>(T::Ride) && v <= static_cast<int>(T::Trumpet));
 }
 
-bool playTrick(RoomServices& svc, const TrickParts& parts, App* app, core::Pet& pet, double dt, size_t index) {
-    core::Game& game = store::game();
+bool playTrick(const RoomFrame& f, RoomServices& svc, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+               double dt, size_t index) {
+    core::Game& game = f.game;
+    core::Pet& pet = f.pet;
     auto& pieces = game.house[game.here];
     if (index >= pieces.size()) return false;
-    Animals& animals = parts.animals;
+    Animals& animals = p.animals;
     if (index >= animals.crits.size()) syncCritters(animals, game);
     if (index >= animals.crits.size()) return false;
     core::Placed& piece = pieces[index];
     Crit& crit = animals.crits[index];
     const int stage = static_cast<int>(pet.stage);
     Scene s{svc,
-            pet,
+            f,
             dt,
             index,
             piece,
             crit,
             pitch(pet),
             gfx::tuftletBodyTop(stage, pet.look.vary),
-            parts.activity,
-            parts.walk,
-            parts.play,
+            p.activity,
+            p.walk,
+            play,
             static_cast<double>(piece.x),
             static_cast<double>(piece.y),
-            animals,
-            parts.fx,
-            parts.visit,
-            parts.partner,
-            parts.hand,
-            app};
-    if (holdsPiece(parts.activity.trick)) crit.held = true;
-    return scene(s);
+            p.fx};
+    if (holdsPiece(p.activity.trick)) crit.held = true;
+    return scene(s, animals, c);
 }
 
 void drawGymHold(const PlayTricks& play, const PetWalk& walk, gfx::Canvas& canvas, const core::Placed& piece,

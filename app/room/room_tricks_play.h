@@ -15,10 +15,11 @@ namespace gfx { struct Canvas; struct TuftletPose; }
 
 namespace app {
 
-class App;
 class RoomServices;
+struct RoomFrame;
 struct PetWalk;
-struct TrickParts;
+struct PetPlay;
+struct TrickCompany;
 
 // Live motion of these scenes, read by the drawing; never saved.
 struct PlayTricks {
@@ -35,8 +36,10 @@ struct PlayTricks {
 bool isPlayTrick(Trick trick);
 // One frame of such a trick with piece index of the room shown; false when
 // it has ended.
-// app (may be null) shows the word said after training.
-bool playTrick(RoomServices& svc, const TrickParts& parts, App* app, core::Pet& pet, double dt, size_t index);
+// c is who may take the seesaw's other end; the frame's shell shows the word
+// said after training.
+bool playTrick(const RoomFrame& f, RoomServices& svc, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
+               double dt, size_t index);
 // The parts of the gym piece the training pet holds, with its arms, over
 // the pet drawn with pose at (x, y).
 void drawGymHold(const PlayTricks& play, const PetWalk& walk, gfx::Canvas& canvas, const core::Placed& piece,

@@ -11,6 +11,8 @@
 #include "app/room/room_trick_words.h"
 #include "app/room/room_tricks_toys.h"
 #include "core/decor.h"
+#include "app/room/room_frame.h"
+#include "core/game.h"
 #include "core/pet.h"
 
 namespace app {
@@ -304,11 +306,11 @@ int catalogueWidth(const core::Placed& p, int otherwise) {
 
 // Where the pet sits: a wide seat has two places, and a visitor on this
 // seat keeps the other one.
-double seatSpot(TrickScene& s) {
+double seatSpot(TrickScene& s, const Visit& h) {
     const double px = s.piece.x;
     const double w = catalogueWidth(s.piece, 0);
     if (w <= 39) return px;
-    if (s.visit.sitting && s.visit.playPiece == s.index) return s.visit.x < px ? px + w / 4 : px - w / 4;
+    if (h.sitting && h.playPiece == s.index) return h.x < px ? px + w / 4 : px - w / 4;
     return act(s).trickFromX < px ? px - w / 4 : px + w / 4;
 }
 
@@ -337,7 +339,7 @@ void seated(TrickScene& s, double spot, double sink) {
     }
     a.trickSink = sink;
     const double head = 146 + a.trickSink - s.bodyTop;
-    if (s.pet.energy < 40) {
+    if (s.f.pet.energy < 40) {
         a.trickPose = a.trickTime < 2 ? 1 : 3;
         if (a.trickTime >= 2 && every(s, 1.6))
             addParticle(s.fx, {w.petX + 6, head - 2, 6, -12, 1.4, 1.4, PartKind::SmallZ});
@@ -352,12 +354,12 @@ void seated(TrickScene& s, double spot, double sink) {
     if (a.trickTime > 6) getUp(s);
 }
 
-bool sit(TrickScene& s) {
+bool sit(TrickScene& s, const Visit& visit) {
     Activity& a = act(s);
     PetWalk& w = pet(s);
     a.trickDepth = s.piece.y + 1;
     const double sink = s.piece.y - core::seatHeight(s.piece.id) - 146.0;
-    const double spot = seatSpot(s);
+    const double spot = seatSpot(s, visit);
     if (a.trickPhase == 0) {  // jump on
         const double p = progress(s, 0.45);
         w.petX = a.trickFromX + (spot - a.trickFromX) * p;
@@ -414,7 +416,7 @@ bool picnic(TrickScene& s) {
 
 }  // namespace
 
-bool smallToyTrick(TrickScene& s) {
+bool smallToyTrick(TrickScene& s, const Visit& visit) {
     s.crit.held = true;
     switch (act(s).trick) {
         case T::Pullduck: return pullDuck(s);
@@ -425,7 +427,7 @@ bool smallToyTrick(TrickScene& s) {
         case T::Dolldance: return dollDance(s);
         case T::Dollrock: return dollRock(s);
         case T::Vanity: return vanity(s);
-        case T::Sit: return sit(s);
+        case T::Sit: return sit(s, visit);
         case T::Picnic: return picnic(s);
         default: s.crit.held = false; return false;
     }

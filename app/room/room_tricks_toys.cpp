@@ -12,7 +12,8 @@
 #include "app/room/room_tricks.h"
 #include "core/decor.h"
 #include "gfx/icons.h"
-#include "store/store.h"
+#include "app/room/room_frame.h"
+#include "core/game.h"
 
 namespace app {
 
@@ -29,7 +30,7 @@ constexpr gfx::Icon kFinds[5] = {gfx::Icon::Ball, gfx::Icon::Music, gfx::Icon::H
 
 // ---- ball ----
 
-bool kick(TrickScene& s) {
+bool kick(TrickScene& s, Animals& animals, const Handling& hand) {
     Crit& ball = s.crit;
     const int dir = pet(s).petX <= ball.x ? 1 : -1;
     ball.hop = 0.5;
@@ -39,7 +40,7 @@ bool kick(TrickScene& s) {
     s.svc.sfx(Sfx::Bump, 1.5);
     voice(s, Sfx::Giggle, 0.15);
     s.svc.burst(PartKind::Star, 2, ball.x, s.piece.y - 8, 6, 14);
-    if (mishapKick(s.svc, s.activity, s.animals, s.hand, s.pet, s.index, dir, false)) {
+    if (mishapKick(s.svc, s.activity, animals, hand, s.f.game, s.index, dir, false)) {
         act(s).kicksLeft = 0;
         return false;
     }
@@ -167,7 +168,7 @@ struct Hoop {
 double ballBeside(TrickScene& s) { return pet(s).petX + (pet(s).facingLeft ? -4 : 4); }
 
 Shot shotOutcome(TrickScene& s) {
-    const core::Stage stage = s.pet.stage;
+    const core::Stage stage = s.f.pet.stage;
     if (stage == core::Stage::Baby || stage == core::Stage::Child) return kShort;
     const double chance = stage == core::Stage::Teen ? 0.6 : 0.75;
     return u(s) < chance ? kIn : kRim;
@@ -274,12 +275,12 @@ bool afterShot(TrickScene& s) {
     return a.trickTime < 1;
 }
 
-bool shoot(TrickScene& s) {
+bool shoot(TrickScene& s, Animals& animals) {
     const int h = findRoom("hoop");
-    if (h < 0 || static_cast<size_t>(h) >= s.animals.crits.size()) return false;
-    const core::Placed& placed = store::game().room()[static_cast<size_t>(h)];
+    if (h < 0 || static_cast<size_t>(h) >= animals.crits.size()) return false;
+    const core::Placed& placed = s.f.game.room()[static_cast<size_t>(h)];
     const Hoop hoop{static_cast<double>(placed.x), static_cast<double>(placed.y),
-                    s.animals.crits[static_cast<size_t>(h)]};
+                    animals.crits[static_cast<size_t>(h)]};
     switch (act(s).trickPhase) {
         case 0:
         case 1:
@@ -419,19 +420,19 @@ bool isToyTrick(Trick trick) {
     return ballOrBox || (v >= static_cast<int>(T::Shoot) && v <= static_cast<int>(T::Picnic));
 }
 
-bool toyTrick(TrickScene& s) {
+bool toyTrick(TrickScene& s, Animals& animals, const TrickCompany& c) {
     switch (act(s).trick) {
-        case T::Kick: return kick(s);
+        case T::Kick: return kick(s, animals, c.hand);
         case T::Juggle: return juggle(s);
         case T::Toss: return toss(s);
         case T::Dribble: return dribble(s);
-        case T::Shoot: return shoot(s);
+        case T::Shoot: return shoot(s, animals);
         case T::Rummage: return rummage(s);
         case T::Treasure: return treasure(s);
         case T::Music: return music(s);
         case T::Lid: return lidOrHide(s, true);
         case T::Hide: return lidOrHide(s, false);
-        default: return smallToyTrick(s);
+        default: return smallToyTrick(s, c.visit);
     }
 }
 

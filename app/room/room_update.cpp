@@ -92,7 +92,7 @@ void Room::update(App& a, double dt) {
     petCareTick(f, s, stroking, walk, animals, visit, petFreeToStroke(f, walk, activity, hand, signs, care, visit),
                 dt);
     forcedSurprise(f, s, activity, animals, partner, walk);
-    surpriseScheduler(f, s, activity, animals, partner, walk, hand, care, sowing, dt);
+    surpriseScheduler(f, s, activity, animals, partner, walk, surpriseBlocked(f, activity, walk, hand, care, sowing), dt);
     now = a.now();  // the animals' clock, also read by the steps after them
     updateCritters(f, s, animals, activity, walk, partner, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);

@@ -153,7 +153,7 @@ void kickBall(Play& pl, const RoomFrame& f, size_t j, const core::Placed& piece,
     if (!pl.s.rngSeeded()) pl.s.seedRng();
     // A wild kick may land the ball in the toilet or on an animal; then the
     // pet has nothing to chase.
-    const bool mishap = mishapKick(pl.s, pl.activity, pl.animals, pl.hand, f.pet, j, static_cast<int>(-s), true);
+    const bool mishap = mishapKick(pl.s, pl.activity, pl.animals, pl.hand, f.game, j, static_cast<int>(-s), true);
     if (!mishap && pl.activity.act == Act::None && canJoin) join(pl, Act::Ball, j);
     endPlay(pl);
 }

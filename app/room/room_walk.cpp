@@ -94,8 +94,8 @@ std::optional<PottyDoor> movePet(const RoomFrame& f, RoomServices& s, PetWalk& w
     if ((signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None) {
         if (!pottyWalkBlocked) return pottyWalk(f, s, signs, walk, lift, activity, animals, partner, dt);
     }
-    const TrickParts parts{activity, walk, animals, fx, play, drawing, visit, partner, hand};
-    if (updateActivity(f, s, parts, climate, sayTo, dt)) return {};
+    if (updateActivity(f, s, {activity, walk, animals, fx}, {visit, partner, hand}, play, drawing, climate, dt))
+        return {};
     if (std::fabs(walk.petX - walk.targetX) <= 1) {
         walk.walking = false;
         walk.idleTimer -= dt;

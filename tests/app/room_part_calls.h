@@ -32,9 +32,9 @@ inline void startActivity(app::Room& room, app::Act act, size_t index) {
 }
 
 inline bool updateActivity(app::Room& room, app::App& app, double dt) {
-    const app::TrickParts parts{room.activity, room.walk, room.animals, room.fx, room.play, room.drawing,
-                                room.visit, room.partner, room.hand};
-    return app::updateActivity(frameOf(room, app), services(room), parts, room.climate, room.app, dt);
+    return app::updateActivity(frameOf(room, app), services(room), {room.activity, room.walk, room.animals, room.fx},
+                               {room.visit, room.partner, room.hand}, room.play, room.drawing, room.climate,
+                               dt);
 }
 
 inline bool chooseActivity(app::Room& room, app::App& app) {
@@ -52,8 +52,8 @@ inline void setUpTrick(app::Room& room, app::App& app, app::Trick trick, size_t 
 }
 
 inline void playgroundMishap(app::Room& room, app::App& app, app::Trick ended) {
-    app::playgroundMishap(frameOf(room, app), services(room), room.activity, room.walk, room.animals, room.partner, room.fx,
-                          ended);
+    app::playgroundMishap(frameOf(room, app), services(room), {room.activity, room.walk, room.animals, room.fx},
+                          room.partner, ended);
 }
 
 inline void updateBalls(app::Room& room, app::App& app, double dt) {
@@ -61,7 +61,7 @@ inline void updateBalls(app::Room& room, app::App& app, double dt) {
 }
 
 inline bool mishapKick(app::Room& room, const core::Pet& pet, size_t ball, int dir, bool anyStage) {
-    return app::mishapKick(services(room), room.activity, room.animals, room.hand, pet, ball, dir, anyStage);
+    return app::mishapKick(services(room), room.activity, room.animals, room.hand, store::game(), ball, dir, anyStage);
 }
 
 }  // namespace testsupport

@@ -44,7 +44,7 @@ void startIn(Room& r, T trick, size_t index) {
 }
 bool runIn(Room& r, const app::RoomFrame& f, double dt) {
     app::RoomServices s = r.services();
-    return app::runSurprise(f, s, r.activity, r.walk, r.animals, r.fx, r.app, dt);
+    return app::runSurprise(f, s, {r.activity, r.walk, r.animals, r.fx}, dt);
 }
 void forcedIn(Room& r, const app::RoomFrame& f) {
     app::RoomServices s = r.services();
@@ -388,11 +388,11 @@ TEST_F(RoomSurprises, TheSwitchForcesOneSurpriseAndBringsItsPiece) {
         {"potty", T::Potty, "toilet", 150, 146},
     };
     for (const Case& c : cases) {
+        testsupport::useSwitches({{"TRICK", c.value}});
         Room r;
         r.app = &app;
         r.walk.petX = 100;
         pieces().clear();
-        testsupport::useSwitches({{"TRICK", c.value}});
         forcedIn(r, r.frame(app, game(), pet()));
         EXPECT_EQ(r.activity.act, Act::None) << c.value;  // the room clock is not at 0.6 s yet
         r.t = 0.6;
@@ -422,12 +422,12 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
         int x;  // the new piece's x
     };
     for (const Case& c : {Case{"knock", 270, 300}, Case{"knock", -40, 20}, Case{"potty", 250, 290}, Case{"tub", -40, 30}}) {
+        testsupport::useSwitches({{"TRICK", c.value}});
         Room r;
         r.app = &app;
         r.t = 1;
         r.walk.petX = c.petX;
         pieces().clear();
-        testsupport::useSwitches({{"TRICK", c.value}});
         forcedIn(r, r.frame(app, game(), pet()));
         ASSERT_EQ(pieces().size(), 1u) << c.value;
         EXPECT_EQ(pieces()[0].x, c.x) << c.value << " " << c.petX;
@@ -442,9 +442,9 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
     EXPECT_EQ(r.activity.actPiece, 1u);
     // Not for an egg, nor for names the trick engine forces or nobody knows.
     for (const char* value : {"roll", "toot", "spin", "Sing", "knock:vase", ""}) {
+        testsupport::useSwitches({{"TRICK", value}});
         Room other;
         other.t = 1;
-        testsupport::useSwitches({{"TRICK", value}});
         forcedIn(other, other.frame(app, game(), pet()));
         EXPECT_EQ(other.activity.act, Act::None) << value;
     }
@@ -504,8 +504,9 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
         for (int n = 0; n < kDraws; ++n) {
             room.activity.act = Act::None;
             room.activity.surpriseTimer = 0.001;
-            surpriseScheduler(room.frame(app, game(), pet()), testsupport::services(room), room.activity, room.animals,
-                              room.partner, room.walk, room.hand, room.care, room.sowing, 0.01);
+            const app::RoomFrame f = room.frame(app, game(), pet());
+            surpriseScheduler(f, testsupport::services(room), room.activity, room.animals, room.partner, room.walk,
+                              surpriseBlocked(f, room.activity, room.walk, room.hand, room.care, room.sowing), 0.01);
             ASSERT_EQ(room.activity.act, Act::Surprise) << c.what;
             ++drawn[room.activity.trick];
             if (room.activity.trick == T::Knock) {
@@ -549,8 +550,9 @@ TEST_F(RoomSurprises, NothingComesWhileThePetIsBusyOrAway) {
         r.activity.vomitPending = true;
         r.activity.vomitTimer = 3;
         c.set(r, game());
-        surpriseScheduler(r.frame(app, game(), pet()), testsupport::services(r), r.activity, r.animals, r.partner, r.walk,
-                          r.hand, r.care, r.sowing, 1);
+        const app::RoomFrame f = r.frame(app, game(), pet());
+        surpriseScheduler(f, testsupport::services(r), r.activity, r.animals, r.partner, r.walk,
+                          surpriseBlocked(f, r.activity, r.walk, r.hand, r.care, r.sowing), 1);
         EXPECT_NE(r.activity.act, Act::Surprise) << c.what;
         EXPECT_DOUBLE_EQ(r.activity.surpriseTimer, 0.5) << c.what;
         EXPECT_DOUBLE_EQ(r.activity.vomitTimer, 2) << c.what << ": a due vomit keeps counting";

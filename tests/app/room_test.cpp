@@ -50,8 +50,9 @@ struct RoomTest : ::testing::Test {
     // The scheduler's and the pet's steps, handed their parts as the room's frame hands them.
     void scheduleSurprise(double dt) {
         RoomServices s = room.services();
-        surpriseScheduler(room.frame(app, game(), pet()), s, room.activity, room.animals, room.partner, room.walk, room.hand,
-                          room.care, room.sowing, dt);
+        const app::RoomFrame f = room.frame(app, game(), pet());
+        surpriseScheduler(f, s, room.activity, room.animals, room.partner, room.walk,
+                          surpriseBlocked(f, room.activity, room.walk, room.hand, room.care, room.sowing), dt);
     }
     void movePet(Room& r, double dt) {
         RoomServices s = r.services();

@@ -72,6 +72,7 @@ struct AnimalTricks : roomanimals::RoomAnimals {
         furnish({piece(id, 200, y)});
         const std::string value = std::string(trick) + ":" + id;
         testsupport::useSwitches({{"TRICK", value.c_str()}, {"WEATHER", "clear"}});
+        room.activity.trickSwitch = value;  // as the room reads it when it opens
         Seen s;
         const T want = static_cast<T>([&] {
             for (int v = 1; v < Room::kTrickCount; ++v)
@@ -322,7 +323,8 @@ TEST_F(AnimalTricks, TricksThatMoveAnAnimalPlayNothingWithAnotherPiece) {
         furnish({piece("blocks", 200, 150)});
         room.activity.trick = trick;
         app::RoomServices s = room.services();
-        EXPECT_FALSE(app::animalTrick(s, room.activity, room.walk, room.animals, room.fx, room.drawing, pet(), kDt, 0))
+        EXPECT_FALSE(app::animalTrick(room.frame(app, game(), pet()), s, {room.activity, room.walk, room.animals, room.fx},
+                                      room.drawing, kDt, 0))
             << app::trickName(trick);
     }
     EXPECT_TRUE(app::isAnimalTrick(T::Nap));

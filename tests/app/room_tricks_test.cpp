@@ -43,6 +43,7 @@ struct RoomTricks : ::testing::Test {
 
     void force(const char* value) {
         testsupport::useSwitches({{"TRICK", value}});
+        room.activity.trickSwitch = value;  // as the room reads it when it opens
         trickfix::force(app, room);
     }
 };
@@ -103,9 +104,9 @@ TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
     };
     for (const Case& c : cases) {
         SetUp();
+        testsupport::useSwitches({{"TRICK", c.value}});
         Room r;
         r.app = &app;
-        testsupport::useSwitches({{"TRICK", c.value}});
         r.walk.petX = 160;
         trickfix::force(app, r);
         EXPECT_EQ(r.activity.forcedTrick, c.trick) << c.value;
@@ -142,8 +143,8 @@ TEST_F(RoomTricks, ExistingPiecesAreUsedWhereTheyStand) {
 
 TEST_F(RoomTricks, SwitchValuesThatStartNothing) {
     for (const char* value : {"sing", "potty", "nosuchtrick", "spin:nosuchpiece", ""}) {
-        Room r;
         testsupport::useSwitches({{"TRICK", value}});
+        Room r;
         trickfix::force(app, r);
         EXPECT_EQ(r.activity.act, Act::None) << value;
         EXPECT_TRUE(pieces().empty()) << value;

@@ -112,10 +112,10 @@ TEST_F(ToyTricks, EveryTrickForcedPlaysAndEndsCleanly) {
     };
     for (const Case& c : cases) {
         SetUp();
+        testsupport::useSwitches({{"TRICK", c.value}, {"WEATHER", "clear"}});
         Room r;
         r.app = &app;
         pet().stage = c.stage;
-        testsupport::useSwitches({{"TRICK", c.value}, {"WEATHER", "clear"}});
         const std::string name = std::string(c.value).substr(0, std::string(c.value).find(':'));
         bool played = false;
         double s = 0;
@@ -681,10 +681,10 @@ TEST_F(ToyTricks, Sheets) {
     app.clockOffset = 1782043200 - 1'780'000'000;  // noon
     for (const Shot& s : shots) {
         SetUp();
+        testsupport::useSwitches({{"TRICK", s.value}, {"WEATHER", "clear"}});
         Room r;
         r.app = &app;
         pet().stage = s.stage;
-        testsupport::useSwitches({{"TRICK", s.value}, {"WEATHER", "clear"}});
         const bool shoot = std::string(s.value) == "shoot";
         double in = 0;
         for (double t = 0; t < 30; t += kDt) {

@@ -11,14 +11,11 @@
 
 namespace trickfix {
 
-inline app::TrickParts parts(app::Room& r) {
-    return {r.activity, r.walk, r.animals, r.fx, r.play, r.drawing, r.visit, r.partner, r.hand};
-}
-
 // One frame of the running trick with the piece at index; false when it is over.
 inline bool run(app::App& a, app::Room& r, double dt, size_t index) {
     app::RoomServices s = r.services();
-    return app::runTrick(r.frame(a, store::game(), store::game().pet), s, parts(r), r.app, dt, index);
+    return app::runTrick(r.frame(a, store::game(), store::game().pet), s, {r.activity, r.walk, r.animals, r.fx},
+                         {r.visit, r.partner, r.hand}, r.play, r.drawing, dt, index);
 }
 
 // Starts the trick the switch names, as the room's first frames do.
