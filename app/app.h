@@ -30,6 +30,9 @@ struct Input {
     bool hit(Key k) const;
 };
 
+// Uses up the frame's tap, so no later widget or handler of the frame takes it too.
+inline void consumeTap(Input& in) { in.pressed = in.clicked = false; }
+
 // The wall clock the game reads: the system's, or one moment pinned for
 // the whole run (the fit check, so every run sees the same day, market and
 // pet; 0 unpins).

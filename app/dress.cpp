@@ -236,7 +236,7 @@ private:
                 slot = i;
                 page = 0;
                 playSfx(sound::Sfx::Tick, 1, 0);
-                consumeClick(app);
+                consumeTap(app);
             }
         }
     }
@@ -267,7 +267,7 @@ private:
                 drawClothTile(c, game, id, x, y, hovered);
             if (app.clicked && hovered) {
                 change(game, id);
-                consumeClick(app);
+                consumeTap(app);
                 return;
             }
         }

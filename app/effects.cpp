@@ -171,7 +171,7 @@ private:
         if (!ui::button(app, c, x + w - 56, y + 13, 52, 13, i18n::T(armed ? "effects.sure" : "effects.end"), true,
                         armed))
             return false;
-        consumeClick(app);
+        consumeTap(app);
         if (armed) return true;
         armedKind = e.kind;
         armedUntil = app.t + 3;

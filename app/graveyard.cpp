@@ -27,7 +27,6 @@ void textRight(gfx::Canvas& c, int xEnd, int y, const std::string& s, uint32_t c
     gfx::text(c, xEnd - gfx::textWidth(s, 1), y, s, colour);
 }
 
-void consumeClick(App& app) { app.pressed = app.clicked = false; }
 
 void drawNight(gfx::Canvas& c, double t, bool moon) {
     c.fill(0, 0, 320, 180, 0xff1c1838);
@@ -117,7 +116,7 @@ private:
         if (ui::button(app, c, 140, 1, 70, 14, i18n::T("family.button"))) {
             scroll = 0;
             family = true;
-            consumeClick(app);
+            consumeTap(app);
             return;
         }
         const std::vector<core::Grave> list = gravesInOrder(graves, byScore);
@@ -161,7 +160,7 @@ private:
     void backToGraves(App& app) {
         scroll = 0;
         family = false;
-        consumeClick(app);
+        consumeTap(app);
     }
 
     void drawFamily(App& app, gfx::Canvas& c) {

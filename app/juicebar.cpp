@@ -129,7 +129,7 @@ void JuiceBar::juiceCard(App& app, gfx::Canvas& c, int k, int x, int y, int w, s
         gfx::blit(c, gfx::icon(gfx::Icon::Coin), x + w - 18 - pw, y + 2);
     }
     if (hovered && app.clicked) {
-        consumeClick(app);
+        consumeTap(app);
         buy(app, k);
     }
 }

@@ -39,7 +39,6 @@ constexpr uint32_t kBarGold = 0xfff7d154;
 
 std::string tr(const std::string& key) { return i18n::T(key.c_str()); }
 
-void consumeClick(App& app) { app.pressed = app.clicked = false; }
 
 std::string goodName(const std::string& id, int cls) {
     return cls == 3 ? clothName(id) : ui::oneLineName(tr("item." + id));
@@ -143,7 +142,7 @@ void Merchant::drawCard(App& app, gfx::Canvas& c, const std::string& id, int x, 
     if (tab == 0) {
         const int amount = sellCardBody(app, c, x, y, w, core::merchantPrice(id, level), stock, 34);
         if (amount > 0) {
-            consumeClick(app);
+            consumeTap(app);
             sell(app, id, name, amount);
         }
         return;
@@ -154,7 +153,7 @@ void Merchant::drawCard(App& app, gfx::Canvas& c, const std::string& id, int x, 
     gfx::text(c, x + 34, y + 23, ownedLine(stock, w - 86), kPurple, 1);
     const bool affordable = game.coins >= ask;
     if (ui::button(app, c, x + w - 50, y + 18, 44, 13, i18n::T("shop.buy"), affordable, affordable)) {
-        consumeClick(app);
+        consumeTap(app);
         buy(app, id, name);
     }
 }

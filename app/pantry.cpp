@@ -75,7 +75,6 @@ std::string statusText(const core::Game& game) {
     return s;
 }
 
-void consumeClick(App& app) { app.pressed = app.clicked = false; }
 
 class Pantry : public Screen {
 public:
@@ -132,7 +131,7 @@ bool Pantry::drawSpoiled(App& app, gfx::Canvas& c, const std::string& id, int x,
     const int spoiled = units == game.spoil.end() ? 0 : units->second;
     gfx::text(c, x + 16, y + 12, ui::fitText(fmt(i18n::T("pantry.spoiled"), spoiled), w - 17), kRed, 1);
     if (!(in && app.clicked)) return false;
-    consumeClick(app);
+    consumeTap(app);
     const int k = core::throwSpoiled(game, id);
     playSfx(sound::Sfx::Tick, 0.8, 0);
     app.say(fmt(i18n::T("pantry.thrown"), k), 1.6);
@@ -166,7 +165,7 @@ void Pantry::drawUpgrade(App& app, gfx::Canvas& c, const core::Placed& p) {
     gfx::text(c, 210, 135, std::to_string(cost), game.coins < cost ? kRed : ui::kInk, 1);
     const bool can = cost <= game.coins;
     if (!ui::button(app, c, 236, 132, 70, 16, ui::fitText(i18n::T("pantry.upgrade"), 64), can, can)) return;
-    consumeClick(app);
+    consumeTap(app);
     const std::string id = p.id;  // the reference may move once the house changes
     if (!core::upgradePlaced(game, room, static_cast<size_t>(piece))) return;
     const int level = game.house[room][static_cast<size_t>(piece)].level;

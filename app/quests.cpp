@@ -120,7 +120,7 @@ private:
         gfx::text(c, x + 50 + pw, y + 27, std::to_string(q.reward), ui::kInk);
         if (!ui::button(app, c, x + w - 51, y + 25, 47, 13, i18n::T("quest.give"), ready, ready)) return false;
         handIn(app, game, pos);
-        consumeClick(app);
+        consumeTap(app);
         return true;
     }
 

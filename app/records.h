@@ -19,7 +19,5 @@ std::string timeLeftText(int64_t secondsLeft);
 // A pose cleared to zero with the pet's look, form and worn clothes; arms at
 // rest, no trumpet.
 gfx::TuftletPose petPose(const core::Pet& pet, int stage, int mood, double clock);
-// The consumed click: no later widget of the frame sees it.
-inline void consumeClick(App& app) { app.pressed = app.clicked = false; }
 
 }  // namespace app

@@ -165,7 +165,6 @@ constexpr int kBarTabs[6] = {kTabCare, kTabDecor, kTabPets, kTabGarden, kTabClot
 constexpr const char* kBarKeys[6] = {"shop.tab_care",   "shop.tab_decor",   "shop.tab_pets",
                                      "shop.tab_garden", "shop.tab_clothes", "shop.tab_sell"};
 
-void consumeClick(App& app) { app.pressed = app.clicked = false; }
 
 class Shop : public Screen {
 public:
@@ -245,7 +244,7 @@ void Shop::drawCard(App& app, gfx::Canvas& c, const ShopCard& card, int x, int y
     if (tab == kTabSell) {
         const int amount = sellCardBody(app, c, x, y, w, card.price, card.count, 34);
         if (amount > 0) {
-            consumeClick(app);
+            consumeTap(app);
             sell(app, card, amount);
         }
         return;
@@ -261,7 +260,7 @@ void Shop::drawCard(App& app, gfx::Canvas& c, const ShopCard& card, int x, int y
     if (card.price <= 0) return;
     const bool affordable = card.price <= game.coins;
     if (ui::button(app, c, x + w - 50, y + 18, 44, 13, i18n::T("shop.buy"), affordable, affordable)) {
-        consumeClick(app);
+        consumeTap(app);
         buy(app, card);
     }
 }
@@ -308,7 +307,7 @@ bool Shop::drawSitter(App& app, gfx::Canvas& c, int x, int& right) {
     const int w = std::max(gfx::textWidth(label, 1) + 6, 110);
     right = x + w;
     if (ui::button(app, c, x, 162, w, 14, label, true, true)) {
-        consumeClick(app);
+        consumeTap(app);
         if (core::hireSitter(game.pet, game.inv, app.now()) == core::Outcome::Done) {
             playSfx(sound::Sfx::Success);
             app.say(i18n::T("msg.sitter"), 2.6);

@@ -228,12 +228,12 @@ private:
         const int ew = gfx::textWidth(i18n::T("status.effects")) + 6;
         const int w = std::clamp(pw + std::max(0, 132 - pw - ew) / 2, 40, 92);
         if (ui::button(app, c, 170, 136, w, 14, i18n::T("prof.title"), true, true)) {
-            consumeClick(app);
+            consumeTap(app);
             app.push(makeProfessions());
             return true;
         }
         if (ui::button(app, c, 174 + w, 136, 132 - w, 14, i18n::T("status.effects"), true, effectsRun(game, now))) {
-            consumeClick(app);
+            consumeTap(app);
             app.push(makeEffects());
             return true;
         }

@@ -69,6 +69,7 @@ Room::Room() {
     signs.pottySwitch = sw::current().isSet("POTTY");
     animals.petLifeSwitch = sw::current().find("PETLIFE");
     if (const char* trick = sw::current().find("TRICK")) activity.trickSwitch = trick;
+    forest.liveBeaver = sw::current().value("BEAVER") == "live";
 }
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }

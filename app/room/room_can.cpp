@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
@@ -16,15 +15,14 @@
 #include "app/room/room_paint.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
-#include "app/room/room_taps.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/garden.h"
 #include "core/pieces.h"
 #include "core/plants.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -52,8 +50,8 @@ int pointerY(const App& a) { return a.mouseY + ui::viewOy() - ui::curOy(); }
 
 bool careClick(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, size_t i) {
     App& a = f.app;
-    core::Game& game = store::game();
-    core::Placed* piece = pieceHere(i);
+    core::Game& game = f.game;
+    core::Placed* piece = pieceHere(game, i);
     if (!piece) return false;
     syncCritters(animals, game);
     Crit* crit = i < animals.crits.size() ? &animals.crits[i] : nullptr;
@@ -86,7 +84,7 @@ bool careClick(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& a
 bool deadConfirm(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, size_t i,
                  core::Placed& piece) {
     App& a = f.app;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     const bool aquarium = piece.id == "aquarium";
     const std::string where = game.here + "/" + piece.id;
     if (can.deadPiece != static_cast<int>(i) || can.deadWhere != where || s.clock() >= can.deadUntil) {
@@ -132,7 +130,7 @@ bool deadConfirm(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals&
 
 bool waterCarePlant(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& plant) {
     App& a = f.app;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     switch (core::waterPlant(game, plant, a.now())) {
         case 0: {
             if (i < animals.crits.size()) animals.crits[i].wobble = 1;
@@ -161,7 +159,7 @@ bool waterCarePlant(const RoomFrame& f, RoomServices& s, Animals& animals, size_
 
 bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& tank) {
     App& a = f.app;
-    switch (core::feedFish(store::game(), tank, a.now())) {
+    switch (core::feedFish(f.game, tank, a.now())) {
         case 0:
             if (i < animals.crits.size()) animals.crits[i].wobble = 1;
             s.sfx(Sfx::Bump, 1.4);
@@ -180,47 +178,44 @@ bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t 
 
 // ---- the can in hand ----
 
-bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
-                  Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand,
-                  const Doors& doors) {
+CanTap clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, const Doors& doors) {
     App& a = f.app;
     if (a.hit(Key::Back)) {
         can.canInHand = false;
         std::erase(a.keys, Key::Back);
         s.sfx(Sfx::Back);
-        return true;
+        return {true};
     }
-    if (!a.clicked) return false;
+    if (!a.clicked) return {};
     const int x = pointerX(a), y = pointerY(a);
-    if (y < 14 || y >= f.barY) return false;
-    if (doorAt(f.game, doors, f.viewW, x, y, false) != 0) return false;
+    if (y < 14 || y >= f.barY) return {};
+    if (doorAt(f.game, doors, f.viewW, x, y, false) != 0) return {};
     const int hit = canTarget(f, animals);
     consumeTap(a);
     if (hit < 0) {
         can.canInHand = false;
         s.sfx(Sfx::Back);
-        return true;
+        return {true};
     }
     const size_t i = static_cast<size_t>(hit);
-    core::Placed& p = *pieceHere(i);
+    core::Placed& p = *pieceHere(f.game, i);
     if (tips(p.id) && p.state == 1) {
         p.state = 0;
         s.sfx(Sfx::Bump, 1.2);
         s.storeGame();
     } else if (core::isGardenBed(p.id)) {
-        if (clickBed(f, s, sowing, can, fx, i))
-            startActivity(activity, animals, partner, signs, hand, f.now, Act::Look, i);
+        return {true, hit};
     } else {
         careClick(f, s, can, animals, i);
     }
-    return true;
+    return {true};
 }
 
 // The front-most candidate under the pointer, first by its own box widened
 // by 2 px at the sides and below, then also reaching above it; -1 for none.
 int canTarget(const RoomFrame& f, Animals& animals) {
     const App& a = f.app;
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     syncCritters(animals, game);
     const std::vector<core::Placed>& pieces = game.room();
     std::vector<size_t> order;

@@ -8,16 +8,10 @@ namespace core { struct Placed; }
 
 namespace app {
 
-struct Activity;
 struct Animals;
 struct Doors;
-struct Handling;
-struct PartnerHome;
-struct Particles;
-struct PetSigns;
 struct RoomFrame;
 class RoomServices;
-struct SowingPanel;
 
 struct WateringCan {
     bool canInHand = false;
@@ -39,12 +33,14 @@ bool deadConfirm(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals&
 bool waterCarePlant(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& plant);
 // Feeds the fish of aquarium i.
 bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& tank);
-// A tap or the back key while the can is in hand; true when it was used.
-// A tap on a bed goes on to the bed (sowing panel, particles), and the pet
-// may come over to look at it.
-bool clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, SowingPanel& sowing,
-                  Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand,
-                  const Doors& doors);
+// What the can in hand did with the frame's tap or back key.
+struct CanTap {
+    bool taken = false;  // the can used the tap or key
+    int bed = -1;        // a garden bed the tap goes on to (sowing panel, water, the pet looking), -1 none
+};
+// A tap or the back key while the can is in hand. A tap on a garden bed is
+// left to the bed's own tap (CanTap::bed).
+CanTap clickWithCan(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& animals, const Doors& doors);
 // The front-most candidate under the pointer, first by its own box widened
 // by 2 px at the sides and below, then also reaching above it; -1 for none.
 int canTarget(const RoomFrame& f, Animals& animals);

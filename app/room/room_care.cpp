@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/room/room.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_can.h"
@@ -19,6 +20,7 @@
 #include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/garden.h"
 #include "core/house.h"
 #include "core/plants_farm.h"
@@ -28,7 +30,6 @@
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -47,24 +48,26 @@ struct BarButton {
     Icon icon;
     const char* label;
     Warn warn;
-    int code;  // action code; -1 opens the care menu, -2 the shop menu
+    CareAction action;
+    int menu = 0;  // -1 opens the care menu, -2 the shop menu instead of an action
 };
 
+using A = CareAction;
 constexpr BarButton kMainBar[] = {
-    {Icon::Apple, "act.feed", Warn::Hungry, 0},     {Icon::Gamepad, "act.play", Warn::Bored, 1},
-    {Icon::Soap, "act.care", Warn::CareAny, -1},    {Icon::Heart, "act.cuddle", Warn::Lonely, 4},
-    {Icon::Shirt, "act.dress", Warn::Never, 9},     {Icon::Bulb, "act.light", Warn::LightOn, 6},
-    {Icon::Stats, "act.status", Warn::Never, 7},    {Icon::Basket, "act.shop", Warn::Quests, -2},
+    {Icon::Apple, "act.feed", Warn::Hungry, A::Feed},          {Icon::Gamepad, "act.play", Warn::Bored, A::Play},
+    {Icon::Soap, "act.care", Warn::CareAny, A::Feed, -1},      {Icon::Heart, "act.cuddle", Warn::Lonely, A::Cuddle},
+    {Icon::Shirt, "act.dress", Warn::Never, A::Dress},         {Icon::Bulb, "act.light", Warn::LightOn, A::Light},
+    {Icon::Stats, "act.status", Warn::Never, A::Status},       {Icon::Basket, "act.shop", Warn::Quests, A::Feed, -2},
 };
 constexpr BarButton kCareMenu[] = {
-    {Icon::Broom, "act.clean", Warn::Droppings, 2},
-    {Icon::Soap, "act.bath", Warn::Dirty, 3},
-    {Icon::Medicine, "act.medicine", Warn::Sick, 5},
-    {Icon::WateringCan, "act.can", Warn::Thirsty, 11},
+    {Icon::Broom, "act.clean", Warn::Droppings, A::Clean},
+    {Icon::Soap, "act.bath", Warn::Dirty, A::Bath},
+    {Icon::Medicine, "act.medicine", Warn::Sick, A::Medicine},
+    {Icon::WateringCan, "act.can", Warn::Thirsty, A::Can},
 };
 constexpr BarButton kShopMenu[] = {
-    {Icon::Basket, "act.shop", Warn::Never, 8},
-    {Icon::QuestList, "act.quests", Warn::Quests, 10},
+    {Icon::Basket, "act.shop", Warn::Never, A::Shop},
+    {Icon::QuestList, "act.quests", Warn::Quests, A::Quests},
 };
 
 // ---- what the warnings read ----
@@ -103,14 +106,9 @@ bool warns(Warn w, const core::Game& game, const core::Pet& pet, int64_t now) {
 
 // An egg can only look at its status and use the two menus, the shop and
 // the quests, and the watering can.
-bool eggMay(int code) { return code < 0 || (code > 6 && code != 9); }
+bool eggMay(const BarButton& b) { return b.menu < 0 || (b.action > A::Light && b.action != A::Dress); }
 
 bool hatched(const core::Pet& pet) { return pet.stage != core::Stage::Egg; }
-
-void consumeClick(App& app) {
-    app.pressed = false;
-    app.clicked = false;
-}
 
 void eraseKey(App& app, Key k) { std::erase(app.keys, k); }
 
@@ -152,11 +150,11 @@ void paintHint(gfx::Canvas& c, const std::string& text, int centreX) {
 
 // ---- the bar ----
 
-void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
-                   Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, gfx::Canvas& canvas) {
+void drawActionBar(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& canvas) {
     App& app = f.app;
+    CareBar& care = room.care;
     core::Pet& pet = f.pet;
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     const int64_t at = f.now;
     paintBar(canvas);
 
@@ -169,7 +167,7 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringC
     if (!care.feedOpen && !care.careMore) {
         for (int n = 0; n <= 8 && !care.feedOpen; ++n)
             if (app.hit(static_cast<Key>(static_cast<int>(Key::Digit1) + n)) && (hatched(pet) || n > 6))
-                runAction(f, s, care, can, walk, activity, animals, partner, signs, n);
+                runAction(f, s, room, static_cast<CareAction>(n));
     }
 
     std::string hover;
@@ -178,20 +176,20 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringC
     for (int i = 0; i < 8; ++i) {
         const BarButton& b = kMainBar[i];
         const int x = firstX + i * step;
-        const bool isMenu = b.code < 0;
-        if (isMenu && b.code == care.careMenu) menuX = x;
-        const bool enabled = !care.feedOpen && (hatched(pet) || eggMay(b.code));
+        const bool isMenu = b.menu < 0;
+        if (isMenu && b.menu == care.menu) menuX = x;
+        const bool enabled = !care.feedOpen && (hatched(pet) || eggMay(b));
         // Under the feeding panel the bar is hidden: no hints from it.
         if (!care.feedOpen && ui::inside(app, x, 157, 31, 22)) {
             hover = i18n::T(b.label);
             hoverX = x + 15;
             if (app.clicked) {
-                care.careHint = hover;
-                care.careHintX = hoverX;
-                care.careHintT = s.clock() + 1.6;
+                care.hint = hover;
+                care.hintX = hoverX;
+                care.hintT = s.clock() + 1.6;
             }
         }
-        if (care.careMore && care.careMenu == b.code) canvas.fill(x - 2, 155, 35, 26, 0xfff7d154);
+        if (care.careMore && care.menu == b.menu) canvas.fill(x - 2, 155, 35, 26, 0xfff7d154);
         const bool blink = hatched(pet) && warns(b.warn, game, pet, at);
         const bool clicked = ui::iconButton(app, canvas, x, 157, 31, 22, b.icon, enabled, blink, false);
         if (isMenu) {
@@ -200,21 +198,21 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringC
         }
         if (!clicked) continue;
         if (isMenu) {
-            const bool same = care.careMore && care.careMenu == b.code;
+            const bool same = care.careMore && care.menu == b.menu;
             care.careMore = !same;
-            care.careMenu = b.code;
+            care.menu = b.menu;
             if (!same) menuX = x;
             s.sfx(Sfx::Tick, 1.1);
-            consumeClick(app);
+            consumeTap(app);
         } else {
             care.careMore = false;
-            runAction(f, s, care, can, walk, activity, animals, partner, signs, b.code);
+            runAction(f, s, room, b.action);
         }
     }
 
     if (care.careMore) {
-        care.careHintT = 0;
-        const bool careRow = care.careMenu == -1;
+        care.hintT = 0;
+        const bool careRow = care.menu == -1;
         const BarButton* rows = careRow ? kCareMenu : kShopMenu;
         const int n = careRow ? 4 : 2;
         const int panelY = careRow ? 41 : 93;
@@ -226,21 +224,21 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringC
         for (int r = 0; r < n && care.careMore; ++r) {
             const BarButton& b = rows[r];
             const int y = rowsY + 26 * r;
-            const bool enabled = !care.feedOpen && (hatched(pet) || eggMay(b.code));
+            const bool enabled = !care.feedOpen && (hatched(pet) || eggMay(b));
             const bool blink = warns(b.warn, game, pet, at);
             bool clicked = ui::iconButton(app, canvas, px + 4, y, 31, 22, b.icon, enabled, blink, false);
             gfx::text(canvas, px + 40, y + 7, i18n::T(b.label), kInk, 1);
             clicked = clicked || (enabled && app.clicked && ui::inside(app, px + 36, y, panelW - 40, 22));
             if (!clicked) continue;
             care.careMore = false;
-            consumeClick(app);
-            runAction(f, s, care, can, walk, activity, animals, partner, signs, b.code);
+            consumeTap(app);
+            runAction(f, s, room, b.action);
         }
         if (care.careMore) {
             const bool outside = !ui::inside(app, px, panelY, panelW, panelH) && !ui::inside(app, menuX, 157, 31, 22);
             if ((app.clicked && outside) || app.hit(Key::Back)) {
                 care.careMore = false;
-                consumeClick(app);
+                consumeTap(app);
                 eraseKey(app, Key::Back);
             }
         }
@@ -249,8 +247,8 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringC
 
     if (!hover.empty())
         paintHint(canvas, hover, hoverX);
-    else if (care.careHintT > s.clock())
-        paintHint(canvas, care.careHint, care.careHintX);
+    else if (care.hintT > s.clock())
+        paintHint(canvas, care.hint, care.hintX);
 }
 
 // ---- the actions ----
@@ -258,10 +256,10 @@ void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringC
 namespace {
 
 // The pet is in another room: a care action on it only says so.
-bool petElsewhere(App& app) {
-    const core::Game& game = store::game();
+bool petElsewhere(const RoomFrame& f) {
+    const core::Game& game = f.game;
     if (game.here == game.petRoom) return false;
-    app.say(fmt(i18n::T("msg.pet_elsewhere"), game.pet.name.c_str(), roomName(game.petRoom).c_str()), 2.0);
+    f.app.say(fmt(i18n::T("msg.pet_elsewhere"), game.pet.name.c_str(), roomName(game.petRoom).c_str()), 2.0);
     return true;
 }
 
@@ -269,7 +267,7 @@ bool petElsewhere(App& app) {
 void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals, PartnerHome& partner,
              PetSigns& signs) {
     App& app = f.app;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     core::Pet& pet = game.pet;
     const int soap = core::countOf(game.inv, "soap");
     const int tub = findRoom("bathtub");
@@ -308,91 +306,103 @@ void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
     s.storeGame();
 }
 
+// The feeding panel opens, unless the pet sleeps.
+void openFeeding(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk) {
+    if (f.pet.asleep) {
+        answer(f, s, walk, core::Outcome::NotNow);
+        return;
+    }
+    care.feedOpen = true;
+    consumeTap(f.app);
+}
+
+// Droppings of rats, animals and the barn go too, even when the pet itself
+// has nothing to clean.
+void cleanRoom(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
+    core::Game& game = f.game;
+    bool swept = false;
+    for (core::RoomXs* list : {&game.puddle, &game.ratDrop, &game.barnDirt, &game.petPoop}) {
+        const auto it = list->find(game.here);
+        if (it == list->end()) continue;
+        swept = swept || !it->second.empty();
+        list->erase(it);
+    }
+    const core::Outcome r = core::cleanUp(game.pet);
+    if (r != core::Outcome::Done && !swept) {
+        answer(f, s, walk, r);
+        return;
+    }
+    s.sfx(Sfx::Sweep);
+    for (int x : {112, 214, 248, 92}) s.burst(PartKind::Sparkle, 3, x, 142, 12, 10);
+    f.app.say(i18n::T("msg.cleaned"), 1.6);
+    s.storeGame();
+}
+
+void giveMedicine(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
+    core::Pet& pet = f.game.pet;
+    const core::Outcome r = core::giveMedicine(pet, f.game.inv);
+    if (!answer(f, s, walk, r)) return;
+    s.sfx(Sfx::Medicine);
+    s.sfx(Sfx::Grumble, pitch(pet), 0.35);
+    walk.reaction = 5;
+    walk.reactionT = 1.2;
+    if (r == core::Outcome::Cured) {
+        s.sfx(Sfx::Babble, pitch(pet), 1.0);
+        f.app.say(named("msg.cured", pet), 2.6);
+        s.burst(PartKind::Star, 4, walk.petX, 126, 26, 16);
+    }
+    s.storeGame();
+}
+
+void switchLight(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
+    core::Pet& pet = f.game.pet;
+    if (!answer(f, s, walk, core::toggleLight(pet))) return;
+    s.sfx(Sfx::Toggle);
+    f.app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
+    if (!pet.lightOn && !pet.asleep) doBed(f, s, walk, true);
+    s.storeGame();
+}
+
+// The can is taken up or put away.
+void takeCan(const RoomFrame& f, RoomServices& s, WateringCan& can) {
+    const core::Game& game = f.game;
+    if (!core::hasCan(game)) {
+        s.sfx(Sfx::Denied);
+        f.app.say(i18n::T("can.none"), 2.4);
+        return;
+    }
+    can.canInHand = !can.canInHand;
+    s.sfx(Sfx::Tick, can.canInHand ? 1.2 : 0.9);
+    if (can.canInHand) f.app.say(fmt(i18n::T("can.level"), std::clamp(game.canWater, 0, 10), 10), 1.8);
+}
+
+// The actions that look after the pet itself.
+bool onPet(CareAction action) {
+    return action == A::Feed || (action >= A::Clean && action <= A::Light);
+}
+
 }  // namespace
 
 void runBath(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals,
              PartnerHome& partner, PetSigns& signs) {
-    if (!petElsewhere(f.app)) bathPet(f, s, walk, activity, animals, partner, signs);
+    if (!petElsewhere(f)) bathPet(f, s, walk, activity, animals, partner, signs);
 }
 
-
-void runAction(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
-               Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, int code) {
-    App& app = f.app;
-    core::Game& game = store::game();
-    core::Pet& pet = game.pet;
-    const bool onPet = code == 0 || (code >= 2 && code <= 6);
-    if (onPet && petElsewhere(app)) return;
-    switch (code) {
-        case 0:
-            if (pet.asleep) {
-                answer(f, s, walk, core::Outcome::NotNow);
-                return;
-            }
-            care.feedOpen = true;
-            consumeClick(app);
-            return;
-        case 1: app.push(makeGames()); return;
-        case 2: {
-            // Droppings of rats, animals and the barn go too, even when the
-            // pet itself has nothing to clean.
-            bool swept = false;
-            for (core::RoomXs* list : {&game.puddle, &game.ratDrop, &game.barnDirt, &game.petPoop}) {
-                const auto it = list->find(game.here);
-                if (it == list->end()) continue;
-                swept = swept || !it->second.empty();
-                list->erase(it);
-            }
-            const core::Outcome r = core::cleanUp(pet);
-            if (r != core::Outcome::Done && !swept) {
-                answer(f, s, walk, r);
-                return;
-            }
-            s.sfx(Sfx::Sweep);
-            for (int x : {112, 214, 248, 92}) s.burst(PartKind::Sparkle, 3, x, 142, 12, 10);
-            app.say(i18n::T("msg.cleaned"), 1.6);
-            s.storeGame();
-            return;
-        }
-        case 3: bathPet(f, s, walk, activity, animals, partner, signs); return;
-        case 4: doCuddle(f, s, walk, signs, activity); return;
-        case 5: {
-            const core::Outcome r = core::giveMedicine(pet, game.inv);
-            if (!answer(f, s, walk, r)) return;
-            s.sfx(Sfx::Medicine);
-            s.sfx(Sfx::Grumble, pitch(pet), 0.35);
-            walk.reaction = 5;
-            walk.reactionT = 1.2;
-            if (r == core::Outcome::Cured) {
-                s.sfx(Sfx::Babble, pitch(pet), 1.0);
-                app.say(named("msg.cured", pet), 2.6);
-                s.burst(PartKind::Star, 4, walk.petX, 126, 26, 16);
-            }
-            s.storeGame();
-            return;
-        }
-        case 6:
-            if (!answer(f, s, walk, core::toggleLight(pet))) return;
-            s.sfx(Sfx::Toggle);
-            app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
-            if (!pet.lightOn && !pet.asleep) doBed(f, s, walk, true);
-            s.storeGame();
-            return;
-        case 7: app.push(makeStatus()); return;
-        case 8: app.push(makeShop()); return;
-        case 9: app.push(makeDress()); return;
-        case 10: app.push(makeQuests()); return;
-        case 11:
-            if (!core::hasCan(game)) {
-                s.sfx(Sfx::Denied);
-                app.say(i18n::T("can.none"), 2.4);
-                return;
-            }
-            can.canInHand = !can.canInHand;
-            s.sfx(Sfx::Tick, can.canInHand ? 1.2 : 0.9);
-            if (can.canInHand) app.say(fmt(i18n::T("can.level"), std::clamp(game.canWater, 0, 10), 10), 1.8);
-            return;
-        default: return;
+void runAction(const RoomFrame& f, RoomServices& s, Room& room, CareAction action) {
+    if (onPet(action) && petElsewhere(f)) return;
+    switch (action) {
+        case A::Feed: openFeeding(f, s, room.care, room.walk); return;
+        case A::Play: f.app.push(makeGames()); return;
+        case A::Clean: cleanRoom(f, s, room.walk); return;
+        case A::Bath: bathPet(f, s, room.walk, room.activity, room.animals, room.partner, room.signs); return;
+        case A::Cuddle: doCuddle(f, s, room.walk, room.signs, room.activity); return;
+        case A::Medicine: giveMedicine(f, s, room.walk); return;
+        case A::Light: switchLight(f, s, room.walk); return;
+        case A::Status: f.app.push(makeStatus()); return;
+        case A::Shop: f.app.push(makeShop()); return;
+        case A::Dress: f.app.push(makeDress()); return;
+        case A::Quests: f.app.push(makeQuests()); return;
+        case A::Can: takeCan(f, s, room.can); return;
     }
 }
 
@@ -438,7 +448,7 @@ bool answer(const RoomFrame& f, RoomServices& s, PetWalk& walk, core::Outcome ou
 
 void doWake(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
     App& app = f.app;
-    core::Pet& pet = store::game().pet;
+    core::Pet& pet = f.pet;
     const core::Outcome r = core::wakeUp(pet, app.now());
     logline("INFO", r == core::Outcome::Done ? "pet: wake -> woken" : "pet: wake -> refused");
     if (!answer(f, s, walk, r)) return;
@@ -450,7 +460,7 @@ void doWake(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
 
 void doBed(const RoomFrame& f, RoomServices& s, PetWalk& walk, bool quiet) {
     App& app = f.app;
-    core::Pet& pet = store::game().pet;
+    core::Pet& pet = f.pet;
     const core::Outcome r = core::sendToBed(pet, app.now(), app.tzOffset());
     logline("INFO", r == core::Outcome::Done       ? "pet: to bed -> asleep"
                     : r == core::Outcome::NotTired ? "pet: to bed -> not tired"
@@ -466,7 +476,7 @@ void doBed(const RoomFrame& f, RoomServices& s, PetWalk& walk, bool quiet) {
 
 void doCuddle(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, const Activity& activity) {
     App& app = f.app;
-    core::Pet& pet = store::game().pet;
+    core::Pet& pet = f.pet;
     if (pet.asleep) {
         // A sleeping pet is woken, which never counts as a cuddle.
         doWake(f, s, walk);

@@ -26,26 +26,27 @@ struct Particles;
 struct CareBar {
     bool feedOpen = false;
     bool careMore = false;
-    int careMenu = -1;
+    int menu = -1;
     int feedIcon = 0;
     int feedFirst = 0;
-    std::string careHint;
-    int careHintX = 0;
-    double careHintT = 0;
+    std::string hint;
+    int hintX = 0;
+    double hintT = 0;
     double shownCoins = -1;
     double topBarT = 0;
 };
 
+// The care actions of the bar, its menus and digit keys (1 feeds .. 9 shops).
+enum class CareAction : int { Feed, Play, Clean, Bath, Cuddle, Medicine, Light, Status, Shop, Dress, Quests, Can };
+
 // The care bar, its action runner and the answers to care results
 // (room_care.cpp). The runner is not called act: that name is the
-// pet's current activity. A bath in a tub or shower starts its scene, so
-// the runner takes the parts a scene stops and starts.
-void drawActionBar(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
-                   Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, gfx::Canvas& canvas);
-void runAction(const RoomFrame& f, RoomServices& s, CareBar& care, WateringCan& can, PetWalk& walk,
-               Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs,
-               int code);  // 0 feed .. 11 watering can
-// The bath of the care bar (its action 3), as a tapped tub or shower asks.
+// pet's current activity. The bar runs an action the moment its button or key
+// is pressed, and an action reaches into the room's parts it changes (a bath
+// in a tub or shower starts its scene), so both take the room.
+void drawActionBar(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& canvas);
+void runAction(const RoomFrame& f, RoomServices& s, Room& room, CareAction action);
+// The bath of the care bar, as a tapped tub or shower asks.
 void runBath(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, Animals& animals,
              PartnerHome& partner, PetSigns& signs);
 // A toast, sound and head shake for a refused care result; true when done.

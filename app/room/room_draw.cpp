@@ -438,7 +438,7 @@ void redrawAtEdges(const RoomFrame& f, Room& room, gfx::Canvas& c) {
 void drawOuterLayers(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c, const FrameLooks& looks) {
     const double t = f.app.t;
     c.extendSides(true);
-    drawFelling(room.forest, room.walk, room.drawing, c);
+    drawFelling(f.game, room.forest, room.walk, room.drawing, c);
     drawBeaver(room.forest, room.drawing, c);
     const core::Sky kind = looks.weather.kind;
     const bool badWeather = kind == core::Sky::Rain || kind == core::Sky::Thunder || kind == core::Sky::Snow;
@@ -469,7 +469,7 @@ void drawSeedsDoorsAndEdit(const RoomFrame& f, RoomServices& s, Room& room, gfx:
     if (room.sowing.seedsOpen) {
         if (drawSeeds(f, s, room.sowing, c))
             startActivity(room.activity, room.animals, room.partner, room.signs, room.hand, f.now, Act::Look,
-                          room.sowing.seedsBed);
+                          room.sowing.bed);
     } else if (!room.care.feedOpen && room.chests.state == 0 && !room.family.nestAskOpen && !room.lift.inside) {
         if (const int side = drawDoorArrows(f, room.doors, room.hand, room.viewW, c)) enterRoom(f, room, side);
     }
@@ -490,7 +490,7 @@ void drawBars(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
     if (room.hand.editMode && !room.sowing.seedsOpen)
         drawEditBar(f, s, room.hand, room.animals, c, room.barY);
     else if (!room.hand.editMode)
-        drawActionBar(f, s, room.care, room.can, room.walk, room.activity, room.animals, room.partner, room.signs, c);
+        drawActionBar(f, s, room, c);
     ui::originY(c, 0);
 }
 

@@ -52,7 +52,7 @@ std::string productFor(const core::Placed& p) {
 }  // namespace
 
 void farmClick(const RoomFrame& f, RoomServices& s, const Animals& animals, Particles& fx, size_t i) {
-    const core::Placed* p = pieceHere(i);
+    const core::Placed* p = pieceHere(f.game, i);
     if (!p) return;
     if (core::animalReady(*p)) collectHerd(f, s, animals, fx, i);
     else handFeed(f, s, animals, i);
@@ -62,8 +62,8 @@ void collectHerd(const RoomFrame& f, RoomServices& s, const Animals& animals, Pa
     App& a = f.app;
     core::Game& game = store::game();
     const std::string here = game.here;
-    const std::string kind = pieceHere(i)->id;
-    const std::string product = productFor(*pieceHere(i));
+    const std::string kind = pieceHere(game, i)->id;
+    const std::string product = productFor(*pieceHere(game, i));
     if (core::storageFreeFor(game, product) < 1) {
         s.sfx(Sfx::Buzz);
         a.say(i18n::T("pantry.full"), 3.0);
@@ -101,7 +101,7 @@ void collectHerd(const RoomFrame& f, RoomServices& s, const Animals& animals, Pa
 void handFeed(const RoomFrame& f, RoomServices& s, const Animals& animals, size_t i) {
     App& a = f.app;
     core::Game& game = store::game();
-    const core::Placed& p = *pieceHere(i);
+    const core::Placed& p = *pieceHere(game, i);
     const std::string name = !p.name.empty() ? p.name : std::string(i18n::T(("decor." + p.id).c_str()));
     const double x = i < animals.crits.size() ? animals.crits[i].x : p.x;
     const int y = p.y;

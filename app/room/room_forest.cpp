@@ -15,7 +15,6 @@
 #include "app/room/room_pieces.h"
 #include "app/room/room_services.h"
 #include "app/room/room_walk.h"
-#include "app/switches.h"
 #include "core/plants.h"
 #include "gfx/canvas.h"
 #include "gfx/growing.h"
@@ -23,14 +22,13 @@
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "store/store.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_activity.h"
 #include "app/ui.h"
 #include "core/game.h"
-#include "core/pet.h"
 #include "core/house.h"
+#include "core/pet.h"
 
 namespace app {
 
@@ -74,18 +72,12 @@ double axeSwing(double t) {
     return 0;
 }
 
-bool liveBeaverSwitch() { return sw::current().value("BEAVER") == "live"; }
-
 }  // namespace
 
-// Draws a full-grown tree on the private canvas, then turns it about its foot
-// by `degrees` (positive falls to the right) onto the scene at (x, y), for the
-// offsets of the given box around the foot.
-void pasteTree(RoomDrawing& drawing, gfx::Canvas& c, int kind, int notch, int side, double degrees, int x, int y,
-               int reach, int below) {
+void pasteTree(RoomDrawing& drawing, gfx::Canvas& c, const TreePose& tree, int x, int y, int reach, int below) {
     gfx::Canvas& s = scratchCanvas(drawing);
-    gfx::drawForestTree(s, kind, kFootX, kFootY, 1.0, notch, side);
-    const double a = degrees * kPi / 180;
+    gfx::drawForestTree(s, tree.kind, kFootX, kFootY, 1.0, tree.notch, tree.side);
+    const double a = tree.degrees * kPi / 180;
     const double ca = std::cos(a), sa = std::sin(a);
     for (int dy = -reach; dy <= below; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
@@ -100,18 +92,18 @@ void pasteTree(RoomDrawing& drawing, gfx::Canvas& c, int kind, int notch, int si
 
 // ---- the felling ----
 
-void drawFelling(const Forest& forest, const PetWalk& walk, RoomDrawing& drawing, gfx::Canvas& c) {
+void drawFelling(const core::Game& game, const Forest& forest, const PetWalk& walk, RoomDrawing& drawing,
+                 gfx::Canvas& c) {
     if (!forest.fellActive) return;
     const double t = forest.fellTime;
     if ((t - 3.5) / 0.4 > 0.6) return;
     const int notch = t < 0.35 ? 0 : t < 1.35 ? 1 : 2;
-    pasteTree(drawing, c, forest.fellWood, notch, forest.fellDir, fellTilt(t, forest.fellDir) * forest.fellDir,
-              forest.fellX, forest.fellY, 78, 4);
-    drawAxe(forest, walk, c);
+    const TreePose tree{forest.fellWood, notch, forest.fellDir, fellTilt(t, forest.fellDir) * forest.fellDir};
+    pasteTree(drawing, c, tree, forest.fellX, forest.fellY, 78, 4);
+    drawAxe(game, forest, walk, c);
 }
 
-void drawAxe(const Forest& forest, const PetWalk& walk, gfx::Canvas& c) {
-    const core::Game& game = store::game();
+void drawAxe(const core::Game& game, const Forest& forest, const PetWalk& walk, gfx::Canvas& c) {
     const core::Pet& pet = game.pet;
     const int stage = static_cast<int>(pet.stage);
     if (!forest.fellByPet || forest.fellTime >= 2.35 || game.petRoom != game.here || pet.asleep || stage < 3 || stage > 5) return;
@@ -139,21 +131,21 @@ void drawBeaver(Forest& forest, RoomDrawing& drawing, gfx::Canvas& c) {
     const double v = forest.beaverX - 12 - forest.beaverStartX;
     const double W = std::max(0.5, v / 55);
     if (o < W) {
-        pasteTree(drawing, c, forest.beaverWood, 0, 1, 0, forest.beaverX, forest.beaverY, 80, 6);
+        pasteTree(drawing, c, {forest.beaverWood, 0, 1, 0}, forest.beaverX, forest.beaverY, 80, 6);
         const int x = static_cast<int>(std::lround(forest.beaverStartX + v * std::min(o / W, 1.0)));
         drawBeaverBody(c, x, forest.beaverY, false, o, 0);
     } else if (o < W + 3.2) {
         const double M = (o - W) / 3.2;
         const double shake = std::sin(40 * o) * (M > 0.7 ? 1.5 : 0.6);
-        pasteTree(drawing, c, forest.beaverWood, M < 0.5 ? 1 : 2, 1, shake, forest.beaverX, forest.beaverY, 80, 6);
+        pasteTree(drawing, c, {forest.beaverWood, M < 0.5 ? 1 : 2, 1, shake}, forest.beaverX, forest.beaverY, 80, 6);
         drawBeaverBody(c, forest.beaverX - 12, forest.beaverY, false, o, 1);
     } else if (o < W + 4.1) {
         const double f = (o - W - 3.2) / 0.9;
-        pasteTree(drawing, c, forest.beaverWood, 2, 1, 88 * f * f, forest.beaverX, forest.beaverY, 80, 6);
+        pasteTree(drawing, c, {forest.beaverWood, 2, 1, 88 * f * f}, forest.beaverX, forest.beaverY, 80, 6);
         drawBeaverBody(c, forest.beaverX - static_cast<int>(8 * f) - 12, forest.beaverY, false, o, 2);
     } else {
         const int g = forest.beaverX - static_cast<int>(32 * (o - W - 4.1));
-        pasteTree(drawing, c, forest.beaverWood, 2, 1, 88, g, forest.beaverY, 80, 6);
+        pasteTree(drawing, c, {forest.beaverWood, 2, 1, 88}, g, forest.beaverY, 80, 6);
         drawBeaverBody(c, g - 12, forest.beaverY, true, o, 3);
         if (g + 90 < -(c.ox + c.sideL)) forest.beaverRunning = false;
     }
@@ -216,7 +208,7 @@ void beaverTick(const RoomFrame& f, RoomServices& s, Forest& forest, double dt) 
 
 void liveBeaverTest(const RoomFrame& f, Forest& forest) {
     core::Game& game = f.game;
-    if (forest.beaverTestDone || f.t <= 2 || !liveBeaverSwitch()) return;
+    if (forest.beaverTestDone || f.t <= 2 || !forest.liveBeaver) return;
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     for (core::Placed& p : it->second) {
@@ -284,7 +276,7 @@ void updateFelling(const RoomFrame& f, RoomServices& s, Forest& forest, PetWalk&
     forest.fellTime += dt;
     for (double strike : kStrikes) {
         if (!crossed(prev, forest.fellTime, strike)) continue;
-        sound::play(Sfx::Click, 0.55);
+        s.sfx(Sfx::Click, 0.55);
         const double x0 = forest.fellX + 4 * (strike < 1.35 ? forest.fellDir : -forest.fellDir);
         const double y0 = forest.fellY - 6;
         for (int i = 0; i < 3; ++i) {
@@ -293,16 +285,16 @@ void updateFelling(const RoomFrame& f, RoomServices& s, Forest& forest, PetWalk&
                                  1.2 + h, PartKind::Crumb});
         }
     }
-    if (crossed(prev, forest.fellTime, 2.35)) sound::play(Sfx::Tick, 0.5);
+    if (crossed(prev, forest.fellTime, 2.35)) s.sfx(Sfx::Tick, 0.5);
     if (crossed(prev, forest.fellTime, 3.15)) {
-        sound::play(Sfx::Bump, 0.4);
+        s.sfx(Sfx::Bump, 0.4);
         s.burst(PartKind::Puff, 8, forest.fellX + 30 * forest.fellDir, forest.fellY - 4, 34, 8);
         for (int i = 0; i < std::min(forest.fellLogs, 5); ++i)
             fx.flyIcons.push_back({gfx::itemIcon(forest.fellLog), static_cast<double>(forest.fellX + (9 * i + 12) * forest.fellDir),
                                 static_cast<double>(forest.fellY - 14), 1.2});
         const std::string logName = i18n::T(("item." + forest.fellLog).c_str());
         f.app.say(fmt(i18n::T("forest.felled"), forest.fellLogs, logName.c_str()), 2.2);
-        sound::play(Sfx::Pickup, 1, 0.15);
+        s.sfx(Sfx::Pickup, 1, 0.15);
     }
     if (forest.fellTime >= 3.9) forest.fellActive = false;
     const core::Game& game = f.game;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+namespace core { struct Game; }
 namespace gfx { struct Canvas; }
 
 namespace app {
@@ -37,20 +38,31 @@ struct Forest {
     std::vector<std::pair<size_t, int>> grownTrees;  // spots that were grown trees, with their kind
     std::string beaverRoom;
     bool beaverTestDone = false;
+    bool liveBeaver = false;  // KATUFTLET_BEAVER=live, read when the room opens
     int leftX = 0;  // the canvas's left edge the beaver enters from
 };
 
 // ---- the felling and the beaver (room_forest.cpp) ----
 
+// A full-grown tree as a scene shows it: its wood kind, the notch cut in its
+// trunk (0 none .. 2 deep) on the side it falls to, and how far it has turned
+// about its foot.
+struct TreePose {
+    int kind = 0;
+    int notch = 0;
+    int side = 1;
+    double degrees = 0;  // positive falls to the right
+};
+
 // Draws a full-grown tree on the private canvas, then turns it about its foot
-// by `degrees` (positive falls to the right) onto the scene at (x, y), for the
-// offsets of the given box around the foot.
-void pasteTree(RoomDrawing& drawing, gfx::Canvas& canvas, int kind, int notch, int side, double degrees, int x, int y,
-               int reach, int below);
+// by its pose's degrees onto the scene at (x, y), for the offsets of the given
+// box around the foot.
+void pasteTree(RoomDrawing& drawing, gfx::Canvas& canvas, const TreePose& tree, int x, int y, int reach, int below);
 // The tree being felled as it shakes and falls, with the axe.
-void drawFelling(const Forest& forest, const PetWalk& walk, RoomDrawing& drawing, gfx::Canvas& canvas);
+void drawFelling(const core::Game& game, const Forest& forest, const PetWalk& walk, RoomDrawing& drawing,
+                 gfx::Canvas& canvas);
 // The axe the pet swings at the trunk while the felling lasts.
-void drawAxe(const Forest& forest, const PetWalk& walk, gfx::Canvas& canvas);
+void drawAxe(const core::Game& game, const Forest& forest, const PetWalk& walk, gfx::Canvas& canvas);
 // The beaver's scene: walking in, gnawing, the fall and dragging the tree off.
 void drawBeaver(Forest& forest, RoomDrawing& drawing, gfx::Canvas& canvas);
 // Poses: 0 walking, 1 gnawing, 2 backing off, 3 dragging.

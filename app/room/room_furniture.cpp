@@ -1,8 +1,10 @@
 // Furniture answering the player's tap: the hit test that lets the piece drawn
-// in front win, and the reactions, tried in a fixed order until one applies.
+// in front win, and the reactions by piece family, each family trying its own
+// in a fixed order until one applies.
 #include "app/room/room_furniture.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -56,28 +58,6 @@ bool hitsBox(const Input& in, const Rect& r) { return ui::inside(in, r.x, r.y, r
 
 // ---- the reactions ----
 
-// One tap on piece i of the room shown.
-struct PieceTap {
-    const RoomFrame& f;
-    RoomServices& s;
-    Animals& animals;
-    Activity& activity;
-    PartnerHome& partner;
-    const Handling& hand;
-    PetWalk& walk;
-    PetSigns& signs;
-    Lift& lift;
-    WateringCan& can;
-    Particles& fx;
-    GardenLife& garden;
-    Forest& forest;
-    SowingPanel& sowing;
-    size_t i;
-    core::Placed& piece;
-    double j;      // the tap pitch
-    bool present;  // the pet stands here and can use the piece
-};
-
 void bump(PieceTap& tap, double seconds) {
     if (tap.i < tap.animals.crits.size()) tap.animals.crits[tap.i].wobble = seconds;
 }
@@ -92,6 +72,8 @@ int toggle(PieceTap& tap) {
 }
 void openScreen(PieceTap& tap, ScreenPtr screen) { tap.f.app.push(std::move(screen)); }
 
+// ---- pieces that need looking after ----
+
 bool mendToppled(PieceTap& tap) {
     if (!knockable(tap.piece.id) || tap.piece.state != 1) return false;
     tap.piece.state = 0;
@@ -101,54 +83,27 @@ bool mendToppled(PieceTap& tap) {
     return true;
 }
 
-bool tendCare(PieceTap& tap) {
-    return careClick(tap.f, tap.s, tap.can, tap.animals, tap.i);
-}
+// ---- the wash room ----
 
-bool liftPiece(PieceTap& tap) {
-    return core::isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, tap.lift, tap.walk, tap.animals, tap.activity, tap.partner, tap.i);
-}
-
-bool bath(PieceTap& tap) {
+bool bath(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& partner, PetSigns& signs) {
     if (!oneOf(tap.piece.id, {"bathtub", "shower"})) return false;
-    runBath(tap.f, tap.s, tap.walk, tap.activity, tap.animals, tap.partner, tap.signs);
+    runBath(tap.f, tap.s, walk, activity, tap.animals, partner, signs);
     return true;
 }
 
-bool toiletBall(PieceTap& tap) {
-    return tap.piece.id == "toilet" && fishBallOut(tap.s, tap.animals, tap.fx, tap.piece);
-}
-
-bool toiletFlush(PieceTap& tap) {
+bool toiletFlush(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& partner) {
     if (tap.piece.id != "toilet") return false;
     bump(tap, 1.5);
     tap.s.sfx(Sfx::Clink, tap.j);
     tap.s.sfx(Sfx::Flush, 1, 0.12);
-    if (tap.present && tap.activity.act == Act::None) {
-        stopTrick(tap.animals, tap.activity, tap.partner);
-        startSurprise(tap.s, tap.activity, tap.animals, tap.partner, tap.walk, Trick::Potty, tap.i);
+    if (tap.present && activity.act == Act::None) {
+        stopTrick(tap.animals, activity, partner);
+        startSurprise(tap.s, activity, tap.animals, partner, walk, Trick::Potty, tap.i);
     }
     return true;
 }
 
-bool garden(PieceTap& tap) {
-    const std::string& id = tap.piece.id;
-    RoomServices& s = tap.s;
-    if (id == "tree_spot") {
-        // The pet steps up to swing the axe once the tree is felled.
-        if (clickTreeSpot(tap.f, s, tap.garden, tap.forest, tap.sowing, tap.walk, tap.i))
-            petTakesAxe(tap.forest, tap.walk, tap.activity, tap.animals, tap.partner);
-    } else if (core::isGardenBed(id)) {
-        if (clickBed(tap.f, s, tap.sowing, tap.can, tap.fx, tap.i))
-            startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now, Act::Look, tap.i);
-    } else if (core::isBush(id)) {
-        if (clickBush(tap.f, s, tap.garden, tap.animals, tap.fx, tap.i))
-            startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now, Act::Look, tap.i);
-    } else {
-        return false;
-    }
-    return true;
-}
+// ---- the home's things ----
 
 // The work pieces: each opens the screen that belongs to it.
 struct Station {
@@ -175,15 +130,6 @@ bool station(PieceTap& tap) {
         return true;
     }
     return false;
-}
-
-bool seat(PieceTap& tap) {
-    if (!core::isSeat(tap.piece.id) || !tap.present) return false;
-    bump(tap, 1);
-    tap.s.sfx(Sfx::Boing, tap.j * 0.8);
-    startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
-                  Act::Play, tap.i);
-    return true;
 }
 
 bool coldStore(PieceTap& tap) {
@@ -223,60 +169,6 @@ bool window(PieceTap& tap) {
     return true;
 }
 
-// State 0 is on, so a new tv comes switched on.
-bool tv(PieceTap& tap) {
-    if (tap.piece.id != "tv") return false;
-    const bool on = toggle(tap) == 0;
-    tap.s.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
-    const core::Pet& pet = tap.f.pet;
-    if (on && tap.present && !pet.sick && pet.energy >= 15)
-        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
-                      Act::Tv, tap.i);
-    tap.s.storeGame();
-    return true;
-}
-
-bool hoop(PieceTap& tap) {
-    if (tap.piece.id != "hoop") return false;
-    bump(tap, 0.5);
-    tap.s.sfx(Sfx::Boing, tap.j * 1.4);
-    const int b = findRoom("ball");
-    const core::Pet& pet = tap.f.pet;
-    if (b >= 0 && tap.present && ballFree(tap.hand, static_cast<size_t>(b)) && tap.activity.act == Act::None &&
-        !pet.sick && pet.energy >= 15) {
-        tap.activity.shootNext = true;
-        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
-                      Act::Ball, static_cast<size_t>(b));
-    }
-    return true;
-}
-
-// The pet's light: switched from any lamp of the room the pet is in.
-void switchLight(PieceTap& tap) {
-    core::Pet& pet = tap.f.pet;
-    if (!answer(tap.f, tap.s, tap.walk, core::toggleLight(pet))) return;
-    tap.s.sfx(Sfx::LightSwitch, pet.lightOn ? 1.1 : 0.9);
-    tap.f.app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
-    if (!pet.lightOn && !pet.asleep) doBed(tap.f, tap.s, tap.walk, true);
-    tap.s.storeGame();
-}
-
-bool lamp(PieceTap& tap) {
-    if (!core::isLamp(tap.piece.id)) return false;
-    const core::Game& game = tap.f.game;
-    if (core::isParentsRoom(game.here) || game.petRoom != game.here) {
-        bump(tap, 0.6);
-        tap.s.sfx(Sfx::LightSwitch, tap.j);
-        if (!core::isParentsRoom(game.here))
-            tap.f.app.say(fmt(i18n::T("msg.pet_elsewhere"), tap.f.pet.name.c_str(),
-                              roomName(game.petRoom).c_str()),
-                          2);
-        return true;
-    }
-    switchLight(tap);
-    return true;
-}
-
 bool ventFan(PieceTap& tap) {
     if (tap.piece.id != "vent_fan") return false;
     bump(tap, 2.5);
@@ -292,30 +184,6 @@ bool lantern(PieceTap& tap) {
     tap.s.sfx(Sfx::LightSwitch, lit ? 1.15 : 0.8);
     if (lit) burstAt(tap, PartKind::Sparkle, 4, 0, 22, 12, 6);
     tap.s.storeGame();
-    return true;
-}
-
-bool aquarium(PieceTap& tap) {
-    if (tap.piece.id != "aquarium") return false;
-    bump(tap, 1.5);
-    tap.s.sfx(Sfx::GlassTing, tap.j * 0.8);
-    tap.s.sfx(Sfx::Bubble, tap.j, 0.08);
-    tap.s.sfx(Sfx::Bubble, 1.3, 0.2);
-    burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
-    if (tap.present)
-        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
-                      Act::Look, tap.i);
-    return true;
-}
-
-bool mirror(PieceTap& tap) {
-    if (tap.piece.id != "mirror") return false;
-    bump(tap, 1);
-    tap.s.sfx(Sfx::Chime, tap.j);
-    burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
-    if (tap.present)
-        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
-                      Act::Look, tap.i);
     return true;
 }
 
@@ -364,38 +232,132 @@ bool xmasDecoration(PieceTap& tap) {
     return true;
 }
 
-bool bed(PieceTap& tap) {
-    if (!oneOf(tap.piece.id, {"basket", "bed", "bed_double"})) return false;
-    bump(tap, 1);
-    tap.s.sfx(tap.piece.id == "basket" ? Sfx::Scrunch : Sfx::Boing, tap.j * 1.2);
-    burstAt(tap, PartKind::Sparkle, 3, 0, -10, 24, 6);
-    if (tap.present) doBed(tap.f, tap.s, tap.walk, false);
-    else if (tap.f.pet.asleep) doWake(tap.f, tap.s, tap.walk);
-    return true;
-}
-
-bool plant(PieceTap& tap) {
-    if (tap.piece.id != "plant") return false;
-    bump(tap, 1);
-    tap.s.sfx(Sfx::Rustle, tap.j);
-    if (tap.present && !tap.f.pet.sick)
-        startActivity(tap.activity, tap.animals, tap.partner, tap.signs, tap.hand, tap.f.now,
-                      Act::Sniff, tap.i);
-    return true;
-}
-
 bool anything(PieceTap& tap) {
     bump(tap, 1);
     objectSound(tap);
     return true;
 }
 
-// The reactions in the order they are tried; the first that applies ends
-// the tap. The last one takes every piece.
-constexpr bool (*kReactions[])(PieceTap&) = {
-    mendToppled, tendCare, liftPiece, bath, toiletBall, toiletFlush, garden, station, seat,
-    coldStore, vitrine, wardrobe, window, tv, hoop, lamp, ventFan, lantern, aquarium,
-    mirror, trophy, garland, xmasTreeLights, adventWreath, xmasDecoration, bed, plant, anything,
+// ---- the pet's things ----
+
+bool seat(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
+    if (!core::isSeat(tap.piece.id) || !tap.present) return false;
+    bump(tap, 1);
+    tap.s.sfx(Sfx::Boing, tap.j * 0.8);
+    startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
+                  Act::Play, tap.i);
+    return true;
+}
+
+// State 0 is on, so a new tv comes switched on.
+bool tv(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
+    if (tap.piece.id != "tv") return false;
+    const bool on = toggle(tap) == 0;
+    tap.s.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
+    const core::Pet& pet = tap.f.pet;
+    if (on && tap.present && !pet.sick && pet.energy >= 15)
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
+                      Act::Tv, tap.i);
+    tap.s.storeGame();
+    return true;
+}
+
+bool hoop(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
+    if (tap.piece.id != "hoop") return false;
+    bump(tap, 0.5);
+    tap.s.sfx(Sfx::Boing, tap.j * 1.4);
+    const int b = findRoom("ball");
+    const core::Pet& pet = tap.f.pet;
+    if (b >= 0 && tap.present && ballFree(hand, static_cast<size_t>(b)) && activity.act == Act::None &&
+        !pet.sick && pet.energy >= 15) {
+        activity.shootNext = true;
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
+                      Act::Ball, static_cast<size_t>(b));
+    }
+    return true;
+}
+
+bool aquarium(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
+    if (tap.piece.id != "aquarium") return false;
+    bump(tap, 1.5);
+    tap.s.sfx(Sfx::GlassTing, tap.j * 0.8);
+    tap.s.sfx(Sfx::Bubble, tap.j, 0.08);
+    tap.s.sfx(Sfx::Bubble, 1.3, 0.2);
+    burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
+    if (tap.present)
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
+                      Act::Look, tap.i);
+    return true;
+}
+
+bool mirror(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
+    if (tap.piece.id != "mirror") return false;
+    bump(tap, 1);
+    tap.s.sfx(Sfx::Chime, tap.j);
+    burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
+    if (tap.present)
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
+                      Act::Look, tap.i);
+    return true;
+}
+
+bool plant(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
+    if (tap.piece.id != "plant") return false;
+    bump(tap, 1);
+    tap.s.sfx(Sfx::Rustle, tap.j);
+    if (tap.present && !tap.f.pet.sick)
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
+                      Act::Sniff, tap.i);
+    return true;
+}
+
+// ---- lights and beds: the pet's rest ----
+
+// The pet's light: switched from any lamp of the room the pet is in.
+void switchLight(PieceTap& tap, PetWalk& walk) {
+    core::Pet& pet = tap.f.pet;
+    if (!answer(tap.f, tap.s, walk, core::toggleLight(pet))) return;
+    tap.s.sfx(Sfx::LightSwitch, pet.lightOn ? 1.1 : 0.9);
+    tap.f.app.say(i18n::T(pet.lightOn ? "msg.light_on" : "msg.light_off"), 1.4);
+    if (!pet.lightOn && !pet.asleep) doBed(tap.f, tap.s, walk, true);
+    tap.s.storeGame();
+}
+
+bool lamp(PieceTap& tap, PetWalk& walk) {
+    if (!core::isLamp(tap.piece.id)) return false;
+    const core::Game& game = tap.f.game;
+    if (core::isParentsRoom(game.here) || game.petRoom != game.here) {
+        bump(tap, 0.6);
+        tap.s.sfx(Sfx::LightSwitch, tap.j);
+        if (!core::isParentsRoom(game.here))
+            tap.f.app.say(fmt(i18n::T("msg.pet_elsewhere"), tap.f.pet.name.c_str(),
+                              roomName(game.petRoom).c_str()),
+                          2);
+        return true;
+    }
+    switchLight(tap, walk);
+    return true;
+}
+
+bool bed(PieceTap& tap, PetWalk& walk) {
+    if (!oneOf(tap.piece.id, {"basket", "bed", "bed_double"})) return false;
+    bump(tap, 1);
+    tap.s.sfx(tap.piece.id == "basket" ? Sfx::Scrunch : Sfx::Boing, tap.j * 1.2);
+    burstAt(tap, PartKind::Sparkle, 3, 0, -10, 24, 6);
+    if (tap.present) doBed(tap.f, tap.s, walk, false);
+    else if (tap.f.pet.asleep) doWake(tap.f, tap.s, walk);
+    return true;
+}
+
+// Each family tries its reactions in order; the first that applies ends the
+// tap. The families are tried in the order tapFurniture lists them.
+using PetThing = bool (*)(PieceTap&, Activity&, PartnerHome&, PetSigns&, const Handling&);
+constexpr PetThing kPetThings[] = {seat, tv, hoop, aquarium, mirror, plant};
+constexpr bool (*kRestPieces[])(PieceTap&, PetWalk&) = {lamp, bed};
+// The last one takes every piece.
+constexpr bool (*kHomeThings[])(PieceTap&) = {
+    station, coldStore, vitrine, wardrobe, window, ventFan, lantern, trophy, garland,
+    xmasTreeLights, adventWreath, xmasDecoration, anything,
 };
 
 }  // namespace
@@ -451,23 +413,74 @@ int furnitureAt(const Input& in, const std::vector<core::Placed>& pieces, int64_
     return -1;
 }
 
-bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PartnerHome& partner,
-                  const Handling& hand, PetWalk& walk, PetSigns& signs, Lift& lift, WateringCan& can, Particles& fx,
-                  GardenLife& garden, Forest& forest, SowingPanel& sowing) {
+std::optional<PieceTap> pieceTapped(const RoomFrame& f, RoomServices& s, Animals& animals) {
     auto it = f.game.house.find(f.game.here);
-    if (it == f.game.house.end()) return false;
+    if (it == f.game.house.end()) return std::nullopt;
     const int hit = furnitureAt(f.app, it->second, f.now);
-    if (hit < 0) return false;
-    const size_t i = static_cast<size_t>(hit);
+    if (hit < 0) return std::nullopt;
+    return pieceAt(f, s, animals, static_cast<size_t>(hit));
+}
+
+PieceTap pieceAt(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i) {
     const bool present = f.game.petRoom == f.game.here && core::hatchedAlive(f.pet) && !f.pet.asleep;
-    PieceTap tap{f, s, animals, activity, partner, hand, walk, signs, lift, can, fx, garden, forest, sowing,
-                 i, it->second[i], tapPitch(s.clock()), present};
-    for (auto reaction : kReactions)
-        if (reaction(tap)) break;
-    // A piece under a bar button must not press the button too when the
-    // bars are drawn later in the frame.
-    consumeTap(f.app);
+    return PieceTap{f, s, animals, i, *pieceHere(f.game, i), tapPitch(s.clock()), present};
+}
+
+bool tapCarePiece(PieceTap& tap, WateringCan& can) {
+    return mendToppled(tap) || careClick(tap.f, tap.s, can, tap.animals, tap.i);
+}
+
+bool tapLiftPiece(PieceTap& tap, Lift& lift, PetWalk& walk, Activity& activity, PartnerHome& partner) {
+    return core::isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, lift, walk, tap.animals, activity, partner, tap.i);
+}
+
+bool tapWashPiece(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& partner, PetSigns& signs, Particles& fx) {
+    return bath(tap, walk, activity, partner, signs) ||
+           (tap.piece.id == "toilet" && fishBallOut(tap.s, tap.animals, fx, tap.piece)) ||
+           toiletFlush(tap, walk, activity, partner);
+}
+
+bool tapTreeSpot(PieceTap& tap, GardenLife& garden, Forest& forest, SowingPanel& sowing, PetWalk& walk,
+                 Activity& activity, PartnerHome& partner) {
+    if (tap.piece.id != "tree_spot") return false;
+    // The pet steps up to swing the axe once the tree is felled.
+    if (clickTreeSpot(tap.f, tap.s, garden, forest, sowing, walk, tap.i))
+        petTakesAxe(forest, walk, activity, tap.animals, partner);
     return true;
+}
+
+bool tapGardenBed(PieceTap& tap, SowingPanel& sowing, const WateringCan& can, Particles& fx, Activity& activity,
+                  PartnerHome& partner, PetSigns& signs, const Handling& hand) {
+    if (!core::isGardenBed(tap.piece.id)) return false;
+    if (clickBed(tap.f, tap.s, sowing, can, fx, tap.i))
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now, Act::Look, tap.i);
+    return true;
+}
+
+bool tapBush(PieceTap& tap, GardenLife& garden, Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs,
+             const Handling& hand) {
+    if (!core::isBush(tap.piece.id)) return false;
+    if (clickBush(tap.f, tap.s, garden, tap.animals, fx, tap.i))
+        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now, Act::Look, tap.i);
+    return true;
+}
+
+bool tapPetsThing(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
+    for (PetThing reaction : kPetThings)
+        if (reaction(tap, activity, partner, signs, hand)) return true;
+    return false;
+}
+
+bool tapRestPiece(PieceTap& tap, PetWalk& walk) {
+    for (auto reaction : kRestPieces)
+        if (reaction(tap, walk)) return true;
+    return false;
+}
+
+bool tapHomeThing(PieceTap& tap) {
+    for (auto reaction : kHomeThings)
+        if (reaction(tap)) return true;
+    return false;
 }
 
 bool callLift(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals, Activity& activity,

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/window.h"
@@ -44,11 +45,51 @@ int tapReach(const core::Placed& piece, int64_t now);
 // The index of the piece a furniture tap at the pointer reaches, -1 none.
 int furnitureAt(const Input& in, const std::vector<core::Placed>& pieces, int64_t now);
 
-// The furniture tap of the dispatch: true when the pointer was on a piece.
-// A piece may start the pet on something, a scene or a bath, or put it to bed.
-bool tapFurniture(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PartnerHome& partner,
-                  const Handling& hand, PetWalk& walk, PetSigns& signs, Lift& lift, WateringCan& can, Particles& fx,
-                  GardenLife& garden, Forest& forest, SowingPanel& sowing);
+// The piece a furniture tap reached: its place in the room's list, the pitch
+// of the tap, and whether the pet stands by to use it. The animals hold the
+// piece's wobble.
+struct PieceTap {
+    const RoomFrame& f;
+    RoomServices& s;
+    Animals& animals;
+    size_t i;
+    core::Placed& piece;
+    double j;      // the tap pitch
+    bool present;  // the pet stands here and can use the piece
+};
+
+// The piece under the pointer, nothing when the tap is on no piece.
+std::optional<PieceTap> pieceTapped(const RoomFrame& f, RoomServices& s, Animals& animals);
+// Piece i of the room shown, as tapped now.
+PieceTap pieceAt(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i);
+
+// The furniture tap by piece family, each true when it took the tap. The room
+// tries them in this order: a piece that is toppled or due for care answers
+// that first, whatever else it is.
+// A toppled piece is stood up; a water source or a piece that is due is tended.
+bool tapCarePiece(PieceTap& tap, WateringCan& can);
+// An elevator or stairs calls the lift when it answers.
+bool tapLiftPiece(PieceTap& tap, Lift& lift, PetWalk& walk, Activity& activity, PartnerHome& partner);
+// A tub or shower starts the bath; the toilet gives back a ball or flushes.
+bool tapWashPiece(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& partner, PetSigns& signs, Particles& fx);
+// A forest tree spot is sown or felled; the pet may step up with the axe.
+bool tapTreeSpot(PieceTap& tap, GardenLife& garden, Forest& forest, SowingPanel& sowing, PetWalk& walk,
+                 Activity& activity, PartnerHome& partner);
+// A garden bed is sown, harvested or watered; the pet may come to look.
+bool tapGardenBed(PieceTap& tap, SowingPanel& sowing, const WateringCan& can, Particles& fx, Activity& activity,
+                  PartnerHome& partner, PetSigns& signs, const Handling& hand);
+// A bush or fruit tree is picked or tells its wait; the pet may come to look.
+bool tapBush(PieceTap& tap, GardenLife& garden, Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs,
+             const Handling& hand);
+// Seats, the tv, the hoop, the aquarium, the mirror and the plant: the pet,
+// standing by, comes to use them.
+bool tapPetsThing(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand);
+// A lamp switches the pet's light; a bed sends the pet to bed or wakes it.
+bool tapRestPiece(PieceTap& tap, PetWalk& walk);
+// Work pieces open their screens, doors and lights toggle, decorations
+// sparkle; any other piece wobbles and sounds. Takes every piece.
+bool tapHomeThing(PieceTap& tap);
+
 // The lift's call from a tapped elevator or stairs; the lift takes the tap
 // when it answers true. Until the lift calls, these pieces are tapped as any
 // other piece.

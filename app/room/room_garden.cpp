@@ -17,10 +17,10 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
-#include "app/room/room_taps.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/garden.h"
 #include "core/pantry.h"
 #include "core/plants.h"
@@ -29,7 +29,6 @@
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -57,8 +56,7 @@ std::string cropName(const core::Placed& bed) {
 
 }  // namespace
 
-core::Placed* pieceHere(size_t i) {
-    core::Game& game = store::game();
+core::Placed* pieceHere(core::Game& game, size_t i) {
     auto it = game.house.find(game.here);
     if (it == game.house.end() || i >= it->second.size()) return nullptr;
     return &it->second[i];
@@ -72,19 +70,19 @@ void levelUp(const RoomFrame& f, RoomServices& s, const char* key, int level) {
 
 void openSeeds(SowingPanel& sowing, size_t i) {
     sowing.seedsOpen = true;
-    sowing.seedsChoice.clear();
-    sowing.seedsBed = i;
-    sowing.seedsPage = 0;
+    sowing.choice.clear();
+    sowing.bed = i;
+    sowing.page = 0;
 }
 
 // ---- beds ----
 
 bool clickBed(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, const WateringCan& can, Particles& fx,
               size_t i) {
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     const int64_t at = f.app.now();
     core::tickGarden(game, at, 0, false);
-    core::Placed* bed = pieceHere(i);
+    core::Placed* bed = pieceHere(f.game, i);
     if (!bed || !core::isGardenBed(bed->id)) return false;
     const int state = core::plotState(*bed, at);
     const bool here = petHere(game);
@@ -99,8 +97,8 @@ bool clickBed(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, const Wa
 }
 
 bool harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool here) {
-    core::Game& game = store::game();
-    core::Placed& bed = *pieceHere(i);
+    core::Game& game = f.game;
+    core::Placed& bed = *pieceHere(f.game, i);
     const core::CropDef* crop = core::findCrop(bed.text);
     const std::string product = crop ? crop->product : "";
     if (core::storageFreeFor(game, product) < 1) {
@@ -128,8 +126,8 @@ bool harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool here) {
 // in hand; a dry one is watered from the can straight away.
 bool waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, Particles& fx, size_t i, int state,
                   bool here) {
-    core::Game& game = store::game();
-    core::Placed& bed = *pieceHere(i);
+    core::Game& game = f.game;
+    core::Placed& bed = *pieceHere(f.game, i);
     const std::string name = cropName(bed);
     if (state == 1 && !can.canInHand) {
         s.sfx(Sfx::Tick, 1.3);
@@ -168,12 +166,12 @@ bool waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, P
 // ---- bushes and fruit trees ----
 
 bool clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals& animals, Particles& fx, size_t i) {
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     syncCritters(animals, game);
     if (i < animals.crits.size()) animals.crits[i].wobble = 1;
     garden.pokeIdx = static_cast<int>(i);
     garden.pokeT = s.clock() + 3;
-    core::Placed* plant = pieceHere(i);
+    core::Placed* plant = pieceHere(f.game, i);
     const core::BushDef* row = plant ? core::findBush(plant->id) : nullptr;
     if (!row) return false;
     if (core::bushRipe(*plant) && core::storageFreeFor(game, row->fruit) < 1) {
@@ -213,7 +211,7 @@ bool clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals&
 // ---- ripe plants under the pointer ----
 
 int ripeAt(const RoomFrame& f) {
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     const std::vector<core::Placed>& pieces = game.room();
     const int64_t at = f.app.now();
     std::vector<size_t> order;
@@ -244,7 +242,7 @@ bool clickTreeSpot(const RoomFrame& f, RoomServices& s, GardenLife& garden, Fore
     garden.pokeIdx = static_cast<int>(i);
     garden.pokeT = s.clock() + 3;
     if (forest.fellActive) return false;
-    core::Placed* spot = pieceHere(i);
+    core::Placed* spot = pieceHere(f.game, i);
     if (!spot) return false;
     if (spot->text.empty()) {
         openSeeds(sowing, i);
@@ -266,7 +264,7 @@ bool clickTreeSpot(const RoomFrame& f, RoomServices& s, GardenLife& garden, Fore
 // a show, so leaving the room early loses nothing.
 bool fellTree(const RoomFrame& f, RoomServices& s, GardenLife& garden, Forest& forest, const PetWalk& walk,
               core::Placed& spot, int woodRow) {
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     const int stage = static_cast<int>(f.pet.stage);
     forest.fellByPet = game.petRoom == game.here && !f.pet.asleep && stage >= 3 && stage <= 5 && !f.pet.sick;
     forest.fellDir = forest.fellByPet ? (spot.x > walk.petX ? 1 : -1) : (spot.x <= 159 ? 1 : -1);

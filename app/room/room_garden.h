@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-namespace core { struct Placed; }
+namespace core { struct Game; struct Placed; }
 
 namespace app {
 
@@ -29,7 +29,7 @@ struct GardenLife {
 // tree spots (room_garden.cpp) ----
 
 // Piece i of the room shown, null past the end.
-core::Placed* pieceHere(size_t i);
+core::Placed* pieceHere(core::Game& game, size_t i);
 // A skill level reached: the fanfare, the toast with the level and stars.
 void levelUp(const RoomFrame& f, RoomServices& s, const char* key, int level);
 // Opens the sowing panel for bed or tree spot i.

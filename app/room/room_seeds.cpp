@@ -14,6 +14,7 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/garden.h"
 #include "core/items.h"
 #include "core/plants.h"
@@ -24,7 +25,6 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -83,8 +83,8 @@ void seedsMessage(const RoomFrame& f, gfx::Canvas& c, bool spot) {
 
 bool drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Canvas& c) {
     App& a = f.app;
-    const core::Game& game = store::game();
-    const core::Placed* piece = pieceHere(sowing.seedsBed);
+    const core::Game& game = f.game;
+    const core::Placed* piece = pieceHere(f.game, sowing.bed);
     const bool spot = piece && piece->id == "tree_spot";
     if (!piece || (!spot && !core::isGardenBed(piece->id))) {
         sowing.seedsOpen = false;
@@ -97,17 +97,17 @@ bool drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Ca
     if (choices.empty()) seedsMessage(f, c, spot);
     const int count = static_cast<int>(choices.size());
     const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
-    sowing.seedsPage = std::clamp(sowing.seedsPage, 0, pages - 1);
+    sowing.page = std::clamp(sowing.page, 0, pages - 1);
 
     std::string named, picked;
-    for (int i = 0; i < kPerPage && sowing.seedsPage * kPerPage + i < count; ++i) {
-        const std::string& item = choices[static_cast<size_t>(sowing.seedsPage * kPerPage + i)];
+    for (int i = 0; i < kPerPage && sowing.page * kPerPage + i < count; ++i) {
+        const std::string& item = choices[static_cast<size_t>(sowing.page * kPerPage + i)];
         const int x = 62 + 50 * (i % 4), y = 50 + 38 * (i / 4);
         const bool hovered = ui::inside(a, x, y, 46, 34);
-        ui::panel(c, x, y, 46, 34, hovered || item == sowing.seedsChoice ? 0xffffd3dc : 0xfffff7e8);
+        ui::panel(c, x, y, 46, 34, hovered || item == sowing.choice ? 0xffffd3dc : 0xfffff7e8);
         gfx::blit(c, gfx::icon(gfx::itemIcon(item)), x + 17, y + 4);
         gfx::textCentered(c, x + 23, y + 20, ui::amount(core::countOf(game.inv, item)), 0xff6a4596);
-        if (hovered || item == sowing.seedsChoice) named = item;
+        if (hovered || item == sowing.choice) named = item;
         if (!hovered) continue;
         a.hover = 1;
         if (a.clicked) picked = item;
@@ -115,18 +115,18 @@ bool drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Ca
     if (!named.empty()) gfx::textCentered(c, 160, 120, i18n::T(("item." + named).c_str()), kInk);
     if (!picked.empty()) {
         a.clicked = false;
-        sowing.seedsChoice.clear();
+        sowing.choice.clear();
         const bool look = sowChoice(f, s, sowing, picked, spot);
         sowing.seedsOpen = false;
         return look;
     }
     if (pages > 1) {
         if (ui::button(a, c, 56, 132, 16, 14, "<")) {
-            sowing.seedsPage = (sowing.seedsPage + pages - 1) % pages;
+            sowing.page = (sowing.page + pages - 1) % pages;
             a.clicked = false;
         }
         if (ui::button(a, c, 76, 132, 16, 14, ">")) {
-            sowing.seedsPage = (sowing.seedsPage + 1) % pages;
+            sowing.page = (sowing.page + 1) % pages;
             a.clicked = false;
         }
     }
@@ -147,8 +147,8 @@ void closeSeeds(const RoomFrame& f, SowingPanel& sowing) {
 // a crop meanwhile) only closes the panel.
 bool sowChoice(const RoomFrame& f, RoomServices& s, const SowingPanel& sowing, const std::string& item, bool spot) {
     App& a = f.app;
-    core::Game& game = store::game();
-    core::Placed* piece = pieceHere(sowing.seedsBed);
+    core::Game& game = f.game;
+    core::Placed* piece = pieceHere(f.game, sowing.bed);
     if (!piece) return false;
     const int64_t at = a.now();
     if (spot) {
@@ -179,7 +179,7 @@ void openSeedsForCheck(const RoomFrame& f, SowingPanel& sowing) {
     const std::string mode = sowing.seedsSwitch;
     sowing.seedsSwitch = nullptr;
     if (mode.empty()) return;  // a switch is set only with a value
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     const std::vector<core::Placed>& pieces = game.room();
     size_t bed = pieces.size();
     for (size_t i = 0; i < pieces.size() && bed == pieces.size(); ++i)
@@ -198,8 +198,8 @@ void openSeedsForCheck(const RoomFrame& f, SowingPanel& sowing) {
     }
     openSeeds(sowing, bed);
     if (mode != "pick") return;
-    for (int i = 0; i < n && sowing.seedsChoice.empty(); ++i)
-        if (core::countOf(game.inv, crops[i].seed) >= 1) sowing.seedsChoice = crops[i].seed;
+    for (int i = 0; i < n && sowing.choice.empty(); ++i)
+        if (core::countOf(game.inv, crops[i].seed) >= 1) sowing.choice = crops[i].seed;
 }
 
 }  // namespace app

@@ -14,9 +14,9 @@ class RoomServices;
 
 struct SowingPanel {
     bool seedsOpen = false;
-    size_t seedsBed = 0;
-    int seedsPage = 0;
-    std::string seedsChoice;
+    size_t bed = 0;
+    int page = 0;
+    std::string choice;
     const char* seedsSwitch = nullptr;
 };
 
@@ -29,7 +29,7 @@ std::vector<std::string> seedChoices(const RoomFrame& f, bool spot);
 // still on its way.
 void seedsMessage(const RoomFrame& f, gfx::Canvas& canvas, bool spot);
 // The panel over the room; a tap on a card sows it. True when the pet, here,
-// comes over to look at the sown bed (sowing.seedsBed): the caller starts
+// comes over to look at the sown bed (sowing.bed): the caller starts
 // that (startActivity with Act::Look) at once.
 bool drawSeeds(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, gfx::Canvas& canvas);
 // Closes the panel and swallows the tap or key that closed it.

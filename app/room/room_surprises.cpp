@@ -69,7 +69,7 @@ bool passed(const Activity& a, double dt, double mark) { return a.trickTime - dt
 
 // The piece of a scene, null once it was moved away, sold or packed.
 core::Placed* scenePiece(Scene& s) {
-    core::Placed* p = pieceHere(s.a.actPiece);
+    core::Placed* p = pieceHere(s.f.game, s.a.actPiece);
     return p && p->id == s.a.actPieceId ? p : nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The one tap of a frame on the room itself: handed down a fixed list of
 // handlers, most specific first, until one takes it.
 #include <cmath>
+#include <optional>
 
 #include "app/room/room.h"
 #include "app/room/room_balls.h"
@@ -21,7 +22,6 @@
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
@@ -32,6 +32,7 @@
 #include "core/game.h"
 #include "core/pet.h"
 #include "core/house.h"
+#include "app/room/room_can.h"
 #include "app/room/room_care.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_animals.h"
@@ -59,46 +60,6 @@ void petSize(const core::Pet& pet, int* w, int* h) {
 
 }  // namespace
 
-void consumeTap(App& app) {
-    app.pressed = false;
-    app.clicked = false;
-}
-
-bool dispatchTap(const RoomFrame& f, Room& room) {
-    App& app = f.app;
-    core::Game& game = f.game;
-    RoomServices s = room.services();
-    if (app.clicked) {
-        // Door zones belong to the door arrows drawn later in the frame.
-        if (doorAt(f.game, room.doors, room.viewW, pointerX(app), pointerY(app), false) != 0) return true;
-        if (tapPoop(f, s) || tapPetBowl(f, s, room.animals) || tapStable(f, room) || tapChests(f, room.chests) ||
-            tapMoles(f, room.fx) || tapStreet(f, room.animals) || clickParcel(f, room.chests, room.fx) ||
-            clickFamily(f, s, room.family, room.visit, room.partner, room.signs))
-            return true;
-    }
-    if (tapSceneryDoor(f, room.doors, room.care, room.hand)) return true;
-    if (app.clicked && tapCryingPet(f, s, room.walk, room.signs, room.activity)) return true;
-    if (room.can.canInHand && clickWithCan(f, s, room.can, room.animals, room.sowing, room.fx, room.activity, room.partner,
-                                           room.signs, room.hand, room.doors))
-        return true;
-    syncCritters(room.animals, game);
-    if (app.clicked && tapAnimalTag(f, s, room.animals)) return true;
-    if (app.clicked && clickDrop(f, s, room.fx)) return true;
-    syncCritters(room.animals, game);
-    if (app.clicked && tapAnimals(f, s, room.animals, room.fx, room.activity, room.partner, room.signs, room.hand)) return true;
-    if (app.clicked && tapToys(f, s, room.animals, room.activity, room.partner, room.signs, room.hand)) return true;
-    if (app.clicked && tapCrops(f, s, room.sowing, room.can, room.garden, room.animals, room.fx, room.activity,
-                                     room.partner, room.signs, room.hand))
-        return true;
-    if (app.clicked && clickRats(f, s, room.rats, room.animals, room.hand)) return true;
-    if (app.clicked && tapPet(f, s, room.walk, room.signs, room.activity)) return true;
-    if (app.clicked && tapFurniture(f, s, room.animals, room.activity, room.partner, room.hand, room.walk, room.signs,
-                                    room.lift, room.can, room.fx, room.garden, room.forest, room.sowing))
-        return true;
-    if (app.clicked) tapEgg(f, room.signs);
-    return false;
-}
-
 bool tapPoop(const RoomFrame& f, RoomServices& s) {
     App& app = f.app;
     core::Game& game = f.game;
@@ -109,11 +70,11 @@ bool tapPoop(const RoomFrame& f, RoomServices& s) {
         const int x = xs[i];
         if (!hit(app, x - 7, 136, 14, 13)) continue;
         s.burst(PartKind::Sparkle, 5, x, 140, 10, 10);
-        sound::play(Sfx::Sweep, 1);
+        s.sfx(Sfx::Sweep, 1);
         xs.erase(xs.begin() + static_cast<long>(i));
         if (xs.empty()) game.petPoop.erase(it);
         consumeTap(app);
-        store::saveGame();
+        s.storeGame();
         return true;
     }
     return false;
@@ -121,18 +82,18 @@ bool tapPoop(const RoomFrame& f, RoomServices& s) {
 
 bool tapStable(const RoomFrame& f, Room& room) {
     App& app = f.app;
-    const std::string& here = store::game().here;
+    const std::string& here = f.game.here;
     if (here == "pony_stable" && hit(app, 12, 54, 30, 64)) {
         consumeTap(app);
-        sound::play(Sfx::DoorCreak, 1);
+        RoomServices::sfx(Sfx::DoorCreak, 1);
         enterRoom(f, room, -1);
         return true;
     }
     if (here == "field" && (hit(app, 222, 64, 28, 34) || hit(app, 228, 96, 20, 22))) {
         consumeTap(app);
         room.doors.stableReturn = here;
-        sound::play(Sfx::DoorCreak, 1);
-        sound::play(Sfx::Neigh, 1, 0.35);
+        RoomServices::sfx(Sfx::DoorCreak, 1);
+        RoomServices::sfx(Sfx::Neigh, 1, 0.35);
         goTo(f, room, "pony_stable", 0);
         return true;
     }
@@ -155,17 +116,17 @@ bool tapMoles(const RoomFrame& f, Particles& fx) { return tapMoleScene(f, fx); }
 
 bool tapStreet(const RoomFrame& f, Animals& animals) {
     App& app = f.app;
-    if (store::game().here != "street") return false;
+    if (f.game.here != "street") return false;
     if (hit(app, 98, 54, 124, 62)) {
         animals.octopusBounce = 0.8;
-        sound::play(Sfx::Bump, 0.6);
+        RoomServices::sfx(Sfx::Bump, 0.6);
         consumeTap(app);
         app.push(makeMerchant());
         return true;
     }
     if (hit(app, 236, 58, 68, 70)) {
         animals.turtleBounce = 0.8;
-        sound::play(Sfx::Bump, 0.9);
+        RoomServices::sfx(Sfx::Bump, 0.9);
         consumeTap(app);
         app.push(makeJuiceBar());
         return true;
@@ -176,7 +137,7 @@ bool tapStreet(const RoomFrame& f, Animals& animals) {
 bool tapSceneryDoor(const RoomFrame& f, Doors& doors, const CareBar& care, const Handling& hand) {
     App& app = f.app;
     if (!app.clicked || doors.walk > 0 || care.feedOpen || hand.editMode) return false;
-    const std::string& here = store::game().here;
+    const std::string& here = f.game.here;
     int dir = 0;
     if (here == "attic_right" && hit(app, 266, 36, 32, 82)) dir = 1;
     else if (here == "balcony" && hit(app, 8, 44, 26, 74)) dir = -1;
@@ -184,14 +145,14 @@ bool tapSceneryDoor(const RoomFrame& f, Doors& doors, const CareBar& care, const
     consumeTap(app);
     doors.walk = 0.001;
     doors.dir = dir;
-    sound::play(Sfx::DoorCreak, 1.2);
+    RoomServices::sfx(Sfx::DoorCreak, 1.2);
     return true;
 }
 
 bool tapCryingPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, Activity& activity) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     if (game.here != game.petRoom || !pet.crying) return false;
     int w = 0, h = 0;
     petSize(pet, &w, &h);
@@ -242,7 +203,7 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
             if (!hit(app, bx - 7, p.y - static_cast<int>(c.z) - 14, 14, 15)) continue;
             const double d = bx < pointerX(app) ? -1 : 1;
             if (hoop && core::canPlay(pet)) {
-                sound::play(Sfx::Bump, 1.5);
+                s.sfx(Sfx::Bump, 1.5);
                 activity.shootNext = true;
                 startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, i);
                 return true;
@@ -250,18 +211,18 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
             c.hop = 0;
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * f.t, 40.0)) * d;
-            sound::play(Sfx::Bump, 1.5);
+            s.sfx(Sfx::Bump, 1.5);
             if (!hoop && core::canPlay(pet)) startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, i);
             return true;
         }
         if (!toyHit(f, p)) continue;
         animals.crits[i].wobble = 1;
-        sound::play(Sfx::Tick, 1.2);
+        s.sfx(Sfx::Tick, 1.2);
         s.burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
         static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
-        if (p.id == "keyboard") sound::play(Sfx::PianoNote, kTones[s.rngIndex(6)]);
+        if (p.id == "keyboard") s.sfx(Sfx::PianoNote, kTones[s.rngIndex(6)]);
         if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[s.rngIndex(6)], 0.22}}, 0);
-        if (p.id == "bike") sound::play(Sfx::BikeBell, 1);
+        if (p.id == "bike") s.sfx(Sfx::BikeBell, 1);
         toyAnswer(f, activity, animals, partner, signs, hand, i);
         return true;
     }
@@ -283,7 +244,7 @@ void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Partner
                size_t i) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
-    const std::string& id = store::game().room()[i].id;
+    const std::string& id = f.game.room()[i].id;
     const char* name = pet.name.c_str();
     const bool egg = pet.stage == core::Stage::Egg;
     if (core::isHobby(id) && !hobbyOk(pet.stage, id) && !egg) {
@@ -300,21 +261,10 @@ void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Partner
     else if (!egg && pet.energy < 15) app.say(fmt(i18n::T("msg.cantplay_tired"), name), 1.8);
 }
 
-bool tapCrops(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, WateringCan& can, GardenLife& garden, Animals& animals,
-              Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand) {
-    const int r = ripeAt(f);
-    if (r < 0) return false;
-    const size_t i = static_cast<size_t>(r);
-    const bool look = core::isGardenBed(store::game().room()[i].id) ? clickBed(f, s, sowing, can, fx, i)
-                                                                    : clickBush(f, s, garden, animals, fx, i);
-    if (look) startActivity(activity, animals, partner, signs, hand, f.now, Act::Look, i);
-    return true;
-}
-
 bool tapPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, Activity& activity) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     if (game.here != game.petRoom || pet.stage == core::Stage::Egg) return false;
     int w = 0, h = 0;
     petSize(pet, &w, &h);
@@ -326,11 +276,122 @@ bool tapPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs,
 void tapEgg(const RoomFrame& f, PetSigns& signs) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     if (game.here != game.petRoom || pet.stage != core::Stage::Egg) return;
     if (!hit(app, 150, 122, 20, 24)) return;
     signs.eggWobble = 0.6;
-    sound::play(Sfx::Crack, 1.2);
+    RoomServices::sfx(Sfx::Crack, 1.2);
+}
+
+namespace {
+
+// ---- the rules of the dispatch, each named for what it takes ----
+
+// Door zones belong to the door arrows drawn later in the frame.
+bool doorZone(const RoomFrame& f, Room& room, RoomServices&) {
+    return doorAt(f.game, room.doors, room.viewW, pointerX(f.app), pointerY(f.app), false) != 0;
+}
+bool poop(const RoomFrame& f, Room&, RoomServices& s) { return tapPoop(f, s); }
+bool petBowl(const RoomFrame& f, Room& room, RoomServices& s) { return tapPetBowl(f, s, room.animals); }
+bool stable(const RoomFrame& f, Room& room, RoomServices&) { return tapStable(f, room); }
+bool chests(const RoomFrame& f, Room& room, RoomServices&) { return tapChests(f, room.chests); }
+bool moles(const RoomFrame& f, Room& room, RoomServices&) { return tapMoles(f, room.fx); }
+bool street(const RoomFrame& f, Room& room, RoomServices&) { return tapStreet(f, room.animals); }
+bool parcel(const RoomFrame& f, Room& room, RoomServices&) { return clickParcel(f, room.chests, room.fx); }
+bool family(const RoomFrame& f, Room& room, RoomServices& s) {
+    return clickFamily(f, s, room.family, room.visit, room.partner, room.signs);
+}
+bool sceneryDoor(const RoomFrame& f, Room& room, RoomServices&) {
+    return tapSceneryDoor(f, room.doors, room.care, room.hand);
+}
+bool cryingPet(const RoomFrame& f, Room& room, RoomServices& s) {
+    return tapCryingPet(f, s, room.walk, room.signs, room.activity);
+}
+
+// A bed tapped as a piece: the pet may come over to look.
+void bed(const RoomFrame& f, Room& room, RoomServices& s, size_t i) {
+    PieceTap tap = pieceAt(f, s, room.animals, i);
+    tapGardenBed(tap, room.sowing, room.can, room.fx, room.activity, room.partner, room.signs, room.hand);
+}
+
+// The can in hand takes the back key and every tap off the doors.
+bool wateringCan(const RoomFrame& f, Room& room, RoomServices& s) {
+    if (!room.can.canInHand) return false;
+    const CanTap tap = clickWithCan(f, s, room.can, room.animals, room.doors);
+    if (tap.bed >= 0) bed(f, room, s, static_cast<size_t>(tap.bed));
+    return tap.taken;
+}
+// The animals' live states follow the room's list before a tap looks at them.
+bool syncAnimals(const RoomFrame& f, Room& room, RoomServices&) {
+    syncCritters(room.animals, f.game);
+    return false;
+}
+bool animalTag(const RoomFrame& f, Room& room, RoomServices& s) { return tapAnimalTag(f, s, room.animals); }
+bool drop(const RoomFrame& f, Room& room, RoomServices& s) { return clickDrop(f, s, room.fx); }
+bool animals(const RoomFrame& f, Room& room, RoomServices& s) {
+    return tapAnimals(f, s, room.animals, room.fx, room.activity, room.partner, room.signs, room.hand);
+}
+bool toys(const RoomFrame& f, Room& room, RoomServices& s) {
+    return tapToys(f, s, room.animals, room.activity, room.partner, room.signs, room.hand);
+}
+
+// A ripe garden bed or bush.
+bool crops(const RoomFrame& f, Room& room, RoomServices& s) {
+    const int r = ripeAt(f);
+    if (r < 0) return false;
+    PieceTap tap = pieceAt(f, s, room.animals, static_cast<size_t>(r));
+    tapGardenBed(tap, room.sowing, room.can, room.fx, room.activity, room.partner, room.signs, room.hand) ||
+        tapBush(tap, room.garden, room.fx, room.activity, room.partner, room.signs, room.hand);
+    return true;
+}
+bool rats(const RoomFrame& f, Room& room, RoomServices& s) { return clickRats(f, s, room.rats, room.animals, room.hand); }
+bool pet(const RoomFrame& f, Room& room, RoomServices& s) { return tapPet(f, s, room.walk, room.signs, room.activity); }
+
+// A placed piece, tried by family; the last family takes every piece.
+bool furniture(const RoomFrame& f, Room& room, RoomServices& s) {
+    std::optional<PieceTap> found = pieceTapped(f, s, room.animals);
+    if (!found) return false;
+    PieceTap& tap = *found;
+    tapCarePiece(tap, room.can) || tapLiftPiece(tap, room.lift, room.walk, room.activity, room.partner) ||
+        tapWashPiece(tap, room.walk, room.activity, room.partner, room.signs, room.fx) ||
+        tapTreeSpot(tap, room.garden, room.forest, room.sowing, room.walk, room.activity, room.partner) ||
+        tapGardenBed(tap, room.sowing, room.can, room.fx, room.activity, room.partner, room.signs, room.hand) ||
+        tapBush(tap, room.garden, room.fx, room.activity, room.partner, room.signs, room.hand) ||
+        tapPetsThing(tap, room.activity, room.partner, room.signs, room.hand) || tapRestPiece(tap, room.walk) ||
+        tapHomeThing(tap);
+    // A piece under a bar button must not press the button too when the
+    // bars are drawn later in the frame.
+    consumeTap(f.app);
+    return true;
+}
+bool egg(const RoomFrame& f, Room& room, RoomServices&) {
+    tapEgg(f, room.signs);
+    return false;
+}
+
+// One rule of the dispatch; most look only at a tap, a few also at keys or
+// at a tap on what they own.
+struct TapRule {
+    bool tapOnly;
+    bool (*take)(const RoomFrame& f, Room& room, RoomServices& s);
+};
+
+// Most specific first.
+constexpr TapRule kTapRules[] = {
+    {true, doorZone},    {true, poop},       {true, petBowl},      {true, stable},    {true, chests},
+    {true, moles},       {true, street},     {true, parcel},       {true, family},    {false, sceneryDoor},
+    {true, cryingPet},   {false, wateringCan}, {false, syncAnimals}, {true, animalTag}, {true, drop},
+    {false, syncAnimals}, {true, animals},   {true, toys},         {true, crops},     {true, rats},
+    {true, pet},         {true, furniture},  {true, egg},
+};
+
+}  // namespace
+
+bool dispatchTap(const RoomFrame& f, Room& room) {
+    RoomServices s = room.services();
+    for (const TapRule& rule : kTapRules)
+        if ((!rule.tapOnly || f.app.clicked) && rule.take(f, room, s)) return true;
+    return false;
 }
 
 bool anyPanelOpen(const CareBar& care, const Handling& hand, const SowingPanel& sowing, const Animals& animals) {

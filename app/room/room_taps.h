@@ -14,7 +14,6 @@ struct Activity;
 struct Animals;
 struct CareBar;
 struct Doors;
-struct GardenLife;
 struct Handling;
 struct PartnerHome;
 struct Loot;
@@ -22,13 +21,10 @@ struct Particles;
 struct PetSigns;
 struct PetWalk;
 struct SowingPanel;
-struct WateringCan;
 struct RoomFrame;
 
-// Uses up the frame's tap, so nothing after takes it too.
-void consumeTap(App& app);
-
-// The tap of the frame on the room; true when a handler took it.
+// The tap of the frame on the room, handed down the ordered list of tap
+// rules (room_taps.cpp); true when a rule took it.
 bool dispatchTap(const RoomFrame& f, Room& room);
 // A dropping of the pet: swept away.
 bool tapPoop(const RoomFrame& f, RoomServices& s);
@@ -57,9 +53,6 @@ bool toyHit(const RoomFrame& f, const core::Placed& piece);
 // The pet comes to play with toy i, or the toast says why it won't.
 void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, Handling& hand,
                size_t i);
-// A ripe garden bed or bush.
-bool tapCrops(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, WateringCan& can, GardenLife& garden, Animals& animals,
-              Particles& fx, Activity& activity, PartnerHome& partner, PetSigns& signs, const Handling& hand);
 // The hatched pet is cuddled.
 bool tapPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, Activity& activity);
 // The egg wobbles.

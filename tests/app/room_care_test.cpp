@@ -103,10 +103,10 @@ struct RoomCare : ::testing::Test {
         RoomServices s = room->services();
         return answer(room->frame(app, game(), pet()), s, room->walk, o);
     }
-    void runActionNow(int code) {
+    void runActionNow(CareAction action) {
         RoomServices s = room->services();
         Room& r = *room;
-        runAction(r.frame(app, game(), pet()), s, r.care, r.can, r.walk, r.activity, r.animals, r.partner, r.signs, code);
+        runAction(r.frame(app, game(), pet()), s, r, action);
     }
     void feedNow(const core::ItemDef& item) {
         RoomServices s = room->services();
@@ -274,14 +274,14 @@ TEST_F(RoomCare, MenusOpenCloseAndSwap) {
     clearLog();
     clickBar(2);
     EXPECT_TRUE(room->care.careMore);
-    EXPECT_EQ(room->care.careMenu, -1);
+    EXPECT_EQ(room->care.menu, -1);
     EXPECT_TRUE(heard(Sfx::Tick, 1.1));
     clickBar(2);  // the same button closes it
     EXPECT_FALSE(room->care.careMore);
     clickBar(2);
     clickBar(7);  // the shop button swaps menus
     EXPECT_TRUE(room->care.careMore);
-    EXPECT_EQ(room->care.careMenu, -2);
+    EXPECT_EQ(room->care.menu, -2);
     click(160, 60);  // outside the panel
     EXPECT_FALSE(room->care.careMore);
     EXPECT_EQ(topName(), "room");
@@ -301,15 +301,15 @@ TEST_F(RoomCare, AnOpenFeedingPanelDisablesTheBar) {
     EXPECT_TRUE(pet().lightOn);
     clickBar(6);
     EXPECT_EQ(topName(), "room");
-    EXPECT_LE(room->care.careHintT, room->t);  // no hint from the hidden bar
+    EXPECT_LE(room->care.hintT, room->t);  // no hint from the hidden bar
 }
 
 TEST_F(RoomCare, ClickingAButtonLeavesItsLabelAsAHint) {
     pet().stage = core::Stage::Egg;
     clickBar(0);  // greyed, but it still tells what it is
-    EXPECT_EQ(room->care.careHint, i18n::T("act.feed"));
-    EXPECT_EQ(room->care.careHintX, barX(0) + 15);
-    EXPECT_NEAR(room->care.careHintT, room->t + 1.6, 1e-9);
+    EXPECT_EQ(room->care.hint, i18n::T("act.feed"));
+    EXPECT_EQ(room->care.hintX, barX(0) + 15);
+    EXPECT_NEAR(room->care.hintT, room->t + 1.6, 1e-9);
 }
 
 // ---- answers ----
@@ -510,16 +510,16 @@ TEST_F(RoomCare, CuddlingWakesASleeperAndNeverCountsAsACuddle) {
 }
 
 TEST_F(RoomCare, TheCanNeedsOneAndToggles) {
-    runActionNow(11);
+    runActionNow(CareAction::Can);
     EXPECT_EQ(app.toast, i18n::T("can.none"));
     game().inv["watering_can"] = 1;
     game().canWater = 7;
     clearLog();
-    runActionNow(11);
+    runActionNow(CareAction::Can);
     EXPECT_TRUE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 1.2));
     EXPECT_EQ(app.toast, "Watering can: 7/10. Click a flower.");
-    runActionNow(11);
+    runActionNow(CareAction::Can);
     EXPECT_FALSE(room->can.canInHand);
     EXPECT_TRUE(heard(Sfx::Tick, 0.9));
 }

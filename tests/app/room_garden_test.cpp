@@ -267,6 +267,6 @@ TEST_F(RoomGarden, AnEmptySpotOpensTheSaplingPanelAndAGrowingTreeTellsItsWait) {
     EXPECT_FALSE(room->sowing.seedsOpen);
     click(100, 120);
     EXPECT_TRUE(room->sowing.seedsOpen);
-    EXPECT_EQ(room->sowing.seedsBed, empty);
+    EXPECT_EQ(room->sowing.bed, empty);
     EXPECT_TRUE(heard(Sfx::Click));
 }

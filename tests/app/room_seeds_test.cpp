@@ -52,18 +52,18 @@ TEST_F(RoomSeeds, NineKindsMakeTwoPagesThatWrapAndClamp) {
     EXPECT_TRUE(heard(Sfx::Click));
     sheet("seeds_page1.bmp");
     click(84, 139);  // ">"
-    EXPECT_EQ(room->sowing.seedsPage, 1);
+    EXPECT_EQ(room->sowing.page, 1);
     sheet("seeds_page2.bmp");
     click(84, 139);
-    EXPECT_EQ(room->sowing.seedsPage, 0);
+    EXPECT_EQ(room->sowing.page, 0);
     click(64, 139);  // "<" wraps back
-    EXPECT_EQ(room->sowing.seedsPage, 1);
+    EXPECT_EQ(room->sowing.page, 1);
     EXPECT_TRUE(room->sowing.seedsOpen);
     // Seeds used up elsewhere: the page in view no longer exists.
     game().inv.clear();
     ownSeeds(game(), 3);
     frame();
-    EXPECT_EQ(room->sowing.seedsPage, 0);
+    EXPECT_EQ(room->sowing.page, 0);
 }
 
 TEST_F(RoomSeeds, ACellSowsTheBedAndClosesThePanel) {
@@ -90,7 +90,7 @@ TEST_F(RoomSeeds, ASaplingIsPlantedOnATreeSpot) {
     game().inv["sapling_birch"] = 1;
     click(60, 120);
     ASSERT_TRUE(room->sowing.seedsOpen);
-    EXPECT_EQ(room->sowing.seedsBed, spot);
+    EXPECT_EQ(room->sowing.bed, spot);
     sheet("seeds_saplings.bmp");
     click(cellX(0), cellY(0));
     EXPECT_EQ(pieces()[spot].text, "birch");
@@ -190,12 +190,12 @@ TEST_F(RoomSeeds, TheTestOpenerPreparesEachSituation) {
         frame();
         EXPECT_EQ(room->sowing.seedsSwitch, nullptr);
         EXPECT_TRUE(room->sowing.seedsOpen);
-        EXPECT_EQ(room->sowing.seedsBed, bed);
+        EXPECT_EQ(room->sowing.bed, bed);
         EXPECT_EQ(game().parcel.size(), c.parcels);
         EXPECT_EQ(core::countOf(game().inv, "seed_lettuce") > 0, c.seedsKept);
         EXPECT_EQ(game().inv.count("seed_corn") > 0, c.seedsKept);
         EXPECT_EQ(core::countOf(game().inv, "apple"), 1);
-        EXPECT_EQ(room->sowing.seedsChoice, c.choice);
+        EXPECT_EQ(room->sowing.choice, c.choice);
         if (c.parcels) {
             EXPECT_EQ(game().parcel[0].items.at("seed_carrot"), 3);
             EXPECT_EQ(game().parcel[0].x, 170);
