@@ -41,8 +41,8 @@ void showerOverPet(const Activity& activity, const Animals& animals, gfx::Canvas
 }
 
 // The basket's rim or the bed's blanket over the sleeper lying in it.
-void coverSleeper(gfx::Canvas& c, bool lyingInBed) {
-    const core::Placed* bed = lyingInBed ? sleepPlaced(store::game()) : nullptr;
+void coverSleeper(const core::Game& game, gfx::Canvas& c, bool lyingInBed) {
+    const core::Placed* bed = lyingInBed ? sleepPlaced(game) : nullptr;
     if (!bed) return;
     if (bed->id == "basket")
         gfx::basketFront(c, bed->x, bed->y, bed->level);
@@ -209,7 +209,7 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     if (petHere) showerOverPet(room.activity, room.animals, c, game, look);
     drawMirrorImage(f, room.walk, c);
     drawLiftDoorsOverPet(room.lift, game, c);
-    if (petHere) coverSleeper(c, inBed(f.game, room.walk));
+    if (petHere) coverSleeper(f.game, c, inBed(f.game, room.walk));
 }
 
 void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {

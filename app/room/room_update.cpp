@@ -143,7 +143,7 @@ void enterRoom(const RoomFrame& f, Room& room, int side) {
 void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
     App& app = f.app;
     if (id.empty() || room.hand.carried >= 0) return;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     core::Pet& pet = game.pet;
     app.fadeRequest = true;
     room.signs.pottyState = 0;
