@@ -49,6 +49,9 @@ Room::Room() {
     signs.talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
     lift.liftSwitch = sw::current().find("LIFT");
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
+    climate.forcedKind = forcedSky(sw::current().find("WEATHER"));
+    if (const char* sky = sw::current().find("SKY")) climate.skyWords = sky;
+    ambience.manyBirds = sw::current().isSet("BIRDS");
 }
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }

@@ -326,7 +326,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     const int tz = app.tzOffset();
     drawing.frameSec = static_cast<int>(((now + tz) % 86400 + 86400) % 86400);
     drawing.frameLights = frameLightsOn(game, drawing.frameSec);
-    const core::Weather weather = weatherNow(app, game);
+    const core::Weather weather = weatherNow(climate, app, game);
     drawing.frameDoy = core::dayOfYear(now, tz);
     drawing.shinyFloor = shinyRoom(game.here);
     const gfx::SkyLook sky = skyLookOf(climate, drawing.frameSec, drawing.frameDoy, weather);
@@ -445,7 +445,7 @@ void Room::draw(App& app, gfx::Canvas& canvas) {
     if (hold.lootState == 3) drawLootPanel(chests, hold, app, c);
     if (hold.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, hold, c) &&
         partnerLeaves(f, s, family, partner, visit, hold, walk, false))
-        ringBell(s, animals, hand, 0);
+        ringBell(game, s, animals, hand, 0);
     if (animals.cardIndex < 0 && can.canInHand && !hand.editMode)
         drawCanHint(f, c);
     if (lift.liftInside) drawLiftCabin(f, s, lift, walk, drawing, c);

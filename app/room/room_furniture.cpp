@@ -116,7 +116,7 @@ bool bath(PieceTap& tap) {
 }
 
 bool toiletBall(PieceTap& tap) {
-    return tap.piece.id == "toilet" && fishBallOut(tap.s, tap.animals, tap.fx, tap.piece);
+    return tap.piece.id == "toilet" && fishBallOut(tap.f.game, tap.s, tap.animals, tap.fx, tap.piece);
 }
 
 bool toiletFlush(PieceTap& tap) {
@@ -242,7 +242,7 @@ bool hoop(PieceTap& tap) {
     tap.s.sfx(Sfx::Boing, tap.j * 1.4);
     const int b = findRoom("ball");
     const core::Pet& pet = tap.f.pet;
-    if (b >= 0 && tap.present && ballFree(tap.hand, static_cast<size_t>(b)) && tap.activity.act == Act::None &&
+    if (b >= 0 && tap.present && ballFree(tap.f.game, tap.hand, static_cast<size_t>(b)) && tap.activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
         tap.activity.shootNext = true;
         startActivity(tap.activity, tap.animals, tap.hold, tap.signs, tap.hand, tap.f.now,

@@ -53,7 +53,6 @@ void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
     if (c.life >= kToNap && c.life <= kCarryBall)
         return lifeState(f, s, animals, activity, walk, hold, signs, hand, i, c, id, dt, speed);
     c.life = kFree;
-    const core::Pet& pet = store::game().pet;
     if (!animals.petLifeSwitchRead) {
         animals.petLifeSwitchRead = true;
         animals.petLifeSwitch = sw::current().find("PETLIFE");
@@ -68,13 +67,13 @@ void ownLife(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
         c.buddy = -1;
         c.wait = std::max(c.wait, 0.1);
     } else {
-        if (c.wait < 0) return wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
+        if (c.wait < 0) return wander(f, s, animals, PetMeeting{activity, walk, hold, signs, hand}, i, dt, speed);
         if (c.decide < 0) c.decide = 8 + 30 * lifeHash(13 * static_cast<int>(i) + 3);
     }
     c.decide -= dt;
-    if (c.decide > 0) return wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
+    if (c.decide > 0) return wander(f, s, animals, PetMeeting{activity, walk, hold, signs, hand}, i, dt, speed);
     if (!lifeDecide(s, animals, activity, hand, climate, drawing, i, c, id))
-        wander(f, s, animals, activity, walk, hold, signs, hand, pet, i, dt, speed);
+        wander(f, s, animals, PetMeeting{activity, walk, hold, signs, hand}, i, dt, speed);
 }
 
 void lifeRest(RoomServices& s, size_t i, Crit& c) {
@@ -124,7 +123,7 @@ bool lifeDecide(RoomServices& s, Animals& animals, const Activity& activity, con
         activity.act == Act::None && !pet.asleep && hatched(pet) && hand.grabKind == 0) {
         const auto& pieces = game.room();
         for (size_t u = 0; u < pieces.size() && u < animals.crits.size(); ++u) {
-            if (!ballFree(hand, u) || animals.crits[u].held || animals.crits[u].z >= 1) continue;
+            if (!ballFree(game, hand, u) || animals.crits[u].held || animals.crits[u].z >= 1) continue;
             animals.fetchDog = static_cast<int>(i);
             animals.fetchBall = static_cast<int>(u);
             c.life = kToBall;
@@ -182,7 +181,7 @@ void lifeState(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& 
             c.walking = false;
             if (c.hop > 0) {
                 lifeRest(s, i, c);
-                wander(f, s, animals, activity, walk, hold, signs, hand, store::game().pet, i, dt, speed);
+                wander(f, s, animals, PetMeeting{activity, walk, hold, signs, hand}, i, dt, speed);
                 break;
             }
             c.stateTime -= dt;
@@ -241,7 +240,7 @@ void fetchStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& 
     const bool mine = animals.fetchDog == static_cast<int>(i);
     const bool goesOn = mine && animals.fetchBall >= 0 &&
                         static_cast<size_t>(animals.fetchBall) < animals.crits.size() &&
-                        ballFree(hand, static_cast<size_t>(animals.fetchBall)) && activity.act == Act::None &&
+                        ballFree(f.game, hand, static_cast<size_t>(animals.fetchBall)) && activity.act == Act::None &&
                         hand.grabKind == 0 && !pet.asleep && game.petRoom == game.here && c.stateTime > 0;
     if (!goesOn) {
         if (mine) {

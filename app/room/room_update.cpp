@@ -54,7 +54,7 @@ void Room::update(App& a, double dt) {
                                       arrowKeysHeld(care, sowing, hand, hold, animals, lift)))
         enterRoom(f, *this, side);
     settleToiletBalls(f, hand, animals);
-    weatherTick(f, s, climate, walk, activity, hand, animals, fx, doors, now, dt);
+    weatherTick(f, s, climate, WeatherScene{walk, activity, hand, animals, fx, doors}, now, dt);
     mineTickUi(f, hold, visit, partner, fx);
     porchTick(f, hold);
     porchUpkeep(f, s, porch, animals, hand, dt);
@@ -94,7 +94,7 @@ void Room::update(App& a, double dt) {
     forcedSurprise(f, s, activity, animals, hold, walk);
     surpriseScheduler(f, s, activity, animals, hold, walk, hand, care, sowing, dt);
     now = a.now();  // the animals' clock, also read by the steps after them
-    updateCritters(f, s, animals, activity, walk, hold, signs, hand, fx, climate, drawing, dt);
+    updateCritters(f, s, animals, PetMeeting{activity, walk, hold, signs, hand}, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, s, rats, hand, a.t);
     if (const std::optional<LiftArrival> ride = liftStep(f, s, lift, walk, signs, animals, activity, hold, dt)) {
@@ -160,7 +160,7 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
     sound::play(sound::Sfx::Tick);
     room.doors.lastOnceToast.clear();
     std::string text = roomName(id);
-    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app, game).kind));
+    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(room.climate, app, game).kind));
     app.say(text, 1.6);
     room.doors.greetAfter = app.t + 1.6;
     store::saveGame();

@@ -30,6 +30,7 @@
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
+#include "store/store.h"
 
 namespace app {
 
@@ -280,7 +281,7 @@ void playToilet(Play& pl, const core::Placed& toilet, double dt) {
     const double bowl = bowlX(toilet);
     if (!reach(pl, bowl + (pl.hold.visitorX < toilet.x ? -10 : 10), dt)) return;
     pl.visit.visitorHop = 0.6;
-    fishBallOut(pl.s, pl.animals, pl.fx, toilet);
+    fishBallOut(store::game(), pl.s, pl.animals, pl.fx, toilet);
     pl.s.sfx(Sfx::Giggle, 1.3, 0.3);
     endPlay(pl);
 }

@@ -31,6 +31,7 @@
 #include "support/builders.h"
 #include "support/child.h"
 #include "support/tempdir.h"
+#include "room_switches.h"
 
 using app::Room;
 using roomanimals::heard;
@@ -116,6 +117,7 @@ TEST_F(ToyTricks, EveryTrickForcedPlaysAndEndsCleanly) {
         r.app = &app;
         pet().stage = c.stage;
         testsupport::useSwitches({{"TRICK", c.value}, {"WEATHER", "clear"}});
+        roomfix::takeSwitches(r);
         const std::string name = std::string(c.value).substr(0, std::string(c.value).find(':'));
         bool played = false;
         double s = 0;
@@ -686,6 +688,7 @@ TEST_F(ToyTricks, Sheets) {
         r.app = &app;
         pet().stage = s.stage;
         testsupport::useSwitches({{"TRICK", s.value}, {"WEATHER", "clear"}});
+        roomfix::takeSwitches(r);
         const bool shoot = std::string(s.value) == "shoot";
         double in = 0;
         for (double t = 0; t < 30; t += kDt) {
