@@ -55,7 +55,8 @@ int dirtSpots(const Game& game, const std::string& room) {
     return it == game.barnDirt.end() ? 0 : static_cast<int>(it->second.size());
 }
 
-// Step 3: product goals and farm clocks; returns the room's first minute to run.
+// The clocks: every animal gets its product goal and a farm clock on a
+// whole minute; returns the room's first minute to run.
 int64_t prepareClocks(std::vector<Placed>& pieces, int64_t now) {
     int64_t start = now;
     for (Placed& p : pieces) {
@@ -69,7 +70,7 @@ int64_t prepareClocks(std::vector<Placed>& pieces, int64_t now) {
     return start;
 }
 
-// Step 5: on whole hours a barn with animals in it may get a dirt spot.
+// The dirt: on whole hours a barn with animals in it may get a dirt spot.
 void stepDirt(Game& game, const std::string& room, const std::vector<Placed>& pieces, const std::vector<int>& rows,
               int64_t t) {
     if (t % 3600 != 0 || t < game.dirtAt) return;
@@ -86,7 +87,7 @@ void stepDirt(Game& game, const std::string& room, const std::vector<Placed>& pi
     if (it != game.barnDirt.end() && it->second.empty()) game.barnDirt.erase(it);
 }
 
-// Step 7: the counts every animal of this minute sees.
+// The counts every animal of this minute sees, taken before any of them steps.
 struct MinuteCounts {
     std::array<int, kKinds> clocked{};
     std::array<int, kKinds> fedGrown{};
@@ -143,6 +144,14 @@ bool partnerFed(int kind, const MinuteCounts& c) {
     return true;
 }
 
+// A fed animal's product grows by the dirt factor f; a hen's only while a
+// fed rooster's share of four hens lasts.
+void stepProduct(Placed& p, int kind, const LivestockDef& row, double f, MinuteCounts& c) {
+    bool productive = true;
+    if (kind == kChicken) productive = c.roosterShare-- > 0;
+    if (productive && row.productMinutes > 0) p.progress = std::min(p.goal, p.progress + f);
+}
+
 // Hens brood only over an egg on the floor; without one their count restarts.
 void stepBreeding(Placed& p, int kind, bool fed, const MinuteCounts& c) {
     const bool chicken = kind == kChicken;
@@ -160,7 +169,8 @@ void stepLaying(Game& game, const std::string& room, Placed& p, const LivestockD
     if (layDrop(game, room, productOf(p, row), t)) p.progress = 0;
 }
 
-// Step 8: every animal on this minute, in list order.
+// The animals: each clocked one eats, grows its product, breeds and lays, in
+// list order.
 void stepAnimals(Game& game, const std::string& room, std::vector<Placed>& pieces, const std::vector<int>& rows,
                  const std::vector<std::size_t>& troughs, int64_t t, double f, MinuteCounts& c) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -175,11 +185,7 @@ void stepAnimals(Game& game, const std::string& room, std::vector<Placed>& piece
             continue;
         }
         const bool fed = !animalHungry(p, t);
-        if (fed) {
-            bool productive = true;
-            if (kind == kChicken) productive = c.roosterShare-- > 0;
-            if (productive && row.productMinutes > 0) p.progress = std::min(p.goal, p.progress + f);
-        }
+        if (fed) stepProduct(p, kind, row, f, c);
         stepBreeding(p, kind, fed, c);
         stepLaying(game, room, p, row, t);
     }
@@ -204,7 +210,7 @@ int takeEgg(Game& game, const std::string& room) {
     return x;
 }
 
-// Step 9: at most one birth per room and minute.
+// The birth: at most one per room and minute.
 int stepBirth(Game& game, const std::string& room, std::vector<Placed>& pieces, std::vector<int>& rows, int64_t t) {
     const int64_t m = floorDiv(t, 60);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -237,7 +243,7 @@ int stepBirth(Game& game, const std::string& room, std::vector<Placed>& pieces, 
     return 0;
 }
 
-// Step 10: at 02:00 UTC the fox may take the last unnamed hen of a flock of three or more.
+// The fox: at 02:00 UTC it may take the last unnamed hen of a flock of three or more.
 void stepFox(Game& game, const std::string& room, std::vector<Placed>& pieces, std::vector<int>& rows, int64_t t) {
     if (floorDiv(t, 86400) * 86400 + kFoxSecond != t) return;
     const uint64_t h = ruleHash(game.seed, static_cast<uint64_t>(t / 86400), room);
@@ -304,6 +310,27 @@ int64_t quietUntil(const Game& game, const std::string& room, const std::vector<
     return std::min({now, dirt, fox, joins});
 }
 
+// Every animal that steps at minute t waits until next instead.
+void skipQuiet(std::vector<Placed>& pieces, const std::vector<int>& rows, int64_t t, int64_t next) {
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (rows[i] >= 0 && pieces[i].time2 <= t) pieces[i].time2 = next;
+}
+
+// One minute of a room, step by step: the dirt, the counts, the animals, the
+// birth, the fox. Returns the births.
+int runMinute(Game& game, const std::string& room, std::vector<Placed>& pieces, std::vector<int>& rows,
+              std::vector<std::size_t>& troughs, int64_t t) {
+    stepDirt(game, room, pieces, rows, t);
+    const double f = barnDirtFactor(dirtSpots(game, room));
+    MinuteCounts counts = countMinute(game, room, pieces, rows, t);
+    stepAnimals(game, room, pieces, rows, troughs, t, f, counts);
+    const int births = stepBirth(game, room, pieces, rows, t);
+    const std::size_t n = pieces.size();
+    stepFox(game, room, pieces, rows, t);
+    if (pieces.size() != n) troughs = troughsOf(pieces);  // the fox shifted the list
+    return births;
+}
+
 int tickRoom(Game& game, const std::string& room, std::vector<Placed>& pieces, int64_t now) {
     // Most frames fall within a minute already run: no lists are built then.
     const int64_t start = prepareClocks(pieces, now);
@@ -314,19 +341,11 @@ int tickRoom(Game& game, const std::string& room, std::vector<Placed>& pieces, i
     for (int64_t t = start; t < now; t += 60) {
         // A long absence leaves the barns quiet soon; their minutes need not be run one by one.
         if (const int64_t next = quietUntil(game, room, pieces, rows, troughs, t, now); next > t) {
-            for (std::size_t i = 0; i < pieces.size(); ++i)
-                if (rows[i] >= 0 && pieces[i].time2 <= t) pieces[i].time2 = next;
+            skipQuiet(pieces, rows, t, next);
             t = next - 60;
             continue;
         }
-        stepDirt(game, room, pieces, rows, t);
-        const double f = barnDirtFactor(dirtSpots(game, room));
-        MinuteCounts counts = countMinute(game, room, pieces, rows, t);
-        stepAnimals(game, room, pieces, rows, troughs, t, f, counts);
-        births += stepBirth(game, room, pieces, rows, t);
-        const std::size_t n = pieces.size();
-        stepFox(game, room, pieces, rows, t);
-        if (pieces.size() != n) troughs = troughsOf(pieces);  // the fox shifted the list
+        births += runMinute(game, room, pieces, rows, troughs, t);
     }
     return births;
 }

@@ -70,6 +70,9 @@ Room::Room() {
     animals.petLifeSwitch = sw::current().find("PETLIFE");
     if (const char* trick = sw::current().find("TRICK")) activity.trickSwitch = trick;
     forest.liveBeaver = sw::current().value("BEAVER") == "live";
+    climate.forcedKind = forcedSky(sw::current().find("WEATHER"));
+    if (const char* sky = sw::current().find("SKY")) climate.skyWords = sky;
+    ambience.manyBirds = sw::current().isSet("BIRDS");
 }
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }

@@ -249,7 +249,7 @@ bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Ani
             if (onShelf(p, i, hand.carried)) continue;
             const core::DecorDef* def = core::findDecor(p.id);
             if (mayPlay) {
-                if (p.id == "ball" && ballFree(hand, i)) {
+                if (p.id == "ball" && ballFree(f.game, hand, i)) {
                     add(true, Act::Ball, i, 1);
                     continue;
                 }

@@ -8,7 +8,6 @@
 #include "app/room/room_frame.h"
 #include "app/room/room_hand.h"
 #include "app/room/room_services.h"
-#include "app/switches.h"
 #include "core/decor.h"
 #include "core/game.h"
 #include "core/house.h"
@@ -43,7 +42,6 @@ double frameTime(Ambience& air, double t) {
 }
 
 void noticeRoom(RoomServices& s, Ambience& air, const std::string& here) {
-    if (air.manyBirds < 0) air.manyBirds = sw::current().isSet("BIRDS") ? 1 : 0;
     if (here == air.birdRoom) return;
     air.birds.clear();
     air.birdRoom = here;

@@ -28,7 +28,7 @@ struct Ambience {
     double birdClock = -1;    // t of the previous frame, negative before the first
     double birdTimer = 0;     // s until the next bird may come
     std::string birdRoom;     // room the list was set up for
-    int manyBirds = -1;       // the many-birds switch, read on the first frame (-1 unread)
+    bool manyBirds = false;   // the many-birds switch, read when the room is made
 };
 
 // By day from 06:30:01 to 19:59:59 local time.

@@ -32,7 +32,6 @@
 #include "gfx/sprites.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 #include "app/app.h"
 #include "app/ui.h"
 #include "core/game.h"
@@ -152,22 +151,21 @@ size_t syncCritters(Animals& animals, const core::Game& game) {
 
 // ---- the frame ----
 
-void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-                    PartnerHome& partner, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
-                    const RoomDrawing& drawing, double dt) {
-    core::Game& game = store::game();
+void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMeeting& meet, Particles& fx,
+                    const RoomWeather& climate, const RoomDrawing& drawing, double dt) {
+    core::Game& game = f.game;
     syncCritters(animals, game);
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
     std::vector<core::Placed>& pieces = it->second;
     // The saved house keeps where the animals wandered.
-    if (!hand.editMode)
+    if (!meet.hand.editMode)
         for (size_t i = 0; i < pieces.size(); ++i)
             if (animalId(pieces[i].id)) pieces[i].x = static_cast<int>(std::lround(animals.crits[i].x));
     checkFetch(animals, pieces);
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (animalId(pieces[i].id))
-            critterStep(f, s, animals, activity, walk, partner, signs, hand, fx, climate, drawing, i, dt);
+        if (animalId(pieces[i].id) && !critterHeldBack(f, s, animals, fx, meet.walk, meet.hand, i, dt))
+            critterLives(f, s, animals, meet, climate, drawing, i, dt);
 }
 
 void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
@@ -180,9 +178,8 @@ void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
     animals.fetchDog = animals.fetchBall = -1;
 }
 
-void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-                 PartnerHome& partner, PetSigns& signs, const Handling& hand, Particles& fx, const RoomWeather& climate,
-                 const RoomDrawing& drawing, size_t i, double dt) {
+bool critterHeldBack(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk,
+                     const Handling& hand, size_t i, double dt) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     Crit& c = animals.crits[i];
@@ -197,33 +194,44 @@ void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity
             c.hop = 0.8;
             critterSound(s, id);
         }
-        return;
+        return true;
     }
     if (c.z > 0 || critGrabbed(hand, i) || c.held) {
         if (!c.held) stand(c);  // a trick walks the animal it holds itself
         c.life = 0;
-        return;
+        return true;
     }
     c.scareCool = std::max(0.0, c.scareCool - dt);
-    if (garlicScare(f, s, animals, fx, walk, i)) return;
+    if (garlicScare(f, s, animals, fx, walk, i)) return true;
     if (pet.asleep) {
         nearSleeper(f, animals, hand, walk, i, dt);
-        return;
+        return true;
     }
-    if (hand.editMode) return stand(c);
+    if (hand.editMode) {
+        stand(c);
+        return true;
+    }
     if (animals.cardIndex == static_cast<int>(i) ||
         (animals.tagIndex == static_cast<int>(i) && s.clock() < animals.tagUntil)) {
         stand(c);
         c.tx = c.x;
-        return;
+        return true;
     }
-    const double speed = critterSpeed(id);
     if (core::petHungry(game, p, f.now)) {
-        toBowl(s, animals, i, dt, speed);
-        return;
+        toBowl(f, s, animals, i, dt, critterSpeed(id));
+        return true;
     }
-    if (core::isLivestock(id)) wander(f, s, animals, activity, walk, partner, signs, hand, pet, i, dt, speed);
-    else ownLife(f, s, LifeScene{animals, activity, walk, partner, signs, hand, climate, drawing, i, c, id, speed}, dt);
+    return false;
+}
+
+void critterLives(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMeeting& meet,
+                  const RoomWeather& climate, const RoomDrawing& drawing, size_t i, double dt) {
+    Crit& c = animals.crits[i];
+    const std::string& id = f.game.room()[i].id;
+    const double speed = critterSpeed(id);
+    if (core::isLivestock(id)) wander(f, s, animals, meet, i, dt, speed);
+    else
+        ownLife(f, s, LifeScene{animals, meet, climate, drawing, i, c, id, speed}, dt);
 }
 
 bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i) {
@@ -272,9 +280,9 @@ void nearSleeper(const RoomFrame& f, Animals& animals, const Handling& hand, con
     c.phase = frac(c.phase + dt);
 }
 
-void toBowl(RoomServices& s, Animals& animals, size_t i, double dt, double speed) {
+void toBowl(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, double dt, double speed) {
     Crit& c = animals.crits[i];
-    const auto& pieces = store::game().room();
+    const auto& pieces = f.game.room();
     c.pause = std::max(6.0, c.pause);
     c.life = 0;
     c.buddy = -1;
@@ -292,8 +300,7 @@ void toBowl(RoomServices& s, Animals& animals, size_t i, double dt, double speed
 
 // ---- the wander rules ----
 
-int companionOf(size_t i) {
-    const auto& pieces = store::game().room();
+int companionOf(const std::vector<core::Placed>& pieces, size_t i) {
     const size_t n = pieces.size();
     if (n < 2) return -1;
     for (size_t k = 1; k < n; ++k) {
@@ -303,19 +310,20 @@ int companionOf(size_t i) {
     return -1;
 }
 
-void wanderDecide(RoomServices& s, Animals& animals, const PetWalk& walk, const Handling& hand, size_t i) {
+void wanderDecide(const RoomFrame& f, RoomServices& s, Animals& animals, const PetWalk& walk, const Handling& hand,
+                  size_t i) {
     Crit& c = animals.crits[i];
-    const auto& pieces = store::game().room();
+    const auto& pieces = f.game.room();
     const double fi = static_cast<double>(i);
     c.pause = std::fmod(13 * s.clock() + 7 * fi, 14) + 18;
     const double r = frac(0.731 * s.clock() + 0.37 * fi);
     int ball = -1;
     for (size_t k = 0; k < pieces.size(); ++k)
         if (pieces[k].id == "ball") {
-            if (ballFree(hand, k)) ball = static_cast<int>(k);
+            if (ballFree(f.game, hand, k)) ball = static_cast<int>(k);
             break;
         }
-    const int companion = companionOf(i);
+    const int companion = companionOf(pieces, i);
     c.buddy = -1;
     c.followTime = 0;
     if (ball >= 0 && chasesBalls(pieces[i].id) && r < 0.4) {
@@ -330,11 +338,11 @@ void wanderDecide(RoomServices& s, Animals& animals, const PetWalk& walk, const 
     }
 }
 
-void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
-            PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i, double dt, double speed) {
+void wander(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMeeting& meet, size_t i, double dt,
+            double speed) {
     Crit& c = animals.crits[i];
     c.pause -= dt;
-    if (c.pause <= 0 && pet.stage != core::Stage::Egg) wanderDecide(s, animals, walk, hand, i);
+    if (c.pause <= 0 && f.pet.stage != core::Stage::Egg) wanderDecide(f, s, animals, meet.walk, meet.hand, i);
     const bool following =
         (c.wait == -2 || c.wait == -3) && c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
     double target = c.tx;
@@ -354,13 +362,13 @@ void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& act
     const bool valid = c.buddy >= 0 && static_cast<size_t>(c.buddy) < animals.crits.size();
     double linger = -1;
     if (c.wait == -2 && valid) {
-        kickBall(s, animals, i);
+        kickBall(f, s, animals, i);
         linger = 2;
     } else if (c.wait == -3 && valid) {
-        greetCompanion(s, animals, i);
+        greetCompanion(f, s, animals, i);
         linger = 3;
     } else if (c.wait < 0) {
-        greetPet(f, s, animals, activity, walk, partner, signs, hand, pet, i);
+        greetPet(f, s, animals, meet, i);
         linger = 3;
     }
     c.wait = (linger > 0 ? linger : c.wait) - dt;
@@ -369,7 +377,7 @@ void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& act
     c.wait = std::fmod(17 * s.clock() + static_cast<double>(i), 4) + 1.5;
 }
 
-void kickBall(RoomServices& s, Animals& animals, size_t i) {
+void kickBall(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i) {
     Crit& c = animals.crits[i];
     Crit& b = animals.crits[static_cast<size_t>(c.buddy)];
     const double away = b.x < c.x ? -1 : 1;
@@ -377,13 +385,13 @@ void kickBall(RoomServices& s, Animals& animals, size_t i) {
     b.vx = (std::fmod(53 * s.clock(), 30) + 40) * away;
     c.hop = 0.8;
     c.faceLeft = b.x < c.x;
-    critterSound(s, store::game().room()[i].id);
+    critterSound(s, f.game.room()[i].id);
     s.sfx(Sfx::Bump, 1.6, 0.05);
     c.buddy = -1;
 }
 
-void greetCompanion(RoomServices& s, Animals& animals, size_t i) {
-    const auto& pieces = store::game().room();
+void greetCompanion(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i) {
+    const auto& pieces = f.game.room();
     Crit& c = animals.crits[i];
     const size_t j = static_cast<size_t>(c.buddy);
     Crit& o = animals.crits[j];
@@ -398,17 +406,19 @@ void greetCompanion(RoomServices& s, Animals& animals, size_t i) {
     c.buddy = -1;
 }
 
-void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
-              PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i) {
+void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMeeting& meet, size_t i) {
     Crit& c = animals.crits[i];
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    Activity& activity = meet.activity;
+    PetWalk& walk = meet.walk;
     c.hop = 1.5;
     c.faceLeft = walk.petX < c.x;
     critterSound(s, game.room()[i].id);
     // Only a pet in this room can answer the greeting.
     if (game.petRoom != game.here || walk.reaction != 0 || !hatched(pet)) return;
     if (activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
-        startActivity(activity, animals, partner, signs, hand, f.now, Act::Animal, i);
+        startActivity(activity, animals, meet.partner, meet.signs, meet.hand, f.now, Act::Animal, i);
         return;
     }
     walk.reaction = 7;
@@ -454,7 +464,7 @@ int critPose(const Animals& animals, const Handling& hand, const Activity& activ
 
 void drawCritterAt(const RoomFrame& f, const Animals& animals, const Handling& hand, const Activity& activity,
                    RoomDrawing& drawing, gfx::Canvas& canvas, size_t i) {
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     const auto& pieces = game.room();
     if (i >= pieces.size() || i >= animals.crits.size()) return;
     const core::Placed& p = pieces[i];
@@ -487,7 +497,7 @@ void drawSleepZ(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas,
 
 void drawCritterHints(const RoomFrame& f, const Animals& animals, gfx::Canvas& canvas, const core::Placed& p, size_t i,
                       bool young) {
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     const Crit& c = animals.crits[i];
     const int bob = static_cast<int>(1.5 * std::sin(3 * f.t));
     const bool blinkOn = std::fmod(f.t, 1.4) < 0.9;

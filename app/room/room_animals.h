@@ -87,45 +87,59 @@ std::string critName(const core::Placed& piece);
 bool critGrabbed(const Handling& hand, size_t i);
 // The live states kept in step with the pieces of the room shown; the count.
 size_t syncCritters(Animals& animals, const core::Game& game);
-// The next animal after i in the room's list, -1 none.
-int companionOf(size_t i);
+// The next animal after i in the list, -1 none.
+int companionOf(const std::vector<core::Placed>& pieces, size_t i);
 
 // ---- the frame ----
 
+// The pet as the animals meet it: where it walks and how it reacts, what it
+// is doing, and what a play an animal starts with it reads and ends (the
+// partner's seesaw ride, the trip to the toilet, the player's hand).
+struct PetMeeting {
+    Activity& activity;
+    PetWalk& walk;
+    PartnerHome& partner;
+    PetSigns& signs;
+    const Handling& hand;
+};
+
 // One frame of every animal in the room shown. The pet may start playing
-// with one (the activity, and what starting one ends: a trick's hold, the
-// potty trip); naps look for sunbeams and warmth.
-void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-                    PartnerHome& partner, PetSigns& signs, const Handling& hand, Particles& fx,
+// with one; naps look for sunbeams and warmth.
+void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMeeting& meet, Particles& fx,
                     const RoomWeather& climate, const RoomDrawing& drawing, double dt);
 // Ends the fetch when its dog or ball is gone.
 void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces);
-// One frame of animal i.
-void critterStep(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk,
-                 PartnerHome& partner, PetSigns& signs, const Handling& hand, Particles& fx,
-                 const RoomWeather& climate, const RoomDrawing& drawing, size_t i, double dt);
+// One frame of animal i while something holds it back: knocked out, lifted,
+// scared by garlic, beside the sleeping pet, in the editor, under its tag or
+// card, hungry. False when it is free to live its own life.
+bool critterHeldBack(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk,
+                     const Handling& hand, size_t i, double dt);
+// One frame of animal i's own life: livestock wanders, a house pet naps,
+// fetches, hides and runs to the door.
+void critterLives(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMeeting& meet,
+                  const RoomWeather& climate, const RoomDrawing& drawing, size_t i, double dt);
 // The pet's garlic breath freezes or chases off animal i; true when it did.
 bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i);
 // Animal i settles beside the sleeping pet's bed.
 void nearSleeper(const RoomFrame& f, Animals& animals, const Handling& hand, const PetWalk& walk,
                  size_t i, double dt);
 // A hungry animal i walks to the pet bowl.
-void toBowl(RoomServices& s, Animals& animals, size_t i, double dt, double speed);
+void toBowl(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, double dt, double speed);
 
 // ---- the wander rules ----
 
 // Animal i picks what to walk to next: the ball, a companion or the pet.
-void wanderDecide(RoomServices& s, Animals& animals, const PetWalk& walk, const Handling& hand, size_t i);
+void wanderDecide(const RoomFrame& f, RoomServices& s, Animals& animals, const PetWalk& walk, const Handling& hand,
+                  size_t i);
 // Animal i walks and, once there, kicks, greets or lingers.
-void wander(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
-            PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i, double dt, double speed);
+void wander(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMeeting& meet, size_t i, double dt,
+            double speed);
 // Animal i kicks the ball it walked to.
-void kickBall(RoomServices& s, Animals& animals, size_t i);
+void kickBall(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i);
 // Animal i greets the companion it walked to.
-void greetCompanion(RoomServices& s, Animals& animals, size_t i);
+void greetCompanion(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i);
 // Animal i greets the pet, which may play with it.
-void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PetWalk& walk, PartnerHome& partner,
-              PetSigns& signs, const Handling& hand, const core::Pet& pet, size_t i);
+void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMeeting& meet, size_t i);
 
 // ---- voices and drawing ----
 

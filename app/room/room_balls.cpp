@@ -22,7 +22,6 @@
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "store/store.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_activity.h"
 #include "app/ui.h"
@@ -53,8 +52,8 @@ void putDown(Crit& c, const core::Placed& p) {
 
 }  // namespace
 
-bool ballFree(const Handling& hand, size_t i) {
-    const auto& pieces = store::game().room();
+bool ballFree(const core::Game& game, const Handling& hand, size_t i) {
+    const auto& pieces = game.room();
     if (i >= pieces.size() || pieces[i].id != "ball" || pieces[i].state != 0) return false;
     // Up on a shelf it is out of reach, unless the player carries it.
     if (core::fitsShelf("ball") && pieces[i].y <= 125) return static_cast<int>(i) == hand.carried;
@@ -63,7 +62,7 @@ bool ballFree(const Handling& hand, size_t i) {
 
 void updateBalls(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx,
                  const Handling& hand, double dt) {
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     syncCritters(animals, game);
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return;
@@ -79,35 +78,33 @@ void updateBalls(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk&
         if (p.id == "ball") {
             c.hop = std::max(0.0, c.hop - dt);
             if (hand.editMode || p.state == 1) putDown(c, p);
-            else moveBall(f, s, animals, walk, fx, hand, i, true, dt);
+            else moveBall(f, s, animals, walk, fx, hand, i, dt);
         } else if (animalId(p.id)) {
             if (hand.editMode) putDown(c, p);
-            else moveBall(f, s, animals, walk, fx, hand, i, false, dt);
+            else moveBall(f, s, animals, walk, fx, hand, i, dt);
         }
     }
 }
 
-void moveBall(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx,
-              const Handling& hand, size_t i, bool ball, double dt) {
+namespace {
+
+// A ball aimed at an animal bonks it on the way, or gives up the aim once slow.
+void aimAtAnimal(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, size_t i) {
     Crit& c = animals.crits[i];
-    if (critGrabbed(hand, i) || c.held) return;
-    auto& pieces = store::game().house[store::game().here];
-    if (ball && c.aimAt >= 0) {
-        const size_t a = static_cast<size_t>(c.aimAt);
-        if (a < animals.crits.size() && a < pieces.size() && animalId(pieces[a].id)) {
-            if (std::fabs(c.x - animals.crits[a].x) < 7 && c.z < 12) bonk(f, s, animals, walk, i, a);
-            else if (std::fabs(c.vx) < 25) c.aimAt = -1;
-        } else {
-            c.aimAt = -1;
-        }
+    if (c.aimAt < 0) return;
+    const auto& pieces = f.game.room();
+    const size_t a = static_cast<size_t>(c.aimAt);
+    if (a < animals.crits.size() && a < pieces.size() && animalId(pieces[a].id)) {
+        if (std::fabs(c.x - animals.crits[a].x) < 7 && c.z < 12) bonk(f, s, animals, walk, i, a);
+        else if (std::fabs(c.vx) < 25) c.aimAt = -1;
+    } else {
+        c.aimAt = -1;
     }
-    if (c.z > 0 || c.vz != 0) {
-        c.vz -= kGravity * dt;
-        const double z = c.z + c.vz * dt;
-        if (z > 0) c.z = z;
-        else if (landBall(f, s, animals, walk, fx, i, ball)) return;
-    }
-    if (!ball || c.vx == 0) return;
+}
+
+// The ball rolls on, off the walls, and rests where it stops.
+void rollBall(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, double dt) {
+    Crit& c = animals.crits[i];
     c.x += c.vx * dt;
     c.angle = std::fmod(c.angle + c.vx * dt / 5.6, 6.28318);
     c.vx *= std::exp((c.z <= 0 ? -1.4 : -0.3) * dt);
@@ -120,18 +117,35 @@ void moveBall(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& wa
         c.vx = -0.7 * std::fabs(c.vx);
         s.sfx(Sfx::Bump, 1.9, 0.0);
     }
-    pieces[i].x = static_cast<int>(std::lround(c.x));
+    f.game.house[f.game.here][i].x = static_cast<int>(std::lround(c.x));
     if (std::fabs(c.vx) < 3 && c.z <= 0) {
         c.vx = 0;
         s.storeGame();
     }
 }
 
+}  // namespace
+
+void moveBall(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx,
+              const Handling& hand, size_t i, double dt) {
+    Crit& c = animals.crits[i];
+    if (critGrabbed(hand, i) || c.held) return;
+    const bool ball = f.game.room()[i].id == "ball";
+    if (ball) aimAtAnimal(f, s, animals, walk, i);
+    if (c.z > 0 || c.vz != 0) {
+        c.vz -= kGravity * dt;
+        const double z = c.z + c.vz * dt;
+        if (z > 0) c.z = z;
+        else if (landBall(f, s, animals, walk, fx, i, ball)) return;
+    }
+    if (ball && c.vx != 0) rollBall(f, s, animals, i, dt);
+}
+
 // Touchdown at z 0; true when the ball is gone into a toilet.
 bool landBall(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx, size_t i,
               bool ball) {
     Crit& c = animals.crits[i];
-    auto& pieces = store::game().house[store::game().here];
+    auto& pieces = f.game.house[f.game.here];
     c.z = 0;
     if (ball) {
         if (c.toToilet) {
@@ -162,7 +176,7 @@ bool landBall(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& wa
 }
 
 void bonk(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, size_t b, size_t a) {
-    const core::Game& game = store::game();
+    const core::Game& game = f.game;
     const core::Placed& animal = game.room()[a];
     Crit& hit = animals.crits[a];
     hit.walking = false;
@@ -189,7 +203,7 @@ void bonk(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, 
 
 void intoToilet(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, Particles& fx, size_t b,
                 const core::Placed& toilet, double bowl) {
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     core::Placed& piece = game.house[game.here][b];
     Crit& c = animals.crits[b];
     piece.state = 1;
@@ -209,8 +223,7 @@ void intoToilet(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& 
     s.storeGame();
 }
 
-bool fishBallOut(RoomServices& s, Animals& animals, Particles& fx, const core::Placed& toilet) {
-    core::Game& game = store::game();
+bool fishBallOut(core::Game& game, RoomServices& s, Animals& animals, Particles& fx, const core::Placed& toilet) {
     syncCritters(animals, game);
     auto it = game.house.find(game.here);
     if (it == game.house.end()) return false;
@@ -237,9 +250,8 @@ bool fishBallOut(RoomServices& s, Animals& animals, Particles& fx, const core::P
     return false;
 }
 
-void ringBell(RoomServices& s, Animals& animals, const Handling& hand, double delay) {
+void ringBell(const core::Game& game, RoomServices& s, Animals& animals, const Handling& hand, double delay) {
     s.sfx(Sfx::DoorBell, 1.0, delay);
-    const core::Game& game = store::game();
     if (hand.editMode || game.pet.asleep || outdoor() || core::roomLevel(game.here) != 0) return;
     syncCritters(animals, game);
     const auto& pieces = game.room();
@@ -286,7 +298,7 @@ void settleToiletBalls(const RoomFrame& f, const Handling& hand, Animals& animal
         }
         changed = true;
     }
-    if (changed) store::saveGame();
+    if (changed) RoomServices::storeGame();
 }
 
 }  // namespace app

@@ -201,6 +201,19 @@ void fitHints(CardText& text, const Herd& herd, bool pony) {
     ui::keepLines(text.hints, static_cast<size_t>(std::max(1, lines)), kHintWidth);
 }
 
+// The card as drawn this frame: a copy of its animal's piece (packing,
+// selling and thinning take the piece out of the list) and its index, its
+// lines, the herd its buttons offer, how far the lines push the buttons
+// down, and its height.
+struct Card {
+    core::Placed piece;
+    size_t index = 0;
+    CardText text;
+    Herd herd;
+    int extra = 0;
+    int height = 0;
+};
+
 void closeCard(Animals& a) {
     a.cardIndex = -1;
     a.renaming = false;
@@ -215,9 +228,10 @@ void closeAfterChange(Animals& a) {
     a.tagIndex = -1;
 }
 
-void drawRename(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const core::Placed& p, size_t i,
-                int H) {
+void drawRename(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const Card& card) {
     App& app = f.app;
+    const core::Placed& p = card.piece;
+    const int H = card.height;
     gfx::textCentered(c, 172, 32, i18n::T("animal.rename"), kInk);
     if (!app.text.empty()) a.nameBuffer = core::typedName(a.nameBuffer + app.text);
     if (app.hit(Key::Backspace) && !a.nameBuffer.empty()) a.nameBuffer = ui::dropLastChar(a.nameBuffer);
@@ -231,7 +245,7 @@ void drawRename(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c,
         if (std::fmod(app.t, 1.0) < 0.5) c.vline(x, 57, 67, kInk);
     }
     if (ui::button(app, c, 84, H + 6, 72, 14, i18n::T("common.ok"), true, true) || app.hit(Key::Enter)) {
-        core::Placed& piece = f.game.house[f.game.here][i];
+        core::Placed& piece = f.game.house[f.game.here][card.index];
         piece.name = core::cleanName(a.nameBuffer);
         a.renaming = false;
         logline("INFO", "animal renamed: " + piece.id);
@@ -294,48 +308,64 @@ void thinOut(const RoomFrame& f, RoomServices& s, Animals& animals, const Herd& 
     s.storeGame();
 }
 
-void drawFront(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const core::Placed& p, size_t i,
-               const CardText& text, const Herd& herd, int extra, int H) {
-    App& app = f.app;
-    const bool livestock = core::isLivestock(p.id);
+// The animal's names, what it eats and the hint.
+void drawFrontLines(gfx::Canvas& c, const Card& card) {
+    const core::Placed& p = card.piece;
+    const CardText& text = card.text;
     gfx::textCentered(c, 172, 32, critName(p), kInk);
     std::string second = p.name.empty() ? std::string() : kindName(p.id);
-    if (livestock) second += (second.empty() ? "" : "  \xc2\xb7  ") + fmt(i18n::T("animal.herd"), herd.size);
+    if (core::isLivestock(p.id))
+        second += (second.empty() ? "" : "  \xc2\xb7  ") + fmt(i18n::T("animal.herd"), card.herd.size);
     if (!second.empty()) gfx::textCentered(c, 172, 43, second, kMuted);
     for (size_t k = 0; k < text.eats.size(); ++k)
         gfx::textCentered(c, 160, 54 + 10 * static_cast<int>(k), text.eats[k], kMuted);
     const int y0 = 55 + 10 * static_cast<int>(text.eats.size());
     for (size_t k = 0; k < text.hints.size(); ++k)
         gfx::textCentered(c, 160, y0 + 10 * static_cast<int>(k), text.hints[k], kWarn);
+}
 
-    if (ui::button(app, c, 90, extra + 58, 140, 14, i18n::T("animal.rename"))) {
+// Rename, pack and sell (a pony is neither packed nor sold); true when one
+// was pressed.
+bool animalButtons(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const Card& card) {
+    App& app = f.app;
+    const core::Placed& p = card.piece;
+    if (ui::button(app, c, 90, card.extra + 58, 140, 14, i18n::T("animal.rename"))) {
         a.renaming = true;
         a.nameBuffer = p.name;
         s.sfx(Sfx::Tick);
-        return;
+        return true;
     }
-    if (!core::isPony(p.id)) {
-        if (ui::button(app, c, 90, extra + 75, 140, 14, i18n::T("animal.pack"))) {
-            packAnimal(f, s, a, p, i);
-            return;
-        }
-        const std::string sell =
-            a.confirm == 1 ? i18n::T("animal.sure") : fmt(i18n::T("animal.sell"), core::placedSellValue(p));
-        if (ui::button(app, c, 90, extra + 92, 140, 14, sell, true, a.confirm == 1)) {
-            sellAnimal(f, s, a, p, i);
-            return;
-        }
+    if (core::isPony(p.id)) return false;
+    if (ui::button(app, c, 90, card.extra + 75, 140, 14, i18n::T("animal.pack"))) {
+        packAnimal(f, s, a, p, card.index);
+        return true;
     }
-    if (herd.thin > 0) {
-        const std::string thin = a.confirm == 2 ? i18n::T("animal.sure")
-                                                : fmt(i18n::T("animal.thin"), herd.size - herd.thin,
-                                                      core::placedSellValue(p) * herd.thin);
-        if (ui::button(app, c, 90, extra + 109, 140, 14, thin, true, a.confirm == 2)) {
-            thinOut(f, s, a, herd);
-            return;
-        }
+    const std::string sell =
+        a.confirm == 1 ? i18n::T("animal.sure") : fmt(i18n::T("animal.sell"), core::placedSellValue(p));
+    if (ui::button(app, c, 90, card.extra + 92, 140, 14, sell, true, a.confirm == 1)) {
+        sellAnimal(f, s, a, p, card.index);
+        return true;
     }
-    if (ui::button(app, c, 120, H + 8, 80, 14, i18n::T("common.close")) || app.hit(Key::Back)) {
+    return false;
+}
+
+// Thinning the herd down to what the barn keeps; true when pressed.
+bool thinButton(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const Card& card) {
+    const Herd& herd = card.herd;
+    if (herd.thin <= 0) return false;
+    const std::string thin = a.confirm == 2 ? i18n::T("animal.sure")
+                                            : fmt(i18n::T("animal.thin"), herd.size - herd.thin,
+                                                  core::placedSellValue(card.piece) * herd.thin);
+    if (!ui::button(f.app, c, 90, card.extra + 109, 140, 14, thin, true, a.confirm == 2)) return false;
+    thinOut(f, s, a, herd);
+    return true;
+}
+
+void drawFront(const RoomFrame& f, RoomServices& s, Animals& a, gfx::Canvas& c, const Card& card) {
+    App& app = f.app;
+    drawFrontLines(c, card);
+    if (animalButtons(f, s, a, c, card) || thinButton(f, s, a, c, card)) return;
+    if (ui::button(app, c, 120, card.height + 8, 80, 14, i18n::T("common.close")) || app.hit(Key::Back)) {
         closeCard(a);
         s.sfx(Sfx::Back);
     }
@@ -429,19 +459,21 @@ void drawAnimalCard(const RoomFrame& f, RoomServices& s, Animals& animals, gfx::
         closeCard(a);
         return;
     }
-    // A copy: packing, selling and thinning take the piece out of the list.
-    const core::Placed p = pieces[i];
+    Card card;
+    card.piece = pieces[i];
+    card.index = i;
+    const core::Placed& p = card.piece;
     c.dim(0.5);
-    const Herd herd = herdOf(f.game, p.id);
-    CardText text = cardText(f, animals, pieces, i);
-    fitHints(text, herd, core::isPony(p.id));
-    const int extra = textExtra(text);
-    const int H = a.renaming ? 76 : cardHeight(text, herd, core::isPony(p.id));
-    ui::panel(c, 70, kCardTop, 180, H, 0xfff7e3c4);
+    card.herd = herdOf(f.game, p.id);
+    card.text = cardText(f, animals, pieces, i);
+    fitHints(card.text, card.herd, core::isPony(p.id));
+    card.extra = textExtra(card.text);
+    card.height = a.renaming ? 76 : cardHeight(card.text, card.herd, core::isPony(p.id));
+    ui::panel(c, 70, kCardTop, 180, card.height, 0xfff7e3c4);
     gfx::drawDecorIcon(c, p.id, 88, 42, 26, 20, f.app.t);
     if (a.confirm != 0 && f.t > a.confirmUntil) a.confirm = 0;
-    if (a.renaming) drawRename(f, s, a, c, p, i, H);
-    else drawFront(f, s, a, c, p, i, text, herd, extra, H);
+    if (a.renaming) drawRename(f, s, a, c, card);
+    else drawFront(f, s, a, c, card);
     std::erase(f.app.keys, Key::Back);
     if (a.cardIndex >= 0) {
         f.app.clicked = false;
@@ -453,11 +485,8 @@ void closeStaleCard(const RoomFrame& f, Animals& animals, const Handling& hand) 
     const core::Game& game = f.game;
     if (animals.cardIndex >= 0 &&
         (hand.editMode || static_cast<size_t>(animals.cardIndex) >= game.room().size() ||
-         game.room()[static_cast<size_t>(animals.cardIndex)].id != animals.cardId)) {
-        animals.cardIndex = -1;
-        animals.renaming = false;
-        animals.confirm = 0;
-    }
+         game.room()[static_cast<size_t>(animals.cardIndex)].id != animals.cardId))
+        closeCard(animals);
 }
 
 }  // namespace app

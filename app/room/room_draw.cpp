@@ -341,7 +341,7 @@ FrameLooks frameLooks(const RoomFrame& f, Room& room) {
     drawing.frameSec = static_cast<int>(((room.now + tz) % 86400 + 86400) % 86400);
     drawing.frameLights = frameLightsOn(game, drawing.frameSec);
     FrameLooks looks;
-    looks.weather = weatherNow(app, game);
+    looks.weather = weatherNow(room.climate, app, game);
     drawing.frameDoy = core::dayOfYear(room.now, tz);
     drawing.shinyFloor = shinyRoom(game.here);
     looks.sky = skyLookOf(room.climate, drawing.frameSec, drawing.frameDoy, looks.weather);
@@ -523,7 +523,7 @@ void drawPanels(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c)
     if (room.chests.state == 3) drawLootPanel(room.chests, app, c);
     if (room.family.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, room.family, c) &&
         partnerLeaves(f, s, room.family, room.partner, room.visit, room.walk, false))
-        ringBell(s, room.animals, room.hand, 0);
+        ringBell(f.game, s, room.animals, room.hand, 0);
     if (room.animals.cardIndex < 0 && room.can.canInHand && !room.hand.editMode) drawCanHint(f, c);
     if (room.lift.inside) drawLiftCabin(f, s, room.lift, room.walk, room.drawing, c);
     ui::toast(app, c, 160, 48);

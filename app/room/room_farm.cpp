@@ -24,7 +24,6 @@
 #include "gfx/icons.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_hand.h"
@@ -60,7 +59,7 @@ void farmClick(const RoomFrame& f, RoomServices& s, const Animals& animals, Part
 
 void collectHerd(const RoomFrame& f, RoomServices& s, const Animals& animals, Particles& fx, size_t i) {
     App& a = f.app;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     const std::string here = game.here;
     const std::string kind = pieceHere(game, i)->id;
     const std::string product = productFor(*pieceHere(game, i));
@@ -100,7 +99,7 @@ void collectHerd(const RoomFrame& f, RoomServices& s, const Animals& animals, Pa
 
 void handFeed(const RoomFrame& f, RoomServices& s, const Animals& animals, size_t i) {
     App& a = f.app;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     const core::Placed& p = *pieceHere(game, i);
     const std::string name = !p.name.empty() ? p.name : std::string(i18n::T(("decor." + p.id).c_str()));
     const double x = i < animals.crits.size() ? animals.crits[i].x : p.x;
@@ -129,10 +128,10 @@ void henThiefNews(const RoomFrame& f) {
     const bool fox = (static_cast<uint64_t>(day) + game.seed) % 2 == 0;
     if (n == 1) a.say(i18n::T(fox ? "farm.fox1" : "farm.marten1"), 4.0);
     else a.say(fmt(i18n::T(fox ? "farm.foxN" : "farm.martenN"), n), 4.0);
-    sound::play(Sfx::BadNews, 1);
+    RoomServices::sfx(Sfx::BadNews, 1);
     logline("INFO", fmt("%s took %d hen(s) while away", fox ? "fox" : "marten", n));
     game.foxTaken = 0;
-    store::saveGame();
+    RoomServices::storeGame();
 }
 
 }  // namespace app

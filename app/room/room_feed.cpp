@@ -15,17 +15,18 @@
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
-#include "app/room/room_update.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"
+#include "core/game.h"
+#include "core/pet.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
 #include "gfx/sprites.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -120,7 +121,7 @@ void drawFeed(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk,
               PetSigns& signs, Particles& fx, gfx::Canvas& canvas) {
     App& app = f.app;
     core::Pet& pet = f.pet;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     canvas.dim(0.45);
     ui::panel(canvas, 8, 3, 304, 174, 0xfff7e3c4);
     gfx::textCentered(canvas, 160, 8, i18n::T("feed.title"), kInk, 1);
@@ -180,7 +181,7 @@ void feedItem(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk,
               PetSigns& signs, Particles& fx, const core::ItemDef& item) {
     App& app = f.app;
     core::Pet& pet = f.pet;
-    core::Game& game = store::game();
+    core::Game& game = f.game;
     const std::string id = item.id;
     const bool drink = item.kind == core::KindDrink;
     const double before = pet.satiety;

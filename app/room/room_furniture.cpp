@@ -268,7 +268,7 @@ bool hoop(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& sig
     tap.s.sfx(Sfx::Boing, tap.j * 1.4);
     const int b = findRoom("ball");
     const core::Pet& pet = tap.f.pet;
-    if (b >= 0 && tap.present && ballFree(hand, static_cast<size_t>(b)) && activity.act == Act::None &&
+    if (b >= 0 && tap.present && ballFree(tap.f.game, hand, static_cast<size_t>(b)) && activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
         activity.shootNext = true;
         startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
@@ -436,7 +436,7 @@ bool tapLiftPiece(PieceTap& tap, Lift& lift, PetWalk& walk, Activity& activity, 
 
 bool tapWashPiece(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& partner, PetSigns& signs, Particles& fx) {
     return bath(tap, walk, activity, partner, signs) ||
-           (tap.piece.id == "toilet" && fishBallOut(tap.s, tap.animals, fx, tap.piece)) ||
+           (tap.piece.id == "toilet" && fishBallOut(tap.f.game, tap.s, tap.animals, fx, tap.piece)) ||
            toiletFlush(tap, walk, activity, partner);
 }
 

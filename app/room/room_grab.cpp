@@ -267,7 +267,7 @@ void pressGrab(const RoomFrame& f, Handling& hand, const PetWalk& walk, const An
     for (size_t i = 0; i < pieces.size() && i < crits.size(); ++i) {
         const int cx = static_cast<int>(std::lround(crits[i].x));
         const int cy = static_cast<int>(pieces[i].y - crits[i].z);
-        if (pieces[i].id == "ball" && ballFree(hand, i) && ui::inside(app, cx - 7, cy - 14, 14, 15)) {
+        if (pieces[i].id == "ball" && ballFree(f.game, hand, i) && ui::inside(app, cx - 7, cy - 14, 14, 15)) {
             hand.grabKind = kBall;
         } else if (animalPiece(pieces[i]) && std::abs(app.mouseX - cx) <= 9 && app.mouseY >= cy - 17 &&
                    app.mouseY <= cy + 2) {

@@ -224,7 +224,7 @@ void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles&
     const bool visible = core::chestVisible(f.game.chest, f.now);
     if (visible && !l.chestSeen && chests.state == 0) {
         playSfx(Sfx::ChestAppears);
-        ringBell(s, animals, hand, 0.4);
+        ringBell(f.game, s, animals, hand, 0.4);
         f.app.say(i18n::T(f.game.here == "porch" ? "chest.appeared" : "chest.porch"), 2.4);
         const int x = f.game.chest.x, y = f.game.chest.y;
         for (int i = 0; i < 8; ++i) {

@@ -165,7 +165,7 @@ gfx::Icon needIcon(const core::Pet& pet) {
 }
 
 bool petWary(const core::Game& game, const Rats& rats) {
-    return !rats.ratRuns.empty() && game.here != "forest" && game.here != "forest_deep";
+    return !rats.runs.empty() && game.here != "forest" && game.here != "forest_deep";
 }
 
 bool petCold(const RoomFrame& f, const RoomWeather& climate) {
@@ -204,8 +204,8 @@ gfx::TuftletPose petExpression(const RoomFrame& f, const PetWalk& walk, const Ac
     if (awake && petCold(f, climate) && pose.mood != 4) pose.mood = 2;
     if (awake && petWary(f.game, rats)) {
         pose.mood = 6;
-        pose.facingLeft = rats.ratRuns.back().x > walk.petX;
-        if (rats.ratScare > 0) pose.hop = 0.5 * std::sin(2 * kPi * rats.ratScare);
+        pose.facingLeft = rats.runs.back().x > walk.petX;
+        if (rats.scare > 0) pose.hop = 0.5 * std::sin(2 * kPi * rats.scare);
     }
     if (walk.walking && walk.reaction == 0 && pose.mood != 3) {
         pose.turn = 0.35;

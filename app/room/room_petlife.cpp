@@ -41,7 +41,7 @@ bool hatched(const core::Pet& pet) { return pet.stage != core::Stage::Egg && pet
 
 // The animal's wander, when its own life has nothing for it.
 void wanders(const RoomFrame& f, RoomServices& s, const LifeScene& l, double dt) {
-    wander(f, s, l.animals, l.activity, l.walk, l.partner, l.signs, l.hand, f.pet, l.i, dt, l.speed);
+    wander(f, s, l.animals, l.meet, l.i, dt, l.speed);
 }
 
 // The decision salts keep each roll of one moment apart.
@@ -56,8 +56,8 @@ bool fetchGoesOn(const RoomFrame& f, const LifeScene& l) {
     const Animals& animals = l.animals;
     return animals.fetchDog == static_cast<int>(l.i) && animals.fetchBall >= 0 &&
            static_cast<size_t>(animals.fetchBall) < animals.crits.size() &&
-           ballFree(l.hand, static_cast<size_t>(animals.fetchBall)) && l.activity.act == Act::None &&
-           l.hand.grabKind == 0 && !f.pet.asleep && game.petRoom == game.here && l.c.stateTime > 0;
+           ballFree(f.game, l.meet.hand, static_cast<size_t>(animals.fetchBall)) && l.meet.activity.act == Act::None &&
+           l.meet.hand.grabKind == 0 && !f.pet.asleep && game.petRoom == game.here && l.c.stateTime > 0;
 }
 
 // This dog's fetch is over: the ball drops where it is.
@@ -87,7 +87,7 @@ void toTheBall(RoomServices& s, const LifeScene& l, double dt) {
 // The dog carries the ball to the pet; true once it drops it there.
 bool carryTheBall(const LifeScene& l, double dt) {
     Crit& c = l.c;
-    const double petX = l.walk.petX;
+    const double petX = l.meet.walk.petX;
     Crit& ball = l.animals.crits[static_cast<size_t>(l.animals.fetchBall)];
     c.tx = std::clamp(petX <= c.x ? petX + 15 : petX - 15, 12.0, 308.0);
     const bool there = lifeWalk(c, 1.4 * l.speed, dt);
@@ -108,7 +108,7 @@ bool switchDecidesNow(RoomServices& s, const LifeScene& l) {
     const char* forcedAs = l.animals.petLifeSwitch;
     if (!forcedAs || s.clock() <= 1.0) return false;
     return s.clock() < 1.5 || (std::strcmp(forcedAs, "fetch") == 0 && s.clock() < 60 && l.animals.fetchDog < 0 &&
-                               l.activity.act == Act::None);
+                               l.meet.activity.act == Act::None);
 }
 
 }  // namespace
@@ -177,10 +177,10 @@ bool lifeDecide(const RoomFrame& f, RoomServices& s, const LifeScene& l) {
     const bool dog = core::isDog(id);
     const double fetchFrom = animals.petLifeSwitch ? 0.3 : 0.15;
     if (dog && p + fetchFrom <= r && r < p + 0.45 && animals.fetchDog < 0 && game.petRoom == game.here &&
-        l.activity.act == Act::None && !pet.asleep && hatched(pet) && l.hand.grabKind == 0) {
+        l.meet.activity.act == Act::None && !pet.asleep && hatched(pet) && l.meet.hand.grabKind == 0) {
         const auto& pieces = game.room();
         for (size_t u = 0; u < pieces.size() && u < animals.crits.size(); ++u) {
-            if (!ballFree(l.hand, u) || animals.crits[u].held || animals.crits[u].z >= 1) continue;
+            if (!ballFree(f.game, l.meet.hand, u) || animals.crits[u].held || animals.crits[u].z >= 1) continue;
             l.animals.fetchDog = static_cast<int>(i);
             l.animals.fetchBall = static_cast<int>(u);
             c.life = kToBall;
@@ -304,7 +304,7 @@ void fetchStep(const RoomFrame& f, RoomServices& s, const LifeScene& l, double d
     lifeRest(s, l.i, l.c);
     const core::Pet& pet = f.pet;
     if (!pet.sick && pet.energy >= 15 && hatched(pet))
-        startActivity(l.activity, l.animals, l.partner, l.signs, l.hand, f.now, Act::Ball, ball);
+        startActivity(l.meet.activity, l.animals, l.meet.partner, l.meet.signs, l.meet.hand, f.now, Act::Ball, ball);
 }
 
 }  // namespace app

@@ -27,11 +27,7 @@ struct RoomWeather;
 // pick a nap's spot.
 struct LifeScene {
     Animals& animals;
-    Activity& activity;
-    PetWalk& walk;
-    PartnerHome& partner;
-    PetSigns& signs;
-    const Handling& hand;
+    const PetMeeting& meet;
     const RoomWeather& climate;
     const RoomDrawing& drawing;
     size_t i;

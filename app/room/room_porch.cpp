@@ -224,7 +224,7 @@ void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch, Animals&
     for (size_t i : arrived) {
         const int64_t at = f.game.parcel[i].arriveAt;
         if (!porch.announcedParcels.insert(at).second) continue;
-        ringBell(s, animals, hand, 0);
+        ringBell(f.game, s, animals, hand, 0);
         f.app.say(i18n::T("parcel.arrived"), 2.4);
         if (f.game.here == "porch" && porch.courierState == 0) startCourier(porch, at);
     }

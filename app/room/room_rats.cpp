@@ -169,7 +169,7 @@ void runOffFreed(Rats& rats, int x) {
     run.dir = -1;
     run.yFrom = run.yTo = 150;
     run.nibble = 0;
-    rats.ratRuns.push_back(run);
+    rats.runs.push_back(run);
 }
 
 bool tapCage(const RoomFrame& f, RoomServices& s, Rats& rats) {
@@ -192,10 +192,10 @@ bool tapCage(const RoomFrame& f, RoomServices& s, Rats& rats) {
 // ---- the running rats ----
 
 void enterRoom(Rats& rats, RoomServices& s, const std::string& here) {
-    rats.ratRoom = here;
-    rats.ratRuns.clear();
+    rats.room = here;
+    rats.runs.clear();
     rats.holeArmed = -1;  // hole numbers are the room's own
-    rats.ratTimer = 5 + 10 * s.rngUniform();
+    rats.timer = 5 + 10 * s.rngUniform();
 }
 
 // A set trap the rat heads for instead: each one a coin toss, the last
@@ -216,7 +216,7 @@ const core::Drop* firstEgg(const core::Game& game) {
 }
 
 void spawnRat(const RoomFrame& f, RoomServices& s, Rats& rats, const std::vector<int>& holes) {
-    rats.ratTimer = 10 + 20 * s.rngUniform();
+    rats.timer = 10 + 20 * s.rngUniform();
     const size_t n = holes.size();
     const double start = holes[static_cast<size_t>(std::floor(s.rngUniform() * n)) % n];
     const double r1 = s.rngUniform();
@@ -238,14 +238,14 @@ void spawnRat(const RoomFrame& f, RoomServices& s, Rats& rats, const std::vector
     run.toX = target;
     run.duration = std::max(std::fabs(target - start) / 80, 0.4);
     run.dir = target < start ? -1 : 1;
-    rats.ratRuns.push_back(run);
+    rats.runs.push_back(run);
     s.sfx(Sfx::Tick);
 }
 
 void maybeSpawn(const RoomFrame& f, RoomServices& s, Rats& rats, const Handling& hand, double dt) {
-    rats.ratTimer -= dt;
+    rats.timer -= dt;
     const std::vector<int>* holes = xsOf(f.game.ratHole, f.game.here);
-    if (rats.ratTimer > 0 || f.game.rats < 1 || !holes || holes->empty() || !rats.ratRuns.empty() ||
+    if (rats.timer > 0 || f.game.rats < 1 || !holes || holes->empty() || !rats.runs.empty() ||
         hand.editMode)
         return;
     spawnRat(f, s, rats, *holes);
@@ -299,14 +299,14 @@ void stepRun(const RoomFrame& f, RoomServices& s, RatRun& run, double t, double 
 }
 
 void startle(const RoomFrame& f, RoomServices& s, Rats& rats) {
-    if (!rats.ratRuns.empty() && !forestRoom(f.game.here)) {
-        if (!rats.ratsSeen && f.game.petRoom == f.game.here && !f.pet.asleep) {
-            rats.ratScare = 0.5;
+    if (!rats.runs.empty() && !forestRoom(f.game.here)) {
+        if (!rats.seen && f.game.petRoom == f.game.here && !f.pet.asleep) {
+            rats.scare = 0.5;
             s.sfx(Sfx::Whine, 1.3);
         }
-        rats.ratsSeen = true;
+        rats.seen = true;
     } else {
-        rats.ratsSeen = false;
+        rats.seen = false;
     }
 }
 
@@ -407,23 +407,23 @@ bool clickRats(const RoomFrame& f, RoomServices& s, Rats& rats, Animals& animals
 }
 
 double stepRats(const RoomFrame& f, RoomServices& s, Rats& rats, const Handling& hand, double t) {
-    const double dt = rats.ratClock >= 0 && t >= rats.ratClock ? std::min(0.1, t - rats.ratClock) : 0;
-    rats.ratClock = t;
+    const double dt = rats.clock >= 0 && t >= rats.clock ? std::min(0.1, t - rats.clock) : 0;
+    rats.clock = t;
     if (rats.holeArmed >= 0 && s.clock() >= rats.holeArmedUntil) rats.holeArmed = -1;  // its coin goes too
-    if (f.game.here != rats.ratRoom) enterRoom(rats, s, f.game.here);
+    if (f.game.here != rats.room) enterRoom(rats, s, f.game.here);
     maybeSpawn(f, s, rats, hand, dt);
-    for (RatRun& run : rats.ratRuns) stepRun(f, s, run, t, dt);
-    std::erase_if(rats.ratRuns, [](const RatRun& r) { return r.duration < 0; });
+    for (RatRun& run : rats.runs) stepRun(f, s, run, t, dt);
+    std::erase_if(rats.runs, [](const RatRun& r) { return r.duration < 0; });
     startle(f, s, rats);
-    rats.ratScare = std::max(0.0, rats.ratScare - dt);
-    return rats.ratScare;
+    rats.scare = std::max(0.0, rats.scare - dt);
+    return rats.scare;
 }
 
 void drawRats(const core::Game& game, const Rats& rats, gfx::Canvas& c, double t) {
     if (const std::vector<int>* holes = xsOf(game.ratHole, game.here)) drawHoles(c, *holes, rats.holeArmed);
     if (const std::vector<int>* spots = xsOf(game.barnDirt, game.here)) drawDirt(c, game, *spots, t);
     if (const std::vector<int>* drops = xsOf(game.ratDrop, game.here)) drawDroppings(c, *drops, t);
-    for (const RatRun& run : rats.ratRuns) drawRun(c, run, t);
+    for (const RatRun& run : rats.runs) drawRun(c, run, t);
 }
 
 }  // namespace app

@@ -36,12 +36,12 @@ struct RatRun {
 struct Rats {
     int holeArmed = -1;           // the hole waiting for its patching tap
     double holeArmedUntil = 0;    // room clock
-    std::vector<RatRun> ratRuns;
-    double ratTimer = 0;          // seconds until a rat may come out
-    double ratClock = -1;         // application clock of the last step
-    std::string ratRoom;          // the room the animation was set up for
-    double ratScare = 0;          // seconds the pet stays startled
-    bool ratsSeen = false;        // rats ran at the last step
+    std::vector<RatRun> runs;
+    double timer = 0;             // seconds until a rat may come out
+    double clock = -1;            // application clock of the last step
+    std::string room;             // the room the animation was set up for
+    double scare = 0;             // seconds the pet stays startled
+    bool seen = false;            // rats ran at the last step
 };
 
 // The rats' part of the tap dispatch: troughs, barn dirt, droppings, holes,

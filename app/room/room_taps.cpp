@@ -197,7 +197,7 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
         const core::Placed& p = pieces[i];
         if (!core::isToy(p.id)) continue;
         if (p.id == "ball") {
-            if (!ballFree(hand, i)) continue;
+            if (!ballFree(f.game, hand, i)) continue;
             Crit& c = animals.crits[i];
             const int bx = static_cast<int>(std::lround(c.x));
             if (!hit(app, bx - 7, p.y - static_cast<int>(c.z) - 14, 14, 15)) continue;

@@ -55,7 +55,7 @@ void Room::update(App& a, double dt) {
                                       arrowKeysHeld(care, sowing, hand, chests, family, animals, lift)))
         enterRoom(f, *this, side);
     settleToiletBalls(f, hand, animals);
-    weatherTick(f, s, climate, walk, activity, hand, animals, fx, doors, now, dt);
+    weatherTick(f, s, climate, WeatherScene{walk, activity, hand, animals, fx, doors}, now, dt);
     mineTickUi(f, visit, partner, fx);
     porchUpkeep(f, s, porch, animals, hand, dt);
     pottyTrigger(f, signs);
@@ -99,7 +99,7 @@ void Room::update(App& a, double dt) {
     forcedSurprise(f, s, activity, animals, partner, walk);
     surpriseScheduler(f, s, activity, animals, partner, walk, surpriseBlocked(f, activity, walk, hand, care, sowing), dt);
     now = a.now();  // the animals' clock, also read by the steps after them
-    updateCritters(f, s, animals, activity, walk, partner, signs, hand, fx, climate, drawing, dt);
+    updateCritters(f, s, animals, PetMeeting{activity, walk, partner, signs, hand}, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, s, rats, hand, a.t);
     applyLiftSwitch(f, s, lift, walk, animals, activity, partner);
@@ -166,7 +166,7 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
     sound::play(sound::Sfx::Tick);
     room.doors.lastOnceToast.clear();
     std::string text = roomName(id);
-    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(app, game).kind));
+    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(room.climate, app, game).kind));
     app.say(text, 1.6);
     room.doors.greetAfter = app.t + 1.6;
     store::saveGame();

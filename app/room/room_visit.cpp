@@ -176,7 +176,7 @@ void arrive(Guest& g, const RoomFrame& f) {
     v.look = friendLook(t);
     v.x = ui::viewOx() + 320 + 10;
     v.visitorTargetX = v.x;
-    ringBell(g.s, g.animals, g.hand, 0);
+    ringBell(f.game, g.s, g.animals, g.hand, 0);
     v.visitIsDate = dateDue(f, v.switches, t);
     if (!g.s.rngSeeded()) g.s.seedRng();
     v.visitingParent = -1;
@@ -284,7 +284,7 @@ void endVisit(Guest& g, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
     }
     v.seeOff = seeOff;
     v.visitPhase = 2;
-    ringBell(g.s, g.animals, g.hand, 0);  // the visitor is picked up
+    ringBell(f.game, g.s, g.animals, g.hand, 0);  // the visitor is picked up
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
 

@@ -275,11 +275,11 @@ void playGym(Play& pl, const RoomFrame& f, const core::Placed& piece, double hal
     endPlay(pl);
 }
 
-void playToilet(Play& pl, const core::Placed& toilet, double dt) {
+void playToilet(Play& pl, const RoomFrame& f, const core::Placed& toilet, double dt) {
     const double bowl = bowlX(toilet);
     if (!reach(pl, bowl + (pl.visit.x < toilet.x ? -10 : 10), dt)) return;
     pl.visit.visitorHop = 0.6;
-    fishBallOut(pl.s, pl.animals, pl.fx, toilet);
+    fishBallOut(f.game, pl.s, pl.animals, pl.fx, toilet);
     pl.s.sfx(Sfx::Giggle, 1.3, 0.3);
     endPlay(pl);
 }
@@ -366,7 +366,7 @@ void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, const VisitS
     case kPetAnimal: playAnimal(pl, j, piece, crit, canJoin, dt); break;
     case kToy: playToy(pl, j, piece, crit, halfW, dt); break;
     case kGym: playGym(pl, f, piece, halfW, dt); break;
-    case kToilet: playToilet(pl, piece, dt); break;
+    case kToilet: playToilet(pl, f, piece, dt); break;
     case kSit: playSit(pl, f, j, piece, dt); break;
     default: clearVisitorPlay(pl.visit); break;
     }

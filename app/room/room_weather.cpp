@@ -21,7 +21,6 @@
 #include "app/room/room_walk.h"
 #include "app/app.h"
 #include "core/game.h"
-#include "app/switches.h"
 #include "core/clothes.h"
 #include "core/decor.h"
 #include "core/heating.h"
@@ -85,8 +84,8 @@ void callCuckoo(RoomServices& s, RoomWeather& w) {
 
 // The sky switch's words: a rainbow after rain, a frosty day, a moon phase.
 void skySwitch(RoomWeather& w) {
-    const char* v = sw::current().find("SKY");
-    if (!v) return;
+    if (w.skyWords.empty()) return;
+    const char* v = w.skyWords.c_str();
     if (std::strstr(v, "rainbow")) {
         w.wetness = 0.7;
         w.rainbow = 1;
@@ -240,27 +239,25 @@ void animalsTakeCover(const RoomFrame& f, RoomServices& s, Animals& animals, con
     }
 }
 
-void strike(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
-            const Handling& hand, Animals& animals, Doors& doors, bool outside) {
+void strike(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherScene& scene, bool outside) {
     w.thunderTimer = std::fmod(7.31 * s.clock(), 9.0) + 5;
     w.flash = 1;
     if (outside)
         s.sfx(Sfx::Thunder, 1.0, 0.35);
     else
         s.sfx(Sfx::Thunder, 0.8, 0.6);
-    if (!hand.editMode && !f.pet.asleep) animalsTakeCover(f, s, animals, hand);
-    if (petAble(f) && walk.reaction == 0 && activity.act == Act::None) react(walk, 6, 0.7);
-    toastOnce(f, doors, "weather.scared");
+    if (!scene.hand.editMode && !f.pet.asleep) animalsTakeCover(f, s, scene.animals, scene.hand);
+    if (petAble(f) && scene.walk.reaction == 0 && scene.activity.act == Act::None) react(scene.walk, 6, 0.7);
+    toastOnce(f, scene.doors, "weather.scared");
 }
 
-void thunder(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
-             const Handling& hand, Animals& animals, Doors& doors, bool outside, double dt) {
+void thunder(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherScene& scene, bool outside, double dt) {
     if (kindOf(w) != Sky::Thunder || w.weatherBlend <= 0.5) {
         w.thunderTimer = 0;  // the next storm strikes at once
         return;
     }
     w.thunderTimer -= dt;
-    if (w.thunderTimer <= 0) strike(f, s, w, walk, activity, hand, animals, doors, outside);
+    if (w.thunderTimer <= 0) strike(f, s, w, scene, outside);
 }
 
 // ---- outdoors: rain and snow on the pet ----
@@ -296,11 +293,16 @@ void snowOnPet(const RoomFrame& f, RoomServices& s, RoomWeather& w, const PetWal
 
 }  // namespace
 
-core::Weather weatherNow(const App& app, const core::Game& game) {
+int forcedSky(const char* value) {
     static const char* kNames[6] = {"clear", "cloudy", "rain", "thunder", "snow", "fog"};
-    if (const char* v = sw::current().find("WEATHER"))
+    if (value)
         for (int i = 0; i < 6; ++i)
-            if (std::strcmp(v, kNames[i]) == 0) return core::Weather{static_cast<Sky>(i), 1.0};
+            if (std::strcmp(value, kNames[i]) == 0) return i;
+    return -1;
+}
+
+core::Weather weatherNow(const RoomWeather& w, const App& app, const core::Game& game) {
+    if (w.forcedKind >= 0) return core::Weather{static_cast<Sky>(w.forcedKind), 1.0};
     return core::weatherAt(app.now(), app.tzOffset(), game.seed);
 }
 
@@ -345,9 +347,14 @@ void toastOnce(const RoomFrame& f, Doors& doors, const char* key) {
     f.app.say(fmt(i18n::T(key), f.pet.name.c_str()), 2.4);
 }
 
-void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
-                 const Handling& hand, Animals& animals, Particles& fx, Doors& doors, int64_t& roomNow, double dt) {
-    const core::Weather now = weatherNow(f.app, f.game);
+void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherScene& scene, int64_t& roomNow,
+                 double dt) {
+    PetWalk& walk = scene.walk;
+    const Activity& activity = scene.activity;
+    const Handling& hand = scene.hand;
+    Particles& fx = scene.fx;
+    Doors& doors = scene.doors;
+    const core::Weather now = weatherNow(w, f.app, f.game);
     w.weatherKind = static_cast<int>(now.kind);
     w.weatherBlend = now.blend;
     w.weatherRefresh -= dt;
@@ -371,7 +378,7 @@ void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& w
         cold(f, w, doors);
     }
     w.flash = std::max(0.0, w.flash - 3 * dt);
-    thunder(f, s, w, walk, activity, hand, animals, doors, outside, dt);
+    thunder(f, s, w, scene, outside, dt);
     if (!outside) return;
     if (rainy(kindOf(w)))
         rainOnPet(f, s, w, walk, fx, doors, dt);

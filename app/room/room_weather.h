@@ -5,6 +5,7 @@
 // fireplace and crickets. Nothing here is saved.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/weather.h"
 
@@ -45,11 +46,31 @@ struct RoomWeather {
     int cuckooHour = -1;
     bool meteorSeen = false;
     bool rainbowSeen = false;
+    // The test switches, read when the room is made.
+    int forcedKind = -1;   // the weather switch's core::Sky, -1 when it names none exactly
+    std::string skyWords;  // the sky switch: "rainbow", "frost", "moon:<phase>"
 };
+
+// What the weather plays on in the room: the pet (where it walks and how it
+// reacts, what it is doing, whether the player holds it or furnishes), the
+// animals that run for cover from thunder, the particles of sweat, rain and
+// shivers, and the room's one-time toasts.
+struct WeatherScene {
+    PetWalk& walk;
+    const Activity& activity;
+    const Handling& hand;
+    Animals& animals;
+    Particles& fx;
+    Doors& doors;
+};
+
+// The weather switch's value as a core::Sky when it names one exactly
+// ("snow", not "Snow"), else -1.
+int forcedSky(const char* value);
 
 // The weather of the moment: the weather switch's kind at full strength
 // when it names one exactly, else the game's own.
-core::Weather weatherNow(const App& app, const core::Game& game);
+core::Weather weatherNow(const RoomWeather& w, const App& app, const core::Game& game);
 
 // The local day counted from noon, so a whole night keeps one number.
 int skyDayOf(int64_t now, int tz);
@@ -68,8 +89,8 @@ bool cuckooDue(int daySecond, int cuckooHour);
 // the pet, the animals and the room answer the weather. roomNow is the
 // room's game time of the frame: set here on the first tick, and the day of
 // the year is read from it.
-void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& walk, const Activity& activity,
-                 const Handling& hand, Animals& animals, Particles& fx, Doors& doors, int64_t& roomNow, double dt);
+void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherScene& scene, int64_t& roomNow,
+                 double dt);
 
 // The sky the reactions ask about, as the drawing will see it.
 gfx::SkyLook weatherSky(const RoomWeather& w, int dayOfYear);

@@ -82,8 +82,8 @@ struct RoomAnimals : ::testing::Test {
         room.now = app.now();  // as the room's frame sets it before the animals' step
         const app::RoomFrame f = room.frame(app, game(), pet());
         app::RoomServices s = room.services();
-        updateCritters(f, s, room.animals, room.activity, room.walk, room.partner, room.signs, room.hand, room.fx,
-                       room.climate, room.drawing, dt);
+        updateCritters(f, s, room.animals, app::PetMeeting{room.activity, room.walk, room.partner, room.signs, room.hand},
+                       room.fx, room.climate, room.drawing, dt);
         updateBalls(f, s, room.animals, room.walk, room.fx, room.hand, dt);
     }
     void run(double seconds, double dt = 1.0 / 30) {

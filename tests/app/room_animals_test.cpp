@@ -22,6 +22,7 @@
 #include "gfx/sprites.h"
 #include "sound/sound.h"
 #include "store/store.h"
+#include "room_switches.h"
 
 using app::Room;
 using Act = app::Room::Act;
@@ -344,6 +345,7 @@ TEST_F(RoomAnimals, Sheets) {
     if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the pictures";
     const std::string folder = *dir ? dir : ".";
     testsupport::useSwitches({{"WEATHER", "clear"}});
+    roomfix::takeSwitches(room);
     gfx::Canvas canvas;
     canvas.w = 320;
     canvas.h = 180;

@@ -84,7 +84,7 @@ TEST_F(RoomBalls, BallSentTowardTheToiletLandsInIt) {
     run(0.3);
     EXPECT_EQ(pieces()[1].state, 1);
     EXPECT_EQ(pieces()[1].x, 198);
-    EXPECT_FALSE(ballFree(room.hand, 1));
+    EXPECT_FALSE(ballFree(game(), room.hand, 1));
     EXPECT_EQ(count(Sfx::Splash), 1);
     EXPECT_EQ(app.toast, "Splash! The ball landed in the toilet.");
     EXPECT_GE(saves(), 1);
@@ -101,13 +101,13 @@ TEST_F(RoomBalls, FishedOutBallFliesTowardTheMiddle) {
     for (const int tx : {250, 100}) {
         furnish({piece("toilet", tx), piece("ball", tx - 2, 150)});
         pieces()[1].state = 1;
-        EXPECT_FALSE(ballFree(room.hand, 1));
-        EXPECT_TRUE(fishBallOut(testsupport::services(room), room.animals, room.fx, pieces()[0]));
+        EXPECT_FALSE(ballFree(game(), room.hand, 1));
+        EXPECT_TRUE(fishBallOut(game(), testsupport::services(room), room.animals, room.fx, pieces()[0]));
         EXPECT_EQ(pieces()[1].state, 0);
         EXPECT_EQ(crit(1).vx, tx > 160 ? -70 : 70);
         EXPECT_EQ(crit(1).vz, 210);
         // Nothing left in it.
-        EXPECT_FALSE(fishBallOut(testsupport::services(room), room.animals, room.fx, pieces()[0]));
+        EXPECT_FALSE(fishBallOut(game(), testsupport::services(room), room.animals, room.fx, pieces()[0]));
     }
 }
 

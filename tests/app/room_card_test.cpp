@@ -24,6 +24,7 @@
 #include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "support/tempdir.h"
+#include "room_switches.h"
 
 using namespace app;
 using gardenfix::GardenRoom;
@@ -52,6 +53,7 @@ struct AnimalCard : GardenRoom {
     void enter(const char* place) {
         // A clear sky: a thunder flash or its toast would cover the card.
         testsupport::useSwitches({{"WEATHER", "clear"}});
+        roomfix::takeSwitches(*room);
         game().here = game().petRoom = place;
         game().house[place];
         frame();

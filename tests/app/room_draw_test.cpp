@@ -31,6 +31,7 @@
 #include "app/video.h"
 #include "support/builders.h"
 #include "support/glow_reference.h"
+#include "room_switches.h"
 
 using app::Room;
 
@@ -68,6 +69,7 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         testsupport::useSwitches({{"WEATHER", "clear"}});
+        roomfix::takeSwitches(room);
         core::Game& g = store::game();
         g = core::Game{};
         g.hasPet = true;
@@ -528,10 +530,10 @@ TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
     posePet();
     EXPECT_EQ(pose.mood, 4) << "a sick pet in the snow stays sick";
     game().pet.sick = false;
-    room.rats.ratRuns.push_back(Room::RatRun{.x = 200});
+    room.rats.runs.push_back(Room::RatRun{.x = 200});
     posePet();
     EXPECT_EQ(pose.mood, 6) << "rats make it wary even in the cold";
-    EXPECT_FALSE(pose.facingLeft == false && room.rats.ratRuns.back().x > room.walk.petX);
+    EXPECT_FALSE(pose.facingLeft == false && room.rats.runs.back().x > room.walk.petX);
     game().here = game().petRoom = "forest";
     room.climate.weatherKind = 0;
     posePet();

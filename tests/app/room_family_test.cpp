@@ -35,6 +35,7 @@
 #include "title_room_fixture.h"
 #include "support/fresh_run.h"
 #include "support/tempdir.h"
+#include "room_switches.h"
 
 using app::Room;
 using sound::Sfx;
@@ -156,6 +157,7 @@ protected:
     void SetUp() override {
         roomfix::startGame();
         testsupport::useSwitches({{"WEATHER", "clear"}});
+        roomfix::takeSwitches(*room);
         a.start = 0;
         a.timeScale = 0;
         a.clockOffset = kNoon - app::tzOffsetAt(kNoon);  // noon local

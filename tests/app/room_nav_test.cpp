@@ -19,6 +19,7 @@
 #include "gfx/canvas.h"
 #include "i18n/i18n.h"
 #include "store/store.h"
+#include "room_switches.h"
 
 using namespace app;
 
@@ -200,6 +201,7 @@ TEST_F(RoomScenario, AnOutdoorRoomNamesTheWeatherToo) {
 
 TEST_F(RoomScenario, SpecialRoomsGreetOnceTheRoomNameHasShown) {
     testsupport::useSwitches({{"WEATHER", "clear"}});  // no soaking or freezing toast outdoors
+    roomfix::takeSwitches(room());
     game().here = game().petRoom = "porch";
     frame();
     frame({Key::Right});

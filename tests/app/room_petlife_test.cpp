@@ -56,8 +56,9 @@ TEST_F(RoomPetLife, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
     syncCritters(other.animals, game());
     other.t = 1.0 / 30;
     other.now = app.now();
-    updateCritters(other.frame(app, game(), pet()), testsupport::services(other), other.animals, other.activity,
-                   other.walk, other.partner, other.signs, other.hand, other.fx, other.climate, other.drawing, 1.0 / 30);
+    updateCritters(other.frame(app, game(), pet()), testsupport::services(other), other.animals,
+                   app::PetMeeting{other.activity, other.walk, other.partner, other.signs, other.hand}, other.fx,
+                   other.climate, other.drawing, 1.0 / 30);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(other.animals.crits[i].decide, crit(i).decide);
 }
 
@@ -167,7 +168,7 @@ TEST_F(RoomPetLife, DoorBellSendsGroundFloorDogsToTheDoor) {
              piece("hamster", 180)});
     crit(3).life = 2;
     crit(4).life = 0;
-    ringBell(testsupport::services(room), room.animals, room.hand, 0);
+    ringBell(game(), testsupport::services(room), room.animals, room.hand, 0);
     EXPECT_EQ(count(Sfx::DoorBell), 1);
     EXPECT_DOUBLE_EQ(crit(0).tx, 298);
     EXPECT_DOUBLE_EQ(crit(1).tx, 289);
@@ -186,7 +187,7 @@ TEST_F(RoomPetLife, DoorBellUpstairsOrOutdoorsOnlyRings) {
         game().here = game().petRoom = room_;
         furnish({piece("dog", 100)});
         heard().clear();
-        ringBell(testsupport::services(room), room.animals, room.hand, 0.4);
+        ringBell(game(), testsupport::services(room), room.animals, room.hand, 0.4);
         ASSERT_EQ(heard().size(), 1u) << room_;
         EXPECT_DOUBLE_EQ(heard()[0].delay, 0.4);
         EXPECT_EQ(crit(0).life, 0) << room_;

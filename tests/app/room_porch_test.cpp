@@ -30,6 +30,7 @@
 #include "store/store.h"
 #include "support/fresh_run.h"
 #include "support/tempdir.h"
+#include "room_switches.h"
 
 using app::Room;
 using sound::Sfx;
@@ -63,6 +64,7 @@ protected:
     void SetUp() override {
         roomfix::startGame();
         testsupport::useSwitches({{"WEATHER", "clear"}});
+        roomfix::takeSwitches(room);
         core::Game& g = store::game();
         g.pet.stage = core::Stage::Adult;
         g.pet.laid = g.pet.born = kNoon - 3 * 86400;

@@ -61,11 +61,11 @@ struct RoomRats : GardenRoom {
     // (each set trap is a coin toss of the room's generator).
     void ratForTrap() {
         for (int k = 0; k < 100; ++k) {
-            rats().ratRuns.clear();
-            rats().ratTimer = 0;
+            rats().runs.clear();
+            rats().timer = 0;
             frame();
-            ASSERT_EQ(rats().ratRuns.size(), 1u);
-            if (rats().ratRuns[0].trap >= 0) return;
+            ASSERT_EQ(rats().runs.size(), 1u);
+            if (rats().runs[0].trap >= 0) return;
         }
         FAIL() << "no rat ever chose the trap";
     }
@@ -175,13 +175,13 @@ TEST_F(RoomRats, AFreedRatRunsOffIntoTheForestAndEightCagesStay) {
     EXPECT_TRUE(heard(Sfx::Success));
     EXPECT_TRUE(logged("released a rat in the forest, 9 still caged"));
     EXPECT_EQ(gardenfix::saves(), 1);
-    ASSERT_EQ(rats().ratRuns.size(), 1u);
-    EXPECT_EQ(rats().ratRuns[0].fromX, 300);
-    EXPECT_LT(rats().ratRuns[0].toX, -40);
-    EXPECT_EQ(rats().ratRuns[0].dir, -1);
+    ASSERT_EQ(rats().runs.size(), 1u);
+    EXPECT_EQ(rats().runs[0].fromX, 300);
+    EXPECT_LT(rats().runs[0].toX, -40);
+    EXPECT_EQ(rats().runs[0].dir, -1);
     EXPECT_EQ(rats().holeArmed, -1);
     wait(4.5);
-    EXPECT_TRUE(rats().ratRuns.empty()) << "gone off the left edge";
+    EXPECT_TRUE(rats().runs.empty()) << "gone off the left edge";
     game().here = "living";
     frame();
     game().here = "forest";
@@ -195,10 +195,10 @@ TEST_F(RoomRats, AFreedRatRunsOffIntoTheForestAndEightCagesStay) {
 
 TEST_F(RoomRats, ARatWalkingIntoAnEmptyTrapIsCaughtWhileWatched) {
     ratHeadingForTrap();
-    EXPECT_DOUBLE_EQ(rats().ratRuns[0].toX, 120);
+    EXPECT_DOUBLE_EQ(rats().runs[0].toX, 120);
     EXPECT_TRUE(heard(Sfx::Tick));
     wait(3);
-    EXPECT_TRUE(rats().ratRuns.empty());
+    EXPECT_TRUE(rats().runs.empty());
     EXPECT_EQ(pieces()[0].state, 1);
     EXPECT_EQ(game().rats, 1);
     EXPECT_TRUE(heard(Sfx::Clank, 1.4));
@@ -218,21 +218,21 @@ TEST_F(RoomRats, RatsComeOutOneAtATimeAndOnlyWhenTheHouseHasThem) {
     enter("living");
     game().ratHole["living"] = {230};
     game().rats = 0;
-    rats().ratTimer = 0;
+    rats().timer = 0;
     wait(40);
-    EXPECT_TRUE(rats().ratRuns.empty()) << "no rats, no runners";
+    EXPECT_TRUE(rats().runs.empty()) << "no rats, no runners";
     game().rats = 1;
     game().here = "kitchen";
     frame();
     game().here = "living";
     frame();
-    EXPECT_GE(rats().ratTimer, 5 - 0.1);
-    EXPECT_LE(rats().ratTimer, 15);
+    EXPECT_GE(rats().timer, 5 - 0.1);
+    EXPECT_LE(rats().timer, 15);
     double first = -1;
     for (double s = 0; s < 16 && first < 0; s += 0.1) {
         frame(0.1);
-        if (!rats().ratRuns.empty()) first = s;
-        EXPECT_LE(rats().ratRuns.size(), 1u);
+        if (!rats().runs.empty()) first = s;
+        EXPECT_LE(rats().runs.size(), 1u);
     }
     EXPECT_GE(first, 4.8);
     EXPECT_LE(first, 15.1);
@@ -252,14 +252,14 @@ TEST_F(RoomRats, OnlyAnAwakePetInTheRoomIsStartled) {
         game().rats = 1;
         game().petRoom = c.petRoom;
         game().pet.asleep = c.asleep;
-        rats().ratRuns.clear();
-        rats().ratsSeen = false;
-        rats().ratScare = 0;
-        rats().ratTimer = 0;
+        rats().runs.clear();
+        rats().seen = false;
+        rats().scare = 0;
+        rats().timer = 0;
         RoomServices s = room->services();
         stepRats(room->frame(app, game(), game().pet), s, room->rats, room->hand, app.t + 0.01);
-        ASSERT_EQ(rats().ratRuns.size(), 1u) << c.name;
-        EXPECT_EQ(rats().ratScare > 0, c.startled) << c.name;
+        ASSERT_EQ(rats().runs.size(), 1u) << c.name;
+        EXPECT_EQ(rats().scare > 0, c.startled) << c.name;
         EXPECT_EQ(heard(Sfx::Whine, 1.3), c.startled) << c.name;
     }
 }
@@ -301,7 +301,7 @@ TEST_F(RoomRats, Sheets) {
         full.state = 1;
         put(full);
         put(piece("rat_trap", 170, 146));
-        rats().ratTimer = 0;
+        rats().timer = 0;
         frame();
         wait(0.6);
         sheet(("rats-living-" + when + ".bmp").c_str());
@@ -314,8 +314,8 @@ TEST_F(RoomRats, Sheets) {
         put(animal("chicken", 90));
         put(animal("rooster", 240));
         game().drop["barn_hens"] = {{"hen_egg", 140, 150}};
-        rats().ratRuns.clear();
-        rats().ratTimer = 0;
+        rats().runs.clear();
+        rats().timer = 0;
         frame();
         wait(1.2);
         sheet(("rats-barn-" + when + ".bmp").c_str());

@@ -28,6 +28,7 @@
 #include "support/bmp.h"
 #include "support/builders.h"
 #include "support/fresh_run.h"
+#include "room_switches.h"
 
 using app::Room;
 using Act = app::Room::Act;
@@ -624,6 +625,7 @@ struct SurprisePictures : RoomSurprises {
     void SetUp() override {
         RoomSurprises::SetUp();
         testsupport::useSwitches({{"WEATHER", "clear"}});
+        roomfix::takeSwitches(room);
         canvas.w = 320;
         canvas.h = 180;
         app::ui::setView(0);

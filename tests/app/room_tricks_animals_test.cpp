@@ -26,6 +26,7 @@
 #include "support/builders.h"
 #include "support/fresh_run.h"
 #include "support/tempdir.h"
+#include "room_switches.h"
 
 using app::Room;
 using Act = app::Act;
@@ -73,6 +74,7 @@ struct AnimalTricks : roomanimals::RoomAnimals {
         const std::string value = std::string(trick) + ":" + id;
         testsupport::useSwitches({{"TRICK", value.c_str()}, {"WEATHER", "clear"}});
         room.activity.trickSwitch = value;  // as the room reads it when it opens
+        roomfix::takeSwitches(room);
         Seen s;
         const T want = static_cast<T>([&] {
             for (int v = 1; v < Room::kTrickCount; ++v)
@@ -387,6 +389,7 @@ struct Stroking : AnimalTricks {
     void SetUp() override {
         AnimalTricks::SetUp();
         testsupport::useSwitches({{"WEATHER", "clear"}});  // no thunder to scare the pet meanwhile
+        roomfix::takeSwitches(room);
         pet().energy = 10;  // too tired to play: only the stroking moves it
         room.stroking.careTimer = 14;
         app.mouseX = -1;

@@ -31,6 +31,7 @@
 #include "support/builders.h"
 #include "support/child.h"
 #include "support/tempdir.h"
+#include "room_switches.h"
 
 using app::Room;
 using roomanimals::heard;

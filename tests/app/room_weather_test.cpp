@@ -21,6 +21,7 @@
 #include "frame_driver.h"
 #include "gfx/sky.h"
 #include "room_animals_fixture.h"
+#include "room_switches.h"
 #include "support/fresh_run.h"
 
 using app::PartKind;
@@ -62,7 +63,8 @@ int64_t dryNoon(uint64_t seed) {
 // The room's weather step with the room's own parts, as its update runs it.
 void weatherOf(Room& r, const app::RoomFrame& f, double dt) {
     app::RoomServices s = r.services();
-    app::weatherTick(f, s, r.climate, r.walk, r.activity, r.hand, r.animals, r.fx, r.doors, r.now, dt);
+    app::weatherTick(f, s, r.climate, app::WeatherScene{r.walk, r.activity, r.hand, r.animals, r.fx, r.doors}, r.now,
+                     dt);
 }
 
 struct RoomWeatherTest : RoomAnimals {
@@ -95,7 +97,10 @@ struct RoomWeatherTest : RoomAnimals {
     }
     // Keeps the once-a-second refresh from overwriting values a test sets.
     void holdRefresh() { room.climate.weatherRefresh = 1e9; }
-    void weather(const char* kind) { testsupport::useSwitches({{"WEATHER", kind}}); }
+    void weather(const char* kind) {
+        testsupport::useSwitches({{"WEATHER", kind}});
+        roomfix::takeSwitches(room);
+    }
 };
 
 // ---- the values of the frame ----
@@ -126,7 +131,7 @@ TEST_F(RoomWeatherTest, WeatherSwitchNamesAKindExactly) {
                   {"Snow", false, Sky::Clear}, {"", false, Sky::Clear}};
     for (const auto& c : kCases) {
         weather(c.value);
-        const core::Weather w = app::weatherNow(app, game());
+        const core::Weather w = app::weatherNow(room.climate, app, game());
         if (c.forced) {
             EXPECT_EQ(w.kind, c.kind) << c.value;
             EXPECT_EQ(w.blend, 1.0) << c.value;
@@ -424,6 +429,7 @@ TEST_F(RoomWeatherTest, RainbowIsGreetedOncePerAppearance) {
     tick();
     EXPECT_FALSE(room.climate.rainbowSeen);
     testsupport::useSwitches({{"WEATHER", "clear"}, {"SKY", "rainbow"}});
+    roomfix::takeSwitches(room);
     run(1.1);
     EXPECT_EQ(room.climate.rainbow, 1);
     EXPECT_EQ(count(Sfx::Giggle), 1);
@@ -441,12 +447,14 @@ TEST_F(RoomWeatherTest, RainbowIsGreetedOncePerAppearance) {
     run(1.1);
     EXPECT_FALSE(room.climate.rainbowSeen);
     testsupport::useSwitches({{"WEATHER", "clear"}, {"SKY", "rainbow"}});
+    roomfix::takeSwitches(room);
     run(1.1);
     EXPECT_EQ(count(Sfx::Giggle), 2);
 }
 
 TEST_F(RoomWeatherTest, RainbowAlreadyUpWhenTheRoomOpensIsNotNews) {
     testsupport::useSwitches({{"WEATHER", "clear"}, {"SKY", "rainbow"}});
+    roomfix::takeSwitches(room);
     game().here = game().petRoom = "garden";
     run(3);
     EXPECT_EQ(count(Sfx::Giggle), 0);
@@ -470,6 +478,7 @@ TEST_F(RoomWeatherTest, ShootingStarIsAnsweredOncePerStar) {
 
 TEST_F(RoomWeatherTest, SkySwitchSetsFrostAndTheMoon) {
     testsupport::useSwitches({{"WEATHER", "clear"}, {"SKY", "frost,moon:0.25"}});
+    roomfix::takeSwitches(room);
     tick();
     EXPECT_EQ(room.climate.outdoorTemp, -6);
     EXPECT_EQ(room.climate.moonPhase, 0.25);
@@ -662,8 +671,10 @@ TEST(RoomWeatherPlay, SheetsOfWeatherOutdoors) {
         room->walk.petX = room->walk.targetX = 140;
         for (double t = 0; t < s.seconds; t += 1.0 / 30) {
             // A rainbow that comes while the pet is out is greeted.
-            if (std::string(s.sky) == "later" && t > 1)
+            if (std::string(s.sky) == "later" && t > 1) {
                 testsupport::useSwitches({{"WEATHER", s.weather}, {"SKY", "rainbow"}});
+                roomfix::takeSwitches(*room);
+            }
             a.t += 1.0 / 30;
             app::updateAndDraw(a, canvas, 1.0 / 30, nullptr);
             a.commit();

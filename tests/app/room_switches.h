@@ -1,0 +1,16 @@
+// A room reads the weather, sky and bird switches when it is made. A test
+// that sets them after its room was made hands them over as a room made now
+// would read them; the rest of the room stays as it is.
+#pragma once
+#include "app/room/room.h"
+
+namespace roomfix {
+
+inline void takeSwitches(app::Room& room) {
+    const app::Room fresh;
+    room.climate.forcedKind = fresh.climate.forcedKind;
+    room.climate.skyWords = fresh.climate.skyWords;
+    room.ambience.manyBirds = fresh.ambience.manyBirds;
+}
+
+}  // namespace roomfix
