@@ -56,10 +56,6 @@ constexpr RoomDef kRooms[] = {
 };
 static_assert(std::size(kRooms) == 38);
 
-bool isLiftPiece(const std::string& id) {
-    return id == "elevator" || id == "stairs" || id == "stairs_up";
-}
-
 bool hasStopOnLevel(const std::vector<LiftStop>& stops, int level) {
     return std::any_of(stops.begin(), stops.end(),
                        [level](const LiftStop& s) { return s.level == level; });
@@ -72,6 +68,10 @@ const Placed* firstLiftPiece(const std::vector<Placed>& pieces) {
 }
 
 }  // namespace
+
+bool isLiftPiece(const std::string& id) {
+    return id == "elevator" || id == "stairs" || id == "stairs_up";
+}
 
 const RoomDef* roomTable(int* count) {
     if (count) *count = static_cast<int>(std::size(kRooms));

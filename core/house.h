@@ -49,6 +49,8 @@ bool isParentsRoom(std::string_view id);
 // Pieces may be placed there: never in the street, in the mine vault only
 // once it is dug free; unknown ids may be furnished.
 bool canFurnish(const Game& game, std::string_view room);
+// A piece that joins the floors: the elevator and both stairs.
+bool isLiftPiece(const std::string& id);
 // One stop per level (the first room of that level in table order holding a
 // lift or stairs piece), highest level first.
 std::vector<LiftStop> liftStops(const Game& game);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/screens.h"
 #include "app/switches.h"
@@ -32,6 +34,20 @@ constexpr const char* kTrickNames[Room::kTrickCount] = {
 };
 static_assert(static_cast<int>(Room::Trick::Picnic) == Room::kTrickCount - 1);
 
+std::optional<std::string> switchValue(const sw::Switches& on, sw::Word word) {
+    if (const char* v = on.find(word)) return std::string(v);
+    return std::nullopt;
+}
+
+VisitSwitches visitSwitches(const sw::Switches& on) {
+    VisitSwitches s;
+    s.visit = switchValue(on, "VISIT");
+    s.play = switchValue(on, "VISITPLAY");
+    s.petFood = switchValue(on, "PETFOOD");
+    s.garlic = on.isSet("GARLIC");
+    return s;
+}
+
 }  // namespace
 
 const char* trickName(Trick trick) {
@@ -47,7 +63,8 @@ Room::Room() {
         family.nestAskRelease = std::string(nest) == "release";
     }
     signs.talkTimer = sw::current().isSet("TALK") ? 2.0 : 600.0;
-    lift.liftSwitch = sw::current().find("LIFT");
+    lift.switchValue = sw::current().find("LIFT");
+    visit.switches = visitSwitches(sw::current());
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
     signs.pottySwitch = sw::current().isSet("POTTY");
     animals.petLifeSwitch = sw::current().find("PETLIFE");

@@ -20,7 +20,7 @@
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
 #include "app/room/room_house.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_mine.h"
@@ -89,7 +89,7 @@ public:
     RoomWeather climate;   // room_weather.h
     Doors doors;           // room_nav.h
     Lift lift;             // room_lift.h
-    Handling hand;         // room_life.h
+    Handling hand;         // room_hand.h
     Visit visit;           // room_visit.h
     PartnerHome partner;   // room_visit.h
     CareBar care;          // room_care.h

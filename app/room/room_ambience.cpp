@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_services.h"
 #include "app/switches.h"
 #include "core/decor.h"

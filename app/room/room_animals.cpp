@@ -14,7 +14,7 @@
 #include "app/room/room_signs.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_petlife.h"

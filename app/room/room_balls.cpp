@@ -10,7 +10,7 @@
 #include "app/app.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"

@@ -4,7 +4,7 @@
 // never left waiting for a panel nobody can see.
 #include "app/room/room_card.h"
 
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +85,7 @@ const core::Placed* shownTag(const RoomFrame& f, const Animals& a, const std::ve
 bool tagHidden(const Animals& animals, const CareBar& care, const SowingPanel& sowing, const Loot& chests,
                const Family& family, const Lift& lift) {
     return care.feedOpen || sowing.seedsOpen || care.careMore || animals.cardIndex >= 0 ||
-           chests.state == 3 || family.nestAskOpen || lift.liftInside;
+           chests.state == 3 || family.nestAskOpen || lift.inside;
 }
 
 // The first animal under the pointer, in list order; -1 none.

@@ -9,6 +9,7 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_card.h"
 #include "app/room/room_edit.h"
+#include "app/room/room_life.h"
 #include "app/room/room_light.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_paint.h"
@@ -87,11 +88,11 @@ gfx::RoomLook roomLookOf(const RoomFrame& f, const RoomDrawing& drawing, const R
     l.rainbow = climate.rainbow;
     l.daySeed = static_cast<uint32_t>(climate.skyDay);
     l.outdoorTemp = climate.outdoorTemp;
-    l.liftOpen = lift.liftDoor;
+    l.liftOpen = lift.door;
     l.liftLevel = static_cast<int>(std::lround(liftShownFloor(lift, game)));
     l.liftDir = liftDirection(lift, game);
-    l.liftCalled = lift.liftCalled;
-    l.liftRiding = lift.liftPetIn && game.petRoom == game.here;
+    l.liftCalled = lift.called;
+    l.liftRiding = lift.petIn && game.petRoom == game.here;
     return l;
 }
 
@@ -404,7 +405,7 @@ void drawMoleWords(const RoomFrame& f, const MoleScene& moles, gfx::Canvas& c) {
     const core::Game& game = f.game;
     if (game.here == "mine_vault" && !core::vaultFree(game) && moles.talkUntil > f.app.t &&
         (game.moleFed >> std::clamp(moles.talker, 0, 2) & 1))
-        ui::bubble(c, moleX(moles.talker), moleY(moles.talker), moles.talk);
+        ui::bubble(c, moleX(game, moles.talker), moleY(moles.talker), moles.talk);
 }
 
 // Cages, ceiling pieces, the sitter, the butterfly, motes, particles
@@ -426,9 +427,9 @@ void redrawAtEdges(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     const Visit& visit = room.visit;
     const bool visitorAtEdge = visit.here && (visit.x < 24 || visit.x > 296);
     if (!(room.walk.petX < 24 || room.walk.petX > 296 || visitorAtEdge)) return;
-    drawVisitor(room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, f.app, c);
+    drawVisitor(f, room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, c);
     const bool petHere = f.game.petRoom == f.game.here;
-    if (petHere && !inBed(f.game, room.walk) && !(room.lift.liftInside && room.lift.liftPetIn))
+    if (petHere && !inBed(f.game, room.walk) && !(room.lift.inside && room.lift.petIn))
         drawTuftletNow(f, room, c);
 }
 
@@ -451,7 +452,7 @@ void drawOuterLayers(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canva
 
 // A modal panel open this frame: what lies under it sees no click and no key.
 bool modalOpen(const Room& room) {
-    return room.animals.cardIndex >= 0 || room.chests.state == 3 || room.family.nestAskOpen || room.lift.liftInside;
+    return room.animals.cardIndex >= 0 || room.chests.state == 3 || room.family.nestAskOpen || room.lift.inside;
 }
 
 // The pet's speech bubble over its head.
@@ -469,13 +470,15 @@ void drawSeedsDoorsAndEdit(const RoomFrame& f, RoomServices& s, Room& room, gfx:
         if (drawSeeds(f, s, room.sowing, c))
             startActivity(room.activity, room.animals, room.partner, room.signs, room.hand, f.now, Act::Look,
                           room.sowing.seedsBed);
-    } else if (!room.care.feedOpen && room.chests.state == 0 && !room.family.nestAskOpen && !room.lift.liftInside) {
+    } else if (!room.care.feedOpen && room.chests.state == 0 && !room.family.nestAskOpen && !room.lift.inside) {
         if (const int side = drawDoorArrows(f, room.doors, room.hand, room.viewW, c)) enterRoom(f, room, side);
     }
     if (room.hand.editMode && !room.sowing.seedsOpen) {
-        Crossing crossing;
-        drawEditOverlay(f, s, room.hand, room.animals, room.activity, room.partner, room.doors, c, room.viewW, room.barY,
-                        crossing);
+        RoomFrame edit = f;  // with this canvas's view and bar
+        edit.viewW = room.viewW;
+        edit.barY = room.barY;
+        const Crossing crossing =
+            drawEditOverlay(edit, s, room.hand, room.animals, room.activity, room.partner, room.doors, c);
         crossDoor(f, s, room, crossing);
     }
 }
@@ -522,7 +525,7 @@ void drawPanels(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c)
         partnerLeaves(f, s, room.family, room.partner, room.visit, room.walk, false))
         ringBell(s, room.animals, room.hand, 0);
     if (room.animals.cardIndex < 0 && room.can.canInHand && !room.hand.editMode) drawCanHint(f, c);
-    if (room.lift.liftInside) drawLiftCabin(f, s, room.lift, room.walk, room.drawing, c);
+    if (room.lift.inside) drawLiftCabin(f, s, room.lift, room.walk, room.drawing, c);
     ui::toast(app, c, 160, 48);
 }
 

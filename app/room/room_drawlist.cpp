@@ -195,7 +195,7 @@ void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Room
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
     const int a = liftRaise(room.lift, room.walk, game);
-    if (!(room.lift.liftInside && room.lift.liftPetIn)) {
+    if (!(room.lift.inside && room.lift.petIn)) {
         const int oy = c.oy;
         c.oy = oy + a;
         const bool mirrored = petHere && !inBed(f.game, room.walk) && room.activity.trick == Trick::None &&
@@ -261,7 +261,7 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
                 drawDrop(f, dropsShow, c, (*drops)[item.index], item.index, app.t);
             break;
         case kVisitors:
-            drawVisitor(room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, app, c);
+            drawVisitor(f, room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, c);
             break;
         default:
             break;

@@ -18,7 +18,6 @@ namespace app {
 class Room;
 struct RoomFrame;
 struct Animals;
-struct Visit;
 struct Loot;
 struct PetSigns;
 struct Porch;

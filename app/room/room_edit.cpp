@@ -10,7 +10,7 @@
 #include "app/app.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_services.h"
 #include "app/room/room_paint.h"
@@ -153,19 +153,25 @@ void packAway(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& anim
     eatBack(app);
 }
 
+// How far the pointer is from where the carried piece was last pressed.
+int pressDistance(const App& app, const Handling& hand) {
+    return std::abs(app.mouseX - hand.editPressX) + std::abs(app.mouseY - hand.editPressY);
+}
+
 // Put down, carried on through a door, or kept on the pointer after the
 // release of the press that picked it up. False when the overlay ends here.
 bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                    PartnerHome& partner, const Doors& doors, int viewW, int dist, Crossing& crossing) {
+                    PartnerHome& partner, const Doors& doors, Crossing& crossing) {
     App& app = f.app;
+    const int dist = pressDistance(app, hand);
     eatClick(app);
     if (hand.editDrag && dist <= 3) {
         hand.editDrag = 0;
         return true;
     }
-    if (const int door = doorAt(f.game, doors, viewW, app.mouseX, app.mouseY, true)) {
-        carryPiece(f, s, hand, animals, activity, partner, doors, static_cast<size_t>(hand.carried), door, true,
-                   crossing);
+    if (const int door = doorAt(f.game, doors, f.viewW, app.mouseX, app.mouseY, true)) {
+        const CarryThrough carry{static_cast<size_t>(hand.carried), door, true};
+        crossing = carryPiece(f, s, hand, animals, activity, partner, doors, carry);
         return false;
     }
     hand.carried = -1;
@@ -174,10 +180,10 @@ bool releaseCarried(const RoomFrame& f, RoomServices& s, Handling& hand, Animals
     return true;
 }
 
-bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                PartnerHome& partner, const Doors& doors, gfx::Canvas& c, bool inRoom, int viewW, int barY,
-                Crossing& crossing) {
-    App& app = f.app;
+// The carried piece follows the pointer while it is over the room; the wheel
+// turns it, and an animal's live state comes along.
+void moveCarried(const RoomFrame& f, Handling& hand, Animals& animals, gfx::Canvas& c, bool inRoom) {
+    const App& app = f.app;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     const size_t index = static_cast<size_t>(hand.carried);
     core::Placed& p = pieces[index];
@@ -185,15 +191,21 @@ bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& an
     if (app.mouseX >= 0 && inRoom) snapPlaced(pieces, p, app.mouseX, app.mouseY);
     if (animalPiece(p) && index < animals.crits.size()) animals.crits[index].x = animals.crits[index].tx = p.x;
     frameAround(c, placedRect(p), kGold);
-    const int dist = std::abs(app.mouseX - hand.editPressX) + std::abs(app.mouseY - hand.editPressY);
-    const bool overBar = app.clicked && app.mouseY >= barY;
-    const bool freshRelease = hand.editDrag && dist <= 3;
+}
+
+// The Back key or a release over the bar packs the piece away; another
+// release puts it down or carries it through a door. False when the overlay
+// ends here.
+bool carriedClicks(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                   PartnerHome& partner, const Doors& doors, Crossing& crossing) {
+    App& app = f.app;
+    const bool overBar = app.clicked && app.mouseY >= f.barY;
+    const bool freshRelease = hand.editDrag && pressDistance(app, hand) <= 3;
     if (app.hit(Key::Back) || (overBar && !freshRelease)) {
         packAway(f, s, hand, animals);
         return true;
     }
-    if (app.clicked && !releaseCarried(f, s, hand, animals, activity, partner, doors, viewW, dist, crossing))
-        return false;
+    if (app.clicked && !releaseCarried(f, s, hand, animals, activity, partner, doors, crossing)) return false;
     if (app.pressed && !hand.editDrag && hand.carried >= 0) {
         hand.editPressX = app.mouseX;
         hand.editPressY = app.mouseY;
@@ -203,19 +215,22 @@ bool carryFrame(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& an
 
 }  // namespace
 
-void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                     PartnerHome& partner, const Doors& doors, gfx::Canvas& c, int viewW, int barY, Crossing& crossing) {
+Crossing drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                         PartnerHome& partner, const Doors& doors, gfx::Canvas& c) {
     App& app = f.app;
-    const bool inRoom = app.mouseY > 13 && app.mouseY < barY;
+    const bool inRoom = app.mouseY > 13 && app.mouseY < f.barY;
     syncCritters(animals, f.game);
     const std::vector<core::Placed>& pieces = f.game.room();
     hand.carried = carriedIndex(hand, pieces);
-    if (hand.carried < 0 && inRoom)
+    Crossing crossing;
+    if (hand.carried < 0 && inRoom) {
         hoverFrame(f, s, hand, animals, c, pieces);
-    else if (hand.carried >= 0 &&
-             !carryFrame(f, s, hand, animals, activity, partner, doors, c, inRoom, viewW, barY, crossing))
-        return;
+    } else if (hand.carried >= 0) {
+        moveCarried(f, hand, animals, c, inRoom);
+        if (!carriedClicks(f, s, hand, animals, activity, partner, doors, crossing)) return crossing;
+    }
     shadowText(c, 160, 16, i18n::T(hand.carried < 0 ? "edit.hint" : "edit.hint_hold"));
+    return crossing;
 }
 
 // ---- the bar ----

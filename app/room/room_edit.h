@@ -1,7 +1,7 @@
 // Furnishing by hand: edit mode's overlay over the room and its bar of the
 // decor inventory, where a piece lands for a pointer position, carrying a
 // piece through a door, and grabbing the pet, a ball or an animal outside
-// edit mode. The state is the room's Handling part (room_life.h).
+// edit mode. The state is the room's Handling part (room_hand.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -41,12 +41,11 @@ struct Crossing {
 // ---- edit mode (room_edit.cpp) ----
 
 // Hover frames, picking up, carrying, putting down, door crossing, packing
-// away and the hint line; runs after the room picture, before the top bar.
-// viewW is the width of the view and barY the top of the bottom bar of this
-// frame's canvas. A piece carried through a door is left in crossing.
-void drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                     PartnerHome& partner, const Doors& doors, gfx::Canvas& canvas, int viewW, int barY,
-                     Crossing& crossing);
+// away and the hint line; runs after the room picture, before the top bar,
+// with f's view width and bar top those of this frame's canvas. Answers the
+// door a carried piece goes through (side 0: none).
+Crossing drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                         PartnerHome& partner, const Doors& doors, gfx::Canvas& canvas);
 // The decor inventory in pages of eight, or the pack-away zone while carrying;
 // drawn with the y origin at the canvas's extra rows.
 void drawEditBar(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, gfx::Canvas& canvas,
@@ -81,21 +80,36 @@ bool animalPiece(const core::Placed& piece);
 // at (x, y) lets it land: kept in the room, at its mount's height, snapped onto
 // a shelf or table, a chair turned to its table; what stands on it comes along.
 void snapPlaced(std::vector<core::Placed>& pieces, core::Placed& piece, int x, int y);
-// Moves piece index of the room shown with what stands on it through a door
-// into the neighbour room, leaving in crossing the door the room then goes
-// through; false when there is none, the index is invalid, or the piece may
-// not go there (then with a toast). A trick under way stops first.
-bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                PartnerHome& partner, const Doors& doors, size_t index, int door, bool keepCarried, Crossing& crossing);
+// A piece of the room shown carried through the door on side door; it stays
+// in hand on the other side when keepCarried.
+struct CarryThrough {
+    size_t index = 0;
+    int door = 0;
+    bool keepCarried = false;
+};
+// Moves the piece with what stands on it through the door into the
+// neighbour room and answers the door the room then goes through; side 0
+// when there is none, the index is invalid, or the piece may not go there
+// (then with a toast). A trick under way stops first.
+Crossing carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                    PartnerHome& partner, const Doors& doors, const CarryThrough& carry);
 // After the room went through crossing's door: the carried piece lands (and
 // stays in hand when asked), or a sleeping pet carried over stays with it.
 void crossingArrives(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
                      const Crossing& crossing);
+// What a grabbed ball or animal lives in, and what letting go may set going
+// or stop: a thrown ball starts the pet's chase (an activity, which reads the
+// household and the pet's signs), a piece carried off stops the trick it was in.
+struct GrabPlay {
+    Animals& animals;
+    Activity& activity;
+    PartnerHome& partner;
+    PetSigns& signs;
+};
 // Picking up, dragging, dropping and throwing the pet, a ball or an animal;
 // true when it used the pointer this frame. The pet or a piece dropped on a
 // door is left in crossing.
-bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
-                Activity& activity, PartnerHome& partner, PetSigns& signs, const Doors& doors, Crossing& crossing,
-                double dt);
+bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, const GrabPlay& play,
+                const Doors& doors, Crossing& crossing, double dt);
 
 }  // namespace app

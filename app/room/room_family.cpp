@@ -121,7 +121,7 @@ void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, con
     const int x = b >= 0 ? b + (b <= 160 ? 40 : -40) : static_cast<int>(std::lround(walk.petX)) + 30;
     g.nest.x = std::clamp(x, 20, 300);
     g.partner.lastDate = -1;
-    store::saveGame();
+    RoomServices::storeGame();
     playSfx(Sfx::Success, 1.0, 0);
     playSfx(Sfx::Knock, 1.0, 0.5);
     s.burst(PartKind::Heart, 8, g.nest.x, 134, 20, 18);
@@ -231,7 +231,8 @@ void drawParents(const RoomFrame& f, const Family& family, const Visit& visit, g
 
 namespace {
 
-bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const Visit& visit, PetSigns& signs) {
+bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const Visit& visit,
+                PetSigns& signs) {
     if (!parentsShown(f)) return false;
     const int first = homeParents(f.game);
     for (int k = 0; k < 2; ++k) {
@@ -271,7 +272,7 @@ bool tapSuitor(const RoomFrame& f, RoomServices& s, Visit& v) {
     if (!v.roseGiven && core::takeItem(g.inv, "rose")) {
         v.roseGiven = true;
         ++g.partner.dates;  // a rose counts as a date
-        store::saveGame();
+        RoomServices::storeGame();
         playSfx(Sfx::Kiss, 1.0, 0);
         playSfx(Sfx::Hello, 1.0, 0.2);
         s.burst(PartKind::Heart, 10, x, 120, 16, 22);
@@ -374,7 +375,7 @@ void hatchNest(const RoomFrame& f, Family& family) {
     g.hasPet = false;
     g.partner = core::Partner{};
     family.nestAskOpen = family.nestAskRelease = false;
-    store::saveGame();
+    RoomServices::storeGame();
     logline("INFO", "parents moved to their own house, nest egg will hatch");
     playSfx(Sfx::Win, 1.0, 0);
     f.app.say(bye, 3.5);
@@ -391,7 +392,7 @@ bool partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerH
     const core::Look look = g.partner.look;
     const double x0 = home.partnerX >= 0 ? home.partnerX : walk.petX + 20;
     const bool tookEgg = core::breakUp(g, f.now);
-    store::saveGame();
+    RoomServices::storeGame();
     logline("INFO", std::string("partner moved out (") + (garlic ? "garlic" : "egg released") +
                         (tookEgg ? ", took the egg)" : ")"));
     family.partnerLeftNow = true;
@@ -518,7 +519,7 @@ void talkTick(const RoomFrame& f, RoomServices& s, Family& family, PetSigns& sig
     const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;
     if (!young || pet.asleep || pet.sick || g.petRoom != g.here) return;
     const int visitor = visitingParentNear(visit, g);
-    const int f0 = parentsShown(f) ? homeParents(f.game) : -1;
+    const int f0 = parentsShown(f) ? homeParents(g) : -1;
     if (f0 < 0 && visitor < 0) {
         family.parentCalls = 0;
         if (visit.here) {

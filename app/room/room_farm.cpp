@@ -27,7 +27,7 @@
 #include "store/store.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_activity.h"
 #include "app/ui.h"

@@ -25,7 +25,6 @@
 #include "sound/sound.h"
 #include "store/store.h"
 #include "app/room/room_signs.h"
-#include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_activity.h"
 #include "app/ui.h"

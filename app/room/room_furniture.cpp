@@ -16,7 +16,7 @@
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
@@ -106,7 +106,7 @@ bool tendCare(PieceTap& tap) {
 }
 
 bool liftPiece(PieceTap& tap) {
-    return isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, tap.lift, tap.walk, tap.animals, tap.activity, tap.partner, tap.i);
+    return core::isLiftPiece(tap.piece.id) && callLift(tap.f, tap.s, tap.lift, tap.walk, tap.animals, tap.activity, tap.partner, tap.i);
 }
 
 bool bath(PieceTap& tap) {

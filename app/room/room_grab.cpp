@@ -12,20 +12,21 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_edit.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_house.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_services.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/house.h"
 #include "core/shelves.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -124,24 +125,26 @@ std::vector<size_t> travellers(const std::vector<core::Placed>& pieces, size_t i
     return out;
 }
 
-}  // namespace
-
-bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
-                PartnerHome& partner, const Doors& doors, size_t index, int door, bool keepCarried, Crossing& crossing) {
+// The room behind the door when the piece may stand there; else empty, and
+// the player is told when it is the piece that may not go.
+std::string carryTarget(const RoomFrame& f, RoomServices& s, const Doors& doors, const CarryThrough& carry) {
     core::Game& game = f.game;
-    const std::string target(doorTo(f.game, doors, door));
-    if (target.empty()) return false;
-    std::vector<core::Placed>& pieces = game.house[game.here];
-    if (index >= pieces.size()) return false;
-    if (!core::fitsRoom(pieces[index].id, target) || !core::canFurnish(game, target)) {
+    std::string target(doorTo(f.game, doors, carry.door));
+    if (target.empty()) return target;
+    const std::vector<core::Placed>& pieces = game.house[game.here];
+    if (carry.index >= pieces.size()) return {};
+    if (!core::fitsRoom(pieces[carry.index].id, target) || !core::canFurnish(game, target)) {
         f.app.say(i18n::T("edit.not_here"), 1.8);
         s.sfx(Sfx::Denied, 1.0, 0);
-        return false;
+        return {};
     }
-    stopTrick(animals, activity, partner);
-    activity.act = Act::None;
+    return target;
+}
 
-    const int entry = entryX(pieces[index], door);
+// Moves the piece with its riders to the target's list, shifted to x entry;
+// the piece's index there.
+size_t movePieces(core::Game& game, size_t index, const std::string& target, int entry) {
+    std::vector<core::Placed>& pieces = game.house[game.here];
     const std::vector<size_t> moving = travellers(pieces, index, target);
     const int shift = entry - pieces[index].x;
     std::vector<core::Placed> copies;
@@ -155,19 +158,35 @@ bool carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& an
     std::vector<core::Placed>& there = game.house[target];
     const size_t k = there.size();
     there.insert(there.end(), copies.begin(), copies.end());
+    return k;
+}
 
-    crossing = Crossing{};
-    crossing.side = door;
-    crossing.target = target;
-    crossing.editing = hand.editMode;
-    crossing.keepCarried = keepCarried;
-    crossing.entry = entry;
-    crossing.index = k;
+// The hand lets go while the room goes through the door.
+void emptyHand(Handling& hand) {
     hand.grabMoved = false;
     hand.carried = -1;
     hand.grabKind = kNothing;
     hand.editMode = false;
-    return true;
+}
+
+}  // namespace
+
+Crossing carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
+                    PartnerHome& partner, const Doors& doors, const CarryThrough& carry) {
+    const std::string target = carryTarget(f, s, doors, carry);
+    if (target.empty()) return {};
+    stopTrick(animals, activity, partner);
+    activity.act = Act::None;
+
+    Crossing crossing;
+    crossing.side = carry.door;
+    crossing.target = target;
+    crossing.editing = hand.editMode;
+    crossing.keepCarried = carry.keepCarried;
+    crossing.entry = entryX(f.game.house[f.game.here][carry.index], carry.door);
+    crossing.index = movePieces(f.game, carry.index, target, crossing.entry);
+    emptyHand(hand);
+    return crossing;
 }
 
 namespace {
@@ -329,9 +348,8 @@ void dropPet(const Handling& hand, PetWalk& walk) {
     walk.targetX = walk.petX;
 }
 
-void throwPiece(const RoomFrame& f, const Handling& hand, Animals& animals, Activity& activity, PartnerHome& partner,
-                PetSigns& signs, int kind, size_t index) {
-    Crit& c = animals.crits[index];
+void throwPiece(const RoomFrame& f, const Handling& hand, const GrabPlay& play, int kind, size_t index) {
+    Crit& c = play.animals.crits[index];
     c.vz = hand.throwVY > 300 ? -300 : hand.throwVY < -260 ? 260 : -hand.throwVY;
     if (kind == kBall) {
         c.vx = std::fabs(hand.throwVX) < 3 ? 0 : std::clamp(hand.throwVX, -230.0, 230.0);
@@ -339,7 +357,7 @@ void throwPiece(const RoomFrame& f, const Handling& hand, Animals& animals, Acti
         const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
                           !pet.sick && pet.energy >= 15 && f.game.petRoom == f.game.here;
         if (keen && (std::fabs(c.vx) > 30 || c.z > 10))
-            startActivity(activity, animals, partner, signs, hand, f.app.now(), Act::Ball, index);
+            startActivity(play.activity, play.animals, play.partner, play.signs, hand, f.app.now(), Act::Ball, index);
     } else {
         c.wait = 2.0;
         c.tx = c.x;
@@ -347,9 +365,19 @@ void throwPiece(const RoomFrame& f, const Handling& hand, Animals& animals, Acti
     if (c.z <= 0 && c.vz <= 0) c.vz = 0;
 }
 
-bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
-                 Activity& activity, PartnerHome& partner, PetSigns& signs, const Doors& doors,
-                 const std::vector<core::Placed>& pieces, Crossing& crossing) {
+// The pet let go on a door goes through it with the room.
+Crossing petThroughDoor(const core::Game& game, Handling& hand, PetWalk& walk, const Doors& doors, int door) {
+    endGrab(hand);
+    walk.jumpY = walk.jumpV = 0;
+    Crossing crossing;
+    crossing.side = door;
+    crossing.pet = true;
+    crossing.target = doorTo(game, doors, door);
+    return crossing;
+}
+
+bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, const GrabPlay& play,
+                 const Doors& doors, const std::vector<core::Placed>& pieces, Crossing& crossing) {
     if (!hand.grabMoved) {
         endGrab(hand);
         return false;
@@ -358,34 +386,34 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
     const size_t index = hand.grabIdx;
     const int door = doorAt(f.game, doors, f.viewW, hand.lastX, hand.lastY, true);
     if (kind == kPet && door != 0) {
-        endGrab(hand);
-        walk.jumpY = walk.jumpV = 0;
-        crossing = Crossing{};
-        crossing.side = door;
-        crossing.pet = true;
-        crossing.target = doorTo(f.game, doors, door);
+        crossing = petThroughDoor(f.game, hand, walk, doors, door);
         return true;
     }
-    if (kind != kPet && door != 0 &&
-        carryPiece(f, s, hand, animals, activity, partner, doors, index, door, false, crossing))
-        return true;
+    if (kind != kPet && door != 0) {
+        const CarryThrough carry{index, door, false};
+        if (Crossing carried = carryPiece(f, s, hand, play.animals, play.activity, play.partner, doors, carry);
+            carried.side != 0) {
+            crossing = carried;
+            return true;
+        }
+    }
     endGrab(hand);
     logline("INFO", "dropped " + (kind == kPet ? std::string("pet") : pieces[index].id) + " at " +
                         std::to_string(hand.lastX) + "," + std::to_string(hand.lastY) + ", speed " +
                         std::to_string(static_cast<int>(hand.throwVX)) + "," +
                         std::to_string(static_cast<int>(hand.throwVY)));
     if (kind == kPet) dropPet(hand, walk);
-    else throwPiece(f, hand, animals, activity, partner, signs, kind, index);
+    else throwPiece(f, hand, play, kind, index);
     s.storeGame();
     return true;
 }
 
 }  // namespace
 
-bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, Animals& animals,
-                Activity& activity, PartnerHome& partner, PetSigns& signs, const Doors& doors, Crossing& crossing,
-                double dt) {
+bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& walk, const GrabPlay& play,
+                const Doors& doors, Crossing& crossing, double dt) {
     const App& app = f.app;
+    Animals& animals = play.animals;
     syncCritters(animals, f.game);
     // A room without a list of its own is not given one just by a press.
     std::vector<core::Placed> none;
@@ -398,8 +426,8 @@ bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& wa
         endGrab(hand);
         return false;
     }
-    if (app.down && !app.clicked) return dragFrame(f, s, hand, walk, animals, activity, pieces, dt);
-    return releaseGrab(f, s, hand, walk, animals, activity, partner, signs, doors, pieces, crossing);
+    if (app.down && !app.clicked) return dragFrame(f, s, hand, walk, animals, play.activity, pieces, dt);
+    return releaseGrab(f, s, hand, walk, play, doors, pieces, crossing);
 }
 
 }  // namespace app

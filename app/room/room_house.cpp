@@ -10,12 +10,13 @@
 #include "app/room/room_family.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_house.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_seeds.h"
+#include "app/room/room_services.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
@@ -56,7 +57,7 @@ void sleeperFollowsBed(const RoomFrame& f, PetWalk& walk) {
     game.petRoom = game.here;
     walk.walking = false;
     walk.petX = walk.targetX = basketX(f.game);
-    store::saveGame();
+    RoomServices::storeGame();
 }
 
 void dropUnsupported(const RoomFrame& f, const Handling& hand) {
@@ -70,10 +71,10 @@ void dropUnsupported(const RoomFrame& f, const Handling& hand) {
         core::Placed& p = pieces[i];
         if (!core::fitsShelf(p.id) || p.y > 125 || core::standsOnShelf(pieces, p)) continue;
         p.y = 130;
-        sound::play(sound::Sfx::Bump, 1.2, 0);
+        RoomServices::sfx(sound::Sfx::Bump, 1.2, 0);
         changed = true;
     }
-    if (changed) store::saveGame();
+    if (changed) RoomServices::storeGame();
 }
 
 void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Handling& hand) {
@@ -106,9 +107,10 @@ void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Han
 }
 
 bool arrowKeysHeld(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,
-                   const Family& family, const Animals& animals, const Lift& lift) {
+                   const Family& family,
+                   const Animals& animals, const Lift& lift) {
     return care.feedOpen || sowing.seedsOpen || hand.editMode || chests.state != 0 || animals.cardIndex >= 0 ||
-           family.nestAskOpen || lift.liftInside;
+           family.nestAskOpen || lift.inside;
 }
 
 int roomKeys(const RoomFrame& f, bool keysHeld) {

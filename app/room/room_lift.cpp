@@ -48,14 +48,14 @@ bool petHere(const core::Game& game) { return game.petRoom == game.here; }
 void stepOut(Lift& l, PetWalk& walk) {
     walk.walking = true;
     walk.targetX = std::clamp(walk.petX + 30, 14.0, 306.0);
-    l.liftT = 0;
+    l.openT = 0;
 }
 
 void closeCabin(Lift& l, PetWalk& walk) {
-    l.liftInside = false;
-    l.liftT = 0;
-    l.liftState = kLiftOpen;
-    if (l.liftRider && l.liftPetIn) stepOut(l, walk);
+    l.inside = false;
+    l.openT = 0;
+    l.state = kLiftOpen;
+    if (l.rider && l.petIn) stepOut(l, walk);
 }
 
 // Moves the car toward a floor by one frame, humming; true once it is there.
@@ -63,66 +63,51 @@ bool moveCar(RoomServices& s, Lift& l, double to, double dt) {
     const double step = dt / kSecondsPerFloor;
     if (std::fabs(to - l.car) <= step) l.car = to;
     else l.car += to > l.car ? step : -step;
-    l.liftHumT -= dt;
-    if (l.liftHumT <= 0) {
-        l.liftHumT = kHumEvery;
+    l.humT -= dt;
+    if (l.humT <= 0) {
+        l.humT = kHumEvery;
         s.sfx(Sfx::LiftHum, 0.6);
     }
     return l.car == to;
 }
 
-void applySwitch(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Animals& animals, Activity& activity,
-                 PartnerHome& partner) {
-    if (!l.liftSwitch || liftIdx(f.game) < 0) return;
-    const std::string value = l.liftSwitch;
-    l.liftSwitch = nullptr;
-    l.liftState = kLiftOpen;
-    l.liftDoor = 1;
-    l.car = hereFloor(f.game);
-    if (value == "inside" || value == "ride") liftEnter(f, s, l, walk, animals, activity, partner);
-    if (value == "ride") {
-        l.liftTarget = hereFloor(f.game) == 0 ? -1 : 0;
-        l.liftState = kLiftDeparting;
-    }
-}
-
 void carArrivesHere(RoomServices& s, Lift& l) {
-    l.liftCalled = false;
+    l.called = false;
     s.sfx(Sfx::LiftDing, 1);
     s.sfx(Sfx::LiftDoor, 1, 0.25);
-    l.liftState = kLiftOpening;
+    l.state = kLiftOpening;
 }
 
 void openDoors(Lift& l, PetWalk& walk, double dt) {
-    l.liftDoor += dt / kDoorSeconds;
-    if (l.liftDoor < 1) return;
-    const bool afterRide = l.liftState == kLiftArriving;
-    l.liftDoor = 1;
-    l.liftState = kLiftOpen;
-    l.liftT = 0;
+    l.door += dt / kDoorSeconds;
+    if (l.door < 1) return;
+    const bool afterRide = l.state == kLiftArriving;
+    l.door = 1;
+    l.state = kLiftOpen;
+    l.openT = 0;
     if (!afterRide) return;
-    l.liftInside = false;
-    if (l.liftPetIn && l.liftRider) stepOut(l, walk);
+    l.inside = false;
+    if (l.petIn && l.rider) stepOut(l, walk);
 }
 
 bool petInDoorway(const Lift& l, const PetWalk& walk, const core::Game& game) {
     const core::Placed* piece = liftPiece(game);
-    return l.liftPetIn && petHere(game) && piece && std::fabs(walk.petX - piece->x) <= kInDoorway;
+    return l.petIn && petHere(game) && piece && std::fabs(walk.petX - piece->x) <= kInDoorway;
 }
 
 void waitOpen(RoomServices& s, Lift& l, const PetWalk& walk, const core::Game& game, double dt) {
-    l.liftT += dt;
-    if (l.liftInside || l.liftT <= kDoorsWait || petInDoorway(l, walk, game)) return;
-    l.liftState = kLiftClosing;
+    l.openT += dt;
+    if (l.inside || l.openT <= kDoorsWait || petInDoorway(l, walk, game)) return;
+    l.state = kLiftClosing;
     s.sfx(Sfx::LiftDoor, 1);
 }
 
 void closeDoors(Lift& l, double dt) {
-    l.liftDoor -= dt / kDoorSeconds;
-    if (l.liftDoor > 0) return;
-    l.liftDoor = 0;
-    l.liftHumT = 0;
-    l.liftState = l.liftState == kLiftDeparting ? kLiftRiding : kLiftIdle;
+    l.door -= dt / kDoorSeconds;
+    if (l.door > 0) return;
+    l.door = 0;
+    l.humT = 0;
+    l.state = l.state == kLiftDeparting ? kLiftRiding : kLiftIdle;
 }
 
 std::optional<core::LiftStop> stopOn(const core::Game& game, int floor) {
@@ -132,8 +117,8 @@ std::optional<core::LiftStop> stopOn(const core::Game& game, int floor) {
 }
 
 void openAfterRide(RoomServices& s, Lift& l) {
-    l.liftState = kLiftArriving;
-    l.liftDoor = 0;
+    l.state = kLiftArriving;
+    l.door = 0;
     s.sfx(Sfx::LiftDoor, 1, 0.25);
 }
 
@@ -141,15 +126,15 @@ void openAfterRide(RoomServices& s, Lift& l) {
 // (liftArrived goes on there), or, with no stop, the doors open at once.
 std::optional<LiftArrival> rideArrives(const RoomFrame& f, RoomServices& s, Lift& l, const PetSigns& signs) {
     s.sfx(Sfx::LiftDing, 1);
-    if (const auto stop = stopOn(f.game, l.liftTarget))
-        return LiftArrival{stop->room, stop->x, signs.pottyState, !l.liftInside};
+    if (const auto stop = stopOn(f.game, l.target))
+        return LiftArrival{stop->room, stop->x, signs.pottyState, !l.inside};
     openAfterRide(s, l);
     return std::nullopt;
 }
 
 std::optional<LiftArrival> runStates(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk,
                                      const PetSigns& signs, double dt) {
-    switch (l.liftState) {
+    switch (l.state) {
     case kLiftComing:
         if (moveCar(s, l, hereFloor(f.game), dt)) carArrivesHere(s, l);
         break;
@@ -159,7 +144,7 @@ std::optional<LiftArrival> runStates(const RoomFrame& f, RoomServices& s, Lift& 
     case kLiftDeparting:
     case kLiftClosing: closeDoors(l, dt); break;
     case kLiftRiding:
-        if (moveCar(s, l, l.liftTarget, dt)) return rideArrives(f, s, l, signs);
+        if (moveCar(s, l, l.target, dt)) return rideArrives(f, s, l, signs);
         break;
     default: break;
     }
@@ -167,23 +152,23 @@ std::optional<LiftArrival> runStates(const RoomFrame& f, RoomServices& s, Lift& 
 }
 
 void resetLift(Lift& l) {
-    l.liftState = kLiftIdle;
-    l.liftDoor = 0;
-    l.liftCalled = false;
-    l.liftPetIn = false;
+    l.state = kLiftIdle;
+    l.door = 0;
+    l.called = false;
+    l.petIn = false;
 }
 
 // The pet has walked out of the lift.
 void leaveDoorway(Lift& l, const PetWalk& walk, const core::Game& game) {
-    if (!l.liftPetIn || l.liftInside) return;
+    if (!l.petIn || l.inside) return;
     const core::Placed* piece = liftPiece(game);
-    if (!piece || std::fabs(walk.petX - piece->x) > kInDoorway) l.liftPetIn = false;
+    if (!piece || std::fabs(walk.petX - piece->x) > kInDoorway) l.petIn = false;
 }
 
 void backKey(const RoomFrame& f, Lift& l, PetWalk& walk) {
-    if (!l.liftInside || l.liftState != kLiftOpen || !f.app.hit(Key::Back)) return;
+    if (!l.inside || l.state != kLiftOpen || !f.app.hit(Key::Back)) return;
     closeCabin(l, walk);
-    l.liftUsedBack = true;
+    l.usedBack = true;
 }
 
 // ---- the cabin view ----
@@ -235,7 +220,7 @@ void drawCabinPet(RoomDrawing& drawing, const Lift& l, const core::Pet& pet, gfx
             half = std::max({half, col - 160, 1 - (col - 160)});
         }
     const int s = 3 * (121 - top) <= 122 && 3 * half <= 62 ? 3 : 2;
-    const int bob = l.liftState == kLiftRiding && std::fmod(t, 0.18) < 0.09 ? 1 : 0;
+    const int bob = l.state == kLiftRiding && std::fmod(t, 0.18) < 0.09 ? 1 : 0;
     for (int row = 40; row <= 123; ++row)
         for (int col = 120; col <= 199; ++col) {
             const uint32_t colour = small.get(col, row);
@@ -267,8 +252,8 @@ void drawControlPanel(gfx::Canvas& c, const Lift& l, const core::Game& game, dou
     c.fill(183, 26, 88, 14, 0xff1c1a24);
     const double car = liftShownFloor(l, game);
     gfx::drawLiftNumber(c, 231, 28, static_cast<int>(std::lround(car)), 0xffffb43c, 2);
-    if (l.liftState == kLiftRiding && std::fmod(t, 0.5) < 0.35) {
-        const bool up = l.liftTarget > car;
+    if (l.state == kLiftRiding && std::fmod(t, 0.5) < 0.35) {
+        const bool up = l.target > car;
         for (int i = 0; i < 4; ++i) c.hline(190 - i, 190 + i, up ? 31 + i : 34 - i, 0xff7ce070);
     }
     gfx::textCentered(c, 227, 45, ui::fitText(i18n::T("lift.pick"), 106), kInk);
@@ -277,23 +262,23 @@ void drawControlPanel(gfx::Canvas& c, const Lift& l, const core::Game& game, dou
 void floorButtons(const RoomFrame& f, RoomServices& s, Lift& l, gfx::Canvas& c) {
     const std::vector<core::LiftStop> stops = core::liftStops(f.game);
     const int floor = hereFloor(f.game);
-    const bool moving = l.liftState == kLiftDeparting || l.liftState == kLiftRiding;
+    const bool moving = l.state == kLiftDeparting || l.state == kLiftRiding;
     for (size_t i = 0; i < stops.size() && i < 4; ++i) {
         const int level = stops[i].level;
-        const bool enabled = l.liftState == kLiftOpen && level != floor;
-        const bool primary = level == floor || (moving && level == l.liftTarget);
+        const bool enabled = l.state == kLiftOpen && level != floor;
+        const bool primary = level == floor || (moving && level == l.target);
         const int y = 59 + 17 * static_cast<int>(i);
         if (!ui::button(f.app, c, 176, y, 102, 14, liftFloorLabel(level), enabled, primary)) continue;
         // The button itself clicks.
-        l.liftTarget = level;
-        l.liftState = kLiftDeparting;
+        l.target = level;
+        l.state = kLiftDeparting;
         s.sfx(Sfx::LiftDoor, 1);
         consumeTap(f.app);
     }
 }
 
 void exitButton(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, gfx::Canvas& c) {
-    if (!ui::button(f.app, c, 176, 141, 102, 14, i18n::T("lift.exit"), l.liftState == kLiftOpen, false))
+    if (!ui::button(f.app, c, 176, 141, 102, 14, i18n::T("lift.exit"), l.state == kLiftOpen, false))
         return;
     s.sfx(Sfx::Back, 1);
     consumeTap(f.app);
@@ -303,12 +288,10 @@ void exitButton(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, gfx
 }  // namespace
 
 bool liftRide(const Lift& l) {
-    return l.liftRider && l.liftPetIn && (l.liftState == kLiftDeparting || l.liftState == kLiftRiding);
+    return l.rider && l.petIn && (l.state == kLiftDeparting || l.state == kLiftRiding);
 }
 
-bool liftRideEnd(const Lift& l) { return l.liftRider && l.liftPetIn && l.liftState == kLiftArriving; }
-
-bool isLiftPiece(const std::string& id) { return id == "elevator" || id == "stairs" || id == "stairs_up"; }
+bool liftRideEnd(const Lift& l) { return l.rider && l.petIn && l.state == kLiftArriving; }
 
 double liftCarFloor(Lift& lift, const core::Game& game) {
     if (lift.car > 1e8) lift.car = hereFloor(game);
@@ -320,8 +303,8 @@ double liftShownFloor(const Lift& lift, const core::Game& game) {
 }
 
 int liftDirection(const Lift& lift, const core::Game& game) {
-    if (lift.liftState != kLiftComing && lift.liftState != kLiftRiding) return 0;
-    const int target = lift.liftState == kLiftRiding ? lift.liftTarget : hereFloor(game);
+    if (lift.state != kLiftComing && lift.state != kLiftRiding) return 0;
+    const int target = lift.state == kLiftRiding ? lift.target : hereFloor(game);
     return target > liftShownFloor(lift, game) ? 1 : -1;
 }
 
@@ -329,7 +312,7 @@ bool liftTap(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Ani
              PartnerHome& partner) {
     consumeTap(f.app);
     liftCarFloor(lift, f.game);
-    switch (lift.liftState) {
+    switch (lift.state) {
     case kLiftIdle:
     case kLiftClosing: liftCall(f, s, lift); break;
     case kLiftOpening:
@@ -343,12 +326,12 @@ bool liftTap(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Ani
 void liftCall(const RoomFrame& f, RoomServices& s, Lift& l) {
     s.sfx(Sfx::Click, 1);
     if (std::fabs(liftCarFloor(l, f.game) - hereFloor(f.game)) < 0.01) {
-        l.liftState = kLiftOpening;
+        l.state = kLiftOpening;
         s.sfx(Sfx::LiftDoor, 1);
-    } else if (!l.liftCalled) {
-        l.liftState = kLiftComing;
-        l.liftCalled = true;
-        l.liftHumT = 0;
+    } else if (!l.called) {
+        l.state = kLiftComing;
+        l.called = true;
+        l.humT = 0;
         f.app.say(i18n::T("lift.coming"), 2);
     }
 }
@@ -357,35 +340,49 @@ void liftEnter(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Anim
                PartnerHome& partner) {
     const core::Pet& pet = f.pet;
     const core::Placed* piece = liftPiece(f.game);
-    l.liftRider = petHere(f.game) && core::hatchedAlive(pet) && !pet.asleep && piece;
-    if (l.liftRider) {
+    l.rider = petHere(f.game) && core::hatchedAlive(pet) && !pet.asleep && piece;
+    if (l.rider) {
         walk.petX = walk.targetX = piece->x;
         walk.walking = false;
         stopTrick(animals, activity, partner);
         activity.act = Act::None;
-        l.liftPetIn = true;
+        l.petIn = true;
     }
-    l.liftInside = true;
-    l.liftT = 0;
+    l.inside = true;
+    l.openT = 0;
     s.sfx(Sfx::Click, 1, 0);
     consumeTap(f.app);
 }
 
 void liftSendPet(RoomServices& s, Lift& l, int floor) {
-    l.liftRider = true;
-    l.liftPetIn = true;
-    l.liftTarget = floor;
-    l.liftState = kLiftDeparting;
+    l.rider = true;
+    l.petIn = true;
+    l.target = floor;
+    l.state = kLiftDeparting;
     s.sfx(Sfx::LiftDoor, 1);
 }
 
+void applyLiftSwitch(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Animals& animals,
+                     Activity& activity, PartnerHome& partner) {
+    if (!l.switchValue || liftIdx(f.game) < 0) return;
+    const std::string value = l.switchValue;
+    l.switchValue = nullptr;
+    l.state = kLiftOpen;
+    l.door = 1;
+    l.car = hereFloor(f.game);
+    if (value == "inside" || value == "ride") liftEnter(f, s, l, walk, animals, activity, partner);
+    if (value == "ride") {
+        l.target = hereFloor(f.game) == 0 ? -1 : 0;
+        l.state = kLiftDeparting;
+    }
+}
+
 std::optional<LiftArrival> liftStep(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, PetSigns& signs,
-                                    Animals& animals, Activity& activity, PartnerHome& partner, double dt) {
-    l.liftUsedBack = false;
+                                    double dt) {
+    l.usedBack = false;
     liftCarFloor(l, f.game);
-    applySwitch(f, s, l, walk, animals, activity, partner);
     std::optional<LiftArrival> arrival;
-    if (liftIdx(f.game) >= 0 || l.liftInside) arrival = runStates(f, s, l, walk, signs, dt);
+    if (liftIdx(f.game) >= 0 || l.inside) arrival = runStates(f, s, l, walk, signs, dt);
     else resetLift(l);
     if (arrival) return arrival;  // the step ends in liftArrived, in the new room
     leaveDoorway(l, walk, f.game);
@@ -398,10 +395,10 @@ void liftArrived(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Pe
     // Only the pet rides with the cabin closed, on its way to or from the
     // toilet: that trip goes on after the ride.
     if (arrival.errand && (arrival.potty == 1 || arrival.potty == 3)) signs.pottyState = arrival.potty;
-    if (l.liftRider && f.game.here == arrival.room) {
+    if (l.rider && f.game.here == arrival.room) {
         walk.petX = walk.targetX = arrival.x;
         walk.walking = false;
-        l.liftPetIn = true;
+        l.petIn = true;
     }
     openAfterRide(s, l);
     leaveDoorway(l, walk, f.game);
@@ -412,9 +409,9 @@ void drawLiftCabin(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, 
     const double t = f.app.t;
     c.dim(0.55);
     ui::panel(c, 32, 15, 256, 150, 0xff9aa6b2);
-    drawCabinWalls(c, l.liftState == kLiftRiding, t);
-    if (l.liftRider && l.liftPetIn) drawCabinPet(drawing, l, f.pet, c, t);
-    drawCabinDoors(c, l.liftDoor);
+    drawCabinWalls(c, l.state == kLiftRiding, t);
+    if (l.rider && l.petIn) drawCabinPet(drawing, l, f.pet, c, t);
+    drawCabinDoors(c, l.door);
     drawControlPanel(c, l, f.game, t);
     floorButtons(f, s, l, c);
     exitButton(f, s, l, walk, c);
@@ -422,14 +419,14 @@ void drawLiftCabin(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, 
 
 int liftRaise(const Lift& lift, const PetWalk& walk, const core::Game& game) {
     const core::Placed* piece = liftPiece(game);
-    if (!lift.liftPetIn || !petHere(game) || !piece) return 0;
+    if (!lift.petIn || !petHere(game) || !piece) return 0;
     const double k = std::clamp(1 - std::fabs(walk.petX - piece->x) / kInDoorway, 0.0, 1.0);
     return static_cast<int>(std::lround((piece->y - 146) * k));
 }
 
 void drawLiftDoorsOverPet(const Lift& lift, const core::Game& game, gfx::Canvas& c) {
     const core::Placed* piece = liftPiece(game);
-    if (lift.liftPetIn && petHere(game) && piece) gfx::drawLiftDoors(c, piece->x, piece->y, lift.liftDoor);
+    if (lift.petIn && petHere(game) && piece) gfx::drawLiftDoors(c, piece->x, piece->y, lift.door);
 }
 
 std::string liftFloorLabel(int floor) {

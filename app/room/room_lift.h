@@ -19,14 +19,14 @@ struct Activity;
 struct PartnerHome;
 struct RoomDrawing;
 
-// The lift's states; the number is what liftState holds.
+// The lift's states; the number is what Lift::state holds.
 enum LiftState : int {
     kLiftIdle = 0,       // doors closed, car anywhere
     kLiftComing = 1,     // car on its way to this floor
     kLiftOpening = 2,    // doors opening
     kLiftOpen = 3,       // doors open; one may step in
     kLiftDeparting = 4,  // doors closing before a ride
-    kLiftRiding = 5,     // car moving to liftTarget
+    kLiftRiding = 5,     // car moving to Lift::target
     kLiftArriving = 6,   // doors opening after a ride
     kLiftClosing = 7,    // doors closing after standing open
 };
@@ -38,17 +38,17 @@ inline constexpr double kDoorsWait = 7.0;      // open doors close after this, c
 inline constexpr double kHumEvery = 0.85;
 
 struct Lift {
-    int liftState = kLiftIdle;
-    double liftDoor = 0;      // 0 closed .. 1 open
-    double liftT = 0;         // seconds the doors have stood open
-    double liftHumT = 0;      // seconds to the next hum while the car moves
-    int liftTarget = 0;       // floor chosen in the cabin
-    bool liftCalled = false;  // the call lamp
-    bool liftInside = false;  // the cabin view is shown
-    bool liftPetIn = false;   // the pet stands in the lift
-    bool liftRider = false;   // the pet rides along on this trip
-    const char* liftSwitch = nullptr;  // KATUFTLET_LIFT, cleared once used
-    bool liftUsedBack = false;         // the cabin closed on this frame's back key
+    int state = kLiftIdle;
+    double door = 0;       // 0 closed .. 1 open
+    double openT = 0;      // seconds the doors have stood open
+    double humT = 0;       // seconds to the next hum while the car moves
+    int target = 0;        // floor chosen in the cabin
+    bool called = false;   // the call lamp
+    bool inside = false;   // the cabin view is shown
+    bool petIn = false;    // the pet stands in the lift
+    bool rider = false;    // the pet rides along on this trip
+    const char* switchValue = nullptr;  // KATUFTLET_LIFT, read when the room is made; cleared once used
+    bool usedBack = false;              // the cabin closed on this frame's back key
     // Where the car is, in floors. It lives as long as the room screen and
     // takes the floor of the room shown when first read.
     double car = kCarUnset;
@@ -58,9 +58,6 @@ struct Lift {
 // the pet out at the end of the ride.
 bool liftRide(const Lift& lift);
 bool liftRideEnd(const Lift& lift);
-
-// Whether a piece id is a lift piece: the elevator and both stairs.
-bool isLiftPiece(const std::string& id);
 
 // The car's floor, set to the floor of the room shown when not yet set.
 double liftCarFloor(Lift& lift, const core::Game& game);
@@ -88,11 +85,16 @@ struct LiftArrival {
     bool errand = false;  // the pet rode alone, the cabin closed
 };
 
-// The lift's share of the room's frame: the test switch, the state machine,
-// the pet leaving the doorway and the back key in the cabin. A ride's end
-// answers the stop reached, and the step ends in liftArrived.
+// The test switch, once a room with a lift is shown: the doors stand open
+// here, and the player (with the pet) steps in or rides a floor away. Runs
+// right before liftStep.
+void applyLiftSwitch(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, Animals& animals,
+                     Activity& activity, PartnerHome& partner);
+// The lift's share of the room's frame: the state machine, the pet leaving
+// the doorway and the back key in the cabin. A ride's end answers the stop
+// reached, and the step ends in liftArrived.
 std::optional<LiftArrival> liftStep(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, PetSigns& signs,
-                                    Animals& animals, Activity& activity, PartnerHome& partner, double dt);
+                                    double dt);
 // The rest of the step after the room changed to arrival's: the pet steps
 // out there and a potty trip on board goes on.
 void liftArrived(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, PetSigns& signs,

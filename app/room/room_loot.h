@@ -59,9 +59,16 @@ bool goldChestShown(const Loot& chests, const core::Game& game, int* y);
 void drawDailyChest(const Loot& chests, gfx::Canvas& canvas, const core::Game& game, double t);
 void drawGoldChest(gfx::Canvas& canvas, const core::Game& game, double t);
 
-// A chest with its bottom centre at (x, y); s is the pixel scale, lid the
-// opening 0..1.
-void chestShape(gfx::Canvas& canvas, int x, int y, int s, double lid, bool cracked, bool broken, bool sparkle,
-                bool gold);
+// How a chest looks: its lid open 0..1, cracked, broken apart, sparkling, gold.
+struct ChestLook {
+    double lid = 0;
+    bool cracked = false;
+    bool broken = false;
+    bool sparkle = false;
+    bool gold = false;
+};
+
+// A chest with its bottom centre at (x, y); s is the pixel scale.
+void chestShape(gfx::Canvas& canvas, int x, int y, int s, const ChestLook& look);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "app/room/room_frame.h"
 #include "app/room/room_paint.h"
 #include "app/room/room_particles.h"
+#include "app/room/room_services.h"
 #include "app/room/room_taps.h"
 #include "app/room/room_visit.h"
 #include "app/ui.h"
@@ -28,7 +29,7 @@
 #include "store/store.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_activity.h"
 #include "core/pet.h"
@@ -124,8 +125,7 @@ int moleGround(const core::Game& game, int i) {
     return (game.moleFed >> i) & 1 ? 146 + kDepth[i] : 146;
 }
 
-int moleX(int i) {
-    const core::Game& game = store::game();
+int moleX(const core::Game& game, int i) {
     i = std::clamp(i, 0, 2);
     return vaultFront(game) + ((game.moleFed >> i) & 1 ? kAtEarth[i] : kAtFire[i]);
 }
@@ -169,9 +169,9 @@ Rect wishBoard(const core::Game& game) {
 namespace {
 
 void jobEnded(const RoomFrame& f, Particles& fx) {
-    store::saveGame();
+    RoomServices::storeGame();
     if (!inVault(f.game)) return;
-    sound::play(Sfx::Rubble, 0.8);
+    RoomServices::sfx(Sfx::Rubble, 0.8);
     const double x0 = vaultFront(f.game) + 2;
     for (int i = 0; i < 10; ++i) {
         const auto [a, b] = particleDice(i, f.t);
@@ -231,21 +231,21 @@ void tapMole(const RoomFrame& f, Particles& fx, int i) {
     if (i >= 0 && static_cast<size_t>(i) < game.moleWish.size()) wish = game.moleWish[static_cast<size_t>(i)];
     const int rc = core::feedMole(game, i, day, f.now);
     if (rc == 0 || rc == 1) {
-        sound::play(Sfx::Munch);
-        const int x = moleX(i);
+        RoomServices::sfx(Sfx::Munch);
+        const int x = moleX(game, i);
         const int y = moleGround(game, i) - 18;
         for (int k = 0; k < 3; ++k) {
             const auto [a, b] = particleDice(k, f.t);
             add(fx, x + 10 * (a - 0.5), y + 6 * (b - 0.5), 30 * (a - 0.5), -10 - 20 * b, 1.2 + b, PartKind::Heart);
         }
         f.app.say(i18n::T("mole.thanks"), 2.6);
-        store::saveGame();
+        RoomServices::storeGame();
     } else if (rc == 4) {
         f.app.say(i18n::T("mole.waiting"), 2.6);
     } else if (rc == 3) {
         f.app.say(fmt(i18n::T("mole.working"), digTimeLeft(core::mineWorkLeft(game, f.now)).c_str()), 2.6);
     } else if (rc == 5) {
-        sound::play(Sfx::Denied);
+        RoomServices::sfx(Sfx::Denied);
         f.app.say(fmt(i18n::T("mole.wants"), itemName(wish.item).c_str(), wish.count), 3.2);
     }
 }
@@ -255,7 +255,7 @@ bool tapMoleScene(const RoomFrame& f, Particles& fx) {
     if (!inVault(game) || core::vaultFree(game)) return false;
     int which = -1;
     for (int i = 0; i < 3 && which < 0; ++i)
-        if (ui::inside(f.app, moleX(i) - 10, moleGround(game, i) - 30, 21, 34)) which = i;
+        if (ui::inside(f.app, moleX(game, i) - 10, moleGround(game, i) - 30, 21, 34)) which = i;
     const Rect b = wishBoard(game);
     for (int i = 0; i < 3 && which < 0 && b.w > 0; ++i)
         if (ui::inside(f.app, b.x, b.y + 3 + 14 * i, b.w, 14)) which = i;
@@ -317,7 +317,7 @@ void moleBlow(Particles& fx, double t, int front, int y, int mole) {
         add(fx, front + 6 * (a - 0.5), y - 6 + 6 * (b - 0.5), 30 * (a - 0.5), -20 - 20 * b, 1.2 + b, PartKind::Clod);
     }
     add(fx, front + 1, y - 5, 6, -6, 0.45, PartKind::Puff);
-    if (mole == 0) sound::play(Sfx::Thump, 1.4, 0.18);
+    if (mole == 0) RoomServices::sfx(Sfx::Thump, 1.4, 0.18);
 }
 
 void drawMoleFigures(gfx::Canvas& c, MoleScene& moles, Particles& fx, const core::Game& game, int front, double t) {
@@ -329,7 +329,7 @@ void drawMoleFigures(gfx::Canvas& c, MoleScene& moles, Particles& fx, const core
         const int stroke = static_cast<int>(std::floor(w));
         const double p = frac(w);
         const double s = p < 0.7 ? 1 - p / 0.7 : (p - 0.7) / 0.3;
-        const int x = moleX(i);
+        const int x = moleX(game, i);
         const int y = moleGround(game, i);
         if ((game.moleFed >> i) & 1) {
             gfx::drawMole(c, x, y, -1, 1, s, 1.7 * i + t);
@@ -404,7 +404,7 @@ void drawMoles(const RoomFrame& f, MoleScene& moles, Particles& fx, gfx::Canvas&
     if (!inVault(game) || core::vaultFree(game)) return;
     const int64_t before = game.moleDay;
     core::moleRoll(game, core::mineDay(f.now, f.tz));
-    if (game.moleDay != before) store::saveGame();
+    if (game.moleDay != before) RoomServices::storeGame();
     const double t = f.t;
     const int front = vaultFront(game);
     drawFire(c, front, t);

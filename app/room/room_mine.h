@@ -49,7 +49,7 @@ inline constexpr int kAtFire[3] = {38, 66, 86};
 inline constexpr int kDepth[3] = {-9, -2, 5};
 int moleGround(const core::Game& game, int i);
 // Where mole i stands across: at the rubble front while fed, else by the fire.
-int moleX(int i);
+int moleX(const core::Game& game, int i);
 // The height of mole i's speech bubble (room_draw.cpp).
 int moleY(int i);
 

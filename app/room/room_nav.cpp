@@ -65,7 +65,7 @@ int doorAt(const core::Game& game, const Doors& doors, int viewW, int x, int y, 
 int liftIdx(const core::Game& game) {
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (isLiftPiece(pieces[i].id)) return static_cast<int>(i);
+        if (core::isLiftPiece(pieces[i].id)) return static_cast<int>(i);
     return -1;
 }
 
@@ -147,7 +147,7 @@ void showGreeting(const RoomFrame& f, Doors& doors) {
 
 void backKey(const RoomFrame& f, const Lift& lift) {
     App& a = f.app;
-    if (a.hit(Key::Back) && !lift.liftUsedBack) {
+    if (a.hit(Key::Back) && !lift.usedBack) {
         RoomServices::sfx(Sfx::Back, 1);
         a.pop(1);
     }

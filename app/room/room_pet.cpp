@@ -13,7 +13,7 @@
 #include "app/room/room_drawlist.h"
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_pieces.h"
 #include "app/room/room_rats.h"
 #include "app/room/room_services.h"

@@ -14,7 +14,7 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_drawlist.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_services.h"
 #include "app/room/room_walk.h"

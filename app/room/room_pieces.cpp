@@ -14,7 +14,7 @@
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
 #include "app/room/room_visit.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_paint.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_walk.h"

@@ -311,7 +311,7 @@ bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx) {
         const int x = p.x;
         lootOfParcel(chests, p);
         core::unpack(f.game, i);
-        store::saveGame();
+        RoomServices::storeGame();
         playSfx(Sfx::ChestOpen);
         for (int k = 0; k < 6; ++k) {
             const auto [a, g] = particleDice(k, f.t);

@@ -20,7 +20,7 @@
 #include "app/ui.h"
 #include "core/game.h"
 #include "core/house.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_particles.h"
 #include "app/app.h"
 #include "core/pet.h"
@@ -95,14 +95,14 @@ std::optional<std::string> liftRoomFor(const core::Game& game, const std::string
 // they are open it walks in, rising with the car's floor, and rides.
 void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int floor, double dt) {
     const core::Placed& piece = f.game.room()[static_cast<size_t>(liftIdx(f.game))];
-    if (l.liftState == kLiftOpen) {
+    if (l.state == kLiftOpen) {
         if (walkTo(walk, piece.x, dt)) liftSendPet(s, l, floor);
-        else if (std::fabs(walk.petX - piece.x) <= kInLift) l.liftPetIn = true;
+        else if (std::fabs(walk.petX - piece.x) <= kInLift) l.petIn = true;
         return;
     }
     const double waitX = piece.x + (walk.petX < piece.x ? -kBesideLift : kBesideLift);
     if (!walkTo(walk, waitX, dt)) return;
-    if (l.liftState == kLiftIdle || l.liftState == kLiftClosing) liftCall(f, s, l);
+    if (l.state == kLiftIdle || l.state == kLiftClosing) liftCall(f, s, l);
 }
 
 // Without a lift between the floors the pet goes down or up where the room
@@ -115,8 +115,8 @@ std::optional<PottyDoor> changeFloorWithoutLift(const core::Game& game, const Pe
 }
 
 bool ridingNow(const Lift& l) {
-    return l.liftRider && l.liftPetIn &&
-           (l.liftState == kLiftDeparting || l.liftState == kLiftRiding || l.liftState == kLiftArriving);
+    return l.rider && l.petIn &&
+           (l.state == kLiftDeparting || l.state == kLiftRiding || l.state == kLiftArriving);
 }
 
 }  // namespace
@@ -204,9 +204,10 @@ std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Acti
 }
 
 bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,
-                      const Family& family, const Animals& animals, const Lift& lift) {
+                      const Family& family,
+                      const Animals& animals, const Lift& lift) {
     return care.feedOpen || sowing.seedsOpen || hand.editMode || chests.state != 0 || hand.carried >= 0 ||
-           animals.cardIndex >= 0 || care.careMore || family.nestAskOpen || lift.liftInside || heldAndDragged(hand);
+           animals.cardIndex >= 0 || care.careMore || family.nestAskOpen || lift.inside || heldAndDragged(hand);
 }
 
 }  // namespace app

@@ -13,7 +13,7 @@
 #include "app/app.h"
 #include "app/room/room_barn.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
 #include "app/room/room_taps.h"

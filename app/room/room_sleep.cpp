@@ -12,7 +12,6 @@
 #include "gfx/beds.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_signs.h"
-#include "app/room/room_life.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_activity.h"
 #include "app/app.h"

@@ -15,7 +15,6 @@
 #include "app/room/room_signs.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_walk.h"
-#include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_activity.h"

@@ -23,7 +23,7 @@
 #include "sound/sound.h"
 #include "store/store.h"
 #include "app/room/room_signs.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_activity.h"
 #include "app/ui.h"
 #include "core/pet.h"

@@ -25,7 +25,7 @@
 #include "app/room/room_frame.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_activity.h"
 #include "app/app.h"

@@ -11,7 +11,7 @@
 #include "app/room/room_can.h"
 #include "app/room/room_care.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_services.h"
 #include "app/room/room_weather.h"
 #include "app/screens.h"

@@ -9,7 +9,8 @@
 
 #include "app/app.h"
 #include "app/room/room_animals.h"
-#include "app/room/room_life.h"
+#include "app/room/room_house.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_mishap.h"
 #include "app/room/room_particles.h"

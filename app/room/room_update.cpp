@@ -18,6 +18,7 @@
 #include "app/room/room_walk.h"
 #include "app/room/room_edit.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_potty.h"
 #include "app/room/room_sleep.h"
@@ -62,7 +63,7 @@ void Room::update(App& a, double dt) {
         startSurprise(s, activity, animals, partner, walk, Trick::Potty, *toilet);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.
-    if (visitTick(f, s, visit, partner, walk, activity, signs, hand, animals, fx, dt)) moveIn(f, s, partner, visit, walk);
+    if (visitTick(f, s, visit, {walk, activity, signs, hand, animals, fx, partner}, dt)) moveIn(f, s, partner, visit, walk);
     if (partnerTick(f, s, partner, visit, family, walk, lift, dt))
         partnerLeaves(f, s, family, partner, visit, walk, true);
     familyTick(f, s, family, partner, walk, dt);  // after the partner's own step
@@ -101,7 +102,8 @@ void Room::update(App& a, double dt) {
     updateCritters(f, s, animals, activity, walk, partner, signs, hand, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, s, rats, hand, a.t);
-    if (const std::optional<LiftArrival> ride = liftStep(f, s, lift, walk, signs, animals, activity, partner, dt)) {
+    applyLiftSwitch(f, s, lift, walk, animals, activity, partner);
+    if (const std::optional<LiftArrival> ride = liftStep(f, s, lift, walk, signs, dt)) {
         goTo(f, *this, ride->room, 0);
         liftArrived(f, s, lift, walk, signs, *ride);
     }
@@ -110,7 +112,7 @@ void Room::update(App& a, double dt) {
         return;
     }
     if (updateChest(f, s, chests, fx, animals, hand, dt)) return;
-    if (family.nestAskOpen || lift.liftInside) return;
+    if (family.nestAskOpen || lift.inside) return;
     closeStaleCard(f, animals, hand);
     if (anyPanelOpen(care, hand, sowing, animals)) {
         hand.grabKind = 0;
@@ -118,7 +120,7 @@ void Room::update(App& a, double dt) {
         return;
     }
     Crossing crossing;
-    const bool grabbed = updateGrab(f, s, hand, walk, animals, activity, partner, signs, doors, crossing, dt);
+    const bool grabbed = updateGrab(f, s, hand, walk, {animals, activity, partner, signs}, doors, crossing, dt);
     crossDoor(f, s, *this, crossing);
     if (grabbed) return;
     if (dispatchTap(f, *this)) return;
@@ -194,11 +196,11 @@ void clearTransients(Room& room) {
     room.animals.troughArmed = -1;
     room.forest.fellActive = false;
     room.forest.beaverRunning = false;
-    if (!room.lift.liftInside) {
-        room.lift.liftState = kLiftIdle;
-        room.lift.liftDoor = 0;
-        room.lift.liftPetIn = false;
-        room.lift.liftCalled = false;
+    if (!room.lift.inside) {
+        room.lift.state = kLiftIdle;
+        room.lift.door = 0;
+        room.lift.petIn = false;
+        room.lift.called = false;
     }
 }
 

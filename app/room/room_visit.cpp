@@ -13,6 +13,7 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_family.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
@@ -21,7 +22,6 @@
 #include "app/room/room_sleep.h"
 #include "app/room/room_tricks.h"
 #include "app/room/room_walk.h"
-#include "app/switches.h"
 #include "app/ui.h"
 #include "core/family.h"
 #include "core/game.h"
@@ -33,7 +33,6 @@
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -57,10 +56,7 @@ struct Guest {
 
 double frac(double x) { return x - std::floor(x); }
 
-bool switchIs(sw::Word word, const char* value) {
-    const char* v = sw::current().find(word);
-    return v && std::strcmp(v, value) == 0;
-}
+bool switchIs(const std::optional<std::string>& word, const char* value) { return word && *word == value; }
 
 // Awake, hatched, alive, not crying, and in the room shown.
 bool petPresent(const RoomFrame& f) {
@@ -110,10 +106,10 @@ void presetPetFood(core::Game& game, int64_t now, bool fed) {
 void readSwitches(Visit& v, const RoomFrame& f) {
     if (v.visitSwitchesRead) return;
     v.visitSwitchesRead = true;
-    const sw::Switches& s = sw::current();
-    if (s.isSet("VISIT")) v.nextVisitIn = 1;
-    if (s.isSet("GARLIC")) f.pet.garlicUntil = f.now + 3600;
-    if (s.isSet("PETFOOD")) presetPetFood(f.game, f.now, s.value("PETFOOD") == "fed");
+    const VisitSwitches& s = v.switches;
+    if (s.visit) v.nextVisitIn = 1;
+    if (s.garlic) f.pet.garlicUntil = f.now + 3600;
+    if (s.petFood) presetPetFood(f.game, f.now, *s.petFood == "fed");
 }
 
 // A friend's look follows from the clock at the bell.
@@ -129,13 +125,13 @@ core::Look friendLook(double t) {
     return look;
 }
 
-bool dateDue(const RoomFrame& f, double t) {
+bool dateDue(const RoomFrame& f, const VisitSwitches& on, double t) {
     const core::Pet& pet = f.pet;
     const core::Partner& partner = f.game.partner;
     if (pet.stage != core::Stage::Adult || partner.movedIn != 0 || pet.love < 40 || pet.fun < 30 ||
         f.now < f.game.singleUntil)
         return false;
-    return switchIs("VISIT", "date") || partner.present || frac(0.7071 * t) < 0.6;
+    return switchIs(on.visit, "date") || partner.present || frac(0.7071 * t) < 0.6;
 }
 
 void meetSuitor(Guest& g, const RoomFrame& f) {
@@ -152,7 +148,7 @@ void meetSuitor(Guest& g, const RoomFrame& f) {
 }
 
 bool meetParent(Guest& g, const RoomFrame& f, double t) {
-    if (homeParents(f.game) < 0 || !(switchIs("VISIT", "family") || frac(0.5437 * t) < 0.5)) return false;
+    if (homeParents(f.game) < 0 || !(switchIs(g.visit.switches.visit, "family") || frac(0.5437 * t) < 0.5)) return false;
     const size_t n = f.game.family.size();
     const uint64_t m = static_cast<uint64_t>(7 * t);
     const size_t k = n <= 2 ? n : 2;
@@ -181,7 +177,7 @@ void arrive(Guest& g, const RoomFrame& f) {
     v.x = ui::viewOx() + 320 + 10;
     v.visitorTargetX = v.x;
     ringBell(g.s, g.animals, g.hand, 0);
-    v.visitIsDate = dateDue(f, t);
+    v.visitIsDate = dateDue(f, v.switches, t);
     if (!g.s.rngSeeded()) g.s.seedRng();
     v.visitingParent = -1;
     v.roseGiven = false;
@@ -396,7 +392,7 @@ void pickNext(Guest& g, const RoomFrame& f) {
     const int k = static_cast<int>(std::fmod(7.1 * t, 4));
     if (g.visit.play != 0) {
         creditPlay(g.s, false);
-    } else if (switchIs("VISITPLAY", "chat")) {
+    } else if (switchIs(g.visit.switches.play, "chat")) {
         if (date && frac(3.7 * t) < 0.45)
             kiss(g, f);
         else
@@ -431,7 +427,7 @@ void stay(Guest& g, const RoomFrame& f, double dt, bool present) {
         pickNext(g, f);
     }
     if (v.play != 0) {
-        visitorPlayStep(f, g.s, g.visit, g.partner, g.walk, g.activity, g.signs, g.hand, g.animals, g.fx, dt);
+        visitorPlayStep(f, g.s, g.visit, {g.walk, g.activity, g.signs, g.hand, g.animals, g.fx, g.partner}, dt);
         return;
     }
     v.x = stepToward(v.x, v.visitorTargetX, 34 * dt);
@@ -473,13 +469,13 @@ void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
 }
 
 // The partner's sleeping place beside the pet.
-double sleepSpot(const PetWalk& walk) {
+double sleepSpot(const core::Game& game, const PetWalk& walk) {
     double x;
-    const core::Placed* bed = sleepPlaced(store::game());
+    const core::Placed* bed = sleepPlaced(game);
     if (bed && bed->id == "bed_double") {
         x = gfx::bedSpotX(bed->id, bed->x, bed->flip, 1);
     } else {
-        const int b = basketX(store::game());
+        const int b = basketX(game);
         x = b == -1 ? walk.petX + 18 : b + 30;
     }
     return std::clamp(x, 14.0, 306.0);
@@ -598,9 +594,8 @@ void drawGuest(RoomDrawing& drawing, const Visit& v, const PetWalk& walk, App& a
 
 }  // namespace
 
-bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome& partner, PetWalk& walk, Activity& activity,
-               PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx, double dt) {
-    Guest g{s, v, partner, walk, activity, signs, hand, animals, fx};
+bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, const VisitScene& scene, double dt) {
+    Guest g{s, v, scene.partner, scene.walk, scene.activity, scene.signs, scene.hand, scene.animals, scene.fx};
     readSwitches(v, f);
     const bool present = petPresent(f);
     v.visitorHop = std::max(0.0, v.visitorHop - dt);
@@ -650,7 +645,7 @@ bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Visi
         return false;
     }
     const bool asleep = f.pet.asleep;
-    const double spot = asleep ? sleepSpot(walk) : 0;
+    const double spot = asleep ? sleepSpot(f.game, walk) : 0;
     if (p.onSeesaw) return false;
     const double petX = walk.petX;
     if (p.partnerX < 0)
@@ -664,11 +659,10 @@ bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Visi
     return garlicDrivesPartnerOut(f, p, visit, family, lift);
 }
 
-void drawVisitor(RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner, const PetWalk& walk,
-                 const Activity& activity, const Lift& lift, App& app, gfx::Canvas& c) {
-    const core::Game& game = store::game();
-    drawPartner(partner, walk, activity, lift, app, c, game);
-    drawGuest(drawing, visit, walk, app, c, game);
+void drawVisitor(const RoomFrame& f, RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner,
+                 const PetWalk& walk, const Activity& activity, const Lift& lift, gfx::Canvas& c) {
+    drawPartner(partner, walk, activity, lift, f.app, c, f.game);
+    drawGuest(drawing, visit, walk, f.app, c, f.game);
 }
 
 int visitorStage(const Visit& visit, const core::Game& game) {

@@ -4,6 +4,7 @@
 // The visit and the partner's walk live here.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/look.h"
@@ -27,7 +28,16 @@ struct PetWalk;
 struct RoomDrawing;
 struct RoomFrame;
 
+// What the test switches ask of visits, read when the room is made.
+struct VisitSwitches {
+    std::optional<std::string> visit;    // VISIT: "1" soon, "date", "family"
+    std::optional<std::string> play;     // VISITPLAY: the only play kind, or "chat"
+    std::optional<std::string> petFood;  // PETFOOD: "fed" fills the bowls too
+    bool garlic = false;                 // GARLIC: an hour of garlic breath
+};
+
 struct Visit {
+    VisitSwitches switches;  // applied on the first frame (visitSwitchesRead)
     bool here = false;  // a visitor is in the house
     core::Look look{};
     double x = 0;
@@ -73,6 +83,18 @@ struct PartnerHome {
     double partnerKissTimer = 8.0;
 };
 
+// The parts a visit plays in besides itself: the pet it visits, the animals
+// and pieces it plays with, and the partner whose seesaw ride a play ends.
+struct VisitScene {
+    PetWalk& walk;
+    Activity& activity;
+    PetSigns& signs;
+    const Handling& hand;
+    Animals& animals;
+    Particles& fx;
+    PartnerHome& partner;
+};
+
 // x moved toward goal by at most step.
 double stepToward(double x, double goal, double step);
 // Ends whatever the visitor plays with: no play, not hidden, on the floor.
@@ -84,8 +106,7 @@ const char* visitPlayName(int kind);
 // One frame of the visit: the countdown to the bell, the arrival, coming in,
 // staying with its chat and plays, fainting and leaving. True when the third
 // date ended this frame: the caller moves the suitor in (moveIn) at once.
-bool visitTick(const RoomFrame& f, RoomServices& s, Visit& visit, PartnerHome& partner, PetWalk& walk, Activity& activity,
-               PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx, double dt);
+bool visitTick(const RoomFrame& f, RoomServices& s, Visit& visit, const VisitScene& scene, double dt);
 // The suitor stays as the partner living in the house.
 void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Visit& visit, const PetWalk& walk);
 // One frame of the partner living in the house; runs after visitTick. True
@@ -96,17 +117,15 @@ bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& home, const V
 // The visitor's drawn stage: a teen friend, an adult suitor, a parent as old as it grew.
 int visitorStage(const Visit& visit, const core::Game& game);
 // The partner, then the visitor, standing on the floor line.
-void drawVisitor(RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner, const PetWalk& walk,
-                 const Activity& activity, const Lift& lift, App& app, gfx::Canvas& canvas);
+void drawVisitor(const RoomFrame& f, RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner,
+                 const PetWalk& walk, const Activity& activity, const Lift& lift, gfx::Canvas& canvas);
 
 // Chooses and starts what the staying visitor plays with; false when the
 // room offers nothing.
 bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& visit, PartnerHome& partner, Animals& animals,
                      const Handling& hand, Activity& activity, PetSigns& signs);
 // One frame of the running play; moves the visitor.
-void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& visit, PartnerHome& partner, PetWalk& walk,
-                     Activity& activity, PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx,
-                     double dt);
+void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& visit, const VisitScene& scene, double dt);
 // One frame of the visitor's own turn with a toy; true when it is over.
 bool visitorTurn(RoomServices& s, Visit& visit, Particles& fx, core::Placed& piece, Crit& crit, double halfW, double dt);
 

@@ -14,7 +14,7 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_house.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_mishap.h"
 #include "app/room/room_particles.h"
@@ -22,7 +22,6 @@
 #include "app/room/room_signs.h"
 #include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
-#include "app/switches.h"
 #include "core/decor.h"
 #include "core/game.h"
 #include "core/livestock.h"
@@ -134,7 +133,8 @@ void addCandidates(const Handling& hand, const std::vector<core::Placed>& pieces
 // The pet joins the chosen play where it can; false only when nothing is
 // started for a gym piece and the play goes on alone.
 void petJoins(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs,
-              const Handling& hand, int kind, size_t j, const std::string& id) {
+              const Handling& hand, int kind, size_t j) {
+    const std::string& id = f.game.room()[j].id;
     const core::Pet& pet = f.pet;
     if (pet.sick || pet.energy < 15) return;
     if ((kind == kToy || kind == kGym) && activity.act != Act::None) return;
@@ -324,8 +324,8 @@ bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome&
     Candidates cands;
     for (size_t j = 0; j < pieces.size() && j < animals.crits.size(); ++j)
         addCandidates(hand, pieces, j, f.pet.stage, cands);
-    if (const char* only = sw::current().find("VISITPLAY")) {
-        const std::string want = only;
+    if (v.switches.play) {
+        const std::string& want = *v.switches.play;
         std::erase_if(cands, [&](const std::pair<int, size_t>& c) { return want != visitPlayName(c.first); });
     }
     if (cands.empty()) return false;
@@ -339,14 +339,13 @@ bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome&
     v.turning = false;
     v.sitting = false;
     logline("INFO", std::string("visitor plays: ") + visitPlayName(kind) + " with " + pieces[j].id);
-    petJoins(f, activity, animals, partner, signs, hand, kind, j, pieces[j].id);
+    petJoins(f, activity, animals, partner, signs, hand, kind, j);
     if (kind == kHide) s.sfx(Sfx::Giggle, 1.5);
     return true;
 }
 
-void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome& partner, PetWalk& walk, Activity& activity,
-                     PetSigns& signs, const Handling& hand, Animals& animals, Particles& fx, double dt) {
-    Play pl{{s, v, fx}, partner, walk, activity, signs, hand, animals, f.now};
+void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, const VisitScene& sc, double dt) {
+    Play pl{{s, v, sc.fx}, sc.partner, sc.walk, sc.activity, sc.signs, sc.hand, sc.animals, f.now};
     v.visitorPlayTime += dt;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     const size_t j = pl.visit.playPiece;

@@ -18,6 +18,20 @@
 #include "core/game.h"
 #include "core/pet.h"
 #include "sound/sound.h"
+#include "app/room/room_frame.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_hand.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_activity.h"
+#include "app/app.h"
+#include "app/ui.h"
+#include "core/game.h"
+#include "core/house.h"
+#include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "app/room/room_lift.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_activity.h"
 
 namespace app {
 

@@ -13,7 +13,7 @@
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_life.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"

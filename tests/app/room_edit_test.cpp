@@ -18,6 +18,7 @@
 #include "core/game.h"
 #include "core/shelves.h"
 #include "frame_driver.h"
+#include "part_frame.h"
 #include "room_part_calls.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
@@ -125,6 +126,12 @@ struct EditRoom : testsupport::FreshRunTest {
         ASSERT_TRUE(room->hand.editMode);
     }
     void save(const std::string& name) { shot(canvas, name); }
+};
+
+// Where pieces land and the bar's order alone, over a fresh game without a room.
+struct EditPieces : ::testing::Test {
+    partfix::PartFrame part;
+    core::Game& game() { return part.game(); }
 };
 
 // ---- taking, placing, moving, flipping, packing ----
@@ -271,7 +278,7 @@ TEST_F(EditRoom, AnOutdoorPieceCannotBeTakenIndoorsAndShowsWhyOnHover) {
     EXPECT_EQ(game().decor["fence"], 1);
 }
 
-TEST_F(EditRoom, BarOrderPutsFittingAndNewPiecesFirst) {
+TEST_F(EditPieces, BarOrderPutsFittingAndNewPiecesFirst) {
     game().decor = {{"fence", 1}, {"plant", 1}, {"picture", 1}, {"tulips", 1}};
     game().placed = {"picture", "tulips"};
     // fitting, new: plant; fitting, placed: picture; not fitting, new: fence; then tulips.
@@ -335,7 +342,7 @@ TEST_F(EditRoom, EmptyInventoryShowsItsLineAndThePackZoneStillShowsWhileCarrying
 
 // ---- snapping ----
 
-TEST_F(EditRoom, SnappingByMountKindAndOntoSurfaces) {
+TEST_F(EditPieces, SnappingByMountKindAndOntoSurfaces) {
     std::vector<core::Placed> room = {piece("table", 100), piece("shelf", 220, 40)};
     struct Case {
         const char* id;
@@ -359,7 +366,7 @@ TEST_F(EditRoom, SnappingByMountKindAndOntoSurfaces) {
     }
 }
 
-TEST_F(EditRoom, AChairTurnsToTheNearerTableWithin60Px) {
+TEST_F(EditPieces, AChairTurnsToTheNearerTableWithin60Px) {
     std::vector<core::Placed> room = {piece("table", 140), piece("table", 190)};
     core::Placed chair = piece("chair", 0);
     snapPlaced(room, chair, 160, 130);  // 20 and 30 away

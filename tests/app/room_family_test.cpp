@@ -15,6 +15,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_family.h"
+#include "app/room/room_life.h"
 #include "app/room/room_sleep.h"
 #include "app/screens.h"
 #include "app/switches.h"
@@ -124,7 +125,7 @@ TEST_F(FamilyFromTitle, TheEggIsLaidHatchedAndTheParentsLiveInTheirOwnHouse) {
     ASSERT_EQ(d.top(), "room");
     EXPECT_EQ(game().pet.name, "Tiny");
     EXPECT_FALSE(game().nest.present) << "the naming screen started the pet from the egg";
-    EXPECT_EQ(app::homeParents(store::game()), 0);
+    EXPECT_EQ(app::homeParents(game()), 0);
 
     // Walk right, door by door, to the parents' living room (noon: awake).
     for (int i = 0; i < 12 && game().here != "parents_living"; ++i) {
@@ -371,7 +372,7 @@ TEST_F(Family, TheParentsLiveInTheLivingRoomByDayAndSleepInBedAtNight) {
     localHour(7);
     makeRoom();
     step();
-    EXPECT_EQ(app::homeParents(store::game()), 0);
+    EXPECT_EQ(app::homeParents(game()), 0);
     EXPECT_TRUE(room->family.parentsLife[0].placed);
     EXPECT_FALSE(room->family.parentsLife[0].asleep);
     run(3);
@@ -410,10 +411,10 @@ TEST_F(Family, TheParentsLiveInTheLivingRoomByDayAndSleepInBedAtNight) {
     core::Grave later;
     later.died = a.now();
     game().grave.push_back(later);
-    EXPECT_EQ(app::homeParents(store::game()), -1);
+    EXPECT_EQ(app::homeParents(game()), -1);
     game().grave.clear();
     game().family.back().cause = 1;
-    EXPECT_EQ(app::homeParents(store::game()), -1);
+    EXPECT_EQ(app::homeParents(game()), -1);
 }
 
 // ---- the young pet's chatter ----
@@ -543,7 +544,7 @@ TEST_F(Family, AParentOutVisitingIsNeitherTappedNorAtHome) {
     step();
     room->signs.talkTimer = 500;
     room->visit.here = true;
-    room->visit.visitingParent = app::homeParents(store::game());  // the first one is out
+    room->visit.visitingParent = app::homeParents(game());  // the first one is out
     tap(static_cast<int>(room->family.parentsLife[0].x), 130);
     EXPECT_EQ(room->family.parentsLife[0].hop, 0) << "nobody there to hop";
     EXPECT_GT(room->signs.talkTimer, 0.6);

@@ -6,18 +6,23 @@
 #include "room_fixture.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/room/room.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_walk.h"
 #include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/shell.h"
 #include "core/family.h"
 #include "core/game.h"
 #include "frame_driver.h"
+#include "part_frame.h"
 #include "gfx/canvas.h"
 #include "sound/sound.h"
 #include "store/store.h"
@@ -93,7 +98,7 @@ struct LiftScene : ::testing::Test {
     // Frames of dt until the lift is in the state; the seconds that took.
     double until(int state, double limit = 20, double dt = 0.01) {
         double s = 0;
-        while (lift().liftState != state && s < limit) {
+        while (lift().state != state && s < limit) {
             frame({}, -1, -1, dt);
             s += dt;
         }
@@ -117,8 +122,8 @@ TEST_F(LiftScene, ACarTwoFloorsAwayHumsOnItsWayAndOpensAfterThreePointTwoSeconds
     open();
     lift().car = -2;
     tapLift();
-    EXPECT_EQ(lift().liftState, kLiftComing);
-    EXPECT_TRUE(lift().liftCalled);
+    EXPECT_EQ(lift().state, kLiftComing);
+    EXPECT_TRUE(lift().called);
     EXPECT_EQ(app.toast, "The elevator is coming!");
     EXPECT_EQ(count(Sfx::Click), 1);
     frame();
@@ -137,7 +142,7 @@ TEST_F(LiftScene, ACarTwoFloorsAwayHumsOnItsWayAndOpensAfterThreePointTwoSeconds
     EXPECT_EQ(count(Sfx::LiftDing), 1);
     ASSERT_EQ(count(Sfx::LiftDoor), 1);
     EXPECT_DOUBLE_EQ(heard().back().delay, 0.25);
-    EXPECT_FALSE(lift().liftCalled);
+    EXPECT_FALSE(lift().called);
     EXPECT_DOUBLE_EQ(lift().car, 0);
     EXPECT_NEAR(until(kLiftOpen), 0.7, 0.02);
 }
@@ -147,28 +152,28 @@ TEST_F(LiftScene, OpenDoorsCloseAfterSevenSecondsUnlessThePetStandsInThem) {
     keepPetStill();
     room().walk.petX = room().walk.targetX = 100;
     tapLift();  // the car is here: the doors open at once
-    EXPECT_EQ(lift().liftState, kLiftOpening);
+    EXPECT_EQ(lift().state, kLiftOpening);
     until(kLiftOpen);
     heard().clear();
     wait(6.95);
-    EXPECT_EQ(lift().liftState, kLiftOpen);
+    EXPECT_EQ(lift().state, kLiftOpen);
     EXPECT_NEAR(until(kLiftClosing), 0.05, 0.015);
     EXPECT_EQ(count(Sfx::LiftDoor), 1);
     EXPECT_NEAR(until(kLiftIdle), 0.7, 0.02);
-    EXPECT_DOUBLE_EQ(lift().liftDoor, 0);
+    EXPECT_DOUBLE_EQ(lift().door, 0);
 
     // A tap reopens; with the pet in the doorway they stay open.
     tapLift();
     until(kLiftOpen);
     room().walk.petX = room().walk.targetX = kLiftX - 10;
-    lift().liftPetIn = true;
+    lift().petIn = true;
     wait(9);
-    EXPECT_EQ(lift().liftState, kLiftOpen);
+    EXPECT_EQ(lift().state, kLiftOpen);
     // Once it steps more than 14 px away it has left the lift.
     room().walk.petX = room().walk.targetX = kLiftX - 15;
     frame();
-    EXPECT_FALSE(lift().liftPetIn);
-    EXPECT_EQ(lift().liftState, kLiftClosing);
+    EXPECT_FALSE(lift().petIn);
+    EXPECT_EQ(lift().state, kLiftClosing);
 }
 
 TEST_F(LiftScene, EveryLiftPieceCallsTheSameCar) {
@@ -181,7 +186,7 @@ TEST_F(LiftScene, EveryLiftPieceCallsTheSameCar) {
         app.toast.clear();
         lift().car = 1;
         frame({}, 250, 130);
-        EXPECT_EQ(lift().liftState, kLiftComing) << id;
+        EXPECT_EQ(lift().state, kLiftComing) << id;
         EXPECT_EQ(app.toast, "The elevator is coming!") << id;
     }
 }
@@ -189,12 +194,12 @@ TEST_F(LiftScene, EveryLiftPieceCallsTheSameCar) {
 TEST_F(LiftScene, BackInTheCabinLeavesOnlyTheCabin) {
     open();
     stepIn();
-    ASSERT_TRUE(lift().liftInside);
-    EXPECT_TRUE(lift().liftRider);
+    ASSERT_TRUE(lift().inside);
+    EXPECT_TRUE(lift().rider);
     EXPECT_DOUBLE_EQ(room().walk.petX, kLiftX);  // the pet stepped in too
     frame({Key::Back});
-    EXPECT_FALSE(lift().liftInside);
-    EXPECT_EQ(lift().liftState, kLiftOpen);
+    EXPECT_FALSE(lift().inside);
+    EXPECT_EQ(lift().state, kLiftOpen);
     EXPECT_EQ(app.screens.size(), 2u);
     EXPECT_EQ(app.top()->name(), std::string("room"));
     EXPECT_DOUBLE_EQ(room().walk.targetX, 306);  // it steps back out
@@ -205,10 +210,10 @@ TEST_F(LiftScene, BackInTheCabinLeavesOnlyTheCabin) {
 TEST_F(LiftScene, TheStepOutButtonClosesTheCabinAndTheRoomStays) {
     open();
     stepIn();
-    ASSERT_TRUE(lift().liftInside);
+    ASSERT_TRUE(lift().inside);
     heard().clear();
     frame({}, 227, 148);
-    EXPECT_FALSE(lift().liftInside);
+    EXPECT_FALSE(lift().inside);
     EXPECT_EQ(count(Sfx::Back), 1);
     EXPECT_EQ(game().here, "bathroom");
     EXPECT_EQ(app.top()->name(), std::string("room"));
@@ -219,8 +224,8 @@ TEST_F(LiftScene, ARideTakesOnePointSixSecondsAFloorAndChangesTheRoom) {
     stepIn();
     heard().clear();
     tapButton(3);  // Basement 2, the mine, two floors down
-    EXPECT_EQ(lift().liftState, kLiftDeparting);
-    EXPECT_EQ(lift().liftTarget, -2);
+    EXPECT_EQ(lift().state, kLiftDeparting);
+    EXPECT_EQ(lift().target, -2);
     EXPECT_EQ(count(Sfx::LiftDoor), 1);
     EXPECT_NEAR(until(kLiftRiding), 0.7, 0.02);
     EXPECT_EQ(game().here, "bathroom");
@@ -228,9 +233,9 @@ TEST_F(LiftScene, ARideTakesOnePointSixSecondsAFloorAndChangesTheRoom) {
     EXPECT_EQ(game().here, "mine_tunnel");
     EXPECT_EQ(game().petRoom, "mine_tunnel");
     EXPECT_DOUBLE_EQ(room().walk.petX, 160);  // on the tunnel's elevator
-    EXPECT_TRUE(lift().liftInside);           // until the doors are open
+    EXPECT_TRUE(lift().inside);           // until the doors are open
     EXPECT_NEAR(until(kLiftOpen), 0.7, 0.02);
-    EXPECT_FALSE(lift().liftInside);
+    EXPECT_FALSE(lift().inside);
     EXPECT_TRUE(room().walk.walking);
     EXPECT_DOUBLE_EQ(room().walk.targetX, 190);
 }
@@ -241,16 +246,16 @@ TEST_F(LiftScene, TheCabinShowsFourFloorsAtMostAndTheFloorHereCannotBeChosen) {
     game().petRoom = "living";
     open();
     stepIn();
-    ASSERT_TRUE(lift().liftInside);
-    EXPECT_FALSE(lift().liftRider);
+    ASSERT_TRUE(lift().inside);
+    EXPECT_FALSE(lift().rider);
     frame();
     // Floors 5, 1, 0 and -1; the mine's button would be the fifth.
     for (int row = 0; row < 4; ++row) EXPECT_FALSE(blankButtonRow(row)) << row;
     EXPECT_TRUE(blankButtonRow(4));
     tapButton(2);  // the ground floor, where the lift is
-    EXPECT_EQ(lift().liftState, kLiftOpen);
+    EXPECT_EQ(lift().state, kLiftOpen);
     tapButton(0);
-    EXPECT_EQ(lift().liftTarget, 5);
+    EXPECT_EQ(lift().target, 5);
 }
 
 TEST_F(LiftScene, TheCabinIsDrawnWithItsDoorsDisplayAndTitle) {
@@ -273,7 +278,8 @@ TEST_F(LiftScene, TheCabinIsDrawnWithItsDoorsDisplayAndTitle) {
     EXPECT_EQ(canvas.get(101, 60), kInk);        // where the leaves meet
 }
 
-TEST_F(LiftScene, FloorButtonsAreNamedByTheirLevel) {
+TEST(LiftPart, FloorButtonsAreNamedByTheirLevel) {
+    partfix::PartFrame part;
     struct Case {
         int floor;
         const char* label;
@@ -294,11 +300,11 @@ TEST_F(LiftScene, TheLiftSwitchOpensEntersOrRides) {
         testsupport::useSwitches({{"LIFT", c.value}});
         app.screens.clear();
         open();
-        EXPECT_EQ(lift().liftState, c.state) << c.value;
-        EXPECT_GT(lift().liftDoor, 0.95) << c.value;  // a ride starts closing them at once
-        EXPECT_EQ(lift().liftInside, c.inside) << c.value;
-        EXPECT_EQ(lift().liftTarget, c.target) << c.value;
-        EXPECT_EQ(lift().liftSwitch, nullptr) << c.value;  // used once
+        EXPECT_EQ(lift().state, c.state) << c.value;
+        EXPECT_GT(lift().door, 0.95) << c.value;  // a ride starts closing them at once
+        EXPECT_EQ(lift().inside, c.inside) << c.value;
+        EXPECT_EQ(lift().target, c.target) << c.value;
+        EXPECT_EQ(lift().switchValue, nullptr) << c.value;  // used once
     }
     // "ride" really rides: down to the cellar.
     until(kLiftOpen);
@@ -310,11 +316,11 @@ TEST_F(LiftScene, TheLiftSwitchWaitsForARoomWithALift) {
     testsupport::useSwitches({{"LIFT", "open"}});
     game().here = game().petRoom = "living";
     open();
-    EXPECT_EQ(lift().liftState, kLiftIdle);
-    EXPECT_NE(lift().liftSwitch, nullptr);
+    EXPECT_EQ(lift().state, kLiftIdle);
+    EXPECT_NE(lift().switchValue, nullptr);
     goTo(room().frame(app, game(), game().pet), room(), "bathroom", 1);
     frame();
-    EXPECT_EQ(lift().liftState, kLiftOpen);
+    EXPECT_EQ(lift().state, kLiftOpen);
     testsupport::useSwitches();
 }
 
@@ -324,8 +330,8 @@ TEST_F(LiftScene, ARoomWithoutALiftKeepsTheLiftReset) {
     until(kLiftOpen);
     game().house["bathroom"].pop_back();  // the elevator is packed away
     frame();
-    EXPECT_EQ(lift().liftState, kLiftIdle);
-    EXPECT_DOUBLE_EQ(lift().liftDoor, 0);
+    EXPECT_EQ(lift().state, kLiftIdle);
+    EXPECT_DOUBLE_EQ(lift().door, 0);
 }
 
 TEST_F(LiftScene, ARideToAFloorWhoseLiftWasRemovedOpensAgainHere) {
@@ -337,7 +343,7 @@ TEST_F(LiftScene, ARideToAFloorWhoseLiftWasRemovedOpensAgainHere) {
     until(kLiftOpen);
     EXPECT_EQ(game().here, "bathroom");
     EXPECT_DOUBLE_EQ(lift().car, 1);  // the car stays up there
-    EXPECT_FALSE(lift().liftInside);
+    EXPECT_FALSE(lift().inside);
 }
 
 // The toilet is upstairs only: from the living room the pet walks to the
@@ -353,11 +359,11 @@ TEST_F(LiftScene, APottyTripToAnotherFloorRidesTheLift) {
     int ridesAlone = 0;
     bool used = false;
     for (int i = 0; i < 6000 && !(used && room().signs.pottyState == 0); ++i) {
-        const int before = lift().liftState;
+        const int before = lift().state;
         frame({}, -1, -1, 0.05);
-        if (lift().liftState == kLiftRiding && before == kLiftDeparting) {
+        if (lift().state == kLiftRiding && before == kLiftDeparting) {
             ++ridesAlone;
-            EXPECT_TRUE(lift().liftRider && !lift().liftInside);
+            EXPECT_TRUE(lift().rider && !lift().inside);
         }
         used = used || room().activity.trick == Room::Trick::Potty;
         if (game().here != rooms.back()) {
@@ -381,7 +387,7 @@ TEST_F(LiftScene, WithoutALiftOnTheOtherFloorThePetGoesStraightThere) {
     game().pet.toiletUses += 1;
     for (int i = 0; i < 2000 && game().here == "bathroom"; ++i) frame({}, -1, -1, 0.05);
     EXPECT_EQ(game().here, "attic_left");
-    EXPECT_EQ(lift().liftState, kLiftIdle);  // no ride
+    EXPECT_EQ(lift().state, kLiftIdle);  // no ride
     EXPECT_EQ(room().signs.pottyState, 2);
     EXPECT_EQ(room().activity.trick, Room::Trick::Potty);
 }
@@ -417,6 +423,38 @@ TEST_F(LiftScene, ThePartnerWaitsOutTheRideBeforeGarlicDrivesItOut) {
     wait(0.05);
     EXPECT_EQ(g.partner.movedIn, 0) << "out of the lift, the garlic tells";
     EXPECT_TRUE(room().visit.here) << "the partner walks out as a leaving visitor";
+}
+
+// The lift alone, with the pet's walk and signs: a pet sent down alone rides
+// with the cabin closed, and the step answers the stop it reached with the
+// potty trip it was on, without changing the room itself.
+TEST(LiftPart, APetSentAloneAnswersItsStopAfterTheDoorsAndTheRide) {
+    partfix::PartFrame part;
+    core::Game& g = part.game();
+    g.house["bathroom"] = {piece("elevator", kLiftX, 126)};
+    g.house["mine_tunnel"] = {piece("elevator", 160, 126)};
+    g.here = g.petRoom = "bathroom";
+    Lift lift;
+    lift.state = kLiftOpen;  // the car stands here with its doors open
+    lift.door = 1;
+    PetWalk walk;
+    PetSigns signs;
+    signs.pottyState = 3;
+    RoomServices s = part.services();
+    liftSendPet(s, lift, -2);
+    std::optional<LiftArrival> arrival;
+    double took = 0;
+    while (!arrival && took < 10) {
+        arrival = liftStep(part.frame(), s, lift, walk, signs, 0.01);
+        took += 0.01;
+    }
+    ASSERT_TRUE(arrival);
+    EXPECT_NEAR(took, 0.7 + 2 * 1.6, 0.03);  // the doors close, then two floors
+    EXPECT_EQ(arrival->room, "mine_tunnel");
+    EXPECT_EQ(arrival->x, 160);
+    EXPECT_EQ(arrival->potty, 3);
+    EXPECT_TRUE(arrival->errand);
+    EXPECT_EQ(g.here, "bathroom");  // the room's driver changes it
 }
 
 TEST_F(LiftScene, SheetOfTheLift) {
@@ -471,16 +509,16 @@ TEST(LiftFromTheTitle, ThePlayerRidesToTheCellarAndARestartFindsIt) {
     d.click(kLiftX, 110);  // step in
     auto* room = dynamic_cast<Room*>(d.app.top());
     ASSERT_NE(room, nullptr);
-    ASSERT_TRUE(room->lift.liftInside);
+    ASSERT_TRUE(room->lift.inside);
     d.frame();
     EXPECT_TRUE(frontdrv::showsCentred(d.canvas, 227, 45, "Where to?", kInk));
     d.click(227, 100);  // Cellar
     d.wait(4);
-    EXPECT_FALSE(room->lift.liftInside);
+    EXPECT_FALSE(room->lift.inside);
     EXPECT_EQ(store::game().here, "cellar_store");
     EXPECT_EQ(store::game().petRoom, "cellar_store");
     d.wait(2);  // the pet walks out of the lift
-    EXPECT_FALSE(room->lift.liftPetIn);
+    EXPECT_FALSE(room->lift.petIn);
 
     store::game() = core::Game{};
     store::initIn(dir);

@@ -153,7 +153,7 @@ struct Vault : ::testing::Test {
         canvas.clear(0xff000000);
         drawMoles(room().frame(app, game(), game().pet), room().moles, room().fx, canvas);
     }
-    void tapMoleAt(int i) { frame(moleX(i), moleGround(game(), i) - 12); }
+    void tapMoleAt(int i) { frame(moleX(game(), i), moleGround(game(), i) - 12); }
 };
 
 TEST_F(Vault, ThePetNeverStandsInTheRubble) {
@@ -188,11 +188,11 @@ TEST_F(Vault, FeedingThreeMolesByTapStartsTheJob) {
     wishes({{"salad", 1}, {"salad", 2}, {"salad", 1}});
     core::addItem(game().inv, "salad", 4);
     open();
-    const int x0 = moleX(0);
+    const int x0 = moleX(game(), 0);
     tapMoleAt(0);
     EXPECT_EQ(game().moleFed, 1);
     EXPECT_EQ(app.toast, i18n::T("mole.thanks"));
-    EXPECT_LT(moleX(0), x0);  // it went to dig at the rubble
+    EXPECT_LT(moleX(game(), 0), x0);  // it went to dig at the rubble
     // The same mole again: it waits for the others.
     tapMoleAt(0);
     EXPECT_EQ(app.toast, i18n::T("mole.waiting"));
@@ -337,7 +337,7 @@ TEST(VaultFromTheTitle, ThePlayerRidesDownWalksInAndFeedsAMole) {
     d.click(286, 110);  // step in
     auto* room = dynamic_cast<Room*>(d.app.top());
     ASSERT_NE(room, nullptr);
-    ASSERT_TRUE(room->lift.liftInside);
+    ASSERT_TRUE(room->lift.inside);
     d.click(227, 59 + 17 * 3 + 7);  // Basement 2
     d.wait(6);
     ASSERT_EQ(store::game().here, "mine_tunnel");
@@ -346,7 +346,7 @@ TEST(VaultFromTheTitle, ThePlayerRidesDownWalksInAndFeedsAMole) {
     d.wait(1.5);
     ASSERT_EQ(store::game().here, "mine_vault");
     EXPECT_GE(room->walk.petX, mineFront(0) + 8);
-    d.click(moleX(1), 146 - 12);
+    d.click(moleX(store::game(), 1), 146 - 12);
     EXPECT_EQ(store::game().moleFed, 2);
     EXPECT_EQ(core::countOf(store::game().inv, "salad"), 8);
 }

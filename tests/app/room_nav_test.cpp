@@ -166,7 +166,7 @@ TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
     r.doors.lastOnceToast = "living:temp.hot";
     r.fx.particles.push_back({});
     r.fx.flyIcons.push_back({});
-    r.lift.liftState = 3;
+    r.lift.state = 3;
     goTo(r.frame(app, game(), game().pet), r, "kitchen", -1);
     EXPECT_TRUE(app.fadeRequest);
     EXPECT_EQ(game().here, "kitchen");
@@ -183,7 +183,7 @@ TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
     EXPECT_EQ(r.activity.trick, Room::Trick::None);
     EXPECT_EQ(r.hand.grabKind, 0);
     EXPECT_EQ(r.signs.pottyState, 0);
-    EXPECT_EQ(r.lift.liftState, 0);
+    EXPECT_EQ(r.lift.state, 0);
     EXPECT_TRUE(r.doors.lastOnceToast.empty());
     EXPECT_TRUE(r.fx.particles.empty() && r.fx.flyIcons.empty() && r.animals.crits.empty());
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_visit.h"
@@ -74,6 +75,13 @@ struct RoomVisit : ::testing::Test {
         Room::careEcho = {};
         testsupport::useSwitches();
     }
+    // The room reads the switches as it is made: a fresh one reads these.
+    void useSwitches(std::map<std::string, std::string> values) {
+        testsupport::useSwitches(std::move(values));
+        room = Room();
+        room.app = &app;
+        room.walk.petX = room.walk.targetX = 100;
+    }
 
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
@@ -85,8 +93,8 @@ struct RoomVisit : ::testing::Test {
         room.t += dt;
         const app::RoomFrame f = room.frame(app, game(), pet());
         app::RoomServices s = room.services();
-        if (app::visitTick(f, s, room.visit, room.partner, room.walk, room.activity, room.signs, room.hand,
-                           room.animals, room.fx, dt))
+        if (app::visitTick(f, s, room.visit,
+                           {room.walk, room.activity, room.signs, room.hand, room.animals, room.fx, room.partner}, dt))
             app::moveIn(f, s, room.partner, room.visit, room.walk);
         if (app::partnerTick(f, s, room.partner, room.visit, room.family, room.walk, room.lift, dt))
             app::partnerLeaves(f, s, room.family, room.partner, room.visit, room.walk, true);
@@ -124,7 +132,7 @@ TEST_F(RoomVisit, TheBellWaitsForAnAwakePetInItsRoom) {
 }
 
 TEST_F(RoomVisit, AFriendComesInStaysThreeMinutesAndTheNextBellFallsInItsWindow) {
-    testsupport::useSwitches({{"VISIT", "1"}});
+    useSwitches({{"VISIT", "1"}});
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
     EXPECT_FALSE(room.visit.visitIsDate);
     EXPECT_EQ(app.toast, "A friend comes to visit Pip!");
@@ -157,7 +165,7 @@ TEST_F(RoomVisit, AStoppedVisitorStepsOffThePet) {
     for (const Case& c : {Case{100, 118}, Case{305, 287}, Case{12, 30}}) {
         SCOPED_TRACE(c.x);
         SetUp();
-        testsupport::useSwitches({{"VISIT", "1"}});
+        useSwitches({{"VISIT", "1"}});
         ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
         room.visit.visitorTimer = 100;  // no play picked meanwhile
         room.walk.petX = room.walk.targetX = c.x;
@@ -168,7 +176,7 @@ TEST_F(RoomVisit, AStoppedVisitorStepsOffThePet) {
 }
 
 TEST_F(RoomVisit, InAWideViewTheVisitorEntersAndLeavesAtTheVisibleEdge) {
-    testsupport::useSwitches({{"VISIT", "1"}});
+    useSwitches({{"VISIT", "1"}});
     app::ui::setView(40);
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
     EXPECT_EQ(room.visit.x, 40 + 330);
@@ -197,7 +205,7 @@ TEST_F(RoomVisit, OnlyAnAdultInLoveAndHappyGetsADate) {
     };
     for (const Case& c : cases) {
         SetUp();
-        testsupport::useSwitches({{"VISIT", "date"}});
+        useSwitches({{"VISIT", "date"}});
         pet().stage = c.stage;
         pet().love = c.love;
         pet().fun = c.fun;
@@ -209,7 +217,7 @@ TEST_F(RoomVisit, OnlyAnAdultInLoveAndHappyGetsADate) {
 }
 
 TEST_F(RoomVisit, ThreeDatesMoveTheSuitorIn) {
-    testsupport::useSwitches({{"VISIT", "date"}});
+    useSwitches({{"VISIT", "date"}});
     adult();
     wholeVisit();
     const core::Partner first = game().partner;
@@ -234,7 +242,7 @@ TEST_F(RoomVisit, ThreeDatesMoveTheSuitorIn) {
 }
 
 TEST_F(RoomVisit, ADateCutShortBySleepCountsButNeverMovesIn) {
-    testsupport::useSwitches({{"VISIT", "date"}});
+    useSwitches({{"VISIT", "date"}});
     adult();
     game().partner = core::makeSuitor(pet().look, 0.1, 0.2, 0.3, 0.4);
     game().partner.dates = 2;
@@ -252,7 +260,7 @@ TEST_F(RoomVisit, ADateCutShortBySleepCountsButNeverMovesIn) {
 }
 
 TEST_F(RoomVisit, GarlicBreathMakesTheSuitorFleeAndClearsTheDate) {
-    testsupport::useSwitches({{"VISIT", "date"}});
+    useSwitches({{"VISIT", "date"}});
     adult();
     pet().garlicUntil = app.now() + 3600;
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
@@ -274,7 +282,7 @@ TEST_F(RoomVisit, GarlicBreathMakesTheSuitorFleeAndClearsTheDate) {
 }
 
 TEST_F(RoomVisit, GarlicBreathMakesAFriendFaintSnoreAndGoHome) {
-    testsupport::useSwitches({{"VISIT", "1"}});
+    useSwitches({{"VISIT", "1"}});
     pet().garlicUntil = app.now() + 3600;
     ASSERT_TRUE(runUntil([&] { return room.visit.visitorFainted; }, 20));
     EXPECT_EQ(app.toast, "The visitor faints from Pip's garlic breath!");
@@ -309,9 +317,9 @@ TEST_F(RoomVisit, GarlicAndPetFoodSwitchesPrepareTheRoomOnItsFirstFrame) {
         game().house["living"] = {piece("pet_bowl", 120, 146, 2), piece("pet_bowl", 200), piece("sofa", 60)};
         game().house["kitchen"] = {piece("pet_bowl", 90, 146, 1)};
         game().inv["pet_food"] = 4;
+        testsupport::useSwitches(c.switches);
         room = Room();
         room.app = &app;
-        testsupport::useSwitches(c.switches);
         const int64_t now = app.now();
         step();
         EXPECT_EQ(pet().garlicUntil, c.garlic ? now + 3600 : 0);
@@ -382,7 +390,7 @@ TEST_F(RoomVisit, ThePartnerIsSavedAndDrawnAfterARestart) {
 }
 
 TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
-    testsupport::useSwitches({{"VISIT", "family"}});
+    useSwitches({{"VISIT", "family"}});
     core::Grave mum, dad;
     mum.name = "Mia";
     dad.name = "Tom";
@@ -392,7 +400,7 @@ TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
     mum.look.species = 3;
     dad.look.species = 1;
     game().family = {mum, dad};
-    ASSERT_EQ(app::homeParents(store::game()), 0);
+    ASSERT_EQ(app::homeParents(game()), 0);
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
     const int i = room.visit.visitingParent;
     ASSERT_TRUE(i == 0 || i == 1);
@@ -402,7 +410,7 @@ TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
 }
 
 TEST_F(RoomVisit, AChatTakesTurnsAndEndsWithAGiggle) {
-    testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", "chat"}});
+    useSwitches({{"VISIT", "1"}, {"VISITPLAY", "chat"}});
     ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
     room.visit.visitorTimer = 0;
     step();
@@ -435,7 +443,7 @@ TEST_F(RoomVisit, APetThatCanJoinChasesTheKickedBallAndSitsBesideOnAWideSeat) {
     };
     for (const Case& c : cases) {
         SetUp();
-        testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", c.kind}});
+        useSwitches({{"VISIT", "1"}, {"VISITPLAY", c.kind}});
         game().house["living"] = {c.p};
         syncCritters(room.animals, game());
         ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20)) << c.p.id;
@@ -489,7 +497,7 @@ TEST_F(RoomVisit, TheVisitorPlaysWhatTheRoomOffersAndEndsItsPlay) {
     };
     for (const Play& p : plays) {
         SetUp();
-        testsupport::useSwitches({{"VISIT", "1"}, {"VISITPLAY", p.kind}});
+        useSwitches({{"VISIT", "1"}, {"VISITPLAY", p.kind}});
         pet().energy = 10;  // the pet does not join: the visitor plays alone
         game().house["living"] = p.pieces;
         syncCritters(room.animals, game());
@@ -529,7 +537,7 @@ TEST_F(RoomVisit, NothingToPlayWithLeavesTheSmallPlays) {
     };
     for (const Case& c : cases) {
         SetUp();
-        testsupport::useSwitches({{"VISITPLAY", c.only}});
+        useSwitches({{"VISITPLAY", c.only}});
         game().house["living"] = c.pieces;
         app::RoomFrame f = room.frame(app, game(), pet());
         app::RoomServices s = room.services();
@@ -657,6 +665,7 @@ TEST(RoomVisitor, SheetsOfAVisitADateAndThePartnerAtHome) {
         a.clockOffset = s.when;
         Room room;
         s.set(room);
+        room = Room();  // made after the switches, which it reads as it is made
         gfx::Canvas canvas;
         for (int k = 0; k < (s.shown ? 1200 : 260); ++k) {
             a.t += 0.05;
