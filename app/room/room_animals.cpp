@@ -262,7 +262,6 @@ bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particle
 void nearSleeper(const RoomFrame& f, Animals& animals, const Handling& hand, const PetWalk& walk,
                  size_t i, double dt) {
     const core::Game& game = f.game;
-    const core::Pet& pet = f.pet;
     Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
     const int basket = basketX(f.game);

@@ -191,7 +191,6 @@ void drawDrop(const RoomFrame& f, const DropView& view, gfx::Canvas& c, const co
 
 void drawPetSlot(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::RoomLook& look) {
     const core::Game& game = f.game;
-    const core::Pet& pet = f.pet;
     drawPullStrings(f, room.activity, room.walk, room.visit, c);
     const bool petHere = game.petRoom == game.here;
     // The pet rises and sinks with the lift car while it stands over it.
