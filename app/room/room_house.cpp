@@ -24,7 +24,6 @@
 #include "core/house.h"
 #include "core/shelves.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -103,7 +102,7 @@ void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Han
     activity.act = Act::None;
     walk.jumpY = walk.jumpV = 0;
     if (pet.crying) walk.petX = walk.targetX;
-    store::saveGame();
+    RoomServices::storeGame();
 }
 
 bool arrowKeysHeld(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,

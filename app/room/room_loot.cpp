@@ -26,7 +26,6 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -215,7 +214,7 @@ bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& f
 
 void rollTheDay(const RoomFrame& f) {
     core::chestNewDay(f.game.chest, f.now, f.tz, f.game.seed);
-    if (core::questsNewDay(f.game, f.now, f.tz)) store::saveGame();  // past the echo: tests count the steps' saves, not the day roll
+    if (core::questsNewDay(f.game, f.now, f.tz)) RoomServices::storeGame();
 }
 
 void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx,

@@ -163,13 +163,13 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
         if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
     }
 
-    sound::play(sound::Sfx::Tick);
+    RoomServices::sfx(sound::Sfx::Tick);
     room.doors.lastOnceToast.clear();
     std::string text = roomName(id);
     if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(room.climate, app, game).kind));
     app.say(text, 1.6);
     room.doors.greetAfter = app.t + 1.6;
-    store::saveGame();
+    RoomServices::storeGame();
 }
 
 void crossDoor(const RoomFrame& f, RoomServices& s, Room& room, const Crossing& crossing) {

@@ -92,6 +92,7 @@ struct GardenRoom : ::testing::Test {
         room = static_cast<app::Room*>(app.top());
         frame();
         holdPet(20);
+        saves() = 0;  // the new day's quests were saved as the room opened
     }
     void TearDown() override { testsupport::releaseCatchers(); }
 

@@ -89,6 +89,7 @@ struct RoomCare : ::testing::Test {
         app.commit();
         room = static_cast<Room*>(app.top());
         frame();
+        g_gameSaves = 0;  // the new day's quests were saved as the room opened
     }
     void TearDown() override {
         Room::careEcho = {};

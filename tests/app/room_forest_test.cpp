@@ -167,7 +167,7 @@ TEST_F(RoomForest, TreesTakenWhileAwayAreNews) {
     game().here = "garden";
     frame();
     game().beaverTaken = 2;
-    game().here = "forest";
+    game().here = game().petRoom = "forest";  // the pet went ahead: only the news is saved
     clearLog();
     frame();
     EXPECT_FALSE(room->forest.beaverRunning);
