@@ -83,8 +83,8 @@ RoomFrame Room::frame(App& a, core::Game& game, core::Pet& pet) const {
 
 // ---- lookups ----
 
-bool outdoor() {
-    const core::RoomDef* row = core::findRoom(store::game().here);
+bool outdoor(const core::Game& game) {
+    const core::RoomDef* row = core::findRoom(game.here);
     return row && row->outdoor;
 }
 
@@ -104,8 +104,8 @@ int roomIdx(const std::string& id) {
 
 std::string roomName(const std::string& id) { return i18n::T(("room." + id).c_str()); }
 
-int findRoom(const char* id) {
-    const auto& pieces = store::game().room();
+int findRoom(const core::Game& game, const char* id) {
+    const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].id == id) return static_cast<int>(i);
     return -1;

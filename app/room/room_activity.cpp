@@ -302,7 +302,7 @@ bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Ani
                 left -= static_cast<size_t>(times);
             }
         });
-        startActivity(activity, animals, partner, signs, hand, f.now, chosen, index);
+        startActivity(f, activity, animals, partner, signs, hand, chosen, index);
         return true;
     }
     if (pet.stage == core::Stage::Teen && s.clock() >= signs.wishAt) voiceWish(f, s, signs, k);
@@ -317,7 +317,7 @@ void voiceWish(const RoomFrame& f, RoomServices& s, PetSigns& signs, uint32_t k)
     const char* wishes[7];
     uint32_t n = 0;
     for (const char* id : {"bike", "console", "easel", "keyboard", "tv"})
-        if (findRoom(id) < 0) wishes[n++] = id;
+        if (findRoom(f.game, id) < 0) wishes[n++] = id;
     bool gym = false;
     for (const core::Placed& p : game.room()) gym = gym || core::isGym(p.id);
     if (!gym) wishes[n++] = "gym";
@@ -331,15 +331,16 @@ void voiceWish(const RoomFrame& f, RoomServices& s, PetSigns& signs, uint32_t k)
     s.sfx(Sfx::Babble, pitch(pet), 0);
 }
 
-void startActivity(Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, const Handling& hand,
-                   int64_t now, Act a, size_t index) {
-    const core::Game& game = store::game();
+void startActivity(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs,
+                   const Handling& hand, Act a, size_t index) {
+    const core::Game& game = f.game;
+    const int64_t now = f.now;
     const auto& pieces = game.room();
     if (index >= pieces.size() || game.here != game.petRoom) return;
     const core::Placed& p = pieces[index];
     if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, hand.carried)) return;
     if (a == Act::Animal && core::petHungry(game, p, now)) return;
-    if (activity.trick != Trick::None) stopTrick(animals, activity, partner);
+    if (activity.trick != Trick::None) stopTrick(f.game, animals, activity, partner);
     if (signs.pottyState == 2) signs.pottyState = 0;
     activity.act = a;
     activity.actPiece = index;
@@ -362,7 +363,7 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, const PetPlay& p, const
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
         if (pet.asleep || !runSurprise(f, s, p, dt)) {
-            stopTrick(animals, activity, c.partner);
+            stopTrick(f.game, animals, activity, c.partner);
             activity.act = Act::None;
             walk.idleTimer = 1.5;
         }
@@ -407,7 +408,7 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, const PetPlay& p, const
     const double speed = live ? 24 : 15;
     if (std::fabs(walk.petX - goal) < 1.5) {
         if (activity.act == Act::Ball && std::fabs(crit.vx) > 25) {
-            moveTo(walk, goal, dt, 24);  // the ball still rolls: keep after it
+            moveTo(f.game, walk, goal, dt, 24);  // the ball still rolls: keep after it
             return true;
         }
         activity.actArrived = true;
@@ -416,7 +417,7 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, const PetPlay& p, const
         walk.facingLeft = walk.petX > pieceX;
         return true;
     }
-    moveTo(walk, goal, dt, speed);
+    moveTo(f.game, walk, goal, dt, speed);
     return true;
 }
 
@@ -447,7 +448,7 @@ bool lookFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk&
             break;
         case Act::Tv:
             if (activity.actTime < 1.5 * dt) {
-                creditPlay(s, false);
+                creditPlay(f.pet, s, false);
                 s.sfx(Sfx::Giggle, pitch(pet), 0.4);
             }
             if (activity.actTimer <= 0) {
@@ -480,7 +481,7 @@ bool trickFrame(const RoomFrame& f, RoomServices& s, const PetPlay& p, const Tri
         return true;
     }
     const Trick ended = activity.trick;
-    stopTrick(p.animals, activity, c.partner);
+    stopTrick(f.game, p.animals, activity, c.partner);
     endActivity(s, activity, walk);
     if ((pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child) && playgroundTrick(ended))
         playgroundMishap(f, s, p, c.partner, ended);
@@ -491,7 +492,7 @@ bool trickFrame(const RoomFrame& f, RoomServices& s, const PetPlay& p, const Tri
 Trick chooseTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const core::Placed& piece) {
     const core::Pet& pet = f.pet;
     if (activity.forcedTrick != Trick::None) return activity.forcedTrick;
-    const bool hoop = findRoom("hoop") >= 0;
+    const bool hoop = findRoom(f.game, "hoop") >= 0;
     if (piece.id == "ball" && activity.shootNext) {
         activity.shootNext = false;
         if (hoop) return Trick::Shoot;
@@ -529,11 +530,11 @@ void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const P
     const double refX = piece.id == "ball" || !floorPiece ? activity.trickToX : piece.x;
     activity.trickDir = refX >= walk.petX ? 1 : -1;
     const bool sandbox = piece.id == "sandbox";
-    if (!core::isSeat(piece.id)) creditPlay(s, core::isPlayground(piece.id));
+    if (!core::isSeat(piece.id)) creditPlay(f.pet, s, core::isPlayground(piece.id));
     // Play outdoors leaves the pet a little dirty, more in the rain.
     const auto sky = static_cast<core::Sky>(climate.weatherKind);
     const bool wet = sky == core::Sky::Rain || sky == core::Sky::Thunder;
-    if (sandbox || outdoor()) {
+    if (sandbox || outdoor(f.game)) {
         core::getDirty(pet, sandbox ? 10 : wet ? 8 : 3);
         s.storeGame();
     }
@@ -562,14 +563,14 @@ void playgroundMishap(const RoomFrame& f, RoomServices& s, const PetPlay& p, Par
         logline("INFO", "mishap: sand in the face");
         return;
     }
-    startSurprise(s, activity, p.animals, partner, walk, Trick::Trip, 0);
+    startSurprise(f.game, s, activity, p.animals, partner, walk, Trick::Trip, 0);
     logline("INFO", "mishap: tumbles after the playground");
 }
 
 // ---- shared steps ----
 
-void stopTrick(Animals& animals, Activity& activity, PartnerHome& partner) {
-    const auto& pieces = store::game().room();
+void stopTrick(const core::Game& game, Animals& animals, Activity& activity, PartnerHome& partner) {
+    const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i)
         if (core::isHobby(pieces[i].id)) animals.crits[i].angle = 0;
     for (Crit& c : animals.crits) {
@@ -587,8 +588,7 @@ void stopTrick(Animals& animals, Activity& activity, PartnerHome& partner) {
     activity.trickDepth = activity.trickFind = 0;
 }
 
-void creditPlay(RoomServices& s, bool active) {
-    core::Pet& pet = store::game().pet;
+void creditPlay(core::Pet& pet, RoomServices& s, bool active) {
     const double before = pet.lastRoomPlay;
     if (core::playInRoom(pet, active) == core::Outcome::Done && pet.lastRoomPlay != before) s.storeGame();
 }
@@ -606,8 +606,7 @@ bool hobbyOk(core::Stage stage, const std::string& id) {
     return true;  // child and older
 }
 
-double moveTo(PetWalk& walk, double x, double dt, double speed) {
-    const core::Game& game = store::game();
+double moveTo(const core::Game& game, PetWalk& walk, double x, double dt, double speed) {
     if (game.here == "mine_vault" && game.here == game.petRoom && !core::vaultFree(game)) {
         // The goal may not lie in the rubble the moles have not cleared yet.
         const int limit = game.mine > 13 ? 8 : mineFront(game.mine) + 8;

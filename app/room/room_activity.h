@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace core { struct Pet; struct Placed; enum class Stage : int; }
+namespace core { struct Game; struct Pet; struct Placed; enum class Stage : int; }
 
 namespace app {
 
@@ -100,8 +100,8 @@ void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickLis
 // Starts an activity with the piece at index of the room shown, at game time
 // now (a hungry animal does not play). It ends a running trick, letting go
 // of what that held, and a trip to the toilet not yet under way.
-void startActivity(Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs, const Handling& hand,
-                   int64_t now, Act act, size_t index);
+void startActivity(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, PetSigns& signs,
+                   const Handling& hand, Act act, size_t index);
 // One frame of the current activity; false when there is none. p and c are
 // what a trick there may move or draw in, play and drawing the play scenes'
 // motion and the scratch canvas a ride measures on.
@@ -129,13 +129,13 @@ void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const P
 // Now and then a small pet comes to grief after a playground trick.
 void playgroundMishap(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner, Trick ended);
 // Ends the running trick and lets go of what it held.
-void stopTrick(Animals& animals, Activity& activity, PartnerHome& partner);
+void stopTrick(const core::Game& game, Animals& animals, Activity& activity, PartnerHome& partner);
 // Credits play in the room to the pet, saving when it counted.
-void creditPlay(RoomServices& s, bool active);
+void creditPlay(core::Pet& pet, RoomServices& s, bool active);
 // Whether a pet of a stage may play with a hobby or gym piece.
 bool hobbyOk(core::Stage stage, const std::string& id);
 // Walks the pet toward x at speed for dt; returns its new x.
-double moveTo(PetWalk& walk, double x, double dt, double speed);
+double moveTo(const core::Game& game, PetWalk& walk, double x, double dt, double speed);
 // The jump curve: 0 at the ends, 1 at the middle of f in [0, 1].
 double arc(double f);
 

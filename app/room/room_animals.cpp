@@ -287,7 +287,7 @@ void toBowl(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, dou
     c.buddy = -1;
     c.wait = 1.0;
     if (std::fmod(3.7 * static_cast<double>(i) + s.clock(), 14) < dt) critterSound(s, pieces[i].id);
-    const int bowl = findRoom("pet_bowl");
+    const int bowl = findRoom(f.game, "pet_bowl");
     if (bowl < 0) return stand(c);
     const double bx = pieces[static_cast<size_t>(bowl)].x;
     const double spot = std::clamp(bx + (i % 2 == 0 ? -11 : 11), 12.0, 308.0);
@@ -417,14 +417,14 @@ void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMe
     // Only a pet in this room can answer the greeting.
     if (game.petRoom != game.here || walk.reaction != 0 || !hatched(pet)) return;
     if (activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
-        startActivity(activity, animals, meet.partner, meet.signs, meet.hand, f.now, Act::Animal, i);
+        startActivity(f, activity, animals, meet.partner, meet.signs, meet.hand, Act::Animal, i);
         return;
     }
     walk.reaction = 7;
     walk.reactionT = 0.8;
     s.sfx(Sfx::Giggle, pitch(pet), 0.2);
     s.burst(PartKind::Heart, 3, (c.x + walk.petX) / 2, 126, 16, 20);
-    creditPlay(s, false);
+    creditPlay(f.pet, s, false);
 }
 
 // ---- voices ----

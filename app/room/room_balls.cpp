@@ -252,7 +252,7 @@ bool fishBallOut(core::Game& game, RoomServices& s, Animals& animals, Particles&
 
 void ringBell(const core::Game& game, RoomServices& s, Animals& animals, const Handling& hand, double delay) {
     s.sfx(Sfx::DoorBell, 1.0, delay);
-    if (hand.editMode || game.pet.asleep || outdoor() || core::roomLevel(game.here) != 0) return;
+    if (hand.editMode || game.pet.asleep || outdoor(game) || core::roomLevel(game.here) != 0) return;
     syncCritters(animals, game);
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {

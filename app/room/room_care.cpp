@@ -270,8 +270,8 @@ void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
     core::Game& game = f.game;
     core::Pet& pet = game.pet;
     const int soap = core::countOf(game.inv, "soap");
-    const int tub = findRoom("bathtub");
-    const int shower = findRoom("shower");
+    const int tub = findRoom(f.game, "bathtub");
+    const int shower = findRoom(f.game, "shower");
     core::Outcome r;
     if (tub < 0 && shower < 0) {
         if (soap <= 0) {
@@ -286,13 +286,13 @@ void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
     if (!answer(f, s, walk, r)) return;
     s.sfx(Sfx::Bath, 1.0, 0.2);
     if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
-        stopTrick(animals, activity, partner);
+        stopTrick(f.game, animals, activity, partner);
         activity.act = Act::None;
         if (signs.pottyState == 2) signs.pottyState = 0;
         if (tub >= 0)
-            startSurprise(s, activity, animals, partner, walk, Trick::Tub, static_cast<size_t>(tub));
+            startSurprise(f.game, s, activity, animals, partner, walk, Trick::Tub, static_cast<size_t>(tub));
         else
-            startSurprise(s, activity, animals, partner, walk, Trick::Showerbath, static_cast<size_t>(shower));
+            startSurprise(f.game, s, activity, animals, partner, walk, Trick::Showerbath, static_cast<size_t>(shower));
     } else {
         s.sfx(Sfx::Splash);
         s.sfx(Sfx::Bubble, 1.1, 0.5);

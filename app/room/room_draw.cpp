@@ -468,8 +468,7 @@ void drawPetBubble(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
 void drawSeedsDoorsAndEdit(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
     if (room.sowing.seedsOpen) {
         if (drawSeeds(f, s, room.sowing, c))
-            startActivity(room.activity, room.animals, room.partner, room.signs, room.hand, f.now, Act::Look,
-                          room.sowing.bed);
+            startActivity(f, room.activity, room.animals, room.partner, room.signs, room.hand, Act::Look, room.sowing.bed);
     } else if (!room.care.feedOpen && room.chests.state == 0 && !room.family.nestAskOpen && !room.lift.inside) {
         if (const int side = drawDoorArrows(f, room.doors, room.hand, room.viewW, c)) enterRoom(f, room, side);
     }

@@ -97,8 +97,8 @@ bool toiletFlush(PieceTap& tap, PetWalk& walk, Activity& activity, PartnerHome& 
     tap.s.sfx(Sfx::Clink, tap.j);
     tap.s.sfx(Sfx::Flush, 1, 0.12);
     if (tap.present && activity.act == Act::None) {
-        stopTrick(tap.animals, activity, partner);
-        startSurprise(tap.s, activity, tap.animals, partner, walk, Trick::Potty, tap.i);
+        stopTrick(tap.f.game, tap.animals, activity, partner);
+        startSurprise(tap.f.game, tap.s, activity, tap.animals, partner, walk, Trick::Potty, tap.i);
     }
     return true;
 }
@@ -244,8 +244,7 @@ bool seat(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& sig
     if (!core::isSeat(tap.piece.id) || !tap.present) return false;
     bump(tap, 1);
     tap.s.sfx(Sfx::Boing, tap.j * 0.8);
-    startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
-                  Act::Play, tap.i);
+    startActivity(tap.f, activity, tap.animals, partner, signs, hand, Act::Play, tap.i);
     return true;
 }
 
@@ -256,8 +255,7 @@ bool tv(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& signs
     tap.s.sfx(on ? Sfx::TvOn : Sfx::TvOff, tap.j);
     const core::Pet& pet = tap.f.pet;
     if (on && tap.present && !pet.sick && pet.energy >= 15)
-        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
-                      Act::Tv, tap.i);
+        startActivity(tap.f, activity, tap.animals, partner, signs, hand, Act::Tv, tap.i);
     tap.s.storeGame();
     return true;
 }
@@ -266,13 +264,12 @@ bool hoop(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& sig
     if (tap.piece.id != "hoop") return false;
     bump(tap, 0.5);
     tap.s.sfx(Sfx::Boing, tap.j * 1.4);
-    const int b = findRoom("ball");
+    const int b = findRoom(tap.f.game, "ball");
     const core::Pet& pet = tap.f.pet;
     if (b >= 0 && tap.present && ballFree(tap.f.game, hand, static_cast<size_t>(b)) && activity.act == Act::None &&
         !pet.sick && pet.energy >= 15) {
         activity.shootNext = true;
-        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
-                      Act::Ball, static_cast<size_t>(b));
+        startActivity(tap.f, activity, tap.animals, partner, signs, hand, Act::Ball, static_cast<size_t>(b));
     }
     return true;
 }
@@ -285,8 +282,7 @@ bool aquarium(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns&
     tap.s.sfx(Sfx::Bubble, 1.3, 0.2);
     burstAt(tap, PartKind::Bubble, 4, 0, -20, 24, 12);
     if (tap.present)
-        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
-                      Act::Look, tap.i);
+        startActivity(tap.f, activity, tap.animals, partner, signs, hand, Act::Look, tap.i);
     return true;
 }
 
@@ -296,8 +292,7 @@ bool mirror(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& s
     tap.s.sfx(Sfx::Chime, tap.j);
     burstAt(tap, PartKind::Sparkle, 3, 0, 14, 14, 8);
     if (tap.present)
-        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
-                      Act::Look, tap.i);
+        startActivity(tap.f, activity, tap.animals, partner, signs, hand, Act::Look, tap.i);
     return true;
 }
 
@@ -306,8 +301,7 @@ bool plant(PieceTap& tap, Activity& activity, PartnerHome& partner, PetSigns& si
     bump(tap, 1);
     tap.s.sfx(Sfx::Rustle, tap.j);
     if (tap.present && !tap.f.pet.sick)
-        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now,
-                      Act::Sniff, tap.i);
+        startActivity(tap.f, activity, tap.animals, partner, signs, hand, Act::Sniff, tap.i);
     return true;
 }
 
@@ -445,7 +439,7 @@ bool tapTreeSpot(PieceTap& tap, GardenLife& garden, Forest& forest, SowingPanel&
     if (tap.piece.id != "tree_spot") return false;
     // The pet steps up to swing the axe once the tree is felled.
     if (clickTreeSpot(tap.f, tap.s, garden, forest, sowing, walk, tap.i))
-        petTakesAxe(forest, walk, activity, tap.animals, partner);
+        petTakesAxe(tap.f.game, forest, walk, activity, tap.animals, partner);
     return true;
 }
 
@@ -453,7 +447,7 @@ bool tapGardenBed(PieceTap& tap, SowingPanel& sowing, const WateringCan& can, Pa
                   PartnerHome& partner, PetSigns& signs, const Handling& hand) {
     if (!core::isGardenBed(tap.piece.id)) return false;
     if (clickBed(tap.f, tap.s, sowing, can, fx, tap.i))
-        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now, Act::Look, tap.i);
+        startActivity(tap.f, activity, tap.animals, partner, signs, hand, Act::Look, tap.i);
     return true;
 }
 
@@ -461,7 +455,7 @@ bool tapBush(PieceTap& tap, GardenLife& garden, Particles& fx, Activity& activit
              const Handling& hand) {
     if (!core::isBush(tap.piece.id)) return false;
     if (clickBush(tap.f, tap.s, garden, tap.animals, fx, tap.i))
-        startActivity(activity, tap.animals, partner, signs, hand, tap.f.now, Act::Look, tap.i);
+        startActivity(tap.f, activity, tap.animals, partner, signs, hand, Act::Look, tap.i);
     return true;
 }
 

@@ -282,8 +282,9 @@ bool fellTree(const RoomFrame& f, RoomServices& s, GardenLife& garden, Forest& f
     return forest.fellByPet;
 }
 
-void petTakesAxe(const Forest& forest, PetWalk& walk, Activity& activity, Animals& animals, PartnerHome& partner) {
-    stopTrick(animals, activity, partner);
+void petTakesAxe(const core::Game& game, const Forest& forest, PetWalk& walk, Activity& activity, Animals& animals,
+                 PartnerHome& partner) {
+    stopTrick(game, animals, activity, partner);
     activity.act = Act::None;
     walk.facingLeft = forest.fellDir < 0;
     walk.petX = walk.targetX = forest.fellX - 14 * forest.fellDir;

@@ -61,6 +61,7 @@ bool clickTreeSpot(const RoomFrame& f, RoomServices& s, GardenLife& garden, Fore
 bool fellTree(const RoomFrame& f, RoomServices& s, GardenLife& garden, Forest& forest, const PetWalk& walk,
               core::Placed& spot, int woodRow);
 // The pet leaves what it does and steps beside the tree being felled.
-void petTakesAxe(const Forest& forest, PetWalk& walk, Activity& activity, Animals& animals, PartnerHome& partner);
+void petTakesAxe(const core::Game& game, const Forest& forest, PetWalk& walk, Activity& activity, Animals& animals,
+                 PartnerHome& partner);
 
 }  // namespace app

@@ -175,7 +175,7 @@ Crossing carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals
                     PartnerHome& partner, const Doors& doors, const CarryThrough& carry) {
     const std::string target = carryTarget(f, s, doors, carry);
     if (target.empty()) return {};
-    stopTrick(animals, activity, partner);
+    stopTrick(f.game, animals, activity, partner);
     activity.act = Act::None;
 
     Crossing crossing;
@@ -357,7 +357,7 @@ void throwPiece(const RoomFrame& f, const Handling& hand, const GrabPlay& play, 
         const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
                           !pet.sick && pet.energy >= 15 && f.game.petRoom == f.game.here;
         if (keen && (std::fabs(c.vx) > 30 || c.z > 10))
-            startActivity(play.activity, play.animals, play.partner, play.signs, hand, f.app.now(), Act::Ball, index);
+            startActivity(f, play.activity, play.animals, play.partner, play.signs, hand, Act::Ball, index);
     } else {
         c.wait = 2.0;
         c.tx = c.x;

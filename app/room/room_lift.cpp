@@ -344,7 +344,7 @@ void liftEnter(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Anim
     if (l.rider) {
         walk.petX = walk.targetX = piece->x;
         walk.walking = false;
-        stopTrick(animals, activity, partner);
+        stopTrick(f.game, animals, activity, partner);
         activity.act = Act::None;
         l.petIn = true;
     }

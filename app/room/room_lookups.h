@@ -3,14 +3,14 @@
 #pragma once
 #include <string>
 
-namespace core { struct Pet; }
+namespace core { struct Game; struct Pet; }
 
 namespace app {
 
-bool outdoor();                               // the room shown is outdoors
-int roomIdx(const std::string& id);           // its place among its floor's rooms, -1 none
-std::string roomName(const std::string& id);  // the name the player reads
-int findRoom(const char* id);                 // index of a piece in the current room
-double pitch(const core::Pet& pet);           // the pet's voice: its stage's, by species
+bool outdoor(const core::Game& game);                  // the room shown is outdoors
+int roomIdx(const std::string& id);                    // its place among its floor's rooms, -1 none
+std::string roomName(const std::string& id);           // the name the player reads
+int findRoom(const core::Game& game, const char* id);  // index of a piece in the room shown, -1 none
+double pitch(const core::Pet& pet);                    // the pet's voice: its stage's, by species
 
 }  // namespace app

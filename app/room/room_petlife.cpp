@@ -165,7 +165,7 @@ bool lifeDecide(const RoomFrame& f, RoomServices& s, const LifeScene& l) {
     else if (night) p = 0.85;
     else p = id == "cat" || id == "turtle" ? 0.55 : core::isDog(id) ? 0.4 : 0.3;
     const auto sky = static_cast<core::Sky>(l.climate.weatherKind);
-    if (outdoor() && (sky == core::Sky::Rain || sky == core::Sky::Thunder || sky == core::Sky::Snow)) p = 0;
+    if (outdoor(f.game) && (sky == core::Sky::Rain || sky == core::Sky::Thunder || sky == core::Sky::Snow)) p = 0;
     const std::string_view forcedAs = animals.petLifeSwitch ? animals.petLifeSwitch : "";
     double r = lifeHash(lifeKey(s.clock(), i, 3908));
     if (animals.petLifeSwitch) r = forcedAs == "nap" ? 0 : p + 0.01;
@@ -188,7 +188,7 @@ bool lifeDecide(const RoomFrame& f, RoomServices& s, const LifeScene& l) {
             return true;
         }
     }
-    if ((dog || id == "cat") && r < p + 0.3 && !outdoor()) {
+    if ((dog || id == "cat") && r < p + 0.3 && !outdoor(f.game)) {
         const auto& pieces = game.room();
         for (size_t w = 0; w < pieces.size(); ++w) {
             if (pieces[w].id != "window" || (w < animals.crits.size() && animals.crits[w].onBlend >= 0.5)) continue;
@@ -207,7 +207,7 @@ void startNap(const RoomFrame& f, RoomServices& s, const LifeScene& l, bool owl,
     Crit& c = l.c;
     const auto& pieces = f.game.room();
     double spot = c.x;
-    const int fire = findRoom("fireplace");
+    const int fire = findRoom(f.game, "fireplace");
     if (!drawing.beams.empty() && !owl) {
         const Beam& b = drawing.beams[i % drawing.beams.size()];
         spot = (b.left + b.right) / 2.0 + 0.8 * b.shift;
@@ -304,7 +304,7 @@ void fetchStep(const RoomFrame& f, RoomServices& s, const LifeScene& l, double d
     lifeRest(s, l.i, l.c);
     const core::Pet& pet = f.pet;
     if (!pet.sick && pet.energy >= 15 && hatched(pet))
-        startActivity(l.meet.activity, l.animals, l.meet.partner, l.meet.signs, l.meet.hand, f.now, Act::Ball, ball);
+        startActivity(f, l.meet.activity, l.animals, l.meet.partner, l.meet.signs, l.meet.hand, Act::Ball, ball);
 }
 
 }  // namespace app

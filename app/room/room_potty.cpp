@@ -45,20 +45,20 @@ constexpr double kInLift = 14;      // px from the lift's x that are inside it
 int levelOf(const std::string& room) { return core::roomLevel(room); }
 
 // Walks the pet toward x; true once it is there.
-bool walkTo(PetWalk& walk, double x, double dt) {
-    moveTo(walk, x, dt, kPottySpeed);
+bool walkTo(const core::Game& game, PetWalk& walk, double x, double dt) {
+    moveTo(game, walk, x, dt, kPottySpeed);
     return std::fabs(walk.petX - x) <= 1 || !walk.walking;
 }
 
 // The pet is in the room it headed for: on the way there it uses the toilet,
 // on the way back the trip is over. A toilet gone meanwhile ends it too.
-void arriveIn(RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals, PartnerHome& partner,
-              const PetWalk& walk, int state) {
+void arriveIn(const core::Game& game, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
+              PartnerHome& partner, const PetWalk& walk, int state) {
     signs.pottyState = 0;
     if (state != 1) return;
-    const int toilet = findRoom("toilet");
+    const int toilet = findRoom(game, "toilet");
     if (toilet < 0) return;
-    startSurprise(s, activity, animals, partner, walk, Trick::Potty, static_cast<size_t>(toilet));
+    startSurprise(game, s, activity, animals, partner, walk, Trick::Potty, static_cast<size_t>(toilet));
     signs.pottyState = 2;
 }
 
@@ -72,7 +72,7 @@ std::optional<PottyDoor> walkToDoor(const RoomFrame& f, const PetSigns& signs, P
                                     const std::string& dest, double dt) {
     const int side = roomIdx(next) < roomIdx(f.game.here) ? -1 : 1;
     const int ox = ui::viewOx();
-    if (walkTo(walk, side < 0 ? 2 - ox : ox + 318, dt)) return enter(signs, next, side, dest);
+    if (walkTo(f.game, walk, side < 0 ? 2 - ox : ox + 318, dt)) return enter(signs, next, side, dest);
     return std::nullopt;
 }
 
@@ -96,12 +96,12 @@ std::optional<std::string> liftRoomFor(const core::Game& game, const std::string
 void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int floor, double dt) {
     const core::Placed& piece = f.game.room()[static_cast<size_t>(liftIdx(f.game))];
     if (l.state == kLiftOpen) {
-        if (walkTo(walk, piece.x, dt)) liftSendPet(s, l, floor);
+        if (walkTo(f.game, walk, piece.x, dt)) liftSendPet(s, l, floor);
         else if (std::fabs(walk.petX - piece.x) <= kInLift) l.petIn = true;
         return;
     }
     const double waitX = piece.x + (walk.petX < piece.x ? -kBesideLift : kBesideLift);
-    if (!walkTo(walk, waitX, dt)) return;
+    if (!walkTo(f.game, walk, waitX, dt)) return;
     if (l.state == kLiftIdle || l.state == kLiftClosing) liftCall(f, s, l);
 }
 
@@ -110,7 +110,7 @@ void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int f
 std::optional<PottyDoor> changeFloorWithoutLift(const core::Game& game, const PetSigns& signs, PetWalk& walk,
                                                 const std::string& dest, double dt) {
     const int x = stairsX(game);
-    if (walkTo(walk, x >= 0 ? x : 160, dt)) return enter(signs, dest, 0, dest);
+    if (walkTo(game, walk, x >= 0 ? x : 160, dt)) return enter(signs, dest, 0, dest);
     return std::nullopt;
 }
 
@@ -134,7 +134,7 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const Pe
         return std::nullopt;
     }
     if (f.game.here == dest) {  // came by lift
-        arriveIn(s, signs, p.activity, p.animals, partner, walk, signs.pottyState);
+        arriveIn(f.game, s, signs, p.activity, p.animals, partner, walk, signs.pottyState);
         return std::nullopt;
     }
     if (levelOf(dest) == levelOf(f.game.here)) return walkToDoor(f, signs, walk, dest, dest, dt);
@@ -148,7 +148,7 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const Pe
 void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
                   PartnerHome& partner, const PetWalk& walk, const PottyDoor& door) {
     syncCritters(animals, f.game);
-    if (door.last) arriveIn(s, signs, activity, animals, partner, walk, door.state);
+    if (door.last) arriveIn(f.game, s, signs, activity, animals, partner, walk, door.state);
     else signs.pottyState = door.state;
 }
 
@@ -182,7 +182,7 @@ std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Acti
         return std::nullopt;
     signs.pottyWanted = false;
     signs.pottyReturnRoom = game.here;
-    const int toilet = findRoom("toilet");
+    const int toilet = findRoom(f.game, "toilet");
     if (toilet >= 0) {
         signs.pottyState = 2;
         return static_cast<size_t>(toilet);

@@ -58,7 +58,7 @@ std::string basketRoom(const core::Game& game) {
 }
 
 const core::Placed* sleepPlaced(const core::Game& game) {
-    const int i = findRoom(sleepId(game).c_str());
+    const int i = findRoom(game, sleepId(game).c_str());
     return i < 0 ? nullptr : &game.room()[static_cast<size_t>(i)];
 }
 
@@ -103,7 +103,7 @@ void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx
         } else {
             x = roomIdx(bedRoom) < roomIdx(game.here) ? 2 - ox : ox + 318;
         }
-        moveTo(walk, x, dt, 16);
+        moveTo(f.game, walk, x, dt, 16);
         if (std::fabs(walk.petX - x) <= 1) {
             game.petRoom = bedRoom;
             walk.walking = false;
@@ -117,7 +117,7 @@ void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx
             RoomServices::storeGame();
         }
     } else if (bedRoom == game.here) {
-        moveTo(walk, basketX(game), dt, 14);
+        moveTo(f.game, walk, basketX(game), dt, 14);
     }
     if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId(game) == "basket" && inBed(game, walk)) {
         signs.bedWishSaid = true;

@@ -152,7 +152,7 @@ void knockWalk(Scene& s, const core::Placed& p) {
         const double off = def ? def->width / 2.0 + 5 : 10;
         goal = s.w.petX < p.x ? p.x - off : p.x + off;
     }
-    moveTo(s.w, std::clamp(goal, 12.0, 308.0), s.dt, 26);
+    moveTo(s.f.game, s.w, std::clamp(goal, 12.0, 308.0), s.dt, 26);
     if (!s.w.walking || s.a.trickTime > 6) {
         s.a.trickPhase = 1;
         s.a.trickTime = 0;
@@ -244,7 +244,7 @@ bool butterfly(Scene& s) {
     flyButterfly(s);
     const double tt = s.a.trickTime;
     if (tt > 0.8 && tt < 4.5) {
-        moveTo(s.w, std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
+        moveTo(s.f.game, s.w, std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
         s.a.trickHop = std::max(8 * std::sin(7 * tt), 0.0);
         s.w.facingLeft = s.w.petX > s.a.butterflyX;
         if (std::fmod(tt, 1.1) < s.dt) giggle(s);
@@ -360,7 +360,7 @@ bool wetScene(Scene& s) {
     const double spot = wetSpot(kind, *p);
     switch (s.a.trickPhase) {
         case 0:
-            moveTo(s.w, spot, s.dt, 30);
+            moveTo(s.f.game, s.w, spot, s.dt, 30);
             if (!s.w.walking || s.a.trickTime > 14) {
                 s.a.trickPhase = 1;
                 s.a.trickTime = 0;
@@ -589,7 +589,7 @@ const SurpriseRow* surpriseRow(T trick) {
 // The index of the first piece of that id in the room shown, or of a new one
 // put down beside the pet (a throwaway test home may lack it).
 size_t pieceForForced(Animals& animals, const PetWalk& walk, core::Game& game, const char* id) {
-    const int found = findRoom(id);
+    const int found = findRoom(game, id);
     if (found >= 0) return static_cast<size_t>(found);
     core::Placed p;
     p.id = id;
@@ -622,10 +622,10 @@ const char* surprisePiece(Trick trick) {
     return row ? row->piece : nullptr;
 }
 
-void startSurprise(RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner, const PetWalk& walk,
-                   Trick which, size_t index) {
-    stopTrick(animals, activity, partner);
-    const auto& pieces = store::game().room();
+void startSurprise(const core::Game& game, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
+                   const PetWalk& walk, Trick which, size_t index) {
+    stopTrick(game, animals, activity, partner);
+    const auto& pieces = game.room();
     activity.actPiece = index;
     activity.act = Act::Surprise;
     activity.actPieceId = index < pieces.size() ? pieces[index].id : std::string();
@@ -664,7 +664,7 @@ void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Ani
     const Trick which = forcedSurpriseByName(activity.trickSwitch);
     if (which == Trick::None) return;
     const char* id = surprisePiece(which);
-    startSurprise(s, activity, animals, partner, walk, which, id ? pieceForForced(animals, walk, f.game, id) : 0);
+    startSurprise(f.game, s, activity, animals, partner, walk, which, id ? pieceForForced(animals, walk, f.game, id) : 0);
 }
 
 void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, const Handling& hand,
@@ -672,7 +672,7 @@ void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Partne
     const core::Pet& pet = f.pet;
     if (activity.trick == Trick::None) return;
     if (activity.act == Act::None || pet.asleep || pet.crying || hand.editMode || care.feedOpen || heldAndDragged(hand)) {
-        stopTrick(animals, activity, partner);
+        stopTrick(f.game, animals, activity, partner);
         activity.act = Act::None;
     }
 }
@@ -680,10 +680,10 @@ void trickGuard(const RoomFrame& f, Activity& activity, Animals& animals, Partne
 void stopStrayTrick(const RoomFrame& f, Activity& activity, Animals& animals, PartnerHome& partner, const Handling& hand) {
     if (f.pet.asleep || hand.editMode) {
         activity.act = Act::None;
-        if (activity.trick != Trick::None) stopTrick(animals, activity, partner);
+        if (activity.trick != Trick::None) stopTrick(f.game, animals, activity, partner);
     } else if (activity.trick != Trick::None && activity.act != Act::Ball && activity.act != Act::Play && activity.act != Act::Animal &&
                activity.act != Act::Surprise) {
-        stopTrick(animals, activity, partner);
+        stopTrick(f.game, animals, activity, partner);
     }
 }
 
@@ -708,7 +708,7 @@ void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, 
         activity.vomitTimer -= dt;
         if (activity.vomitTimer <= 0) {
             activity.vomitPending = false;
-            startSurprise(s, activity, animals, partner, walk, Trick::Vomit, 0);
+            startSurprise(f.game, s, activity, animals, partner, walk, Trick::Vomit, 0);
             a.say(i18n::T("surprise.vomit"), 2.2);
         }
         return;
@@ -720,14 +720,14 @@ void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, 
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (isKnockTarget(pieces[i])) knock.push_back(i);
-    const bool butterflies = outdoor() && butterflyTime(a.now() + a.tzOffset());
+    const bool butterflies = outdoor(f.game) && butterflyTime(a.now() + a.tzOffset());
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
     const Trick choice = list[s.rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {
-        startSurprise(s, activity, animals, partner, walk, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
+        startSurprise(f.game, s, activity, animals, partner, walk, Trick::Knock, knock[s.rngIndex(static_cast<uint32_t>(knock.size()))]);
         return;
     }
-    startSurprise(s, activity, animals, partner, walk, choice, 0);
+    startSurprise(f.game, s, activity, animals, partner, walk, choice, 0);
     if (choice == Trick::Hiccup) a.say(i18n::T("surprise.hiccup"), 1.4);
     if (choice == Trick::Vomit) a.say(i18n::T("surprise.vomit"), 2.2);
 }

@@ -33,8 +33,8 @@ const char* surprisePiece(Trick trick);
 
 // Starts a surprise, with the piece at index of the room shown when it needs one.
 // Whatever trick runs stops first.
-void startSurprise(RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner, const PetWalk& walk,
-                   Trick trick, size_t index);
+void startSurprise(const core::Game& game, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
+                   const PetWalk& walk, Trick trick, size_t index);
 // One frame of the running surprise; false when it is over.
 bool runSurprise(const RoomFrame& f, RoomServices& s, const PetPlay& p, double dt);
 // Starts the surprise KATUFTLET_TRICK names (activity.trickSwitch), once.

@@ -180,7 +180,7 @@ bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles
         animals.tagUntil = std::max(f.t + 3.5, animals.tagUntil);
         critterSound(s, p.id);
         if (core::isLivestock(p.id)) farmClick(f, s, animals, fx, i);
-        else if (core::canPlay(pet)) startActivity(activity, animals, partner, signs, hand, f.now, Act::Animal, i);
+        else if (core::canPlay(pet)) startActivity(f, activity, animals, partner, signs, hand, Act::Animal, i);
         return true;
     }
     return false;
@@ -192,7 +192,7 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     const auto& pieces = game.room();
-    const bool hoop = findRoom("hoop") >= 0;
+    const bool hoop = findRoom(f.game, "hoop") >= 0;
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         const core::Placed& p = pieces[i];
         if (!core::isToy(p.id)) continue;
@@ -205,14 +205,14 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
             if (hoop && core::canPlay(pet)) {
                 s.sfx(Sfx::Bump, 1.5);
                 activity.shootNext = true;
-                startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, i);
+                startActivity(f, activity, animals, partner, signs, hand, Act::Ball, i);
                 return true;
             }
             c.hop = 0;
             c.vz = 70;
             c.vx = (95 + std::fmod(37 * f.t, 40.0)) * d;
             s.sfx(Sfx::Bump, 1.5);
-            if (!hoop && core::canPlay(pet)) startActivity(activity, animals, partner, signs, hand, f.now, Act::Ball, i);
+            if (!hoop && core::canPlay(pet)) startActivity(f, activity, animals, partner, signs, hand, Act::Ball, i);
             return true;
         }
         if (!toyHit(f, p)) continue;
@@ -253,7 +253,7 @@ void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Partner
         return;
     }
     if (core::canPlay(pet)) {
-        startActivity(activity, animals, partner, signs, hand, f.now, Act::Play, i);
+        startActivity(f, activity, animals, partner, signs, hand, Act::Play, i);
         return;
     }
     if (pet.asleep && !egg) app.say(fmt(i18n::T("msg.asleep"), name), 1.8);

@@ -84,7 +84,7 @@ void trackTick(const RoomFrame& f, RoomServices& s, PetWalk& walk, const Activit
     const RoomWeather& w = climate;
     const auto kind = static_cast<core::Sky>(w.weatherKind);
     const bool snowing = kind == core::Sky::Snow && w.weatherBlend > 0.3;
-    const bool outside = outdoor();
+    const bool outside = outdoor(f.game);
     if (outside && (snowing || kind == core::Sky::Rain || kind == core::Sky::Thunder)) walk.muddySteps = kMudSteps;
     const bool ground = openGround(f.game.here);
     const bool moving = walk.walking || activity.trick != Trick::None;

@@ -141,7 +141,7 @@ ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& wa
     std::string id = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     if (id.empty()) {
         id = defaultPiece(found);
-        if (found == T::Shoot && findRoom("hoop") < 0) {
+        if (found == T::Shoot && findRoom(f.game, "hoop") < 0) {
             core::Placed hoop;
             hoop.id = "hoop";
             hoop.x = walk.petX >= 210 ? 290 : static_cast<int>(std::max(30.0, walk.petX + 80));
@@ -149,7 +149,7 @@ ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& wa
             game.house[game.here].push_back(hoop);
         }
     }
-    int index = findRoom(id.c_str());
+    int index = findRoom(f.game, id.c_str());
     if (index < 0 && core::findDecor(id)) {
         core::Placed p;
         p.id = id;

@@ -42,7 +42,7 @@ bool pullDuck(TrickScene& s) {
         a.trickPhase = 1;
     }
     if (a.trickPhase == 1) {
-        moveTo(s.walk, a.trickFromX, s.dt, 20);
+        moveTo(s.f.game, s.walk, a.trickFromX, s.dt, 20);
         w.walking = std::fabs(a.trickFromX - w.petX) > 1;
         w.facingLeft = a.trickDir < 0;
         duckTo(s, w.petX - 16 * a.trickDir, a.trickDir, 2.5);  // along on its string behind
@@ -73,7 +73,7 @@ void shove(TrickScene& s) {
     duckTo(s, std::clamp(a.trickToX + 34 * a.trickDir * eased, 16.0, 304.0), a.trickDir, 2);
     duck.wobble = e < 1 ? 0.8 : 0;
     const double behind = duck.x - 12 * a.trickDir;
-    moveTo(s.walk, behind, s.dt, 28);
+    moveTo(s.f.game, s.walk, behind, s.dt, 28);
     w.walking = std::fabs(behind - w.petX) > 1;
     w.facingLeft = a.trickDir < 0;
     if (a.trickTime <= s.dt) s.svc.sfx(Sfx::Squeak, squeakPitch(s, 0.7));
@@ -97,7 +97,7 @@ bool pushDuck(TrickScene& s) {
     if (a.trickPhase == 0) {
         a.trickDir = s.crit.x < 160 ? 1 : -1;
         const double behind = s.crit.x - 12 * a.trickDir;
-        moveTo(s.walk, behind, s.dt, 30);
+        moveTo(s.f.game, s.walk, behind, s.dt, 30);
         w.walking = std::fabs(behind - w.petX) > 1;
         if (w.walking && a.trickTime <= 3) {
             w.facingLeft = behind < w.petX;

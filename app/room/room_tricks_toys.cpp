@@ -87,7 +87,7 @@ void tossUp(TrickScene& s) {
 void runUnderBall(TrickScene& s) {
     Activity& a = act(s);
     Crit& ball = s.crit;
-    moveTo(s.walk, std::clamp(ball.x, 10.0, 310.0), s.dt, 34);
+    moveTo(s.f.game, s.walk, std::clamp(ball.x, 10.0, 310.0), s.dt, 34);
     pet(s).facingLeft = a.trickDir < 0;
     if (ball.vz < 0 && ball.z <= headHeight(s) + 8 && std::fabs(ball.x - pet(s).petX) < 6) {
         hold(ball);
@@ -180,7 +180,7 @@ void windUp(TrickScene& s, const Hoop& hoop) {
     hold(ball);
     if (a.trickPhase == 0) {
         const double goal = std::clamp(pet(s).petX < hoop.x ? hoop.x - 34 : hoop.x + 34, 14.0, 306.0);
-        moveTo(s.walk, goal, s.dt, 22);
+        moveTo(s.f.game, s.walk, goal, s.dt, 22);
         ball.x = ballBeside(s);
         ball.z = s.bodyTop - 6;
         if (std::fabs(goal - pet(s).petX) <= 1 || a.trickTime > 5) {
@@ -276,7 +276,7 @@ bool afterShot(TrickScene& s) {
 }
 
 bool shoot(TrickScene& s, Animals& animals) {
-    const int h = findRoom("hoop");
+    const int h = findRoom(s.f.game, "hoop");
     if (h < 0 || static_cast<size_t>(h) >= animals.crits.size()) return false;
     const core::Placed& placed = s.f.game.room()[static_cast<size_t>(h)];
     const Hoop hoop{static_cast<double>(placed.x), static_cast<double>(placed.y),

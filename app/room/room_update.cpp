@@ -60,7 +60,7 @@ void Room::update(App& a, double dt) {
     porchUpkeep(f, s, porch, animals, hand, dt);
     pottyTrigger(f, signs);
     if (const std::optional<size_t> toilet = pottyStart(f, signs, activity, walk, hand, care, sowing, chests))
-        startSurprise(s, activity, animals, partner, walk, Trick::Potty, *toilet);
+        startSurprise(f.game, s, activity, animals, partner, walk, Trick::Potty, *toilet);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.
     if (visitTick(f, s, visit, {walk, activity, signs, hand, animals, fx, partner}, dt)) moveIn(f, s, partner, visit, walk);
@@ -90,9 +90,9 @@ void Room::update(App& a, double dt) {
     idleChirp(f, walk, activity, dt);
     if (t > 0.5) {
         const ForcedStart forced = forcedTrickStart(f, activity, walk, animals);
-        if (forced.surprise != Trick::None) startSurprise(s, activity, animals, partner, walk, forced.surprise, 0);
+        if (forced.surprise != Trick::None) startSurprise(f.game, s, activity, animals, partner, walk, forced.surprise, 0);
         if (forced.act != Act::None)
-            startActivity(activity, animals, partner, signs, hand, f.now, forced.act, forced.piece);
+            startActivity(f, activity, animals, partner, signs, hand, forced.act, forced.piece);
     }
     petCareTick(f, s, stroking, walk, animals, visit, petFreeToStroke(f, walk, activity, hand, signs, care, visit),
                 dt);
@@ -150,7 +150,7 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
     const bool hatched = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
     const bool comes = game.hasPet && game.petRoom == game.here && hatched && !pet.asleep;
 
-    clearTransients(room);
+    clearTransients(game, room);
     game.here = id;
     room.doors.shownRoom = id;
     room.doors.greetText = greeting(f, id, &room.doors.greetSeconds);
@@ -166,7 +166,7 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
     RoomServices::sfx(sound::Sfx::Tick);
     room.doors.lastOnceToast.clear();
     std::string text = roomName(id);
-    if (outdoor()) text += std::string(": ") + i18n::T(weatherName(weatherNow(room.climate, app, game).kind));
+    if (outdoor(f.game)) text += std::string(": ") + i18n::T(weatherName(weatherNow(room.climate, app, game).kind));
     app.say(text, 1.6);
     room.doors.greetAfter = app.t + 1.6;
     RoomServices::storeGame();
@@ -178,8 +178,8 @@ void crossDoor(const RoomFrame& f, RoomServices& s, Room& room, const Crossing& 
     crossingArrives(f, s, room.hand, room.walk, room.animals, crossing);
 }
 
-void clearTransients(Room& room) {
-    stopTrick(room.animals, room.activity, room.partner);
+void clearTransients(const core::Game& game, Room& room) {
+    stopTrick(game, room.animals, room.activity, room.partner);
     room.activity.act = Act::None;
     room.hand.grabKind = 0;
     room.hand.grabMoved = false;

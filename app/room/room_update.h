@@ -11,7 +11,7 @@
 #include "app/room/room_potty.h"
 #include "app/room/room_signs.h"
 
-namespace core { struct Pet; }
+namespace core { struct Game; struct Pet; }
 
 namespace app {
 
@@ -41,7 +41,7 @@ enum class Trick : int;
 void enterRoom(const RoomFrame& f, Room& room, int side);  // through the door on a side
 // The one road every room change takes; side is the door walked through, 0 none.
 void goTo(const RoomFrame& f, Room& room, const std::string& id, int side);
-void clearTransients(Room& room);
+void clearTransients(const core::Game& game, Room& room);
 // A grabbed pet or carried piece that reached a door goes through it.
 void crossDoor(const RoomFrame& f, RoomServices& s, Room& room, const Crossing& crossing);  // ends what belongs to the room left
 

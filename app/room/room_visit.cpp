@@ -325,7 +325,7 @@ void kiss(Guest& g, const RoomFrame& f) {
         w.targetX = std::clamp(v.x + (v.x > w.petX ? -11 : 11), 14.0, 306.0);
         w.idleTimer = 3;
     }
-    creditPlay(g.s, false);
+    creditPlay(f.pet, g.s, false);
 }
 
 void cheer(Guest& g, const RoomFrame& f) {
@@ -383,7 +383,7 @@ void smallPlay(Guest& g, const RoomFrame& f, int k) {
     case 2: music(g); break;
     default: chat(g, f, f.t); break;
     }
-    creditPlay(g.s, false);
+    creditPlay(f.pet, g.s, false);
 }
 
 void pickNext(Guest& g, const RoomFrame& f) {
@@ -391,7 +391,7 @@ void pickNext(Guest& g, const RoomFrame& f) {
     const bool date = g.visit.visitIsDate;
     const int k = static_cast<int>(std::fmod(7.1 * t, 4));
     if (g.visit.play != 0) {
-        creditPlay(g.s, false);
+        creditPlay(f.pet, g.s, false);
     } else if (switchIs(g.visit.switches.play, "chat")) {
         if (date && frac(3.7 * t) < 0.45)
             kiss(g, f);
@@ -403,7 +403,7 @@ void pickNext(Guest& g, const RoomFrame& f) {
         else
             smallPlay(g, f, k);
     } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(f, g.s, g.visit, g.partner, g.animals, g.hand, g.activity, g.signs)) {
-        creditPlay(g.s, false);
+        creditPlay(f.pet, g.s, false);
     } else {
         smallPlay(g, f, k);
     }

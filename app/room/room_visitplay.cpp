@@ -54,12 +54,12 @@ struct Play : Turn {
     PetSigns& signs;
     const Handling& hand;
     Animals& animals;
-    int64_t now;  // game time, for the pet that joins
+    const RoomFrame& f;  // the frame, for the pet that joins
 };
 
 // The pet starts to play with piece j beside the visitor.
 void join(Play& pl, Act act, size_t j) {
-    startActivity(pl.activity, pl.animals, pl.partner, pl.signs, pl.hand, pl.now, act, j);
+    startActivity(pl.f, pl.activity, pl.animals, pl.partner, pl.signs, pl.hand, act, j);
 }
 
 bool turn(Turn& pl, core::Placed& piece, Crit& crit, double halfW, double dt);
@@ -75,8 +75,8 @@ bool reach(Turn& pl, double x, double dt) {
     return std::fabs(pl.visit.x - v.visitorTargetX) <= 2;
 }
 
-void endPlay(Turn& pl) {
-    creditPlay(pl.s, false);
+void endPlay(Play& pl) {
+    creditPlay(pl.f.pet, pl.s, false);
     pl.visit.play = 0;
 }
 
@@ -139,7 +139,7 @@ void petJoins(const RoomFrame& f, Activity& activity, Animals& animals, PartnerH
     if (pet.sick || pet.energy < 15) return;
     if ((kind == kToy || kind == kGym) && activity.act != Act::None) return;
     if (kind == kToy || (kind == kGym && hobbyOk(pet.stage, id)))
-        startActivity(activity, animals, partner, signs, hand, f.now, Act::Play, j);
+        startActivity(f, activity, animals, partner, signs, hand, Act::Play, j);
 }
 
 void kickBall(Play& pl, const RoomFrame& f, size_t j, const core::Placed& piece, Crit& ball, double s, bool canJoin) {
@@ -345,7 +345,7 @@ bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome&
 }
 
 void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, const VisitScene& sc, double dt) {
-    Play pl{{s, v, sc.fx}, sc.partner, sc.walk, sc.activity, sc.signs, sc.hand, sc.animals, f.now};
+    Play pl{{s, v, sc.fx}, sc.partner, sc.walk, sc.activity, sc.signs, sc.hand, sc.animals, f};
     v.visitorPlayTime += dt;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     const size_t j = pl.visit.playPiece;

@@ -49,7 +49,7 @@ void updateReaction(RoomServices& s, PetWalk& walk, double dt) {
 void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    if (!walk.walking || game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || walk.jumpY >= 1 || outdoor()) return;
+    if (!walk.walking || game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || walk.jumpY >= 1 || outdoor(f.game)) return;
     walk.dustT -= dt;
     if (walk.dustT > 0) return;
     walk.dustT = 0.34;
@@ -115,7 +115,7 @@ void idleWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome
               const Handling& hand, double dt) {
     PetWalk& walk = p.walk;
     if (std::fabs(walk.petX - walk.targetX) > 1) {
-        moveTo(walk, walk.targetX, dt, 14);
+        moveTo(f.game, walk, walk.targetX, dt, 14);
         return;
     }
     walk.walking = false;

@@ -73,8 +73,8 @@ void toastWhenQuiet(const RoomFrame& f, Doors& doors, const char* key) {
 
 // ---- the once-a-second refresh ----
 
-void callCuckoo(RoomServices& s, RoomWeather& w) {
-    if (!cuckooDue(w.daySecond, w.cuckooHour) || findRoom("cuckoo_clock") < 0) return;
+void callCuckoo(const core::Game& game, RoomServices& s, RoomWeather& w) {
+    if (!cuckooDue(w.daySecond, w.cuckooHour) || findRoom(game, "cuckoo_clock") < 0) return;
     w.cuckooHour = w.daySecond / 3600;
     for (int j = 0; j < 3; ++j) {
         s.sfx(Sfx::Tweet, 0.8, 0.7 * j);
@@ -108,7 +108,7 @@ void refresh(const RoomFrame& f, RoomServices& s, RoomWeather& w) {
     const AfterRain after = afterRain(now, f.tz, f.game.seed, {kindOf(w), w.weatherBlend});
     w.wetness = after.wetness;
     w.rainbow = after.rainbow;
-    callCuckoo(s, w);
+    callCuckoo(f.game, s, w);
     skySwitch(w);
 }
 
@@ -153,8 +153,8 @@ void crickets(const RoomFrame& f, RoomServices& s, RoomWeather& w, const gfx::Sk
     s.sfx(Sfx::Cricket, std::fmod(1.7 * s.clock(), 0.25) + 0.9);
 }
 
-void fireplace(RoomServices& s, RoomWeather& w, double dt) {
-    if (findRoom("fireplace") < 0) return;
+void fireplace(const core::Game& game, RoomServices& s, RoomWeather& w, double dt) {
+    if (findRoom(game, "fireplace") < 0) return;
     w.fireTimer -= dt;
     if (w.fireTimer > 0) return;
     w.fireTimer = std::fmod(3.3 * s.clock(), 3.0) + 2.5;
@@ -372,7 +372,7 @@ void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, const Weat
     greetShootingStar(f, s, w, walk, activity, hand, look, outside);
     greetRainbow(f, s, w, walk, activity, hand, look, outside);
     crickets(f, s, w, look, outside, dt);
-    fireplace(s, w, dt);
+    fireplace(f.game, s, w, dt);
     if (!outside) {
         heat(f, s, w, walk, fx, doors, dt);
         cold(f, w, doors);

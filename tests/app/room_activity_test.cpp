@@ -431,7 +431,7 @@ TEST_F(RoomActivity, StoppingATrickLetsHeldPiecesGo) {
     room.partner.seesawHop = 4;
     room.activity.trickTilt = 0.3;
     room.activity.act = Act::Play;
-    app::stopTrick(room.animals, room.activity, room.partner);
+    app::stopTrick(store::game(), room.animals, room.activity, room.partner);
     EXPECT_EQ(room.activity.trick, T::None);
     EXPECT_EQ(room.activity.act, Act::Play);  // the activity is the caller's
     for (const Room::Crit& c : room.animals.crits) {
@@ -530,12 +530,12 @@ TEST_F(RoomActivity, HobbiesByStage) {
 
 TEST_F(RoomActivity, WalkingStepsAndTheJumpCurve) {
     room.walk.petX = 100;
-    EXPECT_DOUBLE_EQ(app::moveTo(room.walk, 50, 0.1, 20), 98);
+    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), room.walk, 50, 0.1, 20), 98);
     EXPECT_TRUE(room.walk.facingLeft);
     EXPECT_TRUE(room.walk.walking);
-    EXPECT_DOUBLE_EQ(app::moveTo(room.walk, 98.4, 0.1, 20), 98);  // within half a pixel: stands
+    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), room.walk, 98.4, 0.1, 20), 98);  // within half a pixel: stands
     EXPECT_FALSE(room.walk.walking);
-    EXPECT_DOUBLE_EQ(app::moveTo(room.walk, 99, 1, 20), 99);
+    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), room.walk, 99, 1, 20), 99);
     EXPECT_FALSE(room.walk.facingLeft);
 
     EXPECT_EQ(app::arc(-0.5), 0);
@@ -548,7 +548,7 @@ TEST_F(RoomActivity, TheRubbleStopsThePetInTheVault) {
     game().here = game().petRoom = "mine_vault";
     game().mine = 2;
     room.walk.petX = 200;
-    for (int i = 0; i < 400; ++i) app::moveTo(room.walk, 0, 0.1, 20);
+    for (int i = 0; i < 400; ++i) app::moveTo(store::game(), room.walk, 0, 0.1, 20);
     EXPECT_EQ(room.walk.petX, app::mineFront(2) + 8);
 }
 

@@ -169,7 +169,7 @@ TEST_F(Vault, ThePetNeverStandsInTheRubble) {
         }
         // A goal in the rubble is moved out of it.
         room().walk.petX = front + 40;
-        app::moveTo(room().walk, 0, 10, 60);
+        app::moveTo(store::game(), room().walk, 0, 10, 60);
         EXPECT_GE(room().walk.petX, front + 8) << "day " << d;
         app.pop(1);
         app.commit();
@@ -251,7 +251,7 @@ TEST_F(Vault, TheFourteenthDayFreesTheVault) {
     EXPECT_TRUE(core::vaultFree(game()));
     EXPECT_EQ(app.toast, i18n::T("mole.free"));
     room().walk.petX = 10;
-    app::moveTo(room().walk, 10, 1, 60);
+    app::moveTo(store::game(), room().walk, 10, 1, 60);
     EXPECT_LT(room().walk.petX, 20);  // the whole vault is the pet's
 }
 

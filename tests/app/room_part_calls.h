@@ -20,15 +20,17 @@ inline app::RoomServices& services(app::Room& room) {
     return *held;
 }
 
-// The game time the room's shell shows, else the room's own.
-inline int64_t gameNow(const app::Room& room) { return room.app ? room.app->now() : room.now; }
-
 inline app::RoomFrame frameOf(app::Room& room, app::App& app) {
     return room.frame(app, store::game(), store::game().pet);
 }
 
 inline void startActivity(app::Room& room, app::Act act, size_t index) {
-    app::startActivity(room.activity, room.animals, room.partner, room.signs, room.hand, gameNow(room), act, index);
+    if (room.app) return app::startActivity(frameOf(room, *room.app), room.activity, room.animals, room.partner,
+                                            room.signs, room.hand, act, index);
+    app::App shell{room.now};  // no shell: the room's own time
+    shell.timeScale = 0;
+    app::startActivity(frameOf(room, shell), room.activity, room.animals, room.partner, room.signs, room.hand, act,
+                       index);
 }
 
 inline bool updateActivity(app::Room& room, app::App& app, double dt) {

@@ -41,7 +41,7 @@ namespace {
 // The surprise calls over a whole room, as the room makes them.
 void startIn(Room& r, T trick, size_t index) {
     app::RoomServices s = r.services();
-    app::startSurprise(s, r.activity, r.animals, r.partner, r.walk, trick, index);
+    app::startSurprise(store::game(), s, r.activity, r.animals, r.partner, r.walk, trick, index);
 }
 bool runIn(Room& r, const app::RoomFrame& f, double dt) {
     app::RoomServices s = r.services();
@@ -515,7 +515,7 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
             }
             EXPECT_GE(room.activity.surpriseTimer, 60);
             EXPECT_LT(room.activity.surpriseTimer, 180);
-            app::stopTrick(room.animals, room.activity, room.partner);
+            app::stopTrick(store::game(), room.animals, room.activity, room.partner);
         }
         int total = 0;
         for (const auto& [trick, w] : c.weights) total += w;
@@ -572,7 +572,7 @@ TEST_F(SurprisesFromTheTitle, AForcedKnockTipsAPlantThatStaysTippedAfterARestart
     d.wait(1.0);
     ASSERT_EQ(room().activity.trick, T::Knock);
     d.wait(4.0);
-    const int plant = app::findRoom("plant");
+    const int plant = app::findRoom(game(), "plant");
     ASSERT_GE(plant, 0);
     EXPECT_EQ(game().room()[static_cast<size_t>(plant)].state, 1);
     EXPECT_NE(room().activity.trick, T::Knock);

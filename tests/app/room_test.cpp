@@ -153,14 +153,14 @@ TEST(RoomObject, RoomIndexCountsWithinTheFloor) {
 TEST_F(RoomTest, LookupsOfTheCurrentRoom) {
     game().house["bathroom"] = {piece("sink", 40, 140), piece("toilet", 100, 140), piece("toilet", 200, 140)};
     game().here = "bathroom";
-    EXPECT_EQ(findRoom("toilet"), 1);
-    EXPECT_EQ(findRoom("bathtub"), -1);
-    EXPECT_FALSE(outdoor());
+    EXPECT_EQ(findRoom(store::game(), "toilet"), 1);
+    EXPECT_EQ(findRoom(store::game(), "bathtub"), -1);
+    EXPECT_FALSE(outdoor(store::game()));
     game().here = "garden";
-    EXPECT_TRUE(outdoor());
-    EXPECT_EQ(findRoom("toilet"), -1);
+    EXPECT_TRUE(outdoor(store::game()));
+    EXPECT_EQ(findRoom(store::game(), "toilet"), -1);
     game().here = "nowhere";
-    EXPECT_FALSE(outdoor());
+    EXPECT_FALSE(outdoor(store::game()));
     EXPECT_EQ(roomName("kitchen"), "Kitchen");
 }
 

@@ -264,7 +264,7 @@ TEST_F(AnimalScenes, ADuetAfterCopycatCountsItsNotesAfresh) {
     start(T::Copycat, "cat");
     runOut();
     ASSERT_GT(room.activity.trickBeat, 7);
-    app::stopTrick(room.animals, room.activity, room.partner);
+    app::stopTrick(store::game(), room.animals, room.activity, room.partner);
     testsupport::setUpTrick(room, app, T::Duet, 0);
     EXPECT_EQ(room.activity.trickBeat, 0);
     EXPECT_NEAR(runOut(), 6 * 0.7, 0.1);

@@ -94,7 +94,7 @@ TEST_F(RoomPlay, EveryTrickEndsInTimeAndLeavesNothingHeld) {
         SCOPED_TRACE(c.id);
         pieces() = {piece(c.id, 160, 150)};
         room.animals.crits.clear();
-        app::stopTrick(room.animals, room.activity, room.partner);
+        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
         begin(c.trick);
         ASSERT_TRUE(app::isPlayTrick(c.trick));
         const double took = runOut(15);
@@ -102,7 +102,7 @@ TEST_F(RoomPlay, EveryTrickEndsInTimeAndLeavesNothingHeld) {
         EXPECT_LE(took, c.longest);
         EXPECT_FALSE(anyHeld());
         EXPECT_TRUE(room.activity.trickDepth == 0 || room.activity.trickDepth == 151);
-        app::stopTrick(room.animals, room.activity, room.partner);
+        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
         EXPECT_FALSE(room.walk.walking);
         EXPECT_DOUBLE_EQ(room.animals.crits[0].angle, 0.0);
         EXPECT_GE(room.walk.petX, 10);
@@ -149,7 +149,7 @@ TEST_F(RoomPlay, ACastleIsBuiltThenSmashedAndEachIsSaved) {
     pieces() = {piece("sandbox", 160, 150)};
     begin(T::Castle);
     runOut(5);
-    app::stopTrick(room.animals, room.activity, room.partner);
+    app::stopTrick(store::game(), room.animals, room.activity, room.partner);
     EXPECT_EQ(pieces()[0].state, 1);
     game() = core::Game{};
     store::init();
@@ -170,7 +170,7 @@ TEST_F(RoomPlay, EachFinishedPaintingCountsOnTheEaselAndAnInterruptedOneDoesNot)
     for (int n = 1; n <= 2; ++n) {
         begin(T::Paint);
         runOut(8);
-        app::stopTrick(room.animals, room.activity, room.partner);
+        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
         game() = core::Game{};
         store::init();
         EXPECT_EQ(pieces()[0].state, n);
@@ -179,7 +179,7 @@ TEST_F(RoomPlay, EachFinishedPaintingCountsOnTheEaselAndAnInterruptedOneDoesNot)
     const double before = pet().hygiene;
     begin(T::Paint);
     for (int i = 0; i < 60; ++i) trickfix::run(app, room, 1.0 / 60, 0);
-    app::stopTrick(room.animals, room.activity, room.partner);
+    app::stopTrick(store::game(), room.animals, room.activity, room.partner);
     EXPECT_EQ(pieces()[0].state, 2);
     EXPECT_LT(pet().hygiene, before);  // the paint is on the pet already
     EXPECT_DOUBLE_EQ(room.animals.crits[0].angle, 0.0);
@@ -196,7 +196,7 @@ TEST_F(RoomPlay, TowersCompleteAtAboutTheirRateAndAHalfTowerIsBuiltOn) {
         bool reached = false;
         runOut(5, [&] { reached = reached || (room.activity.trickPhase == 1 && room.animals.crits[0].angle >= 0.99); });
         full += reached;
-        app::stopTrick(room.animals, room.activity, room.partner);
+        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
     }
     EXPECT_NEAR(static_cast<double>(full) / runs, 0.6084, 0.03);
 
@@ -271,7 +271,7 @@ TEST_F(RoomPlay, EveryGymExerciseCreditsTheWorkoutByItsStrain) {
         if (g.trick == T::Punch) {
             EXPECT_LE(widest, 0.5);  // the bag never swings further
         }
-        app::stopTrick(room.animals, room.activity, room.partner);
+        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
     }
 }
 

@@ -541,7 +541,7 @@ TEST_F(ToyTricks, ASofaSharedWithTheVisitorLeavesThePetTheOtherHalf) {
         runToPhase(1);
         testsupport::updateActivity(room, app, kDt);
         EXPECT_EQ(room.walk.petX, c.spot) << c.visitor << " " << c.visitorX << " " << c.fromX;
-        app::stopTrick(room.animals, room.activity, room.partner);
+        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
     }
 }
 
@@ -619,7 +619,7 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             bool rests = false;
             for (int y = bottom; y <= bottom + 2; ++y) rests = rests || (seatArt.get(x, y) >> 24) != 0;
             EXPECT_TRUE(rests) << id << " stage " << static_cast<int>(stage) << " bottom " << bottom;
-            app::stopTrick(room.animals, room.activity, room.partner);
+            app::stopTrick(store::game(), room.animals, room.activity, room.partner);
         }
     }
 }

@@ -24,11 +24,10 @@ inline void force(app::App& a, app::Room& r) {
         app::forcedTrickStart(r.frame(a, store::game(), store::game().pet), r.activity, r.walk, r.animals);
     if (forced.surprise != app::Trick::None) {
         app::RoomServices s = r.services();
-        app::startSurprise(s, r.activity, r.animals, r.partner, r.walk, forced.surprise, 0);
+        app::startSurprise(store::game(), s, r.activity, r.animals, r.partner, r.walk, forced.surprise, 0);
     }
     if (forced.act != app::Act::None)
-        app::startActivity(r.activity, r.animals, r.partner, r.signs, r.hand, r.app ? r.app->now() : r.now, forced.act,
-                           forced.piece);
+        app::startActivity(r.frame(a, store::game(), store::game().pet), r.activity, r.animals, r.partner, r.signs, r.hand, forced.act, forced.piece);
 }
 
 }  // namespace trickfix
