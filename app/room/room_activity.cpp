@@ -21,7 +21,7 @@
 #include "app/room/room_surprises.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks.h"
-#include "app/room/room_update.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
 #include "core/decor.h"

@@ -16,7 +16,7 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
 #include "app/room/room_surprises.h"
-#include "app/room/room_update.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/room/room.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_pet.h"
 #include "app/room/room_pieces.h"
 #include "app/room/room_sleep.h"

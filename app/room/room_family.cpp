@@ -14,7 +14,7 @@
 #include "app/room/room_services.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_taps.h"
-#include "app/room/room_update.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
 #include "app/screens.h"

@@ -20,7 +20,7 @@
 #include "app/room/room_sleep.h"
 #include "app/room/room_tricks.h"
 #include "app/room/room_tricks_play.h"
-#include "app/room/room_update.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
 #include "app/ui.h"
