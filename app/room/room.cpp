@@ -111,6 +111,11 @@ int findRoom(const core::Game& game, const char* id) {
     return -1;
 }
 
+std::vector<core::Placed>* shownPieces(core::Game& game) {
+    auto it = game.house.find(game.here);
+    return it == game.house.end() ? nullptr : &it->second;
+}
+
 double pitch(const core::Pet& pet) {
     static constexpr double kSpecies[5] = {1.0, 0.82, 1.15, 0.92, 1.06};
     const int s = pet.look.species;

@@ -155,9 +155,9 @@ void updateCritters(const RoomFrame& f, RoomServices& s, Animals& animals, const
                     const RoomWeather& climate, const RoomDrawing& drawing, double dt) {
     core::Game& game = f.game;
     syncCritters(animals, game);
-    auto it = game.house.find(game.here);
-    if (it == game.house.end()) return;
-    std::vector<core::Placed>& pieces = it->second;
+    std::vector<core::Placed>* shown = shownPieces(game);
+    if (!shown) return;
+    std::vector<core::Placed>& pieces = *shown;
     // The saved house keeps where the animals wandered.
     if (!meet.hand.editMode)
         for (size_t i = 0; i < pieces.size(); ++i)

@@ -64,9 +64,9 @@ void updateBalls(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk&
                  const Handling& hand, double dt) {
     core::Game& game = f.game;
     syncCritters(animals, game);
-    auto it = game.house.find(game.here);
-    if (it == game.house.end()) return;
-    std::vector<core::Placed>& pieces = it->second;
+    std::vector<core::Placed>* shown = shownPieces(game);
+    if (!shown) return;
+    std::vector<core::Placed>& pieces = *shown;
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
         Crit& c = animals.crits[i];
         const core::Placed& p = pieces[i];
@@ -225,9 +225,9 @@ void intoToilet(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& 
 
 bool fishBallOut(core::Game& game, RoomServices& s, Animals& animals, Particles& fx, const core::Placed& toilet) {
     syncCritters(animals, game);
-    auto it = game.house.find(game.here);
-    if (it == game.house.end()) return false;
-    std::vector<core::Placed>& pieces = it->second;
+    std::vector<core::Placed>* shown = shownPieces(game);
+    if (!shown) return false;
+    std::vector<core::Placed>& pieces = *shown;
     const double bowl = bowlX(toilet);
     const int toiletY = toilet.y;  // the toilet lives in the same list
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
@@ -273,9 +273,9 @@ void ringBell(const core::Game& game, RoomServices& s, Animals& animals, const H
 
 void settleToiletBalls(const RoomFrame& f, const Handling& hand, Animals& animals) {
     core::Game& game = f.game;
-    auto it = game.house.find(game.here);
-    if (it == game.house.end()) return;
-    std::vector<core::Placed>& pieces = it->second;
+    std::vector<core::Placed>* shown = shownPieces(game);
+    if (!shown) return;
+    std::vector<core::Placed>& pieces = *shown;
     bool changed = false;
     for (size_t i = 0; i < pieces.size(); ++i) {
         core::Placed& ball = pieces[i];

@@ -13,6 +13,7 @@
 #include "app/room/room_animals.h"
 #include "app/room/room_can.h"
 #include "app/room/room_forest.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_seeds.h"
@@ -57,9 +58,8 @@ std::string cropName(const core::Placed& bed) {
 }  // namespace
 
 core::Placed* pieceHere(core::Game& game, size_t i) {
-    auto it = game.house.find(game.here);
-    if (it == game.house.end() || i >= it->second.size()) return nullptr;
-    return &it->second[i];
+    std::vector<core::Placed>* pieces = shownPieces(game);
+    return pieces && i < pieces->size() ? &(*pieces)[i] : nullptr;
 }
 
 void levelUp(const RoomFrame& f, RoomServices& s, const char* key, int level) {

@@ -61,9 +61,9 @@ void sleeperFollowsBed(const RoomFrame& f, PetWalk& walk) {
 
 void dropUnsupported(const RoomFrame& f, const Handling& hand) {
     core::Game& game = f.game;
-    auto it = game.house.find(game.here);
-    if (it == game.house.end()) return;
-    std::vector<core::Placed>& pieces = it->second;
+    std::vector<core::Placed>* shown = shownPieces(game);
+    if (!shown) return;
+    std::vector<core::Placed>& pieces = *shown;
     bool changed = false;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (static_cast<int>(i) == hand.carried) continue;
