@@ -44,13 +44,7 @@ using sound::Sfx;
 struct Guest {
     RoomServices& s;
     Visit& visit;
-    PartnerHome& partner;  // a play the pet joins ends its seesaw ride
-    PetWalk& walk;
-    Activity& activity;
-    PetSigns& signs;
-    const Handling& hand;
-    Animals& animals;
-    Particles& fx;
+    const VisitScene& scene;  // the pet, its play and the room's animals the visitor meets
     bool movesIn = false;  // the third date ended this frame: the suitor stays
 };
 
@@ -64,17 +58,17 @@ bool petPresent(const RoomFrame& f) {
 }
 
 bool petFree(const Guest& g) {
-    return g.activity.act == Act::None && g.walk.reaction == 0 && g.hand.grabKind == 0;
+    return g.scene.activity.act == Act::None && g.scene.walk.reaction == 0 && g.scene.hand.grabKind == 0;
 }
 
 void react(Guest& g, double seconds) {
-    g.walk.reaction = 7;
-    g.walk.reactionT = seconds;
+    g.scene.walk.reaction = 7;
+    g.scene.walk.reactionT = seconds;
 }
 
 // The pet's pleased pose when it is doing nothing else.
 void pleased(Guest& g, double seconds) {
-    if (g.activity.act == Act::None && g.walk.reaction == 0) react(g, seconds);
+    if (g.scene.activity.act == Act::None && g.scene.walk.reaction == 0) react(g, seconds);
 }
 
 double unitDraw(Guest& g) { return g.s.rngNext() / 4294967296.0; }
@@ -176,7 +170,7 @@ void arrive(Guest& g, const RoomFrame& f) {
     v.look = friendLook(t);
     v.x = ui::viewOx() + 320 + 10;
     v.visitorTargetX = v.x;
-    ringBell(f.game, g.s, g.animals, g.hand, 0);
+    ringBell(f.game, g.s, g.scene.animals, g.scene.hand, 0);
     v.visitIsDate = dateDue(f, v.switches, t);
     if (!g.s.rngSeeded()) g.s.seedRng();
     v.visitingParent = -1;
@@ -189,7 +183,7 @@ void arrive(Guest& g, const RoomFrame& f) {
 
 void comeIn(Guest& g, const RoomFrame& f, double dt, bool present) {
     Visit& v = g.visit;
-    PetWalk& w = g.walk;
+    PetWalk& w = g.scene.walk;
     const double goal = std::clamp(w.petX + (w.petX > 160 ? -18 : 18), 12.0, 308.0);
     v.x = stepToward(v.x, goal, 26 * dt);
     if (present && petFree(g) && std::fabs(w.petX - v.x) > 40) {
@@ -202,7 +196,7 @@ void comeIn(Guest& g, const RoomFrame& f, double dt, bool present) {
     v.visitorHop = 0.8;
     v.visitorTargetX = v.x;
     g.s.sfx(Sfx::Giggle, 1.3);
-    if (present && g.activity.act == Act::None && w.reaction == 0) {
+    if (present && g.scene.activity.act == Act::None && w.reaction == 0) {
         react(g, 0.8);
         g.s.sfx(Sfx::Giggle, pitch(f.pet), 0.15);
         g.s.burst(PartKind::Heart, 3, (w.petX + v.x) / 2, 120, 12, 18);
@@ -240,7 +234,7 @@ void faint(Guest& g, const RoomFrame& f) {
 void garlicCheck(Guest& g, const RoomFrame& f) {
     const Visit& v = g.visit;
     if (v.visitorFainted || v.visitPhase > 1 || f.now >= f.pet.garlicUntil || !core::hatchedAlive(f.pet)) return;
-    if (v.visitPhase == 0 && std::fabs(g.visit.x - g.walk.petX) > 60) return;
+    if (v.visitPhase == 0 && std::fabs(g.visit.x - g.scene.walk.petX) > 60) return;
     if (v.visitIsDate)
         flee(g, f);
     else
@@ -253,7 +247,7 @@ void lieFainted(Guest& g, const RoomFrame& f, double dt) {
     v.visitorTimer -= dt;
     if (v.visitorTimer <= 0 && v.faintTime < 11) {
         v.visitorTimer = 1.3;
-        addParticle(g.fx, {g.visit.x + 6, 134, 4, -12, 1.8, 1.8, PartKind::SmallZ});
+        addParticle(g.scene.fx, {g.visit.x + 6, 134, 4, -12, 1.8, 1.8, PartKind::SmallZ});
         if (frac(3.1 * v.faintTime) < 0.4) g.s.sfx(Sfx::Snore, 1.1);
     }
     if (v.faintTime <= 12) return;
@@ -284,14 +278,14 @@ void endVisit(Guest& g, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
     }
     v.seeOff = seeOff;
     v.visitPhase = 2;
-    ringBell(f.game, g.s, g.animals, g.hand, 0);  // the visitor is picked up
+    ringBell(f.game, g.s, g.scene.animals, g.scene.hand, 0);  // the visitor is picked up
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
 
 void chatVoices(Guest& g, const RoomFrame& f, double dt) {
     Visit& v = g.visit;
     if (v.chatTime <= 0) return;
-    if (g.activity.act != Act::None || v.play != 0 || f.pet.asleep || f.pet.crying) {
+    if (g.scene.activity.act != Act::None || v.play != 0 || f.pet.asleep || f.pet.crying) {
         v.chatTime = 0;
         return;
     }
@@ -304,24 +298,24 @@ void chatVoices(Guest& g, const RoomFrame& f, double dt) {
         else
             g.s.sfx(Sfx::Babble, pitch(f.pet) * (0.95 + 0.08 * (step % 3)));
     }
-    if (!g.walk.walking) g.walk.facingLeft = v.x < g.walk.petX;
+    if (!g.scene.walk.walking) g.scene.walk.facingLeft = v.x < g.scene.walk.petX;
     if (v.chatTime > 0) return;
     v.chatTime = 0;
     v.visitorHop = 0.8;
-    if (g.walk.reaction == 0) react(g, 0.7);
+    if (g.scene.walk.reaction == 0) react(g, 0.7);
     g.s.sfx(Sfx::Giggle, pitch(f.pet));
     v.chatStep = -1;
 }
 
 void kiss(Guest& g, const RoomFrame& f) {
     Visit& v = g.visit;
-    PetWalk& w = g.walk;
+    PetWalk& w = g.scene.walk;
     g.visit.visitorHop = 0.8;
     pleased(g, 0.8);
     g.s.burst(PartKind::Heart, 5, (w.petX + v.x) / 2, 120, 16, 20);
     g.s.sfx(Sfx::Kiss, 1.0);
     g.s.sfx(Sfx::Giggle, pitch(f.pet), 0.3);
-    if (g.activity.act == Act::None) {
+    if (g.scene.activity.act == Act::None) {
         w.targetX = std::clamp(v.x + (v.x > w.petX ? -11 : 11), 14.0, 306.0);
         w.idleTimer = 3;
     }
@@ -331,7 +325,7 @@ void kiss(Guest& g, const RoomFrame& f) {
 void cheer(Guest& g, const RoomFrame& f) {
     g.visit.visitorHop = 0.8;
     pleased(g, 0.8);
-    g.s.burst(PartKind::Heart, 3, (g.visit.x + g.walk.petX) / 2, 124, 14, 18);
+    g.s.burst(PartKind::Heart, 3, (g.visit.x + g.scene.walk.petX) / 2, 124, 14, 18);
     g.s.sfx(Sfx::Giggle, pitch(f.pet));
 }
 
@@ -347,15 +341,15 @@ void tag(Guest& g) {
         petGoal = 284;
     }
     g.visit.visitorTargetX = goal;
-    if (g.activity.act == Act::None) g.walk.targetX = petGoal;
-    g.walk.idleTimer = 4;
+    if (g.scene.activity.act == Act::None) g.scene.walk.targetX = petGoal;
+    g.scene.walk.idleTimer = 4;
     g.s.sfx(Sfx::Squeak, 1.4);
 }
 
 void music(Guest& g) {
     static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
     g.s.notes(g.visit.x, 120, 1);
-    g.s.notes(g.walk.petX, 120, 1);
+    g.s.notes(g.scene.walk.petX, 120, 1);
     g.s.sfx(Sfx::Babble, kTones[g.s.rngNext() % 6]);
     g.s.sfx(Sfx::Babble, 0.9 * kTones[g.s.rngNext() % 6], 0.3);
 }
@@ -369,9 +363,9 @@ void chat(Guest& g, const RoomFrame& f, double t) {
     g.visit.visitorTargetX = v.x;
     v.chatTime = 6;
     v.chatSeed = static_cast<int>(13 * t);
-    if (g.activity.act == Act::None) {
-        g.walk.targetX = std::clamp(v.x + (v.x > g.walk.petX ? -30 : 30), 14.0, 306.0);
-        g.walk.idleTimer = 7;
+    if (g.scene.activity.act == Act::None) {
+        g.scene.walk.targetX = std::clamp(v.x + (v.x > g.scene.walk.petX ? -30 : 30), 14.0, 306.0);
+        g.scene.walk.idleTimer = 7;
     }
 }
 
@@ -402,7 +396,7 @@ void pickNext(Guest& g, const RoomFrame& f) {
             kiss(g, f);
         else
             smallPlay(g, f, k);
-    } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(f, g.s, g.visit, g.partner, g.animals, g.hand, g.activity, g.signs)) {
+    } else if (frac(1.618 * t) < 0.65 && pickVisitorPlay(f, g.s, g.visit, g.scene.partner, g.scene.animals, g.scene.hand, g.scene.activity, g.scene.signs)) {
         creditPlay(f.pet, g.s, false);
     } else {
         smallPlay(g, f, k);
@@ -427,11 +421,11 @@ void stay(Guest& g, const RoomFrame& f, double dt, bool present) {
         pickNext(g, f);
     }
     if (v.play != 0) {
-        visitorPlayStep(f, g.s, g.visit, {g.walk, g.activity, g.signs, g.hand, g.animals, g.fx, g.partner}, dt);
+        visitorPlayStep(f, g.s, g.visit, {g.scene.walk, g.scene.activity, g.scene.signs, g.scene.hand, g.scene.animals, g.scene.fx, g.scene.partner}, dt);
         return;
     }
     v.x = stepToward(v.x, v.visitorTargetX, 34 * dt);
-    const double petX = g.walk.petX;
+    const double petX = g.scene.walk.petX;
     const double apart = std::fabs(v.x - petX);
     // Standing on the pet, the two read as one: step aside as well.
     if (std::fabs(v.x - v.visitorTargetX) <= 1 && (apart > 26 || apart < kMinApart))
@@ -440,7 +434,7 @@ void stay(Guest& g, const RoomFrame& f, double dt, bool present) {
 
 void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
     Visit& v = g.visit;
-    PetWalk& w = g.walk;
+    PetWalk& w = g.scene.walk;
     clearVisitorPlay(g.visit);
     v.chatTime = 0;
     if (v.visitorFleeing) {
@@ -448,7 +442,7 @@ void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
         v.fleeDustTimer -= dt;
         if (v.fleeDustTimer <= 0) {
             v.fleeDustTimer = 0.2;
-            addParticle(g.fx, {v.x - 5, 145, -5, -3, 0.4, 0.4, PartKind::Puff});
+            addParticle(g.scene.fx, {v.x - 5, 145, -5, -3, 0.4, 0.4, PartKind::Puff});
         }
     } else {
         v.x += 30 * dt;
@@ -595,7 +589,7 @@ void drawGuest(RoomDrawing& drawing, const Visit& v, const PetWalk& walk, App& a
 }  // namespace
 
 bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, const VisitScene& scene, double dt) {
-    Guest g{s, v, scene.partner, scene.walk, scene.activity, scene.signs, scene.hand, scene.animals, scene.fx};
+    Guest g{s, v, scene};
     readSwitches(v, f);
     const bool present = petPresent(f);
     v.visitorHop = std::max(0.0, v.visitorHop - dt);
