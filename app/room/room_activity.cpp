@@ -25,6 +25,7 @@
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/house.h"
 #include "core/housepets.h"
 #include "core/pet.h"
@@ -33,11 +34,24 @@
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
 namespace {
+
+// The names the TRICK switch and the log use, in the order of Trick.
+constexpr const char* kTrickNames[kTrickCount] = {
+    "none",      "kick",      "juggle",     "toss",      "dribble",   "rummage",  "treasure", "music",
+    "lid",       "hide",      "binky",      "spin",      "dance",     "flop",     "nuzzle",   "leapfrog",
+    "tag",       "rider",     "duet",       "pounce",    "prickle",   "copycat",  "circle",   "lick",
+    "nap",       "swing",     "dig",        "castle",    "slide",     "seesaw",   "rock",     "tower",
+    "pit",       "bounce",    "sing",       "hiccup",    "trip",      "knock",    "vomit",    "butterfly",
+    "tub",       "showerbath", "potty",     "ride",      "gaming",    "paint",    "piano",    "kettle",
+    "bench",     "pecdeck",   "treadmill",  "punch",     "pullup",    "row",      "trumpet",  "roll",
+    "longjump",  "floornap",  "toot",       "mount",     "shoot",     "pullduck", "spintop",  "pushduck",
+    "ducktalk",  "house",     "dolldance",  "dollrock",  "vanity",    "sit",      "picnic",
+};
+static_assert(static_cast<int>(Trick::Picnic) == kTrickCount - 1);
 
 using sound::Sfx;
 using T = Trick;
@@ -212,6 +226,11 @@ bool playgroundTrick(T trick) {
 }
 
 }  // namespace
+
+const char* trickName(Trick trick) {
+    const int i = static_cast<int>(trick);
+    return i >= 0 && i < kTrickCount ? kTrickNames[i] : "";
+}
 
 void TrickList::add(Trick trick, int times) {
     for (int k = 0; k < times && n < static_cast<int>(std::size(items)); ++k) items[n++] = trick;

@@ -19,7 +19,6 @@
 #include "gfx/icons.h"
 #include "gfx/pet.h"
 #include "gfx/sprites.h"
-#include "store/store.h"
 
 namespace app {
 

@@ -26,7 +26,6 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_hand.h"

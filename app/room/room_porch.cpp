@@ -19,7 +19,6 @@
 #include "gfx/canvas.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 

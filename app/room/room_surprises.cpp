@@ -21,7 +21,6 @@
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_hand.h"
 #include "app/room/room_activity.h"
