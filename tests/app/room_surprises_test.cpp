@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "frame_driver.h"
-#include "room_part_calls.h"
 #include "title_room_fixture.h"
 #include "room_fixture.h"
 
@@ -18,6 +17,7 @@
 #include "app/room/room.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_surprises.h"
+#include "app/room/room_trick_scene.h"
 #include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/ui.h"
@@ -42,6 +42,12 @@ namespace {
 void startIn(Room& r, T trick, size_t index) {
     app::RoomServices s = r.services();
     app::startSurprise(store::game(), s, r.activity, r.animals, r.partner, r.walk, trick, index);
+}
+// One frame of the activity runner, with the frame and services the room makes.
+bool updateIn(Room& r, app::App& a, double dt) {
+    app::RoomServices s = r.services();
+    return app::updateActivity(r.frame(a, store::game(), store::game().pet), s, {r.activity, r.walk, r.animals, r.fx},
+                               {r.visit, r.partner, r.hand}, r.play, r.drawing, r.climate, dt);
 }
 bool runIn(Room& r, const app::RoomFrame& f, double dt) {
     app::RoomServices s = r.services();
@@ -163,7 +169,7 @@ TEST_F(RoomSurprises, EachSceneEndsInItsTimeUprightAndClean) {
         EXPECT_EQ(room.activity.trickDepth, 0) << name;
         EXPECT_GT(heard(c.sound), 0) << name;
         // The activity runner stops it and the pet idles for 1.5 s.
-        EXPECT_TRUE(testsupport::updateActivity(room, app, kDt)) << name;
+        EXPECT_TRUE(updateIn(room, app, kDt)) << name;
         expectNoTrickLeft(room, name);
         EXPECT_DOUBLE_EQ(room.walk.idleTimer, 1.5) << name;
     }
@@ -198,7 +204,7 @@ TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff)
     EXPECT_LT(minGap, 40);
     EXPECT_GT(room.walk.petX, 100);  // it ran after it
     EXPECT_LE(took, 5.5 + kDt);
-    testsupport::updateActivity(room, app, kDt);
+    updateIn(room, app, kDt);
     expectNoTrickLeft(room, "butterfly");
 }
 
@@ -506,7 +512,8 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
             room.activity.act = Act::None;
             room.activity.surpriseTimer = 0.001;
             const app::RoomFrame f = room.frame(app, game(), pet());
-            surpriseScheduler(f, testsupport::services(room), room.activity, room.animals, room.partner, room.walk,
+            app::RoomServices s = room.services();
+            surpriseScheduler(f, s, room.activity, room.animals, room.partner, room.walk,
                               surpriseBlocked(f, room.activity, room.walk, room.hand, room.care, room.sowing), 0.01);
             ASSERT_EQ(room.activity.act, Act::Surprise) << c.what;
             ++drawn[room.activity.trick];
@@ -552,7 +559,8 @@ TEST_F(RoomSurprises, NothingComesWhileThePetIsBusyOrAway) {
         r.activity.vomitTimer = 3;
         c.set(r, game());
         const app::RoomFrame f = r.frame(app, game(), pet());
-        surpriseScheduler(f, testsupport::services(r), r.activity, r.animals, r.partner, r.walk,
+        app::RoomServices s = r.services();
+        surpriseScheduler(f, s, r.activity, r.animals, r.partner, r.walk,
                           surpriseBlocked(f, r.activity, r.walk, r.hand, r.care, r.sowing), 1);
         EXPECT_NE(r.activity.act, Act::Surprise) << c.what;
         EXPECT_DOUBLE_EQ(r.activity.surpriseTimer, 0.5) << c.what;
