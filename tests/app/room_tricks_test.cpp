@@ -25,7 +25,7 @@ namespace {
 using testsupport::piece;
 
 struct RoomTricks : ::testing::Test {
-    partfix::PartFrame pf;
+    partfix::PartFrame part;
     trickfix::TrickParts parts;
 
     void SetUp() override {
@@ -40,7 +40,7 @@ struct RoomTricks : ::testing::Test {
     void force(const char* value) {
         testsupport::useSwitches({{"TRICK", value}});
         parts.activity.trickSwitch = value;  // as the room reads it when it opens
-        trickfix::force(pf, parts);
+        trickfix::force(part, parts);
     }
 };
 
@@ -49,23 +49,23 @@ TEST_F(RoomTricks, SurprisesAndUnknownValuesAreNotPlayedHere) {
     syncCritters(parts.animals, game());
     for (int v : {0, 34, 38, 42, 55, 58, 71, 200}) {
         parts.activity.trick = static_cast<T>(v);
-        EXPECT_FALSE(trickfix::run(pf, parts, 0.1, 0)) << v;
+        EXPECT_FALSE(trickfix::run(part, parts, 0.1, 0)) << v;
     }
     parts.activity.trick = T::Tower;
     parts.activity.trickTime = 0;
     parts.activity.trickTimer = 1;
     parts.activity.trickSquash = 1;
-    EXPECT_TRUE(trickfix::run(pf, parts, 0.1, 0));
+    EXPECT_TRUE(trickfix::run(part, parts, 0.1, 0));
     EXPECT_DOUBLE_EQ(parts.activity.trickTime, 0.1);
     EXPECT_DOUBLE_EQ(parts.activity.trickTimer, 0.9);
     EXPECT_NEAR(parts.activity.trickSquash, std::exp(-0.6), 1e-12);
-    EXPECT_FALSE(trickfix::run(pf, parts, 0.1, 5));  // no such piece
+    EXPECT_FALSE(trickfix::run(part, parts, 0.1, 5));  // no such piece
 }
 
 TEST_F(RoomTricks, TonesAreTheSixSungSteps) {
     const std::set<double> tones = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
     std::set<double> seen;
-    app::RoomServices s = pf.services();
+    app::RoomServices s = part.services();
     for (int i = 0; i < 200; ++i) seen.insert(app::randomTone(s));
     EXPECT_EQ(seen, tones);
 }
@@ -75,11 +75,11 @@ TEST_F(RoomTricks, TheSwitchIsReadOnceAndNeverForAnEgg) {
     force("spin");
     EXPECT_FALSE(parts.activity.trickSwitchRead);
     pet().stage = core::Stage::Child;
-    trickfix::force(pf, parts);
+    trickfix::force(part, parts);
     EXPECT_TRUE(parts.activity.trickSwitchRead);
     EXPECT_EQ(parts.activity.forcedTrick, T::Spin);
     parts.activity.forcedTrick = T::None;
-    trickfix::force(pf, parts);
+    trickfix::force(part, parts);
     EXPECT_EQ(parts.activity.forcedTrick, T::None);
 }
 
@@ -104,7 +104,7 @@ TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
         trickfix::TrickParts r;
         r.activity.trickSwitch = c.value;  // as a room made now reads it
         r.walk.petX = 160;
-        trickfix::force(pf, r);
+        trickfix::force(part, r);
         EXPECT_EQ(r.activity.forcedTrick, c.trick) << c.value;
         ASSERT_EQ(pieces().size(), 1u) << c.value;
         EXPECT_EQ(pieces()[0].id, c.id);
@@ -125,8 +125,8 @@ TEST_F(RoomTricks, ShootAddsAHoopWhenThereIsNone) {
     EXPECT_EQ(pieces()[1].id, "ball");
     EXPECT_EQ(pieces()[1].x, 260);
     EXPECT_EQ(parts.activity.act, Act::Ball);
-    app::RoomServices s = pf.services();
-    EXPECT_EQ(app::chooseTrick(pf.frame(), s, parts.activity, pieces()[1]), T::Shoot);
+    app::RoomServices s = part.services();
+    EXPECT_EQ(app::chooseTrick(part.frame(), s, parts.activity, pieces()[1]), T::Shoot);
 }
 
 TEST_F(RoomTricks, ExistingPiecesAreUsedWhereTheyStand) {
@@ -143,7 +143,7 @@ TEST_F(RoomTricks, SwitchValuesThatStartNothing) {
         testsupport::useSwitches({{"TRICK", value}});
         trickfix::TrickParts r;
         r.activity.trickSwitch = value;  // as a room made now reads it
-        trickfix::force(pf, r);
+        trickfix::force(part, r);
         EXPECT_EQ(r.activity.act, Act::None) << value;
         EXPECT_TRUE(pieces().empty()) << value;
     }
