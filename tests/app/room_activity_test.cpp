@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "room_fixture.h"
-#include "room_part_calls.h"
+#include "part_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "app/room/room.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_taps.h"
+#include "app/room/room_trick_scene.h"
 #include "app/video.h"
 #include "core/decor.h"
 #include "app/ui.h"
@@ -22,7 +23,6 @@
 #include "sound/sound.h"
 #include "store/store.h"
 #include "support/builders.h"
-#include "room_switches.h"
 
 using app::Room;
 using Act = app::Room::Act;
@@ -42,17 +42,27 @@ int& saves() {
     return n;
 }
 
+// The pet's activity on its own: a fresh game with its frame and services,
+// and the parts an activity reads and moves.
 struct RoomActivity : ::testing::Test {
-    app::App app{1'780'000'000};
-    Room room;
+    partfix::PartFrame part;
+    app::App& app = part.app;
+    app::Activity activity;
+    app::PetWalk walk;
+    app::Animals animals;
+    app::PetSigns signs;
+    app::Visit visit;
+    app::PartnerHome partner;
+    app::Handling hand;
+    app::PlayTricks play;
+    app::RoomDrawing drawing;
+    app::RoomWeather climate;
 
     void SetUp() override {
-        roomfix::startGame();
         heard().clear();
         saves() = 0;
         Room::careEcho.sfx = [](int e, double, double) { heard().push_back(e); };
         Room::careEcho.saved = [](bool) { ++saves(); };
-        room.app = &app;
     }
     void TearDown() override { Room::careEcho = {}; }
 
@@ -61,9 +71,35 @@ struct RoomActivity : ::testing::Test {
     std::vector<core::Placed>& pieces() { return game().house[game().here]; }
     void furnish(std::vector<core::Placed> list) {
         pieces() = std::move(list);
-        syncCritters(room.animals, game());
+        syncCritters(animals, game());
     }
     int count(Sfx s) const { return static_cast<int>(std::count(heard().begin(), heard().end(), static_cast<int>(s))); }
+
+    // The activity's steps, each handed the frame, the services and its parts.
+    bool choose() {
+        app::RoomServices s = part.services();
+        return app::chooseActivity(part.frame(), s, activity, animals, partner, signs, hand);
+    }
+    void start(Act act, size_t index) {
+        app::startActivity(part.frame(), activity, animals, partner, signs, hand, act, index);
+    }
+    bool step(double dt) {
+        app::RoomServices s = part.services();
+        return app::updateActivity(part.frame(), s, {activity, walk, animals, part.fx}, {visit, partner, hand}, play,
+                                   drawing, climate, dt);
+    }
+    T trickFor(const core::Placed& piece) {
+        app::RoomServices s = part.services();
+        return app::chooseTrick(part.frame(), s, activity, piece);
+    }
+    void setUpTrick(T trick, size_t index) {
+        app::RoomServices s = part.services();
+        app::setUpTrick(part.frame(), s, activity, walk, animals, climate, trick, index);
+    }
+    void mishap(T ended) {
+        app::RoomServices s = part.services();
+        app::playgroundMishap(part.frame(), s, {activity, walk, animals, part.fx}, partner, ended);
+    }
 
     // A room clock at which the idle choice draws an r in [lo, hi).
     double clockWithR(double lo, double hi, double from = 1.0) {
@@ -75,8 +111,8 @@ struct RoomActivity : ::testing::Test {
     // Runs the activity until it ends or the time is up; returns the seconds.
     double runActivity(double limit, double dt = 1.0 / 30) {
         double s = 0;
-        while (room.activity.act != Act::None && s < limit) {
-            testsupport::updateActivity(room, app, dt);
+        while (activity.act != Act::None && s < limit) {
+            step(dt);
             s += dt;
         }
         return s;
@@ -87,20 +123,20 @@ struct RoomActivity : ::testing::Test {
 
 TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
     furnish({});
-    EXPECT_FALSE(testsupport::chooseActivity(room, app));
+    EXPECT_FALSE(choose());
     EXPECT_TRUE(app.toast.empty());  // a child wishes nothing
 
     pet().stage = core::Stage::Teen;
-    room.t = 10;
-    EXPECT_FALSE(testsupport::chooseActivity(room, app));
+    part.t = 10;
+    EXPECT_FALSE(choose());
     EXPECT_NE(app.toast.find("Pip"), std::string::npos);
     EXPECT_FALSE(app.toast.empty());
     EXPECT_EQ(count(Sfx::Babble), 1);
-    EXPECT_GE(room.signs.wishAt, 310);
-    EXPECT_LT(room.signs.wishAt, 610);
+    EXPECT_GE(signs.wishAt, 310);
+    EXPECT_LT(signs.wishAt, 610);
     app.toast.clear();
-    room.t = room.signs.wishAt - 1;
-    EXPECT_FALSE(testsupport::chooseActivity(room, app));
+    part.t = signs.wishAt - 1;
+    EXPECT_FALSE(choose());
     EXPECT_TRUE(app.toast.empty());  // not before its time
 
     // With everything on the wish list at hand nothing is wished.
@@ -108,8 +144,8 @@ TEST_F(RoomActivity, NothingToChooseInAnEmptyRoomButATeenWishes) {
     furnish({piece("bike", 40, 150), piece("console", 80, 150), piece("easel", 120, 150),
              piece("keyboard", 160, 150), piece("tv", 200, 150, 1), piece("treadmill", 250, 150)});
     pet().energy = 10;  // too tired to play with any of it
-    room.t = room.signs.wishAt + 1;
-    EXPECT_FALSE(testsupport::chooseActivity(room, app));
+    part.t = signs.wishAt + 1;
+    EXPECT_FALSE(choose());
     EXPECT_TRUE(app.toast.empty());
 }
 
@@ -117,37 +153,37 @@ TEST_F(RoomActivity, NoChoiceAsleepInEditModeOrElsewhere) {
     furnish({piece("blocks", 200, 150)});
     pet().fun = 10;
     pet().asleep = true;
-    EXPECT_FALSE(testsupport::chooseActivity(room, app));
+    EXPECT_FALSE(choose());
     pet().asleep = false;
-    room.hand.editMode = true;
-    EXPECT_FALSE(testsupport::chooseActivity(room, app));
-    room.hand.editMode = false;
+    hand.editMode = true;
+    EXPECT_FALSE(choose());
+    hand.editMode = false;
     game().petRoom = "kitchen";
-    EXPECT_FALSE(testsupport::chooseActivity(room, app));
+    EXPECT_FALSE(choose());
     game().petRoom = "living";
-    EXPECT_TRUE(testsupport::chooseActivity(room, app));
-    EXPECT_EQ(room.activity.act, Act::Play);
+    EXPECT_TRUE(choose());
+    EXPECT_EQ(activity.act, Act::Play);
 }
 
 TEST_F(RoomActivity, PlayWhenBoredVisitsOnlyOnAModestDraw) {
     furnish({piece("blocks", 200, 150), piece("sofa", 60, 146)});
     pet().fun = 30;
     for (double t : {1.0, 2.5, 7.7, 13.1}) {
-        room.activity.act = Act::None;
-        room.t = t;
-        EXPECT_TRUE(testsupport::chooseActivity(room, app));
-        EXPECT_EQ(room.activity.act, Act::Play);
-        EXPECT_EQ(room.activity.actPiece, 0u) << t;  // always the toy
+        activity.act = Act::None;
+        part.t = t;
+        EXPECT_TRUE(choose());
+        EXPECT_EQ(activity.act, Act::Play);
+        EXPECT_EQ(activity.actPiece, 0u) << t;  // always the toy
     }
     pet().fun = 80;
-    room.activity.act = Act::None;
-    room.t = clockWithR(0.35, 0.6);
-    EXPECT_TRUE(testsupport::chooseActivity(room, app));
-    EXPECT_EQ(room.activity.actPiece, 1u);  // the sofa
-    room.activity.act = Act::None;
-    room.t = clockWithR(0.6, 1.0);
-    EXPECT_FALSE(testsupport::chooseActivity(room, app));
-    EXPECT_EQ(room.activity.act, Act::None);
+    activity.act = Act::None;
+    part.t = clockWithR(0.35, 0.6);
+    EXPECT_TRUE(choose());
+    EXPECT_EQ(activity.actPiece, 1u);  // the sofa
+    activity.act = Act::None;
+    part.t = clockWithR(0.6, 1.0);
+    EXPECT_FALSE(choose());
+    EXPECT_EQ(activity.act, Act::None);
 }
 
 TEST_F(RoomActivity, TiredPetsPickSeatsFourTimesAsOften) {
@@ -158,13 +194,13 @@ TEST_F(RoomActivity, TiredPetsPickSeatsFourTimesAsOften) {
         double t = 1.0;
         for (int n = 0; n < 12; ++n) {
             t = clockWithR(0.35, 0.6, t + 0.5);
-            room.t = t;
-            room.activity.act = Act::None;
-            ASSERT_TRUE(testsupport::chooseActivity(room, app));
+            part.t = t;
+            activity.act = Act::None;
+            ASSERT_TRUE(choose());
             const auto k = static_cast<unsigned>(std::fmod(977 * t, 1000.0));
             const bool sofa = energy < 40 ? k % 5 < 4 : k % 2 == 0;
-            EXPECT_EQ(room.activity.actPiece, sofa ? 0u : 1u) << energy << " " << t;
-            EXPECT_EQ(room.activity.act, sofa ? Act::Play : Act::Look);
+            EXPECT_EQ(activity.actPiece, sofa ? 0u : 1u) << energy << " " << t;
+            EXPECT_EQ(activity.act, sofa ? Act::Play : Act::Look);
         }
     }
 }
@@ -174,49 +210,49 @@ TEST_F(RoomActivity, ASickPetSitsLooksAndSniffsButDoesNotPlay) {
              piece("plant", 40, 146)});
     pet().sick = true;
     pet().fun = 10;
-    room.t = clockWithR(0.0, 0.35);
-    EXPECT_TRUE(testsupport::chooseActivity(room, app));
-    EXPECT_EQ(room.activity.act, Act::Sniff);
-    EXPECT_EQ(room.activity.actPiece, 3u);
+    part.t = clockWithR(0.0, 0.35);
+    EXPECT_TRUE(choose());
+    EXPECT_EQ(activity.act, Act::Sniff);
+    EXPECT_EQ(activity.actPiece, 3u);
 }
 
 TEST_F(RoomActivity, ShelfToysAndSwitchedOffTvsAreNotChosen) {
     furnish({piece("blocks", 200, 100), piece("tv", 120, 146, 1)});
     pet().fun = 10;
-    EXPECT_FALSE(testsupport::chooseActivity(room, app));
-    room.hand.carried = 0;  // in the player's hand it counts
-    EXPECT_TRUE(testsupport::chooseActivity(room, app));
-    EXPECT_EQ(room.activity.actPiece, 0u);
+    EXPECT_FALSE(choose());
+    hand.carried = 0;  // in the player's hand it counts
+    EXPECT_TRUE(choose());
+    EXPECT_EQ(activity.actPiece, 0u);
 }
 
 // ---- starting ----
 
 TEST_F(RoomActivity, StartsAreRefusedForBadIndicesShelvesAndAnotherRoom) {
     furnish({piece("blocks", 200, 100), piece("sofa", 60, 146)});
-    testsupport::startActivity(room, Act::Play, 7);
-    EXPECT_EQ(room.activity.act, Act::None);
-    testsupport::startActivity(room, Act::Play, 0);  // up on a shelf
-    EXPECT_EQ(room.activity.act, Act::None);
-    testsupport::startActivity(room, Act::Look, 0);  // looking at it is fine
-    EXPECT_EQ(room.activity.act, Act::Look);
+    start(Act::Play, 7);
+    EXPECT_EQ(activity.act, Act::None);
+    start(Act::Play, 0);  // up on a shelf
+    EXPECT_EQ(activity.act, Act::None);
+    start(Act::Look, 0);  // looking at it is fine
+    EXPECT_EQ(activity.act, Act::Look);
     game().petRoom = "kitchen";
-    room.activity.act = Act::None;
-    testsupport::startActivity(room, Act::Play, 1);
-    EXPECT_EQ(room.activity.act, Act::None);
+    activity.act = Act::None;
+    start(Act::Play, 1);
+    EXPECT_EQ(activity.act, Act::None);
 }
 
 TEST_F(RoomActivity, AStartStopsTheTrickAndThePottySurprise) {
     furnish({piece("blocks", 200, 150), piece("sofa", 60, 146)});
-    room.activity.trick = T::Spin;
-    room.activity.trickHop = 5;
-    room.signs.pottyState = 2;
-    testsupport::startActivity(room, Act::Play, 1);
-    EXPECT_EQ(room.activity.trick, T::None);
-    EXPECT_EQ(room.activity.trickHop, 0);
-    EXPECT_EQ(room.signs.pottyState, 0);
-    EXPECT_EQ(room.activity.actPieceId, "sofa");
-    EXPECT_FALSE(room.activity.actArrived);
-    EXPECT_EQ(room.activity.kicksLeft, 3);
+    activity.trick = T::Spin;
+    activity.trickHop = 5;
+    signs.pottyState = 2;
+    start(Act::Play, 1);
+    EXPECT_EQ(activity.trick, T::None);
+    EXPECT_EQ(activity.trickHop, 0);
+    EXPECT_EQ(signs.pottyState, 0);
+    EXPECT_EQ(activity.actPieceId, "sofa");
+    EXPECT_FALSE(activity.actArrived);
+    EXPECT_EQ(activity.kicksLeft, 3);
 }
 
 TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
@@ -253,52 +289,52 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
 
 TEST_F(RoomActivity, WalksBesideTheToyPlaysOneTrickAndMovesOn) {
     furnish({piece("blocks", 220, 150)});
-    room.walk.petX = 100;
-    testsupport::startActivity(room, Act::Play, 0);
+    walk.petX = 100;
+    start(Act::Play, 0);
     const core::DecorDef* def = core::findDecor("blocks");
     const double goal = 220 - (def->width * 0.5 + 7);
-    testsupport::updateActivity(room, app, 0.1);
-    EXPECT_TRUE(room.walk.walking);
-    EXPECT_NEAR(room.walk.petX, 101.5, 1e-9);  // 15 px/s
-    while (!room.activity.actArrived && room.activity.actWalk < 30) testsupport::updateActivity(room, app, 0.1);
-    EXPECT_NEAR(room.walk.petX, goal, 1.5);
-    EXPECT_FALSE(room.walk.facingLeft);
-    const double arrivedAt = room.walk.petX;  // a dance sways the pet from its first frame
-    testsupport::updateActivity(room, app, 0.1);
+    step(0.1);
+    EXPECT_TRUE(walk.walking);
+    EXPECT_NEAR(walk.petX, 101.5, 1e-9);  // 15 px/s
+    while (!activity.actArrived && activity.actWalk < 30) step(0.1);
+    EXPECT_NEAR(walk.petX, goal, 1.5);
+    EXPECT_FALSE(walk.facingLeft);
+    const double arrivedAt = walk.petX;  // a dance sways the pet from its first frame
+    step(0.1);
     // A child at the blocks: tower, binky or dance.
-    EXPECT_TRUE(room.activity.trick == T::Tower || room.activity.trick == T::Binky || room.activity.trick == T::Dance);
-    EXPECT_EQ(room.activity.lastTrick["blocks"], room.activity.trick);
-    EXPECT_EQ(room.activity.trickDir, 1);
-    EXPECT_EQ(room.activity.trickFromX, arrivedAt);
+    EXPECT_TRUE(activity.trick == T::Tower || activity.trick == T::Binky || activity.trick == T::Dance);
+    EXPECT_EQ(activity.lastTrick["blocks"], activity.trick);
+    EXPECT_EQ(activity.trickDir, 1);
+    EXPECT_EQ(activity.trickFromX, arrivedAt);
     const double lasted = runActivity(20);
     EXPECT_LT(lasted, 20);
-    EXPECT_EQ(room.activity.trick, T::None);
-    EXPECT_GE(room.walk.idleTimer, 1.5);
-    EXPECT_LT(room.walk.idleTimer, 4.0);
-    EXPECT_EQ(room.walk.targetX, room.walk.petX);
+    EXPECT_EQ(activity.trick, T::None);
+    EXPECT_GE(walk.idleTimer, 1.5);
+    EXPECT_LT(walk.idleTimer, 4.0);
+    EXPECT_EQ(walk.targetX, walk.petX);
 }
 
 TEST_F(RoomActivity, WallPiecesAreLookedAtFromStraightBelow) {
     furnish({piece("window", 240, 30), piece("aquarium", 60, 150)});
-    room.walk.petX = 100;
-    testsupport::startActivity(room, Act::Look, 0);
-    while (!room.activity.actArrived) testsupport::updateActivity(room, app, 0.1);
-    EXPECT_NEAR(room.walk.petX, 240, 1.5);
+    walk.petX = 100;
+    start(Act::Look, 0);
+    while (!activity.actArrived) step(0.1);
+    EXPECT_NEAR(walk.petX, 240, 1.5);
     EXPECT_LT(runActivity(10), 3.7);
 
-    testsupport::startActivity(room, Act::Look, 1);
-    while (!room.activity.actArrived) testsupport::updateActivity(room, app, 0.1);
-    room.fx.particles.clear();
+    start(Act::Look, 1);
+    while (!activity.actArrived) step(0.1);
+    part.fx.particles.clear();
     runActivity(10, 0.05);
     int bubbles = 0;
-    for (const app::Particle& p : room.fx.particles) bubbles += p.kind == app::PartKind::Bubble;
+    for (const app::Particle& p : part.fx.particles) bubbles += p.kind == app::PartKind::Bubble;
     EXPECT_GE(bubbles, 4);  // one every 0.7 s for 3.5 s
 }
 
 TEST_F(RoomActivity, SniffingSneezesOnce) {
     furnish({piece("plant", 60, 146)});
-    testsupport::startActivity(room, Act::Sniff, 0);
-    while (!room.activity.actArrived) testsupport::updateActivity(room, app, 0.1);
+    start(Act::Sniff, 0);
+    while (!activity.actArrived) step(0.1);
     const double lasted = runActivity(10, 0.05);
     EXPECT_NEAR(lasted, 3.25, 0.06);
     EXPECT_EQ(count(Sfx::Sneeze), 1);
@@ -309,10 +345,10 @@ TEST_F(RoomActivity, TelevisionGivesThePlayCreditAndOneGiggle) {
     pet().fun = 50;
     pet().ageSec = 5000;
     pet().lastRoomPlay = -1e9;
-    room.walk.petX = 60;
-    testsupport::startActivity(room, Act::Tv, 0);
-    while (!room.activity.actArrived) testsupport::updateActivity(room, app, 0.1);
-    EXPECT_LT(room.walk.petX, 280);  // beside it, on the side it came from
+    walk.petX = 60;
+    start(Act::Tv, 0);
+    while (!activity.actArrived) step(0.1);
+    EXPECT_LT(walk.petX, 280);  // beside it, on the side it came from
     const double lasted = runActivity(10, 0.05);
     EXPECT_NEAR(lasted, 6.05, 0.06);
     EXPECT_EQ(count(Sfx::Giggle), 1);
@@ -322,34 +358,34 @@ TEST_F(RoomActivity, TelevisionGivesThePlayCreditAndOneGiggle) {
 
 TEST_F(RoomActivity, ARollingBallIsChasedUntilItSlows) {
     furnish({piece("ball", 100, 150)});
-    room.walk.petX = 109;  // already at the stopping point right of the ball
-    testsupport::startActivity(room, Act::Ball, 0);
-    room.animals.crits[0].x = 100;
-    room.animals.crits[0].vx = 40;
-    testsupport::updateActivity(room, app, 0.1);
-    EXPECT_FALSE(room.activity.actArrived);
-    room.animals.crits[0].vx = 20;
-    testsupport::updateActivity(room, app, 0.1);
-    EXPECT_TRUE(room.activity.actArrived);
-    EXPECT_TRUE(room.walk.facingLeft);
+    walk.petX = 109;  // already at the stopping point right of the ball
+    start(Act::Ball, 0);
+    animals.crits[0].x = 100;
+    animals.crits[0].vx = 40;
+    step(0.1);
+    EXPECT_FALSE(activity.actArrived);
+    animals.crits[0].vx = 20;
+    step(0.1);
+    EXPECT_TRUE(activity.actArrived);
+    EXPECT_TRUE(walk.facingLeft);
 }
 
 TEST_F(RoomActivity, DroppedWhenThePieceChangesOrTheWalkTakesTooLong) {
     furnish({piece("blocks", 220, 150)});
-    testsupport::startActivity(room, Act::Play, 0);
+    start(Act::Play, 0);
     pieces()[0].id = "rings";
-    EXPECT_FALSE(testsupport::updateActivity(room, app, 0.1));
-    EXPECT_EQ(room.activity.act, Act::None);
+    EXPECT_FALSE(step(0.1));
+    EXPECT_EQ(activity.act, Act::None);
 
     pieces()[0].id = "blocks";
-    testsupport::startActivity(room, Act::Play, 0);
-    room.activity.actWalk = 29.95;
-    EXPECT_FALSE(testsupport::updateActivity(room, app, 0.1));
-    EXPECT_EQ(room.activity.act, Act::None);
+    start(Act::Play, 0);
+    activity.actWalk = 29.95;
+    EXPECT_FALSE(step(0.1));
+    EXPECT_EQ(activity.act, Act::None);
 
-    testsupport::startActivity(room, Act::Play, 0);
+    start(Act::Play, 0);
     pet().asleep = true;
-    EXPECT_FALSE(testsupport::updateActivity(room, app, 0.1));
+    EXPECT_FALSE(step(0.1));
 }
 
 // ---- tricks ----
@@ -391,19 +427,19 @@ TEST_F(RoomActivity, TheLastTrickIsNotRepeatedUnlessItIsAll) {
     pet().stage = core::Stage::Baby;
     const core::Placed ball = piece("ball", 100, 150);
     for (int i = 0; i < 20; ++i) {
-        room.activity.lastTrick["ball"] = T::Kick;
-        EXPECT_EQ(testsupport::chooseTrick(room, app, ball), T::Spin);
-        room.activity.lastTrick["ball"] = T::Spin;
-        EXPECT_EQ(testsupport::chooseTrick(room, app, ball), T::Kick);
+        activity.lastTrick["ball"] = T::Kick;
+        EXPECT_EQ(trickFor(ball), T::Spin);
+        activity.lastTrick["ball"] = T::Spin;
+        EXPECT_EQ(trickFor(ball), T::Kick);
     }
     const core::Placed sofa = piece("sofa", 60, 146);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(testsupport::chooseTrick(room, app, sofa), T::Sit);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(trickFor(sofa), T::Sit);
 
     pet().stage = core::Stage::Child;
     const core::Placed box = piece("toybox", 60, 146);
-    T last = testsupport::chooseTrick(room, app, box);
+    T last = trickFor(box);
     for (int i = 0; i < 40; ++i) {
-        const T next = testsupport::chooseTrick(room, app, box);
+        const T next = trickFor(box);
         EXPECT_NE(next, last);
         last = next;
     }
@@ -411,38 +447,38 @@ TEST_F(RoomActivity, TheLastTrickIsNotRepeatedUnlessItIsAll) {
 
 TEST_F(RoomActivity, TheHoopShotAndForcedTricksAreNotRemembered) {
     furnish({piece("ball", 100, 150), piece("hoop", 250, 140)});
-    room.activity.shootNext = true;
-    EXPECT_EQ(testsupport::chooseTrick(room, app, pieces()[0]), T::Shoot);
-    EXPECT_FALSE(room.activity.shootNext);
-    EXPECT_EQ(room.activity.lastTrick.count("ball"), 0u);
-    room.activity.forcedTrick = T::Juggle;
-    EXPECT_EQ(testsupport::chooseTrick(room, app, pieces()[0]), T::Juggle);
-    EXPECT_EQ(room.activity.lastTrick.count("ball"), 0u);
+    activity.shootNext = true;
+    EXPECT_EQ(trickFor(pieces()[0]), T::Shoot);
+    EXPECT_FALSE(activity.shootNext);
+    EXPECT_EQ(activity.lastTrick.count("ball"), 0u);
+    activity.forcedTrick = T::Juggle;
+    EXPECT_EQ(trickFor(pieces()[0]), T::Juggle);
+    EXPECT_EQ(activity.lastTrick.count("ball"), 0u);
 }
 
 TEST_F(RoomActivity, StoppingATrickLetsHeldPiecesGo) {
     furnish({piece("ball", 100, 150), piece("bike", 200, 150)});
-    room.activity.trick = T::Juggle;
-    room.animals.crits[0].held = room.animals.crits[0].inTrick = true;
-    room.animals.crits[0].z = 20;
-    room.animals.crits[0].vz = 50;
-    room.animals.crits[1].angle = 0.7;
-    room.partner.onSeesaw = true;
-    room.partner.seesawHop = 4;
-    room.activity.trickTilt = 0.3;
-    room.activity.act = Act::Play;
-    app::stopTrick(store::game(), room.animals, room.activity, room.partner);
-    EXPECT_EQ(room.activity.trick, T::None);
-    EXPECT_EQ(room.activity.act, Act::Play);  // the activity is the caller's
-    for (const Room::Crit& c : room.animals.crits) {
+    activity.trick = T::Juggle;
+    animals.crits[0].held = animals.crits[0].inTrick = true;
+    animals.crits[0].z = 20;
+    animals.crits[0].vz = 50;
+    animals.crits[1].angle = 0.7;
+    partner.onSeesaw = true;
+    partner.seesawHop = 4;
+    activity.trickTilt = 0.3;
+    activity.act = Act::Play;
+    app::stopTrick(store::game(), animals, activity, partner);
+    EXPECT_EQ(activity.trick, T::None);
+    EXPECT_EQ(activity.act, Act::Play);  // the activity is the caller's
+    for (const Room::Crit& c : animals.crits) {
         EXPECT_FALSE(c.held);
         EXPECT_FALSE(c.inTrick);
     }
-    EXPECT_EQ(room.animals.crits[0].vz, 0);
-    EXPECT_EQ(room.animals.crits[1].angle, 0);
-    EXPECT_FALSE(room.partner.onSeesaw);
-    EXPECT_EQ(room.partner.seesawHop, 0);
-    EXPECT_EQ(room.activity.trickTilt, 0);
+    EXPECT_EQ(animals.crits[0].vz, 0);
+    EXPECT_EQ(animals.crits[1].angle, 0);
+    EXPECT_FALSE(partner.onSeesaw);
+    EXPECT_EQ(partner.seesawHop, 0);
+    EXPECT_EQ(activity.trickTilt, 0);
 }
 
 TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
@@ -459,9 +495,9 @@ TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
         furnish({piece(c.id, 200, 150)});
         pet().hygiene = 80;
         pet().fun = 99;  // content: no play credit to save
-        room.climate.weatherKind = c.weather;
+        climate.weatherKind = c.weather;
         saves() = 0;
-        testsupport::setUpTrick(room, app, T::Spin, 0);
+        setUpTrick(T::Spin, 0);
         EXPECT_NEAR(80 - pet().hygiene, c.loss, 1e-9) << c.room << c.id;
         EXPECT_EQ(saves(), c.loss > 0 ? 1 : 0);
     }
@@ -471,40 +507,40 @@ TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
 
 TEST_F(RoomActivity, TheTestSwitchMakesTheFirstPlaygroundTrickAMishap) {
     furnish({piece("sandbox", 200, 150)});
-    room.activity.mishapTest = "play";
-    room.t = 50;
-    room.walk.facingLeft = true;
-    testsupport::playgroundMishap(room, app, T::Castle);
-    EXPECT_EQ(room.activity.mishapTest, "");
-    EXPECT_EQ(room.activity.mishapAt, 1250);
-    EXPECT_EQ(room.walk.reaction, 6);
+    activity.mishapTest = "play";
+    part.t = 50;
+    walk.facingLeft = true;
+    mishap(T::Castle);
+    EXPECT_EQ(activity.mishapTest, "");
+    EXPECT_EQ(activity.mishapAt, 1250);
+    EXPECT_EQ(walk.reaction, 6);
     EXPECT_EQ(count(Sfx::Sneeze), 2);
-    ASSERT_EQ(room.fx.particles.size(), 8u);
-    EXPECT_EQ(room.fx.particles[0].x, room.walk.petX - 6);
-    EXPECT_GT(room.fx.particles[7].vx, 0);  // toward the pet facing left
+    ASSERT_EQ(part.fx.particles.size(), 8u);
+    EXPECT_EQ(part.fx.particles[0].x, walk.petX - 6);
+    EXPECT_GT(part.fx.particles[7].vx, 0);  // toward the pet facing left
 
     // Within the next 1200 s no further mishap, whatever the draw.
-    room.walk.reaction = 0;
-    room.fx.particles.clear();
-    for (int i = 0; i < 200; ++i) testsupport::playgroundMishap(room, app, T::Dig);
-    EXPECT_TRUE(room.fx.particles.empty());
+    walk.reaction = 0;
+    part.fx.particles.clear();
+    for (int i = 0; i < 200; ++i) mishap(T::Dig);
+    EXPECT_TRUE(part.fx.particles.empty());
 
     // Any other playground trick ends in a tumble.
-    room.activity.mishapTest = "play";
-    testsupport::playgroundMishap(room, app, T::Swing);
-    EXPECT_EQ(room.activity.act, Act::Surprise);
-    EXPECT_EQ(room.activity.trick, T::Trip);
+    activity.mishapTest = "play";
+    mishap(T::Swing);
+    EXPECT_EQ(activity.act, Act::Surprise);
+    EXPECT_EQ(activity.trick, T::Trip);
 }
 
 TEST_F(RoomActivity, BabiesTumbleAtMostEvery1200Seconds) {
     int mishaps = 0;
     for (int i = 0; i < 3000; ++i) {
-        room.t = i;  // one swing a second
-        const double before = room.activity.mishapAt;
-        testsupport::playgroundMishap(room, app, T::Swing);
-        if (room.activity.mishapAt != before) {
+        part.t = i;  // one swing a second
+        const double before = activity.mishapAt;
+        mishap(T::Swing);
+        if (activity.mishapAt != before) {
             ++mishaps;
-            EXPECT_GE(room.t, before);
+            EXPECT_GE(part.t, before);
         }
     }
     EXPECT_GE(mishaps, 1);
@@ -529,14 +565,14 @@ TEST_F(RoomActivity, HobbiesByStage) {
 }
 
 TEST_F(RoomActivity, WalkingStepsAndTheJumpCurve) {
-    room.walk.petX = 100;
-    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), room.walk, 50, 0.1, 20), 98);
-    EXPECT_TRUE(room.walk.facingLeft);
-    EXPECT_TRUE(room.walk.walking);
-    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), room.walk, 98.4, 0.1, 20), 98);  // within half a pixel: stands
-    EXPECT_FALSE(room.walk.walking);
-    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), room.walk, 99, 1, 20), 99);
-    EXPECT_FALSE(room.walk.facingLeft);
+    walk.petX = 100;
+    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), walk, 50, 0.1, 20), 98);
+    EXPECT_TRUE(walk.facingLeft);
+    EXPECT_TRUE(walk.walking);
+    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), walk, 98.4, 0.1, 20), 98);  // within half a pixel: stands
+    EXPECT_FALSE(walk.walking);
+    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), walk, 99, 1, 20), 99);
+    EXPECT_FALSE(walk.facingLeft);
 
     EXPECT_EQ(app::arc(-0.5), 0);
     EXPECT_NEAR(app::arc(0.5), 1, 1e-12);
@@ -547,15 +583,19 @@ TEST_F(RoomActivity, WalkingStepsAndTheJumpCurve) {
 TEST_F(RoomActivity, TheRubbleStopsThePetInTheVault) {
     game().here = game().petRoom = "mine_vault";
     game().mine = 2;
-    room.walk.petX = 200;
-    for (int i = 0; i < 400; ++i) app::moveTo(store::game(), room.walk, 0, 0.1, 20);
-    EXPECT_EQ(room.walk.petX, app::mineFront(2) + 8);
+    walk.petX = 200;
+    for (int i = 0; i < 400; ++i) app::moveTo(store::game(), walk, 0, 0.1, 20);
+    EXPECT_EQ(walk.petX, app::mineFront(2) + 8);
 }
 
 // ---- the driver ----
 
+// The whole room's frame picks and plays by itself.
 TEST_F(RoomActivity, TheIdlePetGoesToPlayByItself) {
-    furnish({piece("blocks", 250, 150)});
+    Room room;
+    room.app = &app;
+    pieces() = {piece("blocks", 250, 150)};
+    syncCritters(room.animals, game());
     pet().fun = 40;
     bool played = false, arrived = false;
     for (int i = 0; i < 600 && !played; ++i) {
@@ -595,7 +635,8 @@ TEST_F(RoomActivity, Sheets) {
     if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the pictures";
     const std::string folder = *dir ? dir : ".";
     testsupport::useSwitches({{"WEATHER", "clear"}});
-    roomfix::takeSwitches(room);
+    Room room;  // drawn whole, so the whole room
+    room.app = &app;
     gfx::Canvas canvas;
     canvas.w = 320;
     canvas.h = 180;
@@ -611,13 +652,18 @@ TEST_F(RoomActivity, Sheets) {
     };
     pet().fun = 40;
     pet().stage = core::Stage::Adult;
-    furnish({piece("window", 90, 28), piece("tv", 250, 146), piece("sofa", 60, 146), piece("blocks", 170, 150),
-             piece("bed", 120, 150), piece("plant", 290, 146)});
+    pieces() = {piece("window", 90, 28), piece("tv", 250, 146), piece("sofa", 60, 146), piece("blocks", 170, 150),
+                piece("bed", 120, 150), piece("plant", 290, 146)};
+    syncCritters(room.animals, game());
     room.walk.petX = 150;
-    testsupport::startActivity(room, Act::Tv, 1);
+    auto start = [&](Act act, size_t index) {
+        app::startActivity(room.frame(app, game(), pet()), room.activity, room.animals, room.partner, room.signs,
+                           room.hand, act, index);
+    };
+    start(Act::Tv, 1);
     while (!(room.activity.actArrived && room.activity.actTime > 2)) room.update(app, 0.05);
     shoot("room_activity_tv");
-    testsupport::startActivity(room, Act::Play, 3);
+    start(Act::Play, 3);
     while (room.activity.trick == T::None) room.update(app, 0.05);
     for (int i = 0; i < 10; ++i) room.update(app, 0.05);
     shoot("room_activity_trick");

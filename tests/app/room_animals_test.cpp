@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "room_animals_fixture.h"
-#include "room_part_calls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,9 +217,10 @@ TEST_F(RoomAnimals, VoicesByKind) {
                   {"bunny", Sfx::FootThump, 1.5},  {"shepherd", Sfx::Woof, 0.8},     {"malamute_grey", Sfx::Woof, 0.7},
                   {"turtle", Sfx::Bump, 0.6},      {"redpanda", Sfx::Chitter, 0.7},  {"parrot_x", Sfx::Squeak, 1.7}};
     room.t = 0;
+    app::RoomServices s = room.services();
     for (const auto& c : kCases) {
         heard().clear();
-        critterSound(testsupport::services(room), c.id);
+        critterSound(s, c.id);
         ASSERT_EQ(heard().size(), 1u) << c.id;
         EXPECT_EQ(heard()[0].sfx, static_cast<int>(c.sfx)) << c.id;
         EXPECT_NEAR(heard()[0].pitch, 0.94 * c.factor, 1e-9) << c.id;

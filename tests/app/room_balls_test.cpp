@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "room_animals_fixture.h"
-#include "room_part_calls.h"
 
 #include <cmath>
 #include <vector>
@@ -102,12 +101,13 @@ TEST_F(RoomBalls, FishedOutBallFliesTowardTheMiddle) {
         furnish({piece("toilet", tx), piece("ball", tx - 2, 150)});
         pieces()[1].state = 1;
         EXPECT_FALSE(ballFree(game(), room.hand, 1));
-        EXPECT_TRUE(fishBallOut(game(), testsupport::services(room), room.animals, room.fx, pieces()[0]));
+        app::RoomServices s = room.services();
+        EXPECT_TRUE(fishBallOut(game(), s, room.animals, room.fx, pieces()[0]));
         EXPECT_EQ(pieces()[1].state, 0);
         EXPECT_EQ(crit(1).vx, tx > 160 ? -70 : 70);
         EXPECT_EQ(crit(1).vz, 210);
         // Nothing left in it.
-        EXPECT_FALSE(fishBallOut(game(), testsupport::services(room), room.animals, room.fx, pieces()[0]));
+        EXPECT_FALSE(fishBallOut(game(), s, room.animals, room.fx, pieces()[0]));
     }
 }
 

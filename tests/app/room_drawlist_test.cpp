@@ -8,13 +8,13 @@
 #include "app/room/room.h"
 #include "app/room/room_pieces.h"
 #include "app/room/room_sleep.h"
+#include "app/room/room_trick_scene.h"
 #include "core/furnish.h"
 #include "core/shelves.h"
 #include "gfx/beds.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
 #include "room_fixture.h"
-#include "room_part_calls.h"
 #include "support/bmp.h"
 #include "support/builders.h"
 
@@ -36,6 +36,13 @@ protected:
     std::vector<core::Placed>& pieces() { return game().house["living"]; }
     app::GrowingView growing() {
         return app::growingView(room.hand, room.care, room.sowing, room.garden, room.forest);
+    }
+
+    // One frame of the pet's activity, as the room's frame runs it.
+    void walkOn(double dt) {
+        app::RoomServices s = room.services();
+        app::updateActivity(room.frame(a, game(), game().pet), s, {room.activity, room.walk, room.animals, room.fx},
+                            {room.visit, room.partner, room.hand}, room.play, room.drawing, room.climate, dt);
     }
 
     void drawList() { drawList(canvas); }
@@ -139,9 +146,10 @@ TEST_F(RoomFronts, AwakePetIsNeverHiddenBehindWhatItStandsAt) {
         app::syncCritters(room.animals, game());
         room.activity = {};
         room.walk.petX = room.walk.targetX = 130;
-        testsupport::startActivity(room, c.act, goal);
+        app::startActivity(room.frame(a, game(), game().pet), room.activity, room.animals, room.partner, room.signs,
+                           room.hand, c.act, goal);
         ASSERT_EQ(room.activity.act, c.act);
-        while (!room.activity.actArrived && room.activity.actWalk < 30) testsupport::updateActivity(room, a, 0.1);
+        while (!room.activity.actArrived && room.activity.actWalk < 30) walkOn(0.1);
         ASSERT_TRUE(room.activity.actArrived);
         canvas.clear(0xff808080);
         drawList();

@@ -19,7 +19,6 @@
 #include "core/shelves.h"
 #include "frame_driver.h"
 #include "part_frame.h"
-#include "room_part_calls.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "sound/sound.h"
@@ -547,7 +546,8 @@ TEST_F(EditRoom, AThrownBallRollsAtMost230PxPerSecondAndStaysInTheRoom) {
     for (int i = 0; i < 600 && (room->activity.act != Act::None || room->animals.crits[0].vx != 0 ||
                                 room->animals.crits[0].z > 0);
          ++i) {
-        app::endActivity(testsupport::services(*room), room->activity, room->walk);
+        app::RoomServices s = room->services();
+        app::endActivity(s, room->activity, room->walk);
         frame();
     }
     const int x0 = here()[0].x;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "room_animals_fixture.h"
-#include "room_part_calls.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -51,15 +50,24 @@ TEST_F(RoomPetLife, FirstOwnDecisionComesEightToThirtyEightSecondsIn) {
         EXPECT_LE(crit(i).decide, 38) << i;
     }
     // The same clock gives the same decisions.
-    Room other;
-    other.app = &app;
-    syncCritters(other.animals, game());
-    other.t = 1.0 / 30;
-    other.now = app.now();
-    updateCritters(other.frame(app, game(), pet()), testsupport::services(other), other.animals,
-                   app::PetMeeting{other.activity, other.walk, other.partner, other.signs, other.hand}, other.fx,
-                   other.climate, other.drawing, 1.0 / 30);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(other.animals.crits[i].decide, crit(i).decide);
+    // Parts of their own, at the same room clock, with a generator of their own.
+    app::Animals animals;
+    app::Activity activity;
+    app::PetWalk walk;
+    app::PartnerHome partner;
+    app::PetSigns signs;
+    app::Handling hand;
+    app::Particles fx;
+    app::RoomWeather climate;
+    app::RoomDrawing drawing;
+    double t = 1.0 / 30;
+    uint64_t rngState = 0x853c49e6748fea9bULL, rngInc = 0xda3e39cb94b95bdbULL;
+    bool rngSeeded = false;
+    syncCritters(animals, game());
+    app::RoomServices s(rngState, rngInc, rngSeeded, fx, t);
+    updateCritters(app::RoomFrame{app, game(), pet(), app.now(), app.tzOffset(), t}, s, animals,
+                   app::PetMeeting{activity, walk, partner, signs, hand}, fx, climate, drawing, 1.0 / 30);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(animals.crits[i].decide, crit(i).decide);
 }
 
 TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
@@ -168,7 +176,8 @@ TEST_F(RoomPetLife, DoorBellSendsGroundFloorDogsToTheDoor) {
              piece("hamster", 180)});
     crit(3).life = 2;
     crit(4).life = 0;
-    ringBell(game(), testsupport::services(room), room.animals, room.hand, 0);
+    app::RoomServices s = room.services();
+    ringBell(game(), s, room.animals, room.hand, 0);
     EXPECT_EQ(count(Sfx::DoorBell), 1);
     EXPECT_DOUBLE_EQ(crit(0).tx, 298);
     EXPECT_DOUBLE_EQ(crit(1).tx, 289);
@@ -187,7 +196,8 @@ TEST_F(RoomPetLife, DoorBellUpstairsOrOutdoorsOnlyRings) {
         game().here = game().petRoom = room_;
         furnish({piece("dog", 100)});
         heard().clear();
-        ringBell(game(), testsupport::services(room), room.animals, room.hand, 0.4);
+        app::RoomServices s = room.services();
+        ringBell(game(), s, room.animals, room.hand, 0.4);
         ASSERT_EQ(heard().size(), 1u) << room_;
         EXPECT_DOUBLE_EQ(heard()[0].delay, 0.4);
         EXPECT_EQ(crit(0).life, 0) << room_;

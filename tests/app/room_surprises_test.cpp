@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "frame_driver.h"
-#include "room_part_calls.h"
 #include "title_room_fixture.h"
 #include "room_fixture.h"
+#include "trick_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "app/room/room.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_surprises.h"
+#include "app/room/room_trick_scene.h"
 #include "app/room/room_update.h"
 #include "app/screens.h"
 #include "app/ui.h"
@@ -28,7 +29,6 @@
 #include "support/bmp.h"
 #include "support/builders.h"
 #include "support/fresh_run.h"
-#include "room_switches.h"
 
 using app::Room;
 using Act = app::Room::Act;
@@ -38,18 +38,30 @@ using testsupport::piece;
 
 namespace {
 
-// The surprise calls over a whole room, as the room makes them.
-void startIn(Room& r, T trick, size_t index) {
-    app::RoomServices s = r.services();
-    app::startSurprise(store::game(), s, r.activity, r.animals, r.partner, r.walk, trick, index);
+// A surprise plays with a trick's parts; the scheduler also minds the care
+// and sowing panels.
+struct SurpriseParts : trickfix::TrickParts {
+    app::CareBar care;
+    app::SowingPanel sowing;
+};
+
+// The surprise calls, each handed the frame, the services and its parts.
+void startIn(partfix::PartFrame& pf, SurpriseParts& p, T trick, size_t index) {
+    app::RoomServices s = pf.services();
+    app::startSurprise(pf.game(), s, p.activity, p.animals, p.partner, p.walk, trick, index);
 }
-bool runIn(Room& r, const app::RoomFrame& f, double dt) {
-    app::RoomServices s = r.services();
-    return app::runSurprise(f, s, {r.activity, r.walk, r.animals, r.fx}, dt);
+bool runIn(partfix::PartFrame& pf, SurpriseParts& p, double dt) {
+    app::RoomServices s = pf.services();
+    return app::runSurprise(pf.frame(), s, p.petPlay(pf.fx), dt);
 }
-void forcedIn(Room& r, const app::RoomFrame& f) {
-    app::RoomServices s = r.services();
-    app::forcedSurprise(f, s, r.activity, r.animals, r.partner, r.walk);
+void forcedIn(partfix::PartFrame& pf, SurpriseParts& p) {
+    app::RoomServices s = pf.services();
+    app::forcedSurprise(pf.frame(), s, p.activity, p.animals, p.partner, p.walk);
+}
+// One frame of the activity runner.
+bool updateIn(partfix::PartFrame& pf, SurpriseParts& p, double dt) {
+    app::RoomServices s = pf.services();
+    return app::updateActivity(pf.frame(), s, p.petPlay(pf.fx), p.company(), p.play, p.drawing, p.climate, dt);
 }
 
 struct Cue {
@@ -67,9 +79,12 @@ int& saves() {
 
 constexpr double kDt = 1.0 / 60;
 
+// The surprises on their own: a fresh game at local noon with its frame and
+// services, and the parts a surprise plays with.
 struct RoomSurprises : ::testing::Test {
-    app::App app{frontdrv::localNoon()};
-    Room room;
+    partfix::PartFrame part;
+    app::App& app = part.app;
+    SurpriseParts parts;
 
     void SetUp() override {
         roomfix::startGame();
@@ -78,13 +93,12 @@ struct RoomSurprises : ::testing::Test {
         saves() = 0;
         Room::careEcho.sfx = [](int e, double p, double) { cues().push_back({e, p}); };
         Room::careEcho.saved = [](bool) { ++saves(); };
+        app.start = frontdrv::localNoon();
         app.timeScale = 0;
-        room.app = &app;
-        room.walk.petX = room.walk.targetX = 100;
-        room.walk.facingLeft = false;
+        parts.walk.petX = parts.walk.targetX = 100;
+        parts.walk.facingLeft = false;
         // A fixed generator, so every run draws alike.
-        room.rngSeeded = true;
-        room.rngState = 0x1234567ULL;
+        part.seed(0x1234567ULL);
     }
     void TearDown() override {
         Room::careEcho = {};
@@ -96,7 +110,7 @@ struct RoomSurprises : ::testing::Test {
     std::vector<core::Placed>& pieces() { return game().house[game().here]; }
     size_t put(const core::Placed& p) {
         pieces().push_back(p);
-        syncCritters(room.animals, game());
+        syncCritters(parts.animals, game());
         return pieces().size() - 1;
     }
     int heard(Sfx s) const {
@@ -106,19 +120,19 @@ struct RoomSurprises : ::testing::Test {
     // Plays the running surprise until its scene says it is over.
     double play(double limit = 30) {
         double s = 0;
-        while (runIn(room, room.frame(app, game(), pet()), kDt) && s < limit) s += kDt;
+        while (runIn(part, parts, kDt) && s < limit) s += kDt;
         return s + kDt;
     }
 };
 
-void expectNoTrickLeft(const Room& room, const char* what) {
-    EXPECT_EQ(room.activity.act, Act::None) << what;
-    EXPECT_EQ(room.activity.trick, T::None) << what;
-    EXPECT_EQ(room.activity.trickTilt, 0) << what;
-    EXPECT_EQ(room.activity.trickHop, 0) << what;
-    EXPECT_EQ(room.activity.trickSink, 0) << what;
-    EXPECT_EQ(room.activity.trickSquash, 0) << what;
-    EXPECT_EQ(room.activity.trickDepth, 0) << what;
+void expectNoTrickLeft(const SurpriseParts& parts, const char* what) {
+    EXPECT_EQ(parts.activity.act, Act::None) << what;
+    EXPECT_EQ(parts.activity.trick, T::None) << what;
+    EXPECT_EQ(parts.activity.trickTilt, 0) << what;
+    EXPECT_EQ(parts.activity.trickHop, 0) << what;
+    EXPECT_EQ(parts.activity.trickSink, 0) << what;
+    EXPECT_EQ(parts.activity.trickSquash, 0) << what;
+    EXPECT_EQ(parts.activity.trickDepth, 0) << what;
 }
 
 // ---- every scene ----
@@ -151,61 +165,61 @@ TEST_F(RoomSurprises, EachSceneEndsInItsTimeUprightAndClean) {
         const char* name = app::trickName(c.trick);
         pieces().clear();
         cues().clear();
-        room.walk.petX = 100;
-        room.walk.facingLeft = false;
+        parts.walk.petX = 100;
+        parts.walk.facingLeft = false;
         const size_t index = c.piece ? put(piece(c.piece, c.pieceX, 146)) : 0;
-        startIn(room, c.trick, index);
+        startIn(part, parts, c.trick, index);
         const double took = play();
         EXPECT_NEAR(took, c.seconds, 4 * kDt) << name;
-        EXPECT_NEAR(room.activity.trickTilt, 0, 1e-9) << name;
-        EXPECT_LE(room.activity.trickHop, 3) << name;  // at most a happy bounce on the spot
-        EXPECT_EQ(room.activity.trickSink, 0) << name;
-        EXPECT_EQ(room.activity.trickDepth, 0) << name;
+        EXPECT_NEAR(parts.activity.trickTilt, 0, 1e-9) << name;
+        EXPECT_LE(parts.activity.trickHop, 3) << name;  // at most a happy bounce on the spot
+        EXPECT_EQ(parts.activity.trickSink, 0) << name;
+        EXPECT_EQ(parts.activity.trickDepth, 0) << name;
         EXPECT_GT(heard(c.sound), 0) << name;
         // The activity runner stops it and the pet idles for 1.5 s.
-        EXPECT_TRUE(testsupport::updateActivity(room, app, kDt)) << name;
-        expectNoTrickLeft(room, name);
-        EXPECT_DOUBLE_EQ(room.walk.idleTimer, 1.5) << name;
+        EXPECT_TRUE(updateIn(part, parts, kDt)) << name;
+        expectNoTrickLeft(parts, name);
+        EXPECT_DOUBLE_EQ(parts.walk.idleTimer, 1.5) << name;
     }
 }
 
 TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff) {
-    startIn(room, T::Floornap, 0);
+    startIn(part, parts, T::Floornap, 0);
     bool lying = false;
     double took = 0;
-    while (runIn(room, room.frame(app, game(), pet()), kDt)) {
+    while (runIn(part, parts, kDt)) {
         took += kDt;
-        lying = lying || std::fabs(room.activity.trickTilt) > 1.5;
+        lying = lying || std::fabs(parts.activity.trickTilt) > 1.5;
     }
-    const int nap = room.activity.trickBeat;
+    const int nap = parts.activity.trickBeat;
     EXPECT_GE(nap, 5);
     EXPECT_LE(nap, 8);
     EXPECT_TRUE(lying);
     EXPECT_NEAR(took, 0.45 + nap + 0.9, 4 * kDt);
-    EXPECT_EQ(room.activity.trickTilt, 0);
+    EXPECT_EQ(parts.activity.trickTilt, 0);
     EXPECT_GT(heard(Sfx::Yawn), 1);
 
     // From the far side, chased, and gone by 5.5 s at the latest.
-    startIn(room, T::Butterfly, 0);
-    runIn(room, room.frame(app, game(), pet()), kDt);
-    EXPECT_GT(room.activity.butterflyX, 300);
+    startIn(part, parts, T::Butterfly, 0);
+    runIn(part, parts, kDt);
+    EXPECT_GT(parts.activity.butterflyX, 300);
     double minGap = 1e9;
     took = kDt;
-    while (runIn(room, room.frame(app, game(), pet()), kDt)) {
+    while (runIn(part, parts, kDt)) {
         took += kDt;
-        if (took > 0.8 && took < 3) minGap = std::min(minGap, std::fabs(room.walk.petX - room.activity.butterflyX));
+        if (took > 0.8 && took < 3) minGap = std::min(minGap, std::fabs(parts.walk.petX - parts.activity.butterflyX));
     }
     EXPECT_LT(minGap, 40);
-    EXPECT_GT(room.walk.petX, 100);  // it ran after it
+    EXPECT_GT(parts.walk.petX, 100);  // it ran after it
     EXPECT_LE(took, 5.5 + kDt);
-    testsupport::updateActivity(room, app, kDt);
-    expectNoTrickLeft(room, "butterfly");
+    updateIn(part, parts, kDt);
+    expectNoTrickLeft(parts, "butterfly");
 }
 
 TEST_F(RoomSurprises, ATrickThatIsNoSurpriseOrAnAppLessRoomEndsAtOnce) {
     for (T t : {T::None, T::Kick, T::Ride, T::Picnic}) {
-        startIn(room, t, 0);
-        EXPECT_FALSE(runIn(room, room.frame(app, game(), pet()), kDt)) << static_cast<int>(t);
+        startIn(part, parts, t, 0);
+        EXPECT_FALSE(runIn(part, parts, kDt)) << static_cast<int>(t);
     }
     int surprises = 0;
     for (int v = 0; v < Room::kTrickCount; ++v) surprises += app::isSurpriseTrick(static_cast<T>(v));
@@ -231,34 +245,34 @@ TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
     for (const Case& c : cases) {
         pieces().clear();
         cues().clear();
-        room.fx.particles.clear();
+        part.fx.particles.clear();
         saves() = 0;
         app.toast.clear();
-        room.walk.petX = 100;
+        parts.walk.petX = 100;
         const size_t i = put(piece(c.id, c.x, c.y));
-        startIn(room, T::Knock, i);
-        EXPECT_FALSE(room.activity.actArrived);
+        startIn(part, parts, T::Knock, i);
+        EXPECT_FALSE(parts.activity.actArrived);
         double peak = 0;
-        while (runIn(room, room.frame(app, game(), pet()), kDt)) peak = std::max(peak, room.activity.trickHop);
+        while (runIn(part, parts, kDt)) peak = std::max(peak, parts.activity.trickHop);
         EXPECT_EQ(pieces()[i].state, 1) << c.id;
         EXPECT_EQ(saves(), 1) << c.id;
         EXPECT_EQ(heard(c.sound), 1) << c.id;
         EXPECT_EQ(app.toast, "Oops!") << c.id;
         EXPECT_NEAR(peak, c.wall ? 18 : 4, 1) << c.id;
         if (c.wall) {
-            EXPECT_NEAR(room.walk.petX, c.x, 1) << c.id;
+            EXPECT_NEAR(parts.walk.petX, c.x, 1) << c.id;
         } else {
             const core::DecorDef* def = core::findDecor(c.id);
             const double off = def->width / 2.0 + 5;
-            EXPECT_NEAR(std::fabs(room.walk.petX - c.x), off, 1) << c.id;
+            EXPECT_NEAR(std::fabs(parts.walk.petX - c.x), off, 1) << c.id;
         }
-        const bool messy = std::any_of(room.fx.particles.begin(), room.fx.particles.end(),
+        const bool messy = std::any_of(part.fx.particles.begin(), part.fx.particles.end(),
                                        [&](const app::Particle& p) { return p.kind == c.mess; });
         EXPECT_EQ(messy, c.mess != app::PartKind::Heart) << c.id;
 
         // Already over: a second knock tips nothing and saves nothing.
-        startIn(room, T::Knock, i);
-        while (runIn(room, room.frame(app, game(), pet()), kDt)) {
+        startIn(part, parts, T::Knock, i);
+        while (runIn(part, parts, kDt)) {
         }
         EXPECT_EQ(saves(), 1) << c.id;
     }
@@ -266,13 +280,13 @@ TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
 
 TEST_F(RoomSurprises, AKnockWhosePieceWentAwayEndsSilently) {
     const size_t i = put(piece("vase", 250, 146));
-    startIn(room, T::Knock, i);
-    EXPECT_TRUE(runIn(room, room.frame(app, game(), pet()), kDt));
+    startIn(part, parts, T::Knock, i);
+    EXPECT_TRUE(runIn(part, parts, kDt));
     pieces()[i].id = "lamp";  // sold and something else stands there
-    EXPECT_FALSE(runIn(room, room.frame(app, game(), pet()), kDt));
+    EXPECT_FALSE(runIn(part, parts, kDt));
     pieces().clear();
-    startIn(room, T::Tub, 0);
-    EXPECT_FALSE(runIn(room, room.frame(app, game(), pet()), kDt));
+    startIn(part, parts, T::Tub, 0);
+    EXPECT_FALSE(runIn(part, parts, kDt));
     EXPECT_EQ(saves(), 0);
 }
 
@@ -288,15 +302,15 @@ TEST_F(RoomSurprises, ThrowingUpLeavesAPuddleInFrontAndSaves) {
     for (const Case& c : cases) {
         game().puddle.clear();
         saves() = 0;
-        room.fx.particles.clear();
-        room.walk.petX = c.petX;
-        room.walk.facingLeft = c.left;
-        startIn(room, T::Vomit, 0);
+        part.fx.particles.clear();
+        parts.walk.petX = c.petX;
+        parts.walk.facingLeft = c.left;
+        startIn(part, parts, T::Vomit, 0);
         play();
         ASSERT_EQ(game().puddle["living"].size(), 1u) << c.petX;
         EXPECT_EQ(game().puddle["living"][0], c.puddle) << c.petX;
         EXPECT_EQ(saves(), 1);
-        const int drops = static_cast<int>(std::count_if(room.fx.particles.begin(), room.fx.particles.end(), [&](const app::Particle& p) {
+        const int drops = static_cast<int>(std::count_if(part.fx.particles.begin(), part.fx.particles.end(), [&](const app::Particle& p) {
             return p.kind == app::PartKind::Droplet && (p.vx < 0) == c.left;
         }));
         EXPECT_EQ(drops, 6) << c.petX;
@@ -321,21 +335,21 @@ TEST_F(RoomSurprises, BathShowerAndToiletTakeThePetInAndOutAgain) {
     };
     for (const Case& c : cases) {
         pieces().clear();
-        room.walk.petX = 120;
+        parts.walk.petX = 120;
         core::Placed p = piece(c.id, 200, 146);
         p.flip = c.flip;
         const size_t i = put(p);
-        startIn(room, c.trick, i);
+        startIn(part, parts, c.trick, i);
         double sink = 0;
         double x = 0;
         int depth = 0;
         bool wobbled = false;
-        while (runIn(room, room.frame(app, game(), pet()), kDt)) {
-            if (room.activity.trickPhase == 2) {
-                sink = room.activity.trickSink;
-                x = room.walk.petX;
-                depth = room.activity.trickDepth;
-                wobbled = wobbled || room.animals.crits[i].wobble > 0;
+        while (runIn(part, parts, kDt)) {
+            if (parts.activity.trickPhase == 2) {
+                sink = parts.activity.trickSink;
+                x = parts.walk.petX;
+                depth = parts.activity.trickDepth;
+                wobbled = wobbled || parts.animals.crits[i].wobble > 0;
             }
         }
         const char* what = app::trickName(c.trick);
@@ -343,9 +357,9 @@ TEST_F(RoomSurprises, BathShowerAndToiletTakeThePetInAndOutAgain) {
         EXPECT_NEAR(sink, -c.rim, 1e-9) << what;
         EXPECT_EQ(depth, c.trick == T::Tub ? 145 : 147) << what;
         EXPECT_TRUE(wobbled) << what;
-        EXPECT_DOUBLE_EQ(room.walk.petX, c.spot < 160 ? c.spot + 30 : c.spot - 30) << what;
-        EXPECT_EQ(room.activity.trickSink, 0) << what;
-        EXPECT_EQ(room.activity.trickDepth, 0) << what;
+        EXPECT_DOUBLE_EQ(parts.walk.petX, c.spot < 160 ? c.spot + 30 : c.spot - 30) << what;
+        EXPECT_EQ(parts.activity.trickSink, 0) << what;
+        EXPECT_EQ(parts.activity.trickDepth, 0) << what;
     }
 }
 
@@ -356,7 +370,7 @@ TEST_F(RoomSurprises, SingingStaysOnItsScaleHigherForABaby) {
             cues().clear();
             pet().stage = stage;
             pet().look.species = species;
-            startIn(room, T::Sing, 0);
+            startIn(part, parts, T::Sing, 0);
             play();
             const double lift = stage == core::Stage::Baby ? 1.2 : 1.0;
             int notes = 0;
@@ -390,14 +404,15 @@ TEST_F(RoomSurprises, TheSwitchForcesOneSurpriseAndBringsItsPiece) {
     };
     for (const Case& c : cases) {
         testsupport::useSwitches({{"TRICK", c.value}});
-        Room r;
-        r.app = &app;
+        SurpriseParts r;
+        r.activity.trickSwitch = c.value;  // as a room made now reads it
+        part.t = 0;
         r.walk.petX = 100;
         pieces().clear();
-        forcedIn(r, r.frame(app, game(), pet()));
+        forcedIn(part, r);
         EXPECT_EQ(r.activity.act, Act::None) << c.value;  // the room clock is not at 0.6 s yet
-        r.t = 0.6;
-        forcedIn(r, r.frame(app, game(), pet()));
+        part.t = 0.6;
+        forcedIn(part, r);
         EXPECT_EQ(r.activity.act, Act::Surprise) << c.value;
         EXPECT_EQ(r.activity.trick, c.trick) << c.value;
         if (c.piece) {
@@ -411,7 +426,7 @@ TEST_F(RoomSurprises, TheSwitchForcesOneSurpriseAndBringsItsPiece) {
         }
         // Looked at once only.
         r.activity.act = Act::None;
-        forcedIn(r, r.frame(app, game(), pet()));
+        forcedIn(part, r);
         EXPECT_EQ(r.activity.act, Act::None) << c.value;
     }
 }
@@ -424,36 +439,36 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
     };
     for (const Case& c : {Case{"knock", 270, 300}, Case{"knock", -40, 20}, Case{"potty", 250, 290}, Case{"tub", -40, 30}}) {
         testsupport::useSwitches({{"TRICK", c.value}});
-        Room r;
-        r.app = &app;
-        r.t = 1;
+        SurpriseParts r;
+        r.activity.trickSwitch = c.value;  // as a room made now reads it
+        part.t = 1;
         r.walk.petX = c.petX;
         pieces().clear();
-        forcedIn(r, r.frame(app, game(), pet()));
+        forcedIn(part, r);
         ASSERT_EQ(pieces().size(), 1u) << c.value;
         EXPECT_EQ(pieces()[0].x, c.x) << c.value << " " << c.petX;
     }
     // The first plant of the room is used.
     pieces() = {piece("lamp", 40), piece("plant", 60), piece("plant", 90)};
     testsupport::useSwitches({{"TRICK", "knock"}});
-    Room r;
-    r.t = 1;
-    forcedIn(r, r.frame(app, game(), pet()));
+    SurpriseParts r;
+    r.activity.trickSwitch = "knock";
+    forcedIn(part, r);
     EXPECT_EQ(pieces().size(), 3u);
     EXPECT_EQ(r.activity.actPiece, 1u);
     // Not for an egg, nor for names the trick engine forces or nobody knows.
     for (const char* value : {"roll", "toot", "spin", "Sing", "knock:vase", ""}) {
         testsupport::useSwitches({{"TRICK", value}});
-        Room other;
-        other.t = 1;
-        forcedIn(other, other.frame(app, game(), pet()));
+        SurpriseParts other;
+        other.activity.trickSwitch = value;
+        forcedIn(part, other);
         EXPECT_EQ(other.activity.act, Act::None) << value;
     }
     pet().stage = core::Stage::Egg;
     testsupport::useSwitches({{"TRICK", "sing"}});
-    Room egg;
-    egg.t = 1;
-    forcedIn(egg, egg.frame(app, game(), pet()));
+    SurpriseParts egg;
+    egg.activity.trickSwitch = "sing";
+    forcedIn(part, egg);
     EXPECT_EQ(egg.activity.act, Act::None);
     EXPECT_FALSE(egg.activity.forcedSurpriseDone);
 }
@@ -503,19 +518,20 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
         std::map<T, int> drawn;
         constexpr int kDraws = 6000;
         for (int n = 0; n < kDraws; ++n) {
-            room.activity.act = Act::None;
-            room.activity.surpriseTimer = 0.001;
-            const app::RoomFrame f = room.frame(app, game(), pet());
-            surpriseScheduler(f, testsupport::services(room), room.activity, room.animals, room.partner, room.walk,
-                              surpriseBlocked(f, room.activity, room.walk, room.hand, room.care, room.sowing), 0.01);
-            ASSERT_EQ(room.activity.act, Act::Surprise) << c.what;
-            ++drawn[room.activity.trick];
-            if (room.activity.trick == T::Knock) {
-                EXPECT_EQ(room.activity.actPiece, 1u) << "only the standing plant";
+            parts.activity.act = Act::None;
+            parts.activity.surpriseTimer = 0.001;
+            const app::RoomFrame f = part.frame();
+            app::RoomServices s = part.services();
+            surpriseScheduler(f, s, parts.activity, parts.animals, parts.partner, parts.walk,
+                              surpriseBlocked(f, parts.activity, parts.walk, parts.hand, parts.care, parts.sowing), 0.01);
+            ASSERT_EQ(parts.activity.act, Act::Surprise) << c.what;
+            ++drawn[parts.activity.trick];
+            if (parts.activity.trick == T::Knock) {
+                EXPECT_EQ(parts.activity.actPiece, 1u) << "only the standing plant";
             }
-            EXPECT_GE(room.activity.surpriseTimer, 60);
-            EXPECT_LT(room.activity.surpriseTimer, 180);
-            app::stopTrick(store::game(), room.animals, room.activity, room.partner);
+            EXPECT_GE(parts.activity.surpriseTimer, 60);
+            EXPECT_LT(parts.activity.surpriseTimer, 180);
+            app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
         }
         int total = 0;
         for (const auto& [trick, w] : c.weights) total += w;
@@ -528,31 +544,31 @@ TEST_F(RoomSurprises, TheChooserDrawsAtTheOddsOfItsConditions) {
 TEST_F(RoomSurprises, NothingComesWhileThePetIsBusyOrAway) {
     struct Case {
         const char* what;
-        void (*set)(Room&, core::Game&);
+        void (*set)(SurpriseParts&, core::Game&);
     };
     const Case cases[] = {
-        {"asleep", [](Room&, core::Game& g) { g.pet.asleep = true; }},
-        {"crying", [](Room&, core::Game& g) { g.pet.crying = true; }},
-        {"an egg", [](Room&, core::Game& g) { g.pet.stage = core::Stage::Egg; }},
-        {"in another room", [](Room&, core::Game& g) { g.petRoom = "kitchen"; }},
-        {"busy", [](Room& r, core::Game&) { r.activity.act = Act::Tv; }},
-        {"reacting", [](Room& r, core::Game&) { r.walk.reaction = 3; }},
-        {"editing", [](Room& r, core::Game&) { r.hand.editMode = true; }},
-        {"feeding panel", [](Room& r, core::Game&) { r.care.feedOpen = true; }},
-        {"sowing panel", [](Room& r, core::Game&) { r.sowing.seedsOpen = true; }},
-        {"in the air", [](Room& r, core::Game&) { r.walk.jumpY = 3; }},
-        {"dragged", [](Room& r, core::Game&) { r.hand.grabKind = 1; r.hand.grabMoved = true; }},
+        {"asleep", [](SurpriseParts&, core::Game& g) { g.pet.asleep = true; }},
+        {"crying", [](SurpriseParts&, core::Game& g) { g.pet.crying = true; }},
+        {"an egg", [](SurpriseParts&, core::Game& g) { g.pet.stage = core::Stage::Egg; }},
+        {"in another room", [](SurpriseParts&, core::Game& g) { g.petRoom = "kitchen"; }},
+        {"busy", [](SurpriseParts& r, core::Game&) { r.activity.act = Act::Tv; }},
+        {"reacting", [](SurpriseParts& r, core::Game&) { r.walk.reaction = 3; }},
+        {"editing", [](SurpriseParts& r, core::Game&) { r.hand.editMode = true; }},
+        {"feeding panel", [](SurpriseParts& r, core::Game&) { r.care.feedOpen = true; }},
+        {"sowing panel", [](SurpriseParts& r, core::Game&) { r.sowing.seedsOpen = true; }},
+        {"in the air", [](SurpriseParts& r, core::Game&) { r.walk.jumpY = 3; }},
+        {"dragged", [](SurpriseParts& r, core::Game&) { r.hand.grabKind = 1; r.hand.grabMoved = true; }},
     };
     for (const Case& c : cases) {
         roomfix::startGame();
-        Room r;
-        r.app = &app;
+        SurpriseParts r;
         r.activity.surpriseTimer = 0.5;
         r.activity.vomitPending = true;
         r.activity.vomitTimer = 3;
         c.set(r, game());
-        const app::RoomFrame f = r.frame(app, game(), pet());
-        surpriseScheduler(f, testsupport::services(r), r.activity, r.animals, r.partner, r.walk,
+        const app::RoomFrame f = part.frame();
+        app::RoomServices s = part.services();
+        surpriseScheduler(f, s, r.activity, r.animals, r.partner, r.walk,
                           surpriseBlocked(f, r.activity, r.walk, r.hand, r.care, r.sowing), 1);
         EXPECT_NE(r.activity.act, Act::Surprise) << c.what;
         EXPECT_DOUBLE_EQ(r.activity.surpriseTimer, 0.5) << c.what;
@@ -624,8 +640,7 @@ struct SurprisePictures : RoomSurprises {
 
     void SetUp() override {
         RoomSurprises::SetUp();
-        testsupport::useSwitches({{"WEATHER", "clear"}});
-        roomfix::takeSwitches(room);
+        testsupport::useSwitches({{"WEATHER", "clear"}});  // read by each room a picture makes
         canvas.w = 320;
         canvas.h = 180;
         app::ui::setView(0);
@@ -644,7 +659,8 @@ struct SurprisePictures : RoomSurprises {
         r.walk.petX = r.walk.targetX = 110;
         r.activity.surpriseTimer = 1e9;
         r.update(app, kDt);
-        startIn(r, s.trick, 0);
+        app::RoomServices svc = r.services();
+        app::startSurprise(game(), svc, r.activity, r.animals, r.partner, r.walk, s.trick, 0);
         for (double t = 0; t < s.seconds; t += kDt) r.update(app, kDt);
         canvas.clear(0xff000000);
         app::ui::origin(canvas, 0);

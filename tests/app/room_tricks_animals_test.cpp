@@ -16,12 +16,11 @@
 #include "app/screens.h"
 #include "app/ui.h"
 #include "frame_driver.h"
-#include "room_part_calls.h"
 #include "title_room_fixture.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "room_animals_fixture.h"
-#include "trick_frame.h"
+#include "trick_fixture.h"
 #include "support/bmp.h"
 #include "support/builders.h"
 #include "support/fresh_run.h"
@@ -176,22 +175,64 @@ TEST_F(AnimalTricks, EveryTrickPlaysWithItsAnimalAndEndsWithNothingLeftHeld) {
 
 // ---- single frames of the scenes ----
 
-struct AnimalScenes : AnimalTricks {
+// A scene on its own: a fresh game with its frame and services, the parts a
+// trick plays with, and the sounds and saves they make.
+struct AnimalScenes : ::testing::Test {
+    partfix::PartFrame part;
+    trickfix::TrickParts parts;
+
+    void SetUp() override {
+        roomfix::startGame();
+        roomanimals::heard().clear();
+        roomanimals::saves() = 0;
+        app::RoomServices::echo.sfx = [](int e, double p, double d) { roomanimals::heard().push_back({e, p, d}); };
+        app::RoomServices::echo.saved = [](bool) { ++roomanimals::saves(); };
+        part.app.timeScale = 0;
+        part.fx = {};
+        part.seed(0x2545F491ULL);
+        parts.activity.surpriseTimer = 1e9;
+        parts.walk.petX = parts.walk.targetX = 110;
+    }
+    void TearDown() override {
+        app::RoomServices::echo = {};
+        testsupport::useSwitches();
+    }
+
+    core::Game& game() { return store::game(); }
+    std::vector<core::Placed>& pieces() { return game().house[game().here]; }
+    void furnish(std::vector<core::Placed> list) {
+        pieces() = std::move(list);
+        syncCritters(parts.animals, game());
+    }
+    app::Crit& crit(size_t i) { return parts.animals.crits[i]; }
+    int count(roomanimals::Sfx s) const {
+        return static_cast<int>(std::count_if(roomanimals::heard().begin(), roomanimals::heard().end(),
+                                              [&](const roomanimals::Cue& c) { return c.sfx == static_cast<int>(s); }));
+    }
+    int particlesOf(app::PartKind k) const {
+        return static_cast<int>(std::count_if(part.fx.particles.begin(), part.fx.particles.end(),
+                                              [&](const app::Particle& p) { return p.kind == k; }));
+    }
+    void setUpTrick(T trick, size_t index) {
+        app::RoomServices s = part.services();
+        app::setUpTrick(part.frame(), s, parts.activity, parts.walk, parts.animals, parts.climate, trick, index);
+    }
+
     // The trick set up with the piece, the pet 30 px to its left.
     void start(T trick, const char* id, int x = 200, int y = 146) {
         furnish({piece(id, x, y)});
-        room.walk.petX = room.walk.targetX = x - 30;
-        room.activity.act = Act::Animal;
-        room.activity.actPiece = 0;
-        room.activity.actPieceId = id;
-        testsupport::setUpTrick(room, app, trick, 0);
+        parts.walk.petX = parts.walk.targetX = x - 30;
+        parts.activity.act = Act::Animal;
+        parts.activity.actPiece = 0;
+        parts.activity.actPieceId = id;
+        setUpTrick(trick, 0);
     }
     // Frames until the trick ends; the seconds it took.
     double runOut(double limit = 20) {
         double s = 0;
-        while (trickfix::run(app, room, kDt, 0) && s < limit) {
+        while (trickfix::run(part, parts, kDt, 0) && s < limit) {
             s += kDt;
-            frames.push_back({room.activity.trickHop, room.walk.facingLeft, room.activity.trickBeat});
+            frames.push_back({parts.activity.trickHop, parts.walk.facingLeft, parts.activity.trickBeat});
         }
         return s + kDt;
     }
@@ -221,9 +262,9 @@ TEST_F(AnimalScenes, LeapfrogLeapsOnceOrTwiceAndNeverThreeTimes) {
     std::set<int> leaps;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         roomanimals::heard().clear();
-        room = Room{};
+        parts = trickfix::TrickParts{};
         SetUp();
-        room.rngState = seed * 0x9E3779B97F4A7C15ULL;
+        part.rngState = seed * 0x9E3779B97F4A7C15ULL;
         start(T::Leapfrog, "hamster");
         runOut();
         leaps.insert(count(roomanimals::Sfx::Jump));
@@ -242,12 +283,12 @@ TEST_F(AnimalScenes, AnAnimalOutsideTheCatalogueIsLeaptAt21Pixels) {
 
 TEST_F(AnimalScenes, DuetPlaysSevenNotesTheAnimalFirstAndEndsOnTheSeventh) {
     start(T::Duet, "dog");
-    room.fx.particles.clear();
+    part.fx.particles.clear();
     int notesBefore = 0;
     bool goesOn = true;
     for (int f = 0; f < 600 && goesOn; ++f) {
         notesBefore = particlesOf(app::PartKind::Note);
-        goesOn = trickfix::run(app, room, kDt, 0);
+        goesOn = trickfix::run(part, parts, kDt, 0);
     }
     ASSERT_FALSE(goesOn);
     EXPECT_EQ(notesBefore, 6);
@@ -263,10 +304,10 @@ TEST_F(AnimalScenes, DuetPlaysSevenNotesTheAnimalFirstAndEndsOnTheSeventh) {
 TEST_F(AnimalScenes, ADuetAfterCopycatCountsItsNotesAfresh) {
     start(T::Copycat, "cat");
     runOut();
-    ASSERT_GT(room.activity.trickBeat, 7);
-    app::stopTrick(store::game(), room.animals, room.activity, room.partner);
-    testsupport::setUpTrick(room, app, T::Duet, 0);
-    EXPECT_EQ(room.activity.trickBeat, 0);
+    ASSERT_GT(parts.activity.trickBeat, 7);
+    app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
+    setUpTrick(T::Duet, 0);
+    EXPECT_EQ(parts.activity.trickBeat, 0);
     EXPECT_NEAR(runOut(), 6 * 0.7, 0.1);
 }
 
@@ -275,12 +316,12 @@ TEST_F(AnimalScenes, CopycatEndsAfterTheEighthHopWithTheLastHopsTwiceAsHigh) {
     int hops = 0;
     double lastHop = 0, earlyHop = 0;
     double s = 0;
-    while (trickfix::run(app, room, kDt, 0) && s < 20) {
+    while (trickfix::run(part, parts, kDt, 0) && s < 20) {
         s += kDt;
         if (crit(0).hop == 0.5) ++hops;
         crit(0).hop = 0;
-        if (room.activity.trickBeat < 7) earlyHop = std::max(earlyHop, room.activity.trickHop);
-        else lastHop = std::max(lastHop, room.activity.trickHop);
+        if (parts.activity.trickBeat < 7) earlyHop = std::max(earlyHop, parts.activity.trickHop);
+        else lastHop = std::max(lastHop, parts.activity.trickHop);
     }
     EXPECT_EQ(hops, 8);
     EXPECT_NEAR(earlyHop, 8, 0.2);
@@ -292,17 +333,17 @@ TEST_F(AnimalScenes, ARideOnATurtleEndsByTheSixSecondLimit) {
     const double x0 = crit(0).x;
     bool rode = false;
     double s = 0;
-    while (trickfix::run(app, room, kDt, 0) && s < 20) {
+    while (trickfix::run(part, parts, kDt, 0) && s < 20) {
         s += kDt;
-        rode = rode || room.activity.trickPhase == 1;
-        if (room.activity.trickPhase == 2) break;
+        rode = rode || parts.activity.trickPhase == 1;
+        if (parts.activity.trickPhase == 2) break;
     }
     ASSERT_TRUE(rode);
     EXPECT_NEAR(crit(0).x - x0, 54, 0.5) << "9 px/s for 6 s of a 70 px ride";
     EXPECT_EQ(pieces()[0].x, static_cast<int>(std::lround(crit(0).x))) << "it stays where the ride ended";
     runOut();
     EXPECT_FALSE(crit(0).held);
-    EXPECT_EQ(room.activity.trickSink, 0);
+    EXPECT_EQ(parts.activity.trickSink, 0);
 }
 
 TEST_F(AnimalScenes, TheBackHeightComesFromThePicture) {
@@ -315,9 +356,9 @@ TEST_F(AnimalScenes, TheBackHeightComesFromThePicture) {
     EXPECT_EQ(app::backFromPicture(blank), 19);
     blank.pset(162, 80, 0xff000000);
     EXPECT_EQ(app::backFromPicture(blank), 39);
-    const int pony = app::rideBackHeight(room.drawing, "pony_blonde");
-    EXPECT_GT(pony, app::rideBackHeight(room.drawing, "turtle"));
-    EXPECT_EQ(app::rideBackHeight(room.drawing, "pony_blonde"), pony);
+    const int pony = app::rideBackHeight(parts.drawing, "pony_blonde");
+    EXPECT_GT(pony, app::rideBackHeight(parts.drawing, "turtle"));
+    EXPECT_EQ(app::rideBackHeight(parts.drawing, "pony_blonde"), pony);
 }
 
 TEST_F(AnimalTricks, TricksThatMoveAnAnimalPlayNothingWithAnotherPiece) {

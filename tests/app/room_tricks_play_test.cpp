@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "frame_driver.h"
-#include "room_part_calls.h"
 #include "title_room_fixture.h"
 #include "room_fixture.h"
-#include "trick_frame.h"
+#include "trick_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,37 +34,39 @@ namespace {
 
 using testsupport::piece;
 
+// A trick on its own: a fresh game with its frame and services, and the
+// parts a trick plays with.
 struct RoomPlay : ::testing::Test {
-    app::App app{1'780'000'000};
-    Room room;
+    partfix::PartFrame part;
+    trickfix::TrickParts parts;
 
-    void SetUp() override {
-        roomfix::startGame();
-        store::game().house["living"] = {};
-        room.app = &app;
-    }
+    void SetUp() override { store::game().house["living"] = {}; }
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
     std::vector<core::Placed>& pieces() { return game().house[game().here]; }
 
     // The pet beside piece 0, the trick set up as the activity machine does.
     void begin(T trick, double petX = 100) {
-        syncCritters(room.animals, game());
-        room.walk.petX = room.walk.targetX = petX;
-        testsupport::setUpTrick(room, app, trick, 0);
+        syncCritters(parts.animals, game());
+        parts.walk.petX = parts.walk.targetX = petX;
+        setUpTrick(trick, 0);
+    }
+    void setUpTrick(T trick, size_t index) {
+        app::RoomServices s = part.services();
+        app::setUpTrick(part.frame(), s, parts.activity, parts.walk, parts.animals, parts.climate, trick, index);
     }
     // Frames of 1/60 s until the trick ends; its length in seconds, or -1
     // when it is still going after the limit.
     double runOut(double limit, const std::function<void()>& each = {}) {
         const double dt = 1.0 / 60;
         for (double t = dt; t <= limit; t += dt) {
-            if (!trickfix::run(app, room, dt, 0)) return t;
+            if (!trickfix::run(part, parts, dt, 0)) return t;
             if (each) each();
         }
         return -1;
     }
     bool anyHeld() const {
-        for (const app::Crit& c : room.animals.crits)
+        for (const app::Crit& c : parts.animals.crits)
             if (c.held || c.inTrick) return true;
         return false;
     }
@@ -93,21 +94,21 @@ TEST_F(RoomPlay, EveryTrickEndsInTimeAndLeavesNothingHeld) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.id);
         pieces() = {piece(c.id, 160, 150)};
-        room.animals.crits.clear();
-        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
+        parts.animals.crits.clear();
+        app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
         begin(c.trick);
         ASSERT_TRUE(app::isPlayTrick(c.trick));
         const double took = runOut(15);
         EXPECT_GE(took, c.shortest);
         EXPECT_LE(took, c.longest);
         EXPECT_FALSE(anyHeld());
-        EXPECT_TRUE(room.activity.trickDepth == 0 || room.activity.trickDepth == 151);
-        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
-        EXPECT_FALSE(room.walk.walking);
-        EXPECT_DOUBLE_EQ(room.animals.crits[0].angle, 0.0);
-        EXPECT_GE(room.walk.petX, 10);
-        EXPECT_LE(room.walk.petX, 310);
-        EXPECT_TRUE(room.play.tune.empty());
+        EXPECT_TRUE(parts.activity.trickDepth == 0 || parts.activity.trickDepth == 151);
+        app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
+        EXPECT_FALSE(parts.walk.walking);
+        EXPECT_DOUBLE_EQ(parts.animals.crits[0].angle, 0.0);
+        EXPECT_GE(parts.walk.petX, 10);
+        EXPECT_LE(parts.walk.petX, 310);
+        EXPECT_TRUE(parts.play.tune.empty());
     }
 }
 
@@ -121,11 +122,11 @@ TEST_F(RoomPlay, ThePetSitsOnTheSwingSeatNotBesideIt) {
     begin(T::Swing, 120);
     int checked = 0;
     runOut(8, [&] {
-        if (room.activity.trickPhase != 1) return;
+        if (parts.activity.trickPhase != 1) return;
         gfx::Canvas c;
         c.clear(0);
         gfx::RoomLook look;
-        look.phase = room.animals.crits[0].angle;
+        look.phase = parts.animals.crits[0].angle;
         gfx::drawDecor(c, "swing", 160, 150, false, look);
         int x0 = 999, x1 = -1, row = -1;
         for (int y = 90; y < 150; ++y)
@@ -136,9 +137,9 @@ TEST_F(RoomPlay, ThePetSitsOnTheSwingSeatNotBesideIt) {
                     row = y;
                 }
         ASSERT_GE(row, 0);
-        const double ground = 146 + room.activity.trickSink - room.activity.trickHop;
-        EXPECT_GE(room.walk.petX, x0 - 1);
-        EXPECT_LE(room.walk.petX, x1 + 1);
+        const double ground = 146 + parts.activity.trickSink - parts.activity.trickHop;
+        EXPECT_GE(parts.walk.petX, x0 - 1);
+        EXPECT_LE(parts.walk.petX, x1 + 1);
         EXPECT_NEAR(ground, row, 2.0);  // feet on the board, not on the floor
         ++checked;
     });
@@ -149,7 +150,7 @@ TEST_F(RoomPlay, ACastleIsBuiltThenSmashedAndEachIsSaved) {
     pieces() = {piece("sandbox", 160, 150)};
     begin(T::Castle);
     runOut(5);
-    app::stopTrick(store::game(), room.animals, room.activity, room.partner);
+    app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
     EXPECT_EQ(pieces()[0].state, 1);
     game() = core::Game{};
     store::init();
@@ -170,7 +171,7 @@ TEST_F(RoomPlay, EachFinishedPaintingCountsOnTheEaselAndAnInterruptedOneDoesNot)
     for (int n = 1; n <= 2; ++n) {
         begin(T::Paint);
         runOut(8);
-        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
+        app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
         game() = core::Game{};
         store::init();
         EXPECT_EQ(pieces()[0].state, n);
@@ -178,11 +179,11 @@ TEST_F(RoomPlay, EachFinishedPaintingCountsOnTheEaselAndAnInterruptedOneDoesNot)
     EXPECT_LT(pet().hygiene, hygiene);
     const double before = pet().hygiene;
     begin(T::Paint);
-    for (int i = 0; i < 60; ++i) trickfix::run(app, room, 1.0 / 60, 0);
-    app::stopTrick(store::game(), room.animals, room.activity, room.partner);
+    for (int i = 0; i < 60; ++i) trickfix::run(part, parts, 1.0 / 60, 0);
+    app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
     EXPECT_EQ(pieces()[0].state, 2);
     EXPECT_LT(pet().hygiene, before);  // the paint is on the pet already
-    EXPECT_DOUBLE_EQ(room.animals.crits[0].angle, 0.0);
+    EXPECT_DOUBLE_EQ(parts.animals.crits[0].angle, 0.0);
 }
 
 TEST_F(RoomPlay, TowersCompleteAtAboutTheirRateAndAHalfTowerIsBuiltOn) {
@@ -190,20 +191,20 @@ TEST_F(RoomPlay, TowersCompleteAtAboutTheirRateAndAHalfTowerIsBuiltOn) {
     const int runs = 3000;
     int full = 0;
     for (int i = 0; i < runs; ++i) {
-        room.rngState = 0x9e3779b97f4a7c15ULL * (i + 1);
-        room.animals.crits.clear();
+        part.rngState = 0x9e3779b97f4a7c15ULL * (i + 1);
+        parts.animals.crits.clear();
         begin(T::Tower);
         bool reached = false;
-        runOut(5, [&] { reached = reached || (room.activity.trickPhase == 1 && room.animals.crits[0].angle >= 0.99); });
+        runOut(5, [&] { reached = reached || (parts.activity.trickPhase == 1 && parts.animals.crits[0].angle >= 0.99); });
         full += reached;
-        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
+        app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
     }
     EXPECT_NEAR(static_cast<double>(full) / runs, 0.6084, 0.03);
 
-    room.animals.crits[0].angle = 0.4;  // left half built by an interrupted trick
+    parts.animals.crits[0].angle = 0.4;  // left half built by an interrupted trick
     begin(T::Tower);
-    trickfix::run(app, room, 1.0 / 60, 0);
-    EXPECT_NEAR(room.animals.crits[0].angle, 0.6, 1e-9);
+    trickfix::run(part, parts, 1.0 / 60, 0);
+    EXPECT_NEAR(parts.animals.crits[0].angle, 0.6, 1e-9);
 }
 
 TEST_F(RoomPlay, TheTrampolineBouncesRiseAndThePetTwirlsOnTheFifth) {
@@ -212,10 +213,10 @@ TEST_F(RoomPlay, TheTrampolineBouncesRiseAndThePetTwirlsOnTheFifth) {
     std::vector<double> tops(5, 0);
     bool turnedLeft = false, turnedRight = false;
     runOut(6, [&] {
-        if (room.activity.trickPhase != 1) return;
-        const int j = room.activity.trickBeat;
-        if (j >= 0 && j < 5) tops[j] = std::max(tops[j], room.activity.trickHop);
-        if (j == 4) (room.walk.facingLeft ? turnedLeft : turnedRight) = true;
+        if (parts.activity.trickPhase != 1) return;
+        const int j = parts.activity.trickBeat;
+        if (j >= 0 && j < 5) tops[j] = std::max(tops[j], parts.activity.trickHop);
+        if (j == 4) (parts.walk.facingLeft ? turnedLeft : turnedRight) = true;
     });
     const double want[5] = {10, 17, 24, 31, 38};
     for (int j = 0; j < 5; ++j) EXPECT_NEAR(tops[j], want[j], 0.1) << j;
@@ -254,7 +255,7 @@ TEST_F(RoomPlay, EveryGymExerciseCreditsTheWorkoutByItsStrain) {
     for (const Gym& g : kGym) {
         SCOPED_TRACE(g.id);
         pieces() = {piece(g.id, 160, 150)};
-        room.animals.crits.clear();
+        parts.animals.crits.clear();
         pet().ageSec = 100000;
         pet().lastWorkout = 0;
         pet().energy = 80;
@@ -263,7 +264,7 @@ TEST_F(RoomPlay, EveryGymExerciseCreditsTheWorkoutByItsStrain) {
         core::Pet want = pet();
         core::workedOut(want, g.strenuous);
         double widest = 0;
-        runOut(12, [&] { widest = std::max(widest, std::fabs(room.animals.crits[0].angle)); });
+        runOut(12, [&] { widest = std::max(widest, std::fabs(parts.animals.crits[0].angle)); });
         EXPECT_EQ(pet().lastWorkout, 100000);
         EXPECT_DOUBLE_EQ(pet().health, want.health);
         EXPECT_DOUBLE_EQ(pet().energy, want.energy);
@@ -271,7 +272,7 @@ TEST_F(RoomPlay, EveryGymExerciseCreditsTheWorkoutByItsStrain) {
         if (g.trick == T::Punch) {
             EXPECT_LE(widest, 0.5);  // the bag never swings further
         }
-        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
+        app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
     }
 }
 
@@ -302,8 +303,8 @@ TEST_F(RoomPlay, TheTuneOfTheExampleHasTenEntriesOverTwentyOneBeats) {
 
 TEST_F(RoomPlay, MadeUpTunesStayInTheirKeyAndThePetPlaysEveryNote) {
     for (int seed = 1; seed <= 40; ++seed) {
-        room.rngState = 0x2545F4914F6CDD1DULL * seed;
-        app::RoomServices s = room.services();
+        part.rngState = 0x2545F4914F6CDD1DULL * seed;
+        app::RoomServices s = part.services();
         const std::vector<sound::Note> tune = app::makeTrumpetTune(s);
         ASSERT_GE(tune.size(), 2 * 2 + 1 + 2 + 2 + 1u);
         const double beat = tune.back().dur / 4;
@@ -322,30 +323,30 @@ TEST_F(RoomPlay, MadeUpTunesStayInTheirKeyAndThePetPlaysEveryNote) {
     pieces() = {piece("trumpet", 160, 150)};
     begin(T::Trumpet);
     int puffs = 0;
-    runOut(7, [&] { puffs += room.activity.trumpetPuff == 1; });
-    room.rngState = 0;
+    runOut(7, [&] { puffs += parts.activity.trumpetPuff == 1; });
+    part.rngState = 0;
     EXPECT_GE(puffs, 8);  // every note but the rest puffs the cheeks
-    EXPECT_DOUBLE_EQ(room.activity.trumpetPuff < 0.95 ? 0 : 1, 0);
+    EXPECT_DOUBLE_EQ(parts.activity.trumpetPuff < 0.95 ? 0 : 1, 0);
 }
 
 TEST_F(RoomPlay, TheSeesawTakesTheNextAnimalAsPartnerAndDropsItAfter) {
     pieces() = {piece("dog", 60, 150), piece("seesaw", 160, 150), piece("ball", 250, 150), piece("cat", 280, 150)};
-    syncCritters(room.animals, game());
-    room.walk.petX = 100;
-    testsupport::setUpTrick(room, app, T::Seesaw, 1);
+    syncCritters(parts.animals, game());
+    parts.walk.petX = 100;
+    setUpTrick(T::Seesaw, 1);
     bool catUp = false;
     for (int i = 0; i < 400; ++i) {
-        if (!trickfix::run(app, room, 1.0 / 60, 1)) break;
-        const app::Crit& cat = room.animals.crits[3];
-        if (room.activity.trickPhase == 1 && cat.inTrick) {
+        if (!trickfix::run(part, parts, 1.0 / 60, 1)) break;
+        const app::Crit& cat = parts.animals.crits[3];
+        if (parts.activity.trickPhase == 1 && cat.inTrick) {
             catUp = true;
             EXPECT_NEAR(cat.x, 160 + 22, 1e-9);  // the far end from the pet
         }
-        EXPECT_FALSE(room.animals.crits[0].inTrick);  // the dog comes first only after wrapping round
+        EXPECT_FALSE(parts.animals.crits[0].inTrick);  // the dog comes first only after wrapping round
     }
     EXPECT_TRUE(catUp);
-    EXPECT_EQ(room.activity.trickBeat, 3);
-    EXPECT_FALSE(room.animals.crits[3].held || room.animals.crits[3].inTrick);
+    EXPECT_EQ(parts.activity.trickBeat, 3);
+    EXPECT_FALSE(parts.animals.crits[3].held || parts.animals.crits[3].inTrick);
 }
 
 // ---- from the title ----

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "room_fixture.h"
-#include "trick_frame.h"
-#include "room_part_calls.h"
+#include "trick_fixture.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -13,28 +12,25 @@
 #include <utility>
 #include <vector>
 
-#include "app/room/room.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
 #include "store/store.h"
 #include "support/builders.h"
 
-using app::Room;
-using Act = app::Room::Act;
-using T = app::Room::Trick;
+using Act = app::Act;
+using T = app::Trick;
 
 namespace {
 
 using testsupport::piece;
 
 struct RoomTricks : ::testing::Test {
-    app::App app{1'780'000'000};
-    Room room;
+    partfix::PartFrame part;
+    trickfix::TrickParts parts;
 
     void SetUp() override {
         roomfix::startGame();
         store::game().house["living"] = {};
-        room.app = &app;
     }
     void TearDown() override { testsupport::useSwitches(); }
     core::Game& game() { return store::game(); }
@@ -43,33 +39,33 @@ struct RoomTricks : ::testing::Test {
 
     void force(const char* value) {
         testsupport::useSwitches({{"TRICK", value}});
-        room.activity.trickSwitch = value;  // as the room reads it when it opens
-        trickfix::force(app, room);
+        parts.activity.trickSwitch = value;  // as the room reads it when it opens
+        trickfix::force(part, parts);
     }
 };
 
 TEST_F(RoomTricks, SurprisesAndUnknownValuesAreNotPlayedHere) {
     pieces() = {piece("blocks", 100, 150)};
-    syncCritters(room.animals, game());
+    syncCritters(parts.animals, game());
     for (int v : {0, 34, 38, 42, 55, 58, 71, 200}) {
-        room.activity.trick = static_cast<T>(v);
-        EXPECT_FALSE(trickfix::run(app, room, 0.1, 0)) << v;
+        parts.activity.trick = static_cast<T>(v);
+        EXPECT_FALSE(trickfix::run(part, parts, 0.1, 0)) << v;
     }
-    room.activity.trick = T::Tower;
-    room.activity.trickTime = 0;
-    room.activity.trickTimer = 1;
-    room.activity.trickSquash = 1;
-    EXPECT_TRUE(trickfix::run(app, room, 0.1, 0));
-    EXPECT_DOUBLE_EQ(room.activity.trickTime, 0.1);
-    EXPECT_DOUBLE_EQ(room.activity.trickTimer, 0.9);
-    EXPECT_NEAR(room.activity.trickSquash, std::exp(-0.6), 1e-12);
-    EXPECT_FALSE(trickfix::run(app, room, 0.1, 5));  // no such piece
+    parts.activity.trick = T::Tower;
+    parts.activity.trickTime = 0;
+    parts.activity.trickTimer = 1;
+    parts.activity.trickSquash = 1;
+    EXPECT_TRUE(trickfix::run(part, parts, 0.1, 0));
+    EXPECT_DOUBLE_EQ(parts.activity.trickTime, 0.1);
+    EXPECT_DOUBLE_EQ(parts.activity.trickTimer, 0.9);
+    EXPECT_NEAR(parts.activity.trickSquash, std::exp(-0.6), 1e-12);
+    EXPECT_FALSE(trickfix::run(part, parts, 0.1, 5));  // no such piece
 }
 
 TEST_F(RoomTricks, TonesAreTheSixSungSteps) {
     const std::set<double> tones = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
     std::set<double> seen;
-    app::RoomServices s = room.services();
+    app::RoomServices s = part.services();
     for (int i = 0; i < 200; ++i) seen.insert(app::randomTone(s));
     EXPECT_EQ(seen, tones);
 }
@@ -77,14 +73,14 @@ TEST_F(RoomTricks, TonesAreTheSixSungSteps) {
 TEST_F(RoomTricks, TheSwitchIsReadOnceAndNeverForAnEgg) {
     pet().stage = core::Stage::Egg;
     force("spin");
-    EXPECT_FALSE(room.activity.trickSwitchRead);
+    EXPECT_FALSE(parts.activity.trickSwitchRead);
     pet().stage = core::Stage::Child;
-    trickfix::force(app, room);
-    EXPECT_TRUE(room.activity.trickSwitchRead);
-    EXPECT_EQ(room.activity.forcedTrick, T::Spin);
-    room.activity.forcedTrick = T::None;
-    trickfix::force(app, room);
-    EXPECT_EQ(room.activity.forcedTrick, T::None);
+    trickfix::force(part, parts);
+    EXPECT_TRUE(parts.activity.trickSwitchRead);
+    EXPECT_EQ(parts.activity.forcedTrick, T::Spin);
+    parts.activity.forcedTrick = T::None;
+    trickfix::force(part, parts);
+    EXPECT_EQ(parts.activity.forcedTrick, T::None);
 }
 
 TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
@@ -105,10 +101,10 @@ TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
     for (const Case& c : cases) {
         SetUp();
         testsupport::useSwitches({{"TRICK", c.value}});
-        Room r;
-        r.app = &app;
+        trickfix::TrickParts r;
+        r.activity.trickSwitch = c.value;  // as a room made now reads it
         r.walk.petX = 160;
-        trickfix::force(app, r);
+        trickfix::force(part, r);
         EXPECT_EQ(r.activity.forcedTrick, c.trick) << c.value;
         ASSERT_EQ(pieces().size(), 1u) << c.value;
         EXPECT_EQ(pieces()[0].id, c.id);
@@ -121,39 +117,41 @@ TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
 }
 
 TEST_F(RoomTricks, ShootAddsAHoopWhenThereIsNone) {
-    room.walk.petX = 220;
+    parts.walk.petX = 220;
     force("shoot");
     ASSERT_EQ(pieces().size(), 2u);
     EXPECT_EQ(pieces()[0].id, "hoop");
     EXPECT_EQ(pieces()[0].x, 290);
     EXPECT_EQ(pieces()[1].id, "ball");
     EXPECT_EQ(pieces()[1].x, 260);
-    EXPECT_EQ(room.activity.act, Act::Ball);
-    EXPECT_EQ(testsupport::chooseTrick(room, app, pieces()[1]), T::Shoot);
+    EXPECT_EQ(parts.activity.act, Act::Ball);
+    app::RoomServices s = part.services();
+    EXPECT_EQ(app::chooseTrick(part.frame(), s, parts.activity, pieces()[1]), T::Shoot);
 }
 
 TEST_F(RoomTricks, ExistingPiecesAreUsedWhereTheyStand) {
     pieces() = {piece("swing", 60, 150)};
     force("swing");
     EXPECT_EQ(pieces().size(), 1u);
-    EXPECT_EQ(room.walk.petX, 90);
-    EXPECT_EQ(room.activity.act, Act::Play);
-    EXPECT_EQ(room.activity.actPiece, 0u);
+    EXPECT_EQ(parts.walk.petX, 90);
+    EXPECT_EQ(parts.activity.act, Act::Play);
+    EXPECT_EQ(parts.activity.actPiece, 0u);
 }
 
 TEST_F(RoomTricks, SwitchValuesThatStartNothing) {
     for (const char* value : {"sing", "potty", "nosuchtrick", "spin:nosuchpiece", ""}) {
         testsupport::useSwitches({{"TRICK", value}});
-        Room r;
-        trickfix::force(app, r);
+        trickfix::TrickParts r;
+        r.activity.trickSwitch = value;  // as a room made now reads it
+        trickfix::force(part, r);
         EXPECT_EQ(r.activity.act, Act::None) << value;
         EXPECT_TRUE(pieces().empty()) << value;
     }
     // A forced surprise starts at once and is not kept for later activities.
     force("roll");
-    EXPECT_EQ(room.activity.act, Act::Surprise);
-    EXPECT_EQ(room.activity.trick, T::Roll);
-    EXPECT_EQ(room.activity.forcedTrick, T::None);
+    EXPECT_EQ(parts.activity.act, Act::Surprise);
+    EXPECT_EQ(parts.activity.trick, T::Roll);
+    EXPECT_EQ(parts.activity.forcedTrick, T::None);
 }
 
 // The opaque pixels of a canvas region.
@@ -175,7 +173,7 @@ TEST_F(RoomTricks, TurnedByNothingThePetKeepsItsShapeAndGround) {
     turned.clear(0xff000000);
     gfx::drawTuftlet(plain, 100, 146, pose);
     pose.noShadow = false;  // the turned drawing drops the shadow itself
-    app::drawTurned(room.drawing, turned, pose, 100, 146, 0.0);
+    app::drawTurned(parts.drawing, turned, pose, 100, 146, 0.0);
     const auto a = inkOf(plain), b = inkOf(turned);
     ASSERT_FALSE(a.empty());
     // The same silhouette, at most a pixel apart.
@@ -190,7 +188,7 @@ TEST_F(RoomTricks, TurnedByNothingThePetKeepsItsShapeAndGround) {
 
     // Turned a quarter, it lies wider than tall and still rests on the ground.
     turned.clear(0xff000000);
-    app::drawTurned(room.drawing, turned, pose, 100, 146, 1.5707963);
+    app::drawTurned(parts.drawing, turned, pose, 100, 146, 1.5707963);
     int x0 = 999, x1 = -1, y0 = 999, y1 = -1;
     for (auto [x, y] : inkOf(turned)) {
         x0 = std::min(x0, x);

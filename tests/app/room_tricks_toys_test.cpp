@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_driver.h"
-#include "room_part_calls.h"
+#include "trick_fixture.h"
 #include "room_animals_fixture.h"
 
 #include <algorithm>
@@ -46,46 +46,109 @@ core::Placed piece(const char* id, int x, int y = 150) { return testsupport::pie
 
 constexpr double kDt = 1.0 / 30;
 
-struct ToyTricks : roomanimals::RoomAnimals {
+// A toy trick on its own: a fresh game with its frame and services, the parts
+// a trick plays with, and the sounds and saves they make.
+struct ToyTricks : ::testing::Test {
+    partfix::PartFrame part;
+    app::App& app = part.app;
+    trickfix::TrickParts parts;
+    app::Rats rats;      // the pet's pose minds them
+    app::Forest forest;  // ... and the forest's
+
+    void SetUp() override {
+        roomfix::startGame();
+        // A fresh game: a save left by an earlier test in this process must
+        // not put the pet to sleep or fill the house.
+        core::Game& g = store::game();
+        g = core::Game{};
+        g.hasPet = true;
+        g.pet.name = "Pip";
+        g.pet.stage = core::Stage::Child;
+        g.pet.look.vary = 1;
+        g.here = g.petRoom = "living";
+        heard().clear();
+        roomanimals::saves() = 0;
+        app::RoomServices::echo.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
+        app::RoomServices::echo.saved = [](bool) { ++roomanimals::saves(); };
+        app.timeScale = 0;
+    }
+    void TearDown() override {
+        app::RoomServices::echo = {};
+        testsupport::useSwitches();
+    }
+
+    core::Game& game() { return store::game(); }
+    core::Pet& pet() { return store::game().pet; }
+    std::vector<core::Placed>& pieces() { return game().house[game().here]; }
     // Fresh live states, even where the ids are the same as before.
     void furnish(std::vector<core::Placed> list) {
-        room.animals.crits.clear();
-        RoomAnimals::furnish(std::move(list));
+        parts.animals.crits.clear();
+        pieces() = std::move(list);
+        syncCritters(parts.animals, game());
     }
+    app::Crit& crit(size_t i) { return parts.animals.crits[i]; }
+    int count(Sfx s) const {
+        return static_cast<int>(std::count_if(heard().begin(), heard().end(), [&](const roomanimals::Cue& c) {
+            return c.sfx == static_cast<int>(s);
+        }));
+    }
+    int particlesOf(app::PartKind k) const {
+        return static_cast<int>(std::count_if(part.fx.particles.begin(), part.fx.particles.end(),
+                                              [&](const app::Particle& p) { return p.kind == k; }));
+    }
+
+    // The activity's steps and the balls' frame, each handed the frame, the
+    // services and the parts it moves.
+    void startAct(trickfix::TrickParts& p, Act act, size_t i) {
+        app::startActivity(part.frame(), p.activity, p.animals, p.partner, p.signs, p.hand, act, i);
+    }
+    void updateAct(trickfix::TrickParts& p, double dt) {
+        app::RoomServices s = part.services();
+        app::updateActivity(part.frame(), s, p.petPlay(part.fx), p.company(), p.play, p.drawing, p.climate, dt);
+    }
+    void moveBalls(trickfix::TrickParts& p, double dt) {
+        app::RoomServices s = part.services();
+        app::updateBalls(part.frame(), s, p.animals, p.walk, part.fx, p.hand, dt);
+    }
+    bool kickBall(trickfix::TrickParts& p, size_t ball, int dir, bool anyStage) {
+        app::RoomServices s = part.services();
+        return app::mishapKick(s, p.activity, p.animals, p.hand, game(), ball, dir, anyStage);
+    }
+
     // Starts the trick at piece i with the pet standing at x.
     void play(T trick, size_t i, double x) {
-        room.walk.petX = x;
-        room.activity.forcedTrick = trick;
-        testsupport::startActivity(room, pieces()[i].id == "ball" ? Act::Ball : Act::Play, i);
-        room.activity.actArrived = true;
-        room.activity.trickPhase = 0;  // what the first frame sets up
+        parts.walk.petX = x;
+        parts.activity.forcedTrick = trick;
+        startAct(parts, pieces()[i].id == "ball" ? Act::Ball : Act::Play, i);
+        parts.activity.actArrived = true;
+        parts.activity.trickPhase = 0;  // what the first frame sets up
     }
     // Frames of the activity and the room's balls until the activity ends.
     double runOut(double limit) {
         double s = 0;
-        while (room.activity.act != Act::None && s < limit) {
-            testsupport::updateActivity(room, app, kDt);
-            testsupport::updateBalls(room, app, kDt);
+        while (parts.activity.act != Act::None && s < limit) {
+            updateAct(parts, kDt);
+            moveBalls(parts, kDt);
             s += kDt;
         }
         return s;
     }
     // Frames until the trick is in the given phase (or the time is up).
     void runToPhase(int phase, double limit = 10, bool balls = true) {
-        for (double s = 0; room.activity.trickPhase != phase && s < limit; s += kDt) {
-            testsupport::updateActivity(room, app, kDt);
-            if (balls) testsupport::updateBalls(room, app, kDt);
+        for (double s = 0; parts.activity.trickPhase != phase && s < limit; s += kDt) {
+            updateAct(parts, kDt);
+            if (balls) this->moveBalls(parts, kDt);
         }
     }
     void expectNothingLeft(const std::string& what) {
-        EXPECT_EQ(room.activity.act, Act::None) << what;
-        EXPECT_EQ(room.activity.trick, T::None) << what;
-        EXPECT_EQ(room.activity.trickHop, 0) << what;
-        EXPECT_EQ(room.activity.trickSink, 0) << what;
-        EXPECT_EQ(room.activity.trickTilt, 0) << what;
-        EXPECT_EQ(room.activity.trickDepth, 0) << what;
-        EXPECT_EQ(room.activity.trickFind, 0) << what;
-        for (size_t i = 0; i < room.animals.crits.size(); ++i) {
+        EXPECT_EQ(parts.activity.act, Act::None) << what;
+        EXPECT_EQ(parts.activity.trick, T::None) << what;
+        EXPECT_EQ(parts.activity.trickHop, 0) << what;
+        EXPECT_EQ(parts.activity.trickSink, 0) << what;
+        EXPECT_EQ(parts.activity.trickTilt, 0) << what;
+        EXPECT_EQ(parts.activity.trickDepth, 0) << what;
+        EXPECT_EQ(parts.activity.trickFind, 0) << what;
+        for (size_t i = 0; i < parts.animals.crits.size(); ++i) {
             EXPECT_FALSE(crit(i).held) << what << " piece " << i;
             EXPECT_FALSE(crit(i).inTrick) << what << " piece " << i;
         }
@@ -185,22 +248,22 @@ TEST_F(ToyTricks, AForcedToiletMishapSendsTheBallIntoTheToilet) {
     const std::string log = testsupport::makeTempDir("mishap") + "/kaTuftlet.log";
     loginit(log);
     testsupport::useSwitches({{"MISHAP", "toilet"}});
-    Room r;  // the switch is read when the room is made
-    r.app = &app;
+    trickfix::TrickParts r;
+    r.activity.mishapTest = "toilet";  // as a room made now reads the switch
     game().house["living"] = {piece("ball", 100), piece("toilet", 180, 146)};
     syncCritters(r.animals, game());
     r.walk.petX = 91;
     r.activity.forcedTrick = T::Kick;
-    testsupport::startActivity(r, Act::Ball, 0);
+    startAct(r, Act::Ball, 0);
     for (double s = 0; s < 6 && pieces()[0].state == 0; s += kDt) {
-        testsupport::updateActivity(r, app, kDt);
-        testsupport::updateBalls(r, app, kDt);
+        updateAct(r, kDt);
+        moveBalls(r, kDt);
     }
     EXPECT_EQ(r.activity.act, Act::None);  // one kick, then no more
     EXPECT_EQ(r.activity.kicksLeft, 0);
     EXPECT_EQ(pieces()[0].state, 1);  // in the bowl
     EXPECT_TRUE(r.activity.mishapTest.empty());
-    EXPECT_DOUBLE_EQ(r.activity.mishapAt, r.t + 1200);
+    EXPECT_DOUBLE_EQ(r.activity.mishapAt, part.t + 1200);
     const std::string text = testsupport::readAll(log);
     EXPECT_NE(text.find("[INFO] mishap: ball flies into the toilet"), std::string::npos);
     loginit(testsupport::makeTempDir("mishap_after") + "/kaTuftlet.log");
@@ -229,15 +292,14 @@ TEST_F(ToyTricks, WhichKicksCanGoWrongAndWhere) {
     };
     for (const Case& c : cases) {
         SetUp();
-        Room r;
-        r.app = &app;
+        trickfix::TrickParts r;
         pet().stage = c.stage;
         std::vector<core::Placed> list = {piece("ball", 100)};
         list.insert(list.end(), c.others.begin(), c.others.end());
         game().house["living"] = list;
         syncCritters(r.animals, game());
         r.activity.mishapTest = c.test;
-        const bool missed = testsupport::mishapKick(r, pet(), 0, 1, c.anyStage);
+        const bool missed = kickBall(r, 0, 1, c.anyStage);
         EXPECT_EQ(missed, c.expect >= 0) << c.what;
         if (c.expect < 0) continue;
         const app::Crit& ball = r.animals.crits[0];
@@ -257,14 +319,14 @@ TEST_F(ToyTricks, WhichKicksCanGoWrongAndWhere) {
 
 TEST_F(ToyTricks, WithoutTheSwitchMishapsWaitForTheCooldown) {
     furnish({piece("ball", 100), piece("cat", 150)});
-    room.t = 10;
-    room.activity.mishapAt = 11;
-    for (int i = 0; i < 500; ++i) EXPECT_FALSE(testsupport::mishapKick(room, pet(), 0, 1, false));
-    room.activity.mishapAt = 0;
+    part.t = 10;
+    parts.activity.mishapAt = 11;
+    for (int i = 0; i < 500; ++i) EXPECT_FALSE(kickBall(parts, 0, 1, false));
+    parts.activity.mishapAt = 0;
     int missed = 0;
-    for (int i = 0; i < 500 && missed == 0; ++i) missed += testsupport::mishapKick(room, pet(), 0, 1, false);
+    for (int i = 0; i < 500 && missed == 0; ++i) missed += kickBall(parts, 0, 1, false);
     EXPECT_EQ(missed, 1);  // rare, but it comes
-    EXPECT_DOUBLE_EQ(room.activity.mishapAt, 1210);
+    EXPECT_DOUBLE_EQ(parts.activity.mishapAt, 1210);
 }
 
 TEST_F(ToyTricks, ThreeKicksThenTheActivityEnds) {
@@ -272,16 +334,16 @@ TEST_F(ToyTricks, ThreeKicksThenTheActivityEnds) {
     furnish({piece("ball", 100)});
     play(T::Kick, 0, 91);
     int kicks = 0;
-    for (double s = 0; s < 40 && room.activity.act != Act::None; s += kDt) {
-        const int before = room.activity.kicksLeft;
-        const bool arrived = room.activity.actArrived;
-        testsupport::updateActivity(room, app, kDt);
-        testsupport::updateBalls(room, app, kDt);
-        if (room.activity.kicksLeft < before) {
+    for (double s = 0; s < 40 && parts.activity.act != Act::None; s += kDt) {
+        const int before = parts.activity.kicksLeft;
+        const bool arrived = parts.activity.actArrived;
+        updateAct(parts, kDt);
+        moveBalls(parts, kDt);
+        if (parts.activity.kicksLeft < before) {
             ++kicks;
             // The first two send the pet after the ball again.
             if (kicks < 3) {
-                EXPECT_FALSE(room.activity.actArrived);
+                EXPECT_FALSE(parts.activity.actArrived);
             }
             EXPECT_TRUE(arrived);
         }
@@ -298,17 +360,17 @@ TEST_F(ToyTricks, JugglingBumpsOnBeatsOneToSixGigglingOnThreeAndSix) {
     furnish({piece("ball", 120)});
     play(T::Juggle, 0, 111);
     std::vector<int> bumpBeats, giggleBeats;
-    for (double s = 0; s < 5 && room.activity.act != Act::None; s += kDt) {
+    for (double s = 0; s < 5 && parts.activity.act != Act::None; s += kDt) {
         const size_t before = heard().size();
-        testsupport::updateActivity(room, app, kDt);
-        if (room.activity.act != Act::None) {
+        updateAct(parts, kDt);
+        if (parts.activity.act != Act::None) {
             EXPECT_TRUE(crit(0).held);
             EXPECT_GE(crit(0).z, 0);
         }
         for (size_t k = before; k < heard().size(); ++k) {
             if (heard()[k].sfx == static_cast<int>(Sfx::Bump) && heard()[k].pitch > 1.65)
-                bumpBeats.push_back(room.activity.trickBeat);
-            if (heard()[k].sfx == static_cast<int>(Sfx::Giggle)) giggleBeats.push_back(room.activity.trickBeat);
+                bumpBeats.push_back(parts.activity.trickBeat);
+            if (heard()[k].sfx == static_cast<int>(Sfx::Giggle)) giggleBeats.push_back(parts.activity.trickBeat);
         }
     }
     EXPECT_EQ(bumpBeats, (std::vector<int>{1, 2, 3, 4, 5, 6}));
@@ -322,10 +384,10 @@ TEST_F(ToyTricks, ATossIsCaughtAndHeldThenLetGo) {
     furnish({piece("ball", 120)});
     play(T::Toss, 0, 111);
     runToPhase(2, 4);
-    ASSERT_EQ(room.activity.trickPhase, 2);
+    ASSERT_EQ(parts.activity.trickPhase, 2);
     EXPECT_TRUE(crit(0).held);
-    EXPECT_NEAR(crit(0).x, room.walk.petX, 2);
-    for (double t = 0; t < 3 && room.activity.act != Act::None; t += kDt) testsupport::updateActivity(room, app, kDt);
+    EXPECT_NEAR(crit(0).x, parts.walk.petX, 2);
+    for (double t = 0; t < 3 && parts.activity.act != Act::None; t += kDt) updateAct(parts, kDt);
     expectNothingLeft("toss");
     EXPECT_EQ(crit(0).vz, 60);  // let go upward and on
     EXPECT_EQ(crit(0).vx, 50);
@@ -336,8 +398,8 @@ TEST_F(ToyTricks, ABabyShootsShortAndTheBallRollsToTheHoop) {
     furnish({piece("hoop", 220), piece("ball", 150)});
     play(T::Shoot, 1, 141);
     runToPhase(2, 10, false);
-    ASSERT_EQ(room.activity.trickPhase, 2);
-    EXPECT_EQ(room.activity.trickBeat, 3);
+    ASSERT_EQ(parts.activity.trickPhase, 2);
+    EXPECT_EQ(parts.activity.trickBeat, 3);
     runToPhase(3, 2, false);
     EXPECT_NEAR(crit(1).x, 215, 1e-6);  // 5 px before the hoop
     EXPECT_EQ(crit(1).vx, 25);
@@ -350,16 +412,15 @@ TEST_F(ToyTricks, AGrownShotGoesInOrOffTheRim) {
     std::set<int> outcomes;
     for (int k = 0; k < 40 && outcomes.size() < 2; ++k) {
         SetUp();
-        Room r;
-        r.app = &app;
+        trickfix::TrickParts r;
         pet().stage = core::Stage::Adult;
         game().house["living"] = {piece("hoop", 220), piece("ball", 150)};
         syncCritters(r.animals, game());
         r.walk.petX = 141;
         r.activity.forcedTrick = T::Shoot;
-        testsupport::startActivity(r, Act::Ball, 1);
+        startAct(r, Act::Ball, 1);
         r.activity.actArrived = true;
-        for (double s = 0; s < 10 && r.activity.trickPhase < 3; s += kDt) testsupport::updateActivity(r, app, kDt);
+        for (double s = 0; s < 10 && r.activity.trickPhase < 3; s += kDt) updateAct(r, kDt);
         ASSERT_EQ(r.activity.trickPhase, 3);
         const int shot = r.activity.trickBeat;
         outcomes.insert(shot);
@@ -379,8 +440,8 @@ TEST_F(ToyTricks, AGrownShotGoesInOrOffTheRim) {
 TEST_F(ToyTricks, NoHoopNoShot) {
     furnish({piece("ball", 150)});
     play(T::Shoot, 0, 141);
-    testsupport::updateActivity(room, app, kDt);
-    EXPECT_EQ(room.activity.act, Act::None);
+    updateAct(parts, kDt);
+    EXPECT_EQ(parts.activity.act, Act::None);
 }
 
 TEST_F(ToyTricks, DribblingStopsShortOfTheWall) {
@@ -388,10 +449,10 @@ TEST_F(ToyTricks, DribblingStopsShortOfTheWall) {
     furnish({piece("ball", 280)});
     play(T::Dribble, 0, 271);
     double lowest = 400;
-    for (double t = 0; t < 10 && room.activity.act != Act::None; t += kDt) {
-        testsupport::updateActivity(room, app, kDt);
-        testsupport::updateBalls(room, app, kDt);
-        lowest = std::min(lowest, room.walk.petX);
+    for (double t = 0; t < 10 && parts.activity.act != Act::None; t += kDt) {
+        updateAct(parts, kDt);
+        moveBalls(parts, kDt);
+        lowest = std::min(lowest, parts.walk.petX);
     }
     EXPECT_LT(lowest, 271);  // toward the middle
     EXPECT_GT(lowest, 271 - 24 * 3.1);
@@ -409,10 +470,10 @@ TEST_F(ToyTricks, TreasureFindsOneThingAndPutsItAwayAtTheEnd) {
         furnish({piece("toybox", 150)});
         play(T::Treasure, 0, 130);
         int found = 0, changes = 0;
-        for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
-            testsupport::updateActivity(room, app, kDt);
-            if (room.activity.trickFind != found && room.activity.trick != T::None) {
-                found = room.activity.trickFind;
+        for (double t = 0; t < 30 && parts.activity.act != Act::None; t += kDt) {
+            updateAct(parts, kDt);
+            if (parts.activity.trickFind != found && parts.activity.trick != T::None) {
+                found = parts.activity.trickFind;
                 ++changes;
             }
         }
@@ -429,16 +490,16 @@ TEST_F(ToyTricks, HidingThePetPeeksFromBehindTheFrontOnTheLidItStaysInFront) {
         furnish({piece("toybox", 150)});
         play(trick, 0, 130);
         runToPhase(1);
-        testsupport::updateActivity(room, app, kDt);
+        updateAct(parts, kDt);
         const int front = 151, behind = 149;
-        EXPECT_EQ(room.activity.trickDepth, trick == T::Hide ? behind : front);
-        EXPECT_EQ(room.walk.petX, 150);
-        EXPECT_NEAR(room.activity.trickSink, 4, 1e-9);
+        EXPECT_EQ(parts.activity.trickDepth, trick == T::Hide ? behind : front);
+        EXPECT_EQ(parts.walk.petX, 150);
+        EXPECT_NEAR(parts.activity.trickSink, 4, 1e-9);
         const double rest = trick == T::Hide ? 2 : core::findDecor("toybox")->height - 3;
-        EXPECT_GE(room.activity.trickHop, rest - 1e-9);
+        EXPECT_GE(parts.activity.trickHop, rest - 1e-9);
         runOut(4);
         expectNothingLeft(app::trickName(trick));
-        EXPECT_NEAR(room.walk.petX, 150 - (core::findDecor("toybox")->width / 2.0 + 9), 1e-6);  // back out its side
+        EXPECT_NEAR(parts.walk.petX, 150 - (core::findDecor("toybox")->width / 2.0 + 9), 1e-6);  // back out its side
     }
 }
 
@@ -449,14 +510,14 @@ TEST_F(ToyTricks, PushingShovesThreeTimesOrStopsAtTheEdge) {
     play(T::Pushduck, 0, 80);
     double start = 0;
     int shoves = 0;
-    for (double t = 0; t < 20 && room.activity.act != Act::None; t += kDt) {
-        const int beat = room.activity.trickBeat;
-        testsupport::updateActivity(room, app, kDt);
-        if (room.activity.trickBeat != beat) {
+    for (double t = 0; t < 20 && parts.activity.act != Act::None; t += kDt) {
+        const int beat = parts.activity.trickBeat;
+        updateAct(parts, kDt);
+        if (parts.activity.trickBeat != beat) {
             ++shoves;
             EXPECT_NEAR(crit(0).x, start + 34, 1e-6);  // eased out to a full 34 px
         }
-        if (room.activity.trickPhase == 1 && room.activity.trickTime == 0) start = crit(0).x;
+        if (parts.activity.trickPhase == 1 && parts.activity.trickTime == 0) start = crit(0).x;
     }
     EXPECT_EQ(shoves, 3);
     EXPECT_EQ(pieces()[0].x, 202);
@@ -464,18 +525,18 @@ TEST_F(ToyTricks, PushingShovesThreeTimesOrStopsAtTheEdge) {
 
     // A shove that reaches the wall is the last.
     furnish({piece("duck_toy", 150)});
-    room.walk.petX = 130;
-    room.activity.forcedTrick = T::Pushduck;
-    testsupport::startActivity(room, Act::Play, 0);
-    room.activity.actArrived = true;
-    testsupport::updateActivity(room, app, kDt);
-    room.activity.trickPhase = 1;
-    room.activity.trickTime = 0;
-    room.activity.trickDir = 1;
-    room.activity.trickToX = 290;
+    parts.walk.petX = 130;
+    parts.activity.forcedTrick = T::Pushduck;
+    startAct(parts, Act::Play, 0);
+    parts.activity.actArrived = true;
+    updateAct(parts, kDt);
+    parts.activity.trickPhase = 1;
+    parts.activity.trickTime = 0;
+    parts.activity.trickDir = 1;
+    parts.activity.trickToX = 290;
     crit(0).x = 290;
-    while (room.activity.trickPhase == 1) testsupport::updateActivity(room, app, kDt);
-    EXPECT_EQ(room.activity.trickBeat, 1);
+    while (parts.activity.trickPhase == 1) updateAct(parts, kDt);
+    EXPECT_EQ(parts.activity.trickBeat, 1);
     EXPECT_EQ(crit(0).x, 304);
 }
 
@@ -485,16 +546,16 @@ TEST_F(ToyTricks, DuckTalkAlternatesStartingWithThePetWithAHeartEveryThird) {
     runToPhase(1);
     std::vector<int> who;  // 0 the pet, 1 the duck
     int hearts = 0;
-    for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
+    for (double t = 0; t < 30 && parts.activity.act != Act::None; t += kDt) {
         const size_t before = heard().size();
-        const size_t parts = room.fx.particles.size();
-        testsupport::updateActivity(room, app, kDt);
+        const size_t shown = part.fx.particles.size();
+        updateAct(parts, kDt);
         for (size_t k = before; k < heard().size(); ++k) {
             if (heard()[k].sfx == static_cast<int>(Sfx::Giggle)) who.push_back(0);
             if (heard()[k].sfx == static_cast<int>(Sfx::Squeak)) who.push_back(1);
         }
-        for (size_t k = parts; k < room.fx.particles.size(); ++k)
-            hearts += room.fx.particles[k].kind == app::PartKind::Heart;
+        for (size_t k = shown; k < part.fx.particles.size(); ++k)
+            hearts += part.fx.particles[k].kind == app::PartKind::Heart;
     }
     ASSERT_GE(who.size(), 3u);
     ASSERT_LE(who.size(), 4u);
@@ -509,11 +570,11 @@ TEST_F(ToyTricks, TheTopIsSpunOnceOrTwiceNeverThreeTimes) {
         furnish({piece("spintop", 150)});
         play(T::Spintop, 0, 130);
         int n = 0;
-        for (double t = 0; t < 30 && room.activity.act != Act::None; t += kDt) {
+        for (double t = 0; t < 30 && parts.activity.act != Act::None; t += kDt) {
             const size_t before = heard().size();
-            testsupport::updateActivity(room, app, kDt);
+            updateAct(parts, kDt);
             for (size_t j = before; j < heard().size(); ++j) n += heard()[j].sfx == static_cast<int>(Sfx::WoodKnock);
-            if (room.activity.act != Act::None) {
+            if (parts.activity.act != Act::None) {
                 EXPECT_TRUE(crit(0).held);
             }
         }
@@ -534,14 +595,14 @@ TEST_F(ToyTricks, ASofaSharedWithTheVisitorLeavesThePetTheOtherHalf) {
     };
     for (const Case& c : {Case{true, 140, 100, 150 + w / 4.0}, Case{true, 160, 100, 150 - w / 4.0},
                           Case{false, 0, 100, 150 - w / 4.0}, Case{false, 0, 200, 150 + w / 4.0}}) {
-        room.visit.sitting = c.visitor;
-        room.visit.playPiece = 0;
-        room.visit.x = c.visitorX;
+        parts.visit.sitting = c.visitor;
+        parts.visit.playPiece = 0;
+        parts.visit.x = c.visitorX;
         play(T::Sit, 0, c.fromX);
         runToPhase(1);
-        testsupport::updateActivity(room, app, kDt);
-        EXPECT_EQ(room.walk.petX, c.spot) << c.visitor << " " << c.visitorX << " " << c.fromX;
-        app::stopTrick(store::game(), room.animals, room.activity, room.partner);
+        updateAct(parts, kDt);
+        EXPECT_EQ(parts.walk.petX, c.spot) << c.visitor << " " << c.visitorX << " " << c.fromX;
+        app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
     }
 }
 
@@ -551,13 +612,13 @@ TEST_F(ToyTricks, ATiredPetDozesOnTheSeatARestedOneHums) {
         furnish({piece("armchair", 150, 146)});
         play(T::Sit, 0, 120);
         runToPhase(1);
-        app::clearParticles(room.fx);  // particles do not move here: all that came stay listed
+        app::clearParticles(part.fx);  // particles do not move here: all that came stay listed
         double seated = 0;
         bool dozed = false;
-        while (room.activity.trickPhase == 1) {
-            testsupport::updateActivity(room, app, kDt);
+        while (parts.activity.trickPhase == 1) {
+            updateAct(parts, kDt);
             seated += kDt;
-            if (room.activity.trickPose == 3) {
+            if (parts.activity.trickPose == 3) {
                 dozed = true;
                 EXPECT_GE(seated, 2 - 1e-9);
             }
@@ -575,11 +636,11 @@ TEST_F(ToyTricks, TheRockingChairTiltsThePetBySixTenths) {
     play(T::Sit, 0, 120);
     runToPhase(1);
     double most = 0;
-    while (room.activity.trickPhase == 1) {
-        testsupport::updateActivity(room, app, kDt);
-        if (room.activity.trickPhase != 1) break;
-        EXPECT_NEAR(room.activity.trickTilt, 0.6 * crit(0).angle, 1e-12);
-        most = std::max(most, std::fabs(room.activity.trickTilt));
+    while (parts.activity.trickPhase == 1) {
+        updateAct(parts, kDt);
+        if (parts.activity.trickPhase != 1) break;
+        EXPECT_NEAR(parts.activity.trickTilt, 0.6 * crit(0).angle, 1e-12);
+        most = std::max(most, std::fabs(parts.activity.trickTilt));
     }
     EXPECT_LE(most, 0.132 + 1e-12);
     EXPECT_GT(most, 0.12);
@@ -597,13 +658,13 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             play(T::Sit, 0, 130);
             runToPhase(1);
             if (std::string(id) == "rocking_chair") {
-                room.activity.trickTime = 0;  // upright, between two rocks
-                room.activity.trickTilt = crit(0).angle = 0;
+                parts.activity.trickTime = 0;  // upright, between two rocks
+                parts.activity.trickTilt = crit(0).angle = 0;
             }
-            EXPECT_EQ(146 + static_cast<int>(std::lround(room.activity.trickSink)), 146 - core::seatHeight(id)) << id;
-            const int x = static_cast<int>(std::lround(room.walk.petX));
-            const app::PetPose posed = app::petPose(room.frame(app, game(), pet()), room.walk, room.activity,
-                                                    room.climate, room.rats, room.forest, room.hand, 0);
+            EXPECT_EQ(146 + static_cast<int>(std::lround(parts.activity.trickSink)), 146 - core::seatHeight(id)) << id;
+            const int x = static_cast<int>(std::lround(parts.walk.petX));
+            const app::PetPose posed = app::petPose(part.frame(), parts.walk, parts.activity,
+                                                    parts.climate, rats, forest, parts.hand, 0);
             gfx::TuftletPose pose = posed.body;
             const int lift = posed.liftY, ground = posed.groundY;
             pose.noShadow = true;
@@ -619,7 +680,7 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             bool rests = false;
             for (int y = bottom; y <= bottom + 2; ++y) rests = rests || (seatArt.get(x, y) >> 24) != 0;
             EXPECT_TRUE(rests) << id << " stage " << static_cast<int>(stage) << " bottom " << bottom;
-            app::stopTrick(store::game(), room.animals, room.activity, room.partner);
+            app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
         }
     }
 }
@@ -638,17 +699,17 @@ TEST_F(ToyTricks, APicnicFeedsNobody) {
 }
 
 TEST_F(ToyTricks, SweatFliesOffBothSides) {
-    room.walk.petX = 100;
-    room.activity.trickSink = -4;
-    app::sweat(room.fx, room.activity, room.walk, pet());
-    ASSERT_EQ(room.fx.particles.size(), 2u);
+    parts.walk.petX = 100;
+    parts.activity.trickSink = -4;
+    app::sweat(part.fx, parts.activity, parts.walk, pet());
+    ASSERT_EQ(part.fx.particles.size(), 2u);
     const int top = gfx::tuftletBodyTop(static_cast<int>(pet().stage), pet().look.vary);
-    EXPECT_EQ(room.fx.particles[0].x, 95);
-    EXPECT_EQ(room.fx.particles[1].x, 105);
-    EXPECT_EQ(room.fx.particles[0].y, 142 - top);
-    EXPECT_EQ(room.fx.particles[0].vx, -16);
-    EXPECT_EQ(room.fx.particles[1].vx, 16);
-    EXPECT_EQ(room.fx.particles[0].kind, app::PartKind::Droplet);
+    EXPECT_EQ(part.fx.particles[0].x, 95);
+    EXPECT_EQ(part.fx.particles[1].x, 105);
+    EXPECT_EQ(part.fx.particles[0].y, 142 - top);
+    EXPECT_EQ(part.fx.particles[0].vx, -16);
+    EXPECT_EQ(part.fx.particles[1].vx, 16);
+    EXPECT_EQ(part.fx.particles[0].kind, app::PartKind::Droplet);
 }
 
 // ---- pictures ----
