@@ -272,8 +272,7 @@ void ringBell(const core::Game& game, RoomServices& s, Animals& animals, const H
 }
 
 void settleToiletBalls(const RoomFrame& f, const Handling& hand, Animals& animals) {
-    core::Game& game = f.game;
-    std::vector<core::Placed>* shown = shownPieces(game);
+    std::vector<core::Placed>* shown = shownPieces(f.game);
     if (!shown) return;
     std::vector<core::Placed>& pieces = *shown;
     bool changed = false;

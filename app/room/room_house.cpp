@@ -60,8 +60,7 @@ void sleeperFollowsBed(const RoomFrame& f, PetWalk& walk) {
 }
 
 void dropUnsupported(const RoomFrame& f, const Handling& hand) {
-    core::Game& game = f.game;
-    std::vector<core::Placed>* shown = shownPieces(game);
+    std::vector<core::Placed>* shown = shownPieces(f.game);
     if (!shown) return;
     std::vector<core::Placed>& pieces = *shown;
     bool changed = false;
