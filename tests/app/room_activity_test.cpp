@@ -5,6 +5,7 @@
 
 #include "room_fixture.h"
 #include "part_frame.h"
+#include "trick_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,19 +45,9 @@ int& saves() {
 
 // The pet's activity on its own: a fresh game with its frame and services,
 // and the parts an activity reads and moves.
-struct RoomActivity : ::testing::Test {
+struct RoomActivity : ::testing::Test, trickfix::TrickParts {
     partfix::PartFrame part;
     app::App& app = part.app;
-    app::Activity activity;
-    app::PetWalk walk;
-    app::Animals animals;
-    app::PetSigns signs;
-    app::Visit visit;
-    app::PartnerHome partner;
-    app::Handling hand;
-    app::PlayTricks play;
-    app::RoomDrawing drawing;
-    app::RoomWeather climate;
 
     void SetUp() override {
         heard().clear();
