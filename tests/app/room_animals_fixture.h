@@ -1,5 +1,7 @@
-// The room with animals: a scripted frame of the animals and balls, and the
-// sounds and saves they make.
+// The animals of a room without the room: a part frame with the parts the
+// animals and balls move and meet, scripted frame by frame, and the sounds and
+// saves they make. WholeRoom is the same game with a whole room, for the tests
+// that play through the room's own frames.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,15 +11,16 @@
 
 #include "app/room/room.h"
 #include "app/room/room_balls.h"
+#include "part_frame.h"
 #include "room_fixture.h"
 #include "sound/sound.h"
 #include "store/store.h"
 #include "support/builders.h"
 #include "support/fresh_run.h"
+#include "trick_fixture.h"
 
 namespace roomanimals {
 
-using app::Room;
 using sound::Sfx;
 
 using testsupport::piece;
@@ -37,10 +40,9 @@ inline int& saves() {
     return n;
 }
 
-struct RoomAnimals : ::testing::Test {
-    app::App app{1'780'000'000};
-    Room room;
-
+// A fresh game with the child Pip in the living room, its sounds and saves
+// written down.
+struct Listened : ::testing::Test {
     void SetUp() override {
         roomfix::startGame();
         // A fresh game: a save left by an earlier test in this process must
@@ -54,45 +56,77 @@ struct RoomAnimals : ::testing::Test {
         g.here = g.petRoom = "living";
         heard().clear();
         saves() = 0;
-        Room::careEcho.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
-        Room::careEcho.saved = [](bool) { ++saves(); };
-        room.app = &app;
-        app.timeScale = 0;
+        app::RoomServices::echo.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
+        app::RoomServices::echo.saved = [](bool) { ++saves(); };
     }
     void TearDown() override {
-        Room::careEcho = {};
+        app::RoomServices::echo = {};
         testsupport::useSwitches();
     }
 
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
     std::vector<core::Placed>& pieces() { return game().house[game().here]; }
-    void furnish(std::vector<core::Placed> list) {
-        pieces() = std::move(list);
-        syncCritters(room.animals, game());
-    }
-    Room::Crit& crit(size_t i) { return room.animals.crits[i]; }
     int count(Sfx s) const {
         return static_cast<int>(std::count_if(heard().begin(), heard().end(),
                                               [&](const Cue& c) { return c.sfx == static_cast<int>(s); }));
     }
+    static int particlesIn(const app::Particles& fx, app::PartKind k) {
+        return static_cast<int>(std::count_if(fx.particles.begin(), fx.particles.end(),
+                                              [&](const app::Particle& p) { return p.kind == k; }));
+    }
+};
+
+struct RoomAnimals : Listened {
+    partfix::PartFrame part;
+    app::App& app = part.app;
+    trickfix::TrickParts parts;  // the pet's walk and activity, the animals and who they meet
+
+    void SetUp() override {
+        Listened::SetUp();
+        app.timeScale = 0;
+    }
+
+    void furnish(std::vector<core::Placed> list) {
+        pieces() = std::move(list);
+        syncCritters(parts.animals, game());
+    }
+    app::Crit& crit(size_t i) { return parts.animals.crits[i]; }
+    app::PetMeeting meeting() {
+        return app::PetMeeting{parts.activity, parts.walk, parts.partner, parts.signs, parts.hand};
+    }
     // One frame of the animal passes, with the room clock moving on.
     void step(double dt = 1.0 / 30) {
-        room.t += dt;
-        room.now = app.now();  // as the room's frame sets it before the animals' step
-        const app::RoomFrame f = room.frame(app, game(), pet());
-        app::RoomServices s = room.services();
-        updateCritters(f, s, room.animals, app::PetMeeting{room.activity, room.walk, room.partner, room.signs, room.hand},
-                       room.fx, room.climate, room.drawing, dt);
-        updateBalls(f, s, room.animals, room.walk, room.fx, room.hand, dt);
+        part.t += dt;
+        const app::RoomFrame f = part.frame();
+        app::RoomServices s = part.services();
+        updateCritters(f, s, parts.animals, meeting(), part.fx, parts.climate, parts.drawing, dt);
+        updateBalls(f, s, parts.animals, parts.walk, part.fx, parts.hand, dt);
     }
     void run(double seconds, double dt = 1.0 / 30) {
         for (double s = 0; s < seconds; s += dt) step(dt);
     }
-    int particlesOf(app::PartKind k) const {
-        return static_cast<int>(std::count_if(room.fx.particles.begin(), room.fx.particles.end(),
-                                              [&](const app::Particle& p) { return p.kind == k; }));
+    int particlesOf(app::PartKind k) const { return particlesIn(part.fx, k); }
+};
+
+// The same game in a whole room, for tests that run the room's own update and
+// draw.
+struct WholeRoom : Listened {
+    app::App app{1'780'000'000};
+    app::Room room;
+
+    void SetUp() override {
+        Listened::SetUp();
+        room.app = &app;
+        app.timeScale = 0;
     }
+
+    void furnish(std::vector<core::Placed> list) {
+        pieces() = std::move(list);
+        syncCritters(room.animals, game());
+    }
+    app::Crit& crit(size_t i) { return room.animals.crits[i]; }
+    int particlesOf(app::PartKind k) const { return particlesIn(room.fx, k); }
 };
 
 }  // namespace roomanimals

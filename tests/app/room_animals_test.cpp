@@ -21,10 +21,8 @@
 #include "gfx/sprites.h"
 #include "sound/sound.h"
 #include "store/store.h"
-#include "room_switches.h"
 
-using app::Room;
-using Act = app::Room::Act;
+using Act = app::Act;
 using sound::Sfx;
 
 using namespace roomanimals;
@@ -36,7 +34,7 @@ namespace {
 TEST_F(RoomAnimals, LoneAnimalHeadsToThePetWhenItDecides) {
     game().here = game().petRoom = "field";
     furnish({piece("cow", 60)});
-    room.walk.petX = 200;
+    parts.walk.petX = 200;
     crit(0).pause = 0.01;
     step();
     EXPECT_EQ(crit(0).wait, -1);
@@ -69,11 +67,11 @@ TEST_F(RoomAnimals, SpeedsByKind) {
 TEST_F(RoomAnimals, CompanionsGreetWithHeartsAndLinger) {
     game().here = game().petRoom = "field";
     furnish({piece("goat", 100), piece("pig", 140)});
-    room.walk.petX = 300;
+    parts.walk.petX = 300;
     // A clock whose roll sends the goat to its companion.
     double t = 1;
     while (!(std::fmod(0.731 * t, 1.0) >= 0.4 && std::fmod(0.731 * t, 1.0) < 0.6)) t += 0.01;
-    room.t = t - 1.0 / 30;
+    part.t = t - 1.0 / 30;
     crit(0).pause = 0.01;
     crit(1).pause = 100;
     step();
@@ -107,7 +105,7 @@ TEST_F(RoomAnimals, FollowingGivesUpAfterTwelveSeconds) {
 TEST_F(RoomAnimals, GarlicKnocksOutOrScaresHousePetsButNotLivestock) {
     game().here = game().petRoom = "field";
     pet().garlicUntil = app.now() + 600;
-    room.walk.petX = 150;
+    parts.walk.petX = 150;
     furnish({piece("cat", 140), piece("dog", 160), piece("hamster", 150), piece("budgie", 145), piece("cow", 155)});
     step();
     int out = 0, fled = 0;
@@ -145,8 +143,8 @@ TEST_F(RoomAnimals, HousePetsGatherByTheSleepingPetsBasket) {
     furnish({piece("basket", 100, 150), piece("cat", 200), piece("dog", 250), piece("hamster", 40),
              piece("chicken", 260)});
     pet().asleep = true;
-    room.walk.petX = app::basketX(store::game());
-    ASSERT_TRUE(app::inBed(store::game(), room.walk));
+    parts.walk.petX = app::basketX(store::game());
+    ASSERT_TRUE(app::inBed(store::game(), parts.walk));
     run(30);
     EXPECT_NEAR(crit(1).x, 100 + 29, 1);  // odd index: right, 20 + 9
     EXPECT_NEAR(crit(2).x, 100 - 38, 1);  // even: left, 20 + 18
@@ -162,11 +160,11 @@ TEST_F(RoomAnimals, EditModeFreezesAnimalsAndKeepsTheirSavedPlace) {
     game().here = game().petRoom = "field";
     furnish({piece("cow", 100)});
     crit(0).x = 120;
-    room.hand.editMode = true;
+    parts.hand.editMode = true;
     run(2);
     EXPECT_EQ(pieces()[0].x, 100);
     EXPECT_EQ(crit(0).x, 100);  // put down at its piece
-    room.hand.editMode = false;
+    parts.hand.editMode = false;
     crit(0).x = 120.4;
     crit(0).tx = 120.4;
     crit(0).wait = 50;
@@ -180,12 +178,12 @@ TEST_F(RoomAnimals, OpenCardOrShownTagHoldsAnimalStill) {
     crit(0).tx = 200;
     crit(0).wait = 50;
     crit(0).decide = 50;
-    room.animals.cardIndex = 0;
+    parts.animals.cardIndex = 0;
     run(1);
     EXPECT_EQ(crit(0).x, 100);
-    room.animals.cardIndex = -1;
-    room.animals.tagIndex = 0;
-    room.animals.tagUntil = room.t + 1;
+    parts.animals.cardIndex = -1;
+    parts.animals.tagIndex = 0;
+    parts.animals.tagUntil = part.t + 1;
     crit(0).tx = 200;
     run(0.5);
     EXPECT_EQ(crit(0).x, 100);
@@ -216,8 +214,8 @@ TEST_F(RoomAnimals, VoicesByKind) {
     } kCases[] = {{"chicken", Sfx::Cluck, 1},      {"pony_black", Sfx::Neigh, 0.88}, {"billy_goat", Sfx::Bleat, 0.72},
                   {"bunny", Sfx::FootThump, 1.5},  {"shepherd", Sfx::Woof, 0.8},     {"malamute_grey", Sfx::Woof, 0.7},
                   {"turtle", Sfx::Bump, 0.6},      {"redpanda", Sfx::Chitter, 0.7},  {"parrot_x", Sfx::Squeak, 1.7}};
-    room.t = 0;
-    app::RoomServices s = room.services();
+    part.t = 0;
+    app::RoomServices s = part.services();
     for (const auto& c : kCases) {
         heard().clear();
         critterSound(s, c.id);
@@ -229,21 +227,21 @@ TEST_F(RoomAnimals, VoicesByKind) {
 
 TEST_F(RoomAnimals, GreetingTheIdlePetStartsPlayOrAHappyReaction) {
     furnish({piece("cat", 100)});
-    room.walk.petX = 160;
+    parts.walk.petX = 160;
     crit(0).wait = -1;
     crit(0).tx = 146;
     crit(0).decide = 100;
     crit(0).pause = 100;
     pet().energy = 80;
-    for (int k = 0; k < 200 && room.activity.act == Act::None; ++k) step();
-    EXPECT_EQ(room.activity.act, Act::Animal);
+    for (int k = 0; k < 200 && parts.activity.act == Act::None; ++k) step();
+    EXPECT_EQ(parts.activity.act, Act::Animal);
     // A tired pet only smiles at it.
-    room.activity.act = Act::None;
+    parts.activity.act = Act::None;
     pet().energy = 5;
     crit(0).wait = -1;
     crit(0).x = 120;
-    for (int k = 0; k < 200 && room.walk.reaction == 0; ++k) step();
-    EXPECT_EQ(room.walk.reaction, 7);
+    for (int k = 0; k < 200 && parts.walk.reaction == 0; ++k) step();
+    EXPECT_EQ(parts.walk.reaction, 7);
     EXPECT_EQ(particlesOf(app::PartKind::Heart), 3);
 }
 
@@ -269,11 +267,11 @@ TEST_F(RoomAnimals, KnockedOutAnimalLiesOnItsBackWithStars) {
     canvas.w = 320;
     canvas.h = 180;
     canvas.clear(0);
-    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, canvas, 0);
+    drawCritterAt(part.frame(), parts.animals, parts.hand, parts.activity, parts.drawing, canvas, 0);
     const int standing = inkBetween(canvas, 0, 320, 0, 180);
     canvas.clear(0);
     crit(0).freeze = 3;
-    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, canvas, 0);
+    drawCritterAt(part.frame(), parts.animals, parts.hand, parts.activity, parts.drawing, canvas, 0);
     EXPECT_EQ(inkBetween(canvas, 0, 320, 140, 180), 0);  // nothing below its ground line
     EXPECT_GT(inkBetween(canvas, 130, 190, 100, 140), standing / 2);
     EXPECT_EQ(pixelsOf(canvas, 0xfff7d154), 3);
@@ -284,14 +282,14 @@ TEST_F(RoomAnimals, ReadyCowShowsItsProductAboveIt) {
     furnish({piece("cow", 160, 140)});
     pieces()[0].goal = 10;
     pieces()[0].progress = 10;
-    room.t = 0;
+    part.t = 0;
     gfx::Canvas canvas, ref;
     for (gfx::Canvas* c : {&canvas, &ref}) {
         c->w = 320;
         c->h = 180;
         c->clear(0);
     }
-    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, canvas, 0);
+    drawCritterAt(part.frame(), parts.animals, parts.hand, parts.activity, parts.drawing, canvas, 0);
     gfx::blit(ref, gfx::icon(gfx::itemIcon("milk")), 154, 100);
     int shown = 0, opaque = 0;
     for (int y = 100; y < 112; ++y)
@@ -313,15 +311,14 @@ TEST_F(RoomAnimals, GreetingInAnotherRoomStartsNoPlay) {
     crit(0).pause = 100;
     step();
     EXPECT_DOUBLE_EQ(crit(0).hop, 1.5);
-    EXPECT_EQ(room.activity.act, Act::None);
-    EXPECT_EQ(room.walk.reaction, 0);
+    EXPECT_EQ(parts.activity.act, Act::None);
+    EXPECT_EQ(parts.walk.reaction, 0);
 }
 
 TEST_F(RoomAnimals, YoungFarmAnimalIsDrawnYoung) {
     game().here = game().petRoom = "field";
     furnish({piece("goat", 160, 140)});
-    room.now = app.now();
-    room.t = 1.0;  // between the blinks of the feed hint
+    part.t = 1.0;  // between the blinks of the feed hint
     pieces()[0].state = static_cast<int>(app.now() / 60) - 100;
     gfx::Canvas young, grown, ref;
     for (gfx::Canvas* c : {&young, &grown, &ref}) {
@@ -329,10 +326,10 @@ TEST_F(RoomAnimals, YoungFarmAnimalIsDrawnYoung) {
         c->h = 180;
         c->clear(0);
     }
-    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, young, 0);
+    drawCritterAt(part.frame(), parts.animals, parts.hand, parts.activity, parts.drawing, young, 0);
     pieces()[0].state = 0;
-    drawCritterAt(room.frame(app, game(), pet()), room.animals, room.hand, room.activity, room.drawing, grown, 0);
-    gfx::drawCritter(ref, "goat", 160, 140, false, room.t, 0, gfx::kResting, 100);
+    drawCritterAt(part.frame(), parts.animals, parts.hand, parts.activity, parts.drawing, grown, 0);
+    gfx::drawCritter(ref, "goat", 160, 140, false, part.t, 0, gfx::kResting, 100);
     EXPECT_LT(inkBetween(young, 0, 320, 0, 180), inkBetween(grown, 0, 320, 0, 180));
     int differ = 0;
     for (int y = 0; y < 180; ++y)
@@ -345,7 +342,9 @@ TEST_F(RoomAnimals, Sheets) {
     if (!dir) GTEST_SKIP() << "set KT_SHEETS to a folder to write the pictures";
     const std::string folder = *dir ? dir : ".";
     testsupport::useSwitches({{"WEATHER", "clear"}});
-    roomfix::takeSwitches(room);
+    // The picture is the whole room's drawing: it shows the scripted parts.
+    app::Room room;
+    room.app = &app;
     gfx::Canvas canvas;
     canvas.w = 320;
     canvas.h = 180;
@@ -355,18 +354,21 @@ TEST_F(RoomAnimals, Sheets) {
         canvas.clear(0xff000000);
         app::ui::origin(canvas, 0);
         app::ui::originY(canvas, 0);
+        room.walk = parts.walk;
+        room.animals = parts.animals;
+        room.t = part.t;
         room.draw(app, canvas);
         EXPECT_TRUE(app::writeCanvasBmp(canvas, folder + "/" + name + ".bmp"));
     };
     game().petCareAt = 1;
     furnish({piece("cat", 50), piece("dog", 100), piece("hamster", 140), piece("pet_bowl", 200, 150),
              piece("ball", 260, 150), piece("rug", 230, 150)});
-    room.walk.petX = 290;
+    parts.walk.petX = 290;
     crit(0).freeze = 3;
     crit(1).walking = true;
     crit(1).phase = 0.3;
     crit(2).life = 3;
-    room.t = 0.2;
+    part.t = 0.2;
     shoot("room_animals_house");
     game().petCareAt = 0;
     game().here = game().petRoom = "field";
@@ -377,8 +379,8 @@ TEST_F(RoomAnimals, Sheets) {
     crit(2).walking = true;
     crit(2).phase = 0.05;
     pet().asleep = true;
-    room.walk.petX = 300;
-    room.t = 0.5;
+    parts.walk.petX = 300;
+    part.t = 0.5;
     shoot("room_animals_field");
 }
 

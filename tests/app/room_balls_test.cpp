@@ -11,8 +11,7 @@
 #include "app/room/room_taps.h"
 #include "core/decor.h"
 
-using app::Room;
-using Act = app::Room::Act;
+using Act = app::Act;
 using sound::Sfx;
 
 using namespace roomanimals;
@@ -71,7 +70,7 @@ TEST_F(RoomBalls, AimedBallBonksTheCat) {
     EXPECT_NEAR(crit(1).vx, -0.35 * 60, 0.1);
     EXPECT_EQ(crit(1).aimAt, -1);
     EXPECT_EQ(app.toast, "Bonk! The ball hit Cat.");
-    EXPECT_EQ(room.walk.reaction, 6);
+    EXPECT_EQ(parts.walk.reaction, 6);
     EXPECT_EQ(count(Sfx::Boing), 1);
 }
 
@@ -83,7 +82,7 @@ TEST_F(RoomBalls, BallSentTowardTheToiletLandsInIt) {
     run(0.3);
     EXPECT_EQ(pieces()[1].state, 1);
     EXPECT_EQ(pieces()[1].x, 198);
-    EXPECT_FALSE(ballFree(game(), room.hand, 1));
+    EXPECT_FALSE(ballFree(game(), parts.hand, 1));
     EXPECT_EQ(count(Sfx::Splash), 1);
     EXPECT_EQ(app.toast, "Splash! The ball landed in the toilet.");
     EXPECT_GE(saves(), 1);
@@ -100,14 +99,14 @@ TEST_F(RoomBalls, FishedOutBallFliesTowardTheMiddle) {
     for (const int tx : {250, 100}) {
         furnish({piece("toilet", tx), piece("ball", tx - 2, 150)});
         pieces()[1].state = 1;
-        EXPECT_FALSE(ballFree(game(), room.hand, 1));
-        app::RoomServices s = room.services();
-        EXPECT_TRUE(fishBallOut(game(), s, room.animals, room.fx, pieces()[0]));
+        EXPECT_FALSE(ballFree(game(), parts.hand, 1));
+        app::RoomServices s = part.services();
+        EXPECT_TRUE(fishBallOut(game(), s, parts.animals, part.fx, pieces()[0]));
         EXPECT_EQ(pieces()[1].state, 0);
         EXPECT_EQ(crit(1).vx, tx > 160 ? -70 : 70);
         EXPECT_EQ(crit(1).vz, 210);
         // Nothing left in it.
-        EXPECT_FALSE(fishBallOut(game(), s, room.animals, room.fx, pieces()[0]));
+        EXPECT_FALSE(fishBallOut(game(), s, parts.animals, part.fx, pieces()[0]));
     }
 }
 
@@ -119,6 +118,10 @@ TEST_F(RoomBalls, TappingTheToiletFishesTheBallOut) {
     app.mouseX = 100;
     app.mouseY = 146 - def->height / 2;
     app.pressed = app.clicked = true;
+    // The tap goes down the whole room's list of tap rules.
+    app::Room room;
+    room.app = &app;
+    room.animals = parts.animals;
     dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_EQ(pieces()[1].state, 0);
     EXPECT_FALSE(app.clicked);

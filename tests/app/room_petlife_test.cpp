@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/switches.h"
 #include "core/house.h"
 #include "core/weather.h"
 
-using app::Room;
-using Act = app::Room::Act;
+using Act = app::Act;
 using sound::Sfx;
 
 using namespace roomanimals;
@@ -23,11 +23,12 @@ using namespace roomanimals;
 namespace {
 
 struct RoomPetLife : RoomAnimals {
-    // The room reads its switches when it is made: set them, then make it anew.
+    // A room reads its switches when it is made: set them, then start the
+    // parts anew with the switch the animals read, as a room made now would.
     void useSwitches(std::map<std::string, std::string> values) {
         testsupport::useSwitches(std::move(values));
-        room = Room();
-        room.app = &app;
+        parts = trickfix::TrickParts{};
+        parts.animals.petLifeSwitch = app::sw::current().find("PETLIFE");
     }
 };
 
@@ -74,8 +75,8 @@ TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
     // r = 0 forces a nap whenever the chance is above 0.
     useSwitches({{"PETLIFE", "nap"}});
     furnish({piece("cat", 100), piece("hamster", 200)});
-    room.climate.daySecond = 22 * 3600;
-    room.t = 1.2;
+    parts.climate.daySecond = 22 * 3600;
+    part.t = 1.2;
     step();
     EXPECT_EQ(crit(0).life, 1);
     EXPECT_GE(crit(0).stateTime, 70);
@@ -85,29 +86,29 @@ TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
     EXPECT_LT(crit(1).stateTime, 55);
     // Outdoors in the rain nobody naps.
     game().here = game().petRoom = "garden";
-    room.climate.weatherKind = static_cast<int>(core::Sky::Rain);
+    parts.climate.weatherKind = static_cast<int>(core::Sky::Rain);
     furnish({piece("cat", 100)});
-    room.t = 1.2;
+    part.t = 1.2;
     step();
     EXPECT_EQ(crit(0).life, 0);
 }
 
 TEST_F(RoomPetLife, NapSpotPrefersSunThenFireThenRug) {
     useSwitches({{"PETLIFE", "nap"}});
-    room.climate.daySecond = 12 * 3600;
-    room.climate.roomTemp = 22;
+    parts.climate.daySecond = 12 * 3600;
+    parts.climate.roomTemp = 22;
     auto napSpot = [&](std::vector<core::Placed> list) {
-        room.animals.crits.clear();
+        parts.animals.crits.clear();
         furnish(std::move(list));
-        room.t = 1.2;
+        part.t = 1.2;
         step();
         return crit(0).tx;
     };
-    room.drawing.beams = {app::Beam{100, 160, 40, 10, 5, 1}};
+    parts.drawing.beams = {app::Beam{100, 160, 40, 10, 5, 1}};
     EXPECT_DOUBLE_EQ(napSpot({piece("cat", 40), piece("fireplace", 250), piece("rug", 200, 150)}), 130 + 4 - 7);
-    room.drawing.beams.clear();
+    parts.drawing.beams.clear();
     EXPECT_DOUBLE_EQ(napSpot({piece("cat", 40), piece("fireplace", 250), piece("rug", 200, 150)}), 200 - 7);
-    room.climate.roomTemp = 18;
+    parts.climate.roomTemp = 18;
     EXPECT_DOUBLE_EQ(napSpot({piece("cat", 40), piece("fireplace", 250), piece("rug", 200, 150)}), 228 - 7);
     EXPECT_DOUBLE_EQ(napSpot({piece("cat", 290), piece("fireplace", 250)}), 272 - 7);
 }
@@ -128,8 +129,8 @@ TEST_F(RoomPetLife, NappingPetWakesOnAHop) {
 TEST_F(RoomPetLife, OtherSwitchValueSendsCatsToAFreeWindow) {
     useSwitches({{"PETLIFE", "1"}});
     furnish({piece("window", 200, 40), piece("cat", 40)});
-    room.climate.daySecond = 12 * 3600;
-    room.t = 1.2;
+    parts.climate.daySecond = 12 * 3600;
+    part.t = 1.2;
     step();
     EXPECT_EQ(crit(1).life, 6);
     EXPECT_DOUBLE_EQ(crit(1).tx, 192);
@@ -141,32 +142,32 @@ TEST_F(RoomPetLife, OtherSwitchValueSendsCatsToAFreeWindow) {
 TEST_F(RoomPetLife, DogFetchesTheBallForThePet) {
     useSwitches({{"PETLIFE", "fetch"}});
     pet().energy = 80;
-    room.walk.petX = 250;
+    parts.walk.petX = 250;
     furnish({piece("dog", 60), piece("ball", 140, 150)});
-    room.t = 1.0;
+    part.t = 1.0;
     run(0.5);
-    ASSERT_EQ(room.animals.fetchDog, 0);
-    EXPECT_EQ(room.animals.fetchBall, 1);
-    for (int k = 0; k < 600 && room.animals.fetchDog >= 0; ++k) step();
-    EXPECT_EQ(room.animals.fetchDog, -1);
+    ASSERT_EQ(parts.animals.fetchDog, 0);
+    EXPECT_EQ(parts.animals.fetchBall, 1);
+    for (int k = 0; k < 600 && parts.animals.fetchDog >= 0; ++k) step();
+    EXPECT_EQ(parts.animals.fetchDog, -1);
     EXPECT_NEAR(crit(0).x, 235, 1);
     EXPECT_NEAR(crit(1).x, crit(0).x + 9, 1e-9);
     EXPECT_FALSE(crit(1).held);
-    EXPECT_EQ(room.activity.act, Act::Ball);
-    EXPECT_EQ(room.activity.actPiece, 1u);
+    EXPECT_EQ(parts.activity.act, Act::Ball);
+    EXPECT_EQ(parts.activity.actPiece, 1u);
     EXPECT_GE(count(Sfx::Woof), 1);
 }
 
 TEST_F(RoomPetLife, FetchGivesUpAfterFourteenSeconds) {
     furnish({piece("dog", 60), piece("ball", 300, 150)});
-    room.animals.fetchDog = 0;
-    room.animals.fetchBall = 1;
+    parts.animals.fetchDog = 0;
+    parts.animals.fetchBall = 1;
     crit(0).life = 9;
     crit(0).stateTime = 14;
     crit(1).held = true;
-    room.walk.petX = 10000;  // never reached
+    parts.walk.petX = 10000;  // never reached
     run(14.2);
-    EXPECT_EQ(room.animals.fetchDog, -1);
+    EXPECT_EQ(parts.animals.fetchDog, -1);
     EXPECT_FALSE(crit(1).held);
     EXPECT_EQ(crit(0).life, 0);
 }
@@ -176,8 +177,8 @@ TEST_F(RoomPetLife, DoorBellSendsGroundFloorDogsToTheDoor) {
              piece("hamster", 180)});
     crit(3).life = 2;
     crit(4).life = 0;
-    app::RoomServices s = room.services();
-    ringBell(game(), s, room.animals, room.hand, 0);
+    app::RoomServices s = part.services();
+    ringBell(game(), s, parts.animals, parts.hand, 0);
     EXPECT_EQ(count(Sfx::DoorBell), 1);
     EXPECT_DOUBLE_EQ(crit(0).tx, 298);
     EXPECT_DOUBLE_EQ(crit(1).tx, 289);
@@ -196,8 +197,8 @@ TEST_F(RoomPetLife, DoorBellUpstairsOrOutdoorsOnlyRings) {
         game().here = game().petRoom = room_;
         furnish({piece("dog", 100)});
         heard().clear();
-        app::RoomServices s = room.services();
-        ringBell(game(), s, room.animals, room.hand, 0.4);
+        app::RoomServices s = part.services();
+        ringBell(game(), s, parts.animals, parts.hand, 0.4);
         ASSERT_EQ(heard().size(), 1u) << room_;
         EXPECT_DOUBLE_EQ(heard()[0].delay, 0.4);
         EXPECT_EQ(crit(0).life, 0) << room_;

@@ -54,9 +54,11 @@ struct Seen {
     bool petLeftUp = false;
 };
 
-struct AnimalTricks : roomanimals::RoomAnimals {
+// Whole tricks play through the room's own frames, from the forced start to
+// the end, so these tests keep a whole room.
+struct AnimalTricks : roomanimals::WholeRoom {
     void SetUp() override {
-        RoomAnimals::SetUp();
+        WholeRoom::SetUp();
         app.now();
         room.rngSeeded = true;
         room.rngState = 0x2545F491ULL;
@@ -362,12 +364,18 @@ TEST_F(AnimalScenes, TheBackHeightComesFromThePicture) {
 }
 
 TEST_F(AnimalTricks, TricksThatMoveAnAnimalPlayNothingWithAnotherPiece) {
+    // The animal trick's own step over the parts it moves, without the room.
+    partfix::PartFrame part;
+    trickfix::TrickParts parts;
+    part.app.timeScale = 0;
+    part.seed(0x2545F491ULL);
+    parts.walk.petX = parts.walk.targetX = 110;
     for (T trick : {T::Tag, T::Rider, T::Pounce, T::Circle, T::Lick, T::Mount}) {
-        furnish({piece("blocks", 200, 150)});
-        room.activity.trick = trick;
-        app::RoomServices s = room.services();
-        EXPECT_FALSE(app::animalTrick(room.frame(app, game(), pet()), s, {room.activity, room.walk, room.animals, room.fx},
-                                      room.drawing, kDt, 0))
+        pieces() = {piece("blocks", 200, 150)};
+        syncCritters(parts.animals, game());
+        parts.activity.trick = trick;
+        app::RoomServices s = part.services();
+        EXPECT_FALSE(app::animalTrick(part.frame(), s, parts.petPlay(part.fx), parts.drawing, kDt, 0))
             << app::trickName(trick);
     }
     EXPECT_TRUE(app::isAnimalTrick(T::Nap));

@@ -60,14 +60,19 @@ int64_t dryNoon(uint64_t seed) {
     return kNoonUtc;
 }
 
-// The room's weather step with the room's own parts, as its update runs it.
-void weatherOf(Room& r, const app::RoomFrame& f, double dt) {
-    app::RoomServices s = r.services();
-    app::weatherTick(f, s, r.climate, app::WeatherScene{r.walk, r.activity, r.hand, r.animals, r.fx, r.doors}, r.now,
-                     dt);
+// The room's weather step over the parts it moves, as the room's update runs
+// it; roomNow is the game time the room opened at.
+void weatherOf(partfix::PartFrame& part, trickfix::TrickParts& p, app::Doors& doors, int64_t& roomNow, double dt) {
+    const app::RoomFrame f = part.frame();
+    app::RoomServices s = part.services();
+    app::weatherTick(f, s, p.climate, app::WeatherScene{p.walk, p.activity, p.hand, p.animals, part.fx, doors},
+                     roomNow, dt);
 }
 
 struct RoomWeatherTest : RoomAnimals {
+    app::Doors doors;
+    int64_t roomNow = 0;  // the game time the room opened at
+
     void SetUp() override {
         RoomAnimals::SetUp();
         testsupport::useTimeZone("UTC");
@@ -77,29 +82,28 @@ struct RoomWeatherTest : RoomAnimals {
     void at(int64_t when) { app.clockOffset = when - app.start; }
     // One frame of the weather dt seconds after the last.
     void tick(double dt = 1.0 / 30) {
-        room.t += dt;
+        part.t += dt;
         app.t += dt;
-        app::RoomServices s = room.services();
-        app::updateReaction(s, room.walk, dt);
-        app::RoomFrame f = room.frame(app, game(), pet());
-        weatherOf(room, f, dt);
+        app::RoomServices s = part.services();
+        app::updateReaction(s, parts.walk, dt);
+        weatherOf(part, parts, doors, roomNow, dt);
     }
     void run(double seconds, double dt = 1.0 / 30) {
         for (double s = 0; s < seconds - 1e-9; s += dt) tick(dt);
     }
     void steps(double seconds, double dt = 1.0 / 30) {
         for (double s = 0; s < seconds - 1e-9; s += dt) {
-            room.t += dt;
-            app::RoomFrame f = room.frame(app, game(), pet());
-            app::RoomServices services = room.services();
-            app::trackTick(f, services, room.walk, room.activity, room.climate, dt);
+            part.t += dt;
+            app::RoomFrame f = part.frame();
+            app::RoomServices services = part.services();
+            app::trackTick(f, services, parts.walk, parts.activity, parts.climate, dt);
         }
     }
     // Keeps the once-a-second refresh from overwriting values a test sets.
-    void holdRefresh() { room.climate.weatherRefresh = 1e9; }
+    void holdRefresh() { parts.climate.weatherRefresh = 1e9; }
     void weather(const char* kind) {
         testsupport::useSwitches({{"WEATHER", kind}});
-        roomfix::takeSwitches(room);
+        roomfix::takeSwitches(parts.climate);
     }
 };
 
@@ -109,17 +113,17 @@ TEST_F(RoomWeatherTest, FirstFrameFillsTheValuesFromTheRules) {
     game().here = game().petRoom = "garden";
     tick();
     const int64_t now = app.now();
-    EXPECT_DOUBLE_EQ(room.climate.roomTemp, core::roomTemp(game(), "garden", now, 0));
-    EXPECT_DOUBLE_EQ(room.climate.outdoorTemp, core::outdoorTemp(now, 0, game().seed));
-    EXPECT_DOUBLE_EQ(room.climate.moonPhase, core::moonPhase(now));
-    EXPECT_EQ(room.climate.daySecond, 43200);
-    EXPECT_EQ(room.climate.skyDay, app::skyDayOf(now, 0));
-    EXPECT_EQ(room.now, now);
-    EXPECT_TRUE(room.climate.weatherReady);
+    EXPECT_DOUBLE_EQ(parts.climate.roomTemp, core::roomTemp(game(), "garden", now, 0));
+    EXPECT_DOUBLE_EQ(parts.climate.outdoorTemp, core::outdoorTemp(now, 0, game().seed));
+    EXPECT_DOUBLE_EQ(parts.climate.moonPhase, core::moonPhase(now));
+    EXPECT_EQ(parts.climate.daySecond, 43200);
+    EXPECT_EQ(parts.climate.skyDay, app::skyDayOf(now, 0));
+    EXPECT_EQ(roomNow, now);
+    EXPECT_TRUE(parts.climate.weatherReady);
     // Indoors the same moment is milder, and the value follows the room.
     game().here = game().petRoom = "living";
     run(1.1);
-    EXPECT_DOUBLE_EQ(room.climate.roomTemp, core::roomTemp(game(), "living", app.now(), 0));
+    EXPECT_DOUBLE_EQ(parts.climate.roomTemp, core::roomTemp(game(), "living", app.now(), 0));
 }
 
 TEST_F(RoomWeatherTest, WeatherSwitchNamesAKindExactly) {
@@ -131,7 +135,7 @@ TEST_F(RoomWeatherTest, WeatherSwitchNamesAKindExactly) {
                   {"Snow", false, Sky::Clear}, {"", false, Sky::Clear}};
     for (const auto& c : kCases) {
         weather(c.value);
-        const core::Weather w = app::weatherNow(room.climate, app, game());
+        const core::Weather w = app::weatherNow(parts.climate, app, game());
         if (c.forced) {
             EXPECT_EQ(w.kind, c.kind) << c.value;
             EXPECT_EQ(w.blend, 1.0) << c.value;
@@ -217,23 +221,27 @@ TEST_F(RoomWeatherTest, CuckooCallsOnTheHourOnlyBesideItsClock) {
     at(kNoonUtc - 7200 + 2);  // 10:00:02
     tick();
     EXPECT_EQ(count(Sfx::Tweet), 6);
-    EXPECT_EQ(room.climate.cuckooHour, 10);
+    EXPECT_EQ(parts.climate.cuckooHour, 10);
     run(3);
     EXPECT_EQ(count(Sfx::Tweet), 6) << "once an hour";
     // Entering at 10:00:03 hears nothing until eleven.
-    Room late;
-    late.app = &app;
+    // The parts of a room opened now, with the switches it reads.
+    trickfix::TrickParts late;
+    roomfix::takeSwitches(late.climate);
+    app::Doors lateDoors;
+    int64_t lateNow = 0;
     heard().clear();
     at(kNoonUtc - 7200 + 3);
-    app::RoomFrame f = late.frame(app, game(), pet());
-    weatherOf(late, f, 0.03);
+    weatherOf(part, late, lateDoors, lateNow, 0.03);
     EXPECT_EQ(count(Sfx::Tweet), 0);
     // No clock, no call.
     furnish({});
-    Room bare;
+    trickfix::TrickParts bare;
+    roomfix::takeSwitches(bare.climate);
+    app::Doors bareDoors;
+    int64_t bareNow = 0;
     at(kNoonUtc - 3600);
-    app::RoomFrame g = bare.frame(app, game(), pet());
-    weatherOf(bare, g, 0.03);
+    weatherOf(part, bare, bareDoors, bareNow, 0.03);
     EXPECT_EQ(count(Sfx::Tweet), 0);
 }
 
@@ -243,7 +251,7 @@ TEST_F(RoomWeatherTest, CricketsOnSummerNightsOutdoorsAndTheFireplaceIndoors) {
     game().here = game().petRoom = "garden";
     tick();
     holdRefresh();
-    room.climate.outdoorTemp = 15;
+    parts.climate.outdoorTemp = 15;
     run(10);
     EXPECT_GE(count(Sfx::Cricket), 2);
     const struct {
@@ -255,7 +263,7 @@ TEST_F(RoomWeatherTest, CricketsOnSummerNightsOutdoorsAndTheFireplaceIndoors) {
         heard().clear();
         weather(c.sky);
         game().here = game().petRoom = c.room;
-        room.climate.outdoorTemp = c.temp;
+        parts.climate.outdoorTemp = c.temp;
         run(10);
         EXPECT_EQ(count(Sfx::Cricket), 0) << c.room << " " << c.sky << " " << c.temp;
     }
@@ -274,7 +282,7 @@ TEST_F(RoomWeatherTest, HotPetSweatsADropEveryOneAndAHalfSecondIndoorsOnly) {
     weather("clear");
     tick();
     holdRefresh();
-    room.climate.roomTemp = 26;
+    parts.climate.roomTemp = 26;
     heard().clear();
     run(6);
     EXPECT_EQ(count(Sfx::Whine), 5) << "at once, then every 1.2 s";
@@ -290,7 +298,7 @@ TEST_F(RoomWeatherTest, ColdRoomWithoutWarmClothesIsToldOnce) {
     weather("clear");
     tick();
     holdRefresh();
-    room.climate.roomTemp = 12;
+    parts.climate.roomTemp = 12;
     run(0.5);
     EXPECT_EQ(app.toast, "Pip is cold. A radiator or a fireplace would help.");
     app.toast.clear();
@@ -307,8 +315,8 @@ TEST_F(RoomWeatherTest, RainSoaksThePetOutdoors) {
     EXPECT_GE(count(Sfx::Raindrop), 6);
     EXPECT_GE(particlesOf(PartKind::Droplet), 3);
     EXPECT_EQ(app.toast, "Pip is getting soaked!");
-    EXPECT_GE(room.climate.wetness, 0.4);
-    EXPECT_EQ(room.climate.rainbow, 0);
+    EXPECT_GE(parts.climate.wetness, 0.4);
+    EXPECT_EQ(parts.climate.rainbow, 0);
     // Indoors the rain is not heard on the pet.
     heard().clear();
     game().here = game().petRoom = "living";
@@ -351,14 +359,14 @@ TEST_F(RoomWeatherTest, ThunderStrikesAtOnceThenEveryFiveToFourteenSeconds) {
         for (size_t j = before; j < heard().size(); ++j) struck |= heard()[j].sfx == static_cast<int>(Sfx::Thunder);
         if (!struck) continue;
         ++strikes;
-        EXPECT_EQ(room.climate.flash, 1.0) << "the flash is fresh";
+        EXPECT_EQ(parts.climate.flash, 1.0) << "the flash is fresh";
         if (last < 0) {
-            EXPECT_LT(room.t, 0.05) << "the first strike comes at once";
+            EXPECT_LT(part.t, 0.05) << "the first strike comes at once";
         } else {
-            EXPECT_GE(room.t - last, 5 - 0.05);
-            EXPECT_LE(room.t - last, 14 + 0.05);
+            EXPECT_GE(part.t - last, 5 - 0.05);
+            EXPECT_LE(part.t - last, 14 + 0.05);
         }
-        last = room.t;
+        last = part.t;
     }
     EXPECT_GE(strikes, 120 / 14);
     const Cue first = heard()[0];
@@ -380,12 +388,12 @@ TEST_F(RoomWeatherTest, NoThunderInTheFirstTenMinutesOfAStorm) {
 TEST_F(RoomWeatherTest, ThunderScaresThePetAndSendsAnimalsForCover) {
     weather("thunder");
     furnish({piece("table", 60), piece("cat", 100), piece("dog", 250), piece("hamster", 300), piece("cow", 200)});
-    room.walk.petX = 160;
+    parts.walk.petX = 160;
     tick();
-    EXPECT_EQ(room.walk.reaction, 6);
-    EXPECT_DOUBLE_EQ(room.walk.reactionT, 0.7);
+    EXPECT_EQ(parts.walk.reaction, 6);
+    EXPECT_DOUBLE_EQ(parts.walk.reactionT, 0.7);
     EXPECT_EQ(app.toast, "Pip is scared of the thunder!");
-    EXPECT_EQ(room.climate.flash, 1.0);
+    EXPECT_EQ(parts.climate.flash, 1.0);
     // The nearest table is the cover of all three; each stands a little apart.
     for (size_t i : {1u, 2u, 3u}) {
         EXPECT_EQ(crit(i).life, 3) << i;
@@ -404,7 +412,7 @@ TEST_F(RoomWeatherTest, ThunderScaresThePetAndSendsAnimalsForCover) {
     // Without a table they run to the nearer wall.
     heard().clear();
     furnish({piece("cat", 100), piece("dog", 250)});
-    room.climate.thunderTimer = 0;
+    parts.climate.thunderTimer = 0;
     tick();
     EXPECT_DOUBLE_EQ(crit(0).tx, 12) << "16 - 5, kept inside";
     EXPECT_DOUBLE_EQ(crit(1).tx, 304);
@@ -416,7 +424,7 @@ TEST_F(RoomWeatherTest, SleepingPetAndEditModeLeaveTheAnimalsBe) {
     pet().asleep = true;
     tick();
     EXPECT_EQ(crit(0).life, 0);
-    EXPECT_EQ(room.walk.reaction, 0);
+    EXPECT_EQ(parts.walk.reaction, 0);
     EXPECT_EQ(app.toast, "Pip is scared of the thunder!") << "the toast comes anyway";
 }
 
@@ -427,13 +435,13 @@ TEST_F(RoomWeatherTest, RainbowIsGreetedOncePerAppearance) {
     at(dryNoon(game().seed));
     game().here = game().petRoom = "garden";
     tick();
-    EXPECT_FALSE(room.climate.rainbowSeen);
+    EXPECT_FALSE(parts.climate.rainbowSeen);
     testsupport::useSwitches({{"WEATHER", "clear"}, {"SKY", "rainbow"}});
-    roomfix::takeSwitches(room);
+    roomfix::takeSwitches(parts.climate);
     run(1.1);
-    EXPECT_EQ(room.climate.rainbow, 1);
+    EXPECT_EQ(parts.climate.rainbow, 1);
     EXPECT_EQ(count(Sfx::Giggle), 1);
-    EXPECT_TRUE(room.climate.rainbowSeen);
+    EXPECT_TRUE(parts.climate.rainbowSeen);
     run(2);
     EXPECT_EQ(count(Sfx::Giggle), 1);
     // Indoors and out again while it lasts: no second greeting.
@@ -445,16 +453,16 @@ TEST_F(RoomWeatherTest, RainbowIsGreetedOncePerAppearance) {
     // It fades outdoors; the next one is news again.
     weather("clear");
     run(1.1);
-    EXPECT_FALSE(room.climate.rainbowSeen);
+    EXPECT_FALSE(parts.climate.rainbowSeen);
     testsupport::useSwitches({{"WEATHER", "clear"}, {"SKY", "rainbow"}});
-    roomfix::takeSwitches(room);
+    roomfix::takeSwitches(parts.climate);
     run(1.1);
     EXPECT_EQ(count(Sfx::Giggle), 2);
 }
 
 TEST_F(RoomWeatherTest, RainbowAlreadyUpWhenTheRoomOpensIsNotNews) {
     testsupport::useSwitches({{"WEATHER", "clear"}, {"SKY", "rainbow"}});
-    roomfix::takeSwitches(room);
+    roomfix::takeSwitches(parts.climate);
     game().here = game().petRoom = "garden";
     run(3);
     EXPECT_EQ(count(Sfx::Giggle), 0);
@@ -465,7 +473,7 @@ TEST_F(RoomWeatherTest, ShootingStarIsAnsweredOncePerStar) {
     gfx::setMeteorEveryNight(true);
     at(kNoonUtc + 11 * 3600);
     game().here = game().petRoom = "garden";
-    room.t = app.t = 1.0;  // between two stars
+    part.t = app.t = 1.0;  // between two stars
     run(4.8);
     EXPECT_EQ(count(Sfx::Babble), 0);
     run(1);  // the star of the next six-second slot
@@ -478,10 +486,10 @@ TEST_F(RoomWeatherTest, ShootingStarIsAnsweredOncePerStar) {
 
 TEST_F(RoomWeatherTest, SkySwitchSetsFrostAndTheMoon) {
     testsupport::useSwitches({{"WEATHER", "clear"}, {"SKY", "frost,moon:0.25"}});
-    roomfix::takeSwitches(room);
+    roomfix::takeSwitches(parts.climate);
     tick();
-    EXPECT_EQ(room.climate.outdoorTemp, -6);
-    EXPECT_EQ(room.climate.moonPhase, 0.25);
+    EXPECT_EQ(parts.climate.outdoorTemp, -6);
+    EXPECT_EQ(parts.climate.moonPhase, 0.25);
 }
 
 // ---- footprints and puddles ----
@@ -490,51 +498,51 @@ TEST_F(RoomWeatherTest, SnowPrintsStayFortySecondsAndAlternateFeet) {
     weather("snow");
     game().here = game().petRoom = "garden";
     tick();
-    room.walk.walking = true;
+    parts.walk.walking = true;
     steps(2);
-    ASSERT_NEAR(static_cast<double>(room.walk.tracks.size()), 10, 1) << "a print each 0.2 s";
-    EXPECT_EQ(room.walk.tracks[0].muddy, 0);
-    EXPECT_EQ(room.walk.tracks[0].maxLife, 40);
-    EXPECT_NE(room.walk.tracks[0].y, room.walk.tracks[1].y);
-    const size_t made = room.walk.tracks.size();
-    room.walk.walking = false;
+    ASSERT_NEAR(static_cast<double>(parts.walk.tracks.size()), 10, 1) << "a print each 0.2 s";
+    EXPECT_EQ(parts.walk.tracks[0].muddy, 0);
+    EXPECT_EQ(parts.walk.tracks[0].maxLife, 40);
+    EXPECT_NE(parts.walk.tracks[0].y, parts.walk.tracks[1].y);
+    const size_t made = parts.walk.tracks.size();
+    parts.walk.walking = false;
     steps(37.5);
-    EXPECT_EQ(room.walk.tracks.size(), made);
+    EXPECT_EQ(parts.walk.tracks.size(), made);
     steps(3);
-    EXPECT_TRUE(room.walk.tracks.empty()) << "gone after 40 s";
+    EXPECT_TRUE(parts.walk.tracks.empty()) << "gone after 40 s";
 }
 
 TEST_F(RoomWeatherTest, NeverMoreThanFourHundredPrints) {
     weather("snow");
     game().here = game().petRoom = "garden";
     tick();
-    room.walk.tracksRoom = "garden";
-    for (int k = 0; k < 400; ++k) room.walk.tracks.push_back({double(k), 146, 40, 40, 0});
-    room.walk.walking = true;
+    parts.walk.tracksRoom = "garden";
+    for (int k = 0; k < 400; ++k) parts.walk.tracks.push_back({double(k), 146, 40, 40, 0});
+    parts.walk.walking = true;
     steps(1.0 / 30);
-    ASSERT_EQ(room.walk.tracks.size(), 301u) << "the hundred oldest go";
-    EXPECT_EQ(room.walk.tracks[0].x, 100);
-    EXPECT_EQ(room.walk.tracks.back().x, room.walk.petX);
+    ASSERT_EQ(parts.walk.tracks.size(), 301u) << "the hundred oldest go";
+    EXPECT_EQ(parts.walk.tracks[0].x, 100);
+    EXPECT_EQ(parts.walk.tracks.back().x, parts.walk.petX);
 }
 
 TEST_F(RoomWeatherTest, RainLeavesNoPrintsOutsideButTwelveMuddyOnesIndoors) {
     weather("rain");
     game().here = game().petRoom = "garden";
     tick();
-    room.walk.walking = true;
+    parts.walk.walking = true;
     steps(4);  // twenty steps
-    EXPECT_TRUE(room.walk.tracks.empty());
-    EXPECT_EQ(room.walk.muddySteps, 12);
+    EXPECT_TRUE(parts.walk.tracks.empty());
+    EXPECT_EQ(parts.walk.muddySteps, 12);
     game().here = game().petRoom = "kitchen";
     steps(5);
-    ASSERT_EQ(room.walk.tracks.size(), 12u);
-    for (const app::Track& p : room.walk.tracks) {
+    ASSERT_EQ(parts.walk.tracks.size(), 12u);
+    for (const app::Track& p : parts.walk.tracks) {
         EXPECT_EQ(p.muddy, 1);
         EXPECT_EQ(p.maxLife, 7);
     }
-    room.walk.walking = false;
+    parts.walk.walking = false;
     steps(5);
-    EXPECT_TRUE(room.walk.tracks.empty()) << "each fades in 7 s";
+    EXPECT_TRUE(parts.walk.tracks.empty()) << "each fades in 7 s";
 }
 
 TEST_F(RoomWeatherTest, PrintsOnlyWhileWalkingOnTheGround) {
@@ -549,13 +557,13 @@ TEST_F(RoomWeatherTest, PrintsOnlyWhileWalkingOnTheGround) {
     for (const auto& c : kCases) {
         game().here = game().petRoom = c.room;
         pet().asleep = c.asleep;
-        room.walk.jumpY = c.jump;
-        room.walk.walking = true;
-        room.walk.tracks.clear();
-        room.walk.tracksRoom = c.room;
+        parts.walk.jumpY = c.jump;
+        parts.walk.walking = true;
+        parts.walk.tracks.clear();
+        parts.walk.tracksRoom = c.room;
         tick();
         steps(1);
-        EXPECT_EQ(!room.walk.tracks.empty(), c.prints) << c.room << " " << c.asleep << " " << c.jump;
+        EXPECT_EQ(!parts.walk.tracks.empty(), c.prints) << c.room << " " << c.asleep << " " << c.jump;
     }
 }
 
@@ -564,9 +572,9 @@ TEST_F(RoomWeatherTest, WetGardenSplashesAtThePuddleSpots) {
     game().here = game().petRoom = "garden";
     tick();
     holdRefresh();
-    room.climate.wetness = 0.5;
-    room.walk.walking = true;
-    room.walk.petX = 87 + 5;
+    parts.climate.wetness = 0.5;
+    parts.walk.walking = true;
+    parts.walk.petX = 87 + 5;
     steps(0.1);
     EXPECT_EQ(count(Sfx::Splash), 1);
     EXPECT_EQ(particlesOf(PartKind::Droplet), 7);
@@ -575,11 +583,11 @@ TEST_F(RoomWeatherTest, WetGardenSplashesAtThePuddleSpots) {
     steps(0.2);
     EXPECT_EQ(count(Sfx::Splash), 2);
     heard().clear();
-    room.walk.petX = 120;  // between the puddles
+    parts.walk.petX = 120;  // between the puddles
     steps(3);
     EXPECT_EQ(count(Sfx::Splash), 0);
-    room.walk.petX = 20;
-    room.climate.wetness = 0.3;  // damp is not wet
+    parts.walk.petX = 20;
+    parts.climate.wetness = 0.3;  // damp is not wet
     steps(3);
     EXPECT_EQ(count(Sfx::Splash), 0);
 }
