@@ -48,7 +48,7 @@ constexpr double kDt = 1.0 / 30;
 
 // A toy trick on its own: a fresh game with its frame and services, the parts
 // a trick plays with, and the sounds and saves they make.
-struct ToyTricks : ::testing::Test {
+struct ToyTricks : roomanimals::Listened {
     partfix::PartFrame part;
     app::App& app = part.app;
     trickfix::TrickParts parts;
@@ -56,30 +56,10 @@ struct ToyTricks : ::testing::Test {
     app::Forest forest;  // ... and the forest's
 
     void SetUp() override {
-        roomfix::startGame();
-        // A fresh game: a save left by an earlier test in this process must
-        // not put the pet to sleep or fill the house.
-        core::Game& g = store::game();
-        g = core::Game{};
-        g.hasPet = true;
-        g.pet.name = "Pip";
-        g.pet.stage = core::Stage::Child;
-        g.pet.look.vary = 1;
-        g.here = g.petRoom = "living";
-        heard().clear();
-        roomanimals::saves() = 0;
-        app::RoomServices::echo.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
-        app::RoomServices::echo.saved = [](bool) { ++roomanimals::saves(); };
+        Listened::SetUp();
         app.timeScale = 0;
     }
-    void TearDown() override {
-        app::RoomServices::echo = {};
-        testsupport::useSwitches();
-    }
 
-    core::Game& game() { return store::game(); }
-    core::Pet& pet() { return store::game().pet; }
-    std::vector<core::Placed>& pieces() { return game().house[game().here]; }
     // Fresh live states, even where the ids are the same as before.
     void furnish(std::vector<core::Placed> list) {
         parts.animals.crits.clear();
@@ -87,11 +67,6 @@ struct ToyTricks : ::testing::Test {
         syncCritters(parts.animals, game());
     }
     app::Crit& crit(size_t i) { return parts.animals.crits[i]; }
-    int count(Sfx s) const {
-        return static_cast<int>(std::count_if(heard().begin(), heard().end(), [&](const roomanimals::Cue& c) {
-            return c.sfx == static_cast<int>(s);
-        }));
-    }
     int particlesOf(app::PartKind k) const {
         return static_cast<int>(std::count_if(part.fx.particles.begin(), part.fx.particles.end(),
                                               [&](const app::Particle& p) { return p.kind == k; }));
