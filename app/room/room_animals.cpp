@@ -230,8 +230,7 @@ void critterLives(const RoomFrame& f, RoomServices& s, Animals& animals, const P
     const std::string& id = f.game.room()[i].id;
     const double speed = critterSpeed(id);
     if (core::isLivestock(id)) wander(f, s, animals, meet, i, dt, speed);
-    else
-        ownLife(f, s, LifeScene{animals, meet, climate, drawing, i, c, id, speed}, dt);
+    else ownLife(f, s, LifeScene{animals, meet, climate, drawing, i, c, id, speed}, dt);
 }
 
 bool garlicScare(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk, size_t i) {

@@ -209,9 +209,9 @@ void beaverTick(const RoomFrame& f, RoomServices& s, Forest& forest, double dt) 
 void liveBeaverTest(const RoomFrame& f, Forest& forest) {
     core::Game& game = f.game;
     if (forest.beaverTestDone || f.t <= 2 || !forest.liveBeaver) return;
-    auto it = game.house.find(game.here);
-    if (it == game.house.end()) return;
-    for (core::Placed& p : it->second) {
+    std::vector<core::Placed>* shown = shownPieces(game);
+    if (!shown) return;
+    for (core::Placed& p : *shown) {
         if (p.id != "tree_spot" || !core::treeGrown(p)) continue;
         forest.beaverTestDone = true;
         p.text.clear();

@@ -113,12 +113,10 @@ void sunBeams(const RoomFrame& f, RoomDrawing& drawing, const Animals& animals, 
     const core::Game& game = f.game;
     drawing.beams.clear();
     if (outdoorRoom(game)) return;
-    auto it = game.house.find(game.here);
-    if (it == game.house.end()) return;
     double pos = 0.5;
     const double S = gfx::sunLight(sky, &pos);
     if (S < 0.08) return;
-    const std::vector<core::Placed>& pieces = it->second;
+    const std::vector<core::Placed>& pieces = game.room();
     for (size_t w = 0; w < pieces.size(); ++w) {
         const core::Placed& win = pieces[w];
         if (win.id != "window") continue;

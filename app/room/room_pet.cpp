@@ -366,15 +366,13 @@ void drawMirrorImage(const RoomFrame& f, const PetWalk& walk, gfx::Canvas& c) {
     const core::Pet& pet = f.pet;
     if (game.petRoom != game.here || pet.stage == core::Stage::Egg) return;
     if (pet.asleep && basketX(f.game) >= 0 && std::abs(walk.petX - basketX(f.game)) <= 1) return;
-    auto it = game.house.find(game.here);
-    if (it == game.house.end()) return;
     int w = 0, h = 0;
     gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
     const int px = static_cast<int>(std::lround(walk.petX));
     const int yc = 146 - 3 * h / 5 - static_cast<int>(std::lround(walk.jumpY));
     uint32_t snap[25][15];
     bool snapped = false;
-    for (const core::Placed& m : it->second) {
+    for (const core::Placed& m : game.room()) {
         const bool mirror = m.id == "mirror";
         if (!mirror && m.id != "vanity") continue;
         const int d = std::abs(px - m.x);

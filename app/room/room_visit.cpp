@@ -91,9 +91,9 @@ void presetPetFood(core::Game& game, int64_t now, bool fed) {
     game.petCareAt = game.petTickAt = core::floorDiv(now - 13 * kHour, kHour) * kHour;
     core::addItem(game.inv, "pet_food", 6);
     game.petPoop[game.here] = {70, 250};
-    const auto room = game.house.find(game.here);
-    if (!fed || room == game.house.end()) return;
-    for (core::Placed& piece : room->second)
+    std::vector<core::Placed>* shown = shownPieces(game);
+    if (!fed || !shown) return;
+    for (core::Placed& piece : *shown)
         if (piece.id == "pet_bowl") piece.state = 8;
 }
 
