@@ -102,6 +102,16 @@ void refuseWithoutLock(const std::string& path) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tuftlet", i18n::T("msg.lock_failed"), nullptr);
 }
 
+// A folder the game may not open hides the pet in it: a new game started
+// there would play over it, without a lock.
+void refuseUnreadableFolder(const std::string& folder) {
+    std::fprintf(stderr, "kaTuftlet may not open its data folder %s - not starting\n", folder.c_str());
+    std::fflush(stderr);
+    i18n::setLanguage("");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tuftlet", fmt(i18n::T("msg.folder_unreadable"), folder.c_str()).c_str(),
+                             nullptr);
+}
+
 void openLog() {
     const std::string logPath = paths::dataDir() + "/kaTuftlet.log";
     kacrash::rotate_log(logPath);
@@ -798,6 +808,10 @@ int runGame(int argc, char** argv) {
     if (sws.isSet("FITCHECK")) pinWallClock(kFitWallClock);
     installCrashReporter();
     platform::SingleInstance lock(paths::dataDir() + "/kaTuftlet.lock");
+    if (lock.unreadable) {
+        refuseUnreadableFolder(paths::dataDir());
+        return 1;
+    }
     if (lock.failed) {
         refuseWithoutLock(lock.path);
         return 1;

@@ -78,7 +78,10 @@ std::string folderOf(const std::string& path) {
 
 bool SingleInstance::lockFolder(const std::string& folder) {
     folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) return true;
+    if (folderFd < 0) {
+        unreadable = errno == EACCES || errno == EPERM;
+        return true;
+    }
     if (::flock(folderFd, LOCK_EX | LOCK_NB) == 0) return true;
     const bool held = errno == EWOULDBLOCK;
     // A file system without locks leaves the lock file to guard alone.
@@ -139,6 +142,12 @@ SingleInstance::SingleInstance(const std::string& lockPath) : path(lockPath) {
     if (folder != ".") fs::ensureDir(folder);
     if (!lockFolder(folder)) {
         otherPid = pidAt(path);
+        return;
+    }
+    // Read-only would still do; unseen would start a new game, unlocked,
+    // over the pet that is there.
+    if (unreadable) {
+        logline("WARN", "lock: " + folder + " cannot be opened (no permission) - not starting");
         return;
     }
     if (take()) return;

@@ -16,6 +16,10 @@ struct SingleInstance {
     // The folder refuses writes (read-only, not ours, full): the locks were
     // taken on descriptors opened for reading, and nothing can be saved.
     bool readOnly = false;
+    // The folder may not even be opened (no permission): its pet cannot be
+    // seen and no lock can be had, so the program must not run; nothing
+    // there was touched.
+    bool unreadable = false;
 
     explicit SingleInstance(const std::string& lockPath);
     ~SingleInstance();
@@ -23,7 +27,8 @@ struct SingleInstance {
     SingleInstance& operator=(const SingleInstance&) = delete;
 
 private:
-    // Locks the data folder; false when another copy holds it.
+    // Locks the data folder; false when another copy holds it. Notes a
+    // folder that may not be opened at all.
     bool lockFolder(const std::string& folder);
     // Opens and locks the file at the path; false when it cannot be opened
     // as a lock file of ours.

@@ -18,6 +18,7 @@
 
 #include "app/shell.h"
 #include "app/switch_table.h"
+#include "app/switches.h"
 #include "store/store.h"
 #include "support/child.h"
 #include "support/tempdir.h"
@@ -30,9 +31,9 @@ namespace {
 // time limits here and below are safety nets for a game that hangs, long
 // enough for a busy machine: each test waits for the event it checks.
 struct GameRun {
-    std::string dir = makeTempDir("game");
+    std::string dir;
     ChildSpec spec;
-    GameRun() {
+    explicit GameRun(std::string folder = makeTempDir("game")) : dir(std::move(folder)) {
         spec.args = {KT_EXE};
         spec.env = {{"XDG_DATA_HOME", dir + "/data"},
                     {"HOME", dir},
@@ -96,6 +97,17 @@ TEST(Program, HelpTextByteForByte) {
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.out, expected);
     }
+}
+
+// The fit check reads the screen words from the program, one a line.
+TEST(Program, ScreenWordsFlagPrintsEveryScreenWord) {
+    ChildSpec s;
+    s.args = {KT_EXE, "--screen-words"};
+    ChildResult r = runChild(s);
+    EXPECT_EQ(r.exitCode, 0);
+    std::string expected;
+    for (const std::string& word : app::sw::screenWordList()) expected += word + "\n";
+    EXPECT_EQ(r.out, expected);
 }
 
 TEST(Program, RunsLogsAndCapturesTheCanvas) {
@@ -188,7 +200,9 @@ TEST(Program, ReadOnlyDataFolderRunsAndKeepsASecondCopyOut) {
         SCOPED_TRACE(earlier ? "later start" : "first start");
         GameRun g;
         std::filesystem::create_directories(g.dataDir());
-        if (earlier) ASSERT_EQ(g.run().exitCode, 0);
+        if (earlier) {
+            ASSERT_EQ(g.run().exitCode, 0);
+        }
         ChildSpec spec = g.ownSwitchesOnly();
         spec.env["KATUFTLET_SHOT_AT"] = "600";
         if (!readOnlyFolderRun(g.dataDir(), &spec)) GTEST_SKIP() << "no way to make a folder read-only here";
@@ -208,6 +222,79 @@ TEST(Program, ReadOnlyDataFolderRunsAndKeepsASecondCopyOut) {
         EXPECT_EQ(platformFileExists(g.dataDir() + "/saves.dat"), earlier);
         ::chmod(g.dataDir().c_str(), 0755);
     }
+}
+
+namespace {
+
+// A folder of the test's own that any user may pass through (the test
+// folders are this user's alone).
+std::string passableFolder() {
+    std::string tmpl = std::filesystem::temp_directory_path().string() + "/kt-outsider-XXXXXX";
+    if (!::mkdtemp(tmpl.data()) || ::chmod(tmpl.c_str(), 0711) != 0) return {};
+    return tmpl;
+}
+
+// What stands in the folder and beside it, with every file's bytes; the
+// log of a copy that runs meanwhile is named but not read.
+std::string folderState(const std::string& folder, bool logGrows) {
+    std::string state;
+    for (const std::string& dir : {folder, folder.substr(0, folder.rfind('/'))}) {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        for (const std::string& n : names)
+            state += dir + "/" + n + ": " + (logGrows && n == "kaTuftlet.log" ? "" : readAll(dir + "/" + n)) + "\n";
+    }
+    return state;
+}
+
+}  // namespace
+
+// A data folder the game may not even open (mode 000, another user's) hides
+// the pet in it: the start names the folder and ends with 1, beside a copy
+// that runs for the folder's owner or alone, and changes nothing there or
+// beside it. Root opens any folder, so as root the start runs as nobody.
+TEST(Program, ADataFolderThatMayNotBeOpenedIsNotPlayedFrom) {
+    const std::string base = passableFolder();
+    ASSERT_FALSE(base.empty());
+    GameRun g(base);
+    ASSERT_EQ(g.run().exitCode, 0);  // the owner's pet
+    std::remove((g.dir + "/shot.bmp").c_str());
+    ChildSpec outsider = g.ownSwitchesOnly();
+    if (::geteuid() == 0) {
+        if (!platformFileExists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to start the game as another user";
+        outsider.args.insert(outsider.args.begin(),
+                             {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+    }
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "beside a running copy" : "alone");
+        int pid = -1;
+        const std::string o = g.dir + "/o1", e = g.dir + "/e1";
+        if (running) {
+            ChildSpec owner = g.ownSwitchesOnly();
+            owner.env["KATUFTLET_SHOT_AT"] = "600";
+            pid = startChild(owner, o, e);
+            ASSERT_TRUE(waitFor([&] { return readAll(o).find("render drivers") != std::string::npos; }, 240));
+        }
+        const std::string before = folderState(g.dataDir(), running);
+        ASSERT_EQ(::chmod(g.dataDir().c_str(), 0), 0);
+        const ChildResult r = runChild(outsider);
+        ::chmod(g.dataDir().c_str(), 0755);
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        EXPECT_NE(r.err.find("kaTuftlet may not open its data folder " + g.dataDir() + " - not starting"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.out.find("[WARN] lock: " + g.dataDir() + " cannot be opened (no permission) - not starting"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_FALSE(platformFileExists(g.dir + "/shot.bmp"));
+        EXPECT_EQ(folderState(g.dataDir(), running), before);
+        if (running) {
+            ::kill(pid, SIGTERM);
+            EXPECT_EQ(waitChild(pid, o, e, 240).exitCode, 0);
+        }
+    }
+    testsupport::removeTree(base);
 }
 
 // Ctrl+C and closing the terminal that started the game end it like SIGTERM:

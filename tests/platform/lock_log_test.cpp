@@ -1,8 +1,11 @@
 // The single-instance lock and the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <grp.h>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
@@ -158,8 +161,12 @@ TEST(SingleInstance, FolderThatTakesNoWritesIsLockedForReading) {
         if (c.byMode && ::geteuid() == 0) continue;  // root ignores the mode
         const std::string d = makeTempDir("rolock");
         const std::string path = d + "/kaTuftlet.lock";
-        if (c.lockFileThere) ASSERT_TRUE(platform::fs::writeFile(path, "999999\n"));
-        if (c.byMode) ASSERT_EQ(::chmod(d.c_str(), 0555), 0);
+        if (c.lockFileThere) {
+            ASSERT_TRUE(platform::fs::writeFile(path, "999999\n"));
+        }
+        if (c.byMode) {
+            ASSERT_EQ(::chmod(d.c_str(), 0555), 0);
+        }
         {
             RefusedWrites refused(c.err);
             testing::internal::CaptureStdout();
@@ -186,6 +193,125 @@ TEST(SingleInstance, FolderThatTakesNoWritesIsLockedForReading) {
         EXPECT_TRUE(again.acquired);
         EXPECT_FALSE(again.readOnly);
         EXPECT_EQ(readAll(path), std::to_string(getpid()) + "\n");
+    }
+}
+
+namespace {
+
+// Names, sizes and times of what stands in the folder and beside it.
+std::string folderState(const std::string& folder) {
+    std::string state;
+    for (const std::string& dir : {folder, folder.substr(0, folder.rfind('/'))}) {
+        std::vector<std::string> names = platform::fs::listDir(dir);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            struct stat st{};
+            ::lstat((dir + "/" + name).c_str(), &st);
+            state += dir + "/" + name + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) +
+                     "." + std::to_string(st.st_mtim.tv_nsec) + "\n";
+        }
+    }
+    return state;
+}
+
+// A folder of its own that any user may pass through (the test folders are
+// this user's alone).
+std::string passableFolder() {
+    std::string tmpl = std::filesystem::temp_directory_path().string() + "/kt-outsider-XXXXXX";
+    if (!::mkdtemp(tmpl.data()) || ::chmod(tmpl.c_str(), 0711) != 0) return {};
+    return tmpl;
+}
+
+// What a start made of the lock when the folder is not its user's: the
+// start runs in a child, as nobody where the test runs as root (root opens
+// any folder, whatever its mode).
+struct OutsiderStart {
+    bool ran = false;  // as another user, where one was needed
+    bool acquired = false, failed = false, unreadable = false, readOnly = false;
+    std::string log;
+};
+
+OutsiderStart startAsOutsider(const std::string& lockPath) {
+    OutsiderStart s;
+    int out[2];
+    if (::pipe(out) != 0) return s;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(64);
+        platform::SingleInstance lock(lockPath);
+        std::fflush(stdout);
+        ::_exit(int{lock.acquired} | int{lock.failed} << 1 | int{lock.unreadable} << 2 | int{lock.readOnly} << 3);
+    }
+    ::close(out[1]);
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) s.log.append(buf, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const int bits = WIFEXITED(status) ? WEXITSTATUS(status) : 64;
+    s.ran = bits < 16;
+    s.acquired = bits & 1;
+    s.failed = bits & 2;
+    s.unreadable = bits & 4;
+    s.readOnly = bits & 8;
+    return s;
+}
+
+}  // namespace
+
+// A data folder that may not even be opened hides the pet in it: the start
+// is refused (naming the folder) and changes nothing there or beside it,
+// also beside a copy that runs for the folder's owner. A folder that can be
+// read but not written still runs, read-only.
+TEST(SingleInstance, AFolderThatMayNotBeOpenedIsRefusedAndLeftAlone) {
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool lockFileThere;
+        bool running;  // the folder's owner plays meanwhile
+        bool refused;
+    } cases[] = {
+        {"mode 000, first start", 0, false, false, true},
+        {"mode 000, later start", 0, true, false, true},
+        {"mode 000, beside a running copy", 0, true, true, true},
+        {"mode 0555, first start", 0555, false, false, false},
+        {"mode 0555, beside a running copy", 0555, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string base = passableFolder();
+        ASSERT_FALSE(base.empty());
+        const std::string folder = base + "/kaTuftlet";
+        const std::string path = folder + "/kaTuftlet.lock";
+        ASSERT_TRUE(platform::fs::ensureDir(folder));
+        ASSERT_TRUE(platform::fs::writeFile(folder + "/saves.dat", "the pet"));
+        if (c.lockFileThere) {
+            ASSERT_TRUE(platform::fs::writeFile(path, "999999\n"));
+        }
+        std::optional<platform::SingleInstance> owner;
+        if (c.running) owner.emplace(path);
+        const std::string before = folderState(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+        const OutsiderStart s = startAsOutsider(path);
+        ::chmod(folder.c_str(), 0755);
+        ASSERT_TRUE(s.ran);
+        EXPECT_EQ(s.unreadable, c.refused);
+        EXPECT_FALSE(s.failed);
+        if (c.refused) {
+            EXPECT_FALSE(s.acquired);
+            EXPECT_FALSE(s.readOnly);
+            EXPECT_NE(s.log.find("[WARN] lock: " + folder + " cannot be opened (no permission) - not starting"),
+                      std::string::npos)
+                << s.log;
+        } else {
+            EXPECT_EQ(s.acquired, !c.running);
+            EXPECT_EQ(s.readOnly, !c.running);
+        }
+        EXPECT_EQ(folderState(folder), before);
+        owner.reset();
+        testsupport::removeTree(base);
     }
 }
 
