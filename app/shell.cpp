@@ -70,6 +70,11 @@ int readCommandLine(int argc, char** argv) {
             std::fflush(stdout);
             return 0;
         }
+        if (std::strcmp(argv[i], "--screen-words") == 0) {
+            std::fputs(screenWordsText().c_str(), stdout);
+            std::fflush(stdout);
+            return 0;
+        }
     }
     if (argc >= 3 && std::strcmp(argv[1], "--textfit") == 0) return textFitCommand(argv[2]);
     return -1;

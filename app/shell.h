@@ -1,5 +1,6 @@
 // Start-up, the frame loop and shutdown of the game program.
 #pragma once
+#include <string>
 
 namespace app {
 
@@ -8,6 +9,8 @@ int runGame(int argc, char** argv);
 
 // The help text of --help, filled with name, version and build.
 const char* helpFormat();
+// What --screen-words prints: every word KATUFTLET_SCREEN opens, one a line.
+std::string screenWordsText();
 
 }  // namespace app
 

@@ -14,14 +14,12 @@ struct Switch {
 };
 
 // In the order of the help text. The first kClassicRows rows are the help
-// text players and scripts have always seen, byte for byte; the switches
-// added to the help later follow them. A word may have two rows when two
-// values are worth a line each.
+// text players and scripts have long seen (only the screen words grow with
+// the screens); the switches added to the help later follow them. A word may
+// have two rows when two values are worth a line each.
 inline constexpr Switch kSwitches[] = {
-    {"SCREEN", "room",
-     "title name room kitchen loom shop quests status games catch jump memory"
-     "\n                           shell fishing whack result"
-     "\n                           graveyard settings about death"},
+    // Its words follow from the screen table (sw::screenWordList).
+    {"SCREEN", "room", "open over the title (--screen-words lists them):"},
     {"PET", "adult",
      "egg baby child teen adult senior sick dirty hungry poop"
      "\n                           thirsty crying"
@@ -164,6 +162,8 @@ inline constexpr Switch kSwitches[] = {
      "the grounds' hills show this in every window: deer tractor balloon geese"},
     {"BIRDS", "1",
      "outdoors: the first bird comes 0.2 s after entering, then one every second"},
+    {"GLPROBE_WAIT", "0",
+     "milliseconds the start waits for the GL probe's answer (default 5000; 0: late at once, as on a busy machine)"},
 };
 
 inline constexpr std::size_t kClassicRows = 40;

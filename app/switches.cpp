@@ -15,6 +15,7 @@
 #include "app/presets.h"
 #include "app/minigames/minigames.h"
 #include "app/screens.h"
+#include "core/minigames.h"
 #include "platform/log.h"
 
 namespace app::sw {
@@ -148,12 +149,15 @@ Stack stackOf(S... screens) {
 }
 
 // The screen words, in the order they are matched; each makes the screens
-// that go on the stack above the title, the last one on top.
+// that go on the stack above the title, the last one on top. With the
+// mini-games' ids they are every word the switch opens, and --help, the fit
+// check and the tests all list them from here.
 struct ScreenWord {
     const char* word;
     Stack (*make)();
 };
 const ScreenWord kScreenWords[] = {
+    {"title", [] { return Stack{}; }},
     {"room", [] { return stackOf(makeRoom()); }},
     {"kitchen", [] { return stackOf(makeRoom(), makeKitchen()); }},
     {"loom", [] { return stackOf(makeRoom(), makeLoom()); }},
@@ -192,6 +196,15 @@ void pushScreens(App& app, const std::string& word) {
     for (const ScreenWord& row : kScreenWords)
         if (word == row.word) made = row.make();
     for (ScreenPtr& s : made) app.screens.push_back(std::move(s));
+}
+
+std::vector<std::string> screenWordList() {
+    std::vector<std::string> words;
+    for (const ScreenWord& row : kScreenWords) words.push_back(row.word);
+    int games = 0;
+    const char* const* ids = core::miniGameTable(&games);
+    words.insert(words.end(), ids, ids + games);
+    return words;
 }
 
 std::vector<std::string> screenWords(const std::string& list) {

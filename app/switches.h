@@ -67,6 +67,8 @@ bool parseMove(const std::string& v, int& x, int& y, int& w, int& h);
 
 // Puts the screens that the screen word names on the stack, directly.
 void pushScreens(App& app, const std::string& word);
+// Every word the screen switch opens: the screens, then the mini-games.
+std::vector<std::string> screenWordList();
 
 // The words of a comma-separated list, empty ones left out.
 std::vector<std::string> screenWords(const std::string& list);

@@ -21,9 +21,9 @@ exe="$root/$build/kaTuftlet"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 
-words="title name room kitchen loom workbench shop merchant juicebar auction pantry quests status games
-professions effects dress langpick result result_wheel graveyard album settings about licenses death
-catch jump memory shell wheel dice fishing whack balloon stack echo dig tidy hop slide cans maze gold"
+# Every word the screen switch opens, as the program lists them.
+words=$("$exe" --screen-words)
+[ -n "$words" ] || { echo "$exe lists no screen words" >&2; exit 2; }
 list=$(echo $words | tr ' ' ,)
 
 # The program in language $l on a fresh data folder under $d, with these

@@ -439,6 +439,15 @@ TEST_F(FrontTest, ScreenSwitchPutsItsScreensOverTheTitle) {
         EXPECT_TRUE(d.app.pending.empty());
         EXPECT_EQ(d.stack(), c.stack);
     }
+    // Every word the switch lists opens the screen of that name on top (the
+    // wheel's result is the result screen).
+    for (const std::string& word : sw::screenWordList()) {
+        SCOPED_TRACE(word);
+        d.app.screens.clear();
+        d.app.screens.push_back(makeTitle());
+        sw::pushScreens(d.app, word);
+        EXPECT_EQ(d.top(), word == "result_wheel" ? std::string("result") : word);
+    }
     // The death switch shows its fixed test pet.
     d.frame();
     d.app.screens.resize(1);

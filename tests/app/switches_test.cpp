@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "app/presets.h"
 #include "app/shell.h"
+#include "core/minigames.h"
 #include "support/child.h"
 
 namespace {
@@ -156,4 +158,48 @@ TEST(Switches, ScreenWordListsAndTheirShots) {
         {"a.b.bmp", "a.b-room.bmp"},
     };
     for (const auto& [shot, kept] : shots) EXPECT_EQ(app::sw::wordShot(shot, "room"), kept) << shot;
+}
+
+namespace {
+// The lines of one switch's rows in the help text, its continuation lines
+// included.
+std::vector<std::string> helpRows(const std::string& word) {
+    std::istringstream help(app::helpFormat());
+    std::vector<std::string> rows;
+    bool in = false;
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("  KATUFTLET_", 0) == 0) in = line.rfind("  KATUFTLET_" + word + "=", 0) == 0;
+        if (in) rows.push_back(line);
+    }
+    return rows;
+}
+}  // namespace
+
+// Every word the screen switch opens is in its help row, whose lines stay
+// within a terminal's 80 columns.
+TEST(Switches, HelpListsEveryScreenWordReadably) {
+    const std::vector<std::string> rows = helpRows("SCREEN");
+    std::set<std::string> listed;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_LE(rows[i].size(), 80u) << rows[i];
+        std::istringstream words(rows[i]);
+        // The words stand under the row's description.
+        for (std::string w; i > 0 && words >> w;) listed.insert(w);
+    }
+    for (const std::string& w : app::sw::screenWordList()) EXPECT_TRUE(listed.count(w)) << w;
+}
+
+// The screen words: the title and the screens of the screen table, then every
+// mini-game, each once.
+TEST(Switches, ScreenWordsAreTheScreensAndTheMiniGames) {
+    const std::vector<std::string> words = app::sw::screenWordList();
+    EXPECT_EQ(words.size(), 44u);
+    EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size());
+    EXPECT_EQ(words.front(), "title");
+    for (const char* w : {"room", "result_wheel", "licenses", "death"})
+        EXPECT_NE(std::find(words.begin(), words.end(), w), words.end()) << w;
+    int games = 0;
+    const char* const* ids = core::miniGameTable(&games);
+    ASSERT_GE(words.size(), static_cast<size_t>(games));
+    EXPECT_EQ(std::vector<std::string>(words.end() - games, words.end()), std::vector<std::string>(ids, ids + games));
 }

@@ -27,6 +27,32 @@ need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
 need convert imagemagick
 
+# Installing right after a build of the game target alone (what tools/run.sh
+# builds) must find everything it installs: each file the build makes for the
+# install is made on the way to the program. Asked of Ninja, which lists the
+# commands a target needs without building anything.
+game_alone_makes_the_install() {
+    ninja=$(sed -n 's/^CMAKE_MAKE_PROGRAM:[A-Z]*=//p' "$build/CMakeCache.txt")
+    "$ninja" -C "$build" -t commands kaTuftlet >"$tmp/game_commands" || fail "ninja lists no commands of kaTuftlet"
+    "$ninja" -C "$build" -t targets all | grep -v ': phony$' | sed -n 's/: [^ ]*$//p' | sed "s|^$build/||" | sort -u >"$tmp/outputs"
+    sed -n 's/.* FILES "\([^"]*\)".*/\1/p' "$build/cmake_install.cmake" >"$tmp/installed"
+    [ -s "$tmp/installed" ] || fail "no install rules found in $build/cmake_install.cmake"
+    while read -r src; do
+        case $src in "$build"/*) ;; *) continue ;; esac
+        rel=${src#"$build"/}
+        grep -e "^$rel\$" -e "^$rel/" "$tmp/outputs" | while read -r out; do
+            made=$("$ninja" -C "$build" -t commands "$out" | tail -n 1)
+            [ -z "$made" ] || grep -qxF -e "$made" "$tmp/game_commands" ||
+                fail "building kaTuftlet alone does not make $out, which the install copies"
+        done || exit 1
+    done <"$tmp/installed"
+}
+if [ -f "$build/build.ninja" ]; then
+    game_alone_makes_the_install
+else
+    echo "install test: not a Ninja build, the game target's own files are not checked"
+fi
+
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || fail "cmake --install failed"
 
 # The program, its fonts, and the licence file among the documentation.
@@ -50,6 +76,15 @@ metainfo=share/metainfo/$id.metainfo.xml
 expect "$metainfo"
 appstreamcli validate --no-net "$prefix/$metainfo" >"$tmp/metainfo.log" 2>&1 || { cat "$tmp/metainfo.log" >&2; fail "$metainfo is not valid"; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/$metainfo" || fail "$metainfo launches no $id.desktop"
+# It says what the About screen says: the web address as the homepage, and the
+# maker its English maker line names.
+web=$(sed -n 's/^KT_WEB_ADDRESS:[A-Z]*=//p' "$build/CMakeCache.txt")
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:[A-Z]*=//p' "$build/CMakeCache.txt")
+grep -qF "<url type=\"homepage\">$web</url>" "$prefix/$metainfo" || fail "$metainfo has not $web as its homepage"
+maker=$(sed -n 's|^ *<developer_name>\(.*\)</developer_name>$|\1|p' "$prefix/$metainfo")
+made=$(sed -n 's/^about\.made\t//p' "$source/i18n/lang/en.txt")
+[ -n "$maker" ] && [ -n "$made" ] || fail "no maker in $metainfo or no about.made in $source/i18n/lang/en.txt"
+echo "$made" | grep -qiF "$maker" || fail "$metainfo names the maker \"$maker\", the About screen \"$made\""
 
 # The icon in every size of the theme: a PNG of that size, the pet on a
 # transparent ground (neither empty nor filled).
