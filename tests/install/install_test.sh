@@ -33,6 +33,7 @@ need convert imagemagick
 # commands a target needs without building anything.
 game_alone_makes_the_install() {
     ninja=$(sed -n 's/^CMAKE_MAKE_PROGRAM:[A-Z]*=//p' "$build/CMakeCache.txt")
+    ninja=${ninja:-ninja}
     "$ninja" -C "$build" -t commands kaTuftlet >"$tmp/game_commands" || fail "ninja lists no commands of kaTuftlet"
     "$ninja" -C "$build" -t targets all | grep -v ': phony$' | sed -n 's/: [^ ]*$//p' | sed "s|^$build/||" | sort -u >"$tmp/outputs"
     sed -n 's/.* FILES "\([^"]*\)".*/\1/p' "$build/cmake_install.cmake" >"$tmp/installed"
