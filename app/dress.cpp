@@ -63,12 +63,6 @@ const Pixels& ghost(int slot) {
     return cache[slot];
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string s;
-    for (const std::string& p : parts) s += (s.empty() ? "" : ", ") + p;
-    return s;
-}
-
 class Dress : public Screen {
 public:
     explicit Dress(int startSlot) : slot(startSlot) {}
@@ -99,7 +93,7 @@ public:
         if (row->rain) parts.push_back(i18n::T("dress.dry"));
         if (row->sun) parts.push_back(i18n::T("dress.sun"));
         if (row->sleep) parts.push_back(i18n::T("dress.sleep"));
-        return parts.empty() ? "" : " - " + joined(parts);
+        return parts.empty() ? "" : " - " + listText(parts);
     }
 
     static void drawSlotGhost(gfx::Canvas& c, int slot, int cx, int cy) {
@@ -173,7 +167,7 @@ private:
         if (e.sun > 1) parts.push_back(i18n::T("dress.sun"));
         if (e.sleep > 1) parts.push_back(i18n::T("dress.sleep"));
         std::vector<std::string> lines;
-        if (!parts.empty()) lines = gfx::wrap(joined(parts), 98);
+        if (!parts.empty()) lines = gfx::wrap(listText(parts), 98);
         if (lines.size() > 4) lines.resize(4);
         return lines;
     }

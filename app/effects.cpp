@@ -42,6 +42,13 @@ struct E {
 
 bool endable(int kind) { return kind != Sitter && kind != Moles; }
 
+// What an effect is called inside a sentence: a juice by its name as a
+// juice ("Hydration juice"), not by its card's label ("Juice: Hydration").
+std::string nameInSentence(const E& e) {
+    if (e.kind < 7) return fmt(i18n::T("effects.juice_name"), i18n::T(kNeedKeys[e.kind]));
+    return e.name;
+}
+
 std::vector<E> entries(const core::Game& game, int64_t now) {
     std::vector<E> list;
     if (game.hasPet) {
@@ -191,7 +198,7 @@ private:
         armedKind = -1;
         store::saveGame();
         playSfx(sound::Sfx::Back, 1, 0);
-        app.say(fmt(i18n::T("effects.ended"), e.name.c_str()), 1.6);
+        app.say(fmt(i18n::T("effects.ended"), nameInSentence(e).c_str()), 1.6);
         logline("INFO", fmt("effect %d ended early", e.kind));
     }
 };

@@ -397,11 +397,7 @@ void Kitchen::drawCard(App& app, gfx::Canvas& c, const core::Game& game, const c
     drawIngredients(c, game, r, x, y, cellW, twoLines);
     if (!hover) return;
     if (can) app.hover = 1;
-    bottom.clear();
-    for (const auto& [item, need] : r.ingredients) {
-        if (!bottom.empty()) bottom += ", ";
-        bottom += std::to_string(need) + "x " + ui::oneLineName(T((std::string("item.") + item).c_str()));
-    }
+    bottom = ingredientList(r);
     if (app.clicked) choose(app, r);
 }
 

@@ -1,7 +1,13 @@
 // Display texts built from translation keys: clothing names, death causes,
-// life stages and ages, always in the current language.
+// life stages and ages, lists of names, always in the current language.
 #pragma once
 #include <string>
+#include <vector>
+
+namespace core {
+struct LivestockDef;
+struct Recipe;
+}  // namespace core
 
 namespace app {
 
@@ -13,5 +19,15 @@ std::string causeText(int cause);
 std::string stageText(int stage, int form);
 // Age in days as whole days and hours.
 std::string ageText(double days);
+
+// Names joined by the language's list separator (", " in English, "、" in
+// Japanese, "، " in Arabic).
+std::string listText(const std::vector<std::string>& names);
+// What a farm animal eats: its feeds' names as a list.
+std::string feedList(const core::LivestockDef& row);
+// A recipe's ingredients with their units: "2x Flour, 1x Egg".
+std::string ingredientList(const core::Recipe& recipe);
+// The names of the recipes a game taught, as a list.
+std::string recipeList(const std::vector<std::string>& ids);
 
 }  // namespace app

@@ -232,6 +232,7 @@ std::vector<std::string> wrap(const std::string& s, int maxWidth, int scale) {
         if (out.size() == before) out.emplace_back();
         from = nl + 1;
     }
+    keepTextDirection(s, out);
     return out;
 }
 

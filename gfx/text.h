@@ -28,7 +28,8 @@ bool pixelCoversText(const std::string& text);
 // Greedy wrap that breaks only where the script lets a line begin (newlines
 // force a break); a piece wider than maxWidth is cut between code points,
 // never before a combining mark or a Thai or Lao repetition mark, nor after
-// a Thai or Lao leading vowel.
+// a Thai or Lao leading vowel. A line without letters keeps the direction of
+// the text it was cut from (an invisible mark in right-to-left languages).
 std::vector<std::string> wrap(const std::string& text, int maxWidth, int scale = 1);
 
 }  // namespace gfx

@@ -118,12 +118,24 @@ std::string isolateNumbers(const std::string& s) {
     return out;
 }
 
+constexpr gunichar kRightToLeftMark = 0x200F;
+
 // Only letters give a text a direction: a label of symbols, digits and
 // punctuation alone ("<", "+25 %", "1/3") reads left to right in every
 // language, and laid out right to left, mirroring would draw "<" as ">".
 bool hasLetters(const std::string& s) {
     for (const char* p = s.data(); p < s.data() + s.size(); p = g_utf8_next_char(p))
         if (g_unichar_isalpha(g_utf8_get_char(p))) return true;
+    return false;
+}
+
+// Letters, or the mark that a wrapped line without letters carries from
+// the text it was cut from.
+bool hasDirection(const std::string& s) {
+    for (const char* p = s.data(); p < s.data() + s.size(); p = g_utf8_next_char(p)) {
+        const gunichar c = g_utf8_get_char(p);
+        if (g_unichar_isalpha(c) || c == kRightToLeftMark) return true;
+    }
     return false;
 }
 
@@ -139,7 +151,7 @@ struct Paragraph {
 // left-to-right piece; a text without letters is left to right as a whole.
 Paragraph paragraphOf(const std::string& text) {
     std::string valid = validUtf8(text);
-    const bool rtl = i18n::rightToLeft(g_lang) && hasLetters(valid);
+    const bool rtl = i18n::rightToLeft(g_lang) && hasDirection(valid);
     return {rtl, rtl ? isolateNumbers(valid) : std::move(valid)};
 }
 
@@ -369,6 +381,14 @@ std::vector<size_t> lineStarts(const std::string& text) {
         if (i > 0 && attrs[static_cast<size_t>(i)].is_line_break)
             starts.push_back(static_cast<size_t>(p - text.data()));
     return withoutForbiddenStarts(text, withDictionaryBreaks(text, starts));
+}
+
+void keepTextDirection(const std::string& text, std::vector<std::string>& lines) {
+    if (!g_ctx || !i18n::rightToLeft(g_lang) || !hasLetters(validUtf8(text))) return;
+    char mark[8] = {};
+    g_unichar_to_utf8(kRightToLeftMark, mark);
+    for (std::string& line : lines)
+        if (!line.empty() && !hasDirection(validUtf8(line))) line.insert(0, mark);
 }
 
 std::vector<std::pair<std::string, std::string>> fontRuns(const std::string& text) {

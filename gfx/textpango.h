@@ -31,6 +31,12 @@ int pangoWidth(const std::string& text, int scale);
 void pangoTextFine(Canvas& canvas, int X, int Y, const std::string& text, uint32_t colour, int scale);
 void pangoText(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, int scale);
 
+// The lines wrapped from a text keep the text's direction: in a right-to-left
+// language, a line without letters cut from a text with letters ("100." at
+// the end of a sentence) gets an invisible right-to-left mark, so it is not
+// laid out left to right as a text without letters would be.
+void keepTextDirection(const std::string& text, std::vector<std::string>& lines);
+
 // For tests and tools: glyphs the loaded fonts lack for this text in the
 // current text language (-1 without fonts), and the number of cached texts.
 int unknownGlyphs(const std::string& text);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr size_t kKeyCount = 1382;
+constexpr size_t kKeyCount = 1384;
 constexpr size_t kFamilyCount = 76;
 const std::set<std::string> kProductKeys = {"crash.title",         "games.egg",       "games.hint",
                                             "msg.already_running", "msg.folder_unreadable", "msg.lock_failed",

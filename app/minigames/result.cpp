@@ -84,11 +84,7 @@ void Result::drawWinnings(gfx::Canvas& c) {
     for (int i = 0; i < n; ++i)
         gfx::blit(c, gfx::icon(gfx::itemIcon(reward.items[static_cast<size_t>(i)])), x0 + 34 + 14 * i, 91);
     if (!reward.recipes.empty()) {
-        std::string names;
-        for (const std::string& id : reward.recipes) {
-            if (!names.empty()) names += ", ";
-            names += ui::oneLineName(T("item." + id));
-        }
+        const std::string names = recipeList(reward.recipes);
         gfx::textCentered(c, 160, 115, fit(fmt(i18n::T("game.wheel_recipe"), names.c_str()), 208), 0xff3e8a48);
     }
     if (reward.items.empty() && reward.recipes.empty() && reward.decor.empty() && reward.clothes.empty() &&

@@ -14,6 +14,7 @@
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
 #include "app/room/room_taps.h"
+#include "app/texts.h"
 #include "app/ui.h"
 #include "core/farm.h"
 #include "core/game.h"
@@ -90,8 +91,9 @@ void reportFill(const RoomFrame& f, RoomServices& s, const core::Placed& trough,
 // Nothing could go in: say what is missing and arm the upgrade.
 void troughWants(const RoomFrame& f, RoomServices& s, Animals& animals, const core::Placed& trough, size_t i) {
     const std::vector<std::string> feeds = core::troughFeeds(f.game, f.game.here);
-    std::string names;
-    for (size_t k = 0; k < feeds.size() && k < 4; ++k) names += (k ? ", " : "") + itemName(feeds[k]);
+    std::vector<std::string> shown;
+    for (size_t k = 0; k < feeds.size() && k < 4; ++k) shown.push_back(itemName(feeds[k]));
+    const std::string names = listText(shown);
     const int cost = core::upgradeCost(trough);
     const bool full = trough.state >= core::troughCap(trough);
     if (feeds.empty()) {

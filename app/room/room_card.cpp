@@ -21,6 +21,7 @@
 #include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
 #include "app/room/room_taps.h"
+#include "app/texts.h"
 #include "app/ui.h"
 #include "app/window.h"
 #include "core/decor.h"
@@ -104,16 +105,6 @@ struct CardText {
     std::vector<std::string> eats;   // livestock only: a sentence, wrapped
 };
 
-std::string feedNames(const core::LivestockDef& row) {
-    std::string out;
-    for (const char* feed : row.feeds) {
-        if (!feed || !*feed) continue;
-        if (!out.empty()) out += ", ";
-        out += i18n::T((std::string("item.") + feed).c_str());
-    }
-    return out;
-}
-
 // The hint for a farm animal that lacks food it can be given: the first of
 // hay and grain among its feeds that the player has none of.
 const char* feedHint(const core::Game& game, const core::LivestockDef& row) {
@@ -160,7 +151,7 @@ CardText cardText(const RoomFrame& f, const Animals& animals, const std::vector<
     if (animals.renaming) return out;
     if (const char* hint = animalHint(f, pieces, i)) out.hints = gfx::wrap(i18n::T(hint), kHintWidth);
     if (const core::LivestockDef* row = core::findLivestock(pieces[i].id))
-        out.eats = gfx::wrap(fmt(i18n::T("animal.eats"), feedNames(*row).c_str()), kHintWidth);
+        out.eats = gfx::wrap(fmt(i18n::T("animal.eats"), feedList(*row).c_str()), kHintWidth);
     return out;
 }
 

@@ -169,8 +169,9 @@ void drawBrokenCard(gfx::Canvas& c) {
 // Returns the row for the line that may follow (then only one line of names).
 int nameItems(gfx::Canvas& c, const std::vector<std::string>& items, size_t maxLines) {
     if (items.empty()) return 102;
-    std::string names;
-    for (const std::string& id : items) names += (names.empty() ? "" : ", ") + std::string(i18n::T(("item." + id).c_str()));
+    std::vector<std::string> shown;
+    for (const std::string& id : items) shown.push_back(i18n::T(("item." + id).c_str()));
+    const std::string names = listText(shown);
     std::vector<std::string> lines = gfx::wrap(names, 208, 1);
     ui::keepLines(lines, maxLines, 208);
     int y = 98;

@@ -269,7 +269,7 @@ TEST_F(RecordsTest, EffectsEndAsksFirstAndTheQuestionLastsThreeSeconds) {
     d.click(280, 56);
     EXPECT_EQ(g.pet.buff[2], now);
     EXPECT_EQ(saved().pet.buff[2], now);
-    EXPECT_EQ(d.app.toast, "Juice: Mood ended.");
+    EXPECT_EQ(d.app.toast, "Mood juice ended.");
     EXPECT_EQ(frontdrv::count(Sfx::Back), 1);
     d.frame();
     EXPECT_TRUE(showsCentred(d.canvas, 160, 84, "Nothing is active right now.", 0xff6b6474));
@@ -289,6 +289,34 @@ TEST_F(RecordsTest, EffectsRightClickEndsAtOnceOrLeavesLikeEscape) {
     rightClick(100, 45);  // now the sitter's card: it cannot be ended
     EXPECT_EQ(g.pet.sitterUntil, now + 40000);
     EXPECT_EQ(d.top(), "title");
+}
+
+// The card calls a juice by its label; the line that tells it ended names
+// it as a juice, in each language's own way, not as a second label.
+TEST_F(RecordsTest, EffectsEndedJuiceIsNamedAsAJuice) {
+    struct Case {
+        const char* lang;
+        const char* card;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"en", "Juice: Hydration", "Hydration juice ended."},
+        {"de", "Saft: Flüssigkeit", "Vorbei: Saft für Flüssigkeit"},
+        {"fr", "Jus : Hydratation", "Fin : jus « Hydratation »"},
+        {"ru", "Сок: Питьё", "Закончилось: сок «Питьё»"},
+        {"ja", "ジュース：水分", "水分ジュースが終了。"},
+    };
+    adult();
+    for (const Case& c : cases) {
+        testsupport::useLanguage(c.lang);
+        g.pet.buff[1] = now + 7200;
+        open(makeEffects());
+        EXPECT_TRUE(showsText(d.canvas, 32, 40, c.card, kInk)) << c.lang;
+        rightClick(100, 45);
+        EXPECT_EQ(g.pet.buff[1], now) << c.lang;
+        EXPECT_EQ(d.app.toast, c.toast) << c.lang;
+    }
+    testsupport::useLanguage("en");
 }
 
 TEST_F(RecordsTest, EffectsSortByTimeOrByName) {

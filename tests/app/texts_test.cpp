@@ -1,10 +1,12 @@
-// Display texts: clothing names, causes, stages and ages from the translations.
+// Display texts: clothing names, causes, stages, ages and lists from the translations.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/app.h"
 #include "app/texts.h"
+#include "core/livestock.h"
+#include "core/recipes.h"
 #include "i18n/i18n.h"
 
 TEST(DisplayTexts, CausesAndStages) {
@@ -47,4 +49,32 @@ TEST(DisplayTexts, FormatterCutsAt511Bytes) {
     EXPECT_EQ(app::fmt("%s!", s511.c_str()), s511);
     i18n::setLanguage("en");
     EXPECT_EQ(app::fmt(i18n::T("msg.grown"), "Mimi"), "Mimi has grown!");
+}
+
+// A list of names reads as the language writes lists: what the cow eats on
+// its card, a dish's ingredients in the kitchen and the recipes a game taught.
+TEST(DisplayTexts, ListsAreJoinedTheLanguagesWay) {
+    struct Case {
+        const char* lang;
+        const char* feeds;
+        const char* ingredients;
+        const char* recipes;
+    };
+    const Case cases[] = {
+        {"en", "Hay, Wheat, Lettuce", "1x Wheat, 1x Egg, 1x Milk", "Carrot soup, Salad"},
+        {"ja", "干し草、小麦、レタス", "1x 小麦、1x たまご、1x 牛乳", "ニンジンスープ、サラダ"},
+        {"ar", "قش، قمح، خس", "1x قمح، 1x بيضة، 1x حليب", "حساء الجزر، سلطة"},
+    };
+    const core::LivestockDef* cow = core::findLivestock("cow");
+    const core::Recipe* pancakes = core::findRecipe("pancakes");
+    ASSERT_TRUE(cow && pancakes);
+    for (const Case& c : cases) {
+        i18n::setLanguage(c.lang);
+        EXPECT_EQ(app::feedList(*cow), c.feeds) << c.lang;
+        EXPECT_EQ(app::ingredientList(*pancakes), c.ingredients) << c.lang;
+        EXPECT_EQ(app::recipeList({"carrot_soup", "salad"}), c.recipes) << c.lang;
+    }
+    EXPECT_EQ(app::listText({"one"}), "one");
+    EXPECT_EQ(app::listText({}), "");
+    i18n::setLanguage("en");
 }

@@ -246,9 +246,47 @@ TEST_F(Scripts, RightToLeftLineKeepsALeadingLatinNameAtItsRightEnd) {
 std::string visualOrder(const std::string& text) {
     std::string out;
     for (const auto& run : gfx::fontRuns(text)) out += run.first;
-    for (const char* mark : {"\xE2\x81\xA6", "\xE2\x81\xA9"})
+    for (const char* mark : {"\xE2\x81\xA6", "\xE2\x81\xA9", "\xE2\x80\x8F"})
         for (size_t p; (p = out.find(mark)) != std::string::npos;) out.erase(p, 3);
     return out;
+}
+
+// The direction belongs to the whole text: a wrapped line of a sentence that
+// holds no letter ("100." at its end) still runs right to left, its stop on
+// the left; only a text with no letters at all runs left to right.
+TEST_F(Scripts, ALetterlessLineOfARightToLeftSentenceKeepsItsDirection) {
+    struct Case {
+        const char* lang;
+        const char* text;
+        int width;           // 0: drawn whole
+        const char* last;    // the last line as it stands on screen
+    };
+    const Case cases[] = {
+        // The toast of a trough that lacks its feed, and the fish that cost
+        // more coins than there are, at the widths that leave the number alone.
+        {"he", "אין במזווה: חציר. נגיעה נוספת: שדרוג במחיר 100.", 180, ".100"},
+        {"ar", "سعر الأسماك الجديدة: 40.", 60, ".40"},
+        {"he", "המדד עולה: +12.", 40, ".+12"},
+        // Brackets are mirrored in a right-to-left line: ")" at the left is
+        // drawn as "(", so the line reads ".(12/12)".
+        {"ar", "جمعت البيض (12/12).", 40, ".)12/12("},
+        // Whole texts without letters.
+        {"he", "100.", 0, "100."},
+        {"ar", "(12/12).", 0, "(12/12)."},
+        {"he", "+12", 0, "+12"},
+        {"ar", "<", 0, "<"},
+    };
+    for (const Case& c : cases) {
+        gfx::setTextLanguage(c.lang);
+        const std::vector<std::string> lines =
+            c.width > 0 ? gfx::wrap(c.text, c.width, 1) : std::vector<std::string>{c.text};
+        ASSERT_FALSE(lines.empty()) << c.lang << " " << c.text;
+        EXPECT_EQ(visualOrder(lines.back()), c.last) << c.lang << " at " << c.width << ": " << c.text;
+        if (c.width > 0) {
+            EXPECT_GT(lines.size(), 1u) << c.lang << " at " << c.width << ": " << c.text;
+            for (const std::string& line : lines) EXPECT_LE(gfx::textWidth(line, 1), c.width) << c.lang << ": " << line;
+        }
+    }
 }
 
 TEST_F(Scripts, SignedNumbersAndPerCentReadLeftToRightInRightToLeftLines) {

@@ -182,7 +182,7 @@ TEST(Translations, AutomaticChoice) {
 
 TEST(Translations, EnglishHasEveryKeyOnceSortedWithTheQuotedTexts) {
     const auto& en = englishTexts();
-    ASSERT_EQ(en.count, 1381u);
+    ASSERT_EQ(en.count, 1384u);
     std::set<std::string> families;
     for (size_t i = 0; i < en.count; ++i) {
         if (i > 0) {

@@ -2,6 +2,7 @@
 // that fit every number, and no English left where the language has a word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -121,8 +122,12 @@ TEST(Wording, FilipinoLeavesOnlyLoanwordsInEnglish) {
     const auto& en = textsOf("en");
     for (size_t i = 0; i < en.count; ++i) {
         const std::string key = en.key(i);
-        if (textOf("tl", key) == en.text(i)) {
-            EXPECT_TRUE(loanwords.count(key)) << key << ": " << en.text(i);
+        const std::string text = en.text(i);
+        // Punctuation alone, such as the list separator, is no English word.
+        const bool words =
+            std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        if (words && textOf("tl", key) == text) {
+            EXPECT_TRUE(loanwords.count(key)) << key << ": " << text;
         }
     }
     EXPECT_NE(textOf("vi", "decor.dreamcatcher"), textOf("en", "decor.dreamcatcher"));
