@@ -50,7 +50,10 @@ void coverSleeper(const core::Game& game, gfx::Canvas& c, bool lyingInBed) {
         gfx::drawBedBlanket(c, bed->id, bed->x, bed->y, bed->flip);
 }
 
-constexpr int kVisitors = 7;  // the partner and the visitor, just behind the pet
+// Just behind the pet on an equal line: the partner, and the visitor, who
+// sorts with its seat while it sits.
+constexpr int kPartner = 7;
+constexpr int kVisitor = 8;
 
 // How near the hens of here are to hatching a young one, 0..1: the breeding
 // count of the most advanced hen over the minutes a young one takes.
@@ -147,7 +150,8 @@ void buildDrawList(const RoomFrame& f, Room& room) {
     const int petY = petFloorLine(f, room.walk, room.activity);
     pushPieces(f, drawing, room.animals, petY);
     pushDrops(f, drawing, room.animals, room.signs);
-    if (room.visit.here || room.partner.partnerX >= 0) drawing.drawList.push_back({146, kVisitors, 0});
+    if (room.partner.partnerX >= 0) drawing.drawList.push_back({146, kPartner, 0});
+    if (room.visit.here) drawing.drawList.push_back({visitorDepth(room.visit, f.game), kVisitor, 0});
     drawing.drawList.push_back({petY, kPet, 0});
     pushPorchItems(f, drawing, room.chests, room.porch, room.now);
     sortBackToFront(drawing.drawList);
@@ -260,8 +264,11 @@ void drawDrawList(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
             if (drops && item.index < drops->size())
                 drawDrop(f, dropsShow, c, (*drops)[item.index], item.index, app.t);
             break;
-        case kVisitors:
-            drawVisitor(f, room.drawing, room.visit, room.partner, room.walk, room.activity, room.lift, c);
+        case kPartner:
+            drawPartnerFigure(f, room.partner, room.walk, room.activity, room.lift, c);
+            break;
+        case kVisitor:
+            drawVisitorFigure(f, room.drawing, room.visit, room.walk, c);
             break;
         default:
             break;

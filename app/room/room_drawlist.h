@@ -28,7 +28,8 @@ struct SowingPanel;
 // One entry of the depth-sorted draw list of the floor.
 struct DrawItem {
     int y = 0;        // floor line; larger is nearer
-    int kind = 0;     // 0 floor piece, 1 animal, 2 pet, 3 daily chest, 4 drop, 5 gold chest
+    int kind = 0;     // 0 floor piece, 1 animal, 2 pet, 3 daily chest, 4 drop, 5 gold chest, 6 courier,
+                      // 7 partner, 8 visitor
     size_t index = 0; // piece or drop index
 };
 

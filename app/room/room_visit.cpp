@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "app/app.h"
 #include "app/room/room_activity.h"
@@ -583,7 +584,15 @@ void drawGuest(RoomDrawing& drawing, const Visit& v, const PetWalk& walk, App& a
         drawTurned(drawing, c, pose, ix, 146, pose.facingLeft ? turn : -turn);
         return;
     }
-    gfx::drawTuftlet(c, ix, 146 - static_cast<int>(std::lround(v.visitorLift)), pose);
+    gfx::drawTuftlet(c, ix, visitorGround(v, game) - static_cast<int>(std::lround(v.visitorLift)), pose);
+}
+
+// The seat the visitor sits on, while it still stands in the room shown.
+const core::Placed* visitorSeat(const Visit& v, const core::Game& game) {
+    if (!v.sitting) return nullptr;
+    const std::vector<core::Placed>& pieces = game.room();
+    if (v.playPiece >= pieces.size() || pieces[v.playPiece].id != v.visitorPlayId) return nullptr;
+    return &pieces[v.playPiece];
 }
 
 }  // namespace
@@ -653,10 +662,30 @@ bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Visi
     return garlicDrivesPartnerOut(f, p, visit, family, lift);
 }
 
+int visitorGround(const Visit& visit, const core::Game& game) {
+    const core::Placed* seat = visitorSeat(visit, game);
+    return seat ? seat->y : 146;
+}
+
+int visitorDepth(const Visit& visit, const core::Game& game) {
+    const core::Placed* seat = visitorSeat(visit, game);
+    return seat ? seat->y + 1 : 146;
+}
+
+void drawPartnerFigure(const RoomFrame& f, const PartnerHome& partner, const PetWalk& walk, const Activity& activity,
+                       const Lift& lift, gfx::Canvas& c) {
+    drawPartner(partner, walk, activity, lift, f.app, c, f.game);
+}
+
+void drawVisitorFigure(const RoomFrame& f, RoomDrawing& drawing, const Visit& visit, const PetWalk& walk,
+                       gfx::Canvas& c) {
+    drawGuest(drawing, visit, walk, f.app, c, f.game);
+}
+
 void drawVisitor(const RoomFrame& f, RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner,
                  const PetWalk& walk, const Activity& activity, const Lift& lift, gfx::Canvas& c) {
-    drawPartner(partner, walk, activity, lift, f.app, c, f.game);
-    drawGuest(drawing, visit, walk, f.app, c, f.game);
+    drawPartnerFigure(f, partner, walk, activity, lift, c);
+    drawVisitorFigure(f, drawing, visit, walk, c);
 }
 
 int visitorStage(const Visit& visit, const core::Game& game) {

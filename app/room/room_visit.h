@@ -116,7 +116,19 @@ bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& home, const V
                  const PetWalk& walk, const Lift& lift, double dt);
 // The visitor's drawn stage: a teen friend, an adult suitor, a parent as old as it grew.
 int visitorStage(const Visit& visit, const core::Game& game);
-// The partner, then the visitor, standing on the floor line.
+// The line the visitor's figure rests on: its seat's while it sits on a
+// piece of the room shown, else the floor line 146.
+int visitorGround(const Visit& visit, const core::Game& game);
+// The visitor's line in the draw list: just in front of its seat while it
+// sits (as the pet sorts there), else the floor line 146.
+int visitorDepth(const Visit& visit, const core::Game& game);
+// The partner living here, standing on the floor line.
+void drawPartnerFigure(const RoomFrame& f, const PartnerHome& partner, const PetWalk& walk, const Activity& activity,
+                       const Lift& lift, gfx::Canvas& canvas);
+// The visitor, standing on the floor or sitting on its seat.
+void drawVisitorFigure(const RoomFrame& f, RoomDrawing& drawing, const Visit& visit, const PetWalk& walk,
+                       gfx::Canvas& canvas);
+// The partner, then the visitor.
 void drawVisitor(const RoomFrame& f, RoomDrawing& drawing, const Visit& visit, const PartnerHome& partner,
                  const PetWalk& walk, const Activity& activity, const Lift& lift, gfx::Canvas& canvas);
 

@@ -1,6 +1,6 @@
 // The fronts the draw list lays over what they hold: the sleeper's blanket
-// or basket rim, the shower's front over the showering pet, and a vitrine's
-// glass over the pieces on its boards.
+// or basket rim, the shower's front over the showering pet, a vitrine's
+// glass over the pieces on its boards, and a seated visitor before its seat.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,8 @@
 #include "app/room/room_pieces.h"
 #include "app/room/room_sleep.h"
 #include "app/room/room_trick_scene.h"
+#include "app/room/room_visit.h"
+#include "core/decor.h"
 #include "core/furnish.h"
 #include "core/shelves.h"
 #include "gfx/beds.h"
@@ -202,6 +204,48 @@ TEST_F(RoomFronts, VitrineShowsItsGlassOverWhatStandsOnItsBoards) {
             glass += glazed.get(x, y) != held.get(x, y);
         }
     EXPECT_GT(glass, 20);
+}
+
+// A friend seated on a sofa sits on its cushion in front of the backrest,
+// wherever the sofa stands, as the pet does on the other half.
+TEST_F(RoomFronts, ASeatedVisitorSitsOnItsSeatInFrontOfTheBackrest) {
+    int restAbove = 0;  // the figure's lowest row above the seat's line, the same for every line
+    for (const int line : {126, 140, 146, 151}) {
+        SCOPED_TRACE(line);
+        pieces() = {piece("sofa_big", 220, line)};
+        app::syncCritters(room.animals, game());
+        room.walk.petX = room.walk.targetX = 60;
+        app::Visit& v = room.visit;
+        v = {};
+        v.here = true;
+        v.visitPhase = 1;
+        v.play = 7;
+        v.playPiece = 0;
+        v.visitorPlayId = "sofa_big";
+        v.sitting = true;
+        v.x = v.visitorTargetX = 220 + 11;
+        v.visitorLift = core::seatHeight("sofa_big");
+        canvas.clear(0xff808080);
+        drawList();
+        if (const std::string sheet = testsupport::sheetPath("visitor_on_sofa_" + std::to_string(line) + ".bmp");
+            !sheet.empty())
+            testsupport::writeLogicalBmp(canvas, 320, 180, sheet);
+        const app::RoomFrame f = room.frame(a, game(), game().pet);
+        auto visitorAlone = [&](gfx::Canvas& on) {
+            app::drawVisitor(f, room.drawing, v, room.partner, room.walk, room.activity, room.lift, on);
+        };
+        EXPECT_GT(expectOnTop(visitorAlone), 300) << "the whole body, not only the head over the backrest";
+        gfx::Canvas alone;
+        alone.clear(0xff808080);
+        visitorAlone(alone);
+        int lowest = -1;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 200; x < 260; ++x)
+                if (alone.get(x, y) != 0xff808080u) lowest = y;
+        ASSERT_GE(lowest, 0);
+        if (line == 126) restAbove = line - lowest;
+        EXPECT_EQ(line - lowest, restAbove) << "it sits on the cushion, neither floating nor sunk";
+    }
 }
 
 }  // namespace
