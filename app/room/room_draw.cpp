@@ -514,10 +514,11 @@ void drawControls(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& 
     }
 }
 
-// The modal panels, then the toast in front of everything.
+// The edit hint, the modal panels, then the toast in front of everything.
 void drawPanels(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
     App& app = f.app;
     const core::Game& game = f.game;
+    if (room.hand.editMode && !room.sowing.seedsOpen) drawEditHint(app, room.hand, c);
     drawAnimalCard(f, s, room.animals, c);
     if (room.chests.state == 3) drawLootPanel(room.chests, app, c);
     if (room.family.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, room.family, c) &&

@@ -39,6 +39,7 @@ constexpr uint32_t kInk = ui::kInk;
 constexpr uint32_t kCream = ui::kLight;
 constexpr uint32_t kGold = 0xfff7d154;
 constexpr uint32_t kPurple = 0xff6a4596;
+constexpr uint32_t kBand = 0xff9a6ad0;  // the edit band's and the hint tab's
 constexpr int kPerPage = 8;
 
 uint32_t blink(double t) { return std::fmod(t, 0.6) < 0.3 ? kGold : kCream; }
@@ -229,8 +230,38 @@ Crossing drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, An
         moveCarried(f, hand, animals, c, inRoom);
         if (!carriedClicks(f, s, hand, animals, activity, partner, doors, crossing)) return crossing;
     }
-    shadowText(c, 160, 16, i18n::T(hand.carried < 0 ? "edit.hint" : "edit.hint_hold"));
     return crossing;
+}
+
+// ---- the hint ----
+
+namespace {
+
+// A toast is up this frame (it stands where the hint would).
+bool toastShowing(const App& app) { return !app.toast.empty() && app.t < app.toastUntil; }
+
+// A tab of the edit band's colour hanging from the top bar, around text
+// columns x..x+w (shadow included), rows 14..28.
+void hintTab(gfx::Canvas& c, int x, int w) {
+    const int left = x - 5, right = x + w + 4;  // the outline's columns
+    c.fill(left + 1, 14, right - left - 1, 14, kBand);
+    c.vline(left, 14, 26, kInk);
+    c.vline(right, 14, 26, kInk);
+    c.pset(left + 1, 27, kInk);
+    c.pset(right - 1, 27, kInk);
+    c.hline(left + 2, right - 2, 28, kInk);
+    c.hline(left + 3, right - 1, 29, 0x462b1d33);
+}
+
+}  // namespace
+
+void drawEditHint(const App& app, const Handling& hand, gfx::Canvas& c) {
+    if (toastShowing(app)) return;
+    const std::string& text = i18n::T(hand.carried < 0 ? "edit.hint" : "edit.hint_hold");
+    const int w = gfx::textWidth(text, 1);
+    const int x = 160 - w / 2;
+    hintTab(c, x, w + 1);
+    gfx::textShadow(c, x, 16, text, kCream, kInk, 1);
 }
 
 // ---- the bar ----
@@ -250,7 +281,7 @@ namespace {
 
 void paintEditBand(gfx::Canvas& c) {
     const int left = -(c.ox + c.sideL);
-    c.fill(left, 153, c.usedW(), 27, 0xff9a6ad0);
+    c.fill(left, 153, c.usedW(), 27, kBand);
     c.hline(left, left + c.usedW() - 1, 153, kInk);
 }
 

@@ -15,6 +15,7 @@ namespace core { struct Game; }
 
 namespace app {
 
+class App;
 class RoomServices;
 struct RoomFrame;
 struct Handling;
@@ -40,12 +41,16 @@ struct Crossing {
 
 // ---- edit mode (room_edit.cpp) ----
 
-// Hover frames, picking up, carrying, putting down, door crossing, packing
-// away and the hint line; runs after the room picture, before the top bar,
-// with f's view width and bar top those of this frame's canvas. Answers the
-// door a carried piece goes through (side 0: none).
+// Hover frames, picking up, carrying, putting down, door crossing and packing
+// away; runs after the room picture, before the top bar, with f's view width
+// and bar top those of this frame's canvas. Answers the door a carried piece
+// goes through (side 0: none).
 Crossing drawEditOverlay(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, Activity& activity,
                          PartnerHome& partner, const Doors& doors, gfx::Canvas& canvas);
+// The hint line on its tab under the top bar: how to pick a piece up, or how
+// to place the one carried. It gives way while a toast shows, which stands
+// where it would; drawn after the bars, when this frame's toast is known.
+void drawEditHint(const App& app, const Handling& hand, gfx::Canvas& canvas);
 // The decor inventory in pages of eight, or the pack-away zone while carrying;
 // drawn with the y origin at the canvas's extra rows.
 void drawEditBar(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, gfx::Canvas& canvas,

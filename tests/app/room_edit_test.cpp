@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@
 #include "part_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/pet.h"
+#include "gfx/text.h"
+#include "gfx/textpango.h"
+#include "i18n/i18n.h"
+#include "platform/paths.h"
 #include "sound/sound.h"
 #include "store/store.h"
 #include "support/bmp.h"
@@ -234,6 +239,7 @@ TEST_F(EditRoom, PackingAwayIsRefusedWithTheReasons) {
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
         here() = {c.piece};
+        room->animals.crits.clear();  // the last case's animal walked off with the same id
         game().decor.clear();
         app.toast.clear();
         room->hand.editMode = false;
@@ -243,6 +249,7 @@ TEST_F(EditRoom, PackingAwayIsRefusedWithTheReasons) {
         press(p.x, r.y + r.h / 2);
         release(p.x, r.y + r.h / 2);
         ASSERT_EQ(room->hand.carried, 0);
+        move(p.x + 40, r.y + r.h / 2);  // it hangs on the pointer, 40 px on
         g_heard.clear();
         key(Key::Back);
         EXPECT_EQ(room->hand.carried, -1);
@@ -250,11 +257,16 @@ TEST_F(EditRoom, PackingAwayIsRefusedWithTheReasons) {
         if (*c.toast) {
             EXPECT_EQ(app.toast, c.toast);
             EXPECT_TRUE(heard(Sfx::Denied));
-            EXPECT_EQ(here().size(), 1u);
+            ASSERT_EQ(here().size(), 1u);
+            EXPECT_EQ(here()[0].x, p.x + 40) << "left where it hung";
         } else {
             EXPECT_TRUE(here().empty());
             EXPECT_EQ(game().decor[c.piece.id], 1);
         }
+        // With nothing in hand, the next Escape ends furnishing, and only that.
+        if (c.editModeStays) key(Key::Back);
+        EXPECT_FALSE(room->hand.editMode);
+        EXPECT_EQ(std::string(app.top()->name()), "room");
     }
 }
 
@@ -610,6 +622,115 @@ TEST_F(EditRoom, ThingsDroppedOnADoorGoToTheNeighbourRoom) {
     release(6, 110);
     EXPECT_EQ(game().here, "living");
     EXPECT_EQ(game().petRoom, "living");
+}
+
+// ---- the hint line ----
+
+// The device pixels of the hint's place, the text's box with its shadow, in
+// edit mode with these pieces up: carrying, the plant standing on the floor
+// is in hand. No toast is up, so the hint shows.
+std::vector<uint32_t> hintPlace(EditRoom& r, bool carrying, const std::vector<core::Placed>& wall) {
+    r.here() = wall;
+    r.here().push_back(piece("plant", 240));
+    r.room->hand.carried = -1;
+    r.app.toast.clear();
+    const Rect plant = placedRect(r.here().back());
+    const int y = plant.y + plant.h / 2;
+    if (carrying) r.click(240, y);
+    EXPECT_EQ(r.room->hand.carried, carrying ? static_cast<int>(wall.size()) : -1);
+    r.move(240, y);
+    const std::string text = i18n::T(carrying ? "edit.hint_hold" : "edit.hint");
+    const int x = 160 - gfx::textWidth(text, 1) / 2;
+    std::vector<uint32_t> px;
+    for (int dy = 2 * 16; dy < 2 * 28; ++dy)
+        for (int dx = 2 * x; dx < 2 * (x + gfx::textWidth(text, 1) + 1); ++dx) px.push_back(r.canvas.at(dx, dy));
+    return px;
+}
+
+// Nothing of the room runs through the hint's letters, in the widest
+// languages too: a curtain rod, a window's frame or a hanging lamp behind it
+// leaves its place as it is over a bare wall.
+TEST_F(EditRoom, TheHintReadsTheSameWhateverHangsBehindIt) {
+    ASSERT_TRUE(gfx::initFonts(paths::asset("assets/fonts")));
+    struct Behind {
+        const char* what;
+        core::Placed piece;
+    };
+    const Behind behind[] = {
+        {"curtains and rod of the first window", piece("window", 55, 22)},
+        {"a window hung right under the bar", piece("window", 160, 16)},
+        {"a lamp from the ceiling", piece("chandelier", 160, 14)},
+    };
+    edit();
+    for (const char* lang : {"en", "de", "fi", "ru", "mg"}) {
+        i18n::setLanguage(lang);
+        gfx::setTextLanguage(lang);
+        for (const bool carrying : {false, true}) {
+            const std::vector<uint32_t> bare = hintPlace(*this, carrying, {});
+            for (const Behind& b : behind) {
+                SCOPED_TRACE(std::string(lang) + (carrying ? ", carrying, " : ", ") + b.what);
+                const bool same = hintPlace(*this, carrying, {b.piece}) == bare;
+                const std::string sheet = testsupport::sheetPath(std::string("hint_") + lang + "_" + b.piece.id + "_" +
+                                                                 std::to_string(b.piece.x) + (carrying ? "_held" : "") +
+                                                                 ".bmp");
+                if (!sheet.empty()) testsupport::writeDeviceBmp(canvas, sheet);
+                EXPECT_TRUE(same);
+            }
+        }
+    }
+    i18n::setLanguage("en");
+    gfx::setTextLanguage("en");
+    gfx::closeFonts();
+}
+
+// A toast stands where the hint would: the hint gives way from the toast's
+// drop-in to its rise, whether the toast comes from the key that refused a
+// pack-away or from a click on the bar, and is back once the toast is gone.
+TEST_F(EditRoom, TheHintGivesWayWhileAToastShows) {
+    struct Case {
+        const char* toast;
+        std::function<void(EditRoom&)> cause;
+    };
+    const Case cases[] = {
+        {"The bed stays in the room.",
+         [](EditRoom& r) {
+             r.here() = {piece("basket", 160)};
+             const Rect b = placedRect(r.here()[0]);
+             r.click(160, b.y + b.h / 2);
+             ASSERT_EQ(r.room->hand.carried, 0);
+             r.key(Key::Back);
+         }},
+        {"Outdoors only",
+         [](EditRoom& r) {
+             r.here().clear();
+             r.game().decor["fence"] = 1;
+             r.move(38, 168);
+             r.click(38, 168);
+         }},
+    };
+    const std::string hint = "Click a piece to move it";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toast);
+        room->hand.editMode = false;
+        app.toast.clear();
+        edit();
+        move(100, 120);
+        ASSERT_TRUE(showsCentred(canvas, 160, 16, hint, kCream));
+        double drawnAt = app.t;
+        c.cause(*this);
+        ASSERT_EQ(app.toast, c.toast);
+        save(std::string("hint_toast_") + (c.toast[0] == 'T' ? "bed" : "outdoors") + ".bmp");
+        int frames = 0;
+        while (drawnAt < app.toastUntil && frames < 600) {
+            EXPECT_FALSE(showsCentred(canvas, 160, 16, hint, kCream)) << "at " << drawnAt - app.toastStart << " s";
+            drawnAt = app.t;
+            move(100, 120);
+            ++frames;
+        }
+        EXPECT_GT(frames, 60);
+        EXPECT_TRUE(showsCentred(canvas, 160, 16, hint, kCream)) << "back after the toast";
+        game().decor.clear();
+    }
 }
 
 // ---- the whole road from the title, and the save ----
