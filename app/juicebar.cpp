@@ -40,6 +40,15 @@ constexpr uint32_t kGreen = 0xff3e8a48;
 constexpr uint32_t kRed = 0xff9b2a35;
 constexpr uint32_t kGrey = 0xff6b6474;
 
+// A card's title: "Juice: <need>" while every card's fits beside its price.
+// Where one would be cut, every card names the need alone: the need is what
+// the player picks by, and the tab already says these are juices.
+std::string juiceTitle(int k, int room) {
+    for (const char* need : kJuiceNeed)
+        if (gfx::textWidth(fmt(T("juice.name"), T(need))) > room) return T(kJuiceNeed[k]);
+    return fmt(T("juice.name"), T(kJuiceNeed[k]));
+}
+
 class JuiceBar : public Screen {
 public:
     explicit JuiceBar(int firstTab) : tab(firstTab) {}
@@ -117,7 +126,7 @@ void JuiceBar::juiceCard(App& app, gfx::Canvas& c, int k, int x, int y, int w, s
     const bool affordable = game.coins >= core::kJuicePrice;
     ui::panel(c, x, y, w, 27, running ? kRunning : hovered && affordable ? kPink : kCream);
     drawJuiceBottle(c, k, x + 12, y + 23);
-    const std::string title = fmt(T("juice.name"), T(kJuiceNeed[k]));
+    const std::string title = juiceTitle(k, w - 58);
     gfx::text(c, x + 24, y + 2, ui::fitName(title, running ? w - 28 : w - 58), kInk);
     if (running) {
         gfx::text(c, x + 24, y + 14, ui::fitText(fmt(T("juice.active"), timeLeftText(left).c_str()), w - 28), kGreen);

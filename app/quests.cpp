@@ -105,9 +105,9 @@ private:
         gfx::blit(c, gfx::icon(gfx::itemIcon(q.item)), x + 11, y + 15);
         // The progress line below names the count too, so a long name goes without it.
         const std::string name = ui::oneLineName(i18n::T(("item." + q.item).c_str()));
-        std::string title = std::to_string(q.count) + "x " + name;
-        if (gfx::textWidth(title) > w - 38) title = name;
-        gfx::text(c, x + 34, y + 3, ui::fitName(title, w - 38), q.done ? 0xff6b6474 : ui::kInk);
+        std::string count = std::to_string(q.count) + "x ";
+        if (gfx::textWidth(count + name) > w - 38) count.clear();
+        ui::slidingName(c, x + 34, y + 3, w - 38, count, name, q.done ? 0xff6b6474 : ui::kInk, app.t);
         gfx::text(c, x + 34, y + 14, i18n::T(kindKey(q.kind)), 0xff6a4596);
         if (q.done) {
             gfx::text(c, x + 34, y + 27, i18n::T("quest.done"), 0xff3e8a48);

@@ -57,13 +57,28 @@ std::string widestOf(const std::vector<std::string>& texts) {
     return best;
 }
 
+// The value's first words for a line beside its label, room pixels, and the
+// rest for the line below; false when its first word alone is too wide.
+bool splitValue(const std::string& value, int room, std::string& first, std::string& rest) {
+    const size_t space = value.find(' ');
+    if (space == std::string::npos || gfx::textWidth(value.substr(0, space)) > room) return false;
+    const std::vector<std::string> lines = gfx::wrap(value, room);
+    if (lines.empty() || lines[0].empty() || value.compare(0, lines[0].size(), lines[0]) != 0) return false;
+    first = lines[0];
+    rest = value.substr(first.size());
+    rest.erase(0, std::min(rest.size(), rest.find_first_not_of(' ')));
+    return true;
+}
+
 // Label-value rows down the particulars card. A row whose value is one of
 // several (the pet's kind, character, favourite food) is laid out for the
 // widest of them, so every pet gets the same card and the label its room
-// whatever was rolled; the fit checker is shown that widest value. The lines
-// left free above the buttons go to the labels that lack the most room
-// beside their values, each on a line of its own; elsewhere the value is
-// shortened, never the label.
+// whatever was rolled; the fit checker is shown that widest value. A value
+// that cannot stand beside its label takes the lines it needs below or
+// beside it; when the card has too few lines at the usual pitch, they close
+// up by a pixel. Only when even that is not enough do the labels that lack
+// the most room get a line of their own and the other values are shortened,
+// never the labels.
 class Rows {
 public:
     // Returns the row's index, for valueY.
@@ -74,20 +89,9 @@ public:
     int add(const std::string& label, const std::string& value) { return add(label, value, value); }
 
     void draw(gfx::Canvas& c) {
-        const std::vector<bool> above = linesAbove();
+        const Plan plan = layOut();
         int y = kTop;
-        for (size_t i = 0; i < rows_.size(); ++i) {
-            Row& r = rows_[i];
-            const int labelRoom = std::max(kLabelMost, kRight - kLeft - 4 - gfx::textWidth(r.widest));
-            std::string l = ui::fitText(r.label, above[i] ? kRight - kLeft : labelRoom);
-            const int valueY = above[i] ? y + kPitch : y;
-            const int room = above[i] ? kRight - kLeft : kRight - kLeft - 4 - gfx::textWidth(l);
-            const std::string v = ui::fitName(gfx::gFitCheck ? r.widest : r.value, room);
-            gfx::text(c, kLeft, y, l, kGreyText);
-            gfx::text(c, kRight - gfx::textWidth(v), valueY, v, ui::kInk);
-            r.valueY = valueY;
-            y = valueY + kPitch;
-        }
+        for (size_t i = 0; i < rows_.size(); ++i) y = drawRow(c, rows_[i], plan.fits[i], y, plan.pitch);
     }
 
     int valueY(int row) const { return rows_[static_cast<size_t>(row)].valueY; }
@@ -97,29 +101,101 @@ private:
         std::string label, value, widest;
         int valueY;
     };
-    static constexpr int kTop = 24, kBottom = 136, kPitch = 11, kLeft = 170, kRight = 306;
+    // How a row uses the card's lines.
+    enum class Fit {
+        Beside,    // label and value on one line, the value shortened if it must
+        Below,     // the label on its line, the value on the next
+        Split,     // the value's first words beside the label, the rest on the next line
+        BelowTwo,  // the label on its line, the value on the two lines below
+    };
+    struct Plan {
+        std::vector<Fit> fits;
+        int pitch;
+    };
+    static constexpr int kTop = 24, kBottom = 136, kPitch = 11, kTightPitch = 10, kLeft = 170, kRight = 306;
+    static constexpr int kFull = kRight - kLeft;
     // A label beside a value that cannot fit with it keeps at least this much.
     static constexpr int kLabelMost = 108;
 
-    // How far the label and the widest value overrun the row together.
-    int excess(const Row& r) const {
-        return gfx::textWidth(r.label) + 4 + std::min(gfx::textWidth(r.widest), kRight - kLeft) - (kRight - kLeft);
+    static int linesOf(Fit f) { return f == Fit::Beside ? 1 : f == Fit::BelowTwo ? 3 : 2; }
+
+    // The fewest lines that show the row's label and widest value whole.
+    static Fit leastFit(const Row& r) {
+        const int labelW = gfx::textWidth(r.label), valueW = gfx::textWidth(r.widest);
+        if (labelW + 4 + valueW <= kFull) return Fit::Beside;
+        if (valueW <= kFull) return Fit::Below;
+        std::string first, rest;
+        if (splitValue(r.widest, kFull - 4 - labelW, first, rest) && gfx::textWidth(rest) <= kFull) return Fit::Split;
+        return Fit::BelowTwo;
     }
 
-    std::vector<bool> linesAbove() const {
-        std::vector<bool> above(rows_.size(), false);
+    Plan layOut() const {
+        std::vector<Fit> fits;
+        int lines = 0;
+        for (const Row& r : rows_) {
+            fits.push_back(leastFit(r));
+            lines += linesOf(fits.back());
+        }
+        for (const int pitch : {kPitch, kTightPitch})
+            if (lines <= (kBottom - kTop) / pitch) return Plan{fits, pitch};
+        return Plan{labelsAbove(), kPitch};
+    }
+
+    // How far the label and the widest value overrun the row together.
+    int excess(const Row& r) const {
+        return gfx::textWidth(r.label) + 4 + std::min(gfx::textWidth(r.widest), kFull) - kFull;
+    }
+
+    // Too few lines for every value whole: the free ones go to the labels
+    // whose rows overrun the most, each on a line of its own.
+    std::vector<Fit> labelsAbove() const {
+        std::vector<Fit> fits(rows_.size(), Fit::Beside);
         int free = (kBottom - kTop) / kPitch - static_cast<int>(rows_.size());
         while (free-- > 0) {
             int best = -1, bestExcess = 0;
             for (size_t i = 0; i < rows_.size(); ++i)
-                if (!above[i] && excess(rows_[i]) > bestExcess) {
+                if (fits[i] == Fit::Beside && excess(rows_[i]) > bestExcess) {
                     best = static_cast<int>(i);
                     bestExcess = excess(rows_[i]);
                 }
             if (best < 0) break;
-            above[static_cast<size_t>(best)] = true;
+            fits[static_cast<size_t>(best)] = Fit::Below;
         }
-        return above;
+        return fits;
+    }
+
+    static void valueLine(gfx::Canvas& c, int y, const std::string& v) {
+        gfx::text(c, kRight - gfx::textWidth(v), y, v, ui::kInk);
+    }
+
+    // Draws the row from its label line y; returns the next row's y.
+    static int drawRow(gfx::Canvas& c, Row& r, Fit fit, int y, int pitch) {
+        const std::string& value = gfx::gFitCheck ? r.widest : r.value;
+        if (fit == Fit::Beside) {
+            const int labelRoom = std::max(kLabelMost, kFull - 4 - gfx::textWidth(r.widest));
+            const std::string l = ui::fitText(r.label, labelRoom);
+            gfx::text(c, kLeft, y, l, kGreyText);
+            valueLine(c, y, ui::fitName(value, kFull - 4 - gfx::textWidth(l)));
+            r.valueY = y;
+            return y + pitch;
+        }
+        const std::string l = ui::fitText(r.label, kFull);
+        gfx::text(c, kLeft, y, l, kGreyText);
+        std::string first, rest;
+        const int beside = kFull - 4 - gfx::textWidth(l);
+        if (fit == Fit::Split && gfx::textWidth(value) <= beside) {
+            valueLine(c, y, value);
+            r.valueY = y;
+        } else if (fit == Fit::Split && splitValue(value, beside, first, rest)) {
+            valueLine(c, y, first);
+            valueLine(c, y + pitch, ui::fitName(rest, kFull));
+            r.valueY = y;
+        } else {
+            const std::vector<std::string> lines = ui::nameLines(value, kFull, fit == Fit::BelowTwo ? 2 : 1);
+            for (size_t i = 0; i < lines.size(); ++i) valueLine(c, y + pitch * static_cast<int>(i + 1), lines[i]);
+            r.valueY = y + pitch;
+        }
+        return y + pitch * linesOf(fit);
     }
 
     std::vector<Row> rows_;

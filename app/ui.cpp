@@ -494,6 +494,51 @@ std::vector<uint32_t>& bandCopy() {
     static std::vector<uint32_t> band;
     return band;
 }
+
+// Runs draw for a text line at y, then puts back whatever it painted outside
+// the columns x0..x1. Clipping by whole device rows is cheaper than clipping
+// each glyph.
+template <class Draw>
+void clipToColumns(gfx::Canvas& c, int x0, int x1, int y, Draw draw) {
+    const int a = std::max(0, 2 * (y + c.oy) - 4);
+    const int b = 2 * std::min(y + c.oy + 13, c.h);
+    if (a >= b) return;
+    const size_t first = static_cast<size_t>(a) * gfx::kStoreW;
+    const size_t count = static_cast<size_t>(b - a) * gfx::kStoreW;
+    std::vector<uint32_t>& band = bandCopy();
+    band.assign(c.px.begin() + first, c.px.begin() + first + count);
+    draw();
+    const int L = std::clamp(2 * (x0 + c.ox + c.sideL), 0, gfx::kStoreW);
+    const int R = std::max(0, 2 * (x1 + c.ox + c.sideL));
+    for (int r = 0; r < b - a; ++r) {
+        uint32_t* row = c.px.data() + first + static_cast<size_t>(r) * gfx::kStoreW;
+        const uint32_t* saved = band.data() + static_cast<size_t>(r) * gfx::kStoreW;
+        std::copy(saved, saved + L, row);
+        if (R < gfx::kStoreW) std::copy(saved + R, saved + gfx::kStoreW, row + R);
+    }
+}
+
+constexpr double kSlideHold = 1.5;  // seconds a sliding name rests at each end
+constexpr double kSlideSpeed = 12;  // logical pixels a second, as the marquee
+
+// How far along a name that overruns its slot by d pixels has slid at t:
+// resting at its start, sliding to its end, resting, sliding back.
+int slideOffset(int d, double t) {
+    const double run = d / kSlideSpeed;
+    const double cycle = 2 * (kSlideHold + run);
+    double u = std::fmod(t, cycle);
+    if (u < 0) u += cycle;
+    double p = 0;
+    if (u < kSlideHold)
+        p = 0;
+    else if (u < kSlideHold + run)
+        p = (u - kSlideHold) / run;
+    else if (u < 2 * kSlideHold + run)
+        p = 1;
+    else
+        p = 1 - (u - 2 * kSlideHold - run) / run;
+    return static_cast<int>(std::lround(p * d));
+}
 }  // namespace
 
 void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uint32_t colour) {
@@ -509,28 +554,40 @@ void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uin
         gfx::textShadow(c, x0 + (slot - gfx::textWidth(s, 1)) / 2, y, s, colour, kInk, 1);
         return;
     }
-    // Clipping by whole device rows is cheaper than clipping each glyph.
-    const int a = std::max(0, 2 * (y + c.oy) - 4);
-    const int b = 2 * std::min(y + c.oy + 13, c.h);
-    if (a >= b) return;
-    const size_t first = static_cast<size_t>(a) * gfx::kStoreW;
-    const size_t count = static_cast<size_t>(b - a) * gfx::kStoreW;
-    std::vector<uint32_t>& band = bandCopy();
-    band.assign(c.px.begin() + first, c.px.begin() + first + count);
-
     const double phase = std::fmod(SDL_GetTicks() / 1000.0 * 12, tw + 48);
     const int sx = x0 + 6 - static_cast<int>(phase);
-    gfx::textShadow(c, sx, y, text, colour, kInk, 1);
-    gfx::textShadow(c, sx + tw + 48, y, text, colour, kInk, 1);
+    clipToColumns(c, x0, x1, y, [&] {
+        gfx::textShadow(c, sx, y, text, colour, kInk, 1);
+        gfx::textShadow(c, sx + tw + 48, y, text, colour, kInk, 1);
+    });
+}
 
-    const int L = std::clamp(2 * (x0 + c.ox + c.sideL), 0, gfx::kStoreW);
-    const int R = std::max(0, 2 * (x1 + c.ox + c.sideL));
-    for (int r = 0; r < b - a; ++r) {
-        uint32_t* row = c.px.data() + first + static_cast<size_t>(r) * gfx::kStoreW;
-        const uint32_t* saved = band.data() + static_cast<size_t>(r) * gfx::kStoreW;
-        std::copy(saved, saved + L, row);
-        if (R < gfx::kStoreW) std::copy(saved + R, saved + gfx::kStoreW, row + R);
+void slidingName(gfx::Canvas& c, int x, int y, int room, const std::string& prefix, const std::string& name,
+                 uint32_t colour, double t) {
+    const std::string whole = prefix + name;
+    if (gfx::textWidth(whole, 1) <= room) {
+        gfx::text(c, x, y, whole, colour, 1);
+        return;
     }
+    // A right-to-left line begins at its right end: the prefix stands there
+    // and the name first shows its right part.
+    const bool rtl = i18n::rightToLeft(i18n::effectiveLanguage());
+    const int pw = gfx::textWidth(prefix, 1);
+    std::string mark = prefix;
+    while (!mark.empty() && mark.back() == ' ') mark.pop_back();
+    if (!mark.empty()) gfx::text(c, rtl ? x + room - gfx::textWidth(mark, 1) : x, y, mark, colour, 1);
+    const int x0 = rtl ? x : x + pw;
+    const int x1 = rtl ? x + room - pw : x + room;
+    if (x1 <= x0) return;
+    if (gfx::gFitCheck) {
+        const std::string s = shorten(name, x1 - x0);
+        gfx::text(c, rtl ? x1 - gfx::textWidth(s, 1) : x0, y, s, colour, 1);
+        return;
+    }
+    const int d = gfx::textWidth(name, 1) - (x1 - x0);
+    const int along = d > 0 ? slideOffset(d, t) : 0;
+    const int nx = rtl ? x1 - gfx::textWidth(name, 1) + along : x0 - along;
+    clipToColumns(c, x0, x1, y, [&] { gfx::text(c, nx, y, name, colour, 1); });
 }
 
 // ---- Backdrops ---------------------------------------------------------

@@ -89,6 +89,13 @@ void toast(App& app, gfx::Canvas& c, int x, int y);
 Grid grid(const gfx::Canvas& c, int y, int rows, int cellH, int gapY, int minCellW, int minCols, int maxCols);
 // One shadowed line confined to x0..x1, scrolling when it does not fit.
 void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uint32_t colour);
+// A name on a card's one line of room pixels from (x, y), after a prefix
+// such as a count ("3x "). What fits is drawn as one text; a longer name
+// slides within the room the prefix leaves, still at each end for a moment,
+// so the player reads all of it over t seconds and the prefix never leaves
+// its place. The fit checker sees the name still and shortened, as a slot.
+void slidingName(gfx::Canvas& c, int x, int y, int room, const std::string& prefix, const std::string& name,
+                 uint32_t colour, double t);
 // The menu wallpaper of the design area, animated by t seconds.
 void backdrop(gfx::Canvas& c, double t);
 // Continues the design area's edge colours into the side margins.

@@ -3,10 +3,11 @@
 # prints, in English, every text or icon that sticks out of its card, every
 # label or name cut with ".." to fit, and every text touching another text
 # or an icon beside it (nothing when all fits).
-# Usage: tools/fitcheck.sh LANG|all [BUILD_DIR]
+# Usage: tools/fitcheck.sh LANG|all [BUILD_DIR]  (BUILD_DIR below the source
+# tree, or an absolute path)
 # "all" checks every language, prefixes each line with its code, ends with a
-# count and fails on any overflow, cut label or sentence, overlap, and on any
-# cut name in English; names cut in other languages are counted apart. FIT_SECONDS (default 4) is how
+# count by kind (cut names also by screen and language) and fails on any
+# overflow, cut label, sentence or name, or overlap. FIT_SECONDS (default 4) is how
 # long each screen pages itself, at 60 frames a second of the game's own
 # clock: the frames run back to back, nothing waits for the wall clock. One
 # run of the program per language walks all the screens, each from a fresh
@@ -16,7 +17,10 @@ set -e
 lang=${1:?usage: tools/fitcheck.sh LANG|all [BUILD_DIR]}
 build=${2:-build}
 root="$(cd "$(dirname "$0")/.." && pwd)"
-exe="$root/$build/kaTuftlet"
+case $build in
+    /*) exe="$build/kaTuftlet" ;;
+    *) exe="$root/$build/kaTuftlet" ;;
+esac
 [ -x "$exe" ] || { echo "no program at $exe: build first" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -78,10 +82,8 @@ cat "$work/all.txt"
 over=$(grep -c ' sticks out ' "$work/all.txt" || true)
 cut=$(grep -c ' text ".*" cut to fit: ' "$work/all.txt" || true)
 names=$(grep -c ' name ".*" cut to fit: ' "$work/all.txt" || true)
-english=$(grep -c '^en: .* name ".*" cut to fit: ' "$work/all.txt" || true)
 touch=$(grep -c ' overlaps ' "$work/all.txt" || true)
-# Names may be shortened in other languages where no second line serves:
-# counted by screen and language, apart from the faults.
+# Where the cut names are, so a fix knows where to look.
 if [ "$names" -gt 0 ]; then
     echo "fitcheck: names cut by screen: $(grep ' name ".*" cut to fit: ' "$work/all.txt" | awk '{print $3}' |
         sort | uniq -c | sort -rn | awk '{printf "%s%s %s", (NR > 1 ? ", " : ""), $2, $1}')"
@@ -89,5 +91,5 @@ if [ "$names" -gt 0 ]; then
         sort | uniq -c | sort -rn | awk '{printf "%s%s %s", (NR > 1 ? ", " : ""), $2, $1}')"
 fi
 echo "fitcheck: $(echo "$langs" | wc -w) languages, $over overflows, $cut cut labels, $touch overlapping texts," \
-    "$names cut names ($english in English)"
-[ "$over" -eq 0 ] && [ "$cut" -eq 0 ] && [ "$touch" -eq 0 ] && [ "$english" -eq 0 ]
+    "$names cut names"
+[ "$over" -eq 0 ] && [ "$cut" -eq 0 ] && [ "$touch" -eq 0 ] && [ "$names" -eq 0 ]

@@ -30,11 +30,11 @@ for area in platform core i18n gfx sound store kacrash app; do
 done
 
 # Every screen in every language under the layout-fit checker: nothing may
-# stick out of its card, no label or sentence may be cut with "..", no text
-# may touch another or an icon beside it, and no English name may be cut.
+# stick out of its card, no label, sentence or name may be cut with "..", and
+# no text may touch another or an icon beside it.
 # One run per language draws its frames back to back, so one runs per core.
 if ! FIT_SECONDS=1 FIT_JOBS="$JOBS" ./tools/fitcheck.sh all build > build/fitcheck_all.log 2>&1; then
-  grep -E 'sticks out|text ".*" cut to fit|^en: .*cut to fit|overlaps|^fitcheck:' build/fitcheck_all.log | head -40
+  grep -E 'sticks out|cut to fit|overlaps|^fitcheck:' build/fitcheck_all.log | head -40
   echo "fitcheck: labels stick out, are cut or overlap (build/fitcheck_all.log)" >&2
   exit 1
 fi

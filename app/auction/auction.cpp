@@ -81,10 +81,9 @@ std::string wareName(const std::string& id, int type) {
     return ui::oneLineName(tr("item." + id));
 }
 
-std::string wareNameN(const std::string& id, int type, int n) {
-    if (n < 2) return wareName(id, type);
-    return wareName(id, type) + " x" + ui::amount(n);
-}
+std::string countPrefix(int n) { return n < 2 ? std::string() : ui::amount(n) + "x "; }
+
+std::string wareNameN(const std::string& id, int type, int n) { return countPrefix(n) + wareName(id, type); }
 
 ScreenPtr makeAuction() { return std::make_unique<Auction>(std::min(firstTab(), 2)); }
 

@@ -26,7 +26,10 @@ constexpr uint32_t kAuctionCream = 0xfffff7e8;
 std::string clockText(int64_t seconds);
 std::string bidsText(int n);
 std::string wareName(const std::string& id, int type);
-// The name with " x" and the count for more than one.
+// The count a name begins with for more than one ("3x "), else nothing: in
+// front, where no shortening of a long name can take it.
+std::string countPrefix(int n);
+// The name after its count prefix.
 std::string wareNameN(const std::string& id, int type, int n);
 
 // The seller's name a market lot shows, from its seed.

@@ -195,8 +195,9 @@ void Auction::drawCard(App& app, gfx::Canvas& c, core::Game& game, const Card& c
     ui::panel(c, x, y, cardW, 34, back);
     c.fill(x + 4, y + 4, 26, 26, 0xfff7e3c4);
     drawWare(c, card.item, card.type, x + 17, y + 17, 24, 1, app.t);
-    const std::string name = wareNameN(card.item, card.type, card.kind == 1 ? 1 : card.count);
-    gfx::text(c, x + 34, y + 3, ui::fitName(name, cardW - (l.button ? 66 : 38)), ui::kInk, 1);
+    const std::string count = countPrefix(card.kind == 1 ? 1 : card.count);
+    ui::slidingName(c, x + 34, y + 3, cardW - (l.button ? 66 : 38), count, wareName(card.item, card.type), ui::kInk,
+                    app.t);
     gfx::blit(c, gfx::icon(gfx::Icon::Coin), x + 34, y + 14);
     const std::string price = ui::amount(l.price);
     gfx::text(c, x + 44, y + 13, price, l.priceInk, 1);

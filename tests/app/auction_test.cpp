@@ -68,6 +68,10 @@ struct AuctionScreen : ScreenFixture {
         std::stable_sort(lots.begin(), lots.end(), [](const auto& a, const auto& b) { return a.end < b.end; });
         return lots.front();
     }
+    // The picture in the language shown, when KT_SHEETS names a folder.
+    void sheetAsShown(const char* name) const {
+        if (const char* out = std::getenv("KT_SHEETS")) writeCanvasBmp(d.canvas, std::string(out) + "/" + name + ".bmp");
+    }
     static constexpr int kBidX = 34 + 6 + 58, kBidY = 20 + 112 + 7;
     static constexpr int kBuyX = 34 + 130 + 58;
 };
@@ -97,6 +101,31 @@ TEST_F(AuctionScreen, TabsShowTheMarketTheGoodsAndTheOwnLots) {
     d.frame();
     const std::string empty = i18n::T("auction.empty_mine");
     EXPECT_TRUE(showsText(d.canvas, 160 - gfx::textWidth(empty) / 2, 84, empty, 0xff6b6474));
+}
+
+// A lot's count stands in front of its name, out of reach of a long name:
+// the Galician berry milk keeps "2x" while its name slides to its end.
+TEST_F(AuctionScreen, TheCountStaysInFrontOfALongName) {
+    testsupport::useLanguage("gl");
+    g.auctionLot = {core::AuctionLot{"berry_milk", 0, 2, now - 60, now + 7200, 5, 0, 7}};
+    openAuction(2);
+    const ui::Grid gr = grid();
+    const int x = gr.x + 34, y = gr.y + 3;
+    const std::string name = i18n::T("item.berry_milk"), last = name.substr(name.rfind(' ') + 1);
+    ASSERT_GT(gfx::textWidth("2x " + name), gr.cellW - 38);
+    EXPECT_TRUE(showsText(d.canvas, x, y, "2x", ui::kInk));
+    EXPECT_TRUE(showsText(d.canvas, x + gfx::textWidth("2x "), y, name.substr(0, name.find(' ')), ui::kInk));
+    sheetAsShown("auction_count_gl_start");
+    // The name slides along until its end stands at the card's edge.
+    bool end = false;
+    for (int i = 0; i < 300 && !end; ++i) {
+        d.frame({}, 0.1);
+        end = showsText(d.canvas, gr.x + gr.cellW - 4 - gfx::textWidth(last), y, last, ui::kInk);
+    }
+    EXPECT_TRUE(end) << last;
+    EXPECT_TRUE(showsText(d.canvas, x, y, "2x", ui::kInk));
+    sheetAsShown("auction_count_gl_end");
+    testsupport::useLanguage("en");
 }
 
 TEST_F(AuctionScreen, TheSwitchOpensAPanelOnce) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -239,6 +240,44 @@ TEST(FitProgram, AWalkChecksEachScreenAsARunOfItsOwn) {
     std::sort(alone.begin(), alone.end());
     EXPECT_FALSE(alone.empty());
     EXPECT_EQ(walked, alone);
+}
+
+// The stage over every language with a stand-in program that reports what
+// the case says in one language: a name cut fails it in any language, not
+// only in English; a run with nothing to report passes.
+TEST(FitStage, FailsOnANameCutInAnyLanguage) {
+    using namespace testsupport;
+    struct Case {
+        const char* lang;
+        const char* finding;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"mg", "", true},
+        {"mg", R"(FITCHECK juicebar name "Ranom-boankazo:.." cut to fit: 149 wide, room 91)", false},
+        {"en", R"(FITCHECK auction name "Strawberry milk.." cut to fit: 120 wide, room 111)", false},
+    };
+    for (const Case& k : cases) {
+        const std::string dir = makeTempDir("fitstage");
+        const std::string exe = dir + "/kaTuftlet";
+        {
+            std::ofstream f(exe);
+            f << "#!/bin/sh\n"
+              << "[ \"$1\" = --screen-words ] && { echo title; exit 0; }\n"
+              << "[ \"$KATUFTLET_LANG\" = " << k.lang << " ] && printf '%s\\n' '" << k.finding << "' >&2\n"
+              << "exit 0\n";
+        }
+        std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
+        ChildSpec spec;
+        spec.args = {"/bin/bash", std::string(KT_SOURCE_DIR) + "/tools/fitcheck.sh", "all", dir};
+        spec.env = {{"FIT_JOBS", "16"}, {"FIT_SECONDS", "1"}};
+        spec.cwd = dir;
+        const ChildResult r = runChild(spec);
+        EXPECT_EQ(r.exitCode == 0, k.passes) << k.finding << "\n" << r.out << r.err;
+        if (*k.finding) {
+            EXPECT_NE(r.out.find(std::string(k.lang) + ": " + k.finding), std::string::npos) << r.out;
+        }
+    }
 }
 
 }  // namespace

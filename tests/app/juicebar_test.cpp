@@ -143,6 +143,31 @@ TEST_F(JuiceBarTest, SellingTabSellsToTheTurtle) {
     EXPECT_EQ(frontdrv::count(Sfx::Coin), 1);
 }
 
+// Where "Juice: <need>" would be cut on a card (Malagasy on every card,
+// Turkish on some), every card names the need alone, whole; English keeps
+// the full title.
+TEST_F(JuiceBarTest, EveryCardNamesItsNeedWhole) {
+    static const char* kNeeds[] = {"need.satiety", "need.thirst", "need.fun",    "need.love",
+                                   "need.energy",  "need.hygiene", "need.health"};
+    struct Case {
+        const char* lang;
+        bool needAlone;
+    };
+    for (const Case& lc : {Case{"en", false}, Case{"mg", true}, Case{"tr", true}}) {
+        testsupport::useLanguage(lc.lang);
+        adult();
+        g.coins = 100;
+        open();
+        for (int k = 0; k < 7; ++k) {
+            const std::string need = i18n::T(kNeeds[k]);
+            const std::string title = lc.needAlone ? need : fmt(i18n::T("juice.name"), need.c_str());
+            const auto [x, y] = card(k);
+            EXPECT_TRUE(showsText(d.canvas, x + 24, y + 2, title, kInk)) << lc.lang << " card " << k << ": " << title;
+        }
+    }
+    testsupport::useLanguage("en");
+}
+
 TEST_F(JuiceBarTest, ScreenSwitchOpensIt) {
     d.app.screens.clear();
     d.app.screens.push_back(makeTitle());

@@ -16,6 +16,7 @@
 #include "gfx/kalayoutcheck.h"
 #include "gfx/text.h"
 #include "gfx/textpango.h"
+#include "platform/paths.h"
 #include "core/pet.h"
 #include "core/family.h"
 #include "core/game.h"
@@ -153,10 +154,49 @@ TEST_F(RecordsTest, StatusLabelTooLongBesideItsValueMovesAbove) {
     EXPECT_TRUE(showsText(d.canvas, 170, 79, i18n::T("status.stage"), 0xff6b6474));  // the rows below move down
 }
 
+// A value too wide beside its label takes the lines it needs, whole: the
+// Polish favourite on the line below its label, the Zulu rare kind split
+// over two lines.
+TEST_F(RecordsTest, StatusLongValuesStandWholeOnTheLinesTheyNeed) {
+    struct Case {
+        const char* lang;
+        int species;
+        const char* favorite;
+        std::vector<std::string> lines;  // right-aligned, one after another
+    };
+    const Case cases[] = {
+        {"pl", 0, "boiled_egg", {"Uwielbia jeść", "Jajko na twardo"}},
+        {"zu", 1, "carrot", {"Kuyivelakancane!", "Iwundlu lebhere"}},
+    };
+    for (const Case& k : cases) {
+        adult();
+        g.pet.look.species = k.species;
+        g.pet.look.colour = 4;
+        g.pet.favorite = k.favorite;
+        testsupport::useLanguage(k.lang);
+        open(makeStatus());
+        // The last line's row: found where its text stands whole, at the right edge.
+        int found = -1;
+        for (int y = 24; y < 136 && found < 0; ++y)
+            if (showsText(d.canvas, 306 - gfx::textWidth(k.lines.back()), y, k.lines.back(), kInk)) found = y;
+        ASSERT_GE(found, 0) << k.lang << ": " << k.lines.back();
+        const std::string& first = k.lines.front();
+        const bool label = first == i18n::T("status.favorite");
+        auto firstAt = [&](int y) {
+            return label ? showsText(d.canvas, 170, y, first, 0xff6b6474)
+                         : showsText(d.canvas, 306 - gfx::textWidth(first), y, first, kInk);
+        };
+        // A line up: 11 pixels, or 10 where the card closes up its lines.
+        EXPECT_TRUE(firstAt(found - 11) || firstAt(found - 10)) << k.lang << ": " << first;
+    }
+    testsupport::useLanguage("en");
+}
+
 // Whatever favourite food was rolled, in every language the status card
-// cuts no label and runs no text into another or under the hearts; the fit
-// checker's verdict is the same for every pet.
+// cuts no label or value and runs no text into another or under the hearts;
+// the fit checker's verdict is the same for every pet.
 TEST_F(RecordsTest, StatusCutsNoLabelForAnyFavouriteInAnyLanguage) {
+    ASSERT_TRUE(gfx::initFonts(paths::asset("assets/fonts")));  // every script measured as the game draws it
     adult();
     std::vector<std::string> found, labels;
     gfx::fitEnable();
@@ -181,9 +221,11 @@ TEST_F(RecordsTest, StatusCutsNoLabelForAnyFavouriteInAnyLanguage) {
     gfx::fitDisable();
     i18n::setLanguage("en");
     gfx::setTextLanguage("en");
-    for (const std::string& f : found)
+    for (const std::string& f : found) {
         for (const std::string& label : labels)
             if (f.find(label) != std::string::npos) ADD_FAILURE() << f;
+        if (f.find(" name \"") != std::string::npos) ADD_FAILURE() << f;  // nor a value
+    }
 }
 
 TEST_F(RecordsTest, TimeLeftIsWholeHoursRoundedUp) {
@@ -360,6 +402,26 @@ TEST_F(RecordsTest, QuestsPageThroughSevenCards) {
     d.click(38, 168);  // ">" wraps to the first page
     d.frame();
     EXPECT_TRUE(showsText(d.canvas, 8 + 34, 22 + 3, "1x Carrot", kInk));
+}
+
+// A name too long for its card, even without its count (the progress line
+// names that), slides until its end has been seen: the Kinyarwanda
+// watermelon juice.
+TEST_F(RecordsTest, QuestsLongNameSlidesToItsEnd) {
+    testsupport::useLanguage("rw");
+    g.questAt = now;
+    g.quest = {{core::QuestKind::Cook, "watermelon_juice", 2, 40, false}};
+    open(makeQuests());
+    const std::string name = i18n::T("item.watermelon_juice"), last = name.substr(name.rfind(' ') + 1);
+    ASSERT_GT(gfx::textWidth(name), 149 - 38);
+    EXPECT_TRUE(showsText(d.canvas, 8 + 34, 22 + 3, name.substr(0, name.find(' ')), kInk));
+    bool end = false;
+    for (int i = 0; i < 300 && !end; ++i) {
+        d.frame({}, 0.1);
+        end = showsText(d.canvas, 8 + 149 - 4 - gfx::textWidth(last), 22 + 3, last, kInk);
+    }
+    EXPECT_TRUE(end) << last;
+    testsupport::useLanguage("en");
 }
 
 TEST_F(RecordsTest, QuestsHandInPaysAndTheLastOneEarnsTheGoldChest) {

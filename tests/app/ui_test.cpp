@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/ui.h"
 #include "app/video.h"
+#include "frame_driver.h"
 // Counting allocations replaces operator new, which the address sanitizer
 // must keep for itself.
 #ifndef __SANITIZE_ADDRESS__
@@ -463,6 +464,40 @@ TEST_F(UiTest, MarqueeCentresWhatFitsAndClipsWhatScrolls) {
             }
         }
     EXPECT_TRUE(inked);
+}
+
+// Nothing painted on the text line at y outside the columns x0..x1.
+bool paintsOnlyWithin(const gfx::Canvas& c, int x0, int x1, int y) {
+    for (int r = 2 * y - 4; r < 2 * (y + 13); ++r)
+        for (int col = 0; col < 640; ++col)
+            if ((col < 2 * x0 || col >= 2 * x1) && c.px[static_cast<size_t>(r) * gfx::kStoreW + col] != kPaper)
+                return false;
+    return true;
+}
+
+TEST_F(UiTest, SlidingNameRestsSlidesBackAndKeepsItsPrefix) {
+    gfx::Canvas ref;
+    ref.clear(kPaper);
+    ui::slidingName(c, 100, 50, 100, "3x ", "Carrot", kInk, 7.3);
+    gfx::text(ref, 100, 50, "3x Carrot", kInk);
+    EXPECT_TRUE(sameRegion(c, ref, 0, 0, 320, 180));  // what fits is one still text
+
+    const std::string name = "A name far too long for its slot";
+    const int room = 90, pw = gfx::textWidth("12x ", 1);
+    const double run = (gfx::textWidth(name, 1) - (room - pw)) / 12.0;
+    struct Moment {
+        double t;
+        bool head;  // resting at its start, else at its end
+    };
+    for (const Moment& m : {Moment{0.5, true}, Moment{1.5 + run + 0.5, false}, Moment{3 + 2 * run + 0.5, true}}) {
+        c.clear(kPaper);
+        ui::slidingName(c, 100, 50, room, "12x ", name, kInk, m.t);
+        EXPECT_TRUE(frontdrv::showsText(c, 100, 50, "12x", kInk)) << m.t;
+        const std::string end = m.head ? "A name" : "slot";
+        const int x = m.head ? 100 + pw : 100 + room - gfx::textWidth(end, 1);
+        EXPECT_TRUE(frontdrv::showsText(c, x, 50, end, kInk)) << m.t;
+        EXPECT_TRUE(paintsOnlyWithin(c, 100, 100 + room, 50)) << m.t;
+    }
 }
 
 TEST_F(UiTest, BackdropWallAndFloor) {
