@@ -212,7 +212,7 @@ bool createWindow(Video& v, const core::Settings& s, const sw::Switches& sws, gf
     if (!setWindowIcon(v.window, canvas)) logline("WARN", std::string("window icon: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(v.window, 320, 180);
     if (s.maximized && !v.sizeSwitch) SDL_MaximizeWindow(v.window);
-    if (s.fullscreen) SDL_SetWindowFullscreen(v.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (s.fullscreen) setFullscreen(v, true);
     return true;
 }
 
@@ -236,22 +236,25 @@ int renderDriverIndex(const char* name) {
 }
 
 // A GL driver that rasterises on the CPU costs far more than SDL's own
-// software renderer blitting into the window's framebuffer.
-bool presentInSoftware(Video& v) {
+// software renderer blitting into the window's framebuffer. `why` says
+// which GL the game keeps out.
+bool presentInSoftware(Video& v, const std::string& why) {
     const int sw = renderDriverIndex("software");
     if (sw < 0) return false;
     // Without the hint SDL would back the window surface with GL again.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (v.renderer) SDL_DestroyRenderer(v.renderer);
     v.renderer = SDL_CreateRenderer(v.window, sw, 0);
-    if (v.renderer) logline("INFO", "GL renderer " + v.glRenderer + " rasterises in software: presenting through the software renderer");
+    if (v.renderer) logline("INFO", why + ": presenting through the software renderer");
     return v.renderer != nullptr;
 }
+
+std::string rasterisesInSoftware(const Video& v) { return "GL renderer " + v.glRenderer + " rasterises in software"; }
 
 // When the probe could not tell: the renderer made here says it itself.
 void avoidSoftwareGl(Video& v) {
     v.glRenderer = glRendererName(v.renderer);
-    if (softwareRasterizer(v.glRenderer)) presentInSoftware(v);
+    if (softwareRasterizer(v.glRenderer)) presentInSoftware(v, rasterisesInSoftware(v));
 }
 
 void logRenderer(const Video& v) {
@@ -262,6 +265,11 @@ void logRenderer(const Video& v) {
                         (v.glRenderer.empty() ? "" : ", GL renderer: " + v.glRenderer));
 }
 
+// How long the start waits for the probe (KATUFTLET_GLPROBE_WAIT sets it);
+// a waiter then gives a late one as long as a probe may live.
+constexpr int kGlProbeWaitMs = 5000;
+constexpr int kLateGlProbeMs = 1000 * static_cast<int>(kGlProbeLifeSeconds);
+
 // How the game learns its GL renderer: the note an earlier start left of
 // the probe's answer, else the probe.
 struct GlLearning {
@@ -269,11 +277,13 @@ struct GlLearning {
     std::string path;
     std::string driver;
     std::string stamp;  // of the GL libraries as they are now
+    int waitMs = kGlProbeWaitMs;
     KnownGl noted;
     GlLearning() = default;
     GlLearning(const GlLearning&) = delete;
     GlLearning& operator=(const GlLearning&) = delete;
-    // However the run ends, no probe is left behind.
+    // However the run ends, no probe the start waits for is left behind (a
+    // late one is its waiter's, and ends by itself).
     ~GlLearning() {
         std::string unused;
         finishGlProbe(probe, 0, &unused);
@@ -286,29 +296,67 @@ void noteGl(GlLearning& gl, const std::string& name) {
     logline("INFO", "GL renderer noted for the next start: " + (name.empty() ? std::string("none") : name));
 }
 
+// A probe that answers after the start stopped waiting still leaves its
+// note for the next start: a waiter reads it while the game runs.
+void noteLateAnswer(GlLearning& gl) {
+    auto wait = [probe = gl.probe, path = gl.path, driver = gl.driver, stamp = gl.stamp]() mutable {
+        std::string name;
+        if (!finishGlProbe(probe, kLateGlProbeMs, &name))
+            logline("WARN", "GL renderer: the late probe gave no answer - the next start asks again");
+        else if (writeKnownGl(path, driver, name, stamp))
+            logline("INFO", "GL renderer noted for the next start, from the late probe: " +
+                                (name.empty() ? std::string("none") : name));
+    };
+    try {
+        platform::startThread(wait).detach();
+        gl.probe = {};
+    } catch (const std::system_error&) {
+        // No thread to be had: the probe ends with the run's GlLearning.
+    }
+}
+
+// What the start knows of the GL renderer before it makes its own.
+struct GlAnswer {
+    std::string name;   // GL_RENDERER; empty without GL, or when not known
+    bool late = false;  // the probe has yet to answer: no GL loads here
+};
+
 // A note for this video driver and these GL libraries is the answer: no
 // probe runs. Otherwise the probe (started early when there was no note at
 // all) is waited for.
-std::string glForRenderer(GlLearning& gl) {
+GlAnswer glForRenderer(GlLearning& gl) {
     const char* drv = SDL_GetCurrentVideoDriver();
     gl.driver = drv ? drv : "";
     gl.stamp = glLibraryStamp(glLibraryMarks());
     gl.noted = readKnownGl(gl.path, gl.driver, gl.stamp);
-    if (gl.noted.known) return gl.noted.name;
+    if (gl.noted.known) return {gl.noted.name, false};
     if (gl.probe.pid < 0) {
         logline("INFO", "GL renderer: the note is for another video driver or GL library: asking a probe");
         gl.probe = startGlProbe();
     }
-    std::string name;
-    if (finishGlProbe(gl.probe, 5000, &name)) noteGl(gl, name);
-    return name;
+    GlAnswer answer;
+    switch (awaitGlProbe(gl.probe, gl.waitMs, &answer.name)) {
+        case ProbeWait::kAnswered: noteGl(gl, answer.name); break;
+        case ProbeWait::kLate:
+            answer.late = true;
+            noteLateAnswer(gl);
+            break;
+        case ProbeWait::kNone: break;
+    }
+    return answer;
 }
 
-bool createRenderer(Video& v, const std::string& probedGl) {
+// Loading GL into the game's own process keeps its driver resident for
+// the whole run: known to rasterise on the CPU, or not known yet, it stays out.
+bool keepGlOut(Video& v, const GlAnswer& gl) {
+    if (gl.late) return presentInSoftware(v, "GL renderer not known yet (the probe is late)");
+    return softwareRasterizer(gl.name) && presentInSoftware(v, rasterisesInSoftware(v));
+}
+
+bool createRenderer(Video& v, const GlAnswer& gl) {
     logRenderDrivers();
-    v.glRenderer = probedGl;
-    // Known beforehand, a software rasterizer's GL never loads here at all.
-    if (!softwareRasterizer(probedGl) || !presentInSoftware(v)) {
+    v.glRenderer = gl.name;
+    if (!keepGlOut(v, gl)) {
         v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (v.renderer) avoidSoftwareGl(v);
     }
@@ -443,7 +491,7 @@ void startClocks(Loop& lp) { lp.start = lp.prev = lp.lastAutosave = lp.lastInput
 
 void applyFullscreen(App& app, Video& v) {
     app.toggleFullscreen = false;
-    SDL_SetWindowFullscreen(v.window, store::settings().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    setFullscreen(v, store::settings().fullscreen);
     store::saveSettings();
 }
 
@@ -829,6 +877,8 @@ int runGame(int argc, char** argv) {
     // and fonts load.
     GlLearning gl;
     gl.path = paths::dataDir() + "/gl_renderer.txt";
+    if (sws.isSet("GLPROBE_WAIT"))
+        gl.waitMs = static_cast<int>(std::clamp<int64_t>(sw::leadingInt64(sws.value("GLPROBE_WAIT")), 0, 600000));
     if (!platform::fs::isFile(gl.path)) gl.probe = startGlProbe();
     openLog();
     installSignals();
@@ -868,8 +918,7 @@ int runGame(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    const std::string glName = glForRenderer(gl);
-    if (!createRenderer(v, glName)) {
+    if (!createRenderer(v, glForRenderer(gl))) {
         delete canvas;
         destroyVideo(v);
         SDL_Quit();

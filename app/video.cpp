@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app/ui.h"
+#include "app/window_x11.h"
 #include "build_config.h"
 #include "gfx/app_icon.h"
 #include "platform/fs.h"
@@ -52,7 +54,9 @@ std::string glRendererName(SDL_Renderer* r) {
 
 void glProbeCommand() {
     // A driver that crashes here is not the game's crash: no reporter was
-    // installed in this process.
+    // installed in this process. One that hangs must not keep the probe for
+    // good once nobody waits for its answer.
+    alarm(kGlProbeLifeSeconds);
     std::string name;
     if (SDL_Init(SDL_INIT_VIDEO) == 0)
         if (SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN))
@@ -92,11 +96,16 @@ GlProbe startGlProbe(const char* program) {
 
 namespace {
 // Reads what the child has written until its end (or a broken pipe); false
-// when the time ran out first.
+// when the time ran out first. A child that trickles its bytes gets no more
+// time than one that is silent.
 bool readProbe(GlProbe& probe, int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (char buf[256];;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return false;
         pollfd pfd{probe.fd, POLLIN, 0};
-        const int ready = poll(&pfd, 1, timeoutMs);
+        const int ready = poll(&pfd, 1, static_cast<int>(left));
         if (ready == 0) return false;
         const ssize_t n = ready > 0 ? read(probe.fd, buf, sizeof buf) : -1;
         if (n < 0 && errno == EINTR) continue;
@@ -106,19 +115,29 @@ bool readProbe(GlProbe& probe, int timeoutMs) {
 }
 }  // namespace
 
-bool finishGlProbe(GlProbe& probe, int timeoutMs, std::string* name) {
+ProbeWait awaitGlProbe(GlProbe& probe, int timeoutMs, std::string* name) {
     name->clear();
-    if (probe.pid < 0) return false;
-    const bool ended = readProbe(probe, timeoutMs);
+    if (probe.pid < 0) return ProbeWait::kNone;
+    if (!readProbe(probe, timeoutMs)) return ProbeWait::kLate;
     close(probe.fd);
-    if (!ended) kill(probe.pid, SIGKILL);
     waitpid(probe.pid, nullptr, 0);
     // A whole answer ends with its newline: a child that crashed or was cut
     // short gave none.
-    const bool answered = ended && !probe.got.empty() && probe.got.back() == '\n';
+    const bool answered = !probe.got.empty() && probe.got.back() == '\n';
     *name = answered ? probe.got.substr(0, probe.got.size() - 1) : std::string();
     probe = {};
-    return answered;
+    return answered ? ProbeWait::kAnswered : ProbeWait::kNone;
+}
+
+bool finishGlProbe(GlProbe& probe, int timeoutMs, std::string* name) {
+    const ProbeWait wait = awaitGlProbe(probe, timeoutMs, name);
+    if (wait == ProbeWait::kLate) {
+        close(probe.fd);
+        kill(probe.pid, SIGKILL);
+        waitpid(probe.pid, nullptr, 0);
+        probe = {};
+    }
+    return wait == ProbeWait::kAnswered;
 }
 
 namespace {
@@ -460,6 +479,57 @@ void present(Video& v, const gfx::Canvas& c, const Layout& l) {
         SDL_RenderCopy(v.renderer, v.texture, &src, &dst);
     }
     drawBars(v, p, 2 * l.ch);
+}
+
+namespace {
+
+void keepWindowed(Video& v) {
+    SDL_GetWindowSize(v.window, &v.windowed.w, &v.windowed.h);
+    SDL_GetWindowPosition(v.window, &v.windowed.x, &v.windowed.y);
+}
+
+// SDL's idea of the window's size against the X server's; false where
+// there is no X server to ask.
+bool sizeDiffersOnServer(const Video& v) {
+    int w = 0, h = 0, realW = 0, realH = 0;
+    SDL_GetWindowSize(v.window, &w, &h);
+    return x11WindowSize(v.window, &realW, &realH) && (realW != w || realH != h);
+}
+
+void coverScreenWhereNobodyDid(Video& v) {
+    v.coveredByUs = false;
+    if (!sizeDiffersOnServer(v)) return;
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(v.window)), &screen) != 0) return;
+    v.coveredByUs = x11PlaceWindow(v.window, screen.x, screen.y, screen.w, screen.h);
+}
+
+void giveBackWindowed(Video& v) {
+    if (v.windowed.w <= 0 || v.windowed.h <= 0 || (!v.coveredByUs && !sizeDiffersOnServer(v))) return;
+    SDL_SetWindowSize(v.window, v.windowed.w, v.windowed.h);
+    if (v.coveredByUs) SDL_SetWindowPosition(v.window, v.windowed.x, v.windowed.y);
+}
+
+std::string drawnSize(const Video& v) {
+    int w = 0, h = 0;
+    if (v.renderer) SDL_GetRendererOutputSize(v.renderer, &w, &h);
+    else SDL_GetWindowSize(v.window, &w, &h);  // before the renderer is made
+    return std::to_string(w) + "x" + std::to_string(h);
+}
+
+}  // namespace
+
+void setFullscreen(Video& v, bool on) {
+    const bool was = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (on && !was) keepWindowed(v);
+    SDL_SetWindowFullscreen(v.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (on) coverScreenWhereNobodyDid(v);
+    else if (was) giveBackWindowed(v);
+    const bool covered = on && v.coveredByUs;
+    if (!on) v.coveredByUs = false;
+    logline("INFO", std::string("[window] full screen ") + (on ? "on" : "off") +
+                        (covered ? " (no window manager did it: the game covered the screen)" : "") +
+                        ", drawing for " + drawnSize(v));
 }
 
 void measureFrameOffset(Video& v) {

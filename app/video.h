@@ -37,6 +37,8 @@ struct Video {
     int insetL = -1, insetR = -1;  // KATUFTLET_INSETS, read once; -1 = none
     bool offsetMeasured = false;
     int frameDx = 0, frameDy = 0;
+    Rect windowed;             // the window's size and place before full screen
+    bool coveredByUs = false;  // in full screen the game moved it over the screen itself
 };
 
 // GL_RENDERER of a renderer that draws through OpenGL; empty otherwise.
@@ -62,6 +64,8 @@ bool setWindowIcon(SDL_Window* window, gfx::Canvas& scratch);
 // is the game program run anew with kGlProbeArg; finish it before the
 // renderer is made.
 constexpr const char* kGlProbeArg = "--gl-probe";
+// The longest a probe lives: a late one is still awaited for a while.
+constexpr unsigned kGlProbeLifeSeconds = 150;
 struct GlProbe {
     int pid = -1;
     int fd = -1;
@@ -73,9 +77,17 @@ struct GlProbe {
 [[noreturn]] void glProbeCommand();
 // Runs `program` (the game program) as the probe; pid -1 when it cannot.
 GlProbe startGlProbe(const char* program = "/proc/self/exe");
-// Waits up to timeoutMs for the child's answer, then ends it: true with the
-// name (empty without GL) in *name when it answered; false when it failed
-// or took too long.
+// How a wait for the probe's answer ended.
+enum class ProbeWait {
+    kAnswered,  // a whole answer came: the child is reaped
+    kLate,      // the wait ran out first: the child goes on, to be awaited again
+    kNone,      // no answer (it crashed, was cut short or never ran): reaped
+};
+// Waits up to timeoutMs, counted from the call, for the child's answer; a
+// wait of 0 looks at nothing. The name (empty without GL) goes in *name.
+ProbeWait awaitGlProbe(GlProbe& probe, int timeoutMs, std::string* name);
+// Waits as awaitGlProbe does, then ends a child that is late: true with the
+// name when it answered.
 bool finishGlProbe(GlProbe& probe, int timeoutMs, std::string* name);
 
 // The probe's answer from an earlier start, kept in the data folder, so that
@@ -124,6 +136,13 @@ bool resetTextures(Video& v);
 // -1 to go on.
 int serveEventEffects(const EventEffects& fx, Video& v);
 void destroyVideo(Video& v);
+
+// Full screen on or off. SDL takes full screen as done and reports the
+// screen's size; where no window manager acts on it, the window keeps its
+// own and the picture would be cut. The game then moves the window over the
+// screen itself, and on the way back gives the window the size (and where
+// it moved it, the place) it had, so the picture fits the window it has.
+void setFullscreen(Video& v, bool on);
 
 // Window frame offset, measured once after the window has settled.
 void measureFrameOffset(Video& v);

@@ -1,7 +1,8 @@
-/* A small X helper for tools/measure_cpu.sh: finds the game's window by its
-   title and focuses it, takes the focus away, unmaps it, or moves the pointer
-   over it for a while (as a player would), so that CPU use can be measured on
-   a bare X server without a window manager. */
+/* A small X helper for tools/measure_cpu.sh and the window tests: finds the
+   game's window by its title and focuses it, takes the focus away, unmaps
+   it, moves the pointer over it for a while (as a player would), presses a
+   key in it, or prints its size and place as the X server has them
+   (WxH+X+Y), on a bare X server without a window manager. */
 #include <X11/Xlib.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -26,7 +27,7 @@ static Window find(Display* d, Window w, const char* title) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: xwindow TITLE focus|blur|hide|show|wiggle SECONDS\n");
+        fprintf(stderr, "usage: xwindow TITLE focus|blur|hide|show|wiggle SECONDS|key KEYSYM|geometry\n");
         return 2;
     }
     Display* d = XOpenDisplay(NULL);
@@ -41,7 +42,29 @@ int main(int argc, char** argv) {
     else if (strcmp(what, "blur") == 0) XSetInputFocus(d, PointerRoot, RevertToParent, CurrentTime);
     else if (strcmp(what, "hide") == 0) XUnmapWindow(d, w);
     else if (strcmp(what, "show") == 0) XMapWindow(d, w);
-    else if (strcmp(what, "wiggle") == 0) {
+    else if (strcmp(what, "key") == 0 && argc > 3) {
+        /* Sent to the window, as the server would after a press and release. */
+        XSetInputFocus(d, w, RevertToParent, CurrentTime);
+        XKeyEvent k;
+        memset(&k, 0, sizeof k);
+        k.display = d;
+        k.window = w;
+        k.root = DefaultRootWindow(d);
+        k.time = CurrentTime;
+        k.same_screen = True;
+        k.keycode = XKeysymToKeycode(d, XStringToKeysym(argv[3]));
+        k.type = KeyPress;
+        XSendEvent(d, w, True, KeyPressMask, (XEvent*)&k);
+        k.type = KeyRelease;
+        XSendEvent(d, w, True, KeyReleaseMask, (XEvent*)&k);
+    } else if (strcmp(what, "geometry") == 0) {
+        Window root, child;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        XGetGeometry(d, w, &root, &x, &y, &width, &height, &border, &depth);
+        XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child);
+        printf("%ux%u+%d+%d\n", width, height, x, y);
+    } else if (strcmp(what, "wiggle") == 0) {
         const int seconds = argc > 3 ? atoi(argv[3]) : 20;
         for (int i = 0; i < seconds * 10; ++i) {
             XWarpPointer(d, None, w, 0, 0, 0, 0, 200 + (i % 40) * 5, 300);

@@ -524,6 +524,58 @@ TEST(Program, ALaterStartWithAValidNoteStartsNoGlProbe) {
     }
 }
 
+namespace {
+
+// The GL libraries and drivers mapped into a running process.
+std::string glMappedInto(int pid) {
+    std::string found;
+    std::istringstream maps(readAll("/proc/" + std::to_string(pid) + "/maps"));
+    for (std::string l; std::getline(maps, l);) {
+        const std::string file = l.substr(l.find_last_of(' ') + 1);
+        const std::string name = file.substr(file.find_last_of('/') + 1);
+        const bool gl = name.rfind("libGL", 0) == 0 || name.rfind("libEGL", 0) == 0 ||
+                        name.find("_dri.so") != std::string::npos || name.rfind("libgallium", 0) == 0;
+        if (gl && found.find(file) == std::string::npos) found += file + "\n";
+    }
+    return found;
+}
+
+}  // namespace
+
+// A probe that answers after the start stopped waiting (a busy machine;
+// here the start does not wait at all) still leaves its note, and the next
+// start takes it without a probe. Meanwhile the start that stopped waiting
+// presents in software and loads no GL into its own process.
+TEST(Program, ALateGlProbeStillLeavesItsNoteAndNoGlLoadsMeanwhile) {
+    GameRun g;
+    g.spec.env["SDL_VIDEODRIVER"] = "offscreen";  // a driver whose renderer would load GL
+    g.spec.env["KATUFTLET_SHOT_AT"] = "600";
+    ChildSpec late = g.ownSwitchesOnly();
+    late.env["KATUFTLET_GLPROBE_WAIT"] = "0";
+    const std::string note = g.dataDir() + "/gl_renderer.txt";
+    const std::string o = g.dir + "/o", e = g.dir + "/e";
+    const int pid = startChild(late, o, e);
+    ASSERT_TRUE(waitFor([&] { return readAll(o).find("[INFO] renderer: ") != std::string::npos; }, 240)) << readAll(o);
+    EXPECT_EQ(glMappedInto(pid), "");
+    ASSERT_TRUE(waitFor([&] { return readAll(o).find("noted for the next start") != std::string::npos; }, 240))
+        << readAll(o);
+    ::kill(pid, SIGTERM);
+    const ChildResult r = waitChild(pid, o, e, 240);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("[INFO] GL renderer not known yet (the probe is late): presenting through the software renderer"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("[INFO] GL renderer noted for the next start, from the late probe: "), std::string::npos)
+        << r.out;
+    EXPECT_EQ(readAll(note).rfind("offscreen\t", 0), 0u) << readAll(note);
+
+    g.spec.env["KATUFTLET_SHOT_AT"] = "0.3";
+    ChildResult next;
+    const std::vector<std::string> lines = watchedRun(g, &next);
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_FALSE(startedAProcess(lines)) << joined(lines);
+}
+
 // Without a display SDL would fall back to a driver that shows no window;
 // the game ends with exit code 1 instead of running unseen with the lock.
 TEST(Program, NoDisplayEndsTheGameInsteadOfRunningUnseen) {

@@ -2,6 +2,7 @@
 // class name and icon for the desktop.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -107,6 +108,33 @@ TEST(Renderer, TheProbeAnswersAsTheGameProgramRunAnew) {
     EXPECT_FALSE(app::finishGlProbe(mute, 60000, &name));
     EXPECT_EQ(name, "");
     EXPECT_EQ(mute.pid, -1);
+}
+
+// A probe the start stopped waiting for goes on: awaited again (by the
+// waiter that notes it for the next start) it gives its whole answer.
+// Finished instead, it is ended.
+TEST(Renderer, ALateProbeGoesOnUntilItIsAwaitedOrEnded) {
+    std::string first = "unchanged";
+    app::GlProbe once = app::startGlProbe(KT_EXE);
+    ASSERT_TRUE(app::finishGlProbe(once, 240000, &first));
+
+    app::GlProbe late = app::startGlProbe(KT_EXE);
+    std::string name = "unchanged";
+    EXPECT_EQ(app::awaitGlProbe(late, 0, &name), app::ProbeWait::kLate);
+    EXPECT_EQ(name, "");
+    ASSERT_GE(late.pid, 0);
+    EXPECT_EQ(::kill(late.pid, 0), 0);  // still there
+    EXPECT_EQ(app::awaitGlProbe(late, 240000, &name), app::ProbeWait::kAnswered);
+    EXPECT_EQ(name, first);
+    EXPECT_EQ(late.pid, -1);
+
+    app::GlProbe ended = app::startGlProbe(KT_EXE);
+    ASSERT_EQ(app::awaitGlProbe(ended, 0, &name), app::ProbeWait::kLate);
+    const int pid = ended.pid;
+    EXPECT_FALSE(app::finishGlProbe(ended, 0, &name));
+    EXPECT_EQ(ended.pid, -1);
+    EXPECT_NE(::kill(pid, 0), 0);  // ended and reaped
+    EXPECT_EQ(app::awaitGlProbe(ended, 0, &name), app::ProbeWait::kNone);
 }
 
 // A driver without a window only when SDL_VIDEODRIVER names it, never as the

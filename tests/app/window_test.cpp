@@ -1,11 +1,18 @@
-// Window geometry: start size and place, per-frame layout, present plan.
+// Window geometry: start size and place, per-frame layout, present plan;
+// full screen on a bare X server.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/window.h"
+#include "support/child.h"
+#include "support/tempdir.h"
 
 using namespace app;
 
@@ -223,4 +230,108 @@ TEST(WindowStart, LimitedToTheLargestScreen) {
         EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h;
         EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h;
     }
+}
+
+namespace {
+
+using testsupport::ChildSpec;
+using testsupport::readAll;
+
+bool waitFor(const std::function<bool()>& cond, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (cond()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return cond();
+}
+
+// An X server of the test's own with no window manager: Xvfb on a display
+// number it picks itself, with one 1920x1200 screen.
+struct BareX {
+    std::string dir = testsupport::makeTempDir("xvfb");
+    std::string display;  // ":N"; empty when no server could be had
+    int pid = -1;
+    BareX() {
+        if (!testsupport::platformFileExists("/usr/bin/Xvfb")) return;
+        ChildSpec s;
+        s.args = {"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"};
+        pid = testsupport::startChild(s, dir + "/out", dir + "/err");
+        // It writes its number once it takes connections.
+        if (waitFor([&] { return readAll(dir + "/out").find('\n') != std::string::npos; }, 240))
+            display = ":" + readAll(dir + "/out").substr(0, readAll(dir + "/out").find('\n'));
+    }
+    ~BareX() {
+        if (pid < 0) return;
+        ::kill(pid, SIGTERM);
+        testsupport::waitChild(pid, dir + "/out", dir + "/err", 240);
+    }
+    // What the helper answers about the game's window (its size and place
+    // as the server has them, "WxH+X+Y"), or does to it.
+    std::string window(const std::vector<std::string>& what) const {
+        ChildSpec s;
+        s.args = {KT_XWINDOW, "Tuftlet"};
+        s.args.insert(s.args.end(), what.begin(), what.end());
+        s.env["DISPLAY"] = display;
+        const testsupport::ChildResult r = testsupport::runChild(s);
+        return r.exitCode == 0 ? r.out.substr(0, r.out.find('\n')) : std::string();
+    }
+};
+
+// The size the game said it draws for after the line that starts with `what`.
+std::string drawnAfter(const std::string& log, const std::string& what) {
+    const size_t at = log.find(what);
+    const size_t from = at == std::string::npos ? at : log.find("drawing for ", at);
+    if (from == std::string::npos) return {};
+    return log.substr(from + 12, log.find('\n', from) - from - 12);
+}
+
+std::string sizeOf(const std::string& geometry) { return geometry.substr(0, geometry.find('+')); }
+
+}  // namespace
+
+// With no window manager to act on F11 the window kept its size while the
+// game drew for the screen's, and leaving full screen kept the screen's size
+// as the window's own: a cut picture both ways. Now the window covers the
+// screen, and on the way back has the size and place it had, which is also
+// the size stored; each time the game draws for the window it has.
+TEST(FullScreenOnBareX, TheWindowCoversTheScreenAndGetsItsSizeBack) {
+    if (std::string(KT_XWINDOW).empty()) GTEST_SKIP() << "no X library to build the helper with";
+    BareX x;
+    if (x.display.empty()) GTEST_SKIP() << "no Xvfb here";
+    const std::string dir = testsupport::makeTempDir("bare-x");
+    ChildSpec game;
+    game.args = {KT_EXE};
+    game.env = {{"DISPLAY", x.display},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"XDG_DATA_HOME", dir + "/data"},
+                {"HOME", dir},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"KATUFTLET_MUTE", "1"},
+                {"KATUFTLET_ASSET_DIR", KT_BINARY_DIR}};
+    game.cwd = dir;
+    const std::string o = dir + "/o", e = dir + "/e";
+    const int pid = testsupport::startChild(game, o, e);
+    auto logged = [&](const std::string& what) {
+        return waitFor([&] { return readAll(o).find(what) != std::string::npos; }, 240);
+    };
+    ASSERT_TRUE(logged("[window] asked")) << readAll(o);  // shown and settled
+    const std::string before = x.window({"geometry"});
+    ASSERT_FALSE(before.empty());
+
+    x.window({"key", "F11"});
+    ASSERT_TRUE(logged("[window] full screen on")) << readAll(o);
+    EXPECT_EQ(x.window({"geometry"}), "1920x1200+0+0");
+    EXPECT_EQ(drawnAfter(readAll(o), "[window] full screen on"), "1920x1200");
+
+    x.window({"key", "F11"});
+    ASSERT_TRUE(logged("[window] full screen off")) << readAll(o);
+    EXPECT_EQ(x.window({"geometry"}), before);
+    EXPECT_EQ(drawnAfter(readAll(o), "[window] full screen off"), sizeOf(before));
+    ASSERT_TRUE(logged("[window] normal ")) << readAll(o);
+    EXPECT_NE(readAll(o).find("[window] normal " + sizeOf(before) + " "), std::string::npos) << readAll(o);
+
+    ::kill(pid, SIGTERM);
+    const testsupport::ChildResult r = testsupport::waitChild(pid, o, e, 240);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }
