@@ -56,7 +56,7 @@ std::vector<core::Grave> gravesInOrder(const std::vector<core::Grave>& graves, b
 }
 
 int daysLived(const core::Grave& g) {
-    return g.born > 0 ? static_cast<int>(static_cast<double>(g.died - g.born) / 86400.0) : 0;
+    return g.born != 0 ? static_cast<int>(static_cast<double>(g.died - g.born) / 86400.0) : 0;
 }
 
 class Graveyard : public Screen {

@@ -252,7 +252,7 @@ void applyFamily(Game& g, const std::string& v, const Values& values, int64_t no
         g.nest.room = switchRoom(values).value_or(g.here);
         g.nest.x = 84;
         g.nest.parents = g.pet.name + " & " + g.partner.name;
-        g.partner.lastDate = -1;
+        g.partner.lastDate = core::kNestEggLaid;
     } else if (v == "book") {
         g.family.push_back(parentGrave("Mama", 11, g.pet.look, now));
         g.family.push_back(parentGrave("Papa", 22, g.partner.look, now));

@@ -151,7 +151,7 @@ int catchUp(App& app, core::Game& g) {
     TzCache tz;
     const int64_t end = app.now();
     g.pet.lastTick = core::clampTime(g.pet.lastTick);
-    for (int64_t t = g.pet.lastTick + kSlice; g.pet.lastTick > 0 && t < end; t += kSlice) {
+    for (int64_t t = g.pet.lastTick + kSlice; g.pet.lastTick != 0 && t < end; t += kSlice) {
         born += advanceWorld(app, g, t, tz);
         if (g_stop && g_stop()) return born;
         if (core::daysAtRest(g, true)) break;

@@ -87,7 +87,7 @@ core::Game savedGame() {
     core::Game g;
     g.seed = 0x5eed;
     core::giveStarterKit(g);
-    g.ratAt = g.pantryAt = kSaved;  // a game that has run before: the daily clocks go
+    g.ratAt = g.pantryAt = g.dirtAt = kSaved;  // a game that has run before: the daily clocks go
     g.inv["bread"] = 12;
     g.pet = core::newEgg("Mimi", kSaved - 7 * 86400, 9);
     g.pet.sitterUntil = kSaved + 30 * 86400;  // looked after, so it lives through the absence
@@ -134,6 +134,34 @@ void firstFrameAfter(benchmark::State& state) {
 BENCHMARK(firstFrameAfter)->Arg(1)->Arg(10)->Arg(365)->Unit(benchmark::kMillisecond);
 // The farthest the game clock can be set ahead (100,000,000,000 s, about 3,170 years).
 BENCHMARK(firstFrameAfter)->Arg(1157407)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The first frame of a save that holds a time far ahead of the clock (a
+// broken clock, or a damaged file), started on the right clock: the house
+// follows the clock back and must not live the years it moved.
+void firstFrameOfAFarFutureSave(benchmark::State& state) {
+    core::Game g = savedGame();
+    switch (state.range(0)) {
+        case 0:
+            g.pet.lastTick = INT64_MAX;
+            state.SetLabel("pet.lastTick INT64_MAX");
+            break;
+        case 1:
+            g.pet.lastTick = 99999999999;
+            g.pet.clockSkew = INT64_MAX;
+            state.SetLabel("pet.lastTick 99,999,999,999, clockSkew INT64_MAX");
+            break;
+        case 2:
+            g.pet = core::newEgg("Mimi", 99999999999, 9);
+            state.SetLabel("an egg laid at 99,999,999,999");
+            break;
+        default:
+            g.questAt = g.questDay = INT64_MAX;
+            state.SetLabel("quest.at, quest.day INT64_MAX");
+            break;
+    }
+    firstFrameOf(state, g, 0);
+}
+BENCHMARK(firstFrameOfAFarFutureSave)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A year away for a pet that lives through it (long-lived and looked after),
 // in a time zone with summer time: the minute steps ask the local offset.

@@ -97,7 +97,7 @@ void chestNewDay(ChestState& state, int64_t now, int tz, uint64_t seed) {
     rollDay(state, day, tz, seed);
 }
 
-bool chestVisible(const ChestState& state, int64_t now) { return state.at > 0 && now >= state.at; }
+bool chestVisible(const ChestState& state, int64_t now) { return state.at != 0 && now >= state.at; }
 
 ChestLoot chestOpen(ChestState& state, uint64_t seed, bool trumpetAllowed) {
     state.at = 0;

@@ -15,13 +15,18 @@ namespace core {
 // what it waits for) moves back by that much, in whole minutes, so that the
 // last moment is now and nothing is lived; the amount is added to the pet's
 // `clockSkew`. The next jump ahead of more than a day first moves the house
-// on by the skew (at most the jump), and the skew is spent. A clock set back
-// by a day or less changes nothing. Day numbers move by the local days
-// (offset `tz`) that the move spans. Graves and history keep their dates.
+// on by what it can of the skew (at most the jump), and the skew falls by
+// that much; a day or less left over is spent at once and waited out. A
+// clock set back by a day or less changes nothing. Every time keeps its
+// distance from the others, also across 1970 (times before it are kept as
+// they are; 0 stays "never"). Day numbers move by the local days (offset
+// `tz`) that the move spans. Graves and history keep their dates. A stamp
+// more than a day ahead of the pet's tick (a damaged file) is first pulled
+// back to the tick.
 void followClock(Game& game, int64_t now, int tz);
 
-// The last moment the house has seen: its latest tick, or the latest thing
-// done in it; 0 for a house that has never run.
+// The last moment the house has seen: the pet's latest tick, or without one
+// the latest thing done in it; 0 for a house that has never run.
 int64_t houseSeen(const Game& game);
 
 }  // namespace core

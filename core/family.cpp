@@ -112,7 +112,7 @@ NestEgg layNestEgg(const Look& pet, Trait trait, const Look& partner, double a, 
 }
 
 bool breakUp(Game& game, int64_t now) {
-    const bool took = game.nest.present && game.partner.movedIn > 0;
+    const bool took = game.nest.present && game.partner.movedIn != 0;
     game.partner = Partner{};
     if (took) game.nest = NestEgg{};
     game.singleUntil = std::max(game.singleUntil, now + 259200);
@@ -200,7 +200,7 @@ void fillAlbum(Game& game) {
 }
 
 bool countHatching(Game& game, Stage stageBefore) {
-    if (stageBefore != Stage::Egg || game.pet.stage == Stage::Egg || game.pet.born <= 0) return false;
+    if (stageBefore != Stage::Egg || game.pet.stage == Stage::Egg || game.pet.born == 0) return false;
     if (game.petsRaised < 2000000000) ++game.petsRaised;
     game.album.insert(albumKey(game.pet.look));
     return true;

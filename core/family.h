@@ -12,13 +12,16 @@ namespace core {
 
 struct Game;
 
+// The partner's last date once the nest egg is laid: no more dates.
+constexpr int64_t kNestEggLaid = -1;
+
 // The sweetheart or partner.
 struct Partner {
     bool present = false;
     std::string name;
     Look look;
     int dates = 0;
-    int64_t lastDate = 0;  // end of the last date; -1 once the nest egg is laid
+    int64_t lastDate = 0;  // end of the last date; kNestEggLaid once the nest egg is laid
     int64_t movedIn = 0;   // 0 while the pair only dates
     int x = 160;
     std::string text;

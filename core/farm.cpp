@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -64,7 +65,7 @@ int64_t prepareClocks(std::vector<Placed>& pieces, int64_t now) {
         if (!row) continue;
         if (p.goal <= 0) p.goal = row->productMinutes;
         // A clock ahead of now (the clock was set back) waits until now catches up.
-        p.time2 = p.time2 >= 1 ? wholeMinute(clampTime(p.time2)) : now;
+        p.time2 = p.time2 != 0 ? wholeMinute(clampTime(p.time2)) : now;
         start = std::min(start, p.time2);
     }
     return start;
@@ -231,7 +232,9 @@ int stepBirth(Game& game, const std::string& room, std::vector<Placed>& pieces, 
         young.id = youngKind(kind, static_cast<uint64_t>(m));
         young.x = std::clamp(x, 20, 300);
         young.y = pieces[i].y;
-        young.state = static_cast<int>(m);
+        // Its birth minute; one before what the field holds (a house that
+        // followed a clock thousands of years back) is a young grown at once.
+        young.state = m >= INT_MIN && m <= INT_MAX ? static_cast<int>(m) : 0;
         young.goal = findLivestock(young.id)->productMinutes;
         young.time2 = t + 60;
         if (young.id == "rabbit")
@@ -272,7 +275,7 @@ bool quietMinute(const Game& game, const std::string& room, const std::vector<Pl
         const LivestockDef& row = rowAt(rows[i]);
         if (row.breedMinutes > 0 && p.random >= row.breedMinutes) return false;
         if (p.time2 > t) continue;  // its clock starts later (see quietUntil)
-        if (!animalHungry(p, t) || animalYoung(p, t) || p.state > t / 60) return false;
+        if (!animalHungry(p, t) || animalYoung(p, t) || (p.state != 0 && p.state > floorDiv(t, 60))) return false;
         if (animalReady(p) && !floorFull) return false;
         if (rows[i] == kChicken && !egg && p.random != 0) return false;
         for (std::size_t k : troughs)
@@ -456,7 +459,7 @@ bool locate(const Game& game, const Placed& piece, std::string& room, std::size_
 int tickFarm(Game& game, int64_t now) {
     const int64_t minute = wholeMinute(clampTime(now));
     game.dirtAt = clampTime(game.dirtAt);
-    if (game.dirtAt < 1) game.dirtAt = minute;
+    if (game.dirtAt == 0) game.dirtAt = minute;
     int births = 0;
     for (auto& [room, pieces] : game.house) births += tickRoom(game, room, pieces, minute);
     return births;
@@ -469,7 +472,7 @@ bool farmAtRest(const Game& game) {
         bool animals = false;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             if (rows[i] < 0) continue;
-            if (pieces[i].time2 < 1 || (clock != 0 && pieces[i].time2 != clock)) return false;
+            if (pieces[i].time2 == 0 || (clock != 0 && pieces[i].time2 != clock)) return false;
             clock = pieces[i].time2;
             animals = true;
         }

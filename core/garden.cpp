@@ -105,7 +105,7 @@ int64_t settleTreeClocks(std::vector<Placed>& pieces, int64_t minute, bool* any)
     for (Placed& p : pieces) {
         if (!isTree(p)) continue;
         *any = true;
-        if (p.time2 <= 0) p.time2 = minute;  // one ahead (a clock set back) waits
+        if (p.time2 == 0) p.time2 = minute;
         earliest = std::min(earliest, p.time2);
     }
     return earliest;
@@ -153,7 +153,7 @@ void growTrees(Game& game, const std::string& room, std::vector<Placed>& pieces,
 void growBush(Placed& bush, const BushDef& row, int64_t minute) {
     if (bush.goal <= 0) bush.goal = row.minutes;
     if (bush.time2 > minute) return;  // the clock was set back: wait until it has caught up
-    if (bush.time2 > 0) {
+    if (bush.time2 != 0) {
         const double minutes = static_cast<double>(floorDiv(minute - bush.time2, 60));
         bush.progress = std::min(bush.goal, bush.progress + minutes);
     }
@@ -165,7 +165,7 @@ void growBush(Placed& bush, const BushDef& row, int64_t minute) {
 // Without weather the wet minutes are those that end by the moist-until time.
 void growBedDry(Placed& bed, int64_t from, int64_t minutes) {
     int64_t wet = 0;
-    if (bed.time1 >= from + 60) wet = std::min(minutes, floorDiv(bed.time1 - from - 60, 60) + 1);
+    if (bed.time1 != 0 && bed.time1 >= from + 60) wet = std::min(minutes, floorDiv(bed.time1 - from - 60, 60) + 1);
     bed.progress = std::min(bed.goal, bed.progress + static_cast<double>(wet));
 }
 
@@ -205,18 +205,21 @@ private:
     std::vector<int8_t> known_;
 };
 
+// Rain at t keeps a bed wet until some hours later; a bed never wet (0) too.
+void rainOn(Placed& bed, int64_t t) { bed.time1 = bed.time1 != 0 ? std::max(bed.time1, t + kRainMoist) : t + kRainMoist; }
+
 void growBedInWeather(Placed& bed, int64_t from, int64_t minutes, RainMemo& rain) {
     int64_t i = 0;
     for (; i < minutes && !(bed.progress == bed.goal); ++i) {
         const int64_t t = from + 60 * i;
-        if (rain.wet(t)) bed.time1 = std::max(bed.time1, t + kRainMoist);
-        if (bed.time1 >= t + 60) bed.progress = std::min(bed.goal, bed.progress + 1);
+        if (rain.wet(t)) rainOn(bed, t);
+        if (bed.time1 != 0 && bed.time1 >= t + 60) bed.progress = std::min(bed.goal, bed.progress + 1);
     }
     // Ripe, only the moisture clock moves on, and the last rain of the span sets it.
     for (int64_t j = minutes - 1; j >= i; --j) {
         const int64_t t = from + 60 * j;
         if (rain.wet(t)) {
-            bed.time1 = std::max(bed.time1, t + kRainMoist);
+            rainOn(bed, t);
             break;
         }
     }
@@ -224,7 +227,7 @@ void growBedInWeather(Placed& bed, int64_t from, int64_t minutes, RainMemo& rain
 
 void growBed(Placed& bed, int64_t now, RainMemo* rain) {
     const int64_t from = bed.time2;
-    if (from <= 0) {
+    if (from == 0) {
         bed.time2 = now;
         return;
     }
@@ -258,7 +261,7 @@ int64_t earliestWetClock(const Game& game, int64_t now, bool rain) {
     for (const auto& [room, pieces] : game.house) {
         if (!rainReaches(room, rain)) continue;
         for (const Placed& p : pieces)
-            if (isGardenBed(p.id) && !p.text.empty() && p.time2 > 0) earliest = std::min(earliest, p.time2);
+            if (isGardenBed(p.id) && !p.text.empty() && p.time2 != 0) earliest = std::min(earliest, p.time2);
     }
     return earliest;
 }
@@ -303,7 +306,7 @@ int wormPercent(int level) {
 int plotState(const Placed& bed, int64_t now) {
     if (!growing(bed)) return 0;
     if (ripe(bed)) return 3;
-    return now < bed.time1 ? 1 : 2;
+    return bed.time1 != 0 && now < bed.time1 ? 1 : 2;
 }
 
 double plotProgress(const Placed& bed) {
@@ -359,7 +362,7 @@ GardenResult waterBed(Game& game, Placed& bed, int64_t now) {
 int waterBedFromCan(Game& game, Placed& bed, int64_t now, GardenResult* out) {
     if (!growing(bed) || ripe(bed)) return 5;
     const bool can = hasCan(game);
-    if (now < bed.time1) {
+    if (bed.time1 != 0 && now < bed.time1) {
         if (!can) return 1;
         if (bed.time1 > now + 30 * static_cast<int64_t>(moistMinutes(gardenLevel(game)))) return 3;
     } else if (!can) {

@@ -22,8 +22,12 @@ constexpr size_t kMaxPoops = 3;
 constexpr int kPoopLeft = 24;
 constexpr int kPoopSpan = 272;  // x from 24 to 295
 
+// A pet's fed-until time of 0 is "never fed", also before 1970.
+bool fedAt(const Placed& pet, int64_t h) { return pet.time1 != 0 && h < pet.time1; }
+
 int64_t hungryFrom(const Game& game, const Placed& pet) {
-    return std::max(game.petCareAt + kFedPerPortion, pet.time1);
+    const int64_t grace = game.petCareAt + kFedPerPortion;
+    return pet.time1 != 0 ? std::max(grace, pet.time1) : grace;
 }
 
 // The house pets and bowls of one room, found once per tick: the pieces do
@@ -79,7 +83,7 @@ void runHour(Game& game, std::vector<RoomPets>& rooms, int64_t h) {
         for (size_t k = 0; k < r.pets.size(); ++k) {
             Placed& pet = (*r.pieces)[r.pets[k]];
             eat(game, r, pet, h);
-            if (h >= pet.time1) continue;  // still hungry: no dropping
+            if (!fedAt(pet, h)) continue;  // still hungry: no dropping
             mayDrop(game, r, k, h);
         }
     }
@@ -91,7 +95,7 @@ bool allHungry(const std::vector<RoomPets>& rooms, int64_t h) {
         for (size_t b : r.bowls)
             if ((*r.pieces)[b].state > 0) return false;
         for (size_t k : r.pets)
-            if (h < (*r.pieces)[k].time1) return false;
+            if (fedAt((*r.pieces)[k], h)) return false;
     }
     return true;
 }
@@ -108,7 +112,7 @@ bool isHousePet(std::string_view id) {
 }
 
 bool petHungry(const Game& game, const Placed& piece, int64_t now) {
-    if (game.petCareAt <= 0 || !isHousePet(piece.id)) return false;
+    if (game.petCareAt == 0 || !isHousePet(piece.id)) return false;
     return now >= hungryFrom(game, piece);
 }
 
@@ -127,8 +131,8 @@ void tickPets(Game& game, int64_t now) {
     const int64_t a = floorDiv(clampTime(now), 60) * 60;
     game.petCareAt = clampTime(game.petCareAt);
     game.petTickAt = clampTime(game.petTickAt);
-    if (game.petCareAt <= 0) game.petCareAt = game.petTickAt = a;
-    if (game.petTickAt <= 0) game.petTickAt = a;
+    if (game.petCareAt == 0) game.petCareAt = game.petTickAt = a;
+    if (game.petTickAt == 0) game.petTickAt = a;
     // A clock set back is waited out: no hour runs twice.
     if (a <= game.petTickAt) return;
     const int64_t firstHour = (floorDiv(game.petTickAt, kHour) + 1) * kHour;

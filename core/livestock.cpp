@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/pantry.h"
 #include "core/pieces.h"
+#include "core/timemath.h"
 
 namespace core {
 
@@ -106,11 +107,11 @@ bool isLivestock(std::string_view id) { return findLivestock(id) != nullptr; }
 
 bool animalReady(const Placed& piece) { return piece.goal > 0 && piece.progress >= piece.goal; }
 
-bool animalHungry(const Placed& piece, int64_t now) { return now >= piece.time1; }
+bool animalHungry(const Placed& piece, int64_t now) { return piece.time1 == 0 || now >= piece.time1; }
 
 bool animalYoung(const Placed& piece, int64_t now) {
-    if (piece.state <= 0) return false;
-    const int64_t m = now / 60;
+    if (piece.state == 0) return false;  // no birth minute: grown when bought
+    const int64_t m = floorDiv(now, 60);
     return piece.state <= m && m - piece.state <= kYoungMinutes - 1;
 }
 

@@ -50,7 +50,7 @@ void endJob(Game& game) {
     game.mineWork = 0;
     game.moleFed = 0;
     for (MoleWish& w : game.moleWish) w = MoleWish{};
-    game.mineDay = start / kDay + 1;  // the UTC day the job ended; start > 0
+    game.mineDay = floorDiv(start, kDay) + 1;  // the UTC day the job ended
     if (!wasFree && vaultFree(game)) furnishVault(game);
 }
 
@@ -101,7 +101,7 @@ int64_t mineDay(int64_t now, int tz) {
     return floorDiv(local, kDay);
 }
 
-bool molesWorking(const Game& game) { return game.mineWork > 0; }
+bool molesWorking(const Game& game) { return game.mineWork != 0; }
 
 double mineWorkProgress(const Game& game, int64_t now) {
     if (!molesWorking(game)) return 0.0;
@@ -143,7 +143,7 @@ int feedMole(Game& game, int wish, int64_t day, int64_t now) {
     for (int i = 0; i < w.count; ++i) takeItem(game.inv, w.item);
     game.moleFed |= 1 << wish;
     if (game.moleFed != kAllFed) return 0;
-    game.mineWork = now > 0 ? now : 1;
+    game.mineWork = now != 0 ? now : 1;
     return 1;
 }
 

@@ -98,7 +98,7 @@ int64_t localDay(int64_t t, int offset) {
 
 int64_t gameCooldownLeft(const Game& game, const std::string& id, int64_t now) {
     const auto it = game.played.find(id);
-    if (it == game.played.end() || it->second <= 0) return 0;
+    if (it == game.played.end() || it->second == 0) return 0;
     // In 64 bits wide enough for any saved value; a clock set back shows at most four hours.
     const int64_t left = std::clamp<int64_t>(it->second, 0, INT64_MAX / 4) + kGameCooldown - now;
     return std::clamp<int64_t>(left, 0, kGameCooldown);
@@ -109,7 +109,7 @@ int gamesPlayedToday(const Game& game, int64_t now, int offset) {
     int n = 0;
     for (const char* id : kMiniGames) {
         const auto it = game.played.find(id);
-        if (it != game.played.end() && it->second > 0 && localDay(it->second, offset) == today) ++n;
+        if (it != game.played.end() && it->second != 0 && localDay(it->second, offset) == today) ++n;
     }
     return n;
 }

@@ -137,14 +137,14 @@ int64_t nextSpoilTime(int64_t t) { return (floorDiv(t - kSpoilHour, kDay) + 1) *
 
 int unitsToSpoil(const Game& game, int64_t t, uint64_t h) {
     int k = ruleChance(h, kSpoilPercent) ? 1 : 0;
-    if (game.spoiledSince > 0 && t - game.spoiledSince >= kDay) k += std::min(spoiledCount(game), kStaleExtra);
+    if (game.spoiledSince != 0 && t - game.spoiledSince >= kDay) k += std::min(spoiledCount(game), kStaleExtra);
     return k;
 }
 
 void spoilOne(Game& game, const std::string& id, int64_t t) {
     takeItem(game.inv, id);
     addItem(game.spoil, id, 1);
-    if (game.spoiledSince <= 0) game.spoiledSince = t;
+    if (game.spoiledSince == 0) game.spoiledSince = t;
 }
 
 void spoilDay(Game& game, int64_t t) {
@@ -310,7 +310,7 @@ int throwSpoiled(Game& game, const std::string& id) {
 void tickPantry(Game& game, int64_t now) {
     now = clampTime(now);
     game.pantryAt = clampTime(game.pantryAt);
-    if (game.pantryAt <= 0) {
+    if (game.pantryAt == 0) {
         game.pantryAt = now;
         return;
     }

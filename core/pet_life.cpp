@@ -60,7 +60,7 @@ struct Minute {
     double sickExtra = 0;  // chance per hour added by cold and snow
 };
 
-bool juice(const Pet& pet, const Minute& m, int i) { return m.t <= pet.buff[i]; }
+bool juice(const Pet& pet, const Minute& m, int i) { return pet.buff[i] != 0 && m.t <= pet.buff[i]; }
 
 double perMinute(double perHour) { return perHour / 60.0; }
 
@@ -107,14 +107,18 @@ void endNapAtGoal(Pet& pet) {
     if (pet.asleep && pet.napping && pet.energy >= pet.napGoal) wakeFromNap(pet);
 }
 
+// Whether a pet woken until `until` is still kept awake at t: 0 (never
+// woken) and 1 (put back to bed) keep nobody awake, also before 1970.
+bool keptAwake(int64_t until, int64_t t) { return until != 0 && until != 1 && t < until; }
+
 void stepDay(Pet& pet, int64_t t) {
     const int64_t keptUntil = pet.awakeUntil;
-    if (t >= pet.awakeUntil) pet.awakeUntil = 0;
+    if (!keptAwake(pet.awakeUntil, t)) pet.awakeUntil = 0;
     if (pet.asleep && !pet.napping) {
         pet.asleep = false;
         pet.lightOn = true;
     }
-    if (!pet.asleep && pet.energy < 3 && t >= keptUntil) {
+    if (!pet.asleep && pet.energy < 3 && !keptAwake(keptUntil, t)) {
         pet.asleep = true;
         pet.napping = true;
         pet.napGoal = 60;
@@ -123,7 +127,7 @@ void stepDay(Pet& pet, int64_t t) {
 }
 
 void stepNight(Pet& pet, int64_t t) {
-    if (t < pet.awakeUntil) {
+    if (keptAwake(pet.awakeUntil, t)) {
         endNapAtGoal(pet);
         return;
     }
@@ -150,7 +154,7 @@ Minute makeMinute(const Pet& pet, int64_t t, int tz) {
     m.tz = tz;
     m.h = localSecond(t, tz);
     m.temper = temperOf(pet);
-    m.sitter = t < pet.sitterUntil;
+    m.sitter = pet.sitterUntil != 0 && t < pet.sitterUntil;
     m.mode = m.sitter ? 0.1 : pet.asleep ? 0.3 : 1.0;
     const int k = pet.companions;
     if (k >= 3) {
@@ -452,7 +456,7 @@ bool stepOldAge(Pet& pet, const Minute& m) {
     if (d < shortened) return true;
     if (pet.graceUntil == 0 && d < life) pet.graceUntil = m.t + kDay;
     // The grace day only counts once it has been started.
-    if (d >= life || (pet.graceUntil > 0 && m.t >= pet.graceUntil)) {
+    if (d >= life || (pet.graceUntil != 0 && m.t >= pet.graceUntil)) {
         die(pet, m.t, Cause::OldAge);
         return false;
     }
@@ -494,7 +498,7 @@ bool isBedtime(Stage stage, int64_t now, int offset) {
 void step(Pet& pet, int64_t t, int offset) {
     if (pet.stage == Stage::Dead) return;
     if (pet.stage == Stage::Egg) {
-        if (pet.laid > 0 && t - pet.laid >= 120) hatch(pet);
+        if (pet.laid != 0 && t - pet.laid >= 120) hatch(pet);
         return;
     }
     stepLiving(pet, t, offset);
@@ -506,7 +510,7 @@ void skipEggWait(Pet& pet, int64_t now) {
     if (pet.stage != Stage::Egg) return;
     const int64_t minutes = (now - pet.lastTick) / 60;
     int64_t wait = minutes;
-    if (pet.laid > 0)
+    if (pet.laid != 0)
         wait = std::min(wait, std::max<int64_t>(0, (clampTime(pet.laid) + 120 - pet.lastTick + 59) / 60 - 1));
     pet.lastTick += wait * 60;
 }

@@ -75,13 +75,13 @@ void stepCareHours(Placed& p, int64_t now, bool rainWaters, int tz, uint64_t see
 }
 
 void tickCarePiece(Placed& p, int64_t now, int64_t hour, bool outdoorRain, int tz, uint64_t seed) {
-    if (p.time1 <= 0) {
+    if (p.time1 == 0) {
         startCare(p, now, hour);
         return;
     }
     if (dead(p)) return;
     p.time2 = clampTime(p.time2);
-    if (p.time2 <= 0) p.time2 = hour;  // one ahead (a clock set back) waits
+    if (p.time2 == 0) p.time2 = hour;
     stepCareHours(p, now, outdoorRain && isCarePlant(p.id), tz, seed);
 }
 
@@ -208,7 +208,7 @@ bool isCarePlant(std::string_view id) {
 bool needsCare(std::string_view id) { return id == "aquarium" || isCarePlant(id); }
 
 int careState(const Placed& piece, int64_t now) {
-    if (!needsCare(piece.id) || piece.time1 <= 0) return 0;
+    if (!needsCare(piece.id) || piece.time1 == 0) return 0;
     if (dead(piece)) return 2;
     return now >= piece.time1 ? 1 : 0;
 }

@@ -72,7 +72,7 @@ void gnawFood(Game& game, uint64_t r, int64_t e) {
     const std::string item = *foods[(r >> 9) % foods.size()];
     takeItem(game.inv, item);
     addItem(game.spoil, item, 1);
-    if (game.spoiledSince <= 0) game.spoiledSince = e;
+    if (game.spoiledSince == 0) game.spoiledSince = e;
     ++game.ratNews[0];
 }
 
@@ -165,14 +165,14 @@ bool ratRoom(std::string_view room) {
 }
 
 int64_t nextRatTick(const Game& game) {
-    if (game.ratAt <= 0) return 0;
+    if (game.ratAt == 0) return 0;
     return (floorDiv(game.ratAt - kRatSecond, kDay) + 1) * kDay + kRatSecond;
 }
 
 void tickRats(Game& game, int64_t now) {
     now = clampTime(now);
     game.ratAt = clampTime(game.ratAt);
-    if (game.ratAt <= 0) {
+    if (game.ratAt == 0) {
         game.ratAt = now;
         return;
     }
@@ -206,20 +206,24 @@ bool ratsAtRest(const Game& game) {
 bool daysAtRest(const Game& game, bool withPet) {
     const Pet& pet = game.pet;
     const bool petAtRest = !withPet || !game.hasPet || pet.stage == Stage::Dead ||
-                           (pet.stage == Stage::Egg && pet.laid <= 0);
+                           (pet.stage == Stage::Egg && pet.laid == 0);
     return petAtRest && pantryAtRest(game) && ratsAtRest(game) && farmAtRest(game);
 }
 
 int catchUpRats(Game& game, int64_t now, const OffsetFn& tzAt, bool withPet) {
     now = clampTime(now);
     game.ratAt = clampTime(game.ratAt);
-    if (game.dirtAt <= 0) game.dirtAt = floorDiv(now, 60) * 60;
-    if (game.ratAt <= 0) return 0;
+    if (game.dirtAt == 0) game.dirtAt = floorDiv(now, 60) * 60;
+    if (game.ratAt == 0) return 0;
     int births = 0;
     for (int64_t e = nextRatTick(game); now >= e; e = nextRatTick(game)) {
         // Once no day changes anything but the clocks, the days up to the
         // last one before now are passed over in one step.
-        if (e + kDay <= now && daysAtRest(game, withPet)) e += floorDiv(now - e, kDay) * kDay;
+        // A pet whose own clock stands at `now` or later (the house followed a
+        // clock set back, and a time far ahead held the pet there) lives none
+        // of these days, and so changes none of them.
+        const bool petLives = withPet && clampTime(game.pet.lastTick) < now;
+        if (e + kDay <= now && daysAtRest(game, petLives)) e += floorDiv(now - e, kDay) * kDay;
         if (withPet && game.hasPet) {
             game.pet.roomRatDrops = ratDropsIn(game, game.petRoom);
             advance(game.pet, e, tzAt);
@@ -227,7 +231,7 @@ int catchUpRats(Game& game, int64_t now, const OffsetFn& tzAt, bool withPet) {
         tickPantry(game, e);
         births += tickFarm(game, e);
         tickRats(game, e);
-        if (game.ratAt <= 0) break;
+        if (game.ratAt == 0) break;
     }
     return births;
 }

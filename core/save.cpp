@@ -38,7 +38,7 @@ std::string graveText(const Grave& g) {
 }
 
 bool hasExtra(const Placed& p) {
-    return !p.text.empty() || p.goal > 0.0 || p.progress > 0.0 || p.random > 0.0 || p.time1 > 0 || p.time2 > 0 ||
+    return !p.text.empty() || p.goal > 0.0 || p.progress > 0.0 || p.random > 0.0 || p.time1 != 0 || p.time2 != 0 ||
            !p.name.empty() || p.level > 0;
 }
 
@@ -86,10 +86,6 @@ std::string joined(const std::vector<int>& xs, char sep) {
 void putPositions(std::string& out, std::string_view prefix, const RoomXs& map) {
     for (const auto& [room, xs] : map)
         if (!xs.empty()) put(out, prefix, room, joined(xs, ','));
-}
-
-void putIfPositive(std::string& out, std::string_view key, int64_t v) {
-    if (v > 0) put(out, key, intText(v));
 }
 
 // A piece keeps as many stored names and levels as the player owns of it.
@@ -212,7 +208,7 @@ void writePet(std::string& out, const Pet& p) {
     if (p.lastWorkout > kNoWorkout) put(out, "pet.lastWorkout", num(p.lastWorkout));
     if (p.graceUntil != 0) put(out, "pet.graceUntil", intText(p.graceUntil));
     if (p.clockSkew != 0) put(out, "pet.clockSkew", intText(p.clockSkew));
-    if (std::any_of(std::begin(p.buff), std::end(p.buff), [](int64_t b) { return b > 0; })) {
+    if (std::any_of(std::begin(p.buff), std::end(p.buff), [](int64_t b) { return b != 0; })) {
         std::string s;
         for (int i = 0; i < kBuffCount; ++i) {
             if (i) s += ',';
@@ -220,7 +216,7 @@ void writePet(std::string& out, const Pet& p) {
         }
         put(out, "pet.buff", s);
     }
-    putIfPositive(out, "pet.garlicUntil", p.garlicUntil);
+    if (p.garlicUntil != 0) put(out, "pet.garlicUntil", intText(p.garlicUntil));
     put(out, "pet.sitterUntil", intText(p.sitterUntil));
     put(out, "pet.lifespanDays", num(p.lifespanDays));
     put(out, "pet.score", num(p.score));
@@ -239,7 +235,7 @@ void writePet(std::string& out, const Pet& p) {
 bool stageInTable(int64_t raw) { return raw >= 0 && raw <= static_cast<int>(Stage::Dead); }
 
 Stage stageByAge(const Pet& p) {
-    if (p.laid > 0 && p.born == 0 && p.ageSec <= 0) return Stage::Egg;
+    if (p.laid != 0 && p.born == 0 && p.ageSec <= 0) return Stage::Egg;
     return stageForAge(p.ageSec / 86400.0);
 }
 
@@ -356,7 +352,7 @@ void readPositions(RoomXs& map, std::string_view room, std::string_view v, size_
 void readMine(Game& g, std::string_view v) {
     const auto f = split(v, '|');
     g.mine = toIntIn(f[0], 0, 14);
-    if (f.size() >= 2) g.mineDay = nonNegLong(f[1]);
+    if (f.size() >= 2) g.mineDay = toLong(f[1]);
 }
 
 void readMoleWish(Game& g, std::string_view v) {
@@ -485,7 +481,7 @@ void readWorkout(Pet& p, std::string_view v) {
 
 void readBuff(Pet& p, std::string_view v) {
     const auto f = split(v, ',');
-    for (size_t i = 0; i < f.size() && i < static_cast<size_t>(kBuffCount); ++i) p.buff[i] = nonNegLong(f[i]);
+    for (size_t i = 0; i < f.size() && i < static_cast<size_t>(kBuffCount); ++i) p.buff[i] = toLong(f[i]);
 }
 
 void readWear(Pet& p, std::string_view slot, std::string_view v) {
@@ -493,14 +489,19 @@ void readWear(Pet& p, std::string_view slot, std::string_view v) {
         if (slot == slotId(s)) p.wear[s] = std::string(v);
 }
 
-// The whole-number fields that are written only when above zero and read
-// back clamped to [0, max]: one row serves the writer and the reader.
+// The whole-number fields that are written only when set and read back
+// clamped to their range: a count is set above zero; a time or a day number
+// whenever it is not 0, and it may lie before 1970 (a house that followed a
+// clock set that far back). One row serves the writer and the reader.
 struct CountField {
     std::string_view key;
     int Game::*small;
     int64_t Game::*wide;
     int64_t max;
+    int64_t min = 0;
 };
+
+constexpr int64_t kAnyTime = INT64_MIN;
 
 constexpr CountField kCountFields[] = {
     {"generation", &Game::generation, nullptr, INT_MAX},
@@ -514,30 +515,33 @@ constexpr CountField kCountFields[] = {
     {"ratsCaged", &Game::ratsCaged, nullptr, INT_MAX},
     {"mole.fed", &Game::moleFed, nullptr, 7},
     {"canWater", &Game::canWater, nullptr, 10},
-    {"ratAt", nullptr, &Game::ratAt, INT64_MAX},
-    {"dirtAt", nullptr, &Game::dirtAt, INT64_MAX},
-    {"gameBonusDay", nullptr, &Game::gameBonusDay, INT64_MAX},
-    {"singleUntil", nullptr, &Game::singleUntil, INT64_MAX},
-    {"mine.work", nullptr, &Game::mineWork, INT64_MAX},
-    {"mole.day", nullptr, &Game::moleDay, INT64_MAX},
-    {"petCareAt", nullptr, &Game::petCareAt, INT64_MAX},
-    {"petTickAt", nullptr, &Game::petTickAt, INT64_MAX},
-    {"spoiledSince", nullptr, &Game::spoiledSince, INT64_MAX},
-    {"pantryAt", nullptr, &Game::pantryAt, INT64_MAX},
+    {"ratAt", nullptr, &Game::ratAt, INT64_MAX, kAnyTime},
+    {"dirtAt", nullptr, &Game::dirtAt, INT64_MAX, kAnyTime},
+    {"gameBonusDay", nullptr, &Game::gameBonusDay, INT64_MAX, kAnyTime},
+    {"singleUntil", nullptr, &Game::singleUntil, INT64_MAX, kAnyTime},
+    {"mine.work", nullptr, &Game::mineWork, INT64_MAX, kAnyTime},
+    {"mole.day", nullptr, &Game::moleDay, INT64_MAX, kAnyTime},
+    {"petCareAt", nullptr, &Game::petCareAt, INT64_MAX, kAnyTime},
+    {"petTickAt", nullptr, &Game::petTickAt, INT64_MAX, kAnyTime},
+    {"spoiledSince", nullptr, &Game::spoiledSince, INT64_MAX, kAnyTime},
+    {"pantryAt", nullptr, &Game::pantryAt, INT64_MAX, kAnyTime},
 };
 
 // Writes the count fields named, in the order given: the written order is
 // part of the format, so each count goes where the text wants it.
 void putCounts(std::string& out, const Game& g, std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys)
-        for (const CountField& f : kCountFields)
-            if (f.key == key) putIfPositive(out, f.key, f.small ? g.*f.small : g.*f.wide);
+        for (const CountField& f : kCountFields) {
+            if (f.key != key) continue;
+            const int64_t v = f.small ? g.*f.small : g.*f.wide;
+            if (f.min < 0 ? v != 0 : v > 0) put(out, f.key, intText(v));
+        }
 }
 
 bool readCount(Game& g, std::string_view key, std::string_view v) {
     for (const CountField& f : kCountFields) {
         if (f.key != key) continue;
-        const int64_t n = std::clamp<int64_t>(toLong(v), 0, f.max);
+        const int64_t n = std::clamp<int64_t>(toLong(v), f.min, f.max);
         if (f.small)
             g.*f.small = static_cast<int>(n);
         else
@@ -636,10 +640,10 @@ const std::unordered_map<std::string_view, Reader>& fixedKeys() {
         KT_FIELD("pet.crySec", readDoubleInto(v, &g.pet.crySec)),
         KT_FIELD("pet.lastRoomPlay", readDoubleInto(v, &g.pet.lastRoomPlay)),
         KT_FIELD("pet.lastWorkout", readWorkout(g.pet, v)),
-        KT_FIELD("pet.graceUntil", g.pet.graceUntil = nonNegLong(v)),
+        KT_FIELD("pet.graceUntil", g.pet.graceUntil = toLong(v)),
         KT_FIELD("pet.clockSkew", g.pet.clockSkew = nonNegLong(v)),
         KT_FIELD("pet.buff", readBuff(g.pet, v)),
-        KT_FIELD("pet.garlicUntil", g.pet.garlicUntil = nonNegLong(v)),
+        KT_FIELD("pet.garlicUntil", g.pet.garlicUntil = toLong(v)),
         KT_FIELD("pet.sitterUntil", g.pet.sitterUntil = toLong(v)),
         KT_FIELD("pet.lifespanDays", readDoubleInto(v, &g.pet.lifespanDays)),
         KT_FIELD("pet.score", readDoubleInto(v, &g.pet.score)),
@@ -727,7 +731,7 @@ std::string encodeGame(const Game& g) {
     put(out, "cookXp", intText(g.cookXp));
     putCounts(out, g, {"tailorXp", "carpentryXp", "merchantXp", "auctionXp", "foxTaken", "beaverTaken", "rats",
                        "ratsCaged", "ratAt", "dirtAt", "gameBonusDay", "singleUntil"});
-    if (g.mine > 0 || g.mineDay > 0) put(out, "mine", intText(g.mine) + '|' + intText(g.mineDay));
+    if (g.mine > 0 || g.mineDay != 0) put(out, "mine", intText(g.mine) + '|' + intText(g.mineDay));
     putCounts(out, g, {"mine.work", "mole.day", "mole.fed"});
     for (const MoleWish& w : g.moleWish) put(out, "mole.wish", w.item + '|' + intText(w.count));
     if (g.ratNews[0] > 0 || g.ratNews[1] > 0 || g.ratNews[2] > 0)

@@ -40,7 +40,7 @@ bool hatchedAndAlive(const core::Pet& pet) {
     return pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
 }
 
-bool partnerLivesIn(const core::Game& g) { return g.partner.present && g.partner.movedIn > 0; }
+bool partnerLivesIn(const core::Game& g) { return g.partner.present && g.partner.movedIn != 0; }
 
 // The parents' bed: the last double bed of their bedroom, else its first bed.
 const core::Placed* parentsBed(const core::Game& g) {
@@ -109,7 +109,7 @@ void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, con
         family.partnerLeftNow)
         return;
     if (g.nest.present || !g.hasPet || pet.asleep || f.now - g.partner.movedIn <= 7199) return;
-    if ((pet.stage != core::Stage::Adult && pet.stage != core::Stage::Senior) || g.partner.lastDate < 0) return;
+    if ((pet.stage != core::Stage::Adult && pet.stage != core::Stage::Senior) || g.partner.lastDate == core::kNestEggLaid) return;
     double d[5];
     for (double& v : d) v = s.rngUniform();
     g.nest = core::layNestEgg(pet.look, pet.trait, g.partner.look, d[4], d[3], d[2], d[1], d[0]);
@@ -119,7 +119,7 @@ void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, con
     const int b = basketX(f.game);
     const int x = b >= 0 ? b + (b <= 160 ? 40 : -40) : static_cast<int>(std::lround(walk.petX)) + 30;
     g.nest.x = std::clamp(x, 20, 300);
-    g.partner.lastDate = -1;
+    g.partner.lastDate = core::kNestEggLaid;
     RoomServices::storeGame();
     playSfx(Sfx::Success, 1.0, 0);
     playSfx(Sfx::Knock, 1.0, 0.5);
@@ -362,7 +362,7 @@ void hatchNest(const RoomFrame& f, Family& family) {
     g.family.push_back(own);
     core::Grave mate;
     mate.name = g.partner.name;
-    mate.born = g.partner.movedIn > 0 ? g.partner.movedIn : pet.born;
+    mate.born = g.partner.movedIn != 0 ? g.partner.movedIn : pet.born;
     mate.died = f.now;
     mate.cause = 7;
     mate.stageReached = own.stageReached;

@@ -273,7 +273,7 @@ void seesawFindPartner(Scene& s, const TrickCompany& c) {
         v.visitorPlayId = s.f.game.room()[s.index].id;
         v.visitorPlayTime = 0;
         s.a.trickBeat = -1;
-    } else if (c.partner.partnerX >= 0 && s.f.game.partner.movedIn > 0) {
+    } else if (c.partner.partnerX >= 0 && s.f.game.partner.movedIn != 0) {
         c.partner.onSeesaw = true;
         s.a.trickBeat = -1;
     }

@@ -421,6 +421,54 @@ TEST_F(ClockSetBackTest, APetLivesOnlyTheTimeThatReallyPassed) {
     }
 }
 
+// A save that holds a time far ahead (a broken clock, a damaged file): the
+// house follows the clock back to now and lives none of the years it moved,
+// so the start is as quick as any and the pet is as it was. (How quick is
+// measured in bench_tick and bench_start.)
+TEST_F(ClockSetBackTest, ASavedTimeFarAheadAgesNothing) {
+    struct Case {
+        const char* name;
+        void (*spoil)(core::Game&);
+        bool egg;
+        double lived;  // seconds: the minute since the save, where the pet's own tick was sound
+    };
+    const Case cases[] = {
+        {"pet.lastTick INT64_MAX", [](core::Game& s) { s.pet.lastTick = INT64_MAX; }, false, 0},
+        {"pet.lastTick 99,999,999,999, clockSkew INT64_MAX",
+         [](core::Game& s) {
+             s.pet.lastTick = 99999999999;
+             s.pet.clockSkew = INT64_MAX;
+         },
+         false, 0},
+        {"an egg laid at 99,999,999,999", [](core::Game& s) { s.pet = core::newEgg("Pip", 99999999999, 5); }, true,
+         0},
+        {"quest.at, quest.day INT64_MAX", [](core::Game& s) { s.questAt = s.questDay = INT64_MAX; }, false, 60},
+    };
+    const core::Game start = g;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g = start;
+        c.spoil(g);
+        const core::Pet before = g.pet;
+        restart();
+        at(60);
+        tickPet(app);
+        EXPECT_EQ(g.pet.stage, before.stage);
+        EXPECT_EQ(g.pet.ageSec, before.ageSec + c.lived);
+        if (c.lived == 0) {
+            EXPECT_EQ(g.pet.satiety, before.satiety);
+        }
+        EXPECT_GE(g.pet.lastTick, kT0);
+        EXPECT_LE(g.pet.lastTick, kT0 + 120);
+        EXPECT_LE(g.questAt, kT0 + 60);  // a damaged stamp no longer holds the day's quests back
+        if (c.egg) {
+            at(60 + 180);
+            tickPet(app);
+            EXPECT_EQ(g.pet.stage, core::Stage::Baby);  // two minutes after it was laid, as it seems now
+        }
+    }
+}
+
 // An egg laid while the clock was a month fast, the game quit, and the clock
 // put right before the next start: it hatches two minutes later, as any egg.
 TEST_F(ClockSetBackTest, AnEggLaidOnAClockThatRanAheadHatchesAfterTwoMinutes) {

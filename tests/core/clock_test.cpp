@@ -3,8 +3,10 @@
 // for more than a day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/chest.h"
@@ -36,21 +38,44 @@ constexpr int64_t kT0 = 1781000000;  // 2026-06-09 10:13:20 UTC: no hour begins 
 
 // The rules in the tick driver's order, the clock rule first; the weather is
 // left out, so only the time that is lived counts, not the calendar.
-void live(Game& g, int64_t now) {
-    core::followClock(g, now, 0);
+void live(Game& g, int64_t now, int tz = 0) {
+    core::followClock(g, now, tz);
     if (!g.hasPet) return;
-    core::catchUpRats(g, now, 0, true);
-    core::advance(g.pet, now, 0);
-    core::tickGarden(g, now, 0, false);
-    core::tickCare(g, now, 0, false);
+    core::catchUpRats(g, now, tz, true);
+    core::advance(g.pet, now, tz);
+    core::tickGarden(g, now, tz, false);
+    core::tickCare(g, now, tz, false);
     core::tickPantry(g, now);
     core::clampParcels(g, now);
     core::tickRats(g, now);
     core::tickPets(g, now);
     core::tickFarm(g, now);
-    core::chestNewDay(g.chest, now, 0, g.seed);
-    core::questsNewDay(g, now, 0);
+    core::chestNewDay(g.chest, now, tz, g.seed);
+    core::questsNewDay(g, now, tz);
     core::mineTick(g, now);
+}
+
+// The same game, line by line of its save; a difference names only the
+// lines that differ, not two whole saves.
+::testing::AssertionResult sameGame(const Game& a, const Game& b) {
+    const auto lines = [](const Game& g) {
+        std::vector<std::string> out;
+        std::string text = core::encodeGame(g), line;
+        for (char c : text)
+            if (c == '\n') out.push_back(std::exchange(line, {})); else line += c;
+        return out;
+    };
+    const std::vector<std::string> x = lines(a), y = lines(b);
+    const auto missing = [](const std::vector<std::string>& from, const std::vector<std::string>& in) {
+        std::string out;
+        for (const std::string& l : from)
+            if (std::find(in.begin(), in.end(), l) == in.end()) out += "\n    " + l;
+        return out;
+    };
+    const std::string only = missing(x, y), expected = missing(y, x);
+    const std::string diff = only.empty() && expected.empty() ? "" : "\n  this game has:" + only + "\n  the other has:" + expected;
+    if (diff.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the games differ:" << diff;
 }
 
 // Saved and read again, as a quit and the next start do.
@@ -137,7 +162,9 @@ Game houseAt(int64_t at, bool egg = false) {
 }
 
 TEST(ClockRule, SetBackThenPutRightIsTheSameGameAsAClockThatNeverMoved) {
-    const int64_t toDay = core::floorMod(kT0, kDay);
+    // Ten hours east of Greenwich, where 1970 began at ten in the morning:
+    // the minutes lived on the wrong clock are lived awake, as on the right one.
+    constexpr int kTz = 10 * 3600;
     struct Case {
         const char* name;
         int64_t back;
@@ -145,15 +172,18 @@ TEST(ClockRule, SetBackThenPutRightIsTheSameGameAsAClockThatNeverMoved) {
     const Case cases[] = {
         {"5 min", 5 * kMin},  {"2 h", 2 * kHour},  {"1 d", kDay},           {"2 d", 2 * kDay},
         {"30 d", 30 * kDay},  {"1 y", kYear},      {"10 y", 10 * kYear},
-        {"to 1970", kT0 - kDay - toDay},  // 2 January 1970, at the same hour
+        // The first minute of 1970, as a machine without a clock battery
+        // starts: the dig, the partner's date and the garden's clocks lie
+        // before 1970 while the clock is wrong, and keep their distances.
+        {"to 1970", kT0 / kMin * kMin},
     };
     Game start = houseAt(kT0);
     restart(start);  // whatever loading adds to a game is there from the start,
-    live(start, kT0);  // and its clocks run
+    live(start, kT0, kTz);  // and its clocks run
     // Never moved: ten minutes on, then an hour after that.
     Game never = start;
-    live(never, kT0 + 10 * kMin);
-    live(never, kT0 + 70 * kMin);
+    live(never, kT0 + 10 * kMin, kTz);
+    live(never, kT0 + 70 * kMin, kTz);
     ASSERT_GT(never.pet.ageSec, start.pet.ageSec);
     for (const Case& c : cases) {
         for (const bool restarts : {false, true}) {
@@ -161,13 +191,23 @@ TEST(ClockRule, SetBackThenPutRightIsTheSameGameAsAClockThatNeverMoved) {
             // The clock goes back, ten minutes pass, it is put right.
             Game g = start;
             if (restarts) restart(g);
-            for (const int64_t t : {kT0 - c.back, kT0 - c.back + 5 * kMin, kT0 - c.back + 10 * kMin}) live(g, t);
-            EXPECT_EQ(g.pet.clockSkew, c.back > kDay ? c.back : 0);
+            for (const int64_t t : {kT0 - c.back, kT0 - c.back + 5 * kMin, kT0 - c.back + 10 * kMin}) live(g, t, kTz);
+            // The skew is how far the house followed: the whole way, or at
+            // 1970 a minute or so less, where a time would have landed on
+            // 1970's first second; the house waits that minute out.
+            const int64_t ahead = (c.back > kDay ? c.back : 0) - g.pet.clockSkew;
+            EXPECT_GE(ahead, 0);
+            EXPECT_LE(ahead, c.back > kDay ? 5 * kMin : 0);
+            // The dig begun an hour before has the minutes lived more done on
+            // the clock the house followed.
+            if (c.back > kDay) {
+                EXPECT_EQ(core::mineWorkLeft(g, kT0 - c.back + 10 * kMin), kDay - kHour - 10 * kMin + ahead);
+            }
             if (restarts) restart(g);
-            live(g, kT0 + 10 * kMin);
+            live(g, kT0 + 10 * kMin, kTz);
             EXPECT_EQ(g.pet.clockSkew, 0);
-            live(g, kT0 + 70 * kMin);
-            EXPECT_EQ(core::encodeGame(g), core::encodeGame(never));
+            live(g, kT0 + 70 * kMin, kTz);
+            EXPECT_TRUE(sameGame(g, never));
         }
     }
 }
@@ -204,7 +244,7 @@ TEST(ClockRule, RanAheadThenPutRightWaitsADayAtMostAndNotForLonger) {
         live(g, kT0);
         if (!follows) {
             live(g, resume - 1);
-            EXPECT_EQ(core::encodeGame(g), core::encodeGame(ahead));
+            EXPECT_TRUE(sameGame(g, ahead));
         }
         // Ten minutes on it is the house that was last seen then.
         Game same = houseAt(resume, c.egg);
@@ -214,13 +254,67 @@ TEST(ClockRule, RanAheadThenPutRightWaitsADayAtMostAndNotForLonger) {
             live(g, t);
             live(same, t);
         }
-        EXPECT_EQ(core::encodeGame(g), core::encodeGame(same));
+        EXPECT_TRUE(sameGame(g, same));
         if (c.egg) {
             // The egg hatched two minutes after the clock was put right.
             EXPECT_EQ(g.pet.stage, core::Stage::Baby);
             EXPECT_EQ(g.pet.born, resume + 2 * kMin);
         } else {
             EXPECT_EQ(g.pet.ageSec, ahead.pet.ageSec + 10 * kMin);
+        }
+    }
+}
+
+// A clock put right in two steps, or left wrong through days away, lives
+// only the time that really passed: the skew is spent by what each jump
+// used, and what is left waits for the next.
+TEST(ClockRule, ACorrectionInStepsIsTheSameGameAsAClockThatNeverMoved) {
+    struct Step {
+        int64_t real;   // seconds since kT0 that really passed
+        int64_t clock;  // what the clock says, from kT0
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;  // the last one has the clock right
+    };
+    const Case cases[] = {
+        {"back 30 d, partly right (10 d back), right",
+         {{0, -30 * kDay}, {10 * kMin, -30 * kDay + 10 * kMin}, {20 * kMin, -10 * kDay + 20 * kMin},
+          {30 * kMin, 30 * kMin}}},
+        // The days away are lived once the clock is right, here as the
+        // game starts again: what a tick stamps with its own moment (the
+        // day's quests) is then stamped as in the game that never moved.
+        {"back 30 d, three days away on the wrong clock, right",
+         {{0, -30 * kDay},
+          {10 * kMin, -30 * kDay + 10 * kMin},
+          {3 * kDay + 10 * kMin, -27 * kDay + 10 * kMin},
+          {3 * kDay + 10 * kMin, 3 * kDay + 10 * kMin}}},
+        {"back 2 d 1 h, partly right (1 h back), right",
+         {{0, -2 * kDay - kHour}, {10 * kMin, -2 * kDay - kHour + 10 * kMin}, {20 * kMin, -kHour + 20 * kMin},
+          {30 * kMin, 30 * kMin}}},
+        {"back 3 d, partly right (1 d 12 h back), right",
+         {{0, -3 * kDay}, {20 * kMin, -kDay - 12 * kHour + 20 * kMin}, {30 * kMin, 30 * kMin}}},
+    };
+    Game start = houseAt(kT0);
+    restart(start);
+    live(start, kT0);
+    for (const Case& c : cases) {
+        for (const bool restarts : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (restarts ? ", across restarts" : ", while running"));
+            Game never = start;
+            Game g = start;
+            for (const Step& s : c.steps) {
+                if (restarts) restart(g);
+                live(g, kT0 + s.clock);
+                live(never, kT0 + s.real);
+            }
+            EXPECT_EQ(g.pet.clockSkew, 0);
+            const int64_t end = kT0 + c.steps.back().real + kHour;
+            live(g, end);
+            live(never, end);
+            EXPECT_EQ(g.pet.stage, never.pet.stage);
+            EXPECT_EQ(g.pet.ageSec, never.pet.ageSec);
+            EXPECT_TRUE(sameGame(g, never));
         }
     }
 }

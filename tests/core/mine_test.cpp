@@ -213,7 +213,9 @@ TEST(MoleFeeding, StartAtOrBeforeTheEpochStillCountsAsDigging) {
     g.moleFed = 0b011;
     g.inv["salad"] = 1;
     EXPECT_EQ(core::feedMole(g, 2, -1, -500), 1);
-    EXPECT_EQ(g.mineWork, 1);
+    EXPECT_EQ(g.mineWork, -500);  // a time before 1970 is a time like any other
+    EXPECT_TRUE(core::molesWorking(g));
+    EXPECT_EQ(core::mineWorkLeft(g, -400), 86400 - 100);
 }
 
 // ---- the dig job ----

@@ -62,7 +62,7 @@ TEST(Rats, RatRooms) {
 TEST(Rats, NextRound) {
     core::Game g;
     for (auto [at, next] : {std::pair<int64_t, int64_t>{0, 0},
-                            {-5, 0},
+                            {-5, 18000},  // before 1970 (a house that followed a clock set back there)
                             {1000000, 1054800},
                             {1054800, 1141200},
                             {1054799, 1054800},

@@ -452,25 +452,45 @@ TEST(GameText, DocumentedLosses) {
     g.hasPet = true;
     g.pet.look.gender = -1;  // would be derived again; written as -1, read as 0
     g.pet.look.vary = 5;
-    core::Placed negative;
-    negative.id = "chair";
-    negative.time1 = -20;
-    g.house["living"].push_back(negative);
     g.decor["dog"] = 1;
     g.pname["dog"] = {"Bello", "Fiffi", "Rex"};
     g.plevel["dog"] = {2, 7, 9};
     g.barnDirt["barn_cows"] = {};
     const std::string text = core::encodeGame(g);
-    EXPECT_TRUE(hasLine(text, "room=chair|0|0|0|0"));
     EXPECT_TRUE(hasLine(text, "pname.dog=Bello"));
     EXPECT_TRUE(hasLine(text, "plevel.dog=9"));
     EXPECT_FALSE(hasKey(text, "barnDirt.barn_cows"));
     const core::Game back = decoded(text);
     EXPECT_EQ(back.pet.look.gender, 0);
-    EXPECT_EQ(back.house.at("living").back().time1, 0);
     EXPECT_EQ(back.pname.at("dog"), std::vector<std::string>{"Bello"});
     EXPECT_EQ(back.plevel.at("dog"), std::vector<int>{9});
     EXPECT_FALSE(back.barnDirt.contains("barn_cows"));
+}
+
+// A house that followed a clock set back to 1970 keeps times and days before
+// it: each one is written and read back as it is, none taken for "never".
+TEST(GameText, TimesBefore1970AreKept) {
+    core::Game g = current(core::Game{});
+    g.hasPet = true;
+    core::Placed hen;
+    hen.id = "chicken";
+    hen.time1 = -20;
+    hen.time2 = -86400;
+    hen.state = -3;  // born three minutes before 1970
+    g.house["barn_hens"].push_back(hen);
+    g.mine = 2;
+    g.mineWork = -3600;
+    g.mineDay = -1;
+    g.moleDay = -2;
+    g.gameBonusDay = -3;
+    g.ratAt = g.dirtAt = g.pantryAt = g.spoiledSince = -60;
+    g.petCareAt = g.petTickAt = -7200;
+    g.singleUntil = -5;
+    g.pet.buff[1] = -30;
+    g.pet.garlicUntil = -40;
+    g.pet.graceUntil = -50;
+    g.pet.awakeUntil = -70;
+    EXPECT_EQ(decoded(core::encodeGame(g)), g);
 }
 
 TEST(GameText, ReadingEdgeCases) {
@@ -606,7 +626,7 @@ TEST(RecordLines, SmallRecords) {
         "puddle=|4\npuddle=kitchen|999\ngoldchest=-3|10|20\nquest=5|apple|0|-9|1\nquest=1||1|1|0\n"
         "partner=Lotti|2|-1|0|150|hi|2|2|2|2|-1|0\n");
     EXPECT_EQ(g.mine, 14);
-    EXPECT_EQ(g.mineDay, 0);
+    EXPECT_EQ(g.mineDay, -5);  // a day before 1970 is a day
     ASSERT_EQ(g.moleWish.size(), 3u);
     EXPECT_EQ(g.moleWish[0], (core::MoleWish{"apple", 0}));
     EXPECT_EQ(g.moleWish[1], (core::MoleWish{"", 0}));
@@ -662,7 +682,7 @@ TEST(PetKeys, Reading) {
     EXPECT_EQ(g.pet.look.gender, core::genderFrom("Mo", 0));  // derived from the name
     EXPECT_EQ(g.pet.look.vary, core::varyFrom("Mo", 0));
     EXPECT_EQ(g.pet.buff[0], 5);
-    EXPECT_EQ(g.pet.buff[2], 0);
+    EXPECT_EQ(g.pet.buff[2], -3);  // ended before 1970
     EXPECT_EQ(g.pet.buff[3], 0);
     EXPECT_EQ(g.pet.rngInc, 11u);
     EXPECT_EQ(g.pet.wear[0], "");
