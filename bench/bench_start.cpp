@@ -5,7 +5,8 @@
 // window in the room. startToFirstFrame is a start like every one after the
 // first: the data folder an earlier start left (its save, and what it
 // learnt of the machine). startToFirstFrame/first starts with an empty data
-// folder each time, as the very first start does.
+// folder each time, as the very first start does. startWithAFarFutureSave
+// starts a furnished house whose save holds a time far ahead of the clock.
 // KT_GAME_BEFORE may name another build of the game to measure beside it.
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,11 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "core/pet.h"
+#include "store/store.h"
 
 namespace {
 
@@ -42,11 +47,13 @@ fs::path freshHome() {
 // seconds. A fresh home gets an adult pet; a home with a save plays on with
 // the pet it holds, as a player's start does. The picture that ends the run
 // goes nowhere: writing it is the benchmark's doing, not the start's.
-Run spawn(const std::string& game, const fs::path& home, const char* quitAt) {
+Run spawn(const std::string& game, const fs::path& home, const char* quitAt,
+          const std::vector<std::pair<const char*, const char*>>& extra = {}) {
     const bool fresh = !fs::exists(home / "data" / "kaTuftlet" / "saves.dat");
     Run r;
     r.pid = fork();
     if (r.pid == 0) {
+        for (const auto& [name, value] : extra) setenv(name, value, 1);
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -135,6 +142,44 @@ void residentAfterStart(benchmark::State& state, std::string game) {
     state.counters["resident_MB"] = mb;
 }
 
+// The save of a furnished adult with a farm and a garden, spoiled with a
+// time far ahead of the clock (a broken clock, a damaged file).
+void spoilSave(const fs::path& home, int64_t kind) {
+    store::initIn((home / "data" / "kaTuftlet").string());
+    core::Game& g = store::game();
+    if (kind == 0) {
+        g.pet.lastTick = INT64_MAX;
+    } else if (kind == 1) {
+        g.pet.lastTick = 99999999999;
+        g.pet.clockSkew = INT64_MAX;
+    } else if (kind == 2) {
+        g.pet = core::newEgg("Mimi", 99999999999, 9);
+    } else {
+        g.questAt = g.questDay = INT64_MAX;
+    }
+    store::saveGame();
+}
+
+// A later start whose save holds a time far ahead: as quick as any later
+// start (startToFirstFrame), not years of catch-up.
+void startWithAFarFutureSave(benchmark::State& state, std::string game) {
+    if (!haveDisplay(state)) return;
+    const fs::path home = freshHome();
+    Run first = spawn(game, home, "0", {{"KATUFTLET_DECOR", "all"}, {"KATUFTLET_FARM", "1"}, {"KATUFTLET_GARDEN", "ripe"}});
+    if (!finish(first)) state.SkipWithError(("the game did not run: " + game).c_str());
+    spoilSave(home, state.range(0));
+    const fs::path save = home / "data" / "kaTuftlet" / "saves.dat";
+    const fs::path spoiled = home / "spoiled.dat";
+    fs::copy_file(save, spoiled, fs::copy_options::overwrite_existing);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(spoiled, save, fs::copy_options::overwrite_existing);  // the start saved it mended
+        state.ResumeTiming();
+        if (!timedStart(state, game, home)) break;
+    }
+    fs::remove_all(home);
+}
+
 void add(const char* name, void (*fn)(benchmark::State&, std::string), const std::string& game, int runs) {
     benchmark::RegisterBenchmark(name, fn, game)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
 }
@@ -146,6 +191,11 @@ void add(const char* name, void (*fn)(benchmark::State&, std::string), const std
     if (before) add("startToFirstFrame/before", startToFirstFrame, before, 5);
     add("startToFirstFrame/first", firstStart, game, 5);
     if (before) add("startToFirstFrame/first/before", firstStart, before, 5);
+    benchmark::RegisterBenchmark("startWithAFarFutureSave", startWithAFarFutureSave, game)
+        ->DenseRange(0, 3)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     add("residentAfterStart", residentAfterStart, game, 2);
     if (before) add("residentAfterStart/before", residentAfterStart, before, 2);
     return true;
