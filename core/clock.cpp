@@ -176,10 +176,11 @@ void eachStamp(G& game, Fn&& fn) {
 
 // A stamp more than a day ahead of the pet's tick can only come from a
 // damaged file: it is pulled back to the tick, so that no rule waits for
-// years (quests not rolled, a dig never done).
+// years (quests not rolled, a dig never done). Without a pet nothing ticks,
+// and what is done in the house is no damage.
 void pullBackDamagedStamps(Game& game) {
     const int64_t tick = game.pet.lastTick;
-    if (tick == 0) return;
+    if (!game.hasPet || tick == 0) return;
     eachStamp(game, [tick](int64_t& t) {
         if (t != 0 && clampTime(t) - clampTime(tick) > kDay) t = tick;
     });
@@ -188,7 +189,7 @@ void pullBackDamagedStamps(Game& game) {
 }  // namespace
 
 int64_t houseSeen(const Game& game) {
-    if (game.pet.lastTick != 0) return clampTime(game.pet.lastTick);
+    if (game.hasPet && game.pet.lastTick != 0) return clampTime(game.pet.lastTick);
     int64_t seen = 0;
     eachStamp(game, [&seen](int64_t t) {
         if (t != 0 && (seen == 0 || clampTime(t) > seen)) seen = clampTime(t);

@@ -25,8 +25,8 @@ namespace core {
 // back to the tick.
 void followClock(Game& game, int64_t now, int tz);
 
-// The last moment the house has seen: the pet's latest tick, or without one
-// the latest thing done in it; 0 for a house that has never run.
+// The last moment the house has seen: the pet's latest tick, or without a
+// pet the latest thing done in it; 0 for a house that has never run.
 int64_t houseSeen(const Game& game);
 
 }  // namespace core

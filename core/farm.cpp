@@ -64,8 +64,16 @@ int64_t prepareClocks(std::vector<Placed>& pieces, int64_t now) {
         const LivestockDef* row = findLivestock(p.id);
         if (!row) continue;
         if (p.goal <= 0) p.goal = row->productMinutes;
-        // A clock ahead of now (the clock was set back) waits until now catches up.
-        p.time2 = p.time2 != 0 ? wholeMinute(clampTime(p.time2)) : now;
+        // A clock ahead of now (the clock was set back) waits until now
+        // catches up. One never set (or damaged) starts now, fed for one
+        // portion at most: no feeding lasts longer, and a damaged save must
+        // not keep an animal fed, and stepped minute by minute, for ages.
+        if (storedClock(p.time2) != 0) {
+            p.time2 = wholeMinute(p.time2);
+        } else {
+            p.time2 = now;
+            if (p.time1 != 0) p.time1 = std::min(p.time1, now + kFedSeconds);
+        }
         start = std::min(start, p.time2);
     }
     return start;

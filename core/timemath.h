@@ -14,6 +14,10 @@ constexpr int64_t kClockLimit = 200000000000LL;
 
 inline int64_t clampTime(int64_t t) { return t < -kClockLimit ? -kClockLimit : t > kClockLimit ? kClockLimit : t; }
 
+// A rule's stored clock beyond the limit can only come from a damaged file:
+// it is read as "never" (0), so the rule starts afresh.
+inline int64_t storedClock(int64_t t) { return t == clampTime(t) ? t : 0; }
+
 inline int64_t floorDiv(int64_t a, int64_t b) {
     const int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;

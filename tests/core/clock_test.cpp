@@ -319,6 +319,40 @@ TEST(ClockRule, ACorrectionInStepsIsTheSameGameAsAClockThatNeverMoved) {
     }
 }
 
+// A stamp far ahead of the pet's tick comes from a damaged file: pulled
+// back to the tick, it holds no rule back for years, and the house does not
+// follow it, so nothing else moves. Without a pet nothing ticks, and what is
+// done in the house meanwhile is no damage: the house follows it instead.
+TEST(ClockRule, AStampFarAheadOfThePetsTickIsPulledBackToIt) {
+    struct Case {
+        const char* name;
+        int64_t Game::*stamp;
+        int64_t ahead;
+        int64_t kept;  // where it is afterwards, from kT0
+    };
+    const Case cases[] = {
+        {"the quests' roll", &Game::questAt, INT64_MAX - kT0, 0},
+        {"the dig's start", &Game::mineWork, 5 * kYear, 0},
+        {"the rats' day", &Game::ratAt, 2 * kDay, 0},
+        {"a day ahead is no damage", &Game::questAt, kDay, kDay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g = houseAt(kT0);
+        g.*c.stamp = kT0 + c.ahead;
+        Game expected = g;
+        expected.*c.stamp = kT0 + c.kept;
+        core::followClock(g, kT0 + kMin, 0);
+        EXPECT_TRUE(sameGame(g, expected));
+    }
+    Game g = houseAt(kT0);
+    g.hasPet = false;
+    g.played["memory"] = kT0 + 3 * kDay;
+    core::followClock(g, kT0 + kMin, 0);
+    EXPECT_EQ(g.played["memory"] - g.ratAt, 3 * kDay);
+    EXPECT_EQ(g.pet.clockSkew, 3 * kDay - kMin);
+}
+
 // A skew is spent by the next jump of more than a day, and only by that: a
 // clock set back two days and jumping three days later lives one day.
 TEST(ClockRule, TheSkewIsSpentByTheNextJumpOfMoreThanADay) {
