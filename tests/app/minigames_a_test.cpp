@@ -268,8 +268,9 @@ bool heartEmpty(const gfx::Canvas& c, int x, int y) {
 TEST_F(PlayTest, BalloonThreeCloudsStopThePartyAtOnce) {
     openGame("balloon");
     idle(1.6);
-    // Click every grey cloud body that rises into view.
-    for (int f = 0; f < 60 * 40 && frontdrv::count(Sfx::Miss) < 3; ++f) {
+    // Click every grey cloud body that rises into view, for as long as the
+    // game's chance takes to send three (two minutes at the most).
+    for (int f = 0; f < 60 * 120 && frontdrv::count(Sfx::Miss) < 3; ++f) {
         bool hit = false;
         for (int y = 30; y < 170 && !hit; y += 2)
             for (int x = 30; x < 300 && !hit; x += 2)

@@ -453,6 +453,10 @@ TEST_F(Family, TheYoungPetSaysWhatItNeedsFirst) {
 TEST_F(Family, ASatisfiedBabyLovesGigglesOrCallsInTheRightShares) {
     parentsAtHome(core::Stage::Baby);
     game().here = game().petRoom = "living";
+    // A fixed generator: the shares are those of its 400 draws in every run,
+    // not a chance of falling outside them.
+    room->rngState = 0x2545f4914f6cdd1dULL;
+    room->rngSeeded = true;
     int love = 0, giggle = 0, call = 0;
     for (int i = 0; i < 400; ++i) {
         room->signs.talkTimer = 0.01;

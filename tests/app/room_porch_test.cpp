@@ -80,6 +80,11 @@ protected:
         canvas.w = 320;
         canvas.h = 180;
         app::ui::setView(0);
+        // A fixed generator: where the pet wanders and who passes by is the
+        // same in every run, so nothing walks in front of what a test looks at
+        // in one run and not in the next.
+        room.rngState = 0x9e3779b97f4a7c15ULL;
+        room.rngSeeded = true;
     }
     void TearDown() override {
         app::setSfxSink(nullptr);
