@@ -120,23 +120,23 @@ std::string isolateNumbers(const std::string& s) {
 
 constexpr gunichar kRightToLeftMark = 0x200F;
 
+// Whether any character of s passes `test`.
+template <class Test>
+bool anyChar(const std::string& s, Test test) {
+    for (const char* p = s.data(); p < s.data() + s.size(); p = g_utf8_next_char(p))
+        if (test(g_utf8_get_char(p))) return true;
+    return false;
+}
+
 // Only letters give a text a direction: a label of symbols, digits and
 // punctuation alone ("<", "+25 %", "1/3") reads left to right in every
 // language, and laid out right to left, mirroring would draw "<" as ">".
-bool hasLetters(const std::string& s) {
-    for (const char* p = s.data(); p < s.data() + s.size(); p = g_utf8_next_char(p))
-        if (g_unichar_isalpha(g_utf8_get_char(p))) return true;
-    return false;
-}
+bool hasLetters(const std::string& s) { return anyChar(s, [](gunichar c) { return g_unichar_isalpha(c) != 0; }); }
 
 // Letters, or the mark that a wrapped line without letters carries from
 // the text it was cut from.
 bool hasDirection(const std::string& s) {
-    for (const char* p = s.data(); p < s.data() + s.size(); p = g_utf8_next_char(p)) {
-        const gunichar c = g_utf8_get_char(p);
-        if (g_unichar_isalpha(c) || c == kRightToLeftMark) return true;
-    }
-    return false;
+    return anyChar(s, [](gunichar c) { return g_unichar_isalpha(c) != 0 || c == kRightToLeftMark; });
 }
 
 // A text as Pango lays it out: its paragraph direction and its characters.
