@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 #include "app/ui.h"
@@ -296,7 +295,7 @@ bool fitStreamingTexture(Video& v, int w, int h) {
 }
 
 bool wholeReady(const Video& v, int w, int h) {
-    return v.bandsMade == static_cast<int>(std::size(v.bands)) && w <= v.wholeW &&
+    return v.bandsMade == kWholeBands && w <= v.wholeW &&
            static_cast<int64_t>(h) <= static_cast<int64_t>(v.bandH) * v.bandsMade;
 }
 
@@ -310,14 +309,13 @@ void dropWhole(Video& v) {
 }
 
 bool growWhole(Video& v, int w, int h) {
-    constexpr int kBands = static_cast<int>(std::size(Video{}.bands));
     if (wholeReady(v, w, h)) return true;
     // Bands too small for the window are let go; those made for a larger
     // one serve a smaller one as they are.
-    if (w > v.wholeW || static_cast<int64_t>(h) > static_cast<int64_t>(v.bandH) * kBands) {
+    if (w > v.wholeW || static_cast<int64_t>(h) > static_cast<int64_t>(v.bandH) * kWholeBands) {
         dropWhole(v);
         v.wholeW = w;
-        v.bandH = (h + kBands - 1) / kBands;
+        v.bandH = (h + kWholeBands - 1) / kWholeBands;
     }
     SDL_Texture* t = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.wholeW,
                                        v.bandH);
@@ -405,18 +403,17 @@ uint32_t* wholeRow(uint32_t* const* base, const int* stride, int bandH, int y) {
 }
 
 bool blowUp(Video& v, const gfx::Canvas& c, const PresentPlan& p) {
-    constexpr int kBands = static_cast<int>(std::size(Video{}.bands));
-    uint32_t* base[kBands] = {};
-    int stride[kBands] = {};
+    uint32_t* base[kWholeBands] = {};
+    int stride[kWholeBands] = {};
     int locked = 0;
-    for (; locked < kBands; ++locked) {
+    for (; locked < kWholeBands; ++locked) {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(v.bands[locked], nullptr, &pixels, &pitch) != 0) break;
         base[locked] = static_cast<uint32_t*>(pixels);
         stride[locked] = pitch / 4;
     }
-    if (locked == kBands) {
+    if (locked == kWholeBands) {
         const int f = p.factor;
         const size_t wide = static_cast<size_t>(p.src.w) * f;
         for (int y = 0; y < p.src.h; ++y) {
@@ -428,7 +425,7 @@ bool blowUp(Video& v, const gfx::Canvas& c, const PresentPlan& p) {
         }
     }
     for (int i = 0; i < locked; ++i) SDL_UnlockTexture(v.bands[i]);
-    return locked == kBands;
+    return locked == kWholeBands;
 }
 
 void copyWhole(Video& v, int w, int h) {

@@ -14,6 +14,9 @@
 
 namespace app {
 
+// The bands the window-sized picture is made of.
+constexpr int kWholeBands = 8;
+
 struct Video {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -23,7 +26,7 @@ struct Video {
     SDL_Texture* upscale = nullptr;
     // On the CPU: the window's size for a whole-factor picture, in bands
     // made one a frame (a texture that size at once took a frame of its own).
-    SDL_Texture* bands[8] = {};
+    SDL_Texture* bands[kWholeBands] = {};
     int bandsMade = 0;
     int wholeW = 0, bandH = 0;  // the size of each band
     int presents = 0;  // pictures presented so far

@@ -317,7 +317,8 @@ void readPlaced(Game& g, std::string_view room, std::string_view v) {
     if (f.size() >= 12) p.name = cleanName(std::string(f[11]));
     if (f.size() >= 13) p.level = toIntIn(f[12], 0, 24);
     // Extra fields that the writer would leave out read as it would write them.
-    if (!hasExtra(p)) p = Placed{p.id, p.x, p.y, p.flip, p.state};
+    if (!hasExtra(p))
+        p = Placed{.id = p.id, .x = p.x, .y = p.y, .flip = p.flip, .state = p.state, .text = {}, .name = {}};
     g.house[std::string(room)].push_back(std::move(p));
 }
 

@@ -110,4 +110,7 @@ private:
                    int* choice);
 };
 
+// A card that shows no market lot: goods to sell, an own lot or an own bid.
+Auction::Card cardWithoutLot(int kind, const std::string& item, int type, int count, long index);
+
 }  // namespace app

@@ -59,6 +59,18 @@ void drawWare(gfx::Canvas& c, const std::string& item, int type, int cx, int cy,
         gfx::blit(c, gfx::icon(gfx::itemIcon(item)), cx - 6, cy - 6, false, scale);
 }
 
+// Filled field by field: a braced {} for the lot makes gcc see its text as
+// possibly uninitialised when the card is copied.
+Auction::Card cardWithoutLot(int kind, const std::string& item, int type, int count, long index) {
+    Auction::Card card;
+    card.kind = kind;
+    card.item = item;
+    card.type = type;
+    card.count = count;
+    card.index = index;
+    return card;
+}
+
 std::vector<Auction::Card> Auction::cardsFor(const core::Game& game, int64_t now) const {
     std::vector<Card> cards;
     if (tab == 0) {
@@ -67,15 +79,15 @@ std::vector<Auction::Card> Auction::cardsFor(const core::Game& game, int64_t now
         for (const core::MarketLot& lot : lots) cards.push_back({0, lot, lot.item, lot.type, lot.count, 0});
     } else if (tab == 1) {
         for (const auto& [id, type] : core::auctionSellable(game))
-            cards.push_back({1, {}, id, type, core::auctionStock(game, id, type), 0});
+            cards.push_back(cardWithoutLot(1, id, type, core::auctionStock(game, id, type), 0));
     } else {
         for (size_t i = 0; i < game.auctionLot.size(); ++i) {
             const core::AuctionLot& l = game.auctionLot[i];
-            cards.push_back({2, {}, l.item, l.type, l.count, static_cast<long>(i)});
+            cards.push_back(cardWithoutLot(2, l.item, l.type, l.count, static_cast<long>(i)));
         }
         for (size_t i = 0; i < game.auctionBid.size(); ++i) {
             const core::AuctionBid& b = game.auctionBid[i];
-            cards.push_back({3, {}, b.item, b.type, b.count, static_cast<long>(i)});
+            cards.push_back(cardWithoutLot(3, b.item, b.type, b.count, static_cast<long>(i)));
         }
     }
     return cards;

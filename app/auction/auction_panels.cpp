@@ -266,7 +266,8 @@ void Auction::drawLotPanel(App& app, gfx::Canvas& c, core::Game& game, int64_t n
 
     if (st.ended) {
         if (ui::button(app, c, px + 51, py + 112, 150, 15, ui::fitText(i18n::T("auction.collect"), 144), true, true)) {
-            collect(app, game, Card{2, {}, lot.item, lot.type, lot.count, static_cast<long>(i)}, px + 6, py + 20, now);
+            collect(app, game, cardWithoutLot(2, lot.item, lot.type, lot.count, static_cast<long>(i)), px + 6, py + 20,
+                    now);
             panel = 0;
         }
     } else if (core::auctionCanWithdraw(lot, now)) {

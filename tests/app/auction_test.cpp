@@ -73,7 +73,6 @@ struct AuctionScreen : ScreenFixture {
         if (const char* out = std::getenv("KT_SHEETS")) writeCanvasBmp(d.canvas, std::string(out) + "/" + name + ".bmp");
     }
     static constexpr int kBidX = 34 + 6 + 58, kBidY = 20 + 112 + 7;
-    static constexpr int kBuyX = 34 + 130 + 58;
 };
 
 TEST_F(AuctionScreen, TheScreenWordOpensItAndBackReturns) {

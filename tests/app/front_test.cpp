@@ -217,7 +217,9 @@ TEST_F(FrontTest, NamingTakesSpacesTypedKeyByKey) {
         }
         press(SDLK_RETURN, nullptr);
         EXPECT_EQ(g.hasPet, !c.name.empty());
-        if (!c.name.empty()) EXPECT_EQ(g.pet.name, c.name);
+        if (!c.name.empty()) {
+            EXPECT_EQ(g.pet.name, c.name);
+        }
         EXPECT_EQ(d.top(), c.name.empty() ? "name" : "room");
     }
 }

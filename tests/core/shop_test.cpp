@@ -49,7 +49,9 @@ TEST(ShopRules, SellingTakesFromTheRightInventoryAndPays) {
         EXPECT_EQ(sold, 3) << c.id;  // no more than held
         EXPECT_EQ((g.*c.where).count(c.id), 0u) << c.id;
         EXPECT_EQ(g.coins, paid) << c.id;
-        if (!c.notItem || c.where == &core::Game::wardrobe) EXPECT_EQ(paid, 21) << c.id;
+        if (!c.notItem || c.where == &core::Game::wardrobe) {
+            EXPECT_EQ(paid, 21) << c.id;
+        }
         if (c.where == &core::Game::decor) {
             core::Game fresh;
             fresh.decor["lamp"] = 3;

@@ -125,7 +125,8 @@ int posix_spawn(pid_t* pid, const char* path, const posix_spawn_file_actions_t* 
     using Spawn = int (*)(pid_t*, const char*, const posix_spawn_file_actions_t*, const posix_spawnattr_t*,
                           char* const*, char* const*);
     static const Spawn fn = real<Spawn>("posix_spawn");
-    note(std::string("spawn ") + whichThread() + " " + path + (argv && argv[0] && argv[1] ? std::string(" ") + argv[1] : ""));
+    // No null test for argv: spawn.h declares it never null.
+    note(std::string("spawn ") + whichThread() + " " + path + (argv[0] && argv[1] ? std::string(" ") + argv[1] : ""));
     return fn(pid, path, fa, at, argv, envp);
 }
 
