@@ -1,3 +1,5 @@
+// The shop's trades over the game: a purchase becomes a parcel on its way,
+// a sale takes the pieces from where they are kept and pays for them.
 #include "core/shop.h"
 
 #include <algorithm>

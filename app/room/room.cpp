@@ -43,7 +43,7 @@ Room::Room() {
     if (const char* mishap = sw::current().find("MISHAP")) activity.mishapTest = mishap;
     signs.pottySwitch = sw::current().isSet("POTTY");
     animals.petLifeSwitch = sw::current().find("PETLIFE");
-    if (const char* trick = sw::current().find("TRICK")) activity.trickSwitch = trick;
+    if (const char* trick = sw::current().find("TRICK")) activity.trickSwitch.words = trick;
     forest.liveBeaver = sw::current().value("BEAVER") == "live";
     climate.forcedKind = forcedSky(sw::current().find("WEATHER"));
     if (const char* sky = sw::current().find("SKY")) climate.skyWords = sky;

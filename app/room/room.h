@@ -19,8 +19,8 @@
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
-#include "app/room/room_house.h"
 #include "app/room/room_hand.h"
+#include "app/room/room_house.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_mine.h"
@@ -67,9 +67,7 @@ public:
     const char* name() const override { return "room"; }
 
     // ---- the frame ----
-    App* app = nullptr;
     double t = 0;         // the room's own clock, seconds since it opened
-    int64_t now = 0;      // the game time of the frame
     int viewW = 320;      // the width of the view shown
     int extraH = 0;       // rows a taller canvas adds below the design area
     int barY = 153;       // the top of the bottom bar
@@ -78,6 +76,7 @@ public:
     bool rngSeeded = false;
 
     // The frame record handed to the parts; valid while game and pet live.
+    // It reads the game clock once: every step of a frame sees that time.
     RoomFrame frame(App& app, core::Game& game, core::Pet& pet) const;
 
     // ---- the parts, each declared beside the file that drives it ----

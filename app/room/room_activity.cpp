@@ -8,20 +8,20 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/room/room_tricks_play.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_visit.h"
 #include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_mine.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_surprises.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks.h"
-#include "app/room/room_signs.h"
+#include "app/room/room_tricks_play.h"
+#include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
 #include "core/decor.h"
@@ -254,7 +254,7 @@ void trickCandidates(std::string_view id, core::Stage stage, bool hoop, TrickLis
 
 bool chooseActivity(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                     PetSigns& signs, const Handling& hand) {
-    core::Pet& pet = f.pet;
+    const core::Pet& pet = f.pet;
     const core::Game& game = f.game;
     if (pet.stage == core::Stage::Egg || pet.asleep || hand.editMode || game.here != game.petRoom) return false;
     const bool mayPlay = !pet.sick && pet.energy >= 15;
@@ -360,7 +360,7 @@ void startActivity(const RoomFrame& f, Activity& activity, Animals& animals, Par
     if ((a == Act::Ball || a == Act::Play) && onShelf(p, index, hand.carried)) return;
     if (a == Act::Animal && core::petHungry(game, p, now)) return;
     if (activity.trick != Trick::None) stopTrick(f.game, animals, activity, partner);
-    if (signs.pottyState == 2) signs.pottyState = 0;
+    if (signs.pottyState == PottyState::AtToilet) signs.pottyState = PottyState::None;
     activity.act = a;
     activity.actPiece = index;
     activity.actPieceId = p.id;
@@ -378,7 +378,7 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, const PetPlay& p, const
     Activity& activity = p.activity;
     PetWalk& walk = p.walk;
     Animals& animals = p.animals;
-    core::Pet& pet = f.pet;
+    const core::Pet& pet = f.pet;
     if (activity.act == Act::None) return false;
     if (activity.act == Act::Surprise) {
         if (pet.asleep || !runSurprise(f, s, p, dt)) {
@@ -447,7 +447,7 @@ void endActivity(RoomServices& s, Activity& activity, PetWalk& walk) {
 
 bool lookFrame(const RoomFrame& f, RoomServices& s, Activity& activity, PetWalk& walk, Particles& fx, double dt,
                const core::Placed& piece, double pieceX) {
-    core::Pet& pet = f.pet;
+    const core::Pet& pet = f.pet;
     switch (activity.act) {
         case Act::Look:
             if (piece.id == "aquarium" && activity.actTimer <= 0) {
@@ -489,7 +489,7 @@ bool trickFrame(const RoomFrame& f, RoomServices& s, const PetPlay& p, const Tri
                 RoomDrawing& drawing, const RoomWeather& climate, double dt) {
     Activity& activity = p.activity;
     PetWalk& walk = p.walk;
-    core::Pet& pet = f.pet;
+    const core::Pet& pet = f.pet;
     if (activity.trick == Trick::None) {
         const core::Placed& piece = f.game.room()[activity.actPiece];
         setUpTrick(f, s, activity, walk, p.animals, climate, chooseTrick(f, s, activity, piece), activity.actPiece);
@@ -538,20 +538,20 @@ void setUpTrick(const RoomFrame& f, RoomServices& s, Activity& activity, const P
     core::Pet& pet = f.pet;
     const core::Placed& piece = f.game.room()[index];
     activity.trick = chosen;
-    activity.trickTime = activity.trickTimer = activity.trickHop = activity.trickSquash = activity.trickSink = 0;
-    activity.trickPhase = activity.trickDepth = activity.trickFind = activity.trickBeat = 0;
-    activity.trickPose = 1;
+    activity.run.time = activity.run.timer = activity.run.hop = activity.run.squash = activity.run.sink = 0;
+    activity.run.phase = activity.run.depth = activity.run.find = activity.run.beat = 0;
+    activity.run.pose = 1;
     activity.kicksLeft = 3;
-    activity.trickFromX = walk.petX;
-    activity.trickToX = index < animals.crits.size() ? animals.crits[index].x : walk.petX;
+    activity.run.fromX = walk.petX;
+    activity.run.toX = index < animals.crits.size() ? animals.crits[index].x : walk.petX;
     const core::DecorDef* def = core::findDecor(piece.id);
     const bool floorPiece = !def || def->mount == core::kFloor;
-    const double refX = piece.id == "ball" || !floorPiece ? activity.trickToX : piece.x;
-    activity.trickDir = refX >= walk.petX ? 1 : -1;
+    const double refX = piece.id == "ball" || !floorPiece ? activity.run.toX : piece.x;
+    activity.run.dir = refX >= walk.petX ? 1 : -1;
     const bool sandbox = piece.id == "sandbox";
     if (!core::isSeat(piece.id)) creditPlay(f.pet, s, core::isPlayground(piece.id));
     // Play outdoors leaves the pet a little dirty, more in the rain.
-    const auto sky = static_cast<core::Sky>(climate.weatherKind);
+    const auto sky = static_cast<core::Sky>(climate.kind);
     const bool wet = sky == core::Sky::Rain || sky == core::Sky::Thunder;
     if (sandbox || outdoor(f.game)) {
         core::getDirty(pet, sandbox ? 10 : wet ? 8 : 3);
@@ -575,8 +575,8 @@ void playgroundMishap(const RoomFrame& f, RoomServices& s, const PetPlay& p, Par
         for (int i = 0; i < 8; ++i) addParticle(p.fx, {x, y, (10 + 4 * i) * dir, 20.0 + 3 * i, 0.6, 0.6, PartKind::Sand});
         s.sfx(Sfx::Sneeze, pitch(pet), 0.3);
         s.sfx(Sfx::Sneeze, 1.05 * pitch(pet), 0.9);
-        if (walk.reaction == 0) {
-            walk.reaction = 6;
+        if (walk.reaction == Reaction::None) {
+            walk.reaction = Reaction::HeadShake;
             walk.reactionT = 1;
         }
         logline("INFO", "mishap: sand in the face");
@@ -598,13 +598,13 @@ void stopTrick(const core::Game& game, Animals& animals, Activity& activity, Par
         c.inTrick = false;
     }
     activity.trick = Trick::None;
-    activity.trickTilt = 0;
+    activity.run.tilt = 0;
     if (partner.onSeesaw) {
         partner.onSeesaw = false;
         partner.seesawHop = 0;
     }
-    activity.trickSink = activity.trickHop = activity.trickSquash = 0;
-    activity.trickDepth = activity.trickFind = 0;
+    activity.run.sink = activity.run.hop = activity.run.squash = 0;
+    activity.run.depth = activity.run.find = 0;
 }
 
 void creditPlay(core::Pet& pet, RoomServices& s, bool active) {

@@ -47,6 +47,31 @@ constexpr int kTrickCount = 71;
 // A trick's name as the test switch KATUFTLET_TRICK spells it; "" when out of range.
 const char* trickName(Trick trick);
 
+// The running trick's clock, path and pose: what its scene moves frame by
+// frame. Setting a trick up puts it back to its start (setUpTrick).
+struct TrickRun {
+    double time = 0;   // s since the trick began
+    double timer = 0;  // a step's own countdown
+    double fromX = 0;  // where a move starts and ends
+    double toX = 0;
+    double hop = 0;
+    double squash = 0;
+    double sink = 0;
+    double dir = 1;    // the way the pet faces, -1 left
+    double tilt = 0;
+    int phase = 0;
+    int depth = 0;
+    int find = 0;
+    int beat = 0;  // beats, shoves, exchanges; the hoop shot's outcome
+    int pose = 1;
+};
+
+// The switch that starts a trick by name (KATUFTLET_TRICK).
+struct TrickSwitch {
+    std::string words;  // what it says, read when the room opens
+    bool read = false;  // acted on already
+};
+
 struct Activity {
     Act act = Act::None;
     size_t actPiece = 0;
@@ -58,25 +83,11 @@ struct Activity {
     int kicksLeft = 0;
     double mishapAt = 0;
     std::string mishapTest;
-    double trickTilt = 0;
     Trick trick = Trick::None;
-    double trickTime = 0;
-    double trickTimer = 0;
-    double trickFromX = 0;
-    double trickToX = 0;
-    double trickHop = 0;
-    double trickSquash = 0;
-    double trickSink = 0;
-    double trickDir = 1;
-    int trickPhase = 0;
-    int trickDepth = 0;
-    int trickFind = 0;
-    int trickBeat = 0;  // beats, shoves, exchanges; the hoop shot's outcome
-    int trickPose = 1;
+    TrickRun run;  // the running trick's state
     std::map<std::string, Trick> lastTrick;
     Trick forcedTrick = Trick::None;
-    std::string trickSwitch;  // what KATUFTLET_TRICK says, read when the room opens
-    bool trickSwitchRead = false;
+    TrickSwitch trickSwitch;
     bool shootNext = false;
     double trumpetPuff = 0;
     double surpriseTimer = 70;

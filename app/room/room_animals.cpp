@@ -10,33 +10,32 @@
 #include <string>
 #include <string_view>
 
+#include "app/app.h"
 #include "app/room/room_activity.h"
-#include "app/room/room_signs.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_petlife.h"
-#include "app/room/room_pieces.h"
+#include "app/room/room_scratch.h"
 #include "app/room/room_services.h"
-#include "app/room/room_sleep.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
+#include "app/ui.h"
 #include "core/decor.h"
+#include "core/game.h"
+#include "core/house.h"
 #include "core/housepets.h"
 #include "core/livestock.h"
 #include "core/pet.h"
 #include "gfx/animals.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
+#include "gfx/pet.h"
 #include "gfx/sprites.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "app/app.h"
-#include "app/ui.h"
-#include "core/game.h"
-#include "core/house.h"
-#include "gfx/pet.h"
 
 namespace app {
 
@@ -107,14 +106,6 @@ void floatingZ(gfx::Canvas& c, double cx, double y, double L) {
 
 }  // namespace
 
-double lifeHash(int n) {
-    uint32_t u = static_cast<uint32_t>(n) * 0x9e3779b1u;
-    u ^= u >> 15;
-    u *= 0x85ebca77u;
-    u ^= u >> 13;
-    return static_cast<double>(u & 0xffff) / 65536.0;
-}
-
 double critterSpeed(std::string_view id) {
     if (id == "turtle" || id == "cow") return 5;
     if (id == "hamster" || id == "chicken" || id == "rooster" || id == "rabbit") return 18;
@@ -128,7 +119,7 @@ std::string critName(const core::Placed& piece) {
 }
 
 bool critGrabbed(const Handling& hand, size_t i) {
-    return hand.grabMoved && (hand.grabKind == 2 || hand.grabKind == 3) && hand.grabIdx == i;
+    return hand.grabMoved && (hand.grabKind == Grab::Ball || hand.grabKind == Grab::Animal) && hand.grabIdx == i;
 }
 
 size_t syncCritters(Animals& animals, const core::Game& game) {
@@ -172,7 +163,8 @@ void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
     if (animals.fetchDog < 0) return;
     const bool ok = static_cast<size_t>(animals.fetchDog) < animals.crits.size() && animals.fetchBall >= 0 &&
                     static_cast<size_t>(animals.fetchBall) < pieces.size() && pieces[static_cast<size_t>(animals.fetchBall)].id == "ball" &&
-                    (animals.crits[static_cast<size_t>(animals.fetchDog)].life == 8 || animals.crits[static_cast<size_t>(animals.fetchDog)].life == 9);
+                    (animals.crits[static_cast<size_t>(animals.fetchDog)].life == CritLife::ToBall ||
+                     animals.crits[static_cast<size_t>(animals.fetchDog)].life == CritLife::CarryBall);
     if (ok) return;
     if (animals.fetchBall >= 0 && static_cast<size_t>(animals.fetchBall) < animals.crits.size()) animals.crits[static_cast<size_t>(animals.fetchBall)].held = false;
     animals.fetchDog = animals.fetchBall = -1;
@@ -180,7 +172,7 @@ void checkFetch(Animals& animals, const std::vector<core::Placed>& pieces) {
 
 bool critterHeldBack(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, const PetWalk& walk,
                      const Handling& hand, size_t i, double dt) {
-    core::Game& game = f.game;
+    const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     Crit& c = animals.crits[i];
     const core::Placed& p = game.room()[i];
@@ -198,7 +190,7 @@ bool critterHeldBack(const RoomFrame& f, RoomServices& s, Animals& animals, Part
     }
     if (c.z > 0 || critGrabbed(hand, i) || c.held) {
         if (!c.held) stand(c);  // a trick walks the animal it holds itself
-        c.life = 0;
+        c.life = CritLife::Free;
         return true;
     }
     c.scareCool = std::max(0.0, c.scareCool - dt);
@@ -267,7 +259,7 @@ void nearSleeper(const RoomFrame& f, Animals& animals, const Handling& hand, con
     if (hand.editMode || game.petRoom != game.here || !inBed(f.game, walk) || basket < 0 ||
         core::isLivestock(p.id))
         return stand(c);
-    c.life = 0;
+    c.life = CritLife::Free;
     const double side = i % 2 == 0 ? -1 : 1;
     const double spot = std::clamp(basket + side * (20 + 9 * static_cast<double>(i % 3)), 12.0, 308.0);
     if (std::fabs(c.x - spot) < 1) return stand(c);
@@ -282,7 +274,7 @@ void toBowl(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, dou
     Crit& c = animals.crits[i];
     const auto& pieces = f.game.room();
     c.pause = std::max(6.0, c.pause);
-    c.life = 0;
+    c.life = CritLife::Free;
     c.buddy = -1;
     c.wait = 1.0;
     if (std::fmod(3.7 * static_cast<double>(i) + s.clock(), 14) < dt) critterSound(s, pieces[i].id);
@@ -414,12 +406,12 @@ void greetPet(const RoomFrame& f, RoomServices& s, Animals& animals, const PetMe
     c.faceLeft = walk.petX < c.x;
     critterSound(s, game.room()[i].id);
     // Only a pet in this room can answer the greeting.
-    if (game.petRoom != game.here || walk.reaction != 0 || !hatched(pet)) return;
+    if (game.petRoom != game.here || walk.reaction != Reaction::None || !hatched(pet)) return;
     if (activity.act == Act::None && !(pet.sick || pet.crying || pet.energy < 15)) {
         startActivity(f, activity, animals, meet.partner, meet.signs, meet.hand, Act::Animal, i);
         return;
     }
-    walk.reaction = 7;
+    walk.reaction = Reaction::Hop;
     walk.reactionT = 0.8;
     s.sfx(Sfx::Giggle, pitch(pet), 0.2);
     s.burst(PartKind::Heart, 3, (c.x + walk.petX) / 2, 126, 16, 20);
@@ -454,8 +446,8 @@ void critterSound(RoomServices& s, const std::string& id) {
 int critPose(const Animals& animals, const Handling& hand, const Activity& activity, const core::Pet& pet, size_t i) {
     const Crit& c = animals.crits[i];
     if (critGrabbed(hand, i)) return gfx::kHopping;
-    if (c.held && activity.trick == Trick::Nap && activity.trickTime < 3.2) return gfx::kAsleep;
-    if (c.life == 2 || (pet.asleep && !c.walking)) return gfx::kAsleep;
+    if (c.held && activity.trick == Trick::Nap && activity.run.time < 3.2) return gfx::kAsleep;
+    if (c.life == CritLife::Napping || (pet.asleep && !c.walking)) return gfx::kAsleep;
     if (c.hop > 0) return gfx::kHopping;
     return c.walking ? gfx::kWalking : gfx::kResting;
 }
@@ -472,7 +464,7 @@ void drawCritterAt(const RoomFrame& f, const Animals& animals, const Handling& h
     const int variant = (p.id == "rabbit" ? p.level : 0) + (young ? 100 : 0);
     if (c.freeze > 0) return drawKnockedOut(f, animals, drawing, canvas, p, i, variant);
     const int pose = critPose(animals, hand, activity, game.pet, i);
-    const bool trembles = c.life == 3 && !c.walking && frac(14 * f.t) < 0.5;
+    const bool trembles = c.life == CritLife::Hiding && !c.walking && frac(14 * f.t) < 0.5;
     const int x = static_cast<int>(std::lround(c.x)) + (trembles ? 1 : 0);
     gfx::drawCritter(canvas, p.id, x, p.y - static_cast<int>(std::lround(c.z)), c.faceLeft, f.t, c.phase, pose,
                      variant);

@@ -24,6 +24,20 @@ struct PetWalk;
 struct RoomDrawing;
 struct RoomWeather;
 
+// What a house pet's own life has it doing between its wanderings.
+enum class CritLife : int {
+    Free = 0,       // nothing of its own: it wanders or stands
+    ToNap = 1,      // walks to a warm spot
+    Napping = 2,    // sleeps there
+    Hiding = 3,     // runs for cover from thunder and trembles there
+    DoorRun = 4,    // a dog runs to the door at the bell
+    DoorCall = 5,   // calls at the door
+    ToWindow = 6,   // walks to a window
+    AtWindow = 7,   // sits there looking out
+    ToBall = 8,     // a dog runs to the ball to fetch it
+    CarryBall = 9,  // and brings it to the pet
+};
+
 // Live state of one placed piece of the current room.
 struct Crit {
     double x = 0;
@@ -49,7 +63,7 @@ struct Crit {
     bool toToilet = false;
     double freeze = 0;
     double scareCool = 0;
-    int life = 0;
+    CritLife life = CritLife::Free;
     double decide = -1.0;
     double stateTime = 0;
 };
@@ -77,8 +91,6 @@ struct Animals {
 
 // ---- lookups ----
 
-// A repeatable number in [0, 1).
-double lifeHash(int n);
 // How fast an animal walks, in room pixels per second.
 double critterSpeed(std::string_view id);
 // The animal's own name, or its kind when it has none.

@@ -8,26 +8,26 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
+#include "app/ui.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/house.h"
 #include "core/livestock.h"
+#include "core/pet.h"
 #include "core/shelves.h"
+#include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_activity.h"
-#include "app/ui.h"
-#include "core/game.h"
-#include "core/pet.h"
-#include "gfx/pet.h"
 
 namespace app {
 
@@ -194,8 +194,8 @@ void bonk(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& walk, 
     critterSound(s, animal.id);
     s.burst(PartKind::Star, 6, hit.x, animal.y - 14.0, 12, 18);
     f.app.say(fmt(i18n::T("ball.bonk"), critName(animal).c_str()), 2.6);
-    if (walk.reaction == 0) {
-        walk.reaction = 6;
+    if (walk.reaction == Reaction::None) {
+        walk.reaction = Reaction::HeadShake;
         walk.reactionT = 0.7;
     }
     s.sfx(Sfx::Squeak, pitch(game.pet), 0.25);
@@ -214,8 +214,8 @@ void intoToilet(const RoomFrame& f, RoomServices& s, Animals& animals, PetWalk& 
         addParticle(fx, {bowl, toilet.y - 14.0, (k - 4) * 9.0, (k % 3) * 18.0 + 40, 0.7, 0.7, PartKind::Droplet});
     s.sfx(Sfx::Splash, 1.1, 0.0);
     s.sfx(Sfx::Giggle, pitch(game.pet), 0.35);
-    if (walk.reaction == 0) {
-        walk.reaction = 7;
+    if (walk.reaction == Reaction::None) {
+        walk.reaction = Reaction::Hop;
         walk.reactionT = 0.8;
     }
     f.app.say(i18n::T("ball.toilet"), 3.0);
@@ -259,19 +259,19 @@ void ringBell(const core::Game& game, RoomServices& s, Animals& animals, const H
         const std::string& id = pieces[i].id;
         if (!animalId(id) || core::isLivestock(id)) continue;
         Crit& c = animals.crits[i];
-        if (c.held || c.freeze > 0 || critGrabbed(hand, i) || c.z > 0 || c.life == 3) continue;
+        if (c.held || c.freeze > 0 || critGrabbed(hand, i) || c.z > 0 || c.life == CritLife::Hiding) continue;
         if (core::isDog(id)) {
-            c.life = 4;
+            c.life = CritLife::DoorRun;
             c.buddy = -1;
             c.wait = 1.0;
             c.tx = 298 - 9 * static_cast<double>(i % 3);
-        } else if (c.life == 2 || c.life == 7) {
+        } else if (c.life == CritLife::Napping || c.life == CritLife::AtWindow) {
             c.hop = 0.4;
         }
     }
 }
 
-void settleToiletBalls(const RoomFrame& f, const Handling& hand, Animals& animals) {
+void settleToiletBalls(const RoomFrame& f, RoomServices& s, const Handling& hand, Animals& animals) {
     std::vector<core::Placed>* shown = shownPieces(f.game);
     if (!shown) return;
     std::vector<core::Placed>& pieces = *shown;
@@ -297,7 +297,7 @@ void settleToiletBalls(const RoomFrame& f, const Handling& hand, Animals& animal
         }
         changed = true;
     }
-    if (changed) RoomServices::storeGame();
+    if (changed) s.storeGame();
 }
 
 }  // namespace app

@@ -38,6 +38,6 @@ bool fishBallOut(core::Game& game, RoomServices& s, Animals& animals, Particles&
 void ringBell(const core::Game& game, RoomServices& s, Animals& animals, const Handling& hand, double delay);
 
 // A ball resting in a toilet stays on its bowl, or falls out far from one.
-void settleToiletBalls(const RoomFrame& f, const Handling& hand, Animals& animals);
+void settleToiletBalls(const RoomFrame& f, RoomServices& s, const Handling& hand, Animals& animals);
 
 }  // namespace app

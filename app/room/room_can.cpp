@@ -69,7 +69,7 @@ bool careClick(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals& a
         return true;
     }
     if (!core::needsCare(piece->id)) return false;
-    const int state = core::careState(*piece, a.now());
+    const int state = core::careState(*piece, f.now);
     if (state == 2) return deadConfirm(f, s, can, animals, i, *piece);
     if (core::isCarePlant(piece->id)) {
         if (!can.canInHand && state != 1) return false;
@@ -112,7 +112,7 @@ bool deadConfirm(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals&
         s.storeGame();
         return true;
     }
-    if (!core::restockAquarium(game, piece, a.now())) {
+    if (!core::restockAquarium(game, piece, f.now)) {
         s.sfx(Sfx::Denied);
         a.say(fmt(i18n::T("fish.nocoins"), kFishPrice), 2.2);
         return true;
@@ -131,7 +131,7 @@ bool deadConfirm(const RoomFrame& f, RoomServices& s, WateringCan& can, Animals&
 bool waterCarePlant(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& plant) {
     App& a = f.app;
     core::Game& game = f.game;
-    switch (core::waterPlant(game, plant, a.now())) {
+    switch (core::waterPlant(game, plant, f.now)) {
         case 0: {
             if (i < animals.crits.size()) animals.crits[i].wobble = 1;
             s.sfx(Sfx::Splash, 1.5);
@@ -159,7 +159,7 @@ bool waterCarePlant(const RoomFrame& f, RoomServices& s, Animals& animals, size_
 
 bool feedAquarium(const RoomFrame& f, RoomServices& s, Animals& animals, size_t i, core::Placed& tank) {
     App& a = f.app;
-    switch (core::feedFish(f.game, tank, a.now())) {
+    switch (core::feedFish(f.game, tank, f.now)) {
         case 0:
             if (i < animals.crits.size()) animals.crits[i].wobble = 1;
             s.sfx(Sfx::Bump, 1.4);

@@ -12,39 +12,39 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_care.h"
-#include "app/room/room_frame.h"
 #include "app/room/room_family.h"
-#include "app/room/room_loot.h"
+#include "app/room/room_frame.h"
 #include "app/room/room_lift.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_loot.h"
+#include "app/room/room_particles.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_taps.h"
+#include "app/room/room_walk.h"
 #include "app/texts.h"
 #include "app/ui.h"
 #include "app/window.h"
 #include "core/decor.h"
 #include "core/family.h"
+#include "core/game.h"
+#include "core/house.h"
 #include "core/housepets.h"
 #include "core/items.h"
 #include "core/livestock.h"
+#include "core/pet.h"
 #include "core/pieces.h"
 #include "gfx/canvas.h"
 #include "gfx/decor.h"
+#include "gfx/pet.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_walk.h"
-#include "app/room/room_lookups.h"
-#include "app/room/room_particles.h"
-#include "app/room/room_activity.h"
-#include "core/game.h"
-#include "core/pet.h"
-#include "core/house.h"
-#include "gfx/pet.h"
 
 namespace app {
 
@@ -86,7 +86,7 @@ const core::Placed* shownTag(const RoomFrame& f, const Animals& a, const std::ve
 bool tagHidden(const Animals& animals, const CareBar& care, const SowingPanel& sowing, const Loot& chests,
                const Family& family, const Lift& lift) {
     return care.feedOpen || sowing.seedsOpen || care.careMore || animals.cardIndex >= 0 ||
-           chests.state == 3 || family.nestAskOpen || lift.inside;
+           chests.state == LootState::Panel || family.nestAskOpen || lift.inside;
 }
 
 // The first animal under the pointer, in list order; -1 none.

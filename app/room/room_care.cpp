@@ -15,8 +15,8 @@
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
-#include "app/room/room_surprises.h"
 #include "app/room/room_signs.h"
+#include "app/room/room_surprises.h"
 #include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"
@@ -153,7 +153,7 @@ void paintHint(gfx::Canvas& c, const std::string& text, int centreX) {
 void drawActionBar(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& canvas) {
     App& app = f.app;
     CareBar& care = room.care;
-    core::Pet& pet = f.pet;
+    const core::Pet& pet = f.pet;
     const core::Game& game = f.game;
     const int64_t at = f.now;
     paintBar(canvas);
@@ -288,7 +288,7 @@ void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
     if (game.here == game.petRoom && !pet.asleep && hatched(pet) && (tub >= 0 || shower >= 0)) {
         stopTrick(f.game, animals, activity, partner);
         activity.act = Act::None;
-        if (signs.pottyState == 2) signs.pottyState = 0;
+        if (signs.pottyState == PottyState::AtToilet) signs.pottyState = PottyState::None;
         if (tub >= 0)
             startSurprise(f.game, s, activity, animals, partner, walk, Trick::Tub, static_cast<size_t>(tub));
         else
@@ -298,7 +298,7 @@ void bathPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activ
         s.sfx(Sfx::Bubble, 1.1, 0.5);
         s.sfx(Sfx::Bubble, 1.3, 0.9);
         s.sfx(Sfx::Squeak, pitch(pet), 1.2);
-        walk.reaction = 3;
+        walk.reaction = Reaction::Wash;
         walk.reactionT = 2.2;
         s.burst(PartKind::Bubble, 12, walk.petX, 132, 30, 18);
     }
@@ -344,7 +344,7 @@ void giveMedicine(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
     if (!answer(f, s, walk, r)) return;
     s.sfx(Sfx::Medicine);
     s.sfx(Sfx::Grumble, pitch(pet), 0.35);
-    walk.reaction = 5;
+    walk.reaction = Reaction::Grimace;
     walk.reactionT = 1.2;
     if (r == core::Outcome::Cured) {
         s.sfx(Sfx::Babble, pitch(pet), 1.0);
@@ -438,7 +438,7 @@ bool answer(const RoomFrame& f, RoomServices& s, PetWalk& walk, core::Outcome ou
     s.sfx(Sfx::Denied);
     if (hatched(pet) && core::alive(pet) && !pet.asleep) {
         s.sfx(Sfx::Grumble, pitch(pet), 0.1);
-        walk.reaction = 6;  // the head shake
+        walk.reaction = Reaction::HeadShake;
         walk.reactionT = 1.0;
     }
     return false;
@@ -449,7 +449,7 @@ bool answer(const RoomFrame& f, RoomServices& s, PetWalk& walk, core::Outcome ou
 void doWake(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
     App& app = f.app;
     core::Pet& pet = f.pet;
-    const core::Outcome r = core::wakeUp(pet, app.now());
+    const core::Outcome r = core::wakeUp(pet, f.now);
     logline("INFO", r == core::Outcome::Done ? "pet: wake -> woken" : "pet: wake -> refused");
     if (!answer(f, s, walk, r)) return;
     s.sfx(Sfx::Yawn, pitch(pet));
@@ -461,7 +461,7 @@ void doWake(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
 void doBed(const RoomFrame& f, RoomServices& s, PetWalk& walk, bool quiet) {
     App& app = f.app;
     core::Pet& pet = f.pet;
-    const core::Outcome r = core::sendToBed(pet, app.now(), app.tzOffset());
+    const core::Outcome r = core::sendToBed(pet, f.now, f.tz);
     logline("INFO", r == core::Outcome::Done       ? "pet: to bed -> asleep"
                     : r == core::Outcome::NotTired ? "pet: to bed -> not tired"
                                                    : "pet: to bed -> no change");
@@ -489,14 +489,14 @@ void doCuddle(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& sign
     if (r == core::Outcome::Comforted) {
         s.sfx(Sfx::Purr, v);
         s.sfx(Sfx::Giggle, v, 0.7);
-        walk.reaction = 2;
+        walk.reaction = Reaction::Cuddle;
         walk.reactionT = 2.2;
         s.burst(PartKind::Heart, 8, walk.petX, 124, 28, 26);
         app.say(named("msg.comforted", pet), 2.2);
     } else {
         s.sfx(Sfx::Purr, v);
         s.sfx(Sfx::Giggle, v, 0.45);
-        walk.reaction = 2;
+        walk.reaction = Reaction::Cuddle;
         walk.reactionT = 1.6;
         s.burst(PartKind::Heart, 5, walk.petX, 124, 24, 22);
         const bool young = pet.stage == core::Stage::Baby || pet.stage == core::Stage::Child;

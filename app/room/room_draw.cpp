@@ -15,7 +15,6 @@
 #include "app/room/room_paint.h"
 #include "app/room/room_pet.h"
 #include "app/room/room_pieces.h"
-#include "app/room/room_sleep.h"
 #include "app/room/room_street.h"
 #include "app/room/room_topbar.h"
 #include "app/room/room_update.h"
@@ -259,7 +258,7 @@ void drawChat(const RoomFrame& f, const PetWalk& walk, const Visit& visit, gfx::
 
 int drawDoorArrows(const RoomFrame& f, const Doors& doors, const Handling& hand, int viewW, gfx::Canvas& c) {
     App& app = f.app;
-    const bool carrying = hand.carried >= 0 || (hand.grabMoved && hand.grabKind != 0);
+    const bool carrying = hand.carried >= 0 || (hand.grabMoved && hand.grabKind != Grab::Nothing);
     for (int side : {-1, 1}) {
         const std::string_view name = doorTo(f.game, doors, side);
         if (name.empty()) continue;
@@ -319,11 +318,18 @@ struct FrameLooks {
 };
 
 // The geometry of the canvas; false when there is no pet (the room closes).
-bool frameGeometry(const RoomFrame& f, Room& room, gfx::Canvas& c) {
+// The view of this canvas, taken before the frame is made so every layer
+// sees this frame's width and bar.
+void takeGeometry(Room& room, const gfx::Canvas& c) {
     room.viewW = c.w;
-    if (room.sowing.seedsSwitch) openSeedsForCheck(f, room.sowing);
     room.extraH = c.h - 180;
     room.barY = c.h - 27;
+}
+
+// False when there is no pet to show (the room closes); the seed panel's
+// test switch opens it on the first frame.
+bool frameOpens(const RoomFrame& f, Room& room) {
+    if (room.sowing.seedsSwitch) openSeedsForCheck(f, room.sowing);
     if (!f.game.hasPet) {
         f.app.pop(1);
         return false;
@@ -336,13 +342,12 @@ FrameLooks frameLooks(const RoomFrame& f, Room& room) {
     App& app = f.app;
     const core::Game& game = f.game;
     RoomDrawing& drawing = room.drawing;
-    room.now = app.now();
-    const int tz = app.tzOffset();
-    drawing.frameSec = static_cast<int>(((room.now + tz) % 86400 + 86400) % 86400);
+    const int tz = f.tz;
+    drawing.frameSec = static_cast<int>(((f.now + tz) % 86400 + 86400) % 86400);
     drawing.frameLights = frameLightsOn(game, drawing.frameSec);
     FrameLooks looks;
-    looks.weather = weatherNow(room.climate, app, game);
-    drawing.frameDoy = core::dayOfYear(room.now, tz);
+    looks.weather = weatherNow(room.climate, f);
+    drawing.frameDoy = core::dayOfYear(f.now, tz);
     drawing.shinyFloor = shinyRoom(game.here);
     looks.sky = skyLookOf(room.climate, drawing.frameSec, drawing.frameDoy, looks.weather);
     looks.room = roomLookOf(f, drawing, room.climate, room.lift, looks.weather);
@@ -354,7 +359,7 @@ FrameLooks frameLooks(const RoomFrame& f, Room& room) {
 
 // The scenery, the opening balcony door, the floor below tall canvases,
 // the porch front; then the traffic behind it, the street's traders, the moles.
-void drawScenery(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::SkyLook& sky) {
+void drawScenery(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c, const gfx::SkyLook& sky) {
     const core::Game& game = f.game;
     const double t = f.app.t;
     drawWalls(c, game.here, sky, t, game);
@@ -362,8 +367,8 @@ void drawScenery(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::SkyL
     c.growFloor(124, 153, 153, room.extraH);
     if (game.here == "porch") drawPorchFront(c);
     c.saveEdges();
-    drawPassingAndStalls(f, room.porch, room.walk, room.animals, c, room.now, t);
-    drawMoles(f, room.moles, room.fx, c);
+    drawPassingAndStalls(f, room.porch, room.walk, room.animals, c, f.now, t);
+    drawMoles(f, s, room.moles, room.fx, c);
 }
 
 // The pieces of one mount (rug, wall, ceiling) in the room's order.
@@ -389,7 +394,7 @@ void drawLying(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     const double t = f.app.t;
     drawFloorThings(f, room.walk, c, t);
     drawRats(f.game, room.rats, c, t);
-    drawPorchParcels(f, room.porch, c, room.now, t);
+    drawPorchParcels(f, room.porch, c, f.now, t);
     drawNestEgg(f, c, t);
 }
 
@@ -414,7 +419,7 @@ void drawOverhead(const RoomFrame& f, Room& room, gfx::Canvas& c, const gfx::Roo
     const double t = f.app.t;
     drawRatCages(c, f.game, t);
     drawMounted(f, room, c, look, core::kCeiling);
-    if (f.pet.sitterUntil > room.now && basketX(f.game) >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX(f.game) - 6, 88);
+    if (f.pet.sitterUntil > f.now && basketX(f.game) >= 0) gfx::blit(c, gfx::icon(gfx::Icon::Sitter), basketX(f.game) - 6, 88);
     drawButterfly(f, room.activity, c);
     dustMotes(room.drawing, c, t);
     drawParticles(room.fx, c);
@@ -452,7 +457,7 @@ void drawOuterLayers(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canva
 
 // A modal panel open this frame: what lies under it sees no click and no key.
 bool modalOpen(const Room& room) {
-    return room.animals.cardIndex >= 0 || room.chests.state == 3 || room.family.nestAskOpen || room.lift.inside;
+    return room.animals.cardIndex >= 0 || room.chests.state == LootState::Panel || room.family.nestAskOpen || room.lift.inside;
 }
 
 // The pet's speech bubble over its head.
@@ -460,7 +465,7 @@ void drawPetBubble(const RoomFrame& f, const Room& room, gfx::Canvas& c) {
     const core::Pet& pet = f.pet;
     const int bt = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
     ui::bubble(c, std::clamp(static_cast<int>(std::lround(room.walk.petX)), 30, 290),
-               134 - bt - static_cast<int>(std::lround(room.activity.trickHop)), room.signs.bubbleText);
+               134 - bt - static_cast<int>(std::lround(room.activity.run.hop)), room.signs.bubbleText);
 }
 
 // The seed panel, or else the door arrows while nothing else is open; then
@@ -469,22 +474,19 @@ void drawSeedsDoorsAndEdit(const RoomFrame& f, RoomServices& s, Room& room, gfx:
     if (room.sowing.seedsOpen) {
         if (drawSeeds(f, s, room.sowing, c))
             startActivity(f, room.activity, room.animals, room.partner, room.signs, room.hand, Act::Look, room.sowing.bed);
-    } else if (!room.care.feedOpen && room.chests.state == 0 && !room.family.nestAskOpen && !room.lift.inside) {
-        if (const int side = drawDoorArrows(f, room.doors, room.hand, room.viewW, c)) enterRoom(f, room, side);
+    } else if (!room.care.feedOpen && room.chests.state == LootState::None && !room.family.nestAskOpen && !room.lift.inside) {
+        if (const int side = drawDoorArrows(f, room.doors, room.hand, room.viewW, c)) enterRoom(f, s, room, side);
     }
     if (room.hand.editMode && !room.sowing.seedsOpen) {
-        RoomFrame edit = f;  // with this canvas's view and bar
-        edit.viewW = room.viewW;
-        edit.barY = room.barY;
         const Crossing crossing =
-            drawEditOverlay(edit, s, room.hand, room.animals, room.activity, room.partner, room.doors, c);
+            drawEditOverlay(f, s, room.hand, room.animals, room.activity, room.partner, room.doors, c);
         crossDoor(f, s, room, crossing);
     }
 }
 
 // The top bar, then the bottom bar, which follows the bottom of taller canvases.
 void drawBars(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c) {
-    drawTopBar(f, s, room.care, room.hand, room.can, room.climate, c, static_cast<long>(room.now));
+    drawTopBar(f, s, room.care, room.hand, room.can, room.climate, c, static_cast<long>(f.now));
     ui::originY(c, room.extraH);
     if (room.hand.editMode && !room.sowing.seedsOpen)
         drawEditBar(f, s, room.hand, room.animals, c, room.barY);
@@ -520,8 +522,8 @@ void drawPanels(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c)
     const core::Game& game = f.game;
     if (room.hand.editMode && !room.sowing.seedsOpen) drawEditHint(app, room.hand, c);
     drawAnimalCard(f, s, room.animals, c);
-    if (room.chests.state == 3) drawLootPanel(room.chests, app, c);
-    if (room.family.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, room.family, c) &&
+    if (room.chests.state == LootState::Panel) drawLootPanel(s, room.chests, app, c);
+    if (room.family.nestAskOpen && game.nest.present && game.hasPet && drawNestAsk(f, s, room.family, c) &&
         partnerLeaves(f, s, room.family, room.partner, room.visit, room.walk, false))
         ringBell(f.game, s, room.animals, room.hand, 0);
     if (room.animals.cardIndex < 0 && room.can.canInHand && !room.hand.editMode) drawCanHint(f, c);
@@ -531,16 +533,15 @@ void drawPanels(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c)
 
 }  // namespace
 
-// The layers, back to front. The frame is made before the geometry of this
-// canvas is taken, as the parts have always seen it.
+// The layers, back to front.
 void Room::draw(App& a, gfx::Canvas& c) {
     core::Game& game = store::game();
-    app = &a;
+    takeGeometry(*this, c);
     const RoomFrame f = frame(a, game, game.pet);
     RoomServices s = services();
-    if (!frameGeometry(f, *this, c)) return;
+    if (!frameOpens(f, *this)) return;
     const FrameLooks looks = frameLooks(f, *this);
-    drawScenery(f, *this, c, looks.sky);
+    drawScenery(f, s, *this, c, looks.sky);
     drawBackPieces(f, *this, c, looks);
     drawLying(f, *this, c);
     drawStanding(f, *this, c, looks.room);

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "app/room/room.h"
-#include "app/room/room_signs.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_pet.h"
 #include "app/room/room_pieces.h"
-#include "app/room/room_sleep.h"
+#include "app/room/room_signs.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/livestock.h"
@@ -93,7 +93,7 @@ int petFloorLine(const RoomFrame& f, const PetWalk& walk, const Activity& activi
         const core::Placed* bed = sleepPlaced(f.game);
         return bed ? bed->y + 1 : 147;
     }
-    if (activity.trickDepth != 0) return activity.trickDepth;
+    if (activity.run.depth != 0) return activity.run.depth;
     if (!pet.asleep) return inFrontOfWhatItStandsAt(f.game.room(), walk.petX, 146);
     return 146;
 }
@@ -150,10 +150,10 @@ void buildDrawList(const RoomFrame& f, Room& room) {
     const int petY = petFloorLine(f, room.walk, room.activity);
     pushPieces(f, drawing, room.animals, petY);
     pushDrops(f, drawing, room.animals, room.signs);
-    if (room.partner.partnerX >= 0) drawing.drawList.push_back({146, kPartner, 0});
+    if (room.partner.x >= 0) drawing.drawList.push_back({146, kPartner, 0});
     if (room.visit.here) drawing.drawList.push_back({visitorDepth(room.visit, f.game), kVisitor, 0});
     drawing.drawList.push_back({petY, kPet, 0});
-    pushPorchItems(f, drawing, room.chests, room.porch, room.now);
+    pushPorchItems(f, drawing, room.chests, room.porch, f.now);
     sortBackToFront(drawing.drawList);
 }
 

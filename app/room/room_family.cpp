@@ -12,9 +12,8 @@
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
-#include "app/room/room_sleep.h"
-#include "app/room/room_taps.h"
 #include "app/room/room_signs.h"
+#include "app/room/room_taps.h"
 #include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
 #include "app/screens.h"
@@ -67,8 +66,8 @@ bool youngAndHere(const core::Game& g) {
 }
 
 void quietReaction(PetWalk& walk, const Activity& activity) {
-    if (walk.reaction != 0 || activity.act != Act::None) return;
-    walk.reaction = 7;
+    if (walk.reaction != Reaction::None || activity.act != Act::None) return;
+    walk.reaction = Reaction::Hop;
     walk.reactionT = 0.6;
 }
 
@@ -104,7 +103,7 @@ void familyTick(const RoomFrame& f, RoomServices& s, Family& family, const Partn
 void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, const PartnerHome& partner,
                   const PetWalk& walk) {
     core::Game& g = f.game;
-    core::Pet& pet = f.pet;
+    const core::Pet& pet = f.pet;
     if (!partnerLivesIn(g) || g.petRoom != g.here || !hatchedAndAlive(pet) || partner.onSeesaw ||
         family.partnerLeftNow)
         return;
@@ -120,9 +119,9 @@ void nestEggCheck(const RoomFrame& f, RoomServices& s, const Family& family, con
     const int x = b >= 0 ? b + (b <= 160 ? 40 : -40) : static_cast<int>(std::lround(walk.petX)) + 30;
     g.nest.x = std::clamp(x, 20, 300);
     g.partner.lastDate = core::kNestEggLaid;
-    RoomServices::storeGame();
-    playSfx(Sfx::Success, 1.0, 0);
-    playSfx(Sfx::Knock, 1.0, 0.5);
+    s.storeGame();
+    s.sfx(Sfx::Success, 1.0, 0);
+    s.sfx(Sfx::Knock, 1.0, 0.5);
     s.burst(PartKind::Heart, 8, g.nest.x, 134, 20, 18);
     s.burst(PartKind::Sparkle, 8, g.nest.x, 138, 16, 12);
     f.app.say(fmt(i18n::T("nest.laid"), pet.name.c_str(), g.partner.name.c_str()), 3.5);
@@ -178,7 +177,7 @@ namespace {
 
 // A parent out visiting the pet is not at home meanwhile.
 bool outVisiting(const Visit& visit, int record) {
-    return visit.here && visit.visitingParent == record;
+    return visit.here && visit.parent == record;
 }
 
 }  // namespace
@@ -239,24 +238,24 @@ bool tapParents(const RoomFrame& f, RoomServices& s, Family& family, const Visit
         if (!p.placed || outVisiting(visit, first + k)) continue;
         if (!ui::inside(f.app, static_cast<int>(p.x) - 12, 112, 24, 36)) continue;
         if (p.asleep) {
-            playSfx(Sfx::Snore, 0.9, 0);
+            s.sfx(Sfx::Snore, 0.9, 0);
             return true;
         }
         p.hop = 0.8;
         s.burst(PartKind::Heart, 4, p.x, 118, 10, 18);
-        playSfx(Sfx::Giggle, 0.9, 0);
+        s.sfx(Sfx::Giggle, 0.9, 0);
         if (youngAndHere(f.game)) signs.talkTimer = std::min(signs.talkTimer, 0.6);
         return true;
     }
     return false;
 }
 
-bool tapNestEgg(const RoomFrame& f, Family& family) {
+bool tapNestEgg(const RoomFrame& f, RoomServices& s, Family& family) {
     const core::NestEgg& nest = f.game.nest;
     if (!nest.present || nest.room != f.game.here || !ui::inside(f.app, nest.x - 9, 128, 18, 20)) return false;
     family.nestAskRelease = false;
     family.nestAskOpen = true;
-    playSfx(Sfx::Knock, 1.0, 0);
+    s.sfx(Sfx::Knock, 1.0, 0);
     return true;
 }
 
@@ -266,29 +265,29 @@ bool tappedAt(const App& app, double x) { return ui::inside(app, static_cast<int
 bool tapSuitor(const RoomFrame& f, RoomServices& s, Visit& v) {
     core::Game& g = f.game;
     const double x = v.x;
-    if (!v.here || !v.visitIsDate || v.visitPhase != 1 || g.petRoom != g.here || !tappedAt(f.app, x))
+    if (!v.here || !v.isDate || v.phase != VisitPhase::Staying || g.petRoom != g.here || !tappedAt(f.app, x))
         return false;
     if (!v.roseGiven && core::takeItem(g.inv, "rose")) {
         v.roseGiven = true;
         ++g.partner.dates;  // a rose counts as a date
-        RoomServices::storeGame();
-        playSfx(Sfx::Kiss, 1.0, 0);
-        playSfx(Sfx::Hello, 1.0, 0.2);
+        s.storeGame();
+        s.sfx(Sfx::Kiss, 1.0, 0);
+        s.sfx(Sfx::Hello, 1.0, 0.2);
         s.burst(PartKind::Heart, 10, x, 120, 16, 22);
         f.app.say(fmt(i18n::T("date.rose"), g.partner.name.c_str()), 2.6);
         return true;
     }
-    v.visitorHop = 0.8;
+    v.hop = 0.8;
     s.burst(PartKind::Heart, 2, x, 120, 8, 12);
     f.app.say(v.roseGiven ? fmt(i18n::T("partner.hello"), g.partner.name.c_str()) : i18n::T("date.norose"), 2.4);
     return true;
 }
 
 bool tapPartner(const RoomFrame& f, RoomServices& s, PartnerHome& home) {
-    if (home.partnerX < 0 || !tappedAt(f.app, home.partnerX)) return false;
-    home.partnerHop = 0.8;
-    s.burst(PartKind::Heart, 3, home.partnerX, 120, 10, 14);
-    playSfx(Sfx::Hello, 0.9, 0);
+    if (home.x < 0 || !tappedAt(f.app, home.x)) return false;
+    home.hop = 0.8;
+    s.burst(PartKind::Heart, 3, home.x, 120, 10, 14);
+    s.sfx(Sfx::Hello, 0.9, 0);
     f.app.say(fmt(i18n::T("partner.hello"), f.game.partner.name.c_str()), 2.0);
     return true;
 }
@@ -298,7 +297,7 @@ bool tapPartner(const RoomFrame& f, RoomServices& s, PartnerHome& home) {
 bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Visit& visit, PartnerHome& partner,
                  PetSigns& signs) {
     if (!f.app.clicked) return false;
-    if (!tapParents(f, s, family, visit, signs) && !tapNestEgg(f, family) && !tapSuitor(f, s, visit) &&
+    if (!tapParents(f, s, family, visit, signs) && !tapNestEgg(f, s, family) && !tapSuitor(f, s, visit) &&
         !tapPartner(f, s, partner))
         return false;
     consumeTap(f.app);
@@ -307,8 +306,8 @@ bool clickFamily(const RoomFrame& f, RoomServices& s, Family& family, Visit& vis
 
 // ---- the nest question ----
 
-bool drawNestAsk(const RoomFrame& f, Family& family, gfx::Canvas& c) {
-    core::Game& g = f.game;
+bool drawNestAsk(const RoomFrame& f, RoomServices& s, Family& family, gfx::Canvas& c) {
+    const core::Game& g = f.game;
     c.dim(0.5);
     const bool choice = partnerLivesIn(g) && !g.partner.name.empty();
     if (!choice) family.nestAskRelease = false;
@@ -333,7 +332,7 @@ bool drawNestAsk(const RoomFrame& f, Family& family, gfx::Canvas& c) {
     const int y = y0 + 10 * n + 56 + more;
     if (ui::button(f.app, c, 60, y, 96, 14, i18n::T("nest.wait")) || f.app.hit(Key::Back)) {
         family.nestAskOpen = family.nestAskRelease = false;
-        playSfx(Sfx::Back, 1.0, 0);
+        s.sfx(Sfx::Back, 1.0, 0);
         consume(f.app);
         return false;
     }
@@ -345,15 +344,15 @@ bool drawNestAsk(const RoomFrame& f, Family& family, gfx::Canvas& c) {
     }
     if (offerRelease && ui::button(f.app, c, 60, y + 18, 200, 14, i18n::T("nest.release"))) {
         family.nestAskRelease = true;
-        playSfx(Sfx::Tick, 1.0, 0);
+        s.sfx(Sfx::Tick, 1.0, 0);
         consume(f.app);
         return false;
     }
-    if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.hatch"), true, true)) hatchNest(f, family);
+    if (ui::button(f.app, c, 164, y, 96, 14, i18n::T("nest.hatch"), true, true)) hatchNest(f, s, family);
     return false;
 }
 
-void hatchNest(const RoomFrame& f, Family& family) {
+void hatchNest(const RoomFrame& f, RoomServices& s, Family& family) {
     core::Game& g = f.game;
     core::Pet& pet = g.pet;
     pet.died = f.now;
@@ -374,9 +373,9 @@ void hatchNest(const RoomFrame& f, Family& family) {
     g.hasPet = false;
     g.partner = core::Partner{};
     family.nestAskOpen = family.nestAskRelease = false;
-    RoomServices::storeGame();
+    s.storeGame();
     logline("INFO", "parents moved to their own house, nest egg will hatch");
-    playSfx(Sfx::Win, 1.0, 0);
+    s.sfx(Sfx::Win, 1.0, 0);
     f.app.say(bye, 3.5);
     consume(f.app);
     f.app.replace(makeName());
@@ -389,28 +388,28 @@ bool partnerLeaves(const RoomFrame& f, RoomServices& s, Family& family, PartnerH
     core::Game& g = f.game;
     const std::string name = g.partner.name;
     const core::Look look = g.partner.look;
-    const double x0 = home.partnerX >= 0 ? home.partnerX : walk.petX + 20;
+    const double x0 = home.x >= 0 ? home.x : walk.petX + 20;
     const bool tookEgg = core::breakUp(g, f.now);
-    RoomServices::storeGame();
+    s.storeGame();
     logline("INFO", std::string("partner moved out (") + (garlic ? "garlic" : "egg released") +
                         (tookEgg ? ", took the egg)" : ")"));
     family.partnerLeftNow = true;
-    home.partnerHop = 0;
-    home.partnerX = -1;
+    home.hop = 0;
+    home.x = -1;
     v.here = true;
     v.look = look;
-    v.visitingParent = -1;
+    v.parent = -1;
     clearVisitorPlay(v);
     v.roseGiven = false;
-    v.visitIsDate = false;
-    v.visitorTimer = v.visitTime = 0;
-    v.visitPhase = 2;
-    v.visitorFleeing = garlic;
-    v.visitorHop = 0.5;
-    v.x = v.visitorTargetX = x0;
+    v.isDate = false;
+    v.timer = v.time = 0;
+    v.phase = VisitPhase::Leaving;
+    v.fleeing = garlic;
+    v.hop = 0.5;
+    v.x = v.targetX = x0;
     v.nextVisitIn = std::max(480.0, v.nextVisitIn);
     if (garlic) {
-        playSfx(Sfx::Squeak, 0.8, 0);
+        s.sfx(Sfx::Squeak, 0.8, 0);
         s.burst(PartKind::Stink, 3, x0, 126, 8, 6);
         f.app.say(fmt(i18n::T(tookEgg ? "partner.garlic_egg" : "partner.garlic"), name.c_str()), 3.5);
         return false;
@@ -426,8 +425,8 @@ void sayLittle(const RoomFrame& f, RoomServices& s, PetSigns& signs, PetWalk& wa
     signs.bubbleText = i18n::T(key.c_str());
     signs.bubbleTime = 2.4;
     const double voice = pitch(f.pet);
-    playSfx(Sfx::Babble, voice * 1.05, 0);
-    playSfx(key == "talk.giggle" ? Sfx::Giggle : Sfx::Babble, voice * 0.95, 0.22);
+    s.sfx(Sfx::Babble, voice * 1.05, 0);
+    s.sfx(key == "talk.giggle" ? Sfx::Giggle : Sfx::Babble, voice * 0.95, 0.22);
     if (key == "talk.love") s.burst(PartKind::Heart, 3, walk.petX, 120, 10, 16);
     if (key != "talk.tired") quietReaction(walk, activity);
     logline("INFO", "little one says " + key);
@@ -451,8 +450,8 @@ void makeCall(Talk& t, const char* key, Parent* parent, bool visitor) {
     t.signs.bubbleText = i18n::T(key);
     t.signs.bubbleTime = 2.4;
     const double voice = pitch(t.f.pet);
-    playSfx(Sfx::Babble, voice * 1.05, 0);
-    playSfx(Sfx::Babble, voice * 0.95, 0.22);
+    t.s.sfx(Sfx::Babble, voice * 1.05, 0);
+    t.s.sfx(Sfx::Babble, voice * 0.95, 0.22);
     const double petX = t.walk.petX;
     if (parent && parent->placed) {
         parent->hop = 0.8;
@@ -461,9 +460,9 @@ void makeCall(Talk& t, const char* key, Parent* parent, bool visitor) {
     } else if (visitor) {
         Visit& v = t.visit;
         const double vx = t.visit.x;
-        v.visitorHop = 0.8;
+        v.hop = 0.8;
         heartsAt(t.s, vx);
-        v.visitorTargetX = std::clamp(petX + (vx < petX ? -14 : 14), 12.0, 308.0);
+        v.targetX = std::clamp(petX + (vx < petX ? -14 : 14), 12.0, 308.0);
     } else if (!parent) {
         quietReaction(t.walk, t.activity);
     }
@@ -490,8 +489,8 @@ void chatter(Talk& t) {
 
 // The parent visiting with the pet, when the visitor is one staying with it; else -1.
 int visitingParentNear(const Visit& visit, const core::Game& g) {
-    const int i = visit.visitingParent;
-    const bool staying = visit.here && visit.visitPhase == 1;
+    const int i = visit.parent;
+    const bool staying = visit.here && visit.phase == VisitPhase::Staying;
     return staying && i >= 0 && static_cast<size_t>(i) < g.family.size() ? i : -1;
 }
 

@@ -57,9 +57,9 @@ void drawParents(const RoomFrame& f, const Family& family, const Visit& visit, g
 // The modal question over a nest egg: hatch, wait or give it away. True when
 // the egg was given away this frame: the caller sends the partner out
 // (partnerLeaves) at once.
-bool drawNestAsk(const RoomFrame& f, Family& family, gfx::Canvas& c);
+bool drawNestAsk(const RoomFrame& f, RoomServices& s, Family& family, gfx::Canvas& c);
 // The pet and its partner move out, and the naming screen starts the egg.
-void hatchNest(const RoomFrame& f, Family& family);
+void hatchNest(const RoomFrame& f, RoomServices& s, Family& family);
 // The partner moves out: garlic drove it away, or the egg was given away.
 // It walks off like a leaving visitor. True when it leaves by the front
 // door: the caller rings the bell (ringBell) at once.

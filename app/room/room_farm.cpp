@@ -12,27 +12,27 @@
 #include "platform/log.h"
 
 #include "app/app.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
-#include "app/room/room_particles.h"
-#include "app/room/room_services.h"
-#include "core/farm.h"
-#include "core/game.h"
-#include "core/livestock.h"
-#include "core/pantry.h"
-#include "gfx/icons.h"
-#include "i18n/i18n.h"
-#include "sound/sound.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_walk.h"
 #include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
-#include "app/room/room_activity.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
-#include "core/pet.h"
+#include "core/farm.h"
+#include "core/game.h"
 #include "core/house.h"
+#include "core/livestock.h"
+#include "core/pantry.h"
+#include "core/pet.h"
+#include "gfx/icons.h"
 #include "gfx/pet.h"
+#include "i18n/i18n.h"
+#include "sound/sound.h"
 
 namespace app {
 
@@ -68,7 +68,7 @@ void collectHerd(const RoomFrame& f, RoomServices& s, const Animals& animals, Pa
         a.say(i18n::T("pantry.full"), 3.0);
         return;
     }
-    const int64_t at = a.now();
+    const int64_t at = f.now;
     int total = 0;
     std::string last;
     // Collecting runs the farm day, which may change the list: look it up at
@@ -104,7 +104,7 @@ void handFeed(const RoomFrame& f, RoomServices& s, const Animals& animals, size_
     const std::string name = !p.name.empty() ? p.name : std::string(i18n::T(("decor." + p.id).c_str()));
     const double x = i < animals.crits.size() ? animals.crits[i].x : p.x;
     const int y = p.y;
-    const core::FarmResult r = core::feedAnimal(game, game.here, i, a.now());
+    const core::FarmResult r = core::feedAnimal(game, game.here, i, f.now);
     if (r.code == 0) {
         s.sfx(Sfx::Munch, 0.8);
         s.burst(PartKind::Crumb, 6, x, y - 4, 12, 12);
@@ -119,19 +119,19 @@ void handFeed(const RoomFrame& f, RoomServices& s, const Animals& animals, size_
     }
 }
 
-void henThiefNews(const RoomFrame& f) {
+void henThiefNews(const RoomFrame& f, RoomServices& s) {
     App& a = f.app;
     core::Game& game = f.game;
     const int n = game.foxTaken;
     if (n <= 0 || game.here != "barn_hens") return;
-    const int64_t day = static_cast<int64_t>(std::floor(static_cast<double>(a.now()) / 86400.0));
+    const int64_t day = static_cast<int64_t>(std::floor(static_cast<double>(f.now) / 86400.0));
     const bool fox = (static_cast<uint64_t>(day) + game.seed) % 2 == 0;
     if (n == 1) a.say(i18n::T(fox ? "farm.fox1" : "farm.marten1"), 4.0);
     else a.say(fmt(i18n::T(fox ? "farm.foxN" : "farm.martenN"), n), 4.0);
-    RoomServices::sfx(Sfx::BadNews, 1);
+    s.sfx(Sfx::BadNews, 1);
     logline("INFO", fmt("%s took %d hen(s) while away", fox ? "fox" : "marten", n));
     game.foxTaken = 0;
-    RoomServices::storeGame();
+    s.storeGame();
 }
 
 }  // namespace app

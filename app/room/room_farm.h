@@ -20,6 +20,6 @@ void collectHerd(const RoomFrame& f, RoomServices& s, const Animals& animals, Pa
 void handFeed(const RoomFrame& f, RoomServices& s, const Animals& animals, size_t i);
 
 // The news of hens a fox or a marten took while the player was away.
-void henThiefNews(const RoomFrame& f);
+void henThiefNews(const RoomFrame& f, RoomServices& s);
 
 }  // namespace app

@@ -1,6 +1,5 @@
 // The feeding panel: a page of twelve cards, one per food, treat and drink,
 // from which one unit is fed to the pet, with the eating or drinking reaction.
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -120,8 +119,8 @@ std::vector<std::string> feedLabel(const std::string& label) {
 void drawFeed(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk, Activity& activity,
               PetSigns& signs, Particles& fx, gfx::Canvas& canvas) {
     App& app = f.app;
-    core::Pet& pet = f.pet;
-    core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    const core::Game& game = f.game;
     canvas.dim(0.45);
     ui::panel(canvas, 8, 3, 304, 174, 0xfff7e3c4);
     gfx::textCentered(canvas, 160, 8, i18n::T("feed.title"), kInk, 1);
@@ -197,7 +196,7 @@ void feedItem(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk,
     const double v = pitch(pet);
     const double side = walk.facingLeft ? -1 : 1;
     care.feedIcon = static_cast<int>(gfx::itemIcon(id)) + 1;
-    walk.reaction = 1;
+    walk.reaction = Reaction::Chew;
     if (drink) {
         s.sfx(Sfx::Gulp, v);
         s.sfx(Sfx::Gulp, v * 1.05, 0.55);
@@ -232,7 +231,7 @@ void feedItem(const RoomFrame& f, RoomServices& s, CareBar& care, PetWalk& walk,
     }
     if (id == "garlic_soup") {
         // Garlic breath for one to two hours.
-        pet.garlicUntil = app.now() + 3600 + static_cast<int64_t>(SDL_GetPerformanceCounter() % 3601);
+        pet.garlicUntil = f.now + 3600 + static_cast<int64_t>(s.rngIndex(3601));
         if (!tummy) app.say(fmt(i18n::T("msg.garlic"), pet.name.c_str()), 2.4);
     }
     s.storeGame();

@@ -9,12 +9,19 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_drawlist.h"
 #include "app/room/room_frame.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
-#include "app/room/room_pieces.h"
+#include "app/room/room_scratch.h"
 #include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
+#include "app/ui.h"
+#include "core/game.h"
+#include "core/house.h"
+#include "core/pet.h"
 #include "core/plants.h"
 #include "gfx/canvas.h"
 #include "gfx/growing.h"
@@ -22,13 +29,6 @@
 #include "i18n/i18n.h"
 #include "platform/log.h"
 #include "sound/sound.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_lookups.h"
-#include "app/room/room_activity.h"
-#include "app/ui.h"
-#include "core/game.h"
-#include "core/house.h"
-#include "core/pet.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 #include "app/room/room_furniture.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -344,7 +344,8 @@ bool bed(PieceTap& tap, PetWalk& walk) {
 }
 
 // Each family tries its reactions in order; the first that applies ends the
-// tap. The families are tried in the order tapFurniture lists them.
+// tap. The order of the families themselves is the chain in the `furniture`
+// tap rule (room_taps.cpp); a new family joins that chain.
 using PetThing = bool (*)(PieceTap&, Activity&, PartnerHome&, PetSigns&, const Handling&);
 constexpr PetThing kPetThings[] = {seat, tv, hoop, aquarium, mirror, plant};
 constexpr bool (*kRestPieces[])(PieceTap&, PetWalk&) = {lamp, bed};

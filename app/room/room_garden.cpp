@@ -13,8 +13,8 @@
 #include "app/room/room_animals.h"
 #include "app/room/room_can.h"
 #include "app/room/room_forest.h"
-#include "app/room/room_lookups.h"
 #include "app/room/room_frame.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
@@ -80,7 +80,7 @@ void openSeeds(SowingPanel& sowing, size_t i) {
 bool clickBed(const RoomFrame& f, RoomServices& s, SowingPanel& sowing, const WateringCan& can, Particles& fx,
               size_t i) {
     core::Game& game = f.game;
-    const int64_t at = f.app.now();
+    const int64_t at = f.now;
     core::tickGarden(game, at, 0, false);
     core::Placed* bed = pieceHere(f.game, i);
     if (!bed || !core::isGardenBed(bed->id)) return false;
@@ -106,7 +106,7 @@ bool harvestBedHere(const RoomFrame& f, RoomServices& s, size_t i, bool here) {
         f.app.say(i18n::T("pantry.full"), 3.0);
         return false;
     }
-    const core::GardenResult r = core::harvestBed(game, bed, f.app.now());
+    const core::GardenResult r = core::harvestBed(game, bed, f.now);
     if (r.failed) {
         s.sfx(Sfx::BadNews);
         f.app.say(i18n::T("garden.spoiled"), 2.0);
@@ -135,7 +135,7 @@ bool waterBedHere(const RoomFrame& f, RoomServices& s, const WateringCan& can, P
         return false;
     }
     core::GardenResult r;
-    switch (core::waterBedFromCan(game, bed, f.app.now(), &r)) {
+    switch (core::waterBedFromCan(game, bed, f.now, &r)) {
         case 0:
             s.sfx(Sfx::Sprinkle);
             for (int k = 0; k < 8; ++k)
@@ -180,7 +180,7 @@ bool clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals&
         return false;
     }
     const bool here = petHere(game);
-    const core::GardenResult r = core::harvestBush(game, *plant, f.app.now());
+    const core::GardenResult r = core::harvestBush(game, *plant, f.now);
     const std::string name = i18n::T(("decor." + plant->id).c_str());
     if (r.code != 0) {
         s.sfx(Sfx::Tick, 1.3);
@@ -213,7 +213,7 @@ bool clickBush(const RoomFrame& f, RoomServices& s, GardenLife& garden, Animals&
 int ripeAt(const RoomFrame& f) {
     const core::Game& game = f.game;
     const std::vector<core::Placed>& pieces = game.room();
-    const int64_t at = f.app.now();
+    const int64_t at = f.now;
     std::vector<size_t> order;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const core::Placed& p = pieces[i];

@@ -12,8 +12,8 @@
 #include "app/room/room_balls.h"
 #include "app/room/room_edit.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_hand.h"
+#include "app/room/room_house.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_services.h"
@@ -33,8 +33,6 @@ namespace app {
 namespace {
 
 using sound::Sfx;
-
-enum Grab { kNothing = 0, kPet = 1, kBall = 2, kAnimal = 3 };
 
 bool isChair(const std::string& id) {
     return id == "chair" || id == "chair_padded" || id == "stool" || id == "rocking_chair";
@@ -165,7 +163,7 @@ size_t movePieces(core::Game& game, size_t index, const std::string& target, int
 void emptyHand(Handling& hand) {
     hand.grabMoved = false;
     hand.carried = -1;
-    hand.grabKind = kNothing;
+    hand.grabKind = Grab::Nothing;
     hand.editMode = false;
 }
 
@@ -192,7 +190,7 @@ Crossing carryPiece(const RoomFrame& f, RoomServices& s, Handling& hand, Animals
 namespace {
 
 void pieceArrives(const RoomFrame& f, RoomServices& s, Handling& hand, Animals& animals, const Crossing& crossing) {
-    core::Game& game = f.game;
+    const core::Game& game = f.game;
     hand.editMode = crossing.editing;
     animals.crits.clear();
     syncCritters(animals, game);
@@ -241,7 +239,7 @@ PetBox petBox(const core::Pet& pet) {
 }
 
 void endGrab(Handling& hand) {
-    hand.grabKind = kNothing;
+    hand.grabKind = Grab::Nothing;
     hand.grabMoved = false;
 }
 
@@ -251,7 +249,7 @@ void pressGrab(const RoomFrame& f, Handling& hand, const PetWalk& walk, const An
     const App& app = f.app;
     const core::Pet& pet = f.pet;
     hand.grabMoved = false;
-    hand.grabKind = kNothing;
+    hand.grabKind = Grab::Nothing;
     hand.pressX = hand.lastX = app.mouseX;
     hand.pressY = hand.lastY = app.mouseY;
     hand.throwVX = hand.throwVY = 0;
@@ -260,7 +258,7 @@ void pressGrab(const RoomFrame& f, Handling& hand, const PetWalk& walk, const An
     const PetBox box = petBox(pet);
     const int px = static_cast<int>(walk.petX);
     if (petHere && pet.crying && ui::inside(app, px - box.w / 2 - 2, 144 - box.h, box.w + 4, box.h + 4)) {
-        hand.grabKind = kPet;
+        hand.grabKind = Grab::Pet;
         return;
     }
     const auto& crits = animals.crits;
@@ -268,10 +266,10 @@ void pressGrab(const RoomFrame& f, Handling& hand, const PetWalk& walk, const An
         const int cx = static_cast<int>(std::lround(crits[i].x));
         const int cy = static_cast<int>(pieces[i].y - crits[i].z);
         if (pieces[i].id == "ball" && ballFree(f.game, hand, i) && ui::inside(app, cx - 7, cy - 14, 14, 15)) {
-            hand.grabKind = kBall;
+            hand.grabKind = Grab::Ball;
         } else if (animalPiece(pieces[i]) && std::abs(app.mouseX - cx) <= 9 && app.mouseY >= cy - 17 &&
                    app.mouseY <= cy + 2) {
-            hand.grabKind = kAnimal;
+            hand.grabKind = Grab::Animal;
         } else {
             continue;
         }
@@ -282,11 +280,11 @@ void pressGrab(const RoomFrame& f, Handling& hand, const PetWalk& walk, const An
     const bool awake = pet.stage != core::Stage::Egg && !pet.asleep;
     if (petHere && awake &&
         ui::inside(app, px - box.w / 2, static_cast<int>(146 - walk.jumpY - box.h), box.w, box.h))
-        hand.grabKind = kPet;
+        hand.grabKind = Grab::Pet;
 }
 
 std::string grabbedName(const Handling& hand, const std::vector<core::Placed>& pieces) {
-    return hand.grabKind == kPet ? std::string("pet") : pieces[hand.grabIdx].id;
+    return hand.grabKind == Grab::Pet ? std::string("pet") : pieces[hand.grabIdx].id;
 }
 
 // The press has moved more than 5 px: it becomes a drag.
@@ -295,13 +293,13 @@ void startDrag(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& wal
     hand.grabMoved = true;
     logline("INFO", "picked up " + grabbedName(hand, pieces) + " at " + std::to_string(hand.pressX) + "," +
                         std::to_string(hand.pressY));
-    if (hand.grabKind == kPet) {
+    if (hand.grabKind == Grab::Pet) {
         activity.act = Act::None;
-        walk.reaction = 0;
+        walk.reaction = Reaction::None;
         s.sfx(Sfx::Squeak, pitch(f.pet) * 1.15, 0);
         return;
     }
-    if (hand.grabKind == kAnimal) critterSound(s, pieces[hand.grabIdx].id);
+    if (hand.grabKind == Grab::Animal) critterSound(s, pieces[hand.grabIdx].id);
     if (activity.act != Act::None && activity.actPiece == hand.grabIdx) activity.act = Act::None;
 }
 
@@ -319,7 +317,7 @@ bool dragFrame(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& wal
         hand.lastY = app.mouseY;
     }
     const int x = std::clamp(hand.lastX, 12, 308);
-    if (hand.grabKind == kPet) {
+    if (hand.grabKind == Grab::Pet) {
         walk.petX = walk.targetX = x;
         // Held by its middle.
         walk.jumpY = std::max(0, 146 - (petBox(f.pet).h / 2 + hand.lastY));
@@ -331,7 +329,7 @@ bool dragFrame(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& wal
     c.x = x;
     c.z = std::max(0, p.y - (hand.lastY + 6));
     c.vz = c.vx = 0;
-    if (hand.grabKind == kAnimal) {
+    if (hand.grabKind == Grab::Animal) {
         c.walking = false;
         c.buddy = -1;
         c.wait = 2.0;
@@ -348,10 +346,10 @@ void dropPet(const Handling& hand, PetWalk& walk) {
     walk.targetX = walk.petX;
 }
 
-void throwPiece(const RoomFrame& f, const Handling& hand, const GrabPlay& play, int kind, size_t index) {
+void throwPiece(const RoomFrame& f, const Handling& hand, const GrabPlay& play, Grab kind, size_t index) {
     Crit& c = play.animals.crits[index];
     c.vz = hand.throwVY > 300 ? -300 : hand.throwVY < -260 ? 260 : -hand.throwVY;
-    if (kind == kBall) {
+    if (kind == Grab::Ball) {
         c.vx = std::fabs(hand.throwVX) < 3 ? 0 : std::clamp(hand.throwVX, -230.0, 230.0);
         const core::Pet& pet = f.pet;
         const bool keen = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead && !pet.asleep &&
@@ -382,14 +380,14 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
         endGrab(hand);
         return false;
     }
-    const int kind = hand.grabKind;
+    const Grab kind = hand.grabKind;
     const size_t index = hand.grabIdx;
     const int door = doorAt(f.game, doors, f.viewW, hand.lastX, hand.lastY, true);
-    if (kind == kPet && door != 0) {
+    if (kind == Grab::Pet && door != 0) {
         crossing = petThroughDoor(f.game, hand, walk, doors, door);
         return true;
     }
-    if (kind != kPet && door != 0) {
+    if (kind != Grab::Pet && door != 0) {
         const CarryThrough carry{index, door, false};
         if (Crossing carried = carryPiece(f, s, hand, play.animals, play.activity, play.partner, doors, carry);
             carried.side != 0) {
@@ -398,11 +396,11 @@ bool releaseGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& w
         }
     }
     endGrab(hand);
-    logline("INFO", "dropped " + (kind == kPet ? std::string("pet") : pieces[index].id) + " at " +
+    logline("INFO", "dropped " + (kind == Grab::Pet ? std::string("pet") : pieces[index].id) + " at " +
                         std::to_string(hand.lastX) + "," + std::to_string(hand.lastY) + ", speed " +
                         std::to_string(static_cast<int>(hand.throwVX)) + "," +
                         std::to_string(static_cast<int>(hand.throwVY)));
-    if (kind == kPet) dropPet(hand, walk);
+    if (kind == Grab::Pet) dropPet(hand, walk);
     else throwPiece(f, hand, play, kind, index);
     s.storeGame();
     return true;
@@ -420,8 +418,8 @@ bool updateGrab(const RoomFrame& f, RoomServices& s, Handling& hand, PetWalk& wa
     auto it = f.game.house.find(f.game.here);
     std::vector<core::Placed>& pieces = it != f.game.house.end() ? it->second : none;
     if (app.pressed && app.mouseY > 14 && app.mouseY < f.barY) pressGrab(f, hand, walk, animals, pieces);
-    if (hand.grabKind == kNothing) return false;
-    if (hand.grabKind != kPet && (hand.grabIdx >= pieces.size() || hand.grabIdx >= animals.crits.size() ||
+    if (hand.grabKind == Grab::Nothing) return false;
+    if (hand.grabKind != Grab::Pet && (hand.grabIdx >= pieces.size() || hand.grabIdx >= animals.crits.size() ||
                                   pieces[hand.grabIdx].id != hand.grabId)) {
         endGrab(hand);
         return false;

@@ -8,6 +8,14 @@
 
 namespace app {
 
+// What a press in the room has taken hold of.
+enum class Grab : int {
+    Nothing = 0,  // nothing held
+    Pet = 1,      // the pet
+    Ball = 2,     // a ball of the room, at Handling::grabIdx
+    Animal = 3,   // an animal of the room, at Handling::grabIdx
+};
+
 struct Handling {
     bool editMode = false;
     int carried = -1;
@@ -15,7 +23,7 @@ struct Handling {
     uint8_t editDrag = 0;
     int editPressX = 0, editPressY = 0;
     int editPage = 0;
-    int grabKind = 0;
+    Grab grabKind = Grab::Nothing;
     size_t grabIdx = 0;
     std::string grabId;  // the held piece's id, so a changed list ends the grab
     bool grabMoved = false;
@@ -28,6 +36,6 @@ struct Handling {
 };
 
 // A grabbed thing that has been moved since the press.
-inline bool heldAndDragged(const Handling& hand) { return hand.grabKind != 0 && hand.grabMoved; }
+inline bool heldAndDragged(const Handling& hand) { return hand.grabKind != Grab::Nothing && hand.grabMoved; }
 
 }  // namespace app

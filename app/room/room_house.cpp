@@ -9,15 +9,14 @@
 #include "app/room/room_care.h"
 #include "app/room/room_family.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_hand.h"
+#include "app/room/room_house.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
-#include "app/room/room_sleep.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/game.h"
@@ -27,17 +26,17 @@
 
 namespace app {
 
-int housekeeping(const RoomFrame& f, Doors& doors, PetWalk& walk, Activity& activity, Animals& animals,
+int housekeeping(const RoomFrame& f, RoomServices& s, Doors& doors, PetWalk& walk, Activity& activity, Animals& animals,
                  const Handling& hand, bool keysHeld) {
     noticeRoomChange(f, doors, animals, walk);
-    sleeperFollowsBed(f, walk);
-    dropUnsupported(f, hand);
-    petFollows(f, walk, activity, hand);
+    sleeperFollowsBed(f, s, walk);
+    dropUnsupported(f, s, hand);
+    petFollows(f, s, walk, activity, hand);
     return roomKeys(f, keysHeld);
 }
 
 void noticeRoomChange(const RoomFrame& f, Doors& doors, Animals& animals, PetWalk& walk) {
-    core::Game& game = f.game;
+    const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     if (doors.shownRoom == game.here) return;
     doors.shownRoom = game.here;
@@ -48,7 +47,7 @@ void noticeRoomChange(const RoomFrame& f, Doors& doors, Animals& animals, PetWal
     }
 }
 
-void sleeperFollowsBed(const RoomFrame& f, PetWalk& walk) {
+void sleeperFollowsBed(const RoomFrame& f, RoomServices& s, PetWalk& walk) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     if (!pet.asleep || game.petRoom == game.here) return;
@@ -56,10 +55,10 @@ void sleeperFollowsBed(const RoomFrame& f, PetWalk& walk) {
     game.petRoom = game.here;
     walk.walking = false;
     walk.petX = walk.targetX = basketX(f.game);
-    RoomServices::storeGame();
+    s.storeGame();
 }
 
-void dropUnsupported(const RoomFrame& f, const Handling& hand) {
+void dropUnsupported(const RoomFrame& f, RoomServices& s, const Handling& hand) {
     std::vector<core::Placed>* shown = shownPieces(f.game);
     if (!shown) return;
     std::vector<core::Placed>& pieces = *shown;
@@ -69,13 +68,13 @@ void dropUnsupported(const RoomFrame& f, const Handling& hand) {
         core::Placed& p = pieces[i];
         if (!core::fitsShelf(p.id) || p.y > 125 || core::standsOnShelf(pieces, p)) continue;
         p.y = 130;
-        RoomServices::sfx(sound::Sfx::Bump, 1.2, 0);
+        s.sfx(sound::Sfx::Bump, 1.2, 0);
         changed = true;
     }
-    if (changed) RoomServices::storeGame();
+    if (changed) s.storeGame();
 }
 
-void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Handling& hand) {
+void petFollows(const RoomFrame& f, RoomServices& s, PetWalk& walk, Activity& activity, const Handling& hand) {
     core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     if (pet.stage == core::Stage::Egg || pet.stage == core::Stage::Dead) return;
@@ -101,13 +100,13 @@ void petFollows(const RoomFrame& f, PetWalk& walk, Activity& activity, const Han
     activity.act = Act::None;
     walk.jumpY = walk.jumpV = 0;
     if (pet.crying) walk.petX = walk.targetX;
-    RoomServices::storeGame();
+    s.storeGame();
 }
 
 bool arrowKeysHeld(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,
                    const Family& family,
                    const Animals& animals, const Lift& lift) {
-    return care.feedOpen || sowing.seedsOpen || hand.editMode || chests.state != 0 || animals.cardIndex >= 0 ||
+    return care.feedOpen || sowing.seedsOpen || hand.editMode || chests.state != LootState::None || animals.cardIndex >= 0 ||
            family.nestAskOpen || lift.inside;
 }
 

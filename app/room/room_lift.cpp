@@ -10,7 +10,7 @@
 #include "app/room/room_activity.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_nav.h"
-#include "app/room/room_pieces.h"
+#include "app/room/room_scratch.h"
 #include "app/room/room_services.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_taps.h"
@@ -394,7 +394,8 @@ void liftArrived(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, Pe
                  const LiftArrival& arrival) {
     // Only the pet rides with the cabin closed, on its way to or from the
     // toilet: that trip goes on after the ride.
-    if (arrival.errand && (arrival.potty == 1 || arrival.potty == 3)) signs.pottyState = arrival.potty;
+    if (arrival.errand && (arrival.potty == PottyState::Going || arrival.potty == PottyState::Returning))
+        signs.pottyState = arrival.potty;
     if (l.rider && f.game.here == arrival.room) {
         walk.petX = walk.targetX = arrival.x;
         walk.walking = false;

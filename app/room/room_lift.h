@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/room/room_potty.h"
+
 namespace core { struct Game; }
 namespace gfx { struct Canvas; }
 
@@ -81,7 +83,7 @@ void liftEnter(const RoomFrame& f, RoomServices& s, Lift& lift, PetWalk& walk, A
 struct LiftArrival {
     std::string room;
     int x = 0;            // where the car stands there
-    int potty = 0;        // the potty state before the change, which resets it
+    PottyState potty = PottyState::None;  // the potty state before the change, which resets it
     bool errand = false;  // the pet rode alone, the cabin closed
 };
 

@@ -1,14 +1,17 @@
 // The small lookups every room file uses: the room shown and its pieces, a
-// room's place in its floor's row and its name, and the pet's voice.
+// room's place in its floor's row and its name, the pet's voice, and where
+// the pet sleeps.
 #include "app/room/room_lookups.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/room/room_walk.h"
 #include "core/game.h"
 #include "core/house.h"
+#include "gfx/beds.h"
 #include "i18n/i18n.h"
-#include "sound/sound.h"
 
 namespace app {
 
@@ -45,11 +48,71 @@ std::vector<core::Placed>* shownPieces(core::Game& game) {
     return it == game.house.end() ? nullptr : &it->second;
 }
 
-double pitch(const core::Pet& pet) {
-    static constexpr double kSpecies[5] = {1.0, 0.82, 1.15, 0.92, 1.06};
-    const int s = pet.look.species;
-    const double factor = s >= 0 && s < 5 ? kSpecies[s] : 1.0;
-    return sound::voicePitch(static_cast<int>(pet.stage)) * factor;
+namespace {
+
+bool placedAnywhere(const core::Game& game, const char* id) {
+    for (const auto& [room, pieces] : game.house)
+        for (const core::Placed& p : pieces)
+            if (p.id == id) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string sleepId(const core::Game& game) {
+    const bool big = game.hasPet && game.pet.stage >= core::Stage::Teen;
+    if (big) {
+        if (game.partner.movedIn != 0 && placedAnywhere(game, "bed_double")) return "bed_double";
+        if (placedAnywhere(game, "bed")) return "bed";
+        if (placedAnywhere(game, "bed_double")) return "bed_double";
+        return "basket";
+    }
+    if (placedAnywhere(game, "basket")) return "basket";
+    if (placedAnywhere(game, "bed")) return "bed";
+    return "bed_double";
+}
+
+std::string basketRoom(const core::Game& game) {
+    const std::string id = sleepId(game);
+    // The house map is ordered by room id, so the first hit is the lowest id.
+    for (const auto& [room, pieces] : game.house)
+        for (const core::Placed& p : pieces)
+            if (p.id == id) return room;
+    return {};
+}
+
+const core::Placed* sleepPlaced(const core::Game& game) {
+    const int i = findRoom(game, sleepId(game).c_str());
+    return i < 0 ? nullptr : &game.room()[static_cast<size_t>(i)];
+}
+
+int sleepSpotX(const core::Placed& piece) {
+    // The pet takes the pillow end of a bed; the double bed keeps room for a second sleeper.
+    if (piece.id == "bed" || piece.id == "bed_double") return gfx::bedSpotX(piece.id, piece.x, piece.flip, 0);
+    return piece.x;
+}
+
+int basketX(const core::Game& game) {
+    const core::Placed* p = sleepPlaced(game);
+    return p ? sleepSpotX(*p) : -1;
+}
+
+int sleepGround(const core::Game& game) {
+    const core::Placed* p = sleepPlaced(game);
+    return p ? p->y - 6 : 140;
+}
+
+bool inBed(const core::Game& game, const PetWalk& walk) {
+    if (!game.pet.asleep) return false;
+    const int x = basketX(game);
+    return x >= 0 && std::abs(static_cast<int>(walk.petX) - x) <= 1;
+}
+
+bool sleepingNow(const core::Game& game, const PetWalk& walk) {
+    if (!game.pet.asleep) return false;
+    const int x = basketX(game);
+    if (x < 0) return true;
+    return std::abs(static_cast<int>(walk.petX) - x) <= 1;
 }
 
 }  // namespace app

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/app.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
-#include "app/app.h"
-#include "core/game.h"
 #include "app/screens.h"
 #include "app/texts.h"
 #include "app/ui.h"
 #include "core/decor.h"
 #include "core/family.h"
+#include "core/game.h"
 #include "core/items.h"
 #include "core/quests.h"
 #include "gfx/canvas.h"
@@ -48,8 +48,8 @@ Particle speck(double x, double y, double vx, double vy, double life, PartKind k
 // Entries shown so far at the panel's timer.
 int shownBy(double timer) { return static_cast<int>(timer / kStep) + 1; }
 
-void brokenBurst(Particles& fx, double t, int x, int y) {
-    playSfx(Sfx::ChestEmpty);
+void brokenBurst(RoomServices& s, Particles& fx, double t, int x, int y) {
+    s.sfx(Sfx::ChestEmpty);
     for (int j = 0; j < 14; ++j) {
         const double c = frac(0.618 * j + t), f = frac(0.4142 * j + 3.1 * t);
         Particle p = speck(x - 9 + 6 * (j % 4), y - 6 - 3 * (j % 3), 120 * (c - 0.5), -60 - 70 * f, 1.5,
@@ -63,8 +63,8 @@ void brokenBurst(Particles& fx, double t, int x, int y) {
     }
 }
 
-void openBurst(Particles& fx, double t, int x, int y, int coins) {
-    playSfx(Sfx::ChestOpen);
+void openBurst(RoomServices& s, Particles& fx, double t, int x, int y, int coins) {
+    s.sfx(Sfx::ChestOpen);
     for (int j = 0; j < 8; ++j) {
         const auto [f, g] = particleDice(j, t);
         addParticle(fx, speck(x + 30 * (f - 0.5), y - 16 + 6 * (g - 0.5), 30 * (f - 0.5), -40 - 20 * g, 1.2 + g,
@@ -108,7 +108,7 @@ std::string decorLabel(const std::string& id) {
 
 void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
     const core::ChestLoot& loot = l.loot;
-    const bool fresh = l.lootTimer - kStep * k < 0.12;
+    const bool fresh = l.timer - kStep * k < 0.12;
     int i = k;
     if (loot.coins > 0) {
         if (i == 0) {
@@ -124,8 +124,8 @@ void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
         const std::string& id = loot.items[static_cast<size_t>(i)];
         if (fresh) gfx::blit(c, gfx::icon(gfx::itemIcon(id)), u - 18, 50, false, 3);
         else gfx::blit(c, gfx::icon(gfx::itemIcon(id)), u - 12, 56, false, 2);
-        const auto n = l.lootCounts.find(id);
-        if (l.lootParcel && n != l.lootCounts.end() && n->second > 1) centred(c, u, 80, "x" + std::to_string(n->second), kInk);
+        const auto n = l.counts.find(id);
+        if (l.parcel && n != l.counts.end() && n->second > 1) centred(c, u, 80, "x" + std::to_string(n->second), kInk);
         return;
     }
     i -= items;
@@ -187,11 +187,11 @@ void drawEntries(gfx::Canvas& c, const Loot& l, double t) {
     const int w = E <= 1 ? 40 : std::min(200 / E, 40);
     const int h = w == 40 ? 20 : w / 2;
     const int u0 = 160 + h - (E * w) / 2;
-    const int n = std::min(E, shownBy(l.lootTimer));
+    const int n = std::min(E, shownBy(l.timer));
     for (int k = 0; k < n; ++k) drawEntry(c, l, k, u0 + k * w, w, t);
     if (n < E) return;
     const bool more = !l.loot.decor.empty() || !l.loot.clothes.empty();
-    const int y = l.lootParcel ? nameItems(c, l.loot.items, more ? 1 : 2) : 102;
+    const int y = l.parcel ? nameItems(c, l.loot.items, more ? 1 : 2) : 102;
     if (!l.loot.decor.empty()) centred(c, 160, y, i18n::T("game.newdecor"), kRed);
     else if (!l.loot.clothes.empty()) centred(c, 160, y, i18n::T("dress.won"), kRed);
 }
@@ -206,24 +206,24 @@ int lootEntries(const core::ChestLoot& loot) {
 
 bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx, Animals& animals,
                  const Handling& hand, double dt) {
-    rollTheDay(f);
+    rollTheDay(f, s);
     announceChest(f, s, chests, fx, animals, hand);
-    if (chests.state == 0) return false;
-    stepOpening(f, chests, fx, dt);
+    if (chests.state == LootState::None) return false;
+    stepOpening(f, s, chests, fx, dt);
     return true;
 }
 
-void rollTheDay(const RoomFrame& f) {
+void rollTheDay(const RoomFrame& f, RoomServices& s) {
     core::chestNewDay(f.game.chest, f.now, f.tz, f.game.seed);
-    if (core::questsNewDay(f.game, f.now, f.tz)) RoomServices::storeGame();
+    if (core::questsNewDay(f.game, f.now, f.tz)) s.storeGame();
 }
 
 void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx,
                    Animals& animals, const Handling& hand) {
     Loot& l = chests;
     const bool visible = core::chestVisible(f.game.chest, f.now);
-    if (visible && !l.chestSeen && chests.state == 0) {
-        playSfx(Sfx::ChestAppears);
+    if (visible && !l.chestSeen && chests.state == LootState::None) {
+        s.sfx(Sfx::ChestAppears);
         ringBell(f.game, s, animals, hand, 0.4);
         f.app.say(i18n::T(f.game.here == "porch" ? "chest.appeared" : "chest.porch"), 2.4);
         const int x = f.game.chest.x, y = f.game.chest.y;
@@ -236,96 +236,96 @@ void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles&
     l.chestSeen = visible;
 }
 
-void stepOpening(const RoomFrame& f, Loot& chests, Particles& fx, double dt) {
+void stepOpening(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx, double dt) {
     Loot& l = chests;
-    int& state = chests.state;
-    l.lootTimer += dt;
-    if (state == 1 && l.lootTimer >= 0.7) {
-        state = 2;
-        l.lootTimer = 0;
-        if (l.loot.broken) brokenBurst(fx, f.t, l.lootX, l.lootY);
-        else openBurst(fx, f.t, l.lootX, l.lootY, l.loot.coins);
-    } else if (state == 2 && l.lootTimer >= 1.3) {
-        state = 3;
-        l.lootTimer = 0;
-    } else if (state == 3) {
-        const int c = std::min(shownBy(l.lootTimer), lootEntries(l.loot));
-        if (!l.loot.broken && l.lootShown < c) {
-            l.lootShown = c;
-            playSfx(Sfx::Pickup, 1 + 0.08 * c);
+    LootState& state = chests.state;
+    l.timer += dt;
+    if (state == LootState::Shaking && l.timer >= 0.7) {
+        state = LootState::Open;
+        l.timer = 0;
+        if (l.loot.broken) brokenBurst(s, fx, f.t, l.x, l.y);
+        else openBurst(s, fx, f.t, l.x, l.y, l.loot.coins);
+    } else if (state == LootState::Open && l.timer >= 1.3) {
+        state = LootState::Panel;
+        l.timer = 0;
+    } else if (state == LootState::Panel) {
+        const int c = std::min(shownBy(l.timer), lootEntries(l.loot));
+        if (!l.loot.broken && l.shown < c) {
+            l.shown = c;
+            s.sfx(Sfx::Pickup, 1 + 0.08 * c);
         }
     }
 }
 
 // ---- opening ----
 
-void openChest(const RoomFrame& f, Loot& chests, bool gold) {
+void openChest(const RoomFrame& f, RoomServices& s, Loot& chests, bool gold) {
     core::Game& game = f.game;
     Loot& l = chests;
-    l.lootGold = gold;
+    l.gold = gold;
     if (gold) {
-        l.lootX = game.goldchestX;
-        l.lootY = game.goldchestY;
+        l.x = game.goldchestX;
+        l.y = game.goldchestY;
         l.loot = core::goldChestOpen(game);
     } else {
-        l.lootX = game.chest.x;
-        l.lootY = game.chest.y;
+        l.x = game.chest.x;
+        l.y = game.chest.y;
         l.loot = core::chestOpen(game.chest, game.seed, !core::ownsOrOrdered(game, "trumpet"));
     }
-    l.lootCounts.clear();
-    l.lootParcel = false;
+    l.counts.clear();
+    l.parcel = false;
     // The rewards are safe from the tap on; the sequence only shows them.
     game.coins = static_cast<int>(std::min<long long>(static_cast<long long>(game.coins) + l.loot.coins, kCoinCap));
     for (const std::string& id : l.loot.items) core::addItem(game.inv, id, 1);
     for (const std::string& id : l.loot.decor) core::addItem(game.decor, id, 1);
     for (const std::string& id : l.loot.clothes) core::addItem(game.wardrobe, id, 1);
-    RoomServices::storeGame();
-    chests.state = 1;
-    l.lootTimer = 0;
-    l.lootShown = 0;
-    playSfx(Sfx::ChestRattle);
+    s.storeGame();
+    chests.state = LootState::Shaking;
+    l.timer = 0;
+    l.shown = 0;
+    s.sfx(Sfx::ChestRattle);
 }
 
 // ---- the panel ----
 
-void drawLootPanel(Loot& chests, App& app, gfx::Canvas& c) {
+void drawLootPanel(RoomServices& s, Loot& chests, App& app, gfx::Canvas& c) {
     Loot& l = chests;
     const double t = app.t;
     const bool broken = l.loot.broken;
     c.dim(0.5);
     if (!broken) rays(c, t);
     ui::panel(c, 50, 30, 220, 116, 0xfffff7e8);
-    const char* title = broken ? "chest.broken" : l.lootParcel ? "parcel.opened" : "chest.opened";
+    const char* title = broken ? "chest.broken" : l.parcel ? "parcel.opened" : "chest.opened";
     centred(c, 160, 36, i18n::T(title), broken ? kRed : kPurple);
     if (broken) drawBrokenCard(c);
     else drawEntries(c, l, t);
-    const bool ready = broken || shownBy(l.lootTimer) >= lootEntries(l.loot);
+    const bool ready = broken || shownBy(l.timer) >= lootEntries(l.loot);
     const bool clicked = ui::button(app, c, 120, 124, 80, 16, i18n::T(broken ? "common.ok" : "chest.collect"), ready, true);
     if (!ready || !(clicked || app.hit(Key::Enter))) return;
     app.clicked = false;
     app.pressed = false;
-    chests.state = 0;
-    playSfx(broken ? Sfx::Back : Sfx::Coin);
+    chests.state = LootState::None;
+    s.sfx(broken ? Sfx::Back : Sfx::Coin);
 }
 
 // ---- the porch chests ----
 
 bool dailyChestShown(const Loot& chests, const core::Game& game, int64_t now, int* y) {
     // The chest being opened, daily or gold, stands in this slot.
-    const int state = chests.state;
-    if (state == 1 || state == 2) {
-        *y = chests.lootY;
+    const LootState state = chests.state;
+    if (state == LootState::Shaking || state == LootState::Open) {
+        *y = chests.y;
         return true;
     }
     if (game.here != "porch" || !core::chestVisible(game.chest, now)) return false;
-    *y = state != 0 ? chests.lootY : game.chest.y;
+    *y = state != LootState::None ? chests.y : game.chest.y;
     return true;
 }
 
 bool goldChestShown(const Loot& chests, const core::Game& game, int* y) {
-    const int state = chests.state;
+    const LootState state = chests.state;
     if (game.here != "porch" || game.goldchest <= 0) return false;
-    if (chests.lootGold && (state == 1 || state == 2)) return false;
+    if (chests.gold && (state == LootState::Shaking || state == LootState::Open)) return false;
     *y = game.goldchestY;
     return true;
 }
@@ -333,15 +333,15 @@ bool goldChestShown(const Loot& chests, const core::Game& game, int* y) {
 namespace {
 
 void chestRays(gfx::Canvas& c, const Loot& l, double t) {
-    const int L = static_cast<int>(40 * l.lootTimer) + 30;
+    const int L = static_cast<int>(40 * l.timer) + 30;
     if (L <= 6) return;
     for (int k = 0; k < 9; ++k) {
         const double angle = 0.06 * std::sin(2 * t + k) + 0.3 * k - 2.75;
         const uint32_t colour = k % 2 == 0 ? 0xfff7e8 : 0xf7d154;
         for (int j = 6; j < L; ++j) {
             const int alpha = std::max(0, 200 - 200 * j / L);
-            const int x = l.lootX + static_cast<int>(std::cos(angle) * j);
-            const int y = l.lootY - 18 + static_cast<int>(std::sin(angle) * j);
+            const int x = l.x + static_cast<int>(std::cos(angle) * j);
+            const int y = l.y - 18 + static_cast<int>(std::sin(angle) * j);
             c.hline(x - (j / 7 + 1), x + j / 7 + 1, y, (static_cast<uint32_t>(alpha) << 24) | colour);
         }
     }
@@ -351,30 +351,30 @@ void chestRays(gfx::Canvas& c, const Loot& l, double t) {
 
 void drawDailyChest(const Loot& chests, gfx::Canvas& c, const core::Game& game, double t) {
     const Loot& l = chests;
-    const bool gold = l.lootGold;
+    const bool gold = l.gold;
     switch (chests.state) {
-    case 0: {
+    case LootState::None: {
         const int y = game.chest.y - (std::fmod(t, 2.2) < 0.25 ? 1 : 0);
         chestShape(c, game.chest.x, y, 1, {.sparkle = std::fmod(t, 1.8) < 0.3});
         break;
     }
-    case 1: {
-        const int x = l.lootX + (static_cast<int>(30 * l.lootTimer) % 2 == 1 ? 1 : -1);
-        const int y = l.lootY - static_cast<int>(std::fabs(std::sin(18 * l.lootTimer)) * 3);
-        chestShape(c, x, y, 1, {.cracked = l.loot.broken && l.lootTimer > 0.3, .gold = gold});
+    case LootState::Shaking: {
+        const int x = l.x + (static_cast<int>(30 * l.timer) % 2 == 1 ? 1 : -1);
+        const int y = l.y - static_cast<int>(std::fabs(std::sin(18 * l.timer)) * 3);
+        chestShape(c, x, y, 1, {.cracked = l.loot.broken && l.timer > 0.3, .gold = gold});
         break;
     }
-    case 2:
+    case LootState::Open:
         if (l.loot.broken) break;
         chestRays(c, l, t);
-        chestShape(c, l.lootX, l.lootY, 1, {.lid = std::min(1.0, 4 * l.lootTimer), .gold = gold});
-        if (l.lootTimer < 0.15) {
-            const uint32_t a = static_cast<uint32_t>((1 - l.lootTimer / 0.15) * 160);
+        chestShape(c, l.x, l.y, 1, {.lid = std::min(1.0, 4 * l.timer), .gold = gold});
+        if (l.timer < 0.15) {
+            const uint32_t a = static_cast<uint32_t>((1 - l.timer / 0.15) * 160);
             c.fill(0, 14, 320, 139, (a << 24) | 0xfff7e8);
         }
         break;
     default:
-        chestShape(c, l.lootX, l.lootY, 1, {.gold = gold});
+        chestShape(c, l.x, l.y, 1, {.gold = gold});
         break;
     }
 }

@@ -19,17 +19,25 @@ struct Handling;
 struct Particles;
 struct RoomFrame;
 
+// How far the opening of a chest (or the showing of a parcel) has come.
+enum class LootState : int {
+    None = 0,     // nothing is being opened
+    Shaking = 1,  // the chest shakes (and cracks) before it opens
+    Open = 2,     // the chest stands open, its contents flying out
+    Panel = 3,    // the modal panel counts the contents in
+};
+
 // What is being opened and shown.
 struct Loot {
-    int state = 0;  // 0 nothing, 1 the lid opens, 2 the chest stands open, 3 the panel
-    bool lootGold = false;
-    double lootTimer = 0;      // s in the current state
-    int lootX = 0, lootY = 0;  // bottom centre of the opened chest
-    bool chestSeen = false;    // the daily chest was visible last frame
+    LootState state = LootState::None;
+    bool gold = false;       // the chest opening is a gold one
+    double timer = 0;        // s in the current state
+    int x = 0, y = 0;        // bottom centre of the opened chest
+    bool chestSeen = false;  // the daily chest was visible last frame
     core::ChestLoot loot;
-    int lootShown = 0;         // entries counted in with a sound
-    bool lootParcel = false;   // the panel shows an unpacked parcel
-    std::map<std::string, int> lootCounts;  // units per id of that parcel
+    int shown = 0;           // entries counted in with a sound
+    bool parcel = false;     // the panel shows an unpacked parcel
+    std::map<std::string, int> counts;  // units per id of that parcel
 };
 
 // Entries the panel shows: the coins (when any), then items, decor, clothes.
@@ -39,18 +47,18 @@ int lootEntries(const core::ChestLoot& loot);
 // and the rest of the room's update then waits.
 bool updateChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx, Animals& animals, const Handling& hand,
                  double dt);
-void rollTheDay(const RoomFrame& f);
+void rollTheDay(const RoomFrame& f, RoomServices& s);
 // The animals (dogs run to the door) hear the bell that tells of a new chest.
 void announceChest(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx, Animals& animals,
                    const Handling& hand);
-void stepOpening(const RoomFrame& f, Loot& chests, Particles& fx, double dt);
+void stepOpening(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx, double dt);
 
 // A tap on the daily (gold false) or a gold chest: the loot goes into the
 // game at once and the opening starts.
-void openChest(const RoomFrame& f, Loot& chests, bool gold);
+void openChest(const RoomFrame& f, RoomServices& s, Loot& chests, bool gold);
 
-// The modal panel while the state is 3.
-void drawLootPanel(Loot& chests, App& app, gfx::Canvas& canvas);
+// The modal panel while the state is LootState::Panel.
+void drawLootPanel(RoomServices& s, Loot& chests, App& app, gfx::Canvas& canvas);
 
 // The porch chests in the depth-sorted list: kind 3 the daily chest (also
 // while it is being opened), kind 5 the gold chest.

@@ -8,32 +8,31 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/room/room_animals.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_paint.h"
+#include "app/room/room_hand.h"
+#include "app/room/room_hash.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_taps.h"
 #include "app/room/room_visit.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/game.h"
+#include "core/house.h"
 #include "core/items.h"
 #include "core/mine.h"
+#include "core/pet.h"
 #include "gfx/animals.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
+#include "gfx/pet.h"
 #include "gfx/sprites.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_walk.h"
-#include "app/room/room_hand.h"
-#include "app/room/room_lookups.h"
-#include "app/room/room_activity.h"
-#include "core/pet.h"
-#include "core/house.h"
-#include "gfx/pet.h"
 
 namespace app {
 
@@ -167,10 +166,10 @@ Rect wishBoard(const core::Game& game) {
 
 namespace {
 
-void jobEnded(const RoomFrame& f, Particles& fx) {
-    RoomServices::storeGame();
+void jobEnded(const RoomFrame& f, RoomServices& s, Particles& fx) {
+    s.storeGame();
     if (!inVault(f.game)) return;
-    RoomServices::sfx(Sfx::Rubble, 0.8);
+    s.sfx(Sfx::Rubble, 0.8);
     const double x0 = vaultFront(f.game) + 2;
     for (int i = 0; i < 10; ++i) {
         const auto [a, b] = particleDice(i, f.t);
@@ -184,10 +183,10 @@ void jobEnded(const RoomFrame& f, Particles& fx) {
 void keepVisitorsOffRubble(Visit& visit, PartnerHome& partner, int front) {
     const double edge = front + 10;
     visit.x = std::max(visit.x, edge);
-    visit.visitorTargetX = std::max(visit.visitorTargetX, edge);
+    visit.targetX = std::max(visit.targetX, edge);
     // A partner not shown (x -1) stays unshown.
-    if (partner.partnerX >= 0) partner.partnerX = std::max(partner.partnerX, edge);
-    partner.partnerTargetX = std::max(partner.partnerTargetX, edge);
+    if (partner.x >= 0) partner.x = std::max(partner.x, edge);
+    partner.targetX = std::max(partner.targetX, edge);
 }
 
 // While the moles dig, now and then a crumb or a clod flies off the heap.
@@ -203,9 +202,9 @@ void flyingDirt(Particles& fx, double t, int front) {
 
 }  // namespace
 
-void mineTickUi(const RoomFrame& f, Visit& visit, PartnerHome& partner, Particles& fx) {
+void mineTickUi(const RoomFrame& f, RoomServices& s, Visit& visit, PartnerHome& partner, Particles& fx) {
     core::Game& game = f.game;
-    if (core::mineTick(game, f.now)) jobEnded(f, fx);
+    if (core::mineTick(game, f.now)) jobEnded(f, s, fx);
     if (core::vaultFree(game)) return;
     const bool here = inVault(game);
     mineHeapTo(game.mine, core::mineWorkProgress(game, f.now), here);
@@ -222,7 +221,7 @@ void mineTickUi(const RoomFrame& f, Visit& visit, PartnerHome& partner, Particle
 
 // ---- feeding ----
 
-void tapMole(const RoomFrame& f, Particles& fx, int i) {
+void tapMole(const RoomFrame& f, RoomServices& s, Particles& fx, int i) {
     core::Game& game = f.game;
     const int64_t day = core::mineDay(f.now, f.tz);
     core::moleRoll(game, day);
@@ -230,7 +229,7 @@ void tapMole(const RoomFrame& f, Particles& fx, int i) {
     if (i >= 0 && static_cast<size_t>(i) < game.moleWish.size()) wish = game.moleWish[static_cast<size_t>(i)];
     const int rc = core::feedMole(game, i, day, f.now);
     if (rc == 0 || rc == 1) {
-        RoomServices::sfx(Sfx::Munch);
+        s.sfx(Sfx::Munch);
         const int x = moleX(game, i);
         const int y = moleGround(game, i) - 18;
         for (int k = 0; k < 3; ++k) {
@@ -238,18 +237,18 @@ void tapMole(const RoomFrame& f, Particles& fx, int i) {
             add(fx, x + 10 * (a - 0.5), y + 6 * (b - 0.5), 30 * (a - 0.5), -10 - 20 * b, 1.2 + b, PartKind::Heart);
         }
         f.app.say(i18n::T("mole.thanks"), 2.6);
-        RoomServices::storeGame();
+        s.storeGame();
     } else if (rc == 4) {
         f.app.say(i18n::T("mole.waiting"), 2.6);
     } else if (rc == 3) {
         f.app.say(fmt(i18n::T("mole.working"), digTimeLeft(core::mineWorkLeft(game, f.now)).c_str()), 2.6);
     } else if (rc == 5) {
-        RoomServices::sfx(Sfx::Denied);
+        s.sfx(Sfx::Denied);
         f.app.say(fmt(i18n::T("mole.wants"), itemName(wish.item).c_str(), wish.count), 3.2);
     }
 }
 
-bool tapMoleScene(const RoomFrame& f, Particles& fx) {
+bool tapMoleScene(const RoomFrame& f, RoomServices& s, Particles& fx) {
     const core::Game& game = f.game;
     if (!inVault(game) || core::vaultFree(game)) return false;
     int which = -1;
@@ -259,7 +258,7 @@ bool tapMoleScene(const RoomFrame& f, Particles& fx) {
     for (int i = 0; i < 3 && which < 0 && b.w > 0; ++i)
         if (ui::inside(f.app, b.x, b.y + 3 + 14 * i, b.w, 14)) which = i;
     if (which < 0) return false;
-    tapMole(f, fx, which);
+    tapMole(f, s, fx, which);
     consumeTap(f.app);
     return true;
 }
@@ -306,7 +305,7 @@ void drawSign(gfx::Canvas& c, const core::Game& game) {
     else gfx::text(c, 308 - o, 31, text, 0xff3a2414);
 }
 
-void moleBlow(Particles& fx, double t, int front, int y, int mole) {
+void moleBlow(RoomServices& s, Particles& fx, double t, int front, int y, int mole) {
     for (int j = 0; j < 10; ++j) {
         const auto [a, b] = particleDice(j, t);
         add(fx, front - 1 + 8 * (a - 0.5), y - 7 + 6 * (b - 0.5), 30 * (a - 0.5), -24 - 20 * b, 1.2 + b, PartKind::Crumb);
@@ -316,10 +315,10 @@ void moleBlow(Particles& fx, double t, int front, int y, int mole) {
         add(fx, front + 6 * (a - 0.5), y - 6 + 6 * (b - 0.5), 30 * (a - 0.5), -20 - 20 * b, 1.2 + b, PartKind::Clod);
     }
     add(fx, front + 1, y - 5, 6, -6, 0.45, PartKind::Puff);
-    if (mole == 0) RoomServices::sfx(Sfx::Thump, 1.4, 0.18);
+    if (mole == 0) s.sfx(Sfx::Thump, 1.4, 0.18);
 }
 
-void drawMoleFigures(gfx::Canvas& c, MoleScene& moles, Particles& fx, const core::Game& game, int front, double t) {
+void drawMoleFigures(RoomServices& s, gfx::Canvas& c, MoleScene& moles, Particles& fx, const core::Game& game, int front, double t) {
     int order[3] = {0, 1, 2};
     std::stable_sort(order, order + 3, [&](int a, int b) { return moleGround(game, a) < moleGround(game, b); });
     const int fireX = front + 52;
@@ -327,14 +326,14 @@ void drawMoleFigures(gfx::Canvas& c, MoleScene& moles, Particles& fx, const core
         const double w = 1.3 * t + 0.37 * i;
         const int stroke = static_cast<int>(std::floor(w));
         const double p = frac(w);
-        const double s = p < 0.7 ? 1 - p / 0.7 : (p - 0.7) / 0.3;
+        const double swing = p < 0.7 ? 1 - p / 0.7 : (p - 0.7) / 0.3;
         const int x = moleX(game, i);
         const int y = moleGround(game, i);
         if ((game.moleFed >> i) & 1) {
-            gfx::drawMole(c, x, y, -1, 1, s, 1.7 * i + t);
-            if (stroke != moles.moleStroke[i]) moleBlow(fx, t, front, y, i);
+            gfx::drawMole(c, x, y, -1, 1, swing, 1.7 * i + t);
+            if (stroke != moles.moleStroke[i]) moleBlow(s, fx, t, front, y, i);
         } else {
-            gfx::drawMole(c, x, y, x < fireX + 3 ? 1 : -1, 0, s, 1.7 * i + t);
+            gfx::drawMole(c, x, y, x < fireX + 3 ? 1 : -1, 0, swing, 1.7 * i + t);
         }
         moles.moleStroke[i] = stroke;
     }
@@ -398,17 +397,17 @@ void drawTimeLeft(gfx::Canvas& c, const RoomFrame& f, int front) {
 
 }  // namespace
 
-void drawMoles(const RoomFrame& f, MoleScene& moles, Particles& fx, gfx::Canvas& c) {
+void drawMoles(const RoomFrame& f, RoomServices& s, MoleScene& moles, Particles& fx, gfx::Canvas& c) {
     core::Game& game = f.game;
     if (!inVault(game) || core::vaultFree(game)) return;
     const int64_t before = game.moleDay;
     core::moleRoll(game, core::mineDay(f.now, f.tz));
-    if (game.moleDay != before) RoomServices::storeGame();
+    if (game.moleDay != before) s.storeGame();
     const double t = f.t;
     const int front = vaultFront(game);
     drawFire(c, front, t);
     drawSign(c, game);
-    drawMoleFigures(c, moles, fx, game, front, t);
+    drawMoleFigures(s, c, moles, fx, game, front, t);
     drawBoard(c, game);
     moleTalk(moles, game, t);
     if (core::molesWorking(game)) drawTimeLeft(c, f, front);
@@ -439,7 +438,7 @@ void drawRubble(gfx::Canvas& c, const core::Game& game) {
 
 void keepOutOfRubble(const RoomFrame& f, PetWalk& walk, const Handling& hand) {
     const core::Game& game = f.game;
-    if (game.here != "mine_vault" || core::vaultFree(game) || game.here != game.petRoom || hand.grabKind != 0) return;
+    if (game.here != "mine_vault" || core::vaultFree(game) || game.here != game.petRoom || hand.grabKind != Grab::Nothing) return;
     const int d = game.mine;
     const int front = d > 13 ? 0 : mineFront(d);
     if (walk.petX < front + 8) walk.petX = walk.targetX = front + 8;

@@ -14,6 +14,7 @@ namespace core { struct Game; }
 namespace gfx { struct Canvas; }
 
 namespace app {
+class RoomServices;
 struct Handling;
 struct PetWalk;
 
@@ -71,13 +72,13 @@ Rect wishBoard(const core::Game& game);
 
 // Every frame, in every room: ends a finished job, moves the heap, and in the
 // vault keeps visitors off the rubble and lets crumbs fall.
-void mineTickUi(const RoomFrame& f, Visit& visit, PartnerHome& partner, Particles& fx);
+void mineTickUi(const RoomFrame& f, RoomServices& s, Visit& visit, PartnerHome& partner, Particles& fx);
 // Feeds mole i (a tap on it or its board line).
-void tapMole(const RoomFrame& f, Particles& fx, int i);
+void tapMole(const RoomFrame& f, RoomServices& s, Particles& fx, int i);
 // A tap on a mole or a board line in the vault; true when it was used.
-bool tapMoleScene(const RoomFrame& f, Particles& fx);
+bool tapMoleScene(const RoomFrame& f, RoomServices& s, Particles& fx);
 // The fire, the sign, the moles, the board, their words and the time left.
-void drawMoles(const RoomFrame& f, MoleScene& moles, Particles& fx, gfx::Canvas& canvas);
+void drawMoles(const RoomFrame& f, RoomServices& s, MoleScene& moles, Particles& fx, gfx::Canvas& canvas);
 // The rubble heap itself, painted with the vault's walls.
 void drawRubble(gfx::Canvas& canvas, const core::Game& game);
 

@@ -10,10 +10,10 @@
 #include "app/room/room_services.h"
 #include "app/room/room_walk.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/livestock.h"
 #include "gfx/pet.h"
 #include "platform/log.h"
-#include "core/game.h"
 
 namespace app {
 
@@ -92,7 +92,7 @@ bool mishapKick(RoomServices& s, Activity& activity, Animals& animals, const Han
 
 void sweat(Particles& fx, const Activity& activity, const PetWalk& walk, const core::Pet& pet) {
     const int bodyTop = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
-    const double y = 146 + activity.trickSink - bodyTop;
+    const double y = 146 + activity.run.sink - bodyTop;
     const double x = walk.petX;
     addParticle(fx, {x - 5, y, -16, -24, 0.6, 0.6, PartKind::Droplet});
     addParticle(fx, {x + 5, y, 16, -24, 0.6, 0.6, PartKind::Droplet});

@@ -7,23 +7,23 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_visit.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
-#include "app/room/room_services.h"
-#include "app/room/room_walk.h"
-#include "app/ui.h"
-#include "core/house.h"
-#include "core/weather.h"
-#include "i18n/i18n.h"
-#include "app/room/room_signs.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
-#include "app/room/room_activity.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_visit.h"
+#include "app/room/room_walk.h"
+#include "app/ui.h"
 #include "core/game.h"
+#include "core/house.h"
 #include "core/pet.h"
+#include "core/weather.h"
 #include "gfx/pet.h"
+#include "i18n/i18n.h"
 #include "sound/sound.h"
 
 namespace app {
@@ -145,10 +145,10 @@ void showGreeting(const RoomFrame& f, Doors& doors) {
     doors.greetText.clear();
 }
 
-void backKey(const RoomFrame& f, const Lift& lift) {
+void backKey(const RoomFrame& f, RoomServices& s, const Lift& lift) {
     App& a = f.app;
     if (a.hit(Key::Back) && !lift.usedBack) {
-        RoomServices::sfx(Sfx::Back, 1);
+        s.sfx(Sfx::Back, 1);
         a.pop(1);
     }
 }

@@ -8,6 +8,7 @@
 namespace core { struct Game; enum class Sky : int; }
 
 namespace app {
+class RoomServices;
 struct Lift;
 
 struct RoomFrame;
@@ -44,6 +45,6 @@ enum class DoorWalk { None, Walking, Through };
 DoorWalk doorWalkTick(Doors& doors, double dt);
 void showGreeting(const RoomFrame& f, Doors& doors);  // a room's greeting once its name's toast is over
 // The back key leaves the room, unless the lift's cabin used it this frame.
-void backKey(const RoomFrame& f, const Lift& lift);
+void backKey(const RoomFrame& f, RoomServices& s, const Lift& lift);
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// Free painters of the room screen: walls and floors of every room, the
-// position hash of the scenery, and the droppings on the floor.
+// Free painters of the room screen: walls and floors of every room and the
+// droppings on the floor.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,9 +13,6 @@ namespace core { struct Game; }
 
 namespace app {
 
-// A repeatable number in [0, 1) for a 32-bit value; the scenery's dice.
-double unitHash(uint32_t h);
-
 // The scenery of a room with, indoors, the darker rows at the top and the
 // bottom of the wall; the vault's rubble heap is the game's.
 void drawWalls(gfx::Canvas& canvas, const std::string& roomId, const gfx::SkyLook& sky, double t,
@@ -24,7 +21,6 @@ void drawWalls(gfx::Canvas& canvas, const std::string& roomId, const gfx::SkyLoo
 void drawWallsRaw(gfx::Canvas& canvas, const std::string& roomId, const gfx::SkyLook& sky, double t,
                   const core::Game& game);
 
-void floorBoards(gfx::Canvas& canvas, uint32_t base, uint32_t seam, uint32_t light, uint32_t grain);
 void drawWallpaper(gfx::Canvas& canvas, uint32_t wall, uint32_t dot, uint32_t dado, bool crosses);
 void drawGrownWallpaper(gfx::Canvas& canvas, uint32_t wall, uint32_t stripe, uint32_t wainscot, uint32_t trim);
 void drawBathroom(gfx::Canvas& canvas);

@@ -14,13 +14,14 @@
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_hand.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_pieces.h"
 #include "app/room/room_rats.h"
+#include "app/room/room_scratch.h"
 #include "app/room/room_services.h"
-#include "app/room/room_sleep.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_tricks.h"
 #include "app/room/room_tricks_play.h"
-#include "app/room/room_signs.h"
 #include "app/room/room_walk.h"
 #include "app/room/room_weather.h"
 #include "app/ui.h"
@@ -95,29 +96,29 @@ void fellingSwing(gfx::TuftletPose& pose, double ft) {
     }
 }
 
-void reactionPose(gfx::TuftletPose& pose, int reaction, double T) {
+void reactionPose(gfx::TuftletPose& pose, Reaction reaction, double T) {
     switch (reaction) {
-    case 1:
+    case Reaction::Chew:
         pose.mood = 5;
         pose.squash = std::fmod(T, 0.34) < 0.17 ? 0.3 : 0;
         break;
-    case 2:
+    case Reaction::Cuddle:
         pose.mood = 7;
         pose.squash = 0.5 * std::sin(12 * T);
         break;
-    case 3:
+    case Reaction::Wash:
         pose.mood = 1;
         pose.dirty = false;
         pose.squash = 0.3 * std::sin(9 * T);
         break;
-    case 5:
+    case Reaction::Grimace:
         pose.mood = 6;
         break;
-    case 6:
+    case Reaction::HeadShake:
         pose.mood = 6;
         pose.facingLeft = std::fmod(T, 0.3) < 0.15;
         break;
-    case 7: {
+    case Reaction::Hop: {
         pose.mood = 1;
         const double v = (0.8 - T) / 0.8;
         if (v <= 0) {
@@ -171,7 +172,7 @@ bool petWary(const core::Game& game, const Rats& rats) {
 bool petCold(const RoomFrame& f, const RoomWeather& climate) {
     const core::Pet& pet = f.pet;
     const core::RoomDef* def = core::findRoom(f.game.here);
-    if (def && def->outdoor) return climate.weatherKind == static_cast<int>(core::Sky::Snow);
+    if (def && def->outdoor) return climate.kind == static_cast<int>(core::Sky::Snow);
     return climate.roomTemp < 16 && core::wearEffect(pet.wear).cold > 0.45;
 }
 
@@ -207,7 +208,7 @@ gfx::TuftletPose petExpression(const RoomFrame& f, const PetWalk& walk, const Ac
         pose.facingLeft = rats.runs.back().x > walk.petX;
         if (rats.scare > 0) pose.hop = 0.5 * std::sin(2 * kPi * rats.scare);
     }
-    if (walk.walking && walk.reaction == 0 && pose.mood != 3) {
+    if (walk.walking && walk.reaction == Reaction::None && pose.mood != 3) {
         pose.turn = 0.35;
         pose.hop = 0.12 * std::abs(std::sin(7 * f.t));
         pose.walkPhase = 0.55 * walk.petX;
@@ -236,26 +237,26 @@ void petHeight(const RoomFrame& f, const PetWalk& walk, const Activity& activity
     if (pet.asleep && basketX(f.game) >= 0 && std::abs(walk.petX - basketX(f.game)) <= 1 && bed && bed->id == "basket" &&
         bed->level > 0 && ((bed->level - 1) / 6) % 4 == 3)
         pose.noLegs = true;
-    if (activity.trick != Trick::None && walk.reaction == 0) {
-        out.liftY += static_cast<int>(std::lround(activity.trickHop));
-        out.groundY += static_cast<int>(std::lround(activity.trickSink));
-        pose.squash = activity.trickSquash;
+    if (activity.trick != Trick::None && walk.reaction == Reaction::None) {
+        out.liftY += static_cast<int>(std::lround(activity.run.hop));
+        out.groundY += static_cast<int>(std::lround(activity.run.sink));
+        pose.squash = activity.run.squash;
         if (!walk.walking) pose.hop = 0;
-        pose.mood = activity.trickPose;
+        pose.mood = activity.run.pose;
     }
-    if (hand.grabKind == 1 && hand.grabMoved) {
+    if (hand.grabKind == Grab::Pet && hand.grabMoved) {
         pose.mood = 1;
         pose.squash = 0.25 * std::sin(9 * f.t);
     }
-    if (activity.trick == Trick::Trumpet && activity.trickPhase == 1 && walk.reaction == 0) pose.trumpet = activity.trumpetPuff;
-    if ((activity.trick == Trick::Mount || activity.trick == Trick::Sit) && activity.trickPhase == 1) pose.noLegs = true;
+    if (activity.trick == Trick::Trumpet && activity.run.phase == 1 && walk.reaction == Reaction::None) pose.trumpet = activity.trumpetPuff;
+    if ((activity.trick == Trick::Mount || activity.trick == Trick::Sit) && activity.run.phase == 1) pose.noLegs = true;
     // A seat's height is where the seated body rests: without its legs the
     // body comes down by their height onto the seat.
-    if (activity.trick == Trick::Sit && activity.trickPhase == 1) out.groundY += gfx::pet::legHeight(pose.stage);
+    if (activity.trick == Trick::Sit && activity.run.phase == 1) out.groundY += gfx::pet::legHeight(pose.stage);
 }
 
 bool gymHold(const RoomFrame& f, const Activity& activity) {
-    return isGymTrick(activity.trick) && activity.trickPhase == 1 && activity.act == Act::Play &&
+    return isGymTrick(activity.trick) && activity.run.phase == 1 && activity.act == Act::Play &&
            activity.actPiece < f.game.room().size();
 }
 
@@ -307,8 +308,8 @@ void drawPetBody(const RoomFrame& f, const PetWalk& walk, const Activity& activi
     const int Y = pose.groundY - pose.liftY;
     if (gym && activity.trick == Trick::Bench)
         drawOnBench(drawing, c, pose.body, pieces[activity.actPiece], w, h);
-    else if (std::abs(activity.trickTilt) > 0.01 && walk.reaction == 0)
-        drawTurned(drawing, c, pose.body, x, Y, activity.trickTilt);
+    else if (std::abs(activity.run.tilt) > 0.01 && walk.reaction == Reaction::None)
+        drawTurned(drawing, c, pose.body, x, Y, activity.run.tilt);
     else
         gfx::drawTuftlet(c, x, Y, pose.body);
     if (gym) drawGymHold(play, walk, c, pieces[activity.actPiece], pose.body, x, Y);
@@ -321,17 +322,17 @@ void drawWithPet(const RoomFrame& f, const PetWalk& walk, const Activity& activi
     int w = 0, h = 0;
     gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
     const int Y = pose.groundY - pose.liftY;
-    if (activity.trick != Trick::None && activity.trickFind != 0) gfx::blit(c, gfx::icon(activity.trickFind - 1), x - 6, Y - h - 13);
-    if (walk.reaction == 1 && care.feedIcon != 0 && walk.reactionT / 2.2 > 0.3)
+    if (activity.trick != Trick::None && activity.run.find != 0) gfx::blit(c, gfx::icon(activity.run.find - 1), x - 6, Y - h - 13);
+    if (walk.reaction == Reaction::Chew && care.feedIcon != 0 && walk.reactionT / 2.2 > 0.3)
         gfx::blit(c, gfx::icon(care.feedIcon - 1), x + (walk.facingLeft ? -16 : 10) - 6, 134);
-    if (walk.reaction == 0 && core::needsAttention(pet) && std::fmod(t, 1.6) < 1.2) thoughtBubble(c, pet, x, pose.liftY, h, t);
+    if (walk.reaction == Reaction::None && core::needsAttention(pet) && std::fmod(t, 1.6) < 1.2) thoughtBubble(c, pet, x, pose.liftY, h, t);
 }
 
 void drawTuftletNow(const RoomFrame& f, Room& room, gfx::Canvas& c) {
     const core::Game& game = f.game;
     if (game.petRoom != game.here) return;
     const int x = petStandX(f, room.walk, room.rats, room.climate);
-    if (f.pet.stage == core::Stage::Egg) return drawEggNow(f, room.signs, c, x, static_cast<long>(room.now));
+    if (f.pet.stage == core::Stage::Egg) return drawEggNow(f, room.signs, c, x, static_cast<long>(f.now));
     const PetPose pose =
         petPose(f, room.walk, room.activity, room.climate, room.rats, room.forest, room.hand, f.app.t);
     drawPetBody(f, room.walk, room.activity, room.drawing, room.play, c, pose, x);

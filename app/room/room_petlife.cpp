@@ -15,6 +15,7 @@
 #include "app/room/room_drawlist.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_hand.h"
+#include "app/room/room_hash.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_services.h"
 #include "app/room/room_walk.h"
@@ -28,12 +29,6 @@
 namespace app {
 
 namespace {
-
-// Life states of a house pet.
-enum Life : int {
-    kFree = 0, kToNap = 1, kNapping = 2, kHiding = 3, kDoorRun = 4, kDoorCall = 5, kToWindow = 6,
-    kAtWindow = 7, kToBall = 8, kCarryBall = 9,
-};
 
 bool nocturnal(const std::string& id) { return id == "hedgehog" || id == "hamster"; }
 
@@ -57,7 +52,7 @@ bool fetchGoesOn(const RoomFrame& f, const LifeScene& l) {
     return animals.fetchDog == static_cast<int>(l.i) && animals.fetchBall >= 0 &&
            static_cast<size_t>(animals.fetchBall) < animals.crits.size() &&
            ballFree(f.game, l.meet.hand, static_cast<size_t>(animals.fetchBall)) && l.meet.activity.act == Act::None &&
-           l.meet.hand.grabKind == 0 && !f.pet.asleep && game.petRoom == game.here && l.c.stateTime > 0;
+           l.meet.hand.grabKind == Grab::Nothing && !f.pet.asleep && game.petRoom == game.here && l.c.stateTime > 0;
 }
 
 // This dog's fetch is over: the ball drops where it is.
@@ -77,7 +72,7 @@ void toTheBall(RoomServices& s, const LifeScene& l, double dt) {
     Crit& ball = l.animals.crits[static_cast<size_t>(l.animals.fetchBall)];
     c.tx = ball.x;
     if (!lifeWalk(c, 1.8 * l.speed, dt) && std::fabs(c.x - ball.x) > 3) return;
-    c.life = kCarryBall;
+    c.life = CritLife::CarryBall;
     logline("INFO", "pet life: " + l.id + " fetches the ball");
     ball.held = true;
     ball.vz = ball.vx = 0;
@@ -115,8 +110,8 @@ bool switchDecidesNow(RoomServices& s, const LifeScene& l) {
 
 void ownLife(const RoomFrame& f, RoomServices& s, const LifeScene& l, double dt) {
     Crit& c = l.c;
-    if (c.life >= kToNap && c.life <= kCarryBall) return lifeState(f, s, l, dt);
-    c.life = kFree;
+    if (c.life >= CritLife::ToNap && c.life <= CritLife::CarryBall) return lifeState(f, s, l, dt);
+    c.life = CritLife::Free;
     if (switchDecidesNow(s, l)) {
         c.decide = 0;
         c.buddy = -1;
@@ -131,7 +126,7 @@ void ownLife(const RoomFrame& f, RoomServices& s, const LifeScene& l, double dt)
 }
 
 void lifeRest(RoomServices& s, size_t i, Crit& c) {
-    c.life = kFree;
+    c.life = CritLife::Free;
     c.wait = 1.0;
     c.decide = 30 + 40 * lifeHash(lifeKey(s.clock(), i, 977));
     c.tx = c.x;
@@ -164,7 +159,7 @@ bool lifeDecide(const RoomFrame& f, RoomServices& s, const LifeScene& l) {
     if (owl) p = night ? 0.1 : 0.7;
     else if (night) p = 0.85;
     else p = id == "cat" || id == "turtle" ? 0.55 : core::isDog(id) ? 0.4 : 0.3;
-    const auto sky = static_cast<core::Sky>(l.climate.weatherKind);
+    const auto sky = static_cast<core::Sky>(l.climate.kind);
     if (outdoor(f.game) && (sky == core::Sky::Rain || sky == core::Sky::Thunder || sky == core::Sky::Snow)) p = 0;
     const std::string_view forcedAs = animals.petLifeSwitch ? animals.petLifeSwitch : "";
     double r = lifeHash(lifeKey(s.clock(), i, 3908));
@@ -177,13 +172,13 @@ bool lifeDecide(const RoomFrame& f, RoomServices& s, const LifeScene& l) {
     const bool dog = core::isDog(id);
     const double fetchFrom = animals.petLifeSwitch ? 0.3 : 0.15;
     if (dog && p + fetchFrom <= r && r < p + 0.45 && animals.fetchDog < 0 && game.petRoom == game.here &&
-        l.meet.activity.act == Act::None && !pet.asleep && hatched(pet) && l.meet.hand.grabKind == 0) {
+        l.meet.activity.act == Act::None && !pet.asleep && hatched(pet) && l.meet.hand.grabKind == Grab::Nothing) {
         const auto& pieces = game.room();
         for (size_t u = 0; u < pieces.size() && u < animals.crits.size(); ++u) {
             if (!ballFree(f.game, l.meet.hand, u) || animals.crits[u].held || animals.crits[u].z >= 1) continue;
             l.animals.fetchDog = static_cast<int>(i);
             l.animals.fetchBall = static_cast<int>(u);
-            c.life = kToBall;
+            c.life = CritLife::ToBall;
             c.stateTime = 14;
             return true;
         }
@@ -194,7 +189,7 @@ bool lifeDecide(const RoomFrame& f, RoomServices& s, const LifeScene& l) {
             if (pieces[w].id != "window" || (w < animals.crits.size() && animals.crits[w].onBlend >= 0.5)) continue;
             const int side = static_cast<int>(i % 3) - 1;
             c.tx = std::clamp(pieces[w].x - 8.0 + 9 * side, 14.0, 306.0);
-            c.life = kToWindow;
+            c.life = CritLife::ToWindow;
             return true;
         }
     }
@@ -224,7 +219,7 @@ void startNap(const RoomFrame& f, RoomServices& s, const LifeScene& l, bool owl,
         }
     }
     c.tx = std::clamp(spot + 7 * (static_cast<int>(i % 3) - 1), 14.0, 306.0);
-    c.life = kToNap;
+    c.life = CritLife::ToNap;
     c.stateTime = 35 * lifeHash(lifeKey(s.clock(), i, 4885)) + (!owl && night ? 70 : 20);
 }
 
@@ -234,11 +229,11 @@ void lifeState(const RoomFrame& f, RoomServices& s, const LifeScene& l, double d
     const std::string& id = l.id;
     const double speed = l.speed;
     switch (c.life) {
-        case kToNap:
+        case CritLife::ToNap:
             if (!lifeWalk(c, speed, dt)) break;
-            if (c.hop <= 0) c.life = kNapping;
+            if (c.hop <= 0) c.life = CritLife::Napping;
             break;
-        case kNapping:
+        case CritLife::Napping:
             c.walking = false;
             if (c.hop > 0) {
                 lifeRest(s, i, c);
@@ -251,20 +246,20 @@ void lifeState(const RoomFrame& f, RoomServices& s, const LifeScene& l, double d
                 lifeRest(s, i, c);
             }
             break;
-        case kHiding:
+        case CritLife::Hiding:
             if (!lifeWalk(c, 2.4 * speed, dt)) break;
             c.stateTime -= dt;
             if (c.stateTime <= 0) lifeRest(s, i, c);
             break;
-        case kDoorRun:
+        case CritLife::DoorRun:
             if (!lifeWalk(c, 2 * speed, dt)) break;
-            c.life = kDoorCall;
+            c.life = CritLife::DoorCall;
             c.faceLeft = c.walking = false;
             c.stateTime = 3.2;
             c.hop = 0.6;
             critterSound(s, id);
             break;
-        case kDoorCall: {
+        case CritLife::DoorCall: {
             c.walking = false;
             const double before = c.stateTime;
             c.stateTime -= dt;
@@ -275,13 +270,13 @@ void lifeState(const RoomFrame& f, RoomServices& s, const LifeScene& l, double d
             if (c.stateTime <= 0) lifeRest(s, i, c);
             break;
         }
-        case kToWindow:
+        case CritLife::ToWindow:
             if (!lifeWalk(c, speed, dt)) break;
-            c.life = kAtWindow;
+            c.life = CritLife::AtWindow;
             c.faceLeft = c.walking = false;
             c.stateTime = 8 + 9 * lifeHash(lifeKey(s.clock(), i, 1954));
             break;
-        case kAtWindow:
+        case CritLife::AtWindow:
             c.walking = false;
             c.stateTime -= dt;
             if (c.stateTime <= 0 || c.hop > 0) lifeRest(s, i, c);
@@ -295,7 +290,7 @@ void lifeState(const RoomFrame& f, RoomServices& s, const LifeScene& l, double d
 void fetchStep(const RoomFrame& f, RoomServices& s, const LifeScene& l, double dt) {
     l.c.stateTime -= dt;
     if (!fetchGoesOn(f, l)) return fetchEnds(s, l);
-    if (l.c.life == kToBall) return toTheBall(s, l, dt);
+    if (l.c.life == CritLife::ToBall) return toTheBall(s, l, dt);
     if (!carryTheBall(l, dt)) return;
     const auto ball = static_cast<size_t>(l.animals.fetchBall);
     l.animals.fetchDog = l.animals.fetchBall = -1;

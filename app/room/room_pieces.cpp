@@ -13,10 +13,12 @@
 #include "app/room/room_forest.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
-#include "app/room/room_visit.h"
 #include "app/room/room_hand.h"
+#include "app/room/room_hash.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_scratch.h"
 #include "app/room/room_seeds.h"
+#include "app/room/room_visit.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/auction.h"
@@ -156,18 +158,6 @@ Rect placedRect(const core::Placed& p) {
     if (!def) return {p.x - 6, p.y - 6, 12, 12};
     const int top = def->mount == core::kWall || def->mount == core::kCeiling ? p.y : p.y - def->height;
     return {p.x - def->width / 2, top, def->width, def->height};
-}
-
-gfx::Canvas& scratchCanvas(RoomDrawing& drawing) {
-    if (!drawing.scratch) {
-        drawing.scratch = std::make_shared<gfx::Canvas>();
-        drawing.scratch->w = 320;
-        drawing.scratch->h = 180;
-    }
-    drawing.scratch->ox = drawing.scratch->oy = drawing.scratch->sideL = drawing.scratch->sideR = 0;
-    // Only the 320 x 180 design area is ever used.
-    for (int r = 0; r < 360; ++r) std::fill_n(drawing.scratch->px.data() + static_cast<size_t>(r) * gfx::kStoreW, 640, 0u);
-    return *drawing.scratch;
 }
 
 void drawTipped(RoomDrawing& drawing, gfx::Canvas& c, const core::Placed& p, gfx::RoomLook& look) {
@@ -438,10 +428,10 @@ void drawPullStrings(const RoomFrame& f, const Activity& activity, const PetWalk
         c.line(hx, hy, m, my, 0xffc8b898);
         c.line(m, my, ex, ey, 0xffc8b898);
     };
-    if (game.petRoom == game.here && activity.trick == Trick::Pullduck && activity.trickPhase == 1) {
+    if (game.petRoom == game.here && activity.trick == Trick::Pullduck && activity.run.phase == 1) {
         int w = 0, h = 0;
         gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
-        string(activity.actPiece, walk.petX - (0.5 * w - 1) * activity.trickDir, 146 - walk.jumpY - 0.42 * h);
+        string(activity.actPiece, walk.petX - (0.5 * w - 1) * activity.run.dir, 146 - walk.jumpY - 0.42 * h);
     }
     if (visit.here && visit.turning && visit.play == 4 && visit.turnTime > 0.3) {
         int w = 0, h = 0;

@@ -22,8 +22,6 @@ struct RoomDrawing;
 struct RoomFrame;
 struct SowingPanel;
 
-// A cleared, transparent 320 x 180 canvas.
-gfx::Canvas& scratchCanvas(RoomDrawing& drawing);
 // A piece that tips over or swings, turned as far as its live blend says.
 void drawTipped(RoomDrawing& drawing, gfx::Canvas& canvas, const core::Placed& piece, gfx::RoomLook& look);
 // The ball bobbing in a toilet, when one lies in it.

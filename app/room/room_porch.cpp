@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/app.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_loot.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
-#include "app/app.h"
-#include "core/game.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/clothes.h"
 #include "core/delivery.h"
+#include "core/game.h"
 #include "gfx/canvas.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
@@ -209,8 +209,8 @@ void drawVan(gfx::Canvas& c, int v) {
 
 void porchUpkeep(const RoomFrame& f, RoomServices& s, Porch& porch, Animals& animals, const Handling& hand, double dt) {
     announceParcels(f, s, porch, animals, hand);
-    courierRun(f, porch, dt);
-    passersBy(f, porch, dt);
+    courierRun(f, s, porch, dt);
+    passersBy(f, s, porch, dt);
 }
 
 void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch, Animals& animals, const Handling& hand) {
@@ -229,7 +229,7 @@ void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch, Animals&
     }
 }
 
-void courierRun(const RoomFrame& f, Porch& porch, double dt) {
+void courierRun(const RoomFrame& f, RoomServices& s, Porch& porch, double dt) {
     if (f.game.here != "porch") {
         porch.courierState = 0;
         return;
@@ -249,7 +249,7 @@ void courierRun(const RoomFrame& f, Porch& porch, double dt) {
         porch.courierX = std::max(porch.courierX - 30 * dt, target);
         if (porch.courierX <= target + 0.5) {
             porch.courierState = 3;
-            playSfx(Sfx::Bump, 0.9);
+            s.sfx(Sfx::Bump, 0.9);
         }
         break;
     case 3:
@@ -265,7 +265,7 @@ void courierRun(const RoomFrame& f, Porch& porch, double dt) {
     }
 }
 
-void passersBy(const RoomFrame& f, Porch& porch, double dt) {
+void passersBy(const RoomFrame& f, RoomServices& s, Porch& porch, double dt) {
     if (f.game.here != "porch") {
         porch.passers.clear();
         return;
@@ -276,7 +276,7 @@ void passersBy(const RoomFrame& f, Porch& porch, double dt) {
         porch.passerTimer = std::fmod(7.77 * c, 4.5) + 1.8;
         const Passer p = newPasser(c);
         porch.passers.push_back(p);
-        if (p.kind <= 1) playSfx(Sfx::Engine, 0.9 + std::fmod(c, 0.3));
+        if (p.kind <= 1) s.sfx(Sfx::Engine, 0.9 + std::fmod(c, 0.3));
     }
     for (Passer& p : porch.passers) p.x += p.speed * dt;
     std::erase_if(porch.passers, [](const Passer& p) { return p.x < -50 || p.x > 370; });
@@ -288,20 +288,20 @@ namespace {
 
 void lootOfParcel(Loot& l, const core::Parcel& p) {
     l.loot = core::ChestLoot{};
-    l.lootCounts.clear();
+    l.counts.clear();
     for (const auto& [id, n] : p.items) {
         (core::isCloth(id) ? l.loot.clothes : l.loot.items).push_back(id);
-        l.lootCounts[id] += n;
+        l.counts[id] += n;
     }
     for (const auto& [id, n] : p.decor) {
         l.loot.decor.push_back(id);
-        l.lootCounts[id] += n;
+        l.counts[id] += n;
     }
 }
 
 }  // namespace
 
-bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx) {
+bool clickParcel(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx) {
     App& app = f.app;
     if (f.game.here != "porch" || !app.clicked) return false;
     for (size_t i : core::parcelsArrived(f.game, f.now)) {
@@ -310,17 +310,17 @@ bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx) {
         const int x = p.x;
         lootOfParcel(chests, p);
         core::unpack(f.game, i);
-        RoomServices::storeGame();
-        playSfx(Sfx::ChestOpen);
+        s.storeGame();
+        s.sfx(Sfx::ChestOpen);
         for (int k = 0; k < 6; ++k) {
             const auto [a, g] = particleDice(k, f.t);
             addParticle(fx, {x + 20 * (a - 0.5), 138 + 6 * (g - 0.5), 30 * (a - 0.5), -22 - 20 * g, 1.2 + g, 1.2 + g,
                              PartKind::Star});
         }
-        chests.lootParcel = true;
-        chests.lootTimer = 0;
-        chests.lootShown = 0;
-        chests.state = 3;
+        chests.parcel = true;
+        chests.timer = 0;
+        chests.shown = 0;
+        chests.state = LootState::Panel;
         app.pressed = false;
         app.clicked = false;
         return true;

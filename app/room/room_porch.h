@@ -42,12 +42,12 @@ struct Porch {
 void porchUpkeep(const RoomFrame& f, RoomServices& s, Porch& porch, Animals& animals, const Handling& hand, double dt);
 // The animals hear the bell that tells of a parcel.
 void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch, Animals& animals, const Handling& hand);
-void courierRun(const RoomFrame& f, Porch& porch, double dt);
-void passersBy(const RoomFrame& f, Porch& porch, double dt);
+void courierRun(const RoomFrame& f, RoomServices& s, Porch& porch, double dt);
+void passersBy(const RoomFrame& f, RoomServices& s, Porch& porch, double dt);
 
 // A tap on an arrived box on the porch: unpacks it and opens the loot
 // panel; true when a box was hit.
-bool clickParcel(const RoomFrame& f, Loot& chests, Particles& fx);
+bool clickParcel(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& fx);
 
 // The courier walking with or without his box; t is the room's frame clock.
 void drawCourier(gfx::Canvas& canvas, const Porch& porch);

@@ -6,12 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "app/app.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
+#include "app/room/room_care.h"
+#include "app/room/room_family.h"
 #include "app/room/room_frame.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
+#include "app/room/room_loot.h"
 #include "app/room/room_nav.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
 #include "app/room/room_signs.h"
 #include "app/room/room_surprises.h"
@@ -20,17 +27,10 @@
 #include "app/ui.h"
 #include "core/game.h"
 #include "core/house.h"
-#include "app/room/room_hand.h"
-#include "app/room/room_particles.h"
-#include "app/app.h"
 #include "core/pet.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "app/room/room_care.h"
-#include "app/room/room_seeds.h"
-#include "app/room/room_loot.h"
-#include "app/room/room_family.h"
 
 namespace app {
 
@@ -53,13 +53,13 @@ bool walkTo(const core::Game& game, PetWalk& walk, double x, double dt) {
 // The pet is in the room it headed for: on the way there it uses the toilet,
 // on the way back the trip is over. A toilet gone meanwhile ends it too.
 void arriveIn(const core::Game& game, RoomServices& s, PetSigns& signs, Activity& activity, Animals& animals,
-              PartnerHome& partner, const PetWalk& walk, int state) {
-    signs.pottyState = 0;
-    if (state != 1) return;
+              PartnerHome& partner, const PetWalk& walk, PottyState state) {
+    signs.pottyState = PottyState::None;
+    if (state != PottyState::Going) return;
     const int toilet = findRoom(game, "toilet");
     if (toilet < 0) return;
     startSurprise(game, s, activity, animals, partner, walk, Trick::Potty, static_cast<size_t>(toilet));
-    signs.pottyState = 2;
+    signs.pottyState = PottyState::AtToilet;
 }
 
 // A room change on the way, for the room's driver to make.
@@ -124,9 +124,9 @@ bool ridingNow(const Lift& l) {
 std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner,
                                    PetSigns& signs, Lift& lift, double dt) {
     PetWalk& walk = p.walk;
-    const std::string dest = signs.pottyState == 1 ? signs.toiletRoom : signs.pottyReturnRoom;
+    const std::string dest = signs.pottyState == PottyState::Going ? signs.toiletRoom : signs.pottyReturnRoom;
     if (!core::findRoom(dest)) {
-        signs.pottyState = 0;
+        signs.pottyState = PottyState::None;
         return std::nullopt;
     }
     if (ridingNow(lift)) {
@@ -165,26 +165,27 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs) {
     }
 }
 
-std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Activity& activity, const PetWalk& walk,
+std::optional<size_t> pottyStart(const RoomFrame& f, RoomServices& s, PetSigns& signs, const Activity& activity, const PetWalk& walk,
                                  const Handling& hand, const CareBar& care, const SowingPanel& sowing,
                                  const Loot& chests) {
     App& a = f.app;
-    core::Game& game = f.game;
+    const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     if (!core::hatchedAlive(pet) || pet.asleep) return std::nullopt;
-    if (signs.pottyState == 2 && activity.act == Act::None) {
-        if (signs.pottyReturnRoom == game.here || !core::findRoom(signs.pottyReturnRoom)) signs.pottyState = 0;
-        else signs.pottyState = 3;
+    if (signs.pottyState == PottyState::AtToilet && activity.act == Act::None) {
+        const bool home = signs.pottyReturnRoom == game.here || !core::findRoom(signs.pottyReturnRoom);
+        signs.pottyState = home ? PottyState::None : PottyState::Returning;
     }
-    if (signs.pottyState != 0 || !signs.pottyWanted) return std::nullopt;
-    if (game.here != game.petRoom || pet.crying || activity.act != Act::None || walk.reaction != 0 || hand.editMode || care.feedOpen ||
-        sowing.seedsOpen || walk.jumpY > 0 || chests.state != 0 || hand.carried >= 0 || heldAndDragged(hand))
+    if (signs.pottyState != PottyState::None || !signs.pottyWanted) return std::nullopt;
+    if (game.here != game.petRoom || pet.crying || activity.act != Act::None || walk.reaction != Reaction::None ||
+        hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || chests.state != LootState::None ||
+        hand.carried >= 0 || heldAndDragged(hand))
         return std::nullopt;
     signs.pottyWanted = false;
     signs.pottyReturnRoom = game.here;
     const int toilet = findRoom(f.game, "toilet");
     if (toilet >= 0) {
-        signs.pottyState = 2;
+        signs.pottyState = PottyState::AtToilet;
         return static_cast<size_t>(toilet);
     }
     signs.toiletRoom.clear();
@@ -197,16 +198,16 @@ std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Acti
         if (!signs.toiletRoom.empty()) break;
     }
     if (signs.toiletRoom.empty()) return std::nullopt;
-    signs.pottyState = 1;
+    signs.pottyState = PottyState::Going;
     a.say(fmt(i18n::T("potty.going"), pet.name.c_str()), 2.2);
-    RoomServices::sfx(Sfx::Squeak, pitch(pet));
+    s.sfx(Sfx::Squeak, pitch(pet));
     return std::nullopt;
 }
 
 bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,
                       const Family& family,
                       const Animals& animals, const Lift& lift) {
-    return care.feedOpen || sowing.seedsOpen || hand.editMode || chests.state != 0 || hand.carried >= 0 ||
+    return care.feedOpen || sowing.seedsOpen || hand.editMode || chests.state != LootState::None || hand.carried >= 0 ||
            animals.cardIndex >= 0 || care.careMore || family.nestAskOpen || lift.inside || heldAndDragged(hand);
 }
 

@@ -21,18 +21,25 @@ struct Loot;
 struct Family;
 struct PetPlay;
 
+// Where the pet is on its trip to the toilet; PetSigns::pottyState holds it.
+enum class PottyState : int {
+    None = 0,       // no trip
+    Going = 1,      // on its way to a toilet in another room
+    AtToilet = 2,   // at the toilet, its potty trick playing
+    Returning = 3,  // on its way back to the room it set out from
+};
+
 // A door the pet has reached on its trip: the room's driver changes to room
 // (entered from side), then hands the door to pottyEntered.
 struct PottyDoor {
     std::string room;
     int side = 0;
     bool last = false;  // the room the trip heads for
-    int state = 0;      // the potty state before the change, which resets it
+    PottyState state = PottyState::None;  // the potty state before the change, which resets it
 };
 
-// One frame of the trip while the potty state is 1 (going) or 3 (coming
-// back); the view follows the pet from room to room, through the door it
-// answers.
+// One frame of the trip while the potty state is Going or Returning; the
+// view follows the pet from room to room, through the door it answers.
 // Arriving on the way there starts the potty trick at the toilet.
 std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner,
                                    PetSigns& signs, Lift& lift, double dt);
@@ -46,7 +53,7 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs);
 // Starts the trip to the toilet when one is wanted and nothing is in the way;
 // a toilet in the room shown is the index of the piece whose surprise the
 // room then starts.
-std::optional<size_t> pottyStart(const RoomFrame& f, PetSigns& signs, const Activity& activity, const PetWalk& walk,
+std::optional<size_t> pottyStart(const RoomFrame& f, RoomServices& s, PetSigns& signs, const Activity& activity, const PetWalk& walk,
                                  const Handling& hand, const CareBar& care, const SowingPanel& sowing,
                                  const Loot& chests);
 // Something open or held that keeps the pet from its walk to the toilet.

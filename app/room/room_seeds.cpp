@@ -150,7 +150,7 @@ bool sowChoice(const RoomFrame& f, RoomServices& s, const SowingPanel& sowing, c
     core::Game& game = f.game;
     core::Placed* piece = pieceHere(f.game, sowing.bed);
     if (!piece) return false;
-    const int64_t at = a.now();
+    const int64_t at = f.now;
     if (spot) {
         if (!core::plantTree(game, *piece, item, at)) return false;
         s.sfx(Sfx::Bump);
@@ -175,7 +175,6 @@ bool sowChoice(const RoomFrame& f, RoomServices& s, const SowingPanel& sowing, c
 // shown, with no seeds ("none"), seeds in a parcel on the porch ("parcel")
 // or on its way ("way"), or the seeds owned and the first one chosen ("pick").
 void openSeedsForCheck(const RoomFrame& f, SowingPanel& sowing) {
-    App& a = f.app;
     const std::string mode = sowing.seedsSwitch;
     sowing.seedsSwitch = nullptr;
     if (mode.empty()) return;  // a switch is set only with a value
@@ -191,7 +190,7 @@ void openSeedsForCheck(const RoomFrame& f, SowingPanel& sowing) {
         for (int i = 0; i < n; ++i) game.inv.erase(crops[i].seed);
     if (mode == "parcel" || mode == "way") {
         core::Parcel parcel;
-        parcel.arriveAt = mode == "parcel" ? a.now() - 60 : a.now() + 3600;
+        parcel.arriveAt = mode == "parcel" ? f.now - 60 : f.now + 3600;
         parcel.items[crops[0].seed] = 3;
         parcel.x = 170;
         game.parcel.push_back(parcel);

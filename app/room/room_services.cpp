@@ -5,9 +5,10 @@
 
 #include <ctime>
 
-#include "app/room/room_particles.h"
-#include "sound/sound.h"
 #include "app/app.h"
+#include "app/room/room_particles.h"
+#include "core/pet.h"
+#include "sound/sound.h"
 #include "store/store.h"
 
 namespace app {
@@ -51,10 +52,23 @@ void RoomServices::notes(double x, double y, int) {
     addParticle(fx_, {x + 8 * u1 - 4, y, 16 * u2 - 8, -18, 1.4, 1.4, PartKind::Note});
 }
 
+double pitch(const core::Pet& pet) {
+    static constexpr double kSpecies[5] = {1.0, 0.82, 1.15, 0.92, 1.06};
+    const int s = pet.look.species;
+    const double factor = s >= 0 && s < 5 ? kSpecies[s] : 1.0;
+    return sound::voicePitch(static_cast<int>(pet.stage)) * factor;
+}
+
 void RoomServices::playSfx(int effect, double pitch, double delay) {
     if (echo.sfx) echo.sfx(effect, pitch, delay);
     sound::play(static_cast<sound::Sfx>(effect), pitch, delay);
 }
+
+void RoomServices::trumpet(const std::vector<sound::Note>& melody, double delay) { sound::trumpet(melody, delay); }
+
+void RoomServices::setMusic(bool on) { sound::setMusic(on); }
+
+void RoomServices::setMusicLevel(double level) { sound::setMusicLevel(level); }
 
 void RoomServices::storeGame() {
     if (echo.saved) echo.saved(false);

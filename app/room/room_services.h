@@ -1,9 +1,14 @@
 // What every part of the room may use besides the records it is handed: the
-// room's random generator, bursts and notes of particles, sounds and saving.
+// room's random generator, bursts and notes of particles, sounds, the music
+// and saving.
 // The room makes one for a step (Room::services()); it only points into the
 // room, so passing it costs nothing and a part sees no other part through it.
 #pragma once
 #include <cstdint>
+#include <vector>
+
+namespace core { struct Pet; }
+namespace sound { struct Note; }
 
 namespace app {
 
@@ -30,20 +35,24 @@ public:
     void burst(PartKind kind, int count, double x, double y, double spread, double rise);
     void notes(double x, double y, int n);
 
-    // Sounds and saves go through here, so tests can hear and count them;
-    // effect is a sound::Sfx number.
+    // Sounds, music and saves go through here, so a function's parameters
+    // show that it sounds or saves, and tests can hear and count them; effect
+    // is a sound::Sfx number. The echo is the tests' ear, one for all rooms.
     struct Echo {
         void (*sfx)(int effect, double pitch, double delay) = nullptr;
         void (*saved)(bool settings) = nullptr;
     };
     static Echo echo;
     template <class Effect>
-    static void sfx(Effect effect, double pitch = 1.0, double delay = 0.0) {
+    void sfx(Effect effect, double pitch = 1.0, double delay = 0.0) {
         playSfx(static_cast<int>(effect), pitch, delay);
     }
-    static void playSfx(int effect, double pitch, double delay);
-    static void storeGame();
-    static void storeSettings();
+    void playSfx(int effect, double pitch, double delay);
+    void trumpet(const std::vector<sound::Note>& melody, double delay);
+    void setMusic(bool on);
+    void setMusicLevel(double level);  // the music's loudness, 0..1, while the room shows
+    void storeGame();
+    void storeSettings();
 
 private:
     uint64_t& state_;
@@ -52,5 +61,9 @@ private:
     Particles& fx_;
     const double& clock_;
 };
+
+// The pet's voice: its stage's pitch, by species; every sound the pet makes
+// is played at it.
+double pitch(const core::Pet& pet);
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "app/room/room_potty.h"
+
 namespace app {
 
 struct PetSigns {
@@ -19,7 +21,7 @@ struct PetSigns {
     int toiletUsesSeen = -1;
     bool pottyWanted = false;
     bool pottySwitch = false;  // the POTTY switch, due once the room's first second is over
-    int pottyState = 0;
+    PottyState pottyState = PottyState::None;
     std::string toiletRoom;
     std::string pottyReturnRoom;
     bool bedWishSaid = false;

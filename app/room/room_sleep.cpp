@@ -1,99 +1,31 @@
-// Where the pet sleeps: a basket while small, a bed when grown, the double
-// bed beside a partner; which room holds it and where on it the pet lies.
+// The sleeper's way to its bed, from another room or floor too, and the Zs
+// it sleeps under.
 #include "app/room/room_sleep.h"
 
 #include <cmath>
 
+#include "app/app.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_frame.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
-#include "app/room/room_services.h"
-#include "app/room/room_walk.h"
-#include "core/game.h"
-#include "gfx/beds.h"
-#include "app/room/room_frame.h"
-#include "app/room/room_signs.h"
 #include "app/room/room_particles.h"
-#include "app/room/room_activity.h"
-#include "app/app.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
-#include "core/pet.h"
+#include "core/game.h"
 #include "core/house.h"
+#include "core/pet.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
 
 namespace app {
 
-namespace {
-
-bool placedAnywhere(const core::Game& game, const char* id) {
-    for (const auto& [room, pieces] : game.house)
-        for (const core::Placed& p : pieces)
-            if (p.id == id) return true;
-    return false;
-}
-
-}  // namespace
-
-std::string sleepId(const core::Game& game) {
-    const bool big = game.hasPet && game.pet.stage >= core::Stage::Teen;
-    if (big) {
-        if (game.partner.movedIn != 0 && placedAnywhere(game, "bed_double")) return "bed_double";
-        if (placedAnywhere(game, "bed")) return "bed";
-        if (placedAnywhere(game, "bed_double")) return "bed_double";
-        return "basket";
-    }
-    if (placedAnywhere(game, "basket")) return "basket";
-    if (placedAnywhere(game, "bed")) return "bed";
-    return "bed_double";
-}
-
-std::string basketRoom(const core::Game& game) {
-    const std::string id = sleepId(game);
-    // The house map is ordered by room id, so the first hit is the lowest id.
-    for (const auto& [room, pieces] : game.house)
-        for (const core::Placed& p : pieces)
-            if (p.id == id) return room;
-    return {};
-}
-
-const core::Placed* sleepPlaced(const core::Game& game) {
-    const int i = findRoom(game, sleepId(game).c_str());
-    return i < 0 ? nullptr : &game.room()[static_cast<size_t>(i)];
-}
-
-int sleepSpotX(const core::Placed& piece) {
-    // The pet takes the pillow end of a bed; the double bed keeps room for a second sleeper.
-    if (piece.id == "bed" || piece.id == "bed_double") return gfx::bedSpotX(piece.id, piece.x, piece.flip, 0);
-    return piece.x;
-}
-
-int basketX(const core::Game& game) {
-    const core::Placed* p = sleepPlaced(game);
-    return p ? sleepSpotX(*p) : -1;
-}
-
-int sleepGround(const core::Game& game) {
-    const core::Placed* p = sleepPlaced(game);
-    return p ? p->y - 6 : 140;
-}
-
-bool inBed(const core::Game& game, const PetWalk& walk) {
-    if (!game.pet.asleep) return false;
-    const int x = basketX(game);
-    return x >= 0 && std::abs(static_cast<int>(walk.petX) - x) <= 1;
-}
-
-bool sleepingNow(const core::Game& game, const PetWalk& walk) {
-    if (!game.pet.asleep) return false;
-    const int x = basketX(game);
-    if (x < 0) return true;
-    return std::abs(static_cast<int>(walk.petX) - x) <= 1;
-}
-
-void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx, double dt) {
+void sleepWalk(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, Particles& fx, double dt) {
     core::Game& game = f.game;
-    core::Pet& pet = f.pet;
+    const core::Pet& pet = f.pet;
     const std::string bedRoom = basketRoom(game);
     if (!bedRoom.empty() && bedRoom != game.here && game.here == game.petRoom) {
         double x;
@@ -114,7 +46,7 @@ void sleepWalk(const RoomFrame& f, PetWalk& walk, PetSigns& signs, Particles& fx
                     walk.petX = walk.targetX = sleepSpotX(p);
                     break;
                 }
-            RoomServices::storeGame();
+            s.storeGame();
         }
     } else if (bedRoom == game.here) {
         moveTo(f.game, walk, basketX(game), dt, 14);

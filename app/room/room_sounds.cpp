@@ -7,24 +7,23 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/room/room_furniture.h"
-#include "app/room/room_services.h"
-#include "core/decor.h"
-#include "sound/sound.h"
+#include "app/app.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_sleep.h"
-#include "app/room/room_walk.h"
+#include "app/room/room_furniture.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
-#include "app/room/room_activity.h"
-#include "app/app.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
+#include "core/decor.h"
 #include "core/game.h"
-#include "core/pet.h"
 #include "core/house.h"
+#include "core/pet.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
+#include "sound/sound.h"
 
 namespace app {
 
@@ -97,74 +96,73 @@ std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock) {
 
 void objectSound(RoomServices& s, const std::string& id) {
     for (const ObjectSound& o : objectSounds(id, s.clock()))
-        RoomServices::playSfx(static_cast<int>(o.effect), o.pitch, o.delay);
+        s.playSfx(static_cast<int>(o.effect), o.pitch, o.delay);
 }
 
-void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double dt) {
-    App& a = f.app;
+void petVoices(const RoomFrame& f, RoomServices& s, PetSigns& signs, const PetWalk& walk, double dt) {
     const core::Pet& pet = f.pet;
     if (pet.stage == core::Stage::Egg) {
-        const double p = static_cast<double>(a.now() - pet.laid) / 120.0;
+        const double p = static_cast<double>(f.now - pet.laid) / 120.0;
         const int level = p >= 0.9 ? 3 : p >= 0.75 ? 2 : p >= 0.5 ? 1 : 0;
         if (signs.crackLevel < 0) signs.crackLevel = level;
         else if (level > signs.crackLevel) {
             signs.crackLevel = level;
-            RoomServices::sfx(Sfx::Crack, 1 + 0.1 * level);
+            s.sfx(Sfx::Crack, 1 + 0.1 * level);
         }
-        if (std::fmod(f.t, 3.0) < dt) RoomServices::sfx(Sfx::Knock, 1);
+        if (std::fmod(f.t, 3.0) < dt) s.sfx(Sfx::Knock, 1);
         return;
     }
     if (pet.stage == core::Stage::Dead) return;
     const double pt = pitch(pet);
-    if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) RoomServices::sfx(Sfx::Bump, 1);
+    if (signs.seenPoops >= 0 && pet.poops > signs.seenPoops) s.sfx(Sfx::Bump, 1);
     signs.seenPoops = pet.poops;
     const bool lying = pet.asleep && (basketRoom(f.game) != f.game.here || inBed(f.game, walk));
-    if (lying && !signs.lyingLast) RoomServices::sfx(Sfx::Yawn, pt);
+    if (lying && !signs.lyingLast) s.sfx(Sfx::Yawn, pt);
     signs.lyingLast = lying;
     if (signs.retchAt > 0 && signs.retchAt <= f.t) {
         signs.retchAt = -1;
-        RoomServices::sfx(Sfx::Retch, pt);
+        s.sfx(Sfx::Retch, pt);
     }
-    if (!pet.asleep && walk.reaction == 0) {
+    if (!pet.asleep && walk.reaction == Reaction::None) {
         signs.voiceT -= dt;
         if (signs.voiceT <= 0) {
             signs.voiceT = std::fmod(37 * f.t, 9.0) + 7;
-            idleVoice(f, std::fmod(13.7 * f.t, 1.0));
+            idleVoice(f, s, std::fmod(13.7 * f.t, 1.0));
         }
     } else if (pet.asleep && lying) {
         signs.snoreT -= dt;
         if (signs.snoreT <= 0) {
             signs.snoreT = 3.6;
-            RoomServices::sfx(Sfx::Snore, pt);
+            s.sfx(Sfx::Snore, pt);
         }
     }
 }
 
-void idleVoice(const RoomFrame& f, double r) {
+void idleVoice(const RoomFrame& f, RoomServices& s, double r) {
     const core::Pet& pet = f.pet;
     const double pt = pitch(pet);
-    if (pet.sick) RoomServices::sfx(r < 0.6 ? Sfx::Cough : Sfx::Sneeze, pt);
-    else if (pet.satiety < 25 || pet.fun < 25 || pet.love < 25) RoomServices::sfx(Sfx::Whine, pt);
-    else if (pet.hygiene < 25) RoomServices::sfx(Sfx::Grumble, pt);
-    else if (pet.trait == core::Trait::Sleepy && r < 0.4) RoomServices::sfx(Sfx::Yawn, pt);
-    else if (pet.trait == core::Trait::Hungry && r < 0.3) RoomServices::sfx(Sfx::Grumble, 0.8 * pt);
-    else RoomServices::sfx(r < 0.45 ? Sfx::Babble : r < 0.75 ? Sfx::Giggle : Sfx::Squeak, pt);
+    if (pet.sick) s.sfx(r < 0.6 ? Sfx::Cough : Sfx::Sneeze, pt);
+    else if (pet.satiety < 25 || pet.fun < 25 || pet.love < 25) s.sfx(Sfx::Whine, pt);
+    else if (pet.hygiene < 25) s.sfx(Sfx::Grumble, pt);
+    else if (pet.trait == core::Trait::Sleepy && r < 0.4) s.sfx(Sfx::Yawn, pt);
+    else if (pet.trait == core::Trait::Hungry && r < 0.3) s.sfx(Sfx::Grumble, 0.8 * pt);
+    else s.sfx(r < 0.45 ? Sfx::Babble : r < 0.75 ? Sfx::Giggle : Sfx::Squeak, pt);
 }
 
-void idleChirp(const RoomFrame& f, PetWalk& walk, const Activity& activity, double dt) {
+void idleChirp(const RoomFrame& f, RoomServices& s, PetWalk& walk, const Activity& activity, double dt) {
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
-    if (game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || walk.reaction != 0 || activity.act != Act::None ||
+    if (game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || walk.reaction != Reaction::None || activity.act != Act::None ||
         core::needsAttention(pet))
         return;
     if (std::fmod(f.t, 9.0) < dt) {
-        walk.reaction = 7;
+        walk.reaction = Reaction::Hop;
         walk.reactionT = 0.8;
-        RoomServices::sfx(Sfx::Squeak, pitch(pet));
+        s.sfx(Sfx::Squeak, pitch(pet));
     }
 }
 
-void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt) {
+void cryingTears(const RoomFrame& f, RoomServices& s, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt) {
     const core::Pet& pet = f.pet;
     if (pet.asleep || !pet.crying) {
         signs.cryT = 0;
@@ -174,12 +172,12 @@ void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Parti
     if (std::fmod(f.t, 0.35) < dt) {
         int w = 0, h = 0;
         gfx::tuftletSize(static_cast<int>(pet.stage), &w, &h, pet.look.vary);
-        const double s = std::fmod(f.t, 0.7) < 0.35 ? -1 : 1;
-        addParticle(fx, {walk.petX + 0.25 * w * s, 146 - 0.55 * h - walk.jumpY, 18 * s, -14, 0.9, 0.9, PartKind::Drop});
+        const double side = std::fmod(f.t, 0.7) < 0.35 ? -1 : 1;
+        addParticle(fx, {walk.petX + 0.25 * w * side, 146 - 0.55 * h - walk.jumpY, 18 * side, -14, 0.9, 0.9, PartKind::Drop});
     }
     if (signs.cryT <= 0) {
         signs.cryT = 3.2;
-        RoomServices::sfx(Sfx::Cry, pitch(pet));
+        s.sfx(Sfx::Cry, pitch(pet));
     }
 }
 

@@ -26,10 +26,10 @@ std::vector<ObjectSound> objectSounds(const std::string& id, double roomClock);
 void objectSound(RoomServices& s, const std::string& id);
 
 // The egg's knocks and cracks, the pet's yawn, retch, idle voice and snore.
-void petVoices(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, double dt);
+void petVoices(const RoomFrame& f, RoomServices& s, PetSigns& signs, const PetWalk& walk, double dt);
 // The pet's idle sound, by its needs and trait; r in [0, 1) picks among them.
-void idleVoice(const RoomFrame& f, double r);
-void idleChirp(const RoomFrame& f, PetWalk& walk, const Activity& activity, double dt);  // a squeak now and then
-void cryingTears(const RoomFrame& f, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt);
+void idleVoice(const RoomFrame& f, RoomServices& s, double r);
+void idleChirp(const RoomFrame& f, RoomServices& s, PetWalk& walk, const Activity& activity, double dt);  // a squeak now and then
+void cryingTears(const RoomFrame& f, RoomServices& s, PetSigns& signs, const PetWalk& walk, Particles& fx, double dt);
 
 }  // namespace app

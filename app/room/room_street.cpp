@@ -7,15 +7,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/app.h"
 #include "app/records.h"
 #include "app/room/room_animals.h"
+#include "app/room/room_floor.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_paint.h"
 #include "app/room/room_porch.h"
 #include "app/room/room_walk.h"
-#include "app/app.h"
-#include "core/game.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/merchant.h"
 #include "core/weather.h"
 #include "gfx/canvas.h"
@@ -592,7 +592,7 @@ void drawPassingAndStalls(const RoomFrame& f, const Porch& porch, const PetWalk&
         drawPorchFront(c);
     } else if (game.here == "street") {
         const double petX = game.petRoom == game.here ? walk.petX : 160;
-        drawOctopus(c, t, core::merchantShowcase(game, now, f.app.tzOffset()), animals.octopusBounce, petX);
+        drawOctopus(c, t, core::merchantShowcase(game, now, f.tz), animals.octopusBounce, petX);
         drawTurtleStand(c, t, animals.turtleBounce);
     }
 }

@@ -11,8 +11,8 @@
 #include "app/room/room_animals.h"
 #include "app/room/room_care.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_hand.h"
+#include "app/room/room_house.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
@@ -32,8 +32,6 @@ namespace {
 
 using sound::Sfx;
 
-constexpr int kNapping = 2;  // the animals' own-life states
-constexpr int kHiding = 3;
 constexpr int kFloorBottom = 153;
 
 // 0 fine, 1 napping, 2 frightened.
@@ -45,12 +43,12 @@ int comfortNeed(const RoomFrame& f, const Animals& animals, int i) {
     const core::DecorDef* def = core::findDecor(p.id);
     const Crit& c = animals.crits[static_cast<size_t>(i)];
     if (!def || def->mount != core::kAnimal || core::isLivestock(p.id) || c.walking) return 0;
-    return c.life == kHiding ? 2 : c.life == kNapping ? 1 : 0;
+    return c.life == CritLife::Hiding ? 2 : c.life == CritLife::Napping ? 1 : 0;
 }
 
 void turnToPointer(const RoomFrame& f, PetWalk& walk, const Visit& visit) {
     const App& app = f.app;
-    if (walk.walking || app.mouseX < 0 || (visit.here && visit.visitPhase == 1)) return;
+    if (walk.walking || app.mouseX < 0 || (visit.here && visit.phase == VisitPhase::Staying)) return;
     const int x = app.mouseX + ui::viewOx() - ui::curOx();
     const int y = app.mouseY + ui::viewOy() - ui::curOy();
     if (y > 14 && y < kFloorBottom && std::fabs(x - walk.petX) > 12) walk.facingLeft = walk.petX > x;
@@ -75,7 +73,7 @@ void lookForAnimal(const RoomFrame& f, Stroking& st, const Animals& animals, con
 
 void stroke(const RoomFrame& f, RoomServices& s, Stroking& st, PetWalk& walk, const core::Placed& p, Crit& c,
             bool frightened) {
-    walk.reaction = 2;
+    walk.reaction = Reaction::Cuddle;
     walk.reactionT = 1.4;
     walk.facingLeft = walk.petX > c.x;
     s.sfx(Sfx::Purr, 1.3 * (0.94 + 0.12 * std::fmod(7.31 * s.clock(), 1.0)));
@@ -108,8 +106,8 @@ bool petFreeToStroke(const RoomFrame& f, const PetWalk& walk, const Activity& ac
                      const PetSigns& signs, const CareBar& care, const Visit& visit) {
     const core::Pet& pet = f.pet;
     return f.game.petRoom == f.game.here && core::hatchedAlive(pet) && !pet.asleep && !pet.crying &&
-           activity.act == Act::None && walk.reaction == 0 && hand.grabKind == 0 && !hand.editMode &&
-           activity.trick == Trick::None && signs.pottyState == 0 && !care.feedOpen && visit.chatTime <= 0;
+           activity.act == Act::None && walk.reaction == Reaction::None && hand.grabKind == Grab::Nothing && !hand.editMode &&
+           activity.trick == Trick::None && signs.pottyState == PottyState::None && !care.feedOpen && visit.chatTime <= 0;
 }
 
 void petCareTick(const RoomFrame& f, RoomServices& s, Stroking& st, PetWalk& walk, Animals& animals,

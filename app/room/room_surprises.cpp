@@ -7,28 +7,28 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
+#include "app/room/room_care.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_garden.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
+#include "app/room/room_seeds.h"
 #include "app/room/room_services.h"
-#include "app/room/room_tricks.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_trick_scene.h"
+#include "app/room/room_tricks.h"
 #include "app/room/room_walk.h"
+#include "app/ui.h"
 #include "core/decor.h"
 #include "core/game.h"
+#include "core/house.h"
+#include "core/pet.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_hand.h"
-#include "app/room/room_activity.h"
-#include "app/ui.h"
-#include "core/pet.h"
-#include "core/house.h"
-#include "app/room/room_care.h"
-#include "app/room/room_seeds.h"
 
 namespace app {
 
@@ -64,7 +64,7 @@ struct Scene {
 double facing(const PetWalk& w) { return w.facingLeft ? -1 : 1; }
 
 // Crossed a mark this frame.
-bool passed(const Activity& a, double dt, double mark) { return a.trickTime - dt < mark && a.trickTime >= mark; }
+bool passed(const Activity& a, double dt, double mark) { return a.run.time - dt < mark && a.run.time >= mark; }
 
 // The piece of a scene, null once it was moved away, sold or packed.
 core::Placed* scenePiece(Scene& s) {
@@ -85,56 +85,56 @@ void giggle(Scene& s) { s.sv.sfx(Sfx::Giggle, s.voice); }
 
 bool sing(Scene& s) {
     static constexpr double kLen[4] = {0.25, 0.25, 0.5, 0.375};
-    if (s.a.trickTimer <= 0) {
-        s.a.trickTimer = kLen[s.sv.rngNext() & 3];
+    if (s.a.run.timer <= 0) {
+        s.a.run.timer = kLen[s.sv.rngNext() & 3];
         const double baby = s.f.pet.stage == core::Stage::Baby ? 1.2 : 1.0;
         s.sv.sfx(Sfx::Babble, randomTone(s.sv) * baby);
         s.sv.notes(s.w.petX + 6 * facing(s.w), 142 - s.bodyTop, 1);
-        s.a.trickSquash = -0.4;
+        s.a.run.squash = -0.4;
     }
-    s.w.facingLeft = std::fmod(s.a.trickTime, 1.6) < 0.8;
-    s.a.trickPose = 1;
-    s.a.trickHop = 1.5 * std::fabs(std::sin(4 * s.a.trickTime));
-    return s.a.trickTime < 4.2;
+    s.w.facingLeft = std::fmod(s.a.run.time, 1.6) < 0.8;
+    s.a.run.pose = 1;
+    s.a.run.hop = 1.5 * std::fabs(std::sin(4 * s.a.run.time));
+    return s.a.run.time < 4.2;
 }
 
 bool hiccup(Scene& s) {
-    if (s.a.trickTimer <= 0) {
-        s.a.trickHop = 4;
-        s.a.trickTimer = 0.5 + 0.4 * s.sv.rngUniform();
-        s.a.trickSquash = -0.8;
+    if (s.a.run.timer <= 0) {
+        s.a.run.hop = 4;
+        s.a.run.timer = 0.5 + 0.4 * s.sv.rngUniform();
+        s.a.run.squash = -0.8;
         s.sv.sfx(Sfx::Squeak, 1.6 * s.voice);
     }
-    s.a.trickHop = std::max(s.a.trickHop - 25 * s.dt, 0.0);
-    s.a.trickPose = s.a.trickTime < 3.4 ? 0 : 1;
-    if (s.a.trickTime > 3.4 && s.a.trickPhase == 0) {
-        s.a.trickPhase = 1;
+    s.a.run.hop = std::max(s.a.run.hop - 25 * s.dt, 0.0);
+    s.a.run.pose = s.a.run.time < 3.4 ? 0 : 1;
+    if (s.a.run.time > 3.4 && s.a.run.phase == 0) {
+        s.a.run.phase = 1;
         giggle(s);
     }
-    return s.a.trickTime < 3.9;
+    return s.a.run.time < 3.9;
 }
 
 bool trip(Scene& s) {
-    if (s.a.trickPhase == 0) {
+    if (s.a.run.phase == 0) {
         s.w.walking = true;
-        s.w.facingLeft = s.a.trickDir < 0;
-        s.w.petX = std::clamp(s.w.petX + 30 * s.a.trickDir * s.dt, 12.0, 308.0);
-        if (s.a.trickTime > 0.6) {
-            s.a.trickPhase = 1;
-            s.a.trickTime = 0;
-            s.a.trickSquash = 1.6;
+        s.w.facingLeft = s.a.run.dir < 0;
+        s.w.petX = std::clamp(s.w.petX + 30 * s.a.run.dir * s.dt, 12.0, 308.0);
+        if (s.a.run.time > 0.6) {
+            s.a.run.phase = 1;
+            s.a.run.time = 0;
+            s.a.run.squash = 1.6;
             s.sv.sfx(Sfx::Bump, 0.8);
             s.sv.burst(PartKind::Puff, 4, s.w.petX, 144, 14, 6);
         }
         return true;
     }
-    s.a.trickSquash = s.a.trickTime < 0.8 ? std::max(s.a.trickSquash, 1.2) : 0.0;
-    s.a.trickPose = s.a.trickTime < 0.9 ? 2 : 1;
-    if (s.a.trickPhase == 1 && s.a.trickTime > 0.9) {
-        s.a.trickPhase = 2;
+    s.a.run.squash = s.a.run.time < 0.8 ? std::max(s.a.run.squash, 1.2) : 0.0;
+    s.a.run.pose = s.a.run.time < 0.9 ? 2 : 1;
+    if (s.a.run.phase == 1 && s.a.run.time > 0.9) {
+        s.a.run.phase = 2;
         giggle(s);
     }
-    return s.a.trickTime <= 1.6;
+    return s.a.run.time <= 1.6;
 }
 
 // ---- knock ----
@@ -152,9 +152,9 @@ void knockWalk(Scene& s, const core::Placed& p) {
         goal = s.w.petX < p.x ? p.x - off : p.x + off;
     }
     moveTo(s.f.game, s.w, std::clamp(goal, 12.0, 308.0), s.dt, 26);
-    if (!s.w.walking || s.a.trickTime > 6) {
-        s.a.trickPhase = 1;
-        s.a.trickTime = 0;
+    if (!s.w.walking || s.a.run.time > 6) {
+        s.a.run.phase = 1;
+        s.a.run.time = 0;
         s.w.facingLeft = s.w.petX > p.x;
     }
 }
@@ -172,27 +172,27 @@ void knockOver(Scene& s, core::Placed& p, bool wall) {
 bool knock(Scene& s) {
     core::Placed* p = scenePiece(s);
     if (!p) return false;
-    if (s.a.trickPhase == 0) {
+    if (s.a.run.phase == 0) {
         knockWalk(s, *p);
         return true;
     }
-    if (s.a.trickPhase == 1) {
+    if (s.a.run.phase == 1) {
         const bool wall = wallPiece(*p);
-        s.a.trickHop = wall ? 18 * arc(2 * s.a.trickTime) : 4 * arc(s.a.trickTime / 0.3);
-        if (s.a.trickTime > (wall ? 0.25 : 0.15) && p->state == 0) knockOver(s, *p, wall);
-        if (s.a.trickTime > 0.6) {
-            s.a.trickPhase = 2;
-            s.a.trickTime = 0;
-            s.a.trickHop = 0;
+        s.a.run.hop = wall ? 18 * arc(2 * s.a.run.time) : 4 * arc(s.a.run.time / 0.3);
+        if (s.a.run.time > (wall ? 0.25 : 0.15) && p->state == 0) knockOver(s, *p, wall);
+        if (s.a.run.time > 0.6) {
+            s.a.run.phase = 2;
+            s.a.run.time = 0;
+            s.a.run.hop = 0;
         }
         return true;
     }
-    s.a.trickPose = s.a.trickTime < 0.9 ? 6 : 1;
-    if (s.a.trickPhase == 2 && s.a.trickTime > 0.9) {
-        s.a.trickPhase = 3;
+    s.a.run.pose = s.a.run.time < 0.9 ? 6 : 1;
+    if (s.a.run.phase == 2 && s.a.run.time > 0.9) {
+        s.a.run.phase = 3;
         giggle(s);
     }
-    return s.a.trickTime < 1.6;
+    return s.a.run.time < 1.6;
 }
 
 // ---- vomit ----
@@ -212,45 +212,45 @@ void throwUp(Scene& s) {
 }
 
 bool vomit(Scene& s) {
-    s.a.trickPose = s.a.trickTime < 1.6 ? 4 : 2;
-    if (s.a.trickTime < 1) {
-        s.a.trickSquash = 0.6 * std::sin(18 * s.a.trickTime);
-        if (s.a.trickTimer <= 0) {
-            s.a.trickTimer = 0.45;
+    s.a.run.pose = s.a.run.time < 1.6 ? 4 : 2;
+    if (s.a.run.time < 1) {
+        s.a.run.squash = 0.6 * std::sin(18 * s.a.run.time);
+        if (s.a.run.timer <= 0) {
+            s.a.run.timer = 0.45;
             s.sv.sfx(Sfx::Retch, 0.8 * s.voice);
         }
-    } else if (s.a.trickPhase == 0) {
-        s.a.trickPhase = 1;
+    } else if (s.a.run.phase == 0) {
+        s.a.run.phase = 1;
         throwUp(s);
     }
-    return s.a.trickTime < 2.4;
+    return s.a.run.time < 2.4;
 }
 
 // ---- butterfly ----
 
 void flyButterfly(Scene& s) {
-    const double tt = s.a.trickTime;
+    const double tt = s.a.run.time;
     if (tt < 3) s.a.butterflyX += 0.9 * (s.w.petX - s.a.butterflyX) * s.dt + 30 * std::sin(3 * tt) * s.dt;
-    else s.a.butterflyX += 70 * s.dt * (s.a.trickFromX < 160 ? 1 : -1);
+    else s.a.butterflyX += 70 * s.dt * (s.a.run.fromX < 160 ? 1 : -1);
     s.a.butterflyY = 112 - 10 * std::sin(2.3 * tt) - 3 * std::fabs(std::sin(7 * tt));
 }
 
 bool butterfly(Scene& s) {
-    if (s.a.trickPhase == 0) {
-        s.a.trickPhase = 1;
+    if (s.a.run.phase == 0) {
+        s.a.run.phase = 1;
         s.a.butterflyX = s.w.petX < 160 ? 326 : -6;  // from the far side
     }
     flyButterfly(s);
-    const double tt = s.a.trickTime;
+    const double tt = s.a.run.time;
     if (tt > 0.8 && tt < 4.5) {
         moveTo(s.f.game, s.w, std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
-        s.a.trickHop = std::max(8 * std::sin(7 * tt), 0.0);
+        s.a.run.hop = std::max(8 * std::sin(7 * tt), 0.0);
         s.w.facingLeft = s.w.petX > s.a.butterflyX;
         if (std::fmod(tt, 1.1) < s.dt) giggle(s);
     } else {
-        s.a.trickHop = 0;
+        s.a.run.hop = 0;
     }
-    s.a.trickPose = 1;
+    s.a.run.pose = 1;
     return tt < 5.5 && s.a.butterflyX >= -20 && s.a.butterflyX <= 340;
 }
 
@@ -274,9 +274,9 @@ double wetSink(Wet kind, const core::Placed& p) {
 double wetHop(Wet kind) { return kind == Wet::Bath ? 16 : 8; }
 
 void wetArrive(Scene& s, Wet kind) {
-    s.a.trickPhase = 2;
-    s.a.trickTime = 0;
-    s.a.trickBeat = 0;
+    s.a.run.phase = 2;
+    s.a.run.time = 0;
+    s.a.run.beat = 0;
     wobble(s, 3.5, false);
     if (kind == Wet::Toilet) {
         s.sv.sfx(Sfx::Bump, 0.9);
@@ -287,11 +287,11 @@ void wetArrive(Scene& s, Wet kind) {
 }
 
 void wetClimbIn(Scene& s, Wet kind, const core::Placed& p, double spot) {
-    const double f = std::clamp(s.a.trickTime / 0.45, 0.0, 1.0);
-    s.w.petX = s.a.trickFromX + (spot - s.a.trickFromX) * f;
-    s.a.trickHop = wetHop(kind) * arc(f);
-    s.a.trickSink = wetSink(kind, p) * f;
-    s.a.trickDepth = kind == Wet::Bath && f > 0.5 ? p.y - 1 : p.y + 1;
+    const double f = std::clamp(s.a.run.time / 0.45, 0.0, 1.0);
+    s.w.petX = s.a.run.fromX + (spot - s.a.run.fromX) * f;
+    s.a.run.hop = wetHop(kind) * arc(f);
+    s.a.run.sink = wetSink(kind, p) * f;
+    s.a.run.depth = kind == Wet::Bath && f > 0.5 ? p.y - 1 : p.y + 1;
     if (f >= 1) wetArrive(s, kind);
 }
 
@@ -302,12 +302,12 @@ void flush(Scene& s, const core::Placed& p) {
 }
 
 void splashBeat(Scene& s, Wet kind, const core::Placed& p) {
-    s.a.trickBeat += 1;
-    s.a.trickTimer = 0.35;
+    s.a.run.beat += 1;
+    s.a.run.timer = 0.35;
     if (kind == Wet::Bath) {
-        s.sv.burst(PartKind::Bubble, 2, s.w.petX, 146 + s.a.trickSink - s.bodyTop, 20, 12);
+        s.sv.burst(PartKind::Bubble, 2, s.w.petX, 146 + s.a.run.sink - s.bodyTop, 20, 12);
         s.sv.sfx(Sfx::Bubble, 0.8 + 0.6 * s.sv.rngUniform());
-        if (s.a.trickBeat % 3 == 0) s.sv.sfx(Sfx::Splash, 1.5);
+        if (s.a.run.beat % 3 == 0) s.sv.sfx(Sfx::Splash, 1.5);
     } else {
         const double x = s.w.petX - 6 + 12 * s.sv.rngUniform();
         addParticle(s.fx, {x, p.y - 52.0, 0, 50, 0.9, 0.9, PartKind::Droplet});
@@ -319,35 +319,35 @@ void splashBeat(Scene& s, Wet kind, const core::Placed& p) {
 void wetInside(Scene& s, Wet kind, const core::Placed& p) {
     const double len = kind == Wet::Toilet ? 2.2 : 3.2;
     if (kind == Wet::Toilet) {
-        s.a.trickPose = s.a.trickTime < 1.6 ? 0 : 1;
+        s.a.run.pose = s.a.run.time < 1.6 ? 0 : 1;
         if (passed(s.a, s.dt, 1.6)) flush(s, p);
     } else {
         wobble(s, 0.5, true);
-        s.a.trickPose = 1;
-        s.a.trickSquash = 0.3 * std::sin(9 * s.a.trickTime);
-        if (s.a.trickTimer <= 0) splashBeat(s, kind, p);
+        s.a.run.pose = 1;
+        s.a.run.squash = 0.3 * std::sin(9 * s.a.run.time);
+        if (s.a.run.timer <= 0) splashBeat(s, kind, p);
     }
-    if (s.a.trickTime <= len) return;
-    s.a.trickPhase = 3;
-    s.a.trickTime = 0;
-    s.a.trickFromX = s.w.petX;
-    s.a.trickToX = std::clamp(s.w.petX < 160 ? s.w.petX + 30 : s.w.petX - 30, 12.0, 308.0);
-    s.a.trickTimer = s.a.trickSink;  // kept for the way out
+    if (s.a.run.time <= len) return;
+    s.a.run.phase = 3;
+    s.a.run.time = 0;
+    s.a.run.fromX = s.w.petX;
+    s.a.run.toX = std::clamp(s.w.petX < 160 ? s.w.petX + 30 : s.w.petX - 30, 12.0, 308.0);
+    s.a.run.timer = s.a.run.sink;  // kept for the way out
 }
 
 bool wetClimbOut(Scene& s, Wet kind, const core::Placed& p) {
-    const double g = s.a.trickTime / 0.45;
+    const double g = s.a.run.time / 0.45;
     if (g < 1) {
-        s.w.petX = s.a.trickFromX + (s.a.trickToX - s.a.trickFromX) * g;
-        s.a.trickSink = (1 - g) * s.a.trickTimer;
-        s.a.trickHop = wetHop(kind) * arc(g);
-        s.a.trickDepth = kind == Wet::Bath && g < 0.5 ? p.y - 1 : p.y + 1;
+        s.w.petX = s.a.run.fromX + (s.a.run.toX - s.a.run.fromX) * g;
+        s.a.run.sink = (1 - g) * s.a.run.timer;
+        s.a.run.hop = wetHop(kind) * arc(g);
+        s.a.run.depth = kind == Wet::Bath && g < 0.5 ? p.y - 1 : p.y + 1;
         return true;
     }
-    s.w.petX = s.a.trickToX;
-    s.a.trickSink = 0;
-    s.a.trickDepth = 0;
-    s.a.trickHop = 0;
+    s.w.petX = s.a.run.toX;
+    s.a.run.sink = 0;
+    s.a.run.depth = 0;
+    s.a.run.hop = 0;
     if (kind != Wet::Toilet) s.sv.burst(PartKind::Sparkle, 5, s.w.petX, 132, 18, 14);
     return false;
 }
@@ -357,13 +357,13 @@ bool wetScene(Scene& s) {
     if (!p) return false;
     const Wet kind = wetKind(s.a.trick);
     const double spot = wetSpot(kind, *p);
-    switch (s.a.trickPhase) {
+    switch (s.a.run.phase) {
         case 0:
             moveTo(s.f.game, s.w, spot, s.dt, 30);
-            if (!s.w.walking || s.a.trickTime > 14) {
-                s.a.trickPhase = 1;
-                s.a.trickTime = 0;
-                s.a.trickFromX = s.w.petX;
+            if (!s.w.walking || s.a.run.time > 14) {
+                s.a.run.phase = 1;
+                s.a.run.time = 0;
+                s.a.run.fromX = s.w.petX;
             }
             return true;
         case 1: wetClimbIn(s, kind, *p, spot); return true;
@@ -375,149 +375,149 @@ bool wetScene(Scene& s) {
 // ---- roll, long jump ----
 
 void rollStart(Scene& s) {
-    s.a.trickPhase = 1;
-    s.a.trickTime = 0;
+    s.a.run.phase = 1;
+    s.a.run.time = 0;
     // Never roll into the wall.
     if ((s.w.facingLeft && s.w.petX < 60) || (!s.w.facingLeft && s.w.petX > 260)) s.w.facingLeft = !s.w.facingLeft;
-    s.a.trickDir = facing(s.w);
+    s.a.run.dir = facing(s.w);
     s.sv.sfx(Sfx::Whoosh, 1.3);
 }
 
 // Back on the floor after a roll or a jump: a thud and a little dust.
 void land(Scene& s, int phase, double squash, Sfx thud, double pitch, int puffs, double spread, double rise) {
-    s.a.trickPhase = phase;
-    s.a.trickTime = 0;
-    s.a.trickHop = 0;
-    s.a.trickSquash = squash;
+    s.a.run.phase = phase;
+    s.a.run.time = 0;
+    s.a.run.hop = 0;
+    s.a.run.squash = squash;
     s.sv.sfx(thud, pitch);
     s.sv.burst(PartKind::Puff, puffs, s.w.petX, 144, spread, rise);
 }
 
 void rollOver(Scene& s) {
-    const double f = s.a.trickTime / 0.75;
-    s.a.trickTilt = 6.2832 * std::min(f, 1.0) * s.a.trickDir;
-    s.w.petX = std::clamp(s.w.petX + 46 * s.a.trickDir * s.dt, 14.0, 306.0);
-    s.a.trickHop = 3 * std::sin(kPi * f);
+    const double f = s.a.run.time / 0.75;
+    s.a.run.tilt = 6.2832 * std::min(f, 1.0) * s.a.run.dir;
+    s.w.petX = std::clamp(s.w.petX + 46 * s.a.run.dir * s.dt, 14.0, 306.0);
+    s.a.run.hop = 3 * std::sin(kPi * f);
     if (f < 1) return;
-    s.a.trickTilt = 0;
+    s.a.run.tilt = 0;
     land(s, 2, 0.7, Sfx::Bump, 1.2, 3, 10, 5);
 }
 
 bool roll(Scene& s) {
-    if (s.a.trickPhase == 0) {
-        s.a.trickPose = 1;
-        s.a.trickSquash = 0.5;
-        if (s.a.trickTime > 0.25) rollStart(s);
+    if (s.a.run.phase == 0) {
+        s.a.run.pose = 1;
+        s.a.run.squash = 0.5;
+        if (s.a.run.time > 0.25) rollStart(s);
         return true;
     }
-    if (s.a.trickPhase == 1) {
+    if (s.a.run.phase == 1) {
         rollOver(s);
         return true;
     }
-    if (s.a.trickPhase == 2 && s.a.trickTime > 0.2) {
-        s.a.trickPhase = 3;
+    if (s.a.run.phase == 2 && s.a.run.time > 0.2) {
+        s.a.run.phase = 3;
         giggle(s);
         s.sv.burst(PartKind::Star, 3, s.w.petX, 142 - s.bodyTop, 10, 12);
     }
-    return s.a.trickTime < 0.9;
+    return s.a.run.time < 0.9;
 }
 
 void jumpRun(Scene& s, double speed) {
-    s.w.petX = std::clamp(s.w.petX + speed * s.a.trickDir * s.dt, 14.0, 306.0);
+    s.w.petX = std::clamp(s.w.petX + speed * s.a.run.dir * s.dt, 14.0, 306.0);
 }
 
 void jumpFlight(Scene& s) {
-    const double f = s.a.trickTime / 0.7;
+    const double f = s.a.run.time / 0.7;
     jumpRun(s, 95);
-    s.a.trickHop = 24 * std::sin(kPi * f);
-    s.a.trickSquash = -0.3;
+    s.a.run.hop = 24 * std::sin(kPi * f);
+    s.a.run.squash = -0.3;
     if (f < 1) return;
     land(s, 4, 1.0, Sfx::Thump, 1.1, 6, 18, 8);
 }
 
 bool longjump(Scene& s) {
-    if (s.a.trickPhase == 0) {
+    if (s.a.run.phase == 0) {
         s.w.facingLeft = s.w.petX >= 160;
-        s.a.trickFromX = s.w.petX;
-        s.a.trickDir = s.w.petX < 160 ? 1 : -1;
-        s.a.trickPhase = 1;
+        s.a.run.fromX = s.w.petX;
+        s.a.run.dir = s.w.petX < 160 ? 1 : -1;
+        s.a.run.phase = 1;
     }
-    switch (s.a.trickPhase) {
+    switch (s.a.run.phase) {
         case 1:
             s.w.walking = true;
-            s.a.trickPose = 1;
+            s.a.run.pose = 1;
             jumpRun(s, 62);
-            if (s.a.trickTime > 0.55) {
-                s.a.trickPhase = 2;
-                s.a.trickTime = 0;
-                s.a.trickSquash = 0.6;
+            if (s.a.run.time > 0.55) {
+                s.a.run.phase = 2;
+                s.a.run.time = 0;
+                s.a.run.squash = 0.6;
             }
             return true;
         case 2:
-            if (s.a.trickTime > 0.12) {
-                s.a.trickPhase = 3;
-                s.a.trickTime = 0;
-                s.a.trickSquash = -0.4;
+            if (s.a.run.time > 0.12) {
+                s.a.run.phase = 3;
+                s.a.run.time = 0;
+                s.a.run.squash = -0.4;
                 s.sv.sfx(Sfx::Jump);
             }
             return true;
         case 3: jumpFlight(s); return true;
         default: break;
     }
-    if (s.a.trickPhase == 4 && s.a.trickTime > 0.25) {
-        s.a.trickPhase = 5;
+    if (s.a.run.phase == 4 && s.a.run.time > 0.25) {
+        s.a.run.phase = 5;
         s.sv.sfx(Sfx::Success);
         s.sv.burst(PartKind::Star, 4, s.w.petX, 140 - s.bodyTop, 12, 14);
-        s.a.trickHop = 0;
-    } else if (s.a.trickPhase == 5) {
-        s.a.trickHop = 3 * std::fabs(std::sin(9 * (s.a.trickTime - 0.25)));
+        s.a.run.hop = 0;
+    } else if (s.a.run.phase == 5) {
+        s.a.run.hop = 3 * std::fabs(std::sin(9 * (s.a.run.time - 0.25)));
     }
-    return s.a.trickTime < 1.2;
+    return s.a.run.time < 1.2;
 }
 
 // ---- floor nap, toot ----
 
 void napZ(Scene& s) {
-    s.a.trickTimer = 1.3;
+    s.a.run.timer = 1.3;
     addParticle(s.fx, {s.w.petX + 6 * facing(s.w), 132, 4, -12, 1.8, 1.8, PartKind::SmallZ});
     if (s.sv.rngUniform() < 0.35) s.sv.sfx(Sfx::Snore, s.voice);
 }
 
 bool floornap(Scene& s) {
     const double side = s.w.facingLeft ? 1.5708 : -1.5708;
-    if (s.a.trickPhase == 0) {
-        if (s.a.trickBeat == 0) {
-            s.a.trickBeat = static_cast<int>(5 + 4 * s.sv.rngUniform());  // nap length, s
+    if (s.a.run.phase == 0) {
+        if (s.a.run.beat == 0) {
+            s.a.run.beat = static_cast<int>(5 + 4 * s.sv.rngUniform());  // nap length, s
             s.sv.sfx(Sfx::Yawn, s.voice);
         }
-        s.a.trickPose = 3;
-        s.a.trickTilt = side * std::min(s.a.trickTime / 0.45, 1.0);
-        if (s.a.trickTime > 0.45) {
-            s.a.trickPhase = 1;
-            s.a.trickTime = 0;
-            s.a.trickTimer = 0.3;
+        s.a.run.pose = 3;
+        s.a.run.tilt = side * std::min(s.a.run.time / 0.45, 1.0);
+        if (s.a.run.time > 0.45) {
+            s.a.run.phase = 1;
+            s.a.run.time = 0;
+            s.a.run.timer = 0.3;
         }
         return true;
     }
-    if (s.a.trickPhase == 1) {
-        s.a.trickTilt = side;
-        s.a.trickPose = 3;
-        s.a.trickSquash = 0.08 * std::sin(2.4 * s.a.trickTime);
-        if (s.a.trickTimer <= 0) napZ(s);
-        if (s.a.trickTime > s.a.trickBeat) {
-            s.a.trickPhase = 2;
-            s.a.trickTime = 0;
+    if (s.a.run.phase == 1) {
+        s.a.run.tilt = side;
+        s.a.run.pose = 3;
+        s.a.run.squash = 0.08 * std::sin(2.4 * s.a.run.time);
+        if (s.a.run.timer <= 0) napZ(s);
+        if (s.a.run.time > s.a.run.beat) {
+            s.a.run.phase = 2;
+            s.a.run.time = 0;
         }
         return true;
     }
-    s.a.trickTilt = s.a.trickTime < 0.4 ? side * (1 - s.a.trickTime / 0.4) : 0.0;
-    s.a.trickPose = 1;
-    if (s.a.trickPhase == 2 && s.a.trickTime > 0.4) {
-        s.a.trickPhase = 3;
-        s.a.trickSquash = -0.4;
+    s.a.run.tilt = s.a.run.time < 0.4 ? side * (1 - s.a.run.time / 0.4) : 0.0;
+    s.a.run.pose = 1;
+    if (s.a.run.phase == 2 && s.a.run.time > 0.4) {
+        s.a.run.phase = 3;
+        s.a.run.squash = -0.4;
         s.sv.sfx(Sfx::Yawn, 1.1 * s.voice);
     }
-    return s.a.trickTime < 0.9;
+    return s.a.run.time < 0.9;
 }
 
 void tootCloud(Scene& s) {
@@ -529,29 +529,29 @@ void tootCloud(Scene& s) {
 }
 
 bool toot(Scene& s) {
-    if (s.a.trickPhase == 0) {
-        s.a.trickPose = 0;
-        s.a.trickSquash = 0.25;
-        if (s.a.trickTime > 0.35) {
-            s.a.trickPhase = 1;
-            s.a.trickTime = 0;
+    if (s.a.run.phase == 0) {
+        s.a.run.pose = 0;
+        s.a.run.squash = 0.25;
+        if (s.a.run.time > 0.35) {
+            s.a.run.phase = 1;
+            s.a.run.time = 0;
             tootCloud(s);
         }
         return true;
     }
-    if (s.a.trickPhase == 1) {
-        s.a.trickHop = s.a.trickTime < 0.25 ? 2 : 0;
-        if (s.a.trickTime > 0.45) {
+    if (s.a.run.phase == 1) {
+        s.a.run.hop = s.a.run.time < 0.25 ? 2 : 0;
+        if (s.a.run.time > 0.45) {
             s.w.facingLeft = !s.w.facingLeft;  // who was that?
-            s.a.trickPhase = 2;
+            s.a.run.phase = 2;
         }
-    } else if (s.a.trickPhase == 2 && s.a.trickTime > 0.9) {
+    } else if (s.a.run.phase == 2 && s.a.run.time > 0.9) {
         s.w.facingLeft = !s.w.facingLeft;
-        s.a.trickPhase = 3;
-        s.a.trickPose = 7;
+        s.a.run.phase = 3;
+        s.a.run.pose = 7;
         giggle(s);
     }
-    return s.a.trickTime < 1.8;
+    return s.a.run.time < 1.8;
 }
 
 // ---- the catalogue ----
@@ -630,24 +630,24 @@ void startSurprise(const core::Game& game, RoomServices& s, Activity& activity, 
     activity.actPieceId = index < pieces.size() ? pieces[index].id : std::string();
     activity.actWalk = 0;
     activity.actTime = 0;
-    activity.trickTime = activity.trickTimer = activity.trickHop = activity.trickSquash = activity.trickSink = 0;
-    activity.trickPhase = activity.trickDepth = activity.trickFind = activity.trickBeat = 0;
-    activity.trickFromX = walk.petX;
+    activity.run.time = activity.run.timer = activity.run.hop = activity.run.squash = activity.run.sink = 0;
+    activity.run.phase = activity.run.depth = activity.run.find = activity.run.beat = 0;
+    activity.run.fromX = walk.petX;
     activity.trick = which;
-    activity.trickPose = 1;
+    activity.run.pose = 1;
     activity.actArrived = which != Trick::Knock;
-    activity.trickDir = walk.facingLeft ? -1 : 1;
+    activity.run.dir = walk.facingLeft ? -1 : 1;
     if (!s.rngSeeded()) s.seedRng();
 }
 
 bool runSurprise(const RoomFrame& f, RoomServices& s, const PetPlay& p, double dt) {
-    core::Pet& pet = f.pet;
+    const core::Pet& pet = f.pet;
     Activity& activity = p.activity;
     PetWalk& walk = p.walk;
-    activity.trickTime += dt;
-    activity.trickTimer -= dt;
+    activity.run.time += dt;
+    activity.run.timer -= dt;
     walk.walking = false;
-    activity.trickSquash *= std::exp(-6 * dt);
+    activity.run.squash *= std::exp(-6 * dt);
     const SurpriseRow* row = surpriseRow(activity.trick);
     if (!row) return false;
     Scene scene{s, activity, walk, p.animals, p.fx, f, dt, pitch(pet),
@@ -660,7 +660,7 @@ void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Ani
     const core::Pet& pet = f.pet;
     if (activity.forcedSurpriseDone || s.clock() < 0.6 || pet.stage == core::Stage::Egg) return;
     activity.forcedSurpriseDone = true;
-    const Trick which = forcedSurpriseByName(activity.trickSwitch);
+    const Trick which = forcedSurpriseByName(activity.trickSwitch.words);
     if (which == Trick::None) return;
     const char* id = surprisePiece(which);
     startSurprise(f.game, s, activity, animals, partner, walk, which, id ? pieceForForced(animals, walk, f.game, id) : 0);
@@ -691,7 +691,7 @@ bool surpriseBlocked(const RoomFrame& f, const Activity& activity, const PetWalk
     const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     return game.here != game.petRoom || !core::hatchedAlive(pet) || pet.asleep || pet.crying || activity.act != Act::None ||
-           walk.reaction != 0 || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || heldAndDragged(hand);
+           walk.reaction != Reaction::None || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || heldAndDragged(hand);
 }
 
 void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
@@ -719,7 +719,7 @@ void surpriseScheduler(const RoomFrame& f, RoomServices& s, Activity& activity, 
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size(); ++i)
         if (isKnockTarget(pieces[i])) knock.push_back(i);
-    const bool butterflies = outdoor(f.game) && butterflyTime(a.now() + a.tzOffset());
+    const bool butterflies = outdoor(f.game) && butterflyTime(f.now + f.tz);
     const std::vector<Trick> list = surpriseCandidates(pet, !knock.empty(), butterflies);
     const Trick choice = list[s.rngIndex(static_cast<uint32_t>(list.size()))];
     if (choice == Trick::Knock) {

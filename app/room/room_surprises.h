@@ -3,9 +3,9 @@
 // toilet, a roll, a long jump, a nap on the floor, a toot). Their state is the
 // trick state of the Activity part; the scenes live in room_surprises.cpp.
 #pragma once
-#include <vector>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "app/room/room_activity.h"
 
@@ -37,7 +37,7 @@ void startSurprise(const core::Game& game, RoomServices& s, Activity& activity, 
                    const PetWalk& walk, Trick trick, size_t index);
 // One frame of the running surprise; false when it is over.
 bool runSurprise(const RoomFrame& f, RoomServices& s, const PetPlay& p, double dt);
-// Starts the surprise KATUFTLET_TRICK names (activity.trickSwitch), once.
+// Starts the surprise KATUFTLET_TRICK names (activity.trickSwitch.words), once.
 void forcedSurprise(const RoomFrame& f, RoomServices& s, Activity& activity, Animals& animals, PartnerHome& partner,
                     const PetWalk& walk);
 

@@ -3,39 +3,39 @@
 #include <cmath>
 #include <optional>
 
+#include "app/app.h"
 #include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_barn.h"
+#include "app/room/room_can.h"
 #include "app/room/room_card.h"
+#include "app/room/room_care.h"
 #include "app/room/room_farm.h"
+#include "app/room/room_frame.h"
 #include "app/room/room_furniture.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
 #include "app/room/room_rats.h"
+#include "app/room/room_seeds.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_taps.h"
 #include "app/room/room_update.h"
+#include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/chest.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/garden.h"
+#include "core/house.h"
 #include "core/livestock.h"
+#include "core/pet.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "app/room/room_frame.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_walk.h"
-#include "app/room/room_hand.h"
-#include "app/room/room_particles.h"
-#include "app/room/room_activity.h"
-#include "app/app.h"
-#include "core/game.h"
-#include "core/pet.h"
-#include "core/house.h"
-#include "app/room/room_can.h"
-#include "app/room/room_care.h"
-#include "app/room/room_seeds.h"
-#include "app/room/room_animals.h"
 
 namespace app {
 
@@ -80,53 +80,53 @@ bool tapPoop(const RoomFrame& f, RoomServices& s) {
     return false;
 }
 
-bool tapStable(const RoomFrame& f, Room& room) {
+bool tapStable(const RoomFrame& f, RoomServices& s, Room& room) {
     App& app = f.app;
     const std::string& here = f.game.here;
     if (here == "pony_stable" && hit(app, 12, 54, 30, 64)) {
         consumeTap(app);
-        RoomServices::sfx(Sfx::DoorCreak, 1);
-        enterRoom(f, room, -1);
+        s.sfx(Sfx::DoorCreak, 1);
+        enterRoom(f, s, room, -1);
         return true;
     }
     if (here == "field" && (hit(app, 222, 64, 28, 34) || hit(app, 228, 96, 20, 22))) {
         consumeTap(app);
         room.doors.stableReturn = here;
-        RoomServices::sfx(Sfx::DoorCreak, 1);
-        RoomServices::sfx(Sfx::Neigh, 1, 0.35);
-        goTo(f, room, "pony_stable", 0);
+        s.sfx(Sfx::DoorCreak, 1);
+        s.sfx(Sfx::Neigh, 1, 0.35);
+        goTo(f, s, room, "pony_stable", 0);
         return true;
     }
     return false;
 }
 
-bool tapChests(const RoomFrame& f, Loot& chests) {
+bool tapChests(const RoomFrame& f, RoomServices& s, Loot& chests) {
     App& app = f.app;
-    core::Game& game = f.game;
+    const core::Game& game = f.game;
     if (game.here != "porch") return false;
-    const bool daily = core::chestVisible(game.chest, app.now()) && hit(app, game.chest.x - 12, game.chest.y - 20, 24, 22);
+    const bool daily = core::chestVisible(game.chest, f.now) && hit(app, game.chest.x - 12, game.chest.y - 20, 24, 22);
     const bool gold = !daily && game.goldchest > 0 && hit(app, game.goldchestX - 12, game.goldchestY - 20, 24, 22);
     if (!daily && !gold) return false;
-    openChest(f, chests, gold);
+    openChest(f, s, chests, gold);
     consumeTap(app);
     return true;
 }
 
-bool tapMoles(const RoomFrame& f, Particles& fx) { return tapMoleScene(f, fx); }
+bool tapMoles(const RoomFrame& f, RoomServices& s, Particles& fx) { return tapMoleScene(f, s, fx); }
 
-bool tapStreet(const RoomFrame& f, Animals& animals) {
+bool tapStreet(const RoomFrame& f, RoomServices& s, Animals& animals) {
     App& app = f.app;
     if (f.game.here != "street") return false;
     if (hit(app, 98, 54, 124, 62)) {
         animals.octopusBounce = 0.8;
-        RoomServices::sfx(Sfx::Bump, 0.6);
+        s.sfx(Sfx::Bump, 0.6);
         consumeTap(app);
         app.push(makeMerchant());
         return true;
     }
     if (hit(app, 236, 58, 68, 70)) {
         animals.turtleBounce = 0.8;
-        RoomServices::sfx(Sfx::Bump, 0.9);
+        s.sfx(Sfx::Bump, 0.9);
         consumeTap(app);
         app.push(makeJuiceBar());
         return true;
@@ -134,7 +134,7 @@ bool tapStreet(const RoomFrame& f, Animals& animals) {
     return false;
 }
 
-bool tapSceneryDoor(const RoomFrame& f, Doors& doors, const CareBar& care, const Handling& hand) {
+bool tapSceneryDoor(const RoomFrame& f, RoomServices& s, Doors& doors, const CareBar& care, const Handling& hand) {
     App& app = f.app;
     if (!app.clicked || doors.walk > 0 || care.feedOpen || hand.editMode) return false;
     const std::string& here = f.game.here;
@@ -145,7 +145,7 @@ bool tapSceneryDoor(const RoomFrame& f, Doors& doors, const CareBar& care, const
     consumeTap(app);
     doors.walk = 0.001;
     doors.dir = dir;
-    RoomServices::sfx(Sfx::DoorCreak, 1.2);
+    s.sfx(Sfx::DoorCreak, 1.2);
     return true;
 }
 
@@ -168,7 +168,7 @@ bool tapAnimalTag(const RoomFrame& f, RoomServices& s, Animals& animals) {
 bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles& fx, Activity& activity, PartnerHome& partner,
                 PetSigns& signs, Handling& hand) {
     App& app = f.app;
-    core::Game& game = f.game;
+    const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     const auto& pieces = game.room();
     for (size_t i = 0; i < pieces.size() && i < animals.crits.size(); ++i) {
@@ -189,7 +189,7 @@ bool tapAnimals(const RoomFrame& f, RoomServices& s, Animals& animals, Particles
 bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& activity, PartnerHome& partner, PetSigns& signs,
              Handling& hand) {
     App& app = f.app;
-    core::Game& game = f.game;
+    const core::Game& game = f.game;
     const core::Pet& pet = f.pet;
     const auto& pieces = game.room();
     const bool hoop = findRoom(f.game, "hoop") >= 0;
@@ -221,7 +221,7 @@ bool tapToys(const RoomFrame& f, RoomServices& s, Animals& animals, Activity& ac
         s.burst(PartKind::Star, 3, p.x, p.y - 26, 12, 22);
         static constexpr double kTones[6] = {1.0, 1.125, 1.25, 1.5, 1.6875, 2.0};
         if (p.id == "keyboard") s.sfx(Sfx::PianoNote, kTones[s.rngIndex(6)]);
-        if (p.id == "trumpet") sound::trumpet({sound::Note{392 * kTones[s.rngIndex(6)], 0.22}}, 0);
+        if (p.id == "trumpet") s.trumpet({sound::Note{392 * kTones[s.rngIndex(6)], 0.22}}, 0);
         if (p.id == "bike") s.sfx(Sfx::BikeBell, 1);
         toyAnswer(f, activity, animals, partner, signs, hand, i);
         return true;
@@ -273,14 +273,14 @@ bool tapPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs,
     return true;
 }
 
-void tapEgg(const RoomFrame& f, PetSigns& signs) {
+void tapEgg(const RoomFrame& f, RoomServices& s, PetSigns& signs) {
     App& app = f.app;
     const core::Pet& pet = f.pet;
     const core::Game& game = f.game;
     if (game.here != game.petRoom || pet.stage != core::Stage::Egg) return;
     if (!hit(app, 150, 122, 20, 24)) return;
     signs.eggWobble = 0.6;
-    RoomServices::sfx(Sfx::Crack, 1.2);
+    s.sfx(Sfx::Crack, 1.2);
 }
 
 namespace {
@@ -293,16 +293,16 @@ bool doorZone(const RoomFrame& f, Room& room, RoomServices&) {
 }
 bool poop(const RoomFrame& f, Room&, RoomServices& s) { return tapPoop(f, s); }
 bool petBowl(const RoomFrame& f, Room& room, RoomServices& s) { return tapPetBowl(f, s, room.animals); }
-bool stable(const RoomFrame& f, Room& room, RoomServices&) { return tapStable(f, room); }
-bool chests(const RoomFrame& f, Room& room, RoomServices&) { return tapChests(f, room.chests); }
-bool moles(const RoomFrame& f, Room& room, RoomServices&) { return tapMoles(f, room.fx); }
-bool street(const RoomFrame& f, Room& room, RoomServices&) { return tapStreet(f, room.animals); }
-bool parcel(const RoomFrame& f, Room& room, RoomServices&) { return clickParcel(f, room.chests, room.fx); }
+bool stable(const RoomFrame& f, Room& room, RoomServices& s) { return tapStable(f, s, room); }
+bool chests(const RoomFrame& f, Room& room, RoomServices& s) { return tapChests(f, s, room.chests); }
+bool moles(const RoomFrame& f, Room& room, RoomServices& s) { return tapMoles(f, s, room.fx); }
+bool street(const RoomFrame& f, Room& room, RoomServices& s) { return tapStreet(f, s, room.animals); }
+bool parcel(const RoomFrame& f, Room& room, RoomServices& s) { return clickParcel(f, s, room.chests, room.fx); }
 bool family(const RoomFrame& f, Room& room, RoomServices& s) {
     return clickFamily(f, s, room.family, room.visit, room.partner, room.signs);
 }
-bool sceneryDoor(const RoomFrame& f, Room& room, RoomServices&) {
-    return tapSceneryDoor(f, room.doors, room.care, room.hand);
+bool sceneryDoor(const RoomFrame& f, Room& room, RoomServices& s) {
+    return tapSceneryDoor(f, s, room.doors, room.care, room.hand);
 }
 bool cryingPet(const RoomFrame& f, Room& room, RoomServices& s) {
     return tapCryingPet(f, s, room.walk, room.signs, room.activity);
@@ -364,8 +364,8 @@ bool furniture(const RoomFrame& f, Room& room, RoomServices& s) {
     consumeTap(f.app);
     return true;
 }
-bool egg(const RoomFrame& f, Room& room, RoomServices&) {
-    tapEgg(f, room.signs);
+bool egg(const RoomFrame& f, Room& room, RoomServices& s) {
+    tapEgg(f, s, room.signs);
     return false;
 }
 
@@ -387,8 +387,7 @@ constexpr TapRule kTapRules[] = {
 
 }  // namespace
 
-bool dispatchTap(const RoomFrame& f, Room& room) {
-    RoomServices s = room.services();
+bool dispatchTap(const RoomFrame& f, RoomServices& s, Room& room) {
     for (const TapRule& rule : kTapRules)
         if ((!rule.tapOnly || f.app.clicked) && rule.take(f, room, s)) return true;
     return false;

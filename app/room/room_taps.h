@@ -25,19 +25,19 @@ struct RoomFrame;
 
 // The tap of the frame on the room, handed down the ordered list of tap
 // rules (room_taps.cpp); true when a rule took it.
-bool dispatchTap(const RoomFrame& f, Room& room);
+bool dispatchTap(const RoomFrame& f, RoomServices& s, Room& room);
 // A dropping of the pet: swept away.
 bool tapPoop(const RoomFrame& f, RoomServices& s);
 // The stable door: out of the pony stable, or in from the field.
-bool tapStable(const RoomFrame& f, Room& room);
+bool tapStable(const RoomFrame& f, RoomServices& s, Room& room);
 // The daily chest or the gold chest on the porch.
-bool tapChests(const RoomFrame& f, Loot& chests);
+bool tapChests(const RoomFrame& f, RoomServices& s, Loot& chests);
 // The moles' scene in the mine.
-bool tapMoles(const RoomFrame& f, Particles& fx);
+bool tapMoles(const RoomFrame& f, RoomServices& s, Particles& fx);
 // The merchant's and the juice bar's stalls in the street.
-bool tapStreet(const RoomFrame& f, Animals& animals);
+bool tapStreet(const RoomFrame& f, RoomServices& s, Animals& animals);
 // A door drawn in the scenery (attic, balcony): the pet walks through.
-bool tapSceneryDoor(const RoomFrame& f, Doors& doors, const CareBar& care, const Handling& hand);
+bool tapSceneryDoor(const RoomFrame& f, RoomServices& s, Doors& doors, const CareBar& care, const Handling& hand);
 // A crying pet is cuddled.
 bool tapCryingPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, Activity& activity);
 // The name tag over an animal opens its card.
@@ -56,7 +56,7 @@ void toyAnswer(const RoomFrame& f, Activity& activity, Animals& animals, Partner
 // The hatched pet is cuddled.
 bool tapPet(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& signs, Activity& activity);
 // The egg wobbles.
-void tapEgg(const RoomFrame& f, PetSigns& signs);
+void tapEgg(const RoomFrame& f, RoomServices& s, PetSigns& signs);
 
 // A panel that takes the room's taps.
 bool anyPanelOpen(const CareBar& care, const Handling& hand, const SowingPanel& sowing, const Animals& animals);

@@ -161,7 +161,7 @@ void drawTopBar(const RoomFrame& f, RoomServices& s, CareBar& care, Handling& ha
     const gfx::Icon music = settings.music ? gfx::Icon::Music : gfx::Icon::MusicOff;
     if (ui::iconButton(app, canvas, 246, 0, 22, 14, music, true, false, true)) {
         settings.music = !settings.music;
-        sound::setMusic(settings.music);
+        s.setMusic(settings.music);
         app.say(i18n::T(settings.music ? "msg.music_on" : "msg.music_off"), 1.2);
         s.storeSettings();
     }

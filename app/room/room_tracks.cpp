@@ -37,7 +37,7 @@ void ageTracks(PetWalk& walk, const std::string& here, double dt) {
 bool petCanStep(const RoomFrame& f, const PetWalk& walk, const Activity& activity) {
     const core::Pet& pet = f.pet;
     return f.game.petRoom == f.game.here && !pet.asleep && pet.stage != core::Stage::Egg &&
-           pet.stage != core::Stage::Dead && walk.jumpY < 1 && activity.trickHop <= 1;
+           pet.stage != core::Stage::Dead && walk.jumpY < 1 && activity.run.hop <= 1;
 }
 
 // Grass and earth: outdoors, but not a terrace, the street or the parents' grounds.
@@ -82,8 +82,8 @@ void trackTick(const RoomFrame& f, RoomServices& s, PetWalk& walk, const Activit
     walk.splashCool = std::max(0.0, walk.splashCool - dt);
     if (!petCanStep(f, walk, activity)) return;
     const RoomWeather& w = climate;
-    const auto kind = static_cast<core::Sky>(w.weatherKind);
-    const bool snowing = kind == core::Sky::Snow && w.weatherBlend > 0.3;
+    const auto kind = static_cast<core::Sky>(w.kind);
+    const bool snowing = kind == core::Sky::Snow && w.blend > 0.3;
     const bool outside = outdoor(f.game);
     if (outside && (snowing || kind == core::Sky::Rain || kind == core::Sky::Thunder)) walk.muddySteps = kMudSteps;
     const bool ground = openGround(f.game.here);

@@ -24,27 +24,27 @@ inline PetWalk& pet(TrickScene& s) { return s.walk; }
 inline double u(TrickScene& s) { return s.svc.rngUniform(); }
 
 // "Every N s" (offset o): the frame in which the phase clock passes a multiple.
-inline bool every(TrickScene& s, double n, double o = 0) { return std::fmod(act(s).trickTime + o, n) < s.dt; }
+inline bool every(TrickScene& s, double n, double o = 0) { return std::fmod(act(s).run.time + o, n) < s.dt; }
 
 // "Timer effect with reload r": fires when the countdown has run out.
 inline bool timerFires(TrickScene& s, double reload) {
-    if (act(s).trickTimer > 0) return false;
-    act(s).trickTimer = reload;
+    if (act(s).run.timer > 0) return false;
+    act(s).run.timer = reload;
     return true;
 }
 
 inline void toPhase(TrickScene& s, int k) {
-    act(s).trickPhase = k;
-    act(s).trickTime = 0;
+    act(s).run.phase = k;
+    act(s).run.time = 0;
 }
 
 // Progress of a jump or move of d seconds, 0 to 1.
-inline double progress(TrickScene& s, double d) { return std::clamp(act(s).trickTime / d, 0.0, 1.0); }
+inline double progress(TrickScene& s, double d) { return std::clamp(act(s).run.time / d, 0.0, 1.0); }
 
 inline void voice(TrickScene& s, Sfx effect, double delay = 0) { s.svc.sfx(effect, s.pitch, delay); }
 
 inline void cheer(TrickScene& s, double seconds) {
-    pet(s).reaction = 7;
+    pet(s).reaction = Reaction::Hop;
     pet(s).reactionT = seconds;
 }
 
@@ -55,7 +55,7 @@ inline void letGo(Crit& c) { c.held = c.inTrick = false; }
 inline void placeAtCrit(TrickScene& s) { s.piece.x = static_cast<int>(std::lround(s.crit.x)); }
 
 // Height of the pet's head above the piece's floor line.
-inline double headHeight(TrickScene& s) { return s.piece.y - (146.0 - s.bodyTop) + act(s).trickHop; }
+inline double headHeight(TrickScene& s) { return s.piece.y - (146.0 - s.bodyTop) + act(s).run.hop; }
 
 // A y written for the pet's head line (base - body top), e.g. 142 - body top.
 inline double headY(TrickScene& s, double base) { return base - s.bodyTop; }
@@ -65,7 +65,7 @@ inline double headY(TrickScene& s, double base) { return base - s.bodyTop; }
 inline void walkToSpot(TrickScene& s, double spot, double pieceX, double speed = 26) {
     moveTo(s.f.game, s.walk, spot, s.dt, speed);
     const bool arrived = std::fabs(spot - pet(s).petX) <= 1;
-    if (!arrived && act(s).trickTime <= 3) {
+    if (!arrived && act(s).run.time <= 3) {
         pet(s).facingLeft = spot < pet(s).petX;
         return;
     }

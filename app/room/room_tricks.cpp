@@ -7,17 +7,17 @@
 #include <cstring>
 #include <string>
 
-#include "app/room/room_tricks.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
-#include "app/room/room_pieces.h"
+#include "app/room/room_scratch.h"
 #include "app/room/room_services.h"
+#include "app/room/room_trick_scene.h"
+#include "app/room/room_tricks.h"
 #include "app/room/room_tricks_animals.h"
 #include "app/room/room_tricks_play.h"
-#include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks_toys.h"
 #include "app/room/room_walk.h"
 #include "core/decor.h"
@@ -64,12 +64,12 @@ const char* defaultPiece(T trick) {
 // A trick whose piece has no live record, or that no family of scenes takes,
 // plays a short happy bounce beside its piece.
 bool bounce(RoomServices& s, Activity& a, const PetWalk& walk) {
-    a.trickHop = 3 * std::fabs(std::sin(5 * a.trickTime));
-    if (a.trickTimer <= 0) {
-        a.trickTimer = 0.8;
+    a.run.hop = 3 * std::fabs(std::sin(5 * a.run.time));
+    if (a.run.timer <= 0) {
+        a.run.timer = 0.8;
         s.burst(PartKind::Sparkle, 2, walk.petX, 118, 14, 8);
     }
-    return a.trickTime < 2.5;
+    return a.run.time < 2.5;
 }
 
 T trickByName(const std::string& name) {
@@ -83,9 +83,9 @@ T trickByName(const std::string& name) {
 bool runTrick(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
               RoomDrawing& drawing, double dt, size_t index) {
     Activity& activity = p.activity;
-    activity.trickTime += dt;
-    activity.trickTimer -= dt;
-    activity.trickSquash *= std::exp(-6 * dt);
+    activity.run.time += dt;
+    activity.run.timer -= dt;
+    activity.run.squash *= std::exp(-6 * dt);
     const int v = static_cast<int>(activity.trick);
     if (v <= 0 || v >= kTrickCount || isSurprise(v)) return false;
     if (index >= f.game.room().size()) return false;
@@ -95,7 +95,7 @@ bool runTrick(const RoomFrame& f, RoomServices& s, const PetPlay& p, const Trick
 // Each trick family plays its own scenes; one line per family.
 bool trickScene(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PlayTricks& play,
                 RoomDrawing& drawing, double dt, size_t index) {
-    core::Pet& pet = f.pet;
+    const core::Pet& pet = f.pet;
     Activity& activity = p.activity;
     if (isAnimalTrick(activity.trick)) return animalTrick(f, s, p, drawing, dt, index);
     if (isPlayTrick(activity.trick)) return playTrick(f, s, p, c, play, dt, index);
@@ -123,10 +123,10 @@ double randomTone(RoomServices& s) {
 }
 
 ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& walk, Animals& animals) {
-    core::Pet& pet = f.pet;
-    if (activity.trickSwitchRead || pet.stage == core::Stage::Egg) return {};
-    activity.trickSwitchRead = true;
-    const std::string& text = activity.trickSwitch;
+    const core::Pet& pet = f.pet;
+    if (activity.trickSwitch.read || pet.stage == core::Stage::Egg) return {};
+    activity.trickSwitch.read = true;
+    const std::string& text = activity.trickSwitch.words;
     if (text.empty()) return {};
     const size_t colon = text.find(':');
     const T found = trickByName(text.substr(0, colon));

@@ -36,7 +36,7 @@ struct ForcedStart {
     Act act = Act::None;           // else the activity at piece
     size_t piece = 0;
 };
-// Reads what the switch said (activity.trickSwitch) once, puts the piece the trick needs in the room and the
+// Reads what the switch said (activity.trickSwitch.words) once, puts the piece the trick needs in the room and the
 // pet beside it; the room then starts what comes back.
 ForcedStart forcedTrickStart(const RoomFrame& f, Activity& activity, PetWalk& walk, Animals& animals);
 // Draws the pet's pose turned by angle, resting on the ground line y, by way

@@ -10,25 +10,23 @@
 #include "app/room/room.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_card.h"
+#include "app/room/room_edit.h"
 #include "app/room/room_farm.h"
 #include "app/room/room_forest.h"
-#include "app/room/room_mine.h"
-#include "app/room/room_nav.h"
-#include "app/room/room_sounds.h"
-#include "app/room/room_walk.h"
-#include "app/room/room_edit.h"
 #include "app/room/room_furniture.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lookups.h"
+#include "app/room/room_mine.h"
+#include "app/room/room_nav.h"
 #include "app/room/room_potty.h"
-#include "app/room/room_sleep.h"
+#include "app/room/room_sounds.h"
 #include "app/room/room_stroke.h"
 #include "app/room/room_surprises.h"
 #include "app/room/room_taps.h"
 #include "app/room/room_tracks.h"
-#include "app/room/room_tricks.h"
 #include "app/room/room_trick_scene.h"
-#include "app/switches.h"
+#include "app/room/room_tricks.h"
+#include "app/room/room_walk.h"
 #include "app/ui.h"
 #include "core/house.h"
 #include "core/pet.h"
@@ -41,7 +39,6 @@
 namespace app {
 
 void Room::update(App& a, double dt) {
-    app = &a;
     core::Game& game = store::game();
     if (!game.hasPet) return;
     core::Pet& pet = game.pet;
@@ -51,15 +48,15 @@ void Room::update(App& a, double dt) {
     updateFelling(f, s, forest, walk, fx, dt);
     keepOutOfRubble(f, walk, hand);
     if (!pet.asleep) signs.bedWishSaid = false;
-    if (const int side = housekeeping(f, doors, walk, activity, animals, hand,
+    if (const int side = housekeeping(f, s, doors, walk, activity, animals, hand,
                                       arrowKeysHeld(care, sowing, hand, chests, family, animals, lift)))
-        enterRoom(f, *this, side);
-    settleToiletBalls(f, hand, animals);
-    weatherTick(f, s, climate, WeatherScene{walk, activity, hand, animals, fx, doors}, now, dt);
-    mineTickUi(f, visit, partner, fx);
+        enterRoom(f, s, *this, side);
+    settleToiletBalls(f, s, hand, animals);
+    weatherTick(f, s, climate, WeatherScene{walk, activity, hand, animals, fx, doors}, dt);
+    mineTickUi(f, s, visit, partner, fx);
     porchUpkeep(f, s, porch, animals, hand, dt);
     pottyTrigger(f, signs);
-    if (const std::optional<size_t> toilet = pottyStart(f, signs, activity, walk, hand, care, sowing, chests))
+    if (const std::optional<size_t> toilet = pottyStart(f, s, signs, activity, walk, hand, care, sowing, chests))
         startSurprise(f.game, s, activity, animals, partner, walk, Trick::Potty, *toilet);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.
@@ -71,23 +68,23 @@ void Room::update(App& a, double dt) {
     walkingDust(f, walk, fx, dt);
     trackTick(f, s, walk, activity, climate, dt);
     stepParticles(fx, dt);
-    sound::setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
-    petVoices(f, signs, walk, dt);
+    s.setMusicLevel(pet.asleep && !pet.lightOn ? 0.3 : 1.0);
+    petVoices(f, s, signs, walk, dt);
     talkTick(f, s, family, signs, visit, walk, activity, dt);
     trickGuard(f, activity, animals, partner, hand, care);
-    cryingTears(f, signs, walk, fx, dt);
+    cryingTears(f, s, signs, walk, fx, dt);
     const PetPlay petPlay{activity, walk, animals, fx};
     const TrickCompany company{visit, partner, hand};
     const bool pottyBlocked = pottyWalkBlocked(care, sowing, hand, chests, family, animals, lift);
     const PetMove move = movePet(f, s, petPlay, company, signs, lift, pottyBlocked, dt);
     if (move.door) {
-        goTo(f, *this, move.door->room, move.door->side);
+        goTo(f, s, *this, move.door->room, move.door->side);
         pottyEntered(f, s, signs, activity, animals, partner, walk, *move.door);
     }
     if (move.free && !updateActivity(f, s, petPlay, company, play, drawing, climate, dt))
         idleWalk(f, s, petPlay, partner, signs, hand, dt);
     stopStrayTrick(f, activity, animals, partner, hand);
-    idleChirp(f, walk, activity, dt);
+    idleChirp(f, s, walk, activity, dt);
     if (t > 0.5) {
         const ForcedStart forced = forcedTrickStart(f, activity, walk, animals);
         if (forced.surprise != Trick::None) startSurprise(f.game, s, activity, animals, partner, walk, forced.surprise, 0);
@@ -98,24 +95,23 @@ void Room::update(App& a, double dt) {
                 dt);
     forcedSurprise(f, s, activity, animals, partner, walk);
     surpriseScheduler(f, s, activity, animals, partner, walk, surpriseBlocked(f, activity, walk, hand, care, sowing), dt);
-    now = a.now();  // the animals' clock, also read by the steps after them
     updateCritters(f, s, animals, PetMeeting{activity, walk, partner, signs, hand}, fx, climate, drawing, dt);
     app::updateBalls(f, s, animals, walk, fx, hand, dt);
     stepRats(f, s, rats, hand, a.t);
     applyLiftSwitch(f, s, lift, walk, animals, activity, partner);
     if (const std::optional<LiftArrival> ride = liftStep(f, s, lift, walk, signs, dt)) {
-        goTo(f, *this, ride->room, 0);
+        goTo(f, s, *this, ride->room, 0);
         liftArrived(f, s, lift, walk, signs, *ride);
     }
     if (const DoorWalk door = doorWalkTick(doors, dt); door != DoorWalk::None) {
-        if (door == DoorWalk::Through) enterRoom(f, *this, doors.dir);
+        if (door == DoorWalk::Through) enterRoom(f, s, *this, doors.dir);
         return;
     }
     if (updateChest(f, s, chests, fx, animals, hand, dt)) return;
     if (family.nestAskOpen || lift.inside) return;
     closeStaleCard(f, animals, hand);
     if (anyPanelOpen(care, hand, sowing, animals)) {
-        hand.grabKind = 0;
+        hand.grabKind = Grab::Nothing;
         hand.grabMoved = false;
         return;
     }
@@ -123,30 +119,30 @@ void Room::update(App& a, double dt) {
     const bool grabbed = updateGrab(f, s, hand, walk, {animals, activity, partner, signs}, doors, crossing, dt);
     crossDoor(f, s, *this, crossing);
     if (grabbed) return;
-    if (dispatchTap(f, *this)) return;
+    if (dispatchTap(f, s, *this)) return;
     wearOffBounces(signs, animals, dt);
     showGreeting(f, doors);
     ratNews(f, s);
-    henThiefNews(f);
+    henThiefNews(f, s);
     beaverTick(f, s, forest, dt);
-    backKey(f, lift);
+    backKey(f, s, lift);
 }
 
 // ---- changing rooms ----
 
-void enterRoom(const RoomFrame& f, Room& room, int side) {
+void enterRoom(const RoomFrame& f, RoomServices& s, Room& room, int side) {
     if (room.hand.carried >= 0) return;
     const std::string next(doorTo(f.game, room.doors, side));
-    if (!next.empty()) goTo(f, room, next, side);
+    if (!next.empty()) goTo(f, s, room, next, side);
 }
 
-void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
+void goTo(const RoomFrame& f, RoomServices& s, Room& room, const std::string& id, int side) {
     App& app = f.app;
     if (id.empty() || room.hand.carried >= 0) return;
     core::Game& game = f.game;
-    core::Pet& pet = game.pet;
+    const core::Pet& pet = game.pet;
     app.fadeRequest = true;
-    room.signs.pottyState = 0;
+    room.signs.pottyState = PottyState::None;
     const bool hatched = pet.stage != core::Stage::Egg && pet.stage != core::Stage::Dead;
     const bool comes = game.hasPet && game.petRoom == game.here && hatched && !pet.asleep;
 
@@ -163,25 +159,25 @@ void goTo(const RoomFrame& f, Room& room, const std::string& id, int side) {
         if (spot >= 0) room.walk.petX = room.walk.targetX = spot;
     }
 
-    RoomServices::sfx(sound::Sfx::Tick);
+    s.sfx(sound::Sfx::Tick);
     room.doors.lastOnceToast.clear();
     std::string text = roomName(id);
-    if (outdoor(f.game)) text += std::string(": ") + i18n::T(weatherName(weatherNow(room.climate, app, game).kind));
+    if (outdoor(f.game)) text += std::string(": ") + i18n::T(weatherName(weatherNow(room.climate, f).kind));
     app.say(text, 1.6);
     room.doors.greetAfter = app.t + 1.6;
-    RoomServices::storeGame();
+    s.storeGame();
 }
 
 void crossDoor(const RoomFrame& f, RoomServices& s, Room& room, const Crossing& crossing) {
     if (crossing.side == 0) return;
-    enterRoom(f, room, crossing.side);
+    enterRoom(f, s, room, crossing.side);
     crossingArrives(f, s, room.hand, room.walk, room.animals, crossing);
 }
 
 void clearTransients(const core::Game& game, Room& room) {
     stopTrick(game, room.animals, room.activity, room.partner);
     room.activity.act = Act::None;
-    room.hand.grabKind = 0;
+    room.hand.grabKind = Grab::Nothing;
     room.hand.grabMoved = false;
     room.care.feedOpen = false;
     room.care.careMore = false;

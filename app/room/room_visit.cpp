@@ -12,15 +12,14 @@
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
-#include "app/room/room_frame.h"
 #include "app/room/room_family.h"
+#include "app/room/room_frame.h"
 #include "app/room/room_hand.h"
 #include "app/room/room_life.h"
 #include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
-#include "app/room/room_sleep.h"
 #include "app/room/room_tricks.h"
 #include "app/room/room_walk.h"
 #include "app/ui.h"
@@ -59,17 +58,17 @@ bool petPresent(const RoomFrame& f) {
 }
 
 bool petFree(const Guest& g) {
-    return g.scene.activity.act == Act::None && g.scene.walk.reaction == 0 && g.scene.hand.grabKind == 0;
+    return g.scene.activity.act == Act::None && g.scene.walk.reaction == Reaction::None && g.scene.hand.grabKind == Grab::Nothing;
 }
 
 void react(Guest& g, double seconds) {
-    g.scene.walk.reaction = 7;
+    g.scene.walk.reaction = Reaction::Hop;
     g.scene.walk.reactionT = seconds;
 }
 
 // The pet's pleased pose when it is doing nothing else.
 void pleased(Guest& g, double seconds) {
-    if (g.scene.activity.act == Act::None && g.scene.walk.reaction == 0) react(g, seconds);
+    if (g.scene.activity.act == Act::None && g.scene.walk.reaction == Reaction::None) react(g, seconds);
 }
 
 double unitDraw(Guest& g) { return g.s.rngNext() / 4294967296.0; }
@@ -99,8 +98,8 @@ void presetPetFood(core::Game& game, int64_t now, bool fed) {
 }
 
 void readSwitches(Visit& v, const RoomFrame& f) {
-    if (v.visitSwitchesRead) return;
-    v.visitSwitchesRead = true;
+    if (v.switchesRead) return;
+    v.switchesRead = true;
     const VisitSwitches& s = v.switches;
     if (s.visit) v.nextVisitIn = 1;
     if (s.garlic) f.pet.garlicUntil = f.now + 3600;
@@ -148,7 +147,7 @@ bool meetParent(Guest& g, const RoomFrame& f, double t) {
     const uint64_t m = static_cast<uint64_t>(7 * t);
     const size_t k = n <= 2 ? n : 2;
     const size_t idx = n - 1 - static_cast<size_t>(m % k);
-    g.visit.visitingParent = static_cast<int>(idx);
+    g.visit.parent = static_cast<int>(idx);
     g.visit.look = f.game.family[idx].look;
     g.s.sfx(Sfx::Hello, 1.1, 0.4);
     f.app.say(fmt(i18n::T("family.visit"), f.game.family[idx].name.c_str()), 3.0);
@@ -159,9 +158,9 @@ void arrive(Guest& g, const RoomFrame& f) {
     Visit& v = g.visit;
     const double t = f.t;
     v.here = true;
-    v.visitorFleeing = v.visitorFainted = false;
-    v.visitPhase = 0;
-    v.visitTime = v.visitorTimer = 0;
+    v.fleeing = v.fainted = false;
+    v.phase = VisitPhase::Coming;
+    v.time = v.timer = 0;
     v.nextVisitIn = std::fmod(61 * t, 600) + 480;
     clearVisitorPlay(g.visit);
     v.turning = false;
@@ -170,13 +169,13 @@ void arrive(Guest& g, const RoomFrame& f) {
     v.seeOff = false;
     v.look = friendLook(t);
     v.x = ui::viewOx() + 320 + 10;
-    v.visitorTargetX = v.x;
+    v.targetX = v.x;
     ringBell(f.game, g.s, g.scene.animals, g.scene.hand, 0);
-    v.visitIsDate = dateDue(f, v.switches, t);
+    v.isDate = dateDue(f, v.switches, t);
     if (!g.s.rngSeeded()) g.s.seedRng();
-    v.visitingParent = -1;
+    v.parent = -1;
     v.roseGiven = false;
-    if (v.visitIsDate)
+    if (v.isDate)
         meetSuitor(g, f);
     else if (!meetParent(g, f, t))
         f.app.say(fmt(i18n::T("visit.arrive"), f.pet.name.c_str()), 2.6);
@@ -192,12 +191,12 @@ void comeIn(Guest& g, const RoomFrame& f, double dt, bool present) {
         w.idleTimer = 2;
     }
     if (std::fabs(v.x - goal) > 1) return;
-    v.visitPhase = 1;
-    v.visitTime = 0;
-    v.visitorHop = 0.8;
-    v.visitorTargetX = v.x;
+    v.phase = VisitPhase::Staying;
+    v.time = 0;
+    v.hop = 0.8;
+    v.targetX = v.x;
     g.s.sfx(Sfx::Giggle, 1.3);
-    if (present && g.scene.activity.act == Act::None && w.reaction == 0) {
+    if (present && g.scene.activity.act == Act::None && w.reaction == Reaction::None) {
         react(g, 0.8);
         g.s.sfx(Sfx::Giggle, pitch(f.pet), 0.15);
         g.s.burst(PartKind::Heart, 3, (w.petX + v.x) / 2, 120, 12, 18);
@@ -207,9 +206,9 @@ void comeIn(Guest& g, const RoomFrame& f, double dt, bool present) {
 void flee(Guest& g, const RoomFrame& f) {
     Visit& v = g.visit;
     logline("INFO", "visitor flees from garlic breath (date, partner cleared)");
-    v.visitorFleeing = true;
-    v.visitPhase = 2;
-    v.visitorHop = 0.5;
+    v.fleeing = true;
+    v.phase = VisitPhase::Leaving;
+    v.hop = 0.5;
     g.s.sfx(Sfx::Squeak, 0.8);
     g.s.burst(PartKind::Stink, 3, g.visit.x, 126, 8, 6);
     const std::string name = f.game.partner.name;
@@ -220,11 +219,11 @@ void flee(Guest& g, const RoomFrame& f) {
 
 void faint(Guest& g, const RoomFrame& f) {
     Visit& v = g.visit;
-    v.visitorFainted = true;
+    v.fainted = true;
     v.faintTime = 0;
-    v.visitPhase = 1;
+    v.phase = VisitPhase::Staying;
     clearVisitorPlay(g.visit);
-    v.visitorTargetX = g.visit.x;
+    v.targetX = g.visit.x;
     g.s.sfx(Sfx::Thump, 0.9);
     g.s.burst(PartKind::Stink, 3, g.visit.x, 126, 8, 6);
     f.app.say(fmt(i18n::T("visit.faint"), f.pet.name.c_str()), 2.8);
@@ -234,9 +233,9 @@ void faint(Guest& g, const RoomFrame& f) {
 // Garlic breath reaches a visitor staying or coming within 60 px.
 void garlicCheck(Guest& g, const RoomFrame& f) {
     const Visit& v = g.visit;
-    if (v.visitorFainted || v.visitPhase > 1 || f.now >= f.pet.garlicUntil || !core::hatchedAlive(f.pet)) return;
-    if (v.visitPhase == 0 && std::fabs(g.visit.x - g.scene.walk.petX) > 60) return;
-    if (v.visitIsDate)
+    if (v.fainted || v.phase == VisitPhase::Leaving || f.now >= f.pet.garlicUntil || !core::hatchedAlive(f.pet)) return;
+    if (v.phase == VisitPhase::Coming && std::fabs(g.visit.x - g.scene.walk.petX) > 60) return;
+    if (v.isDate)
         flee(g, f);
     else
         faint(g, f);
@@ -245,16 +244,16 @@ void garlicCheck(Guest& g, const RoomFrame& f) {
 void lieFainted(Guest& g, const RoomFrame& f, double dt) {
     Visit& v = g.visit;
     v.faintTime += dt;
-    v.visitorTimer -= dt;
-    if (v.visitorTimer <= 0 && v.faintTime < 11) {
-        v.visitorTimer = 1.3;
+    v.timer -= dt;
+    if (v.timer <= 0 && v.faintTime < 11) {
+        v.timer = 1.3;
         addParticle(g.scene.fx, {g.visit.x + 6, 134, 4, -12, 1.8, 1.8, PartKind::SmallZ});
         if (frac(3.1 * v.faintTime) < 0.4) g.s.sfx(Sfx::Snore, 1.1);
     }
     if (v.faintTime <= 12) return;
-    v.visitorFainted = false;
-    v.visitPhase = 2;
-    v.visitorHop = 0.8;
+    v.fainted = false;
+    v.phase = VisitPhase::Leaving;
+    v.hop = 0.8;
     g.s.sfx(Sfx::Yawn, 1.1);
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
@@ -262,7 +261,7 @@ void lieFainted(Guest& g, const RoomFrame& f, double dt) {
 // The end of a stay; a date counts, and the third one may end with moving in.
 void endVisit(Guest& g, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
     Visit& v = g.visit;
-    if (v.visitIsDate) {
+    if (v.isDate) {
         core::Partner& partner = f.game.partner;
         partner.dates += 1;
         partner.lastDate = f.now;
@@ -271,14 +270,14 @@ void endVisit(Guest& g, const RoomFrame& f, bool mayMoveIn, bool seeOff) {
             return;
         }
         g.s.storeGame();
-        v.visitPhase = 2;
+        v.phase = VisitPhase::Leaving;
         g.s.sfx(Sfx::Kiss, 1.0);
         g.s.burst(PartKind::Heart, 4, g.visit.x, 122, 10, 16);
         f.app.say(fmt(i18n::T("date.leave"), partner.name.c_str()), 2.6);
         return;
     }
     v.seeOff = seeOff;
-    v.visitPhase = 2;
+    v.phase = VisitPhase::Leaving;
     ringBell(f.game, g.s, g.scene.animals, g.scene.hand, 0);  // the visitor is picked up
     f.app.say(i18n::T("visit.leave"), 2.4);
 }
@@ -302,8 +301,8 @@ void chatVoices(Guest& g, const RoomFrame& f, double dt) {
     if (!g.scene.walk.walking) g.scene.walk.facingLeft = v.x < g.scene.walk.petX;
     if (v.chatTime > 0) return;
     v.chatTime = 0;
-    v.visitorHop = 0.8;
-    if (g.scene.walk.reaction == 0) react(g, 0.7);
+    v.hop = 0.8;
+    if (g.scene.walk.reaction == Reaction::None) react(g, 0.7);
     g.s.sfx(Sfx::Giggle, pitch(f.pet));
     v.chatStep = -1;
 }
@@ -311,7 +310,7 @@ void chatVoices(Guest& g, const RoomFrame& f, double dt) {
 void kiss(Guest& g, const RoomFrame& f) {
     Visit& v = g.visit;
     PetWalk& w = g.scene.walk;
-    g.visit.visitorHop = 0.8;
+    g.visit.hop = 0.8;
     pleased(g, 0.8);
     g.s.burst(PartKind::Heart, 5, (w.petX + v.x) / 2, 120, 16, 20);
     g.s.sfx(Sfx::Kiss, 1.0);
@@ -324,7 +323,7 @@ void kiss(Guest& g, const RoomFrame& f) {
 }
 
 void cheer(Guest& g, const RoomFrame& f) {
-    g.visit.visitorHop = 0.8;
+    g.visit.hop = 0.8;
     pleased(g, 0.8);
     g.s.burst(PartKind::Heart, 3, (g.visit.x + g.scene.walk.petX) / 2, 124, 14, 18);
     g.s.sfx(Sfx::Giggle, pitch(f.pet));
@@ -341,7 +340,7 @@ void tag(Guest& g) {
         goal = 300;
         petGoal = 284;
     }
-    g.visit.visitorTargetX = goal;
+    g.visit.targetX = goal;
     if (g.scene.activity.act == Act::None) g.scene.walk.targetX = petGoal;
     g.scene.walk.idleTimer = 4;
     g.s.sfx(Sfx::Squeak, 1.4);
@@ -361,7 +360,7 @@ void chat(Guest& g, const RoomFrame& f, double t) {
         cheer(g, f);
         return;
     }
-    g.visit.visitorTargetX = v.x;
+    g.visit.targetX = v.x;
     v.chatTime = 6;
     v.chatSeed = static_cast<int>(13 * t);
     if (g.scene.activity.act == Act::None) {
@@ -383,7 +382,7 @@ void smallPlay(Guest& g, const RoomFrame& f, int k) {
 
 void pickNext(Guest& g, const RoomFrame& f) {
     const double t = f.t;
-    const bool date = g.visit.visitIsDate;
+    const bool date = g.visit.isDate;
     const int k = static_cast<int>(std::fmod(7.1 * t, 4));
     if (g.visit.play != 0) {
         creditPlay(f.pet, g.s, false);
@@ -411,26 +410,26 @@ void stay(Guest& g, const RoomFrame& f, double dt, bool present) {
         endVisit(g, f, false, false);
         return;
     }
-    if (v.visitTime > 180) {
+    if (v.time > 180) {
         endVisit(g, f, true, true);
         return;
     }
     chatVoices(g, f, dt);
-    v.visitorTimer -= dt;
-    if (v.visitorTimer <= 0) {
-        v.visitorTimer = std::fmod(3.3 * f.t, 3) + 5;
+    v.timer -= dt;
+    if (v.timer <= 0) {
+        v.timer = std::fmod(3.3 * f.t, 3) + 5;
         pickNext(g, f);
     }
     if (v.play != 0) {
         visitorPlayStep(f, g.s, g.visit, {g.scene.walk, g.scene.activity, g.scene.signs, g.scene.hand, g.scene.animals, g.scene.fx, g.scene.partner}, dt);
         return;
     }
-    v.x = stepToward(v.x, v.visitorTargetX, 34 * dt);
+    v.x = stepToward(v.x, v.targetX, 34 * dt);
     const double petX = g.scene.walk.petX;
     const double apart = std::fabs(v.x - petX);
     // Standing on the pet, the two read as one: step aside as well.
-    if (std::fabs(v.x - v.visitorTargetX) <= 1 && (apart > 26 || apart < kMinApart))
-        v.visitorTargetX = besidePet(petX, v.x);
+    if (std::fabs(v.x - v.targetX) <= 1 && (apart > 26 || apart < kMinApart))
+        v.targetX = besidePet(petX, v.x);
 }
 
 void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
@@ -438,7 +437,7 @@ void leave(Guest& g, const RoomFrame& f, double dt, bool present) {
     PetWalk& w = g.scene.walk;
     clearVisitorPlay(g.visit);
     v.chatTime = 0;
-    if (v.visitorFleeing) {
+    if (v.fleeing) {
         v.x += 64 * dt;
         v.fleeDustTimer -= dt;
         if (v.fleeDustTimer <= 0) {
@@ -478,17 +477,17 @@ double sleepSpot(const core::Game& game, const PetWalk& walk) {
 
 void partnerStroll(const RoomFrame& f, RoomServices& s, PartnerHome& p, const PetWalk& walk, double dt) {
     const double t = f.t, petX = walk.petX;
-    p.partnerWalkTimer -= dt;
-    if (p.partnerWalkTimer <= 0) {
-        p.partnerWalkTimer = std::fmod(1.618 * t, 4) + 3;
+    p.walkTimer -= dt;
+    if (p.walkTimer <= 0) {
+        p.walkTimer = std::fmod(1.618 * t, 4) + 3;
         const double s = frac(2.3 * t) >= 0.5 ? 1 : -1;
-        p.partnerTargetX = std::clamp(petX + s * (std::fmod(13 * t, 30) + 16), 14.0, 306.0);
+        p.targetX = std::clamp(petX + s * (std::fmod(13 * t, 30) + 16), 14.0, 306.0);
     }
-    p.partnerKissTimer -= dt;
-    if (p.partnerKissTimer <= 0 && std::fabs(p.partnerX - petX) <= 40) {
-        p.partnerHop = 0.8;
-        p.partnerKissTimer = std::fmod(7.3 * t, 10) + 10;
-        s.burst(PartKind::Heart, 2, (petX + p.partnerX) / 2, 120, 10, 14);
+    p.kissTimer -= dt;
+    if (p.kissTimer <= 0 && std::fabs(p.x - petX) <= 40) {
+        p.hop = 0.8;
+        p.kissTimer = std::fmod(7.3 * t, 10) + 10;
+        s.burst(PartKind::Heart, 2, (petX + p.x) / 2, 120, 10, 14);
         s.sfx(Sfx::Kiss, 1.0);
     }
 }
@@ -520,62 +519,62 @@ void walking(gfx::TuftletPose& pose, double x, double bob) {
 void drawPartner(const PartnerHome& p, const PetWalk& walk, const Activity& activity,
                  const Lift& lift, App& app, gfx::Canvas& c, const core::Game& game) {
     const core::Pet& pet = game.pet;
-    if (p.partnerX < 0 || game.partner.movedIn == 0 || liftRide(lift)) return;
+    if (p.x < 0 || game.partner.movedIn == 0 || liftRide(lift)) return;
     const bool asleep = pet.asleep;
     const int mood = asleep ? static_cast<int>(gfx::Mood::Asleep)
-                     : p.partnerHop > 0 ? static_cast<int>(gfx::Mood::Love)
+                     : p.hop > 0 ? static_cast<int>(gfx::Mood::Love)
                                         : static_cast<int>(gfx::Mood::Happy);
     gfx::TuftletPose pose =
         figure(game.partner.look, pet.stage == core::Stage::Senior ? 5 : 4, mood, app.t + 2.9);
     const double petX = walk.petX;
-    pose.facingLeft = p.partnerX > petX;
+    pose.facingLeft = p.x > petX;
     int y = 146;
     if (p.onSeesaw) {
-        y = 146 + static_cast<int>(std::lround(activity.trickSink - p.seesawHop));
-    } else if (p.partnerHop > 0) {
-        pose.hop = hopHeight(p.partnerHop, 0.6);
-    } else if (std::fabs(p.partnerX - p.partnerTargetX) > 1) {
+        y = 146 + static_cast<int>(std::lround(activity.run.sink - p.seesawHop));
+    } else if (p.hop > 0) {
+        pose.hop = hopHeight(p.hop, 0.6);
+    } else if (std::fabs(p.x - p.targetX) > 1) {
         pose.hop = std::fabs(std::sin(6 * app.t)) * 0.08;
         if (!asleep) {
-            walking(pose, p.partnerX, pose.hop);
-            pose.facingLeft = p.partnerTargetX < p.partnerX;
+            walking(pose, p.x, pose.hop);
+            pose.facingLeft = p.targetX < p.x;
         }
     }
     const core::Placed* bed = asleep ? sleepPlaced(game) : nullptr;
     if (bed && bed->id == "bed_double" &&
-        std::fabs(p.partnerX - gfx::bedSpotX(bed->id, bed->x, bed->flip, 1)) <= 1)
+        std::fabs(p.x - gfx::bedSpotX(bed->id, bed->x, bed->flip, 1)) <= 1)
         y = sleepGround(game);
-    gfx::drawTuftlet(c, static_cast<int>(std::lround(p.partnerX)), y, pose);
+    gfx::drawTuftlet(c, static_cast<int>(std::lround(p.x)), y, pose);
 }
 
 void drawGuest(RoomDrawing& drawing, const Visit& v, const PetWalk& walk, App& app, gfx::Canvas& c,
                const core::Game& game) {
-    if (!v.here || game.petRoom != game.here || v.visitorHidden) return;
+    if (!v.here || game.petRoom != game.here || v.hidden) return;
     gfx::TuftletPose pose =
         figure(v.look, visitorStage(v, game), static_cast<int>(gfx::Mood::Happy), app.t + 1.7);
     const double x = v.x, petX = walk.petX;
     const double bob = std::fabs(std::sin(7 * app.t)) * 0.08;
-    if (v.visitPhase == 2) {
+    if (v.phase == VisitPhase::Leaving) {
         pose.facingLeft = false;
-        if (v.visitorHop > 0)
-            pose.hop = hopHeight(v.visitorHop, 0.8);
+        if (v.hop > 0)
+            pose.hop = hopHeight(v.hop, 0.8);
         else
             walking(pose, x, bob);
     } else {
         pose.facingLeft = x > petX;
-        const bool atTarget = std::fabs(x - v.visitorTargetX) <= 1;
-        if (atTarget && v.visitPhase == 1) {
-            if (v.visitorHop > 0) pose.hop = hopHeight(v.visitorHop, 0.8);
-        } else if (v.visitorHop > 0) {
-            pose.hop = hopHeight(v.visitorHop, 0.8);
+        const bool atTarget = std::fabs(x - v.targetX) <= 1;
+        if (atTarget && v.phase == VisitPhase::Staying) {
+            if (v.hop > 0) pose.hop = hopHeight(v.hop, 0.8);
+        } else if (v.hop > 0) {
+            pose.hop = hopHeight(v.hop, 0.8);
         } else {
             walking(pose, x, bob);
-            if (!atTarget) pose.facingLeft = v.visitorTargetX < x;
+            if (!atTarget) pose.facingLeft = v.targetX < x;
         }
     }
     if (v.sitting) pose.noLegs = true;
     const int ix = static_cast<int>(std::lround(x));
-    if (v.visitorFainted) {
+    if (v.fainted) {
         pose.mood = static_cast<int>(gfx::Mood::Asleep);
         pose.sway = std::sin(2.4 * app.t) * 0.08;
         pose.hop = 0;
@@ -584,14 +583,14 @@ void drawGuest(RoomDrawing& drawing, const Visit& v, const PetWalk& walk, App& a
         drawTurned(drawing, c, pose, ix, 146, pose.facingLeft ? turn : -turn);
         return;
     }
-    gfx::drawTuftlet(c, ix, visitorGround(v, game) - static_cast<int>(std::lround(v.visitorLift)), pose);
+    gfx::drawTuftlet(c, ix, visitorGround(v, game) - static_cast<int>(std::lround(v.lift)), pose);
 }
 
 // The seat the visitor sits on, while it still stands in the room shown.
 const core::Placed* visitorSeat(const Visit& v, const core::Game& game) {
     if (!v.sitting) return nullptr;
     const std::vector<core::Placed>& pieces = game.room();
-    if (v.playPiece >= pieces.size() || pieces[v.playPiece].id != v.visitorPlayId) return nullptr;
+    if (v.playPiece >= pieces.size() || pieces[v.playPiece].id != v.playId) return nullptr;
     return &pieces[v.playPiece];
 }
 
@@ -601,7 +600,7 @@ bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, const VisitScene& 
     Guest g{s, v, scene};
     readSwitches(v, f);
     const bool present = petPresent(f);
-    v.visitorHop = std::max(0.0, v.visitorHop - dt);
+    v.hop = std::max(0.0, v.hop - dt);
     if (!v.here) {
         if (!present) return false;
         v.nextVisitIn -= dt;
@@ -613,16 +612,16 @@ bool visitTick(const RoomFrame& f, RoomServices& s, Visit& v, const VisitScene& 
         v.x = 330;
         return false;
     }
-    v.visitTime += dt;
-    if (v.visitPhase == 0 && !v.visitorFainted) comeIn(g, f, dt, present);
+    v.time += dt;
+    if (v.phase == VisitPhase::Coming && !v.fainted) comeIn(g, f, dt, present);
     garlicCheck(g, f);
-    if (v.visitorFainted) {
+    if (v.fainted) {
         lieFainted(g, f, dt);
         return false;
     }
-    if (v.visitPhase == 1)
+    if (v.phase == VisitPhase::Staying)
         stay(g, f, dt, present);
-    else if (v.visitPhase == 2)
+    else if (v.phase == VisitPhase::Leaving)
         leave(g, f, dt, present);
     return g.movesIn;
 }
@@ -632,7 +631,7 @@ void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Visit& v, co
     partner.text.clear();
     partner.movedIn = f.now;
     v.here = false;
-    home.partnerX = home.partnerTargetX = v.x;
+    home.x = home.targetX = v.x;
     s.storeGame();
     s.sfx(Sfx::Win, 1.0);
     s.sfx(Sfx::Kiss, 1.0, 0.8);
@@ -644,21 +643,21 @@ void moveIn(const RoomFrame& f, RoomServices& s, PartnerHome& home, Visit& v, co
 bool partnerTick(const RoomFrame& f, RoomServices& s, PartnerHome& p, const Visit& visit, const Family& family,
                  const PetWalk& walk, const Lift& lift, double dt) {
     if (f.game.partner.movedIn == 0 || f.game.petRoom != f.game.here || !core::hatchedAlive(f.pet)) {
-        p.partnerX = -1;
+        p.x = -1;
         return false;
     }
     const bool asleep = f.pet.asleep;
     const double spot = asleep ? sleepSpot(f.game, walk) : 0;
     if (p.onSeesaw) return false;
     const double petX = walk.petX;
-    if (p.partnerX < 0)
-        p.partnerX = p.partnerTargetX = asleep ? spot : std::clamp(petX + (petX > 160 ? -22 : 22), 14.0, 306.0);
-    p.partnerHop = std::max(0.0, p.partnerHop - dt);
+    if (p.x < 0)
+        p.x = p.targetX = asleep ? spot : std::clamp(petX + (petX > 160 ? -22 : 22), 14.0, 306.0);
+    p.hop = std::max(0.0, p.hop - dt);
     if (asleep)
-        p.partnerTargetX = spot;
+        p.targetX = spot;
     else
         partnerStroll(f, s, p, walk, dt);
-    p.partnerX = stepToward(p.partnerX, p.partnerTargetX, 20 * dt);
+    p.x = stepToward(p.x, p.targetX, 20 * dt);
     return garlicDrivesPartnerOut(f, p, visit, family, lift);
 }
 
@@ -689,8 +688,8 @@ void drawVisitor(const RoomFrame& f, RoomDrawing& drawing, const Visit& visit, c
 }
 
 int visitorStage(const Visit& visit, const core::Game& game) {
-    if (visit.visitIsDate) return 4;
-    const int i = visit.visitingParent;
+    if (visit.isDate) return 4;
+    const int i = visit.parent;
     if (i < 0) return 3;
     if (static_cast<size_t>(i) >= game.family.size()) return 4;
     return game.family[static_cast<size_t>(i)].stageReached >= 5 ? 5 : 4;
@@ -703,8 +702,8 @@ double stepToward(double x, double goal, double step) {
 
 void clearVisitorPlay(Visit& visit) {
     visit.play = 0;
-    visit.visitorHidden = false;
-    visit.visitorLift = 0;
+    visit.hidden = false;
+    visit.lift = 0;
     visit.sitting = false;
 }
 

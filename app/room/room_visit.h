@@ -36,8 +36,15 @@ struct VisitSwitches {
     bool garlic = false;                 // GARLIC: an hour of garlic breath
 };
 
+// Where a visitor is in its visit.
+enum class VisitPhase : int {
+    Coming = 0,   // walks in from the right
+    Staying = 1,  // stays with the pet and plays
+    Leaving = 2,  // walks out to the right
+};
+
 struct Visit {
-    VisitSwitches switches;  // applied on the first frame (visitSwitchesRead)
+    VisitSwitches switches;  // applied on the first frame (switchesRead)
     bool here = false;  // a visitor is in the house
     core::Look look{};
     double x = 0;
@@ -49,38 +56,38 @@ struct Visit {
     double duckSide = 1;  // the pulled duck's way, -1 left
     double chatTime = 0;  // s of the chat left
     int chatSeed = 0;     // picks the chat's topics
-    double visitorTargetX = 0;
-    int visitPhase = 0;  // 0 coming in, 1 staying, 2 leaving
-    double visitTime = 0;
-    double visitorTimer = 0;  // to the next play pick; fainted: to the next sleep letter
+    double targetX = 0;
+    VisitPhase phase = VisitPhase::Coming;
+    double time = 0;   // s since the visitor came
+    double timer = 0;  // to the next play pick; fainted: to the next sleep letter
     double nextVisitIn = 420;
-    double visitorHop = 0;
-    bool visitSwitchesRead = false;
-    bool visitIsDate = false;
+    double hop = 0;
+    bool switchesRead = false;
+    bool isDate = false;
     bool roseGiven = false;  // this date's rose is given; a second one counts nothing
-    int visitingParent = -1;
-    bool visitorFleeing = false;
-    bool visitorFainted = false;
+    int parent = -1;         // the visiting parent's record in the game's family, -1 none
+    bool fleeing = false;
+    bool fainted = false;
     double faintTime = 0;
     double fleeDustTimer = 0;
     int chatStep = -1;
     bool seeOff = false;
     // The play with a piece of the room.
-    std::string visitorPlayId;
-    double visitorPlayTime = 0;
-    double visitorLift = 0;
-    bool visitorHidden = false;
+    std::string playId;
+    double playTime = 0;
+    double lift = 0;
+    bool hidden = false;
     double duckGoalX = 0;
 };
 
 struct PartnerHome {
     bool onSeesaw = false;  // on the other end of the pet's seesaw
     double seesawHop = 0;
-    double partnerX = -1;  // -1: not shown
-    double partnerTargetX = 0;
-    double partnerWalkTimer = 2.0;
-    double partnerHop = 0;
-    double partnerKissTimer = 8.0;
+    double x = -1;  // -1: not shown
+    double targetX = 0;
+    double walkTimer = 2.0;
+    double hop = 0;
+    double kissTimer = 8.0;
 };
 
 // The parts a visit plays in besides itself: the pet it visits, the animals

@@ -13,8 +13,8 @@
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
 #include "app/room/room_frame.h"
-#include "app/room/room_house.h"
 #include "app/room/room_hand.h"
+#include "app/room/room_house.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_mishap.h"
 #include "app/room/room_particles.h"
@@ -70,9 +70,9 @@ bool beat(double c, double p, double dt) { return std::fmod(c, p) < dt; }
 // Sets where the visitor goes and walks it there; true once it stands there.
 bool reach(Turn& pl, double x, double dt) {
     Visit& v = pl.visit;
-    v.visitorTargetX = std::clamp(x, 12.0, 308.0);
-    pl.visit.x = stepToward(pl.visit.x, v.visitorTargetX, 34 * dt);
-    return std::fabs(pl.visit.x - v.visitorTargetX) <= 2;
+    v.targetX = std::clamp(x, 12.0, 308.0);
+    pl.visit.x = stepToward(pl.visit.x, v.targetX, 34 * dt);
+    return std::fabs(pl.visit.x - v.targetX) <= 2;
 }
 
 void endPlay(Play& pl) {
@@ -146,7 +146,7 @@ void kickBall(Play& pl, const RoomFrame& f, size_t j, const core::Placed& piece,
     ball.vz = 50;
     ball.z = std::max(1.0, ball.z);
     ball.vx = -(std::fmod(37 * f.t, 40) + 80) * s;
-    pl.visit.visitorHop = 0.5;
+    pl.visit.hop = 0.5;
     pl.s.sfx(Sfx::Bump, 1.5);
     pl.s.sfx(Sfx::Giggle, 1.3, 0.1);
     pl.s.burst(PartKind::Star, 2, ball.x, piece.y - 8, 6, 12);
@@ -168,11 +168,11 @@ void playBall(Play& pl, const RoomFrame& f, size_t j, const core::Placed& piece,
 
 void foundHider(Play& pl, const RoomFrame& f, double px, double halfW) {
     Visit& v = pl.visit;
-    v.visitorHidden = false;
-    v.visitorHop = 0.8;
-    v.visitorTargetX = std::clamp(px + (px > pl.walk.petX ? halfW + 4 : -(halfW + 4)), 12.0, 308.0);
-    if (pl.activity.act == Act::None && pl.walk.reaction == 0) {
-        pl.walk.reaction = 7;
+    v.hidden = false;
+    v.hop = 0.8;
+    v.targetX = std::clamp(px + (px > pl.walk.petX ? halfW + 4 : -(halfW + 4)), 12.0, 308.0);
+    if (pl.activity.act == Act::None && pl.walk.reaction == Reaction::None) {
+        pl.walk.reaction = Reaction::Hop;
         pl.walk.reactionT = 0.8;
     }
     pl.s.sfx(Sfx::Giggle, pitch(f.pet));
@@ -184,10 +184,10 @@ void foundHider(Play& pl, const RoomFrame& f, double px, double halfW) {
 void playHide(Play& pl, const RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
     Visit& v = pl.visit;
     const double px = piece.x;
-    if (!v.visitorHidden) {
+    if (!v.hidden) {
         if (!reach(pl, px, dt)) return;
-        v.visitorHidden = true;
-        v.visitorPlayTime = 0;
+        v.hidden = true;
+        v.playTime = 0;
         f.app.say(fmt(i18n::T("visit.hide"), f.pet.name.c_str()), 2.0);
         return;
     }
@@ -196,9 +196,9 @@ void playHide(Play& pl, const RoomFrame& f, const core::Placed& piece, double ha
         w.targetX = std::clamp(px + (w.petX < px ? -(halfW + 8) : halfW + 8), 14.0, 306.0);
         w.idleTimer = 2;
     }
-    if (beat(v.visitorPlayTime, 2.2, dt)) pl.s.sfx(Sfx::Giggle, 1.6);
+    if (beat(v.playTime, 2.2, dt)) pl.s.sfx(Sfx::Giggle, 1.6);
     const bool near = std::fabs(w.petX - px) <= halfW + 12;
-    if ((v.visitorPlayTime > 2 && near) || v.visitorPlayTime > 9) foundHider(pl, f, px, halfW);
+    if ((v.playTime > 2 && near) || v.playTime > 9) foundHider(pl, f, px, halfW);
 }
 
 void playAnimal(Play& pl, size_t j, const core::Placed& piece, Crit& animal, bool canJoin, double dt) {
@@ -206,7 +206,7 @@ void playAnimal(Play& pl, size_t j, const core::Placed& piece, Crit& animal, boo
     if (!reach(pl, ax + (pl.visit.x < ax ? -12 : 12), dt)) return;
     animal.hop = 1.2;
     critterSound(pl.s, piece.id);
-    pl.visit.visitorHop = 0.5;
+    pl.visit.hop = 0.5;
     pl.s.burst(PartKind::Heart, 3, ax, piece.y - 18, 10, 14);
     if (pl.activity.act == Act::None && canJoin) join(pl, Act::Animal, j);
     endPlay(pl);
@@ -222,9 +222,9 @@ void playToy(Play& pl, size_t j, core::Placed& piece, Crit& toy, double halfW, d
     const double px = piece.x;
     if (a.trick == Trick::Seesaw && a.actPiece == j && a.act != Act::None) {
         // The other end of the seesaw the pet is riding.
-        const double s = a.trickDir >= 0 ? -1 : 1;
-        v.x = v.visitorTargetX = px - 22 * s;
-        v.visitorLift = s * std::sin(toy.angle) * 22 + 10;
+        const double s = a.run.dir >= 0 ? -1 : 1;
+        v.x = v.targetX = px - 22 * s;
+        v.lift = s * std::sin(toy.angle) * 22 + 10;
         return;
     }
     if (v.turning) {
@@ -234,15 +234,15 @@ void playToy(Play& pl, size_t j, core::Placed& piece, Crit& toy, double halfW, d
         }
         return;
     }
-    v.visitorLift = 0;
-    if (reach(pl, px + (halfW + 10) * (px > pl.walk.petX ? 1 : -1), dt) && beat(v.visitorPlayTime, 0.9, dt)) {
-        v.visitorHop = 0.6;
-        if (std::fmod(v.visitorPlayTime, 1.8) < 0.9)
+    v.lift = 0;
+    if (reach(pl, px + (halfW + 10) * (px > pl.walk.petX ? 1 : -1), dt) && beat(v.playTime, 0.9, dt)) {
+        v.hop = 0.6;
+        if (std::fmod(v.playTime, 1.8) < 0.9)
             pl.s.sfx(Sfx::Giggle, 1.3);
         else
             pl.s.notes(v.x, 120, 1);
     }
-    if (v.visitorPlayTime <= 2 || a.act != Act::None) return;
+    if (v.playTime <= 2 || a.act != Act::None) return;
     if (!takesTurn(piece.id)) {
         endPlay(pl);
         return;
@@ -250,21 +250,21 @@ void playToy(Play& pl, size_t j, core::Placed& piece, Crit& toy, double halfW, d
     v.turning = true;
     v.turnTime = 0;
     v.duckSide = piece.x > 159 ? -1 : 1;
-    v.visitorPlayTime = 2;
+    v.playTime = 2;
 }
 
 void playGym(Play& pl, const RoomFrame& f, const core::Placed& piece, double halfW, double dt) {
     Visit& v = pl.visit;
     const double s = piece.x > pl.walk.petX ? 1 : -1;
-    const double c = v.visitorPlayTime;
+    const double c = v.playTime;
     const bool petMay = hobbyOk(f.pet.stage, piece.id);
     if (reach(pl, piece.x + (halfW + 12) * s, dt) && beat(c, 0.8, dt)) {
-        v.visitorHop = 0.35;
+        v.hop = 0.35;
         pl.s.sfx(std::fmod(c, 1.6) < 0.8 ? Sfx::Thump : Sfx::Squeak, std::fmod(c, 1.6) < 0.8 ? 1.3 : 1.5);
         if (std::fmod(c, 2.4) < 0.8) {
             addParticle(pl.fx, {pl.visit.x + 4 * s, 120, 14 * s, 30, 0.6, 0.6, PartKind::Droplet});
-            if (!petMay && pl.activity.act == Act::None && pl.walk.reaction == 0) {
-                pl.walk.reaction = 7;
+            if (!petMay && pl.activity.act == Act::None && pl.walk.reaction == Reaction::None) {
+                pl.walk.reaction = Reaction::Hop;
                 pl.walk.reactionT = 0.7;
             }
         }
@@ -278,7 +278,7 @@ void playGym(Play& pl, const RoomFrame& f, const core::Placed& piece, double hal
 void playToilet(Play& pl, const RoomFrame& f, const core::Placed& toilet, double dt) {
     const double bowl = bowlX(toilet);
     if (!reach(pl, bowl + (pl.visit.x < toilet.x ? -10 : 10), dt)) return;
-    pl.visit.visitorHop = 0.6;
+    pl.visit.hop = 0.6;
     fishBallOut(f.game, pl.s, pl.animals, pl.fx, toilet);
     pl.s.sfx(Sfx::Giggle, 1.3, 0.3);
     endPlay(pl);
@@ -288,15 +288,15 @@ void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, d
     Visit& v = pl.visit;
     if (v.sitting) {
         // The seat place was kept as the target when the visitor sat down.
-        v.x = v.visitorTargetX;
-        v.visitorLift = core::seatHeight(seat.id);
-        if (beat(v.visitorPlayTime, 2.4, dt)) pl.s.sfx(Sfx::Success);
-        if (v.visitorPlayTime <= 7) return;
-        const double place = v.visitorTargetX;
+        v.x = v.targetX;
+        v.lift = core::seatHeight(seat.id);
+        if (beat(v.playTime, 2.4, dt)) pl.s.sfx(Sfx::Success);
+        if (v.playTime <= 7) return;
+        const double place = v.targetX;
         v.sitting = false;
-        v.visitorLift = 0;
-        v.visitorHop = 0.6;
-        v.x = v.visitorTargetX = std::clamp(place + (place < 160 ? 18 : -18), 12.0, 308.0);
+        v.lift = 0;
+        v.hop = 0.6;
+        v.x = v.targetX = std::clamp(place + (place < 160 ? 18 : -18), 12.0, 308.0);
         endPlay(pl);
         return;
     }
@@ -305,10 +305,10 @@ void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, d
     const bool wide = width >= 40;
     double place = seat.x;
     if (wide) place = pl.walk.petX < seat.x ? seat.x + width * 0.25 : seat.x - width * 0.25;
-    if (!reach(pl, place + (v.x < place ? -10 : 10), dt) || v.visitorPlayTime <= 0.3) return;
+    if (!reach(pl, place + (v.x < place ? -10 : 10), dt) || v.playTime <= 0.3) return;
     v.sitting = true;
-    v.visitorPlayTime = 0;
-    v.x = v.visitorTargetX = place;
+    v.playTime = 0;
+    v.x = v.targetX = place;
     pl.s.sfx(Sfx::Boing, 0.8);
     const core::Pet& pet = f.pet;
     const bool present = f.game.here == f.game.petRoom && core::hatchedAlive(pet) && !pet.asleep && !pet.crying;
@@ -333,9 +333,9 @@ bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome&
     const auto [kind, j] = cands[m % cands.size()];
     v.play = kind;
     v.playPiece = j;
-    v.visitorPlayId = pieces[j].id;
-    v.visitorPlayTime = 0;
-    v.visitorHidden = false;
+    v.playId = pieces[j].id;
+    v.playTime = 0;
+    v.hidden = false;
     v.turning = false;
     v.sitting = false;
     logline("INFO", std::string("visitor plays: ") + visitPlayName(kind) + " with " + pieces[j].id);
@@ -346,11 +346,11 @@ bool pickVisitorPlay(const RoomFrame& f, RoomServices& s, Visit& v, PartnerHome&
 
 void visitorPlayStep(const RoomFrame& f, RoomServices& s, Visit& v, const VisitScene& sc, double dt) {
     Play pl{{s, v, sc.fx}, sc.partner, sc.walk, sc.activity, sc.signs, sc.hand, sc.animals, f};
-    v.visitorPlayTime += dt;
+    v.playTime += dt;
     std::vector<core::Placed>& pieces = f.game.house[f.game.here];
     const size_t j = pl.visit.playPiece;
-    if (j >= pieces.size() || j >= pl.animals.crits.size() || pieces[j].id != v.visitorPlayId ||
-        v.visitorPlayTime > 14) {
+    if (j >= pieces.size() || j >= pl.animals.crits.size() || pieces[j].id != v.playId ||
+        v.playTime > 14) {
         clearVisitorPlay(pl.visit);
         return;
     }
@@ -393,7 +393,7 @@ bool pullDuck(Turn& pl, core::Placed& duck, Crit& crit, double dt) {
         crit.wobble = 0;
     }
     if (std::fabs(v.x - v.duckGoalX) <= 2 && c > 1.5) {
-        v.visitorHop = 0.6;
+        v.hop = 0.6;
         pl.s.sfx(Sfx::Giggle, 1.3);
         return true;
     }
@@ -409,7 +409,7 @@ bool spinTop(Turn& pl, core::Placed& top, Crit& crit, double c, double dt) {
     top.state = 1;
     crit.wobble = 0;
     pl.s.sfx(Sfx::WoodKnock, 1.8);
-    pl.visit.visitorHop = 0.6;
+    pl.visit.hop = 0.6;
     pl.s.storeGame();
     return true;
 }
@@ -418,7 +418,7 @@ bool danceDoll(Turn& pl, Crit& crit, double c, double dt) {
     crit.wobble = 1;
     crit.angle += dt;
     if (beat(c, 0.7, dt)) {
-        pl.visit.visitorHop = 0.5;
+        pl.visit.hop = 0.5;
         pl.s.notes(pl.visit.x, 120, 1);
     }
     if (c <= 4) return false;

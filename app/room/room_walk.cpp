@@ -4,9 +4,13 @@
 
 #include <cmath>
 
+#include "app/app.h"
 #include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_life.h"
+#include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_potty.h"
@@ -15,35 +19,25 @@
 #include "app/room/room_sleep.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_tricks.h"
-#include "core/game.h"
-#include "core/pet.h"
-#include "sound/sound.h"
-#include "app/room/room_frame.h"
-#include "app/room/room_signs.h"
-#include "app/room/room_hand.h"
-#include "app/room/room_particles.h"
-#include "app/room/room_activity.h"
-#include "app/app.h"
 #include "app/ui.h"
 #include "core/game.h"
 #include "core/house.h"
+#include "core/pet.h"
 #include "gfx/pet.h"
 #include "i18n/i18n.h"
-#include "app/room/room_lift.h"
-#include "app/room/room_animals.h"
-#include "app/room/room_activity.h"
+#include "sound/sound.h"
 
 namespace app {
 
 using sound::Sfx;
 
 void updateReaction(RoomServices& s, PetWalk& walk, double dt) {
-    if (walk.reaction == 0) return;
+    if (walk.reaction == Reaction::None) return;
     walk.reactionT -= dt;
     if (walk.reactionT > 0) return;
-    if (walk.reaction == 7) s.burst(PartKind::Puff, 3, walk.petX, 145, 14, 2);
-    if (walk.reaction == 3) s.burst(PartKind::Sparkle, 9, walk.petX, 130, 26, 12);
-    walk.reaction = 0;
+    if (walk.reaction == Reaction::Hop) s.burst(PartKind::Puff, 3, walk.petX, 145, 14, 2);
+    if (walk.reaction == Reaction::Wash) s.burst(PartKind::Sparkle, 9, walk.petX, 130, 26, 12);
+    walk.reaction = Reaction::None;
 }
 
 void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
@@ -60,14 +54,14 @@ void walkingDust(const RoomFrame& f, PetWalk& walk, Particles& fx, double dt) {
 PetMove movePet(const RoomFrame& f, RoomServices& s, const PetPlay& p, const TrickCompany& c, PetSigns& signs,
                 Lift& lift, bool pottyWalkBlocked, double dt) {
     PetWalk& walk = p.walk;
-    if (f.game.here != f.game.petRoom || (c.hand.grabKind == 1 && c.hand.grabMoved)) walk.walking = false;
+    if (f.game.here != f.game.petRoom || (c.hand.grabKind == Grab::Pet && c.hand.grabMoved)) walk.walking = false;
     petJump(f, s, walk, dt);
     if (unhatchedStays(f, walk)) return {};
     if (f.pet.asleep) {
-        sleepWalk(f, walk, signs, p.fx, dt);
+        sleepWalk(f, s, walk, signs, p.fx, dt);
         return {};
     }
-    if (cryingStands(f, walk, p.activity) || walk.reaction != 0) return {};
+    if (cryingStands(f, walk, p.activity) || walk.reaction != Reaction::None) return {};
     if (pottyWalkDue(signs, p.activity) && !pottyWalkBlocked)
         return {pottyWalk(f, s, p, c.partner, signs, lift, dt), false};
     return {std::nullopt, true};
@@ -84,7 +78,7 @@ void petJump(const RoomFrame& f, RoomServices& s, PetWalk& walk, double dt) {
         s.sfx(Sfx::Bump, 0.9);
         s.sfx(Sfx::Giggle, pitch(f.pet), 0.15);
         s.burst(PartKind::Puff, 4, walk.petX, 144, 14, 6);
-        walk.reaction = 7;
+        walk.reaction = Reaction::Hop;
         walk.reactionT = 0.5;
     }
     walk.jumpV = 0;
@@ -108,7 +102,8 @@ bool cryingStands(const RoomFrame& f, PetWalk& walk, Activity& activity) {
 }
 
 bool pottyWalkDue(const PetSigns& signs, const Activity& activity) {
-    return (signs.pottyState == 1 || signs.pottyState == 3) && activity.act == Act::None;
+    const PottyState trip = signs.pottyState;
+    return (trip == PottyState::Going || trip == PottyState::Returning) && activity.act == Act::None;
 }
 
 void idleWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome& partner, PetSigns& signs,

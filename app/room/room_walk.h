@@ -22,6 +22,18 @@ struct TrickCompany;
 struct PartnerHome;
 struct Handling;
 
+// What the pet shows for a moment after something happened to it, while
+// PetWalk::reactionT counts down.
+enum class Reaction : int {
+    None = 0,       // nothing: the pet is free to walk and play
+    Chew = 1,       // eats or drinks: chatters and bobs, the food shown beside it
+    Cuddle = 2,     // cuddled or stroking an animal: loving, wriggles
+    Wash = 3,       // washed: happy and clean, wriggles; sparkles at the end
+    Grimace = 5,    // took its medicine: a wary face
+    HeadShake = 6,  // refuses, or got a fright: wary, shakes its head
+    Hop = 7,        // a hop for joy; a puff of dust as it lands
+};
+
 struct PetWalk {
     double petX = 160;
     double targetX = 160;
@@ -36,7 +48,7 @@ struct PetWalk {
     int muddySteps = 0;         // muddy prints still to leave indoors
     double jumpY = 0;
     double jumpV = 0;
-    int reaction = 0;
+    Reaction reaction = Reaction::None;
     double reactionT = 0;
     double dustT = 0;
 };

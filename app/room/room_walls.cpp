@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/room/room_floor.h"
+#include "app/room/room_hash.h"
 #include "app/room/room_mine.h"
 #include "app/room/room_paint.h"
 #include "app/room/room_street.h"
@@ -324,19 +326,6 @@ void drawMineFloor(gfx::Canvas& c) {
         motif(mod(13 * y, 23), 23, [&](int x) { c.hline(x, x + mod(x + y, 3) + 5, y, 0xff6a4c32); });
     motif(7, 29, [&](int x) { c.pset(x, 122 + mod(x, 20), 0xff9a9088); });
     across(c, 118, 0xff3a2818);
-}
-
-double unitHash(uint32_t h) { return gfx::sceneHash(h); }
-
-void floorBoards(gfx::Canvas& c, uint32_t base, uint32_t seam, uint32_t light, uint32_t grain) {
-    band(c, 118, 35, base);
-    for (int y = 123; y <= 151; y += 7) across(c, y, seam);
-    for (int y = 124; y <= 152; y += 7) across(c, y, light);
-    for (int y = 120; y <= 148; y += 7)
-        motif(mod(37 * y, 47), 47, [&](int x) { c.hline(x, x + mod(x + y, 6) + 5, y, grain); });
-    for (int y = 118; y <= 146; y += 7)
-        motif(10 + 30 * ((y / 7) % 2), 60, [&](int x) { c.vline(x, y, y + 6, seam); });
-    across(c, 118, 0xff63392a);
 }
 
 void drawWallpaper(gfx::Canvas& c, uint32_t wall, uint32_t dot, uint32_t dado, bool crosses) {

@@ -10,19 +10,20 @@
 #include <cstring>
 #include <string>
 
+#include "app/app.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_hand.h"
+#include "app/room/room_hash.h"
 #include "app/room/room_lookups.h"
 #include "app/room/room_nav.h"
 #include "app/room/room_particles.h"
 #include "app/room/room_services.h"
 #include "app/room/room_walk.h"
-#include "app/app.h"
-#include "core/game.h"
 #include "core/clothes.h"
 #include "core/decor.h"
+#include "core/game.h"
 #include "core/heating.h"
 #include "core/house.h"
 #include "core/livestock.h"
@@ -40,7 +41,7 @@ using sound::Sfx;
 
 bool rainy(Sky k) { return k == Sky::Rain || k == Sky::Thunder; }
 
-Sky kindOf(const RoomWeather& w) { return static_cast<Sky>(w.weatherKind); }
+Sky kindOf(const RoomWeather& w) { return static_cast<Sky>(w.kind); }
 
 bool outdoorRoom(const std::string& id) {
     const core::RoomDef* row = core::findRoom(id);
@@ -57,10 +58,10 @@ bool petAble(const RoomFrame& f) {
 // Able, and busy with nothing else: no reaction, no activity, not held,
 // and the room not being furnished.
 bool petFree(const RoomFrame& f, const PetWalk& walk, const Activity& activity, const Handling& hand) {
-    return petAble(f) && walk.reaction == 0 && activity.act == Act::None && hand.grabKind != 1 && !hand.editMode;
+    return petAble(f) && walk.reaction == Reaction::None && activity.act == Act::None && hand.grabKind != Grab::Pet && !hand.editMode;
 }
 
-void react(PetWalk& walk, int reaction, double seconds) {
+void react(PetWalk& walk, Reaction reaction, double seconds) {
     walk.reaction = reaction;
     walk.reactionT = seconds;
 }
@@ -105,7 +106,7 @@ void refresh(const RoomFrame& f, RoomServices& s, RoomWeather& w) {
     w.skyDay = skyDayOf(now, f.tz);
     w.moonPhase = core::moonPhase(now);
     w.outdoorTemp = core::outdoorTemp(now, f.tz, f.game.seed);
-    const AfterRain after = afterRain(now, f.tz, f.game.seed, {kindOf(w), w.weatherBlend});
+    const AfterRain after = afterRain(now, f.tz, f.game.seed, {kindOf(w), w.blend});
     w.wetness = after.wetness;
     w.rainbow = after.rainbow;
     callCuckoo(f.game, s, w);
@@ -118,7 +119,7 @@ void greetShootingStar(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetW
                        const Handling& hand, const gfx::SkyLook& look, bool outside) {
     const bool star = outside && gfx::meteorNow(look, f.app.t, nullptr);
     if (star && !w.meteorSeen && petFree(f, walk, activity, hand)) {
-        react(walk, 7, 0.6);
+        react(walk, Reaction::Hop, 0.6);
         s.sfx(Sfx::Babble, pitch(f.pet) * 1.25, 0.25);
         s.burst(PartKind::Sparkle, 4, walk.petX, 116, 14, 14);
     }
@@ -133,7 +134,7 @@ void greetRainbow(const RoomFrame& f, RoomServices& s, RoomWeather& w, PetWalk& 
         return;
     }
     if (petFree(f, walk, activity, hand) && !w.rainbowSeen) {
-        react(walk, 7, 0.9);
+        react(walk, Reaction::Hop, 0.9);
         s.sfx(Sfx::Giggle, pitch(f.pet), 0.1);
         s.burst(PartKind::Sparkle, 7, walk.petX, 120, 22, 18);
         s.burst(PartKind::Heart, 2, walk.petX, 116, 10, 18);
@@ -225,7 +226,7 @@ void animalsTakeCover(const RoomFrame& f, RoomServices& s, Animals& animals, con
         } else {
             const double target = coverFor(pieces, c.x) + 5 * (n % 3 - 1);
             c.tx = std::clamp(target, 12.0, 308.0);
-            c.life = 3;
+            c.life = CritLife::Hiding;
             c.buddy = -1;
             c.wait = 1.0;
             c.hop = 0.5;
@@ -247,12 +248,13 @@ void strike(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherSc
     else
         s.sfx(Sfx::Thunder, 0.8, 0.6);
     if (!scene.hand.editMode && !f.pet.asleep) animalsTakeCover(f, s, scene.animals, scene.hand);
-    if (petAble(f) && scene.walk.reaction == 0 && scene.activity.act == Act::None) react(scene.walk, 6, 0.7);
+    if (petAble(f) && scene.walk.reaction == Reaction::None && scene.activity.act == Act::None)
+        react(scene.walk, Reaction::HeadShake, 0.7);
     toastOnce(f, scene.doors, "weather.scared");
 }
 
 void thunder(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherScene& scene, bool outside, double dt) {
-    if (kindOf(w) != Sky::Thunder || w.weatherBlend <= 0.5) {
+    if (kindOf(w) != Sky::Thunder || w.blend <= 0.5) {
         w.thunderTimer = 0;  // the next storm strikes at once
         return;
     }
@@ -301,9 +303,9 @@ int forcedSky(const char* value) {
     return -1;
 }
 
-core::Weather weatherNow(const RoomWeather& w, const App& app, const core::Game& game) {
+core::Weather weatherNow(const RoomWeather& w, const RoomFrame& f) {
     if (w.forcedKind >= 0) return core::Weather{static_cast<Sky>(w.forcedKind), 1.0};
-    return core::weatherAt(app.now(), app.tzOffset(), game.seed);
+    return core::weatherAt(f.now, f.tz, f.game.seed);
 }
 
 int skyDayOf(int64_t now, int tz) {
@@ -330,8 +332,8 @@ gfx::SkyLook weatherSky(const RoomWeather& w, int dayOfYear) {
     gfx::SkyLook s;
     s.daySec = w.daySecond;
     s.dayOfYear = dayOfYear;
-    s.weather = w.weatherKind;
-    s.weatherBlend = w.weatherBlend;
+    s.weather = w.kind;
+    s.weatherBlend = w.blend;
     s.lightning = w.flash;
     s.moonPhase = w.moonPhase;
     s.rainbow = w.rainbow;
@@ -347,28 +349,26 @@ void toastOnce(const RoomFrame& f, Doors& doors, const char* key) {
     f.app.say(fmt(i18n::T(key), f.pet.name.c_str()), 2.4);
 }
 
-void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherScene& scene, int64_t& roomNow,
-                 double dt) {
+void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherScene& scene, double dt) {
     PetWalk& walk = scene.walk;
     const Activity& activity = scene.activity;
     const Handling& hand = scene.hand;
     Particles& fx = scene.fx;
     Doors& doors = scene.doors;
-    const core::Weather now = weatherNow(w, f.app, f.game);
-    w.weatherKind = static_cast<int>(now.kind);
-    w.weatherBlend = now.blend;
-    w.weatherRefresh -= dt;
-    if (w.weatherRefresh <= 0 || !w.weatherReady) {
-        w.weatherRefresh = 1;
+    const core::Weather now = weatherNow(w, f);
+    w.kind = static_cast<int>(now.kind);
+    w.blend = now.blend;
+    w.refresh -= dt;
+    if (w.refresh <= 0 || !w.ready) {
+        w.refresh = 1;
         refresh(f, s, w);
     }
-    if (!w.weatherReady) {
-        roomNow = f.now;
+    if (!w.ready) {
         w.rainbowSeen = w.rainbow > 0.3;  // a rainbow already up is not news
-        w.weatherReady = true;
+        w.ready = true;
     }
     const bool outside = outdoorRoom(f.game.here);
-    const gfx::SkyLook look = weatherSky(w, core::dayOfYear(roomNow, f.tz));
+    const gfx::SkyLook look = weatherSky(w, core::dayOfYear(f.now, f.tz));
     greetShootingStar(f, s, w, walk, activity, hand, look, outside);
     greetRainbow(f, s, w, walk, activity, hand, look, outside);
     crickets(f, s, w, look, outside, dt);

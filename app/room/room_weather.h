@@ -25,17 +25,17 @@ struct PetWalk;
 struct RoomFrame;
 
 struct RoomWeather {
-    int weatherKind = 0;  // core::Sky
-    double weatherBlend = 1;
+    int kind = 0;  // core::Sky
+    double blend = 1;  // 0..1, how far the kind has taken hold
     double roomTemp = 20;
-    double weatherRefresh = 0;
+    double refresh = 0;  // s to the next look at the weather
     double moonPhase = 0.5;
     double rainbow = 0;
     double outdoorTemp = 15;
     double wetness = 0;
     int skyDay = 0;  // day number counted from local noon: one value a whole night
     int daySecond = 43200;
-    bool weatherReady = false;
+    bool ready = false;  // the first look is taken
     double flash = 0;
     double thunderTimer = 0;
     double rainTickTimer = 0;
@@ -70,7 +70,7 @@ int forcedSky(const char* value);
 
 // The weather of the moment: the weather switch's kind at full strength
 // when it names one exactly, else the game's own.
-core::Weather weatherNow(const RoomWeather& w, const App& app, const core::Game& game);
+core::Weather weatherNow(const RoomWeather& w, const RoomFrame& f);
 
 // The local day counted from noon, so a whole night keeps one number.
 int skyDayOf(int64_t now, int tz);
@@ -86,11 +86,8 @@ AfterRain afterRain(int64_t now, int tz, uint64_t seed, core::Weather w);
 bool cuckooDue(int daySecond, int cuckooHour);
 
 // The per-frame weather work: refreshes the fields once a second and lets
-// the pet, the animals and the room answer the weather. roomNow is the
-// room's game time of the frame: set here on the first tick, and the day of
-// the year is read from it.
-void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherScene& scene, int64_t& roomNow,
-                 double dt);
+// the pet, the animals and the room answer the weather.
+void weatherTick(const RoomFrame& f, RoomServices& s, RoomWeather& w, const WeatherScene& scene, double dt);
 
 // The sky the reactions ask about, as the drawing will see it.
 gfx::SkyLook weatherSky(const RoomWeather& w, int dayOfYear);

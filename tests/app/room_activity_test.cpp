@@ -3,8 +3,9 @@
 // playground mishap and the small shared steps (walking, the jump curve).
 #include <gtest/gtest.h>
 
-#include "room_fixture.h"
 #include "part_frame.h"
+#include "room_fixture.h"
+#include "tap_fixture.h"
 #include "trick_fixture.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 #include <vector>
 
 #include "app/room/room.h"
-#include "app/room/room_sleep.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_taps.h"
 #include "app/room/room_trick_scene.h"
 #include "app/video.h"
@@ -29,6 +30,8 @@ using app::Room;
 using Act = app::Room::Act;
 using T = app::Room::Trick;
 using sound::Sfx;
+using app::PottyState;
+using app::Reaction;
 
 namespace {
 
@@ -45,7 +48,7 @@ int& saves() {
 
 // The pet's activity on its own: a fresh game with its frame and services,
 // and the parts an activity reads and moves.
-struct RoomActivity : ::testing::Test, trickfix::TrickParts {
+struct RoomActivity : ::testing::Test, trickfix::Playroom {
     partfix::PartFrame part;
     app::App& app = part.app;
 
@@ -235,12 +238,12 @@ TEST_F(RoomActivity, StartsAreRefusedForBadIndicesShelvesAndAnotherRoom) {
 TEST_F(RoomActivity, AStartStopsTheTrickAndThePottySurprise) {
     furnish({piece("blocks", 200, 150), piece("sofa", 60, 146)});
     activity.trick = T::Spin;
-    activity.trickHop = 5;
-    signs.pottyState = 2;
+    activity.run.hop = 5;
+    signs.pottyState = PottyState::AtToilet;
     start(Act::Play, 1);
     EXPECT_EQ(activity.trick, T::None);
-    EXPECT_EQ(activity.trickHop, 0);
-    EXPECT_EQ(signs.pottyState, 0);
+    EXPECT_EQ(activity.run.hop, 0);
+    EXPECT_EQ(signs.pottyState, PottyState::None);
     EXPECT_EQ(activity.actPieceId, "sofa");
     EXPECT_FALSE(activity.actArrived);
     EXPECT_EQ(activity.kicksLeft, 3);
@@ -261,7 +264,6 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
     };
     for (const Case& c : cases) {
         Room r;
-        r.app = &app;
         pieces() = {piece(c.id, 60, 150, c.state)};
         syncCritters(r.animals, game());
         pet().asleep = c.asleep;
@@ -270,7 +272,7 @@ TEST_F(RoomActivity, TappedFurnitureSendsThePetOver) {
         app.mouseX = 60;
         app.mouseY = 150 - def->height / 2;
         app.pressed = app.clicked = true;
-        dispatchTap(r.frame(app, game(), pet()), r);
+        roomfix::dispatchTap(r.frame(app, game(), pet()), r);
         app.beginFrame();
         EXPECT_EQ(r.activity.act, c.act) << c.id << " " << c.state << c.asleep;
     }
@@ -295,8 +297,8 @@ TEST_F(RoomActivity, WalksBesideTheToyPlaysOneTrickAndMovesOn) {
     // A child at the blocks: tower, binky or dance.
     EXPECT_TRUE(activity.trick == T::Tower || activity.trick == T::Binky || activity.trick == T::Dance);
     EXPECT_EQ(activity.lastTrick["blocks"], activity.trick);
-    EXPECT_EQ(activity.trickDir, 1);
-    EXPECT_EQ(activity.trickFromX, arrivedAt);
+    EXPECT_EQ(activity.run.dir, 1);
+    EXPECT_EQ(activity.run.fromX, arrivedAt);
     const double lasted = runActivity(20);
     EXPECT_LT(lasted, 20);
     EXPECT_EQ(activity.trick, T::None);
@@ -456,7 +458,7 @@ TEST_F(RoomActivity, StoppingATrickLetsHeldPiecesGo) {
     animals.crits[1].angle = 0.7;
     partner.onSeesaw = true;
     partner.seesawHop = 4;
-    activity.trickTilt = 0.3;
+    activity.run.tilt = 0.3;
     activity.act = Act::Play;
     app::stopTrick(store::game(), animals, activity, partner);
     EXPECT_EQ(activity.trick, T::None);
@@ -469,7 +471,7 @@ TEST_F(RoomActivity, StoppingATrickLetsHeldPiecesGo) {
     EXPECT_EQ(animals.crits[1].angle, 0);
     EXPECT_FALSE(partner.onSeesaw);
     EXPECT_EQ(partner.seesawHop, 0);
-    EXPECT_EQ(activity.trickTilt, 0);
+    EXPECT_EQ(activity.run.tilt, 0);
 }
 
 TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
@@ -486,7 +488,7 @@ TEST_F(RoomActivity, PlayingOutdoorsAndInSandDirtiesThePet) {
         furnish({piece(c.id, 200, 150)});
         pet().hygiene = 80;
         pet().fun = 99;  // content: no play credit to save
-        climate.weatherKind = c.weather;
+        climate.kind = c.weather;
         saves() = 0;
         setUpTrick(T::Spin, 0);
         EXPECT_NEAR(80 - pet().hygiene, c.loss, 1e-9) << c.room << c.id;
@@ -504,14 +506,14 @@ TEST_F(RoomActivity, TheTestSwitchMakesTheFirstPlaygroundTrickAMishap) {
     mishap(T::Castle);
     EXPECT_EQ(activity.mishapTest, "");
     EXPECT_EQ(activity.mishapAt, 1250);
-    EXPECT_EQ(walk.reaction, 6);
+    EXPECT_EQ(walk.reaction, Reaction::HeadShake);
     EXPECT_EQ(count(Sfx::Sneeze), 2);
     ASSERT_EQ(part.fx.particles.size(), 8u);
     EXPECT_EQ(part.fx.particles[0].x, walk.petX - 6);
     EXPECT_GT(part.fx.particles[7].vx, 0);  // toward the pet facing left
 
     // Within the next 1200 s no further mishap, whatever the draw.
-    walk.reaction = 0;
+    walk.reaction = Reaction::None;
     part.fx.particles.clear();
     for (int i = 0; i < 200; ++i) mishap(T::Dig);
     EXPECT_TRUE(part.fx.particles.empty());
@@ -584,7 +586,6 @@ TEST_F(RoomActivity, TheRubbleStopsThePetInTheVault) {
 // The whole room's frame picks and plays by itself.
 TEST_F(RoomActivity, TheIdlePetGoesToPlayByItself) {
     Room room;
-    room.app = &app;
     pieces() = {piece("blocks", 250, 150)};
     syncCritters(room.animals, game());
     pet().fun = 40;
@@ -627,7 +628,6 @@ TEST_F(RoomActivity, Sheets) {
     const std::string folder = *dir ? dir : ".";
     testsupport::useSwitches({{"WEATHER", "clear"}});
     Room room;  // drawn whole, so the whole room
-    room.app = &app;
     gfx::Canvas canvas;
     canvas.w = 320;
     canvas.h = 180;

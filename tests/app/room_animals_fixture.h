@@ -80,7 +80,7 @@ struct Listened : ::testing::Test {
 struct RoomAnimals : Listened {
     partfix::PartFrame part;
     app::App& app = part.app;
-    trickfix::TrickParts parts;  // the pet's walk and activity, the animals and who they meet
+    trickfix::Playroom parts;  // the pet's walk and activity, the animals and who they meet
 
     void SetUp() override {
         Listened::SetUp();
@@ -117,7 +117,6 @@ struct WholeRoom : Listened {
 
     void SetUp() override {
         Listened::SetUp();
-        room.app = &app;
         app.timeScale = 0;
     }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/room/room.h"
-#include "app/room/room_sleep.h"
+#include "app/room/room_lookups.h"
 #include "app/video.h"
 #include "app/ui.h"
 #include "core/decor.h"
@@ -26,6 +26,8 @@ using Act = app::Act;
 using sound::Sfx;
 
 using namespace roomanimals;
+using app::CritLife;
+using app::Reaction;
 
 namespace {
 
@@ -240,8 +242,8 @@ TEST_F(RoomAnimals, GreetingTheIdlePetStartsPlayOrAHappyReaction) {
     pet().energy = 5;
     crit(0).wait = -1;
     crit(0).x = 120;
-    for (int k = 0; k < 200 && parts.walk.reaction == 0; ++k) step();
-    EXPECT_EQ(parts.walk.reaction, 7);
+    for (int k = 0; k < 200 && parts.walk.reaction == Reaction::None; ++k) step();
+    EXPECT_EQ(parts.walk.reaction, Reaction::Hop);
     EXPECT_EQ(particlesOf(app::PartKind::Heart), 3);
 }
 
@@ -312,7 +314,7 @@ TEST_F(RoomAnimals, GreetingInAnotherRoomStartsNoPlay) {
     step();
     EXPECT_DOUBLE_EQ(crit(0).hop, 1.5);
     EXPECT_EQ(parts.activity.act, Act::None);
-    EXPECT_EQ(parts.walk.reaction, 0);
+    EXPECT_EQ(parts.walk.reaction, Reaction::None);
 }
 
 TEST_F(RoomAnimals, YoungFarmAnimalIsDrawnYoung) {
@@ -344,7 +346,6 @@ TEST_F(RoomAnimals, Sheets) {
     testsupport::useSwitches({{"WEATHER", "clear"}});
     // The picture is the whole room's drawing: it shows the scripted parts.
     app::Room room;
-    room.app = &app;
     gfx::Canvas canvas;
     canvas.w = 320;
     canvas.h = 180;
@@ -367,7 +368,7 @@ TEST_F(RoomAnimals, Sheets) {
     crit(0).freeze = 3;
     crit(1).walking = true;
     crit(1).phase = 0.3;
-    crit(2).life = 3;
+    crit(2).life = CritLife::Hiding;
     part.t = 0.2;
     shoot("room_animals_house");
     game().petCareAt = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "room_animals_fixture.h"
+#include "tap_fixture.h"
 
 #include <cmath>
 #include <vector>
@@ -15,6 +16,7 @@ using Act = app::Act;
 using sound::Sfx;
 
 using namespace roomanimals;
+using app::Reaction;
 
 namespace {
 
@@ -70,7 +72,7 @@ TEST_F(RoomBalls, AimedBallBonksTheCat) {
     EXPECT_NEAR(crit(1).vx, -0.35 * 60, 0.1);
     EXPECT_EQ(crit(1).aimAt, -1);
     EXPECT_EQ(app.toast, "Bonk! The ball hit Cat.");
-    EXPECT_EQ(parts.walk.reaction, 6);
+    EXPECT_EQ(parts.walk.reaction, Reaction::HeadShake);
     EXPECT_EQ(count(Sfx::Boing), 1);
 }
 
@@ -120,9 +122,8 @@ TEST_F(RoomBalls, TappingTheToiletFishesTheBallOut) {
     app.pressed = app.clicked = true;
     // The tap goes down the whole room's list of tap rules.
     app::Room room;
-    room.app = &app;
     room.animals = parts.animals;
-    dispatchTap(room.frame(app, game(), pet()), room);
+    roomfix::dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_EQ(pieces()[1].state, 0);
     EXPECT_FALSE(app.clicked);
     EXPECT_EQ(count(Sfx::Splash), 1);

@@ -340,12 +340,12 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.o));
         clearLog();
-        room->walk.reaction = 0;
+        room->walk.reaction = Reaction::None;
         EXPECT_EQ(answerNow(c.o), c.done);
         EXPECT_EQ(app.toast, c.toast);
         EXPECT_EQ(heard(Sfx::Denied), !c.done);
         EXPECT_EQ(heard(Sfx::Grumble, v(), 0.1), !c.done);
-        EXPECT_EQ(room->walk.reaction, c.done ? 0 : 6);  // the head shake
+        EXPECT_EQ(room->walk.reaction, c.done ? Reaction::None : Reaction::HeadShake);
         if (!c.done) {
             EXPECT_DOUBLE_EQ(room->walk.reactionT, 1.0);
         }
@@ -353,19 +353,19 @@ TEST_F(RoomCare, EveryOutcomeHasItsToastSoundAndReaction) {
     // Asleep: the hint to wake it, and no grumble or head shake.
     pet().asleep = true;
     clearLog();
-    room->walk.reaction = 0;
+    room->walk.reaction = Reaction::None;
     EXPECT_FALSE(answerNow(Outcome::NotNow));
     EXPECT_EQ(app.toast, "Bo is asleep. Click to wake up.");
     EXPECT_TRUE(heard(Sfx::Denied));
     EXPECT_EQ(g_heard.size(), 1u);
-    EXPECT_EQ(room->walk.reaction, 0);
+    EXPECT_EQ(room->walk.reaction, Reaction::None);
 }
 
 TEST_F(RoomCare, ARefusalThroughTheBarShakesTheHead) {
     pet().love = pet().fun = 100;  // content: no more cuddles
     clickBar(3);
     EXPECT_EQ(app.toast, "Bo has had enough of that for now.");
-    EXPECT_EQ(room->walk.reaction, 6);
+    EXPECT_EQ(room->walk.reaction, Reaction::HeadShake);
     EXPECT_TRUE(heard(Sfx::Denied));
     EXPECT_EQ(g_gameSaves, 0);
 }
@@ -431,7 +431,7 @@ TEST_F(RoomCare, BathOnTheSpotInTheTubOrRefused) {
     for (const Heard& h : std::vector<Heard>{{8, 1, 0.2}, {39, 1, 0}, {56, 1.1, 0.5}, {56, 1.3, 0.9}})
         EXPECT_TRUE(heard(static_cast<Sfx>(h.effect), h.pitch, h.delay)) << h.effect;
     EXPECT_TRUE(heard(Sfx::Squeak, v(), 1.2));
-    EXPECT_EQ(room->walk.reaction, 3);
+    EXPECT_EQ(room->walk.reaction, Reaction::Wash);
     EXPECT_EQ(app.toast, "Squeaky clean!");
     EXPECT_EQ(g_gameSaves, 1);
 
@@ -460,7 +460,7 @@ TEST_F(RoomCare, MedicineCuresWithItsSounds) {
     EXPECT_EQ(app.toast, "Better - one more dose!");
     EXPECT_TRUE(heard(Sfx::Medicine));
     EXPECT_TRUE(heard(Sfx::Grumble, v(), 0.35));
-    EXPECT_EQ(room->walk.reaction, 5);
+    EXPECT_EQ(room->walk.reaction, Reaction::Grimace);
     clearLog();
     key(Key::Digit6);
     EXPECT_FALSE(pet().sick);
@@ -501,7 +501,7 @@ TEST_F(RoomCare, CuddlingWakesASleeperAndNeverCountsAsACuddle) {
     EXPECT_EQ(app.toast, "Bo purrs happily.");
     EXPECT_TRUE(heard(Sfx::Purr, v()));
     EXPECT_TRUE(heard(Sfx::Giggle, v(), 0.45));
-    EXPECT_EQ(room->walk.reaction, 2);
+    EXPECT_EQ(room->walk.reaction, Reaction::Cuddle);
     // A crying pet is comforted.
     clearLog();
     pet().crying = true;
@@ -637,7 +637,7 @@ TEST_F(RoomCare, FeedingAFoodChangesThePetAndTheInventoryAndSaves) {
     EXPECT_TRUE(heard(Sfx::Munch, v()));
     EXPECT_TRUE(heard(Sfx::Munch, v() * 1.1, 0.6));
     EXPECT_TRUE(heard(Sfx::Munch, v(), 1.2));
-    EXPECT_EQ(room->walk.reaction, 1);
+    EXPECT_EQ(room->walk.reaction, Reaction::Chew);
     EXPECT_EQ(room->care.feedIcon, static_cast<int>(gfx::Icon::Apple) + 1);
     EXPECT_NEAR(room->signs.retchAt, room->t + 2.4, 1e-9);
     int crumbs = 0;
@@ -922,7 +922,7 @@ TEST_F(RoomCare, ThermometerColoursAndTheSitter) {
     } cases[] = {{10, 0xff9ad8f0}, {20, 0xfffff7e8}, {30, 0xfff08a3c}};
     for (const auto& c : cases) {
         room->climate.roomTemp = c.temp;
-        room->climate.weatherRefresh = 1e9;  // keep the weather from setting it again
+        room->climate.refresh = 1e9;  // keep the weather from setting it again
         frame(0);
         // The bulb sits 4 left of the degrees, which end before the hammer.
         const int textX = std::min(209, 220 - gfx::textWidth(std::to_string(std::lround(c.temp)) + "\u00b0", 1));
@@ -939,7 +939,7 @@ TEST_F(RoomCare, TheTemperatureShowsWholeBesideTheButtons) {
     for (bool editing : {false, true}) {
         for (double temp : {20.0, -3.0, 5.0, -12.0, 38.0, 104.0}) {
             room->climate.roomTemp = temp;
-            room->climate.weatherRefresh = 1e9;
+            room->climate.refresh = 1e9;
             room->hand.editMode = editing;
             frame(0);
             const std::string shown = std::to_string(std::lround(temp)) + "\u00b0";
@@ -965,7 +965,7 @@ TEST_F(RoomCare, TheDegreesKeepAGapBeforeTheButton) {
         for (bool editing : {false, true}) {
             for (double temp : {-12.0, -10.0, 104.0, 38.0, 21.0}) {
                 room->climate.roomTemp = temp;
-                room->climate.weatherRefresh = 1e9;
+                room->climate.refresh = 1e9;
                 room->hand.editMode = editing;
                 frame(0);
                 app.toast.clear();  // its bubble hangs below the bar
@@ -984,7 +984,9 @@ TEST_F(RoomCare, TheDegreesKeepAGapBeforeTheButton) {
                 EXPECT_GE(free, 2) << what;
                 // Pushed left, not farther: a font's last glyph may keep half a
                 // pixel of its own bearing free.
-                if (!editing && (temp < 0 || temp > 99)) EXPECT_LE(free, 5) << what;
+                if (!editing && (temp < 0 || temp > 99)) {
+                    EXPECT_LE(free, 5) << what;
+                }
                 if (lang.code == "en" || lang.code == "ar" || lang.code == "ja" || lang.code == "af")
                     save(("topbar_degrees_" + lang.code + "_" + std::to_string(std::lround(temp)) +
                           (editing ? "_edit" : "") + ".bmp")

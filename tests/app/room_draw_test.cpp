@@ -14,6 +14,7 @@
 
 #include "app/room/room.h"
 #include "app/room/room_draw.h"
+#include "app/room/room_hash.h"
 #include "app/room/room_light.h"
 #include "app/room/room_paint.h"
 #include "app/room/room_pet.h"
@@ -34,6 +35,7 @@
 #include "room_switches.h"
 
 using app::Room;
+using app::VisitPhase;
 
 namespace {
 
@@ -396,7 +398,7 @@ TEST_F(RoomDraw, DrawListWithoutDropsLeavesTheHenEggUnset) {
     app::buildDrawList(f, room);
     EXPECT_EQ(room.animals.henEggDrop, -1);
     EXPECT_EQ(room.signs.hatchProgress, 0.0);
-    room.activity.trickDepth = 130;
+    room.activity.run.depth = 130;
     app::buildDrawList(f, room);
     EXPECT_EQ(room.drawing.drawList.front().kind, 2);
 }
@@ -459,8 +461,8 @@ TEST_F(RoomDraw, AVisitorAtEitherEdgeStandsInFrontOfTheMargins) {
         frame();
         const gfx::Canvas alone = canvas;
         room.visit.here = true;
-        room.visit.x = room.visit.visitorTargetX = x;
-        room.visit.visitPhase = 1;
+        room.visit.x = room.visit.targetX = x;
+        room.visit.phase = VisitPhase::Staying;
         frame();
         // The half of the visitor that reaches into the margin.
         const int x0 = x < 160 ? -40 : 320;
@@ -523,7 +525,7 @@ TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
         groundY = p.groundY;
     };
     game().here = game().petRoom = "garden";
-    room.climate.weatherKind = 4;  // snow
+    room.climate.kind = 4;  // snow
     posePet();
     EXPECT_EQ(pose.mood, 2);
     game().pet.sick = true;
@@ -535,7 +537,7 @@ TEST_F(RoomDraw, ColdAndRatsChangeTheExpression) {
     EXPECT_EQ(pose.mood, 6) << "rats make it wary even in the cold";
     EXPECT_FALSE(pose.facingLeft == false && room.rats.runs.back().x > room.walk.petX);
     game().here = game().petRoom = "forest";
-    room.climate.weatherKind = 0;
+    room.climate.kind = 0;
     posePet();
     EXPECT_NE(pose.mood, 6) << "in the forest rats do not scare it";
     EXPECT_EQ(groundY, 146);

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "app/room/room.h"
+#include "app/room/room_lookups.h"
 #include "app/room/room_pieces.h"
-#include "app/room/room_sleep.h"
 #include "app/room/room_trick_scene.h"
 #include "app/room/room_visit.h"
 #include "core/decor.h"
@@ -22,6 +22,7 @@
 
 using app::Room;
 using testsupport::piece;
+using app::VisitPhase;
 
 namespace {
 
@@ -218,13 +219,13 @@ TEST_F(RoomFronts, ASeatedVisitorSitsOnItsSeatInFrontOfTheBackrest) {
         app::Visit& v = room.visit;
         v = {};
         v.here = true;
-        v.visitPhase = 1;
+        v.phase = VisitPhase::Staying;
         v.play = 7;
         v.playPiece = 0;
-        v.visitorPlayId = "sofa_big";
+        v.playId = "sofa_big";
         v.sitting = true;
-        v.x = v.visitorTargetX = 220 + 11;
-        v.visitorLift = core::seatHeight("sofa_big");
+        v.x = v.targetX = 220 + 11;
+        v.lift = core::seatHeight("sofa_big");
         canvas.clear(0xff808080);
         drawList();
         if (const std::string sheet = testsupport::sheetPath("visitor_on_sofa_" + std::to_string(line) + ".bmp");

@@ -41,7 +41,6 @@ namespace {
 
 constexpr int64_t kNoon = 1781524800;  // 2026-06-15 12:00 UTC
 constexpr uint32_t kCream = 0xfffff7e8;
-constexpr uint32_t kInk = 0xff2b1d33;
 
 std::vector<int> g_heard;
 int g_saves = 0;
@@ -472,7 +471,7 @@ TEST_F(EditRoom, ThePetIsPickedUpOnlyAfterMoreThan5PxAndStaysInTheRoom) {
     room->walk.petX = room->walk.targetX = 160;
     frame();
     press(160, 130);
-    ASSERT_EQ(room->hand.grabKind, 1);
+    ASSERT_EQ(room->hand.grabKind, Grab::Pet);
     move(163, 128);  // 5 px
     EXPECT_FALSE(room->hand.grabMoved);
     move(164, 128);  // 6 px
@@ -487,7 +486,7 @@ TEST_F(EditRoom, ThePetIsPickedUpOnlyAfterMoreThan5PxAndStaysInTheRoom) {
     move(40, 60);
     move(40, 100);  // a downward fling
     release(40, 100);
-    EXPECT_EQ(room->hand.grabKind, 0);
+    EXPECT_EQ(room->hand.grabKind, Grab::Nothing);
     EXPECT_GT(room->walk.jumpV, 0);
     EXPECT_LE(room->walk.jumpV, 300);
     for (int i = 0; i < 120; ++i) frame();
@@ -502,11 +501,11 @@ TEST_F(EditRoom, ACryingPetIsCaughtTwoPixelsOutsideItsBodyACalmOneIsNot) {
     frame();
     const int x = 160 - w / 2 - 2;
     press(x, 140);
-    EXPECT_EQ(room->hand.grabKind, 0);
+    EXPECT_EQ(room->hand.grabKind, Grab::Nothing);
     release(x, 140);
     game().pet.crying = true;
     press(x, 140);
-    EXPECT_EQ(room->hand.grabKind, 1);
+    EXPECT_EQ(room->hand.grabKind, Grab::Pet);
     release(x, 140);
 }
 
@@ -518,7 +517,7 @@ TEST_F(EditRoom, AGrabEndsWhenTheHeldPieceIsGone) {
     ASSERT_TRUE(room->hand.grabMoved);
     here()[0] = piece("cat", 170);  // another piece in its place
     move(180, 140);
-    EXPECT_EQ(room->hand.grabKind, 0);
+    EXPECT_EQ(room->hand.grabKind, Grab::Nothing);
     EXPECT_EQ(here()[0].x, 170);
 }
 
@@ -542,7 +541,7 @@ TEST_F(EditRoom, AThrownBallRollsAtMost230PxPerSecondAndStaysInTheRoom) {
     here() = {piece("ball", 160, 146)};
     frame();
     press(160, 140);
-    ASSERT_EQ(room->hand.grabKind, 2);
+    ASSERT_EQ(room->hand.grabKind, Grab::Ball);
     for (int x = 160; x >= 60; x -= 10) move(x, 140);  // 600 px/s to the left
     release(60, 140);
     const Crit& c = room->animals.crits[0];
@@ -564,7 +563,7 @@ TEST_F(EditRoom, AThrownBallRollsAtMost230PxPerSecondAndStaysInTheRoom) {
     }
     const int x0 = here()[0].x;
     press(x0, 140);
-    ASSERT_EQ(room->hand.grabKind, 2) << "the ball at rest is picked up again";
+    ASSERT_EQ(room->hand.grabKind, Grab::Ball) << "the ball at rest is picked up again";
     for (int i = 0; i < 9; ++i) move(x0 + 6, 140);  // the fling fades while held still
     release(x0 + 6, 140);
     EXPECT_EQ(room->animals.crits[0].vx, 0);
@@ -577,10 +576,10 @@ TEST_F(EditRoom, ABallInAToiletOrUpOnAShelfCannotBeGrabbed) {
     here() = {piece("toilet", 100), inToilet, piece("shelf", 200, 90), piece("ball", 200, 108)};
     frame();
     press(100, 140);
-    EXPECT_EQ(room->hand.grabKind, 0);
+    EXPECT_EQ(room->hand.grabKind, Grab::Nothing);
     release(100, 140);
     press(200, 102);
-    EXPECT_EQ(room->hand.grabKind, 0);
+    EXPECT_EQ(room->hand.grabKind, Grab::Nothing);
     release(200, 102);
 }
 
@@ -588,7 +587,7 @@ TEST_F(EditRoom, AnAnimalIsLiftedAndFallsBackWhenLetGo) {
     here() = {piece("cat", 120, 146)};
     frame();
     press(120, 140);
-    ASSERT_EQ(room->hand.grabKind, 3);
+    ASSERT_EQ(room->hand.grabKind, Grab::Animal);
     move(130, 100);
     move(140, 90);
     EXPECT_EQ(here()[0].x, 140);

@@ -14,9 +14,14 @@
 #include <string>
 
 #include "app/room/room.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_family.h"
 #include "app/room/room_life.h"
-#include "app/room/room_sleep.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
+#include "app/room/room_visit.h"
+#include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/switches.h"
 #include "app/ui.h"
@@ -28,6 +33,7 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
+#include "part_frame.h"
 #include "room_fixture.h"
 #include "store/store.h"
 #include "support/bmp.h"
@@ -39,6 +45,7 @@
 
 using app::Room;
 using sound::Sfx;
+using app::VisitPhase;
 
 namespace {
 
@@ -72,6 +79,63 @@ AskButtons askButtons(const std::string& text, bool offerRelease) {
 }
 std::string askText(const core::Game& g) {
     return app::fmt(i18n::T("nest.ask"), g.pet.name.c_str(), g.partner.name.c_str());
+}
+
+std::vector<Sfx>& heard() {
+    static std::vector<Sfx> h;
+    return h;
+}
+int count(Sfx s) {
+    int n = 0;
+    for (Sfx e : heard()) n += e == s;
+    return n;
+}
+
+// Noon local, the adult pet at home with its partner moved in two hours ago;
+// nothing heard yet.
+void noonWithPartner(app::App& a) {
+    a.start = 0;
+    a.timeScale = 0;
+    a.clockOffset = kNoon - app::tzOffsetAt(kNoon);  // noon local
+    core::Game& g = store::game();
+    partnerMovedIn(g, a.now(), 7200);
+    g.here = g.petRoom = "living";
+    heard().clear();
+}
+
+// The couple's egg in the living room.
+void withEgg(core::Game& g) {
+    g.nest = core::layNestEgg(g.pet.look, g.pet.trait, g.partner.look, 0.3, 0.2, 0.6, 0.4, 0.1);
+    g.nest.room = "living";
+    g.nest.x = 84;
+    g.nest.parents = "Pip & " + g.partner.name;
+    g.partner.lastDate = -1;
+}
+
+// The couple moved out an hour ago; a young pet lives on.
+void parentsAtHome(core::Game& g, int64_t now, core::Stage stage) {
+    g.pet = testsupport::petAt(stage, now);
+    g.pet.name = "Tiny";
+    g.pet.energy = 100;
+    g.partner = core::Partner{};
+    core::Grave mama, papa;
+    mama.name = "Mama";
+    mama.look.gender = 1;
+    papa.name = "Papa";
+    papa.look.gender = 0;
+    mama.cause = papa.cause = 7;
+    mama.died = papa.died = now - 3600;
+    mama.stageReached = papa.stageReached = 4;
+    g.family = {mama, papa};
+    g.generation = 1;
+}
+
+// The shell's clock at a local hour of the day of kNoon.
+void localHour(app::App& a, int h, int m) {
+    const int64_t day = kNoon - 12 * 3600;
+    const int64_t local = day + h * 3600 + m * 60;
+    a.clockOffset = local - app::tzOffsetAt(local);
+    store::game().pet.lastTick = a.now();
 }
 
 // ---- end to end from the title ----
@@ -158,30 +222,15 @@ protected:
         roomfix::startGame();
         testsupport::useSwitches({{"WEATHER", "clear"}});
         roomfix::takeSwitches(*room);
-        a.start = 0;
-        a.timeScale = 0;
-        a.clockOffset = kNoon - app::tzOffsetAt(kNoon);  // noon local
-        core::Game& g = store::game();
-        partnerMovedIn(g, a.now(), 7200);
-        g.here = g.petRoom = "living";
-        heard().clear();
-        app::setSfxSink([](Sfx s, double, double) { heard().push_back(s); });
+        noonWithPartner(a);
+        app::Room::careEcho.sfx = [](int e, double, double) { heard().push_back(static_cast<Sfx>(e)); };
         canvas.w = 320;
         canvas.h = 180;
         app::ui::setView(0);
     }
     void TearDown() override {
-        app::setSfxSink(nullptr);
+        app::Room::careEcho = {};
         testsupport::useSwitches();
-    }
-    static std::vector<Sfx>& heard() {
-        static std::vector<Sfx> h;
-        return h;
-    }
-    static int count(Sfx s) {
-        int n = 0;
-        for (Sfx e : heard()) n += e == s;
-        return n;
     }
     core::Game& game() { return store::game(); }
     void step(double dt = 0.05) {
@@ -208,38 +257,9 @@ protected:
         room->update(a, 0.05);
         draw();
     }
-    void withEgg() {
-        core::Game& g = game();
-        g.nest = core::layNestEgg(g.pet.look, g.pet.trait, g.partner.look, 0.3, 0.2, 0.6, 0.4, 0.1);
-        g.nest.room = "living";
-        g.nest.x = 84;
-        g.nest.parents = "Pip & " + g.partner.name;
-        g.partner.lastDate = -1;
-    }
-    // The couple moved out an hour ago; a young pet lives on.
-    void parentsAtHome(core::Stage stage) {
-        core::Game& g = game();
-        g.pet = testsupport::petAt(stage, a.now());
-        g.pet.name = "Tiny";
-        g.pet.energy = 100;
-        g.partner = core::Partner{};
-        core::Grave mama, papa;
-        mama.name = "Mama";
-        mama.look.gender = 1;
-        papa.name = "Papa";
-        papa.look.gender = 0;
-        mama.cause = papa.cause = 7;
-        mama.died = papa.died = a.now() - 3600;
-        mama.stageReached = papa.stageReached = 4;
-        g.family = {mama, papa};
-        g.generation = 1;
-    }
-    void localHour(int h, int m = 0) {
-        const int64_t day = kNoon - 12 * 3600;
-        const int64_t local = day + h * 3600 + m * 60;
-        a.clockOffset = local - app::tzOffsetAt(local);
-        game().pet.lastTick = a.now();
-    }
+    void withEgg() { ::withEgg(game()); }
+    void parentsAtHome(core::Stage stage) { ::parentsAtHome(game(), a.now(), stage); }
+    void localHour(int h, int m = 0) { ::localHour(a, h, m); }
     void makeRoom() { room = std::make_unique<Room>(); }
 
     app::App a{0};
@@ -247,7 +267,48 @@ protected:
     gfx::Canvas canvas;
 };
 
-TEST_F(Family, TheEggComesOnlyAfterTwoHoursWithTheAdultPetAwakeAndOnlyOnce) {
+// The records the family's steps take.
+struct FamilyParts {
+    app::Family family;
+    app::PartnerHome partner;
+    app::PetWalk walk;
+    app::PetSigns signs;
+    app::Visit visit;
+    app::Activity activity;
+};
+
+// The family's steps on their own, at the same noon with the same couple,
+// handed the frame and services the room hands them.
+class FamilyPart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        noonWithPartner(a);
+        app::RoomServices::echo.sfx = [](int e, double, double) { heard().push_back(static_cast<Sfx>(e)); };
+    }
+    void TearDown() override { app::RoomServices::echo = {}; }
+    core::Game& game() { return store::game(); }
+    // One frame of the family's steps in the room's order: the egg and the
+    // parents at home, then the young pet's talk.
+    void step(double dt = 0.05) {
+        part.t += dt;
+        const app::RoomFrame f = part.frame();
+        app::RoomServices s = part.services();
+        app::familyTick(f, s, parts.family, parts.partner, parts.walk, dt);
+        app::talkTick(f, s, parts.family, parts.signs, parts.visit, parts.walk, parts.activity, dt);
+    }
+    void run(double seconds) {
+        for (double s = 0; s < seconds; s += 0.05) step();
+    }
+    void withEgg() { ::withEgg(game()); }
+    void parentsAtHome(core::Stage stage) { ::parentsAtHome(game(), a.now(), stage); }
+    void localHour(int h, int m = 0) { ::localHour(a, h, m); }
+
+    partfix::PartFrame part;
+    app::App& a = part.app;
+    FamilyParts parts;
+};
+
+TEST_F(FamilyPart, TheEggComesOnlyAfterTwoHoursWithTheAdultPetAwakeAndOnlyOnce) {
     struct Case {
         int64_t ago;
         core::Stage stage;
@@ -265,13 +326,13 @@ TEST_F(Family, TheEggComesOnlyAfterTwoHoursWithTheAdultPetAwakeAndOnlyOnce) {
         game().pet.stage = c.stage;
         game().pet.asleep = c.asleep;
         game().nest = core::NestEgg{};
-        makeRoom();
+        parts = FamilyParts{};  // as a room made now has them
         step();
         EXPECT_EQ(game().nest.present, c.laid) << c.ago << " s, stage " << static_cast<int>(c.stage);
         if (!c.laid) continue;
         EXPECT_EQ(game().partner.lastDate, -1);
         EXPECT_EQ(game().nest.x, std::clamp(app::basketX(store::game()) >= 0 ? app::basketX(store::game()) + (app::basketX(store::game()) <= 160 ? 40 : -40)
-                                                                 : static_cast<int>(std::lround(room->walk.petX)) + 30,
+                                                                 : static_cast<int>(std::lround(parts.walk.petX)) + 30,
                                             20, 300));
         // No second egg in the same partnership.
         game().nest = core::NestEgg{};
@@ -348,15 +409,15 @@ TEST_F(Family, WaitingKeepsTheEggAndGivingItAwaySendsThePartnerOffWithIt) {
     EXPECT_EQ(game().family.size(), 0u);
 }
 
-TEST_F(Family, GarlicDrivesThePartnerOutWithTheEgg) {
+TEST_F(FamilyPart, GarlicDrivesThePartnerOutWithTheEgg) {
     withEgg();
     step();
-    app::RoomFrame f = room->frame(a, game(), game().pet);
+    app::RoomFrame f = part.frame();
     const std::string name = game().partner.name;
-    room->visit.roseGiven = true;
-    app::RoomServices s = room->services();
-    app::partnerLeaves(f, s, room->family, room->partner, room->visit, room->walk, true);
-    EXPECT_FALSE(room->visit.roseGiven) << "the partner leaves as a visitor with no rose";
+    parts.visit.roseGiven = true;
+    app::RoomServices s = part.services();
+    app::partnerLeaves(f, s, parts.family, parts.partner, parts.visit, parts.walk, true);
+    EXPECT_FALSE(parts.visit.roseGiven) << "the partner leaves as a visitor with no rose";
     EXPECT_FALSE(game().nest.present);
     EXPECT_EQ(a.toast, name + " smells the garlic breath and leaves with the egg!");
     EXPECT_EQ(count(Sfx::Squeak), 1);
@@ -450,18 +511,17 @@ TEST_F(Family, TheYoungPetSaysWhatItNeedsFirst) {
     sheet(canvas, "young_pet_talking");
 }
 
-TEST_F(Family, ASatisfiedBabyLovesGigglesOrCallsInTheRightShares) {
+TEST_F(FamilyPart, ASatisfiedBabyLovesGigglesOrCallsInTheRightShares) {
     parentsAtHome(core::Stage::Baby);
     game().here = game().petRoom = "living";
     // A fixed generator: the shares are those of its 400 draws in every run,
     // not a chance of falling outside them.
-    room->rngState = 0x2545f4914f6cdd1dULL;
-    room->rngSeeded = true;
+    part.seed(0x2545f4914f6cdd1dULL);
     int love = 0, giggle = 0, call = 0;
     for (int i = 0; i < 400; ++i) {
-        room->signs.talkTimer = 0.01;
+        parts.signs.talkTimer = 0.01;
         step();
-        const std::string& s = room->signs.bubbleText;
+        const std::string& s = parts.signs.bubbleText;
         love += s == "Love you!";
         giggle += s == "Hee hee!";
         call += s == "Mama!" || s == "Papa!";
@@ -473,45 +533,44 @@ TEST_F(Family, ASatisfiedBabyLovesGigglesOrCallsInTheRightShares) {
     EXPECT_NEAR(call / 400.0, 0.40, 0.08);
 }
 
-TEST_F(Family, AFriendVisitingHoldsTheChatterAtTwentySeconds) {
+TEST_F(FamilyPart, AFriendVisitingHoldsTheChatterAtTwentySeconds) {
     parentsAtHome(core::Stage::Baby);
     game().here = game().petRoom = "living";
-    room->signs.talkTimer = 1;
-    room->visit.here = true;
+    parts.signs.talkTimer = 1;
+    parts.visit.here = true;
     run(2);
-    EXPECT_EQ(room->signs.bubbleTime, 0);
-    EXPECT_GE(room->signs.talkTimer, 20);
-    room->visit.here = false;
+    EXPECT_EQ(parts.signs.bubbleTime, 0);
+    EXPECT_GE(parts.signs.talkTimer, 20);
+    parts.visit.here = false;
     run(19.5);
-    EXPECT_EQ(room->signs.bubbleTime, 0) << "quiet until 20 s after the friend left";
+    EXPECT_EQ(parts.signs.bubbleTime, 0) << "quiet until 20 s after the friend left";
     run(1);
-    EXPECT_GT(room->signs.bubbleTime, 0);
+    EXPECT_GT(parts.signs.bubbleTime, 0);
 }
 
-TEST_F(Family, AtTheParentsHouseTheBabyCallsThreeTimesAndTheParentComes) {
+TEST_F(FamilyPart, AtTheParentsHouseTheBabyCallsThreeTimesAndTheParentComes) {
     parentsAtHome(core::Stage::Baby);
     game().here = game().petRoom = "parents_living";
     localHour(12);
-    makeRoom();
     const std::string before = logpath();
     const std::string log = testsupport::makeTempDir("family-log") + "/log.txt";
     loginit(log);
     run(7.9);
-    EXPECT_EQ(room->family.parentCalls, 0);
+    EXPECT_EQ(parts.family.parentCalls, 0);
     run(0.3);
-    ASSERT_EQ(room->family.parentCalls, 1) << "the first call within 8 s";
-    EXPECT_TRUE(room->signs.bubbleText == "Mama!" || room->signs.bubbleText == "Papa!");
-    const int k = room->signs.bubbleText == "Mama!" ? 0 : 1;
-    EXPECT_NEAR(room->family.parentsLife[k].targetX,
-                std::clamp(room->walk.petX + (room->family.parentsLife[k].x < room->walk.petX ? -14 : 14), 12.0, 308.0),
+    ASSERT_EQ(parts.family.parentCalls, 1) << "the first call within 8 s";
+    EXPECT_TRUE(parts.signs.bubbleText == "Mama!" || parts.signs.bubbleText == "Papa!");
+    const int k = parts.signs.bubbleText == "Mama!" ? 0 : 1;
+    EXPECT_NEAR(parts.family.parentsLife[k].targetX,
+                std::clamp(parts.walk.petX + (parts.family.parentsLife[k].x < parts.walk.petX ? -14 : 14), 12.0, 308.0),
                 20);
-    EXPECT_GE(room->signs.talkTimer, 29);
-    EXPECT_LE(room->signs.talkTimer, 60);
+    EXPECT_GE(parts.signs.talkTimer, 29);
+    EXPECT_LE(parts.signs.talkTimer, 60);
     run(61);
     run(61);
-    EXPECT_EQ(room->family.parentCalls, 3);
+    EXPECT_EQ(parts.family.parentCalls, 3);
     run(130);
-    EXPECT_EQ(room->family.parentCalls, 3) << "no fourth call during one stay";
+    EXPECT_EQ(parts.family.parentCalls, 3) << "no fourth call during one stay";
     loginit(before);
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -525,7 +584,7 @@ TEST_F(Family, AtTheParentsHouseTheBabyCallsThreeTimesAndTheParentComes) {
     // Leaving the parents resets the count.
     game().here = game().petRoom = "living";
     step();
-    EXPECT_EQ(room->family.parentCalls, 0);
+    EXPECT_EQ(parts.family.parentCalls, 0);
 }
 
 TEST_F(Family, TappingAnAwakeParentMakesTheBabyCallSoon) {
@@ -550,7 +609,7 @@ TEST_F(Family, AParentOutVisitingIsNeitherTappedNorAtHome) {
     step();
     room->signs.talkTimer = 500;
     room->visit.here = true;
-    room->visit.visitingParent = app::homeParents(game());  // the first one is out
+    room->visit.parent = app::homeParents(game());  // the first one is out
     tap(static_cast<int>(room->family.parentsLife[0].x), 130);
     EXPECT_EQ(room->family.parentsLife[0].hop, 0) << "nobody there to hop";
     EXPECT_GT(room->signs.talkTimer, 0.6);
@@ -565,10 +624,11 @@ TEST_F(Family, ARoseOnADateCountsOneDateAndASecondTapOnlyWaves) {
     g.partner.lastDate = a.now() - 3600;
     core::addItem(g.inv, "rose", 2);
     room->visit.here = true;
-    room->visit.visitIsDate = true;
-    room->visit.visitPhase = 1;
-    room->visit.x = room->visit.visitorTargetX = 220;
+    room->visit.isDate = true;
+    room->visit.phase = VisitPhase::Staying;
+    room->visit.x = room->visit.targetX = 220;
     step();
+    heard().clear();  // what the suitor itself plays on the first frame is not the rose's
     tap(216, 130);
     EXPECT_TRUE(room->visit.roseGiven);
     EXPECT_EQ(g.partner.dates, 2) << "a rose counts as a date";
@@ -579,7 +639,7 @@ TEST_F(Family, ARoseOnADateCountsOneDateAndASecondTapOnlyWaves) {
     tap(222, 120);
     EXPECT_EQ(g.partner.dates, 2);
     EXPECT_EQ(core::countOf(g.inv, "rose"), 1) << "one rose a date";
-    EXPECT_GT(room->visit.visitorHop, 0);
+    EXPECT_GT(room->visit.hop, 0);
     EXPECT_EQ(a.toast, g.partner.name + " waves at you.");
     tap(250, 130);  // beside the suitor: not taken
     EXPECT_EQ(a.toast, g.partner.name + " waves at you.");
@@ -595,16 +655,16 @@ TEST_F(Family, ANewVisitForgetsTheRoseAndWithoutOneTheSuitorAsksForIt) {
     step();
     ASSERT_TRUE(room->visit.here);
     EXPECT_FALSE(room->visit.roseGiven);
-    room->visit.visitIsDate = true;
-    room->visit.visitPhase = 1;
-    room->visit.x = room->visit.visitorTargetX = 200;
+    room->visit.isDate = true;
+    room->visit.phase = VisitPhase::Staying;
+    room->visit.x = room->visit.targetX = 200;
     step();
     tap(200, 140);
     EXPECT_EQ(a.toast, "Give a rose from the garden!");
     EXPECT_EQ(g.partner.dates, 1);
     EXPECT_FALSE(room->visit.roseGiven);
     // A friend staying is no suitor: the tap goes elsewhere.
-    room->visit.visitIsDate = false;
+    room->visit.isDate = false;
     a.toast.clear();
     tap(200, 140);
     EXPECT_NE(a.toast, "Give a rose from the garden!");
@@ -613,41 +673,41 @@ TEST_F(Family, ANewVisitForgetsTheRoseAndWithoutOneTheSuitorAsksForIt) {
 TEST_F(Family, TappingThePartnerAtHomeWaves) {
     game().partner.lastDate = -1;  // the couple's egg is laid already
     run(0.5);
-    ASSERT_GE(room->partner.partnerX, 0);
-    const int x = static_cast<int>(std::lround(room->partner.partnerX));
+    ASSERT_GE(room->partner.x, 0);
+    const int x = static_cast<int>(std::lround(room->partner.x));
     heard().clear();
     tap(x + 10, 146);
-    EXPECT_NEAR(room->partner.partnerHop, 0.8, 0.06);
+    EXPECT_NEAR(room->partner.hop, 0.8, 0.06);
     EXPECT_EQ(count(Sfx::Hello), 1);
     EXPECT_EQ(a.toast, game().partner.name + " waves at you.");
 }
 
-TEST_F(Family, AVisitingParentIsCalledByItsGenderAndComesOver) {
+TEST_F(FamilyPart, AVisitingParentIsCalledByItsGenderAndComesOver) {
     parentsAtHome(core::Stage::Baby);
     game().here = game().petRoom = "living";
-    room->signs.talkTimer = 600;
-    room->visit.here = true;
-    room->visit.visitPhase = 0;  // still coming in: the pet keeps quiet
-    room->visit.visitingParent = 0;
-    room->visit.x = room->visit.visitorTargetX = 260;
+    parts.signs.talkTimer = 600;
+    parts.visit.here = true;
+    parts.visit.phase = VisitPhase::Coming;  // still coming in: the pet keeps quiet
+    parts.visit.parent = 0;
+    parts.visit.x = parts.visit.targetX = 260;
     step();
-    EXPECT_GE(room->signs.talkTimer, 20);
-    EXPECT_EQ(room->family.parentCalls, 0);
-    room->visit.visitPhase = 1;
-    room->visit.visitTime = 0;
+    EXPECT_GE(parts.signs.talkTimer, 20);
+    EXPECT_EQ(parts.family.parentCalls, 0);
+    parts.visit.phase = VisitPhase::Staying;
+    parts.visit.time = 0;
     run(7.9);
-    EXPECT_EQ(room->family.parentCalls, 0);
+    EXPECT_EQ(parts.family.parentCalls, 0);
     run(0.3);
-    ASSERT_EQ(room->family.parentCalls, 1) << "the first call within 8 s";
-    EXPECT_EQ(room->signs.bubbleText, "Mama!") << "family record 0 is the mother";
-    const double petX = room->walk.petX;
-    EXPECT_NEAR(room->visit.visitorTargetX, std::clamp(petX + (room->visit.x < petX ? -14 : 14), 12.0, 308.0),
+    ASSERT_EQ(parts.family.parentCalls, 1) << "the first call within 8 s";
+    EXPECT_EQ(parts.signs.bubbleText, "Mama!") << "family record 0 is the mother";
+    const double petX = parts.walk.petX;
+    EXPECT_NEAR(parts.visit.targetX, std::clamp(petX + (parts.visit.x < petX ? -14 : 14), 12.0, 308.0),
                 20);
     // A friend is no parent: the calls stop and the count starts again.
-    room->visit.visitingParent = -1;
+    parts.visit.parent = -1;
     step();
-    EXPECT_EQ(room->family.parentCalls, 0);
-    EXPECT_GE(room->signs.talkTimer, 20);
+    EXPECT_EQ(parts.family.parentCalls, 0);
+    EXPECT_GE(parts.signs.talkTimer, 20);
 }
 
 }  // namespace

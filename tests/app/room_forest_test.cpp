@@ -66,7 +66,8 @@ TEST_F(RoomForest, AGrownTreeGivesItsLogsAtOnceAndThePetFellsIt) {
     EXPECT_EQ(gardenfix::saves(), 1);
 
     // Leaving early loses nothing.
-    goTo(room->frame(app, game(), game().pet), *room, "forest_deep", 0);
+    RoomServices s = room->services();
+    goTo(room->frame(app, game(), game().pet), s, *room, "forest_deep", 0);
     EXPECT_FALSE(room->forest.fellActive);
     EXPECT_EQ(core::countOf(game().inv, "log_oak"), core::findWood("oak")->logs);
 }

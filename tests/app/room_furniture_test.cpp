@@ -5,6 +5,7 @@
 
 #include "room_animals_fixture.h"
 #include "room_fixture.h"
+#include "tap_fixture.h"
 #include "support/builders.h"
 
 #include <algorithm>
@@ -145,7 +146,7 @@ void checkRule(FurnitureTest& t, Room& room, const Rule& r) {
     t.game().house["living"].push_back(r.piece);
     const size_t i = t.game().house["living"].size() - 1;
     t.tapPiece(r.piece);
-    EXPECT_TRUE(dispatchTap(room.frame(t.app, t.game(), t.pet()), room)) << r.what;
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(t.app, t.game(), t.pet()), room)) << r.what;
     const core::Placed& after = t.game().house["living"][i];
     EXPECT_EQ(after.state, r.stateAfter) << r.what;
     EXPECT_EQ(t.pending(), r.screen) << r.what;
@@ -275,7 +276,7 @@ TEST_F(FurnitureTest, RulesThatHangOnThePet) {
         r.what = c.what;
         game().house[game().here].push_back(r.piece);
         tapPiece(r.piece);
-        EXPECT_TRUE(dispatchTap(fresh.frame(app, game(), pet()), fresh)) << c.what;
+        EXPECT_TRUE(roomfix::dispatchTap(fresh.frame(app, game(), pet()), fresh)) << c.what;
         EXPECT_EQ(game().house[game().here][0].state, r.stateAfter) << c.what;
         EXPECT_EQ(pending(), r.screen) << c.what;
         ASSERT_GE(heard().size(), r.sounds.size()) << c.what;
@@ -291,7 +292,7 @@ TEST_F(FurnitureTest, LampsSwitchThePetsLightOrNameWhereThePetIs) {
     game().house["living"] = {piece("lamp", 60, 10)};
     game().petRoom = "kitchen";
     tap(60, 30);
-    dispatchTap(room.frame(app, game(), pet()), room);
+    roomfix::dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_EQ(app.toast, fmt(i18n::T("msg.pet_elsewhere"), "Pip", roomName("kitchen").c_str()));
     EXPECT_TRUE(pet().lightOn) << "the light stays as it was";
 
@@ -300,19 +301,19 @@ TEST_F(FurnitureTest, LampsSwitchThePetsLightOrNameWhereThePetIs) {
     pet().stage = core::Stage::Teen;
     pet().energy = 90;
     tap(60, 30);
-    dispatchTap(room.frame(app, game(), pet()), room);
+    roomfix::dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_FALSE(pet().lightOn);
     EXPECT_FALSE(pet().asleep);
     EXPECT_EQ(app.toast, "Lights out. Good night!");
     tap(60, 30);
-    dispatchTap(room.frame(app, game(), pet()), room);
+    roomfix::dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_TRUE(pet().lightOn);
     EXPECT_EQ(app.toast, "Lights on.");
 
     // A tired one goes to bed when the light goes out.
     pet().energy = 40;
     tap(60, 30);
-    dispatchTap(room.frame(app, game(), pet()), room);
+    roomfix::dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_FALSE(pet().lightOn);
     EXPECT_TRUE(pet().asleep);
 }
@@ -322,7 +323,7 @@ TEST_F(FurnitureTest, TheAdventWreathCountsFourCandlesAndGoesOutAtTheFifthTap) {
     std::vector<int> seen;
     for (int k = 0; k < 5; ++k) {
         tap(60, 134);
-        dispatchTap(room.frame(app, game(), pet()), room);
+        roomfix::dispatchTap(room.frame(app, game(), pet()), room);
         seen.push_back(game().house["living"][0].state);
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 0}));
@@ -331,11 +332,11 @@ TEST_F(FurnitureTest, TheAdventWreathCountsFourCandlesAndGoesOutAtTheFifthTap) {
 TEST_F(FurnitureTest, AKnockedOverPlantIsOnlySetUprightByTheTap) {
     game().house["living"] = {piece("plant", 60, 140, 1)};
     tap(60, 125);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(game().house["living"][0].state, 0);
     EXPECT_EQ(room.activity.act, Act::None) << "no sniffing on the same tap";
     tap(60, 125);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.activity.act, Act::Sniff);
 }
 
@@ -343,7 +344,7 @@ TEST_F(FurnitureTest, TheHoopSendsThePetToTheBallForAShot) {
     game().house["living"] = {piece("hoop", 60, 140), piece("ball", 250, 140)};
     pet().energy = 80;
     tap(60, 110);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(heard()[0].sfx, static_cast<int>(Sfx::Boing));
     EXPECT_TRUE(room.activity.shootNext);
     EXPECT_EQ(room.activity.act, Act::Ball);
@@ -353,7 +354,7 @@ TEST_F(FurnitureTest, TheHoopSendsThePetToTheBallForAShot) {
 TEST_F(FurnitureTest, ATapBesideEveryPieceChangesNothing) {
     game().house["living"] = {piece("fridge", 60, 140)};
     tap(120, 100);
-    EXPECT_FALSE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(game().house["living"][0].state, 0);
     EXPECT_TRUE(heard().empty());
     EXPECT_TRUE(app.clicked);
@@ -365,7 +366,7 @@ TEST_F(FurnitureTest, ABowlFillsFromThePetFoodOwned) {
     game().house["living"] = {piece("pet_bowl", 60, 140, 5)};
     game().inv["pet_food"] = 10;
     tap(60, 135);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(game().house["living"][0].state, 8);
     EXPECT_EQ(game().inv["pet_food"], 7);
     EXPECT_EQ(app.toast, "Bowl filled: 8 portions.");
@@ -379,7 +380,7 @@ TEST_F(FurnitureTest, ABowlFillsFromThePetFoodOwned) {
     room.animals.crits[0].wobble = 0;
     heard().clear();
     tap(60, 135);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(game().inv["pet_food"], 7);
     EXPECT_EQ(app.toast, "The bowl is full.");
     EXPECT_EQ(heard()[0].sfx, static_cast<int>(Sfx::Denied));
@@ -389,7 +390,7 @@ TEST_F(FurnitureTest, ABowlFillsFromThePetFoodOwned) {
 TEST_F(FurnitureTest, ABowlWithoutPetFoodSaysWhoSellsIt) {
     game().house["living"] = {piece("pet_bowl", 60, 140, 0)};
     tap(60, 135);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(game().house["living"][0].state, 0);
     EXPECT_EQ(app.toast, "The octopus sells pet food.");
     EXPECT_EQ(heard()[0].sfx, static_cast<int>(Sfx::Denied));
@@ -397,7 +398,7 @@ TEST_F(FurnitureTest, ABowlWithoutPetFoodSaysWhoSellsIt) {
 
     game().inv["pet_food"] = 1;
     tap(60, 135);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(game().house["living"][0].state, 1);
     EXPECT_EQ(game().inv.count("pet_food") ? game().inv["pet_food"] : 0, 0) << "one pet food used";
 }
@@ -407,12 +408,12 @@ TEST_F(FurnitureTest, ABowlWithoutPetFoodSaysWhoSellsIt) {
 TEST_F(FurnitureTest, TheStreetStallAndTheJuiceStandOpenTheirScreens) {
     game().here = "street";
     tap(160, 80);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(pending(), "merchant");
     EXPECT_DOUBLE_EQ(room.animals.octopusBounce, 0.8);
     app.pending.clear();
     tap(270, 90);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(pending(), "juicebar");
     EXPECT_DOUBLE_EQ(room.animals.turtleBounce, 0.8);
 }
@@ -425,12 +426,12 @@ TEST_F(FurnitureTest, AFarmAnimalWithItsProductReadyIsTappedHigher) {
     syncCritters(room.animals, game());
     room.animals.crits[0].x = 100;
     tap(100, 140 - 35);
-    dispatchTap(room.frame(app, game(), pet()), room);
+    roomfix::dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_EQ(room.animals.tagIndex, -1) << "a resting cow is 26 px tall";
     game().house["living"][0].goal = 10;
     game().house["living"][0].progress = 10;
     tap(100, 140 - 35);
-    dispatchTap(room.frame(app, game(), pet()), room);
+    roomfix::dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_EQ(room.animals.tagIndex, 0);
 }
 

@@ -180,7 +180,8 @@ TEST_F(LiftScene, EveryLiftPieceCallsTheSameCar) {
     open();
     for (const char* id : {"elevator", "stairs", "stairs_up"}) {
         game().house["bathroom"] = {piece(id, 250, 146)};
-        goTo(room().frame(app, game(), game().pet), room(), "bathroom", 0);  // the lift starts afresh
+        RoomServices s = room().services();
+        goTo(room().frame(app, game(), game().pet), s, room(), "bathroom", 0);  // the lift starts afresh
         frame();
         room().walk.petX = room().walk.targetX = 100;
         app.toast.clear();
@@ -279,7 +280,6 @@ TEST_F(LiftScene, TheCabinIsDrawnWithItsDoorsDisplayAndTitle) {
 }
 
 TEST(LiftPart, FloorButtonsAreNamedByTheirLevel) {
-    partfix::PartFrame part;
     struct Case {
         int floor;
         const char* label;
@@ -318,7 +318,8 @@ TEST_F(LiftScene, TheLiftSwitchWaitsForARoomWithALift) {
     open();
     EXPECT_EQ(lift().state, kLiftIdle);
     EXPECT_NE(lift().switchValue, nullptr);
-    goTo(room().frame(app, game(), game().pet), room(), "bathroom", 1);
+    RoomServices s = room().services();
+    goTo(room().frame(app, game(), game().pet), s, room(), "bathroom", 1);
     frame();
     EXPECT_EQ(lift().state, kLiftOpen);
     testsupport::useSwitches();
@@ -358,7 +359,7 @@ TEST_F(LiftScene, APottyTripToAnotherFloorRidesTheLift) {
     std::vector<std::string> rooms{game().here};
     int ridesAlone = 0;
     bool used = false;
-    for (int i = 0; i < 6000 && !(used && room().signs.pottyState == 0); ++i) {
+    for (int i = 0; i < 6000 && !(used && room().signs.pottyState == PottyState::None); ++i) {
         const int before = lift().state;
         frame({}, -1, -1, 0.05);
         if (lift().state == kLiftRiding && before == kLiftDeparting) {
@@ -374,7 +375,7 @@ TEST_F(LiftScene, APottyTripToAnotherFloorRidesTheLift) {
     EXPECT_TRUE(used);
     EXPECT_EQ(ridesAlone, 2);
     EXPECT_EQ(rooms, (std::vector<std::string>{"living", "bathroom", "upstairs", "bathroom", "living"}));
-    EXPECT_EQ(room().signs.pottyState, 0);
+    EXPECT_EQ(room().signs.pottyState, PottyState::None);
 }
 
 // With no lift on the toilet's floor the pet goes from its lift straight
@@ -388,7 +389,7 @@ TEST_F(LiftScene, WithoutALiftOnTheOtherFloorThePetGoesStraightThere) {
     for (int i = 0; i < 2000 && game().here == "bathroom"; ++i) frame({}, -1, -1, 0.05);
     EXPECT_EQ(game().here, "attic_left");
     EXPECT_EQ(lift().state, kLiftIdle);  // no ride
-    EXPECT_EQ(room().signs.pottyState, 2);
+    EXPECT_EQ(room().signs.pottyState, PottyState::AtToilet);
     EXPECT_EQ(room().activity.trick, Room::Trick::Potty);
 }
 
@@ -407,7 +408,7 @@ TEST_F(LiftScene, ThePartnerWaitsOutTheRideBeforeGarlicDrivesItOut) {
     keepPetStill();
     room().walk.petX = room().walk.targetX = kLiftX;
     wait(0.2);
-    ASSERT_GE(room().partner.partnerX, 0);
+    ASSERT_GE(room().partner.x, 0);
     RoomServices s = room().services();
     liftSendPet(s, room().lift, -2);
     g.pet.garlicUntil = app.now() + 3600;
@@ -439,7 +440,7 @@ TEST(LiftPart, APetSentAloneAnswersItsStopAfterTheDoorsAndTheRide) {
     lift.door = 1;
     PetWalk walk;
     PetSigns signs;
-    signs.pottyState = 3;
+    signs.pottyState = PottyState::Returning;
     RoomServices s = part.services();
     liftSendPet(s, lift, -2);
     std::optional<LiftArrival> arrival;
@@ -452,7 +453,7 @@ TEST(LiftPart, APetSentAloneAnswersItsStopAfterTheDoorsAndTheRide) {
     EXPECT_NEAR(took, 0.7 + 2 * 1.6, 0.03);  // the doors close, then two floors
     EXPECT_EQ(arrival->room, "mine_tunnel");
     EXPECT_EQ(arrival->x, 160);
-    EXPECT_EQ(arrival->potty, 3);
+    EXPECT_EQ(arrival->potty, PottyState::Returning);
     EXPECT_TRUE(arrival->errand);
     EXPECT_EQ(g.here, "bathroom");  // the room's driver changes it
 }

@@ -16,14 +16,19 @@
 
 #include "app/app.h"
 #include "app/room/room.h"
+#include "app/room/room_activity.h"
 #include "app/room/room_mine.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_services.h"
+#include "app/room/room_visit.h"
+#include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "core/game.h"
 #include "core/items.h"
 #include "core/mine.h"
 #include "frame_driver.h"
+#include "part_frame.h"
 #include "gfx/canvas.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
@@ -120,23 +125,29 @@ TEST(MineTimeLeft, HoursFromAnHourOnElseMinutesAtLeastOne) {
 
 // ---- the vault on screen ----
 
+// A fresh heap, and the pet in the empty vault with the shell's clock standing.
+void intoVault(App& app) {
+    gHeap = MineHeap{};
+    app.timeScale = 0;
+    core::Game& g = store::game();
+    g.here = g.petRoom = "mine_vault";
+    g.house["mine_vault"] = {};
+}
+// Three wishes for today, so no roll picks others.
+void wishesToday(const App& app, std::vector<core::MoleWish> w) {
+    store::game().moleWish = std::move(w);
+    store::game().moleDay = core::mineDay(app.now(), app.tzOffset());
+}
+
 struct Vault : ::testing::Test {
     App app{kStart};
     gfx::Canvas canvas;
 
     void SetUp() override {
         roomfix::startGame();
-        gHeap = MineHeap{};
-        app.timeScale = 0;
-        core::Game& g = game();
-        g.here = g.petRoom = "mine_vault";
-        g.house["mine_vault"] = {};
+        intoVault(app);
     }
-    // Three wishes for today, so no roll picks others.
-    void wishes(std::vector<core::MoleWish> w) {
-        game().moleWish = std::move(w);
-        game().moleDay = core::mineDay(app.now(), app.tzOffset());
-    }
+    void wishes(std::vector<core::MoleWish> w) { wishesToday(app, std::move(w)); }
     void open() {
         app.push(makeTitle());
         app.push(makeRoom());
@@ -148,12 +159,35 @@ struct Vault : ::testing::Test {
     void frame(int clickX = -1, int clickY = -1, double dt = 1.0 / 60) {
         frontdrv::stepScreens(app, canvas, dt, clickX, clickY);
     }
+    void tapMoleAt(int i) { frame(moleX(game(), i), moleGround(game(), i) - 12); }
+};
+
+// The mine's steps on their own in the same vault, handed the frame and
+// services the room hands them, with the records they take.
+struct VaultPart : ::testing::Test {
+    partfix::PartFrame part;
+    App& app = part.app;
+    Visit visit;
+    PartnerHome partner;
+    MoleScene moles;
+    PetWalk walk;  // the pet's, whose goals moveTo keeps off the rubble
+    gfx::Canvas canvas;
+
+    void SetUp() override { intoVault(app); }
+    void wishes(std::vector<core::MoleWish> w) { wishesToday(app, std::move(w)); }
+    core::Game& game() { return store::game(); }
+    // One frame of the mine's step, as the room's update runs it.
+    void frame(double dt = 1.0 / 60) {
+        part.t += dt;
+        RoomServices s = part.services();
+        mineTickUi(part.frame(), s, visit, partner, part.fx);
+    }
     // The mole scene alone on a blank canvas, without the room's light.
     void drawSceneOnly() {
         canvas.clear(0xff000000);
-        drawMoles(room().frame(app, game(), game().pet), room().moles, room().fx, canvas);
+        RoomServices s = part.services();
+        drawMoles(part.frame(), s, moles, part.fx, canvas);
     }
-    void tapMoleAt(int i) { frame(moleX(game(), i), moleGround(game(), i) - 12); }
 };
 
 TEST_F(Vault, ThePetNeverStandsInTheRubble) {
@@ -176,12 +210,12 @@ TEST_F(Vault, ThePetNeverStandsInTheRubble) {
     }
 }
 
-TEST_F(Vault, VisitorsAreKeptOffTheRubble) {
+TEST_F(VaultPart, VisitorsAreKeptOffTheRubble) {
     game().mine = 4;
-    open();
-    room().visit.x = 10;
     frame();
-    EXPECT_GE(room().visit.x, mineFront(4) + 10);
+    visit.x = 10;
+    frame();
+    EXPECT_GE(visit.x, mineFront(4) + 10);
 }
 
 TEST_F(Vault, FeedingThreeMolesByTapStartsTheJob) {
@@ -212,21 +246,21 @@ TEST_F(Vault, FeedingThreeMolesByTapStartsTheJob) {
     EXPECT_EQ(app.toast, "The moles are digging: 24 h left.");
 }
 
-TEST_F(Vault, AMoleWhoseDishIsMissingSaysWhatItWants) {
+TEST_F(VaultPart, AMoleWhoseDishIsMissingSaysWhatItWants) {
     wishes({{"salad", 2}, {"salad", 1}, {"salad", 1}});
     core::addItem(game().inv, "salad", 1);
-    open();
-    tapMoleAt(0);
+    RoomServices s = part.services();
+    tapMole(part.frame(), s, part.fx, 0);
     EXPECT_EQ(game().moleFed, 0);
     EXPECT_EQ(core::countOf(game().inv, "salad"), 1);
     EXPECT_EQ(app.toast, fmt(i18n::T("mole.wants"), i18n::T("item.salad"), 2));
 }
 
-TEST_F(Vault, AJobEndsAtItsTimeAndTheCounterMovesOn) {
+TEST_F(VaultPart, AJobEndsAtItsTimeAndTheCounterMovesOn) {
     game().mine = 5;
     game().moleFed = 7;
     game().mineWork = app.now() - 86399;
-    open();
+    frame();
     const int front = mineFront(5);
     EXPECT_EQ(game().mine, 5);
     EXPECT_LT(front, 171);  // almost a whole day dug off the day-5 front
@@ -243,26 +277,26 @@ TEST_F(Vault, AJobEndsAtItsTimeAndTheCounterMovesOn) {
     EXPECT_EQ(store::game().mine, 6);
 }
 
-TEST_F(Vault, TheFourteenthDayFreesTheVault) {
+TEST_F(VaultPart, TheFourteenthDayFreesTheVault) {
     game().mine = 13;
     game().moleFed = 7;
     game().mineWork = app.now() - 86400;
-    open();
+    frame();
     EXPECT_TRUE(core::vaultFree(game()));
     EXPECT_EQ(app.toast, i18n::T("mole.free"));
-    room().walk.petX = 10;
-    app::moveTo(store::game(), room().walk, 10, 1, 60);
-    EXPECT_LT(room().walk.petX, 20);  // the whole vault is the pet's
+    walk.petX = 10;
+    app::moveTo(store::game(), walk, 10, 1, 60);
+    EXPECT_LT(walk.petX, 20);  // the whole vault is the pet's
 }
 
-TEST_F(Vault, TheTimeLeftBoxShowsHoursThenMinutes) {
+TEST_F(VaultPart, TheTimeLeftBoxShowsHoursThenMinutes) {
     struct Case {
         int64_t left;
         const char* text;
     } const cases[] = {{3601, "2 h"}, {3600, "1 h"}, {3599, "60 min"}, {60, "1 min"}};
     game().mine = 2;
     game().moleFed = 7;
-    open();
+    frame();
     for (const Case& c : cases) {
         game().mineWork = app.now() + c.left - 86400;
         frame();
@@ -273,9 +307,9 @@ TEST_F(Vault, TheTimeLeftBoxShowsHoursThenMinutes) {
     }
 }
 
-TEST_F(Vault, TheSignCountsTheDaysStillNeeded) {
+TEST_F(VaultPart, TheSignCountsTheDaysStillNeeded) {
     game().mine = 6;
-    open();
+    frame();
     drawSceneOnly();
     const std::string text = fmt(i18n::T("mole.sign"), 8, 14);
     const int o = std::min(gfx::textWidth(text), 208) + 12;

@@ -162,13 +162,14 @@ TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
     r.forest.fellActive = r.forest.beaverRunning = true;
     r.activity.act = Room::Act::Play;
     r.activity.trick = Room::Trick::Kick;
-    r.hand.grabKind = 2;
-    r.signs.pottyState = 3;
+    r.hand.grabKind = Grab::Ball;
+    r.signs.pottyState = PottyState::Returning;
     r.doors.lastOnceToast = "living:temp.hot";
     r.fx.particles.push_back({});
     r.fx.flyIcons.push_back({});
     r.lift.state = 3;
-    goTo(r.frame(app, game(), game().pet), r, "kitchen", -1);
+    RoomServices s = r.services();
+    goTo(r.frame(app, game(), game().pet), s, r, "kitchen", -1);
     EXPECT_TRUE(app.fadeRequest);
     EXPECT_EQ(game().here, "kitchen");
     EXPECT_EQ(r.doors.shownRoom, "kitchen");
@@ -182,8 +183,8 @@ TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
     EXPECT_EQ(r.animals.troughArmed, -1);
     EXPECT_EQ(r.activity.act, Room::Act::None);
     EXPECT_EQ(r.activity.trick, Room::Trick::None);
-    EXPECT_EQ(r.hand.grabKind, 0);
-    EXPECT_EQ(r.signs.pottyState, 0);
+    EXPECT_EQ(r.hand.grabKind, Grab::Nothing);
+    EXPECT_EQ(r.signs.pottyState, PottyState::None);
     EXPECT_EQ(r.lift.state, 0);
     EXPECT_TRUE(r.doors.lastOnceToast.empty());
     EXPECT_TRUE(r.fx.particles.empty() && r.fx.flyIcons.empty() && r.animals.crits.empty());
@@ -191,7 +192,8 @@ TEST_F(RoomScenario, ARoomChangeResetsTheScreenAndNamesTheRoom) {
 
 TEST_F(RoomScenario, AnOutdoorRoomNamesTheWeatherToo) {
     frame();
-    goTo(room().frame(app, game(), game().pet), room(), "garden", -1);
+    RoomServices s = room().services();
+    goTo(room().frame(app, game(), game().pet), s, room(), "garden", -1);
     const std::string name = roomName("garden");
     ASSERT_EQ(app.toast.rfind(name + ": ", 0), 0u) << app.toast;
     const std::string word = app.toast.substr(name.size() + 2);
@@ -219,11 +221,12 @@ TEST_F(RoomScenario, SpecialRoomsGreetOnceTheRoomNameHasShown) {
 TEST_F(RoomScenario, NothingChangesWhileAPieceIsCarriedOrTheRoomIsUnnamed) {
     frame();
     room().hand.carried = 0;
-    goTo(room().frame(app, game(), game().pet), room(), "kitchen", 1);
+    RoomServices s = room().services();
+    goTo(room().frame(app, game(), game().pet), s, room(), "kitchen", 1);
     frame({Key::Right});
     EXPECT_EQ(game().here, "living");
     room().hand.carried = -1;
-    goTo(room().frame(app, game(), game().pet), room(), "", 1);
+    goTo(room().frame(app, game(), game().pet), s, room(), "", 1);
     EXPECT_EQ(game().here, "living");
 }
 
@@ -313,7 +316,7 @@ TEST_F(RoomScenario, PanelsShieldTheRoomFromInput) {
         r.care.feedOpen = r.sowing.seedsOpen = r.hand.editMode = r.care.careMore = false;
         r.animals.cardIndex = -1;
         c.open(r);
-        r.hand.grabKind = 1;
+        r.hand.grabKind = Grab::Pet;
         r.hand.grabMoved = true;
         syncCritters(r.animals, game());
         r.animals.crits[0].wobble = 0;
@@ -329,7 +332,7 @@ TEST_F(RoomScenario, PanelsShieldTheRoomFromInput) {
         EXPECT_STREQ(app.top()->name(), "room") << c.name;
         EXPECT_EQ(room().animals.crits[0].wobble, 0) << c.name;
         EXPECT_EQ(room().activity.act, Room::Act::None) << c.name;
-        EXPECT_EQ(room().hand.grabKind, 0) << c.name;
+        EXPECT_EQ(room().hand.grabKind, Grab::Nothing) << c.name;
         EXPECT_FALSE(room().hand.grabMoved) << c.name;
     }
     // The arrow keys are shielded by the panels that hold the view.

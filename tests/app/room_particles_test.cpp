@@ -21,6 +21,7 @@
 using app::Particle;
 using app::PartKind;
 using app::Room;
+using app::LootState;
 
 namespace {
 
@@ -112,17 +113,18 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
         size_t count;
     };
     auto openChest = [&] {
-        room.chests.state = 1;
-        room.chests.lootTimer = 0.7;
+        room.chests.state = LootState::Shaking;
+        room.chests.timer = 0.7;
         room.chests.loot = {};
-        app::stepOpening(room.frame(app, store::game(), store::game().pet), room.chests, room.fx, 0.01);
+        app::RoomServices s = room.services();
+        app::stepOpening(room.frame(app, store::game(), store::game().pet), s, room.chests, room.fx, 0.01);
     };
     const Case cases[] = {
         {"the opened chest's stars", openChest, PartKind::Star, 8},
         {"the opened chest's sparkles", openChest, PartKind::Sparkle, 14},
         {"the new chest's sparkles",
          [&] {
-             room.chests.state = 0;
+             room.chests.state = LootState::None;
              store::game().chest.at = 1;
              store::game().chest.x = 160;
              store::game().chest.y = 140;
@@ -155,7 +157,8 @@ TEST_F(RoomParticles, EverySetOfSpecksSpreadsOut) {
              app.mouseX = 100;
              app.mouseY = 140;
              app.clicked = true;
-             app::clickParcel(room.frame(app, g, g.pet), room.chests, room.fx);
+             app::RoomServices s = room.services();
+             app::clickParcel(room.frame(app, g, g.pet), s, room.chests, room.fx);
          },
          PartKind::Star, 6},
     };
@@ -223,9 +226,9 @@ TEST_F(RoomParticles, TheListIsCappedAndNeverGrows) {
 }
 
 TEST_F(RoomParticles, LeavingTheRoomLeavesThemBehind) {
-    room.app = &app;
     room.services().burst(PartKind::Puff, 8, 100, 100, 20, 5);
-    goTo(room.frame(app, store::game(), store::game().pet), room, "kitchen", 0);
+    app::RoomServices s = room.services();
+    goTo(room.frame(app, store::game(), store::game().pet), s, room, "kitchen", 0);
     EXPECT_TRUE(room.fx.particles.empty());
 }
 

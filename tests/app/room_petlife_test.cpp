@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_hash.h"
 #include "app/switches.h"
 #include "core/house.h"
 #include "core/weather.h"
@@ -19,6 +20,7 @@ using Act = app::Act;
 using sound::Sfx;
 
 using namespace roomanimals;
+using app::CritLife;
 
 namespace {
 
@@ -27,7 +29,7 @@ struct RoomPetLife : RoomAnimals {
     // parts anew with the switch the animals read, as a room made now would.
     void useSwitches(std::map<std::string, std::string> values) {
         testsupport::useSwitches(std::move(values));
-        parts = trickfix::TrickParts{};
+        parts = trickfix::Playroom{};
         parts.animals.petLifeSwitch = app::sw::current().find("PETLIFE");
     }
 };
@@ -78,19 +80,19 @@ TEST_F(RoomPetLife, NapChanceAndLengthByHourAndKind) {
     parts.climate.daySecond = 22 * 3600;
     part.t = 1.2;
     step();
-    EXPECT_EQ(crit(0).life, 1);
+    EXPECT_EQ(crit(0).life, CritLife::ToNap);
     EXPECT_GE(crit(0).stateTime, 70);
     EXPECT_LT(crit(0).stateTime, 105);
-    EXPECT_EQ(crit(1).life, 1);
+    EXPECT_EQ(crit(1).life, CritLife::ToNap);
     EXPECT_GE(crit(1).stateTime, 20);
     EXPECT_LT(crit(1).stateTime, 55);
     // Outdoors in the rain nobody naps.
     game().here = game().petRoom = "garden";
-    parts.climate.weatherKind = static_cast<int>(core::Sky::Rain);
+    parts.climate.kind = static_cast<int>(core::Sky::Rain);
     furnish({piece("cat", 100)});
     part.t = 1.2;
     step();
-    EXPECT_EQ(crit(0).life, 0);
+    EXPECT_EQ(crit(0).life, CritLife::Free);
 }
 
 TEST_F(RoomPetLife, NapSpotPrefersSunThenFireThenRug) {
@@ -115,14 +117,14 @@ TEST_F(RoomPetLife, NapSpotPrefersSunThenFireThenRug) {
 
 TEST_F(RoomPetLife, NappingPetWakesOnAHop) {
     furnish({piece("cat", 100)});
-    crit(0).life = 2;
+    crit(0).life = CritLife::Napping;
     crit(0).stateTime = 50;
     crit(0).decide = 5;
     step();
-    EXPECT_EQ(crit(0).life, 2);
+    EXPECT_EQ(crit(0).life, CritLife::Napping);
     crit(0).hop = 1.2;  // tapped
     step();
-    EXPECT_EQ(crit(0).life, 0);
+    EXPECT_EQ(crit(0).life, CritLife::Free);
     EXPECT_GE(crit(0).decide, 30);
 }
 
@@ -132,10 +134,10 @@ TEST_F(RoomPetLife, OtherSwitchValueSendsCatsToAFreeWindow) {
     parts.climate.daySecond = 12 * 3600;
     part.t = 1.2;
     step();
-    EXPECT_EQ(crit(1).life, 6);
+    EXPECT_EQ(crit(1).life, CritLife::ToWindow);
     EXPECT_DOUBLE_EQ(crit(1).tx, 192);
     run(20);
-    EXPECT_EQ(crit(1).life, 7);
+    EXPECT_EQ(crit(1).life, CritLife::AtWindow);
     EXPECT_FALSE(crit(1).faceLeft);
 }
 
@@ -162,21 +164,21 @@ TEST_F(RoomPetLife, FetchGivesUpAfterFourteenSeconds) {
     furnish({piece("dog", 60), piece("ball", 300, 150)});
     parts.animals.fetchDog = 0;
     parts.animals.fetchBall = 1;
-    crit(0).life = 9;
+    crit(0).life = CritLife::CarryBall;
     crit(0).stateTime = 14;
     crit(1).held = true;
     parts.walk.petX = 10000;  // never reached
     run(14.2);
     EXPECT_EQ(parts.animals.fetchDog, -1);
     EXPECT_FALSE(crit(1).held);
-    EXPECT_EQ(crit(0).life, 0);
+    EXPECT_EQ(crit(0).life, CritLife::Free);
 }
 
 TEST_F(RoomPetLife, DoorBellSendsGroundFloorDogsToTheDoor) {
     furnish({piece("dog", 100), piece("shepherd", 120), piece("dog_choc", 140), piece("cat", 160),
              piece("hamster", 180)});
-    crit(3).life = 2;
-    crit(4).life = 0;
+    crit(3).life = CritLife::Napping;
+    crit(4).life = CritLife::Free;
     app::RoomServices s = part.services();
     ringBell(game(), s, parts.animals, parts.hand, 0);
     EXPECT_EQ(count(Sfx::DoorBell), 1);
@@ -189,7 +191,7 @@ TEST_F(RoomPetLife, DoorBellSendsGroundFloorDogsToTheDoor) {
     run(10);
     EXPECT_NEAR(crit(0).x, 298, 1);
     EXPECT_EQ(count(Sfx::Woof), 6);  // each dog calls on arrival and again 1.6 s later
-    EXPECT_EQ(crit(3).life, 0);      // the nap is over
+    EXPECT_EQ(crit(3).life, CritLife::Free);      // the nap is over
 }
 
 TEST_F(RoomPetLife, DoorBellUpstairsOrOutdoorsOnlyRings) {
@@ -201,7 +203,7 @@ TEST_F(RoomPetLife, DoorBellUpstairsOrOutdoorsOnlyRings) {
         ringBell(game(), s, parts.animals, parts.hand, 0.4);
         ASSERT_EQ(heard().size(), 1u) << room_;
         EXPECT_DOUBLE_EQ(heard()[0].delay, 0.4);
-        EXPECT_EQ(crit(0).life, 0) << room_;
+        EXPECT_EQ(crit(0).life, CritLife::Free) << room_;
     }
 }
 

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_paint.h"
+#include "app/room/room_porch.h"
+#include "app/room/room_services.h"
 #include "app/room/room_street.h"
 #include "app/screens.h"
 #include "app/trade_ui.h"
@@ -20,6 +24,7 @@
 #include "core/pantry.h"
 #include "core/quests.h"
 #include "frame_driver.h"
+#include "part_frame.h"
 #include "room_fixture.h"
 #include "title_room_fixture.h"
 #include "gfx/canvas.h"
@@ -34,6 +39,7 @@
 
 using app::Room;
 using sound::Sfx;
+using app::LootState;
 
 namespace {
 
@@ -59,22 +65,27 @@ core::Parcel parcel(int64_t arriveAt, int x, std::map<std::string, int> items, s
     return p;
 }
 
+// The adult pet on the porch at noon; nothing heard yet.
+void porchAtNoon(app::App& a) {
+    core::Game& g = store::game();
+    g.pet.stage = core::Stage::Adult;
+    g.pet.laid = g.pet.born = kNoon - 3 * 86400;
+    g.here = g.petRoom = "porch";
+    a.start = 0;
+    a.timeScale = 0;
+    a.clockOffset = kNoon;
+    // No daily chest unless a test puts one there.
+    g.chest.day = (kNoon + a.tzOffset()) / 86400;
+    heard().clear();
+}
+
 class Porch : public ::testing::Test {
 protected:
     void SetUp() override {
         roomfix::startGame();
         testsupport::useSwitches({{"WEATHER", "clear"}});
         roomfix::takeSwitches(room);
-        core::Game& g = store::game();
-        g.pet.stage = core::Stage::Adult;
-        g.pet.laid = g.pet.born = kNoon - 3 * 86400;
-        g.here = g.petRoom = "porch";
-        a.start = 0;
-        a.timeScale = 0;
-        a.clockOffset = kNoon;
-        // No daily chest unless a test puts one there.
-        g.chest.day = (kNoon + a.tzOffset()) / 86400;
-        heard().clear();
+        porchAtNoon(a);
         app::setSfxSink([](Sfx s, double, double) { heard().push_back(s); });
         Room::careEcho.sfx = [](int e, double, double) { heard().push_back(static_cast<Sfx>(e)); };
         canvas.w = 320;
@@ -123,6 +134,35 @@ protected:
     gfx::Canvas canvas;
 };
 
+// The porch's step on its own, on the same porch at noon, with the records it
+// takes and the frame and services the room hands it.
+class PorchPart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        porchAtNoon(a);
+        app::RoomServices::echo.sfx = [](int e, double, double) { heard().push_back(static_cast<Sfx>(e)); };
+        // The same fixed generator as the room's in these tests.
+        part.seed(0x9e3779b97f4a7c15ULL);
+    }
+    void TearDown() override { app::RoomServices::echo = {}; }
+    core::Game& game() { return store::game(); }
+    // One frame of the porch's upkeep, as the room's update runs it.
+    void step(double dt = 0.05) {
+        part.t += dt;
+        app::RoomServices s = part.services();
+        app::porchUpkeep(part.frame(), s, porch, animals, hand, dt);
+    }
+    void run(double seconds) {
+        for (double s = 0; s < seconds; s += 0.05) step();
+    }
+
+    partfix::PartFrame part;
+    app::App& a = part.app;
+    app::Porch porch;
+    app::Animals animals;
+    app::Handling hand;
+};
+
 // ---- parcels and the courier ----
 
 TEST_F(Porch, AParcelArrivingOnThePorchRingsAndTheCourierBringsIt) {
@@ -150,18 +190,18 @@ TEST_F(Porch, AParcelArrivingOnThePorchRingsAndTheCourierBringsIt) {
     EXPECT_EQ(count(Sfx::DoorBell), 1);
 }
 
-TEST_F(Porch, ParcelsAlreadyThereAreNoNewsAndTwoArrivalsGetOneCourier) {
+TEST_F(PorchPart, ParcelsAlreadyThereAreNoNewsAndTwoArrivalsGetOneCourier) {
     game().parcel = {parcel(kNoon - 60, 130, {{"apple", 1}}), parcel(kNoon + 5, 150, {{"pear", 1}}),
                      parcel(kNoon + 5 + 0, 200, {{"bread", 1}})};
     game().parcel[2].arriveAt = kNoon + 6;
     step();
     EXPECT_EQ(count(Sfx::DoorBell), 0);
-    EXPECT_EQ(room.porch.announcedParcels.size(), 1u);
+    EXPECT_EQ(porch.announcedParcels.size(), 1u);
     a.clockOffset = kNoon + 6;
     step();
     EXPECT_EQ(count(Sfx::DoorBell), 2);
-    EXPECT_EQ(room.porch.courierState, 1);
-    EXPECT_EQ(room.porch.courierParcel, kNoon + 5);
+    EXPECT_EQ(porch.courierState, 1);
+    EXPECT_EQ(porch.courierParcel, kNoon + 5);
 }
 
 TEST_F(Porch, LeavingThePorchEndsTheRunAndAnArrivalElsewhereIsOnlyAnnounced) {
@@ -197,12 +237,12 @@ TEST_F(Porch, TappingABoxUnpacksItIntoTheInventoriesAndTheLootPanel) {
     EXPECT_EQ(core::countOf(game().decor, "lamp"), 1);
     EXPECT_EQ(core::countOf(game().wardrobe, cloth), 1);
     EXPECT_EQ(count(Sfx::ChestOpen), 1);
-    EXPECT_EQ(room.chests.state, 3);
-    EXPECT_TRUE(room.chests.lootParcel);
+    EXPECT_EQ(room.chests.state, LootState::Panel);
+    EXPECT_TRUE(room.chests.parcel);
     EXPECT_EQ(room.chests.loot.items, std::vector<std::string>{"apple"});
     EXPECT_EQ(room.chests.loot.clothes, std::vector<std::string>{cloth});
     EXPECT_EQ(room.chests.loot.decor, std::vector<std::string>{"lamp"});
-    EXPECT_EQ(room.chests.lootCounts.at("apple"), 3);
+    EXPECT_EQ(room.chests.counts.at("apple"), 3);
     EXPECT_EQ(room.chests.loot.coins, 0);
     // Saved at once.
     const core::Game live = game();
@@ -211,19 +251,17 @@ TEST_F(Porch, TappingABoxUnpacksItIntoTheInventoriesAndTheLootPanel) {
     store::game() = live;
 }
 
-TEST_F(Porch, PassersByOnlyOnThePorchCarsHeardAndGoneBeyondTheEdges) {
+TEST_F(PorchPart, PassersByOnlyOnThePorchCarsHeardAndGoneBeyondTheEdges) {
     run(30);
     EXPECT_GT(count(Sfx::Engine), 0);
-    int cars = 0;
-    for (const app::Passer& p : room.porch.passers) {
+    for (const app::Passer& p : porch.passers) {
         EXPECT_GE(p.x, -50);
         EXPECT_LE(p.x, 370);
-        cars += p.kind <= 1;
     }
-    EXPECT_FALSE(room.porch.passers.empty());
+    EXPECT_FALSE(porch.passers.empty());
     game().here = game().petRoom = "living";
     step();
-    EXPECT_TRUE(room.porch.passers.empty());
+    EXPECT_TRUE(porch.passers.empty());
 }
 
 // ---- chests and the loot panel ----
@@ -253,37 +291,37 @@ TEST_F(Porch, TheDailyChestIsAnnouncedOnceDrawnAndOpensWithItsLoot) {
     EXPECT_EQ(game().coins, coins + want.coins);
     EXPECT_EQ(game().chest.at, 0);
     run(0.75);
-    EXPECT_EQ(room.chests.state, 2);
+    EXPECT_EQ(room.chests.state, LootState::Open);
     EXPECT_EQ(count(want.broken ? Sfx::ChestEmpty : Sfx::ChestOpen), 1);
     run(1.35);
-    ASSERT_EQ(room.chests.state, 3);
+    ASSERT_EQ(room.chests.state, LootState::Panel);
     if (!want.broken) {
         // Collect stays shut until the last entry shows.
         a.keys.clear();
         tap(160, 132);
-        EXPECT_EQ(room.chests.state, 3);
+        EXPECT_EQ(room.chests.state, LootState::Panel);
         run(0.3 * app::lootEntries(want) + 0.3);
         EXPECT_EQ(count(Sfx::Pickup), app::lootEntries(want));
     }
     tap(160, 132);
-    EXPECT_EQ(room.chests.state, 0);
+    EXPECT_EQ(room.chests.state, LootState::None);
 }
 
 TEST_F(Porch, ABrokenChestShowsDustAndItsOkButtonAtOnce) {
     room.chests.loot = core::ChestLoot{};
     room.chests.loot.broken = true;
-    room.chests.lootX = 80;
-    room.chests.lootY = 140;
-    room.chests.state = 1;
+    room.chests.x = 80;
+    room.chests.y = 140;
+    room.chests.state = LootState::Shaking;
     run(0.75);
     EXPECT_EQ(count(Sfx::ChestEmpty), 1);
     run(1.35);
-    ASSERT_EQ(room.chests.state, 3);
+    ASSERT_EQ(room.chests.state, LootState::Panel);
     EXPECT_TRUE(frontdrv::showsCentred(canvas, 160, 36, i18n::T("chest.broken"), 0xff9b2a35));
     EXPECT_EQ(count(Sfx::Pickup), 0);
     a.keys.push_back(app::Key::Enter);
     room.draw(a, canvas);
-    EXPECT_EQ(room.chests.state, 0);
+    EXPECT_EQ(room.chests.state, LootState::None);
     EXPECT_EQ(count(Sfx::Back), 1);
 }
 
@@ -302,22 +340,22 @@ TEST_F(Porch, TheGoldChestStandsAfterTheTenthQuestAndOpensWithItsLoot) {
     const int coins = game().coins;
     tap(x, y - 8);
     EXPECT_EQ(game().goldchest, 0);
-    EXPECT_TRUE(room.chests.lootGold);
+    EXPECT_TRUE(room.chests.gold);
     EXPECT_GE(game().coins - coins, 60);
     EXPECT_LE(game().coins - coins, 120);
     for (const std::string& fruit : room.chests.loot.items) EXPECT_GE(core::countOf(game().inv, fruit), 1);
     run(2.2 + 0.3 * app::lootEntries(room.chests.loot));
     tap(160, 132);
-    EXPECT_EQ(room.chests.state, 0);
+    EXPECT_EQ(room.chests.state, LootState::None);
     EXPECT_EQ(count(Sfx::Coin), 1);
 }
 
 TEST_F(Porch, ALootOfManyEntriesKeepsTheCollectButtonOnScreen) {
     room.chests.loot = core::ChestLoot{};
     for (int i = 0; i < 240; ++i) room.chests.loot.items.push_back(i % 2 ? "apple" : "pear");
-    room.chests.lootParcel = true;
-    room.chests.state = 3;
-    room.chests.lootTimer = 0.28 * 240;
+    room.chests.parcel = true;
+    room.chests.state = LootState::Panel;
+    room.chests.timer = 0.28 * 240;
     draw();
     // The button's face is under the pointer and takes the click.
     EXPECT_NE(canvas.get(160, 126), canvas.get(160, 150));
@@ -325,7 +363,7 @@ TEST_F(Porch, ALootOfManyEntriesKeepsTheCollectButtonOnScreen) {
     a.mouseY = 132;
     a.clicked = true;
     room.draw(a, canvas);
-    EXPECT_EQ(room.chests.state, 0);
+    EXPECT_EQ(room.chests.state, LootState::None);
 }
 
 TEST_F(Porch, LootPanelSlotsShareTheRowAndParcelCountsShow) {
@@ -338,10 +376,10 @@ TEST_F(Porch, LootPanelSlotsShareTheRowAndParcelCountsShow) {
         room.chests.loot = core::ChestLoot{};
         room.chests.loot.coins = 7;
         room.chests.loot.items.assign(static_cast<size_t>(k.entries), "apple");
-        room.chests.lootParcel = k.parcel;
-        room.chests.lootCounts = {{"apple", 3}};
-        room.chests.state = 3;
-        room.chests.lootTimer = 5;
+        room.chests.parcel = k.parcel;
+        room.chests.counts = {{"apple", 3}};
+        room.chests.state = LootState::Panel;
+        room.chests.timer = 5;
         draw();
         EXPECT_TRUE(frontdrv::showsCentred(canvas, k.firstSlot, 80, "+7", 0xff2b1d33)) << k.entries;
         const int w = std::min(200 / (k.entries + 1), 40);
@@ -355,7 +393,7 @@ TEST_F(Porch, TheParcelPanelShowsTheCanAndNamesTheGoods) {
     game().parcel = {parcel(kNoon - 60, 150, {{"watering_can", 1}, {"apple", 3}})};
     step();
     tap(150, 142);
-    ASSERT_EQ(room.chests.state, 3);
+    ASSERT_EQ(room.chests.state, LootState::Panel);
     run(2.2 + 0.3 * app::lootEntries(room.chests.loot));
     draw();
     if (const char* dir = std::getenv("KT_SHEETS")) app::writeCanvasBmp(canvas, std::string(dir) + "/porch_parcel_can.bmp");
@@ -489,8 +527,8 @@ TEST_F(Porch, SheetsOfThePorchAndTheStreet) {
     room.chests.loot.items = {"apple", "bread"};
     room.chests.loot.decor = {"lamp"};
     room.chests.loot.clothes = {"scarf"};
-    room.chests.state = 3;
-    room.chests.lootTimer = 3;
+    room.chests.state = LootState::Panel;
+    room.chests.timer = 3;
     draw();
     EXPECT_TRUE(app::writeCanvasBmp(canvas, std::string(dir) + "/porch_loot.bmp"));
 }

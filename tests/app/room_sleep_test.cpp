@@ -2,17 +2,20 @@
 // spot of that piece, and whether the sleeper lies in it now.
 #include <gtest/gtest.h>
 
-#include "room_fixture.h"
+#include "part_frame.h"
 
 #include <string>
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_lookups.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_sleep.h"
+#include "app/room/room_walk.h"
 #include "store/store.h"
 #include "support/builders.h"
-
-using app::Room;
 
 namespace {
 
@@ -22,16 +25,23 @@ core::Placed piece(const char* id, int x, int y, bool flip = false) {
     return p;
 }
 
+// The sleeper on its own: a fresh game with no pieces, the pet's walk and
+// signs, and the frame and services the room hands the sleeper's step.
 struct RoomSleep : ::testing::Test {
-    app::App app{1'780'000'000};
-    Room room;
+    partfix::PartFrame part;
+    app::App& app = part.app;
+    app::PetWalk walk;
+    app::PetSigns signs;
 
-    void SetUp() override {
-        roomfix::startGame();
-        store::game().house.clear();
-    }
+    void SetUp() override { store::game().house.clear(); }
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
+    // One frame of the sleeper's step, as the room's update runs it.
+    void step(double dt) {
+        part.t += dt;
+        app::RoomServices s = part.services();
+        app::sleepWalk(part.frame(), s, walk, signs, part.fx, dt);
+    }
 };
 
 TEST_F(RoomSleep, ThePieceFollowsAgeAndPartner) {
@@ -83,12 +93,12 @@ TEST_F(RoomSleep, WithoutAnySleepingPiece) {
         EXPECT_EQ(app::sleepPlaced(game()), nullptr);
         pet().asleep = true;
         for (double x : {20.0, 160.0, 300.0}) {
-            room.walk.petX = x;
-            EXPECT_TRUE(app::sleepingNow(game(), room.walk));
-            EXPECT_FALSE(app::inBed(game(), room.walk));
+            walk.petX = x;
+            EXPECT_TRUE(app::sleepingNow(game(), walk));
+            EXPECT_FALSE(app::inBed(game(), walk));
         }
         pet().asleep = false;
-        EXPECT_FALSE(app::sleepingNow(game(), room.walk));
+        EXPECT_FALSE(app::sleepingNow(game(), walk));
     }
 }
 
@@ -114,26 +124,26 @@ TEST_F(RoomSleep, LyingInItMeansWithinAPixelOfTheSpot) {
         bool lying;
     };
     for (const Case c : {Case{213, true}, Case{212.2, true}, Case{214.9, true}, Case{211.5, false}, Case{215, false}}) {
-        room.walk.petX = c.x;
-        EXPECT_EQ(app::inBed(game(), room.walk), c.lying) << c.x;
-        EXPECT_EQ(app::sleepingNow(game(), room.walk), c.lying) << c.x;
+        walk.petX = c.x;
+        EXPECT_EQ(app::inBed(game(), walk), c.lying) << c.x;
+        EXPECT_EQ(app::sleepingNow(game(), walk), c.lying) << c.x;
     }
     // The bed stands elsewhere: asleep counts as sleeping wherever it is.
     game().house.erase("living");
     game().house["bedroom"] = {piece("bed_double", 200, 148)};
-    room.walk.petX = 40;
-    EXPECT_FALSE(app::inBed(game(), room.walk));
-    EXPECT_TRUE(app::sleepingNow(game(), room.walk));
+    walk.petX = 40;
+    EXPECT_FALSE(app::inBed(game(), walk));
+    EXPECT_TRUE(app::sleepingNow(game(), walk));
 }
 
 TEST_F(RoomSleep, AGrownPetInItsBasketWishesForABedOncePerScreen) {
     pet().stage = core::Stage::Teen;
     pet().asleep = true;
     game().house["living"] = {piece("basket", 100, 148)};
-    room.walk.petX = 100;
+    walk.petX = 100;
     int said = 0;
     for (int i = 0; i < 300; ++i) {
-        room.update(app, 0.05);
+        step(0.05);
         if (!app.toast.empty()) {
             EXPECT_EQ(app.toast, "Pip is too big for the basket and wants a bed.") << app.toast;
             ++said;
@@ -143,10 +153,13 @@ TEST_F(RoomSleep, AGrownPetInItsBasketWishesForABedOncePerScreen) {
     EXPECT_EQ(said, 1);
 }
 
+// On the whole room's frames: its first lays a sleeper found away from its
+// bed into it (the house's step), and the sleeper's step keeps it there.
 TEST_F(RoomSleep, TheSleeperWalksToItsBedAndSnoozes) {
     pet().stage = core::Stage::Adult;
     game().house["living"] = {piece("bed", 250, 148)};
     pet().asleep = true;
+    app::Room room;
     room.walk.petX = 100;
     for (int i = 0; i < 200 && !app::inBed(game(), room.walk); ++i) room.update(app, 0.1);
     EXPECT_TRUE(app::inBed(game(), room.walk));

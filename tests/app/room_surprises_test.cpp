@@ -35,12 +35,14 @@ using Act = app::Room::Act;
 using T = app::Room::Trick;
 using sound::Sfx;
 using testsupport::piece;
+using app::Grab;
+using app::Reaction;
 
 namespace {
 
 // A surprise plays with a trick's parts; the scheduler also minds the care
 // and sowing panels.
-struct SurpriseParts : trickfix::TrickParts {
+struct SurpriseParts : trickfix::Playroom {
     app::CareBar care;
     app::SowingPanel sowing;
 };
@@ -128,11 +130,11 @@ struct RoomSurprises : ::testing::Test {
 void expectNoTrickLeft(const SurpriseParts& parts, const char* what) {
     EXPECT_EQ(parts.activity.act, Act::None) << what;
     EXPECT_EQ(parts.activity.trick, T::None) << what;
-    EXPECT_EQ(parts.activity.trickTilt, 0) << what;
-    EXPECT_EQ(parts.activity.trickHop, 0) << what;
-    EXPECT_EQ(parts.activity.trickSink, 0) << what;
-    EXPECT_EQ(parts.activity.trickSquash, 0) << what;
-    EXPECT_EQ(parts.activity.trickDepth, 0) << what;
+    EXPECT_EQ(parts.activity.run.tilt, 0) << what;
+    EXPECT_EQ(parts.activity.run.hop, 0) << what;
+    EXPECT_EQ(parts.activity.run.sink, 0) << what;
+    EXPECT_EQ(parts.activity.run.squash, 0) << what;
+    EXPECT_EQ(parts.activity.run.depth, 0) << what;
 }
 
 // ---- every scene ----
@@ -171,10 +173,10 @@ TEST_F(RoomSurprises, EachSceneEndsInItsTimeUprightAndClean) {
         startIn(part, parts, c.trick, index);
         const double took = play();
         EXPECT_NEAR(took, c.seconds, 4 * kDt) << name;
-        EXPECT_NEAR(parts.activity.trickTilt, 0, 1e-9) << name;
-        EXPECT_LE(parts.activity.trickHop, 3) << name;  // at most a happy bounce on the spot
-        EXPECT_EQ(parts.activity.trickSink, 0) << name;
-        EXPECT_EQ(parts.activity.trickDepth, 0) << name;
+        EXPECT_NEAR(parts.activity.run.tilt, 0, 1e-9) << name;
+        EXPECT_LE(parts.activity.run.hop, 3) << name;  // at most a happy bounce on the spot
+        EXPECT_EQ(parts.activity.run.sink, 0) << name;
+        EXPECT_EQ(parts.activity.run.depth, 0) << name;
         EXPECT_GT(heard(c.sound), 0) << name;
         // The activity runner stops it and the pet idles for 1.5 s.
         EXPECT_TRUE(updateIn(part, parts, kDt)) << name;
@@ -189,14 +191,14 @@ TEST_F(RoomSurprises, TheFloorNapLastsFiveToEightSecondsAndTheButterflyFliesOff)
     double took = 0;
     while (runIn(part, parts, kDt)) {
         took += kDt;
-        lying = lying || std::fabs(parts.activity.trickTilt) > 1.5;
+        lying = lying || std::fabs(parts.activity.run.tilt) > 1.5;
     }
-    const int nap = parts.activity.trickBeat;
+    const int nap = parts.activity.run.beat;
     EXPECT_GE(nap, 5);
     EXPECT_LE(nap, 8);
     EXPECT_TRUE(lying);
     EXPECT_NEAR(took, 0.45 + nap + 0.9, 4 * kDt);
-    EXPECT_EQ(parts.activity.trickTilt, 0);
+    EXPECT_EQ(parts.activity.run.tilt, 0);
     EXPECT_GT(heard(Sfx::Yawn), 1);
 
     // From the far side, chased, and gone by 5.5 s at the latest.
@@ -253,7 +255,7 @@ TEST_F(RoomSurprises, KnockingOverWalksThereAndTipsThePieceOnce) {
         startIn(part, parts, T::Knock, i);
         EXPECT_FALSE(parts.activity.actArrived);
         double peak = 0;
-        while (runIn(part, parts, kDt)) peak = std::max(peak, parts.activity.trickHop);
+        while (runIn(part, parts, kDt)) peak = std::max(peak, parts.activity.run.hop);
         EXPECT_EQ(pieces()[i].state, 1) << c.id;
         EXPECT_EQ(saves(), 1) << c.id;
         EXPECT_EQ(heard(c.sound), 1) << c.id;
@@ -345,10 +347,10 @@ TEST_F(RoomSurprises, BathShowerAndToiletTakeThePetInAndOutAgain) {
         int depth = 0;
         bool wobbled = false;
         while (runIn(part, parts, kDt)) {
-            if (parts.activity.trickPhase == 2) {
-                sink = parts.activity.trickSink;
+            if (parts.activity.run.phase == 2) {
+                sink = parts.activity.run.sink;
                 x = parts.walk.petX;
-                depth = parts.activity.trickDepth;
+                depth = parts.activity.run.depth;
                 wobbled = wobbled || parts.animals.crits[i].wobble > 0;
             }
         }
@@ -358,8 +360,8 @@ TEST_F(RoomSurprises, BathShowerAndToiletTakeThePetInAndOutAgain) {
         EXPECT_EQ(depth, c.trick == T::Tub ? 145 : 147) << what;
         EXPECT_TRUE(wobbled) << what;
         EXPECT_DOUBLE_EQ(parts.walk.petX, c.spot < 160 ? c.spot + 30 : c.spot - 30) << what;
-        EXPECT_EQ(parts.activity.trickSink, 0) << what;
-        EXPECT_EQ(parts.activity.trickDepth, 0) << what;
+        EXPECT_EQ(parts.activity.run.sink, 0) << what;
+        EXPECT_EQ(parts.activity.run.depth, 0) << what;
     }
 }
 
@@ -405,7 +407,7 @@ TEST_F(RoomSurprises, TheSwitchForcesOneSurpriseAndBringsItsPiece) {
     for (const Case& c : cases) {
         testsupport::useSwitches({{"TRICK", c.value}});
         SurpriseParts r;
-        r.activity.trickSwitch = c.value;  // as a room made now reads it
+        r.activity.trickSwitch.words = c.value;  // as a room made now reads it
         part.t = 0;
         r.walk.petX = 100;
         pieces().clear();
@@ -440,7 +442,7 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
     for (const Case& c : {Case{"knock", 270, 300}, Case{"knock", -40, 20}, Case{"potty", 250, 290}, Case{"tub", -40, 30}}) {
         testsupport::useSwitches({{"TRICK", c.value}});
         SurpriseParts r;
-        r.activity.trickSwitch = c.value;  // as a room made now reads it
+        r.activity.trickSwitch.words = c.value;  // as a room made now reads it
         part.t = 1;
         r.walk.petX = c.petX;
         pieces().clear();
@@ -452,7 +454,7 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
     pieces() = {piece("lamp", 40), piece("plant", 60), piece("plant", 90)};
     testsupport::useSwitches({{"TRICK", "knock"}});
     SurpriseParts r;
-    r.activity.trickSwitch = "knock";
+    r.activity.trickSwitch.words = "knock";
     forcedIn(part, r);
     EXPECT_EQ(pieces().size(), 3u);
     EXPECT_EQ(r.activity.actPiece, 1u);
@@ -460,14 +462,14 @@ TEST_F(RoomSurprises, TheSwitchUsesPiecesThereKeepsPutNearTheEdgeAndIgnoresOther
     for (const char* value : {"roll", "toot", "spin", "Sing", "knock:vase", ""}) {
         testsupport::useSwitches({{"TRICK", value}});
         SurpriseParts other;
-        other.activity.trickSwitch = value;
+        other.activity.trickSwitch.words = value;
         forcedIn(part, other);
         EXPECT_EQ(other.activity.act, Act::None) << value;
     }
     pet().stage = core::Stage::Egg;
     testsupport::useSwitches({{"TRICK", "sing"}});
     SurpriseParts egg;
-    egg.activity.trickSwitch = "sing";
+    egg.activity.trickSwitch.words = "sing";
     forcedIn(part, egg);
     EXPECT_EQ(egg.activity.act, Act::None);
     EXPECT_FALSE(egg.activity.forcedSurpriseDone);
@@ -552,12 +554,12 @@ TEST_F(RoomSurprises, NothingComesWhileThePetIsBusyOrAway) {
         {"an egg", [](SurpriseParts&, core::Game& g) { g.pet.stage = core::Stage::Egg; }},
         {"in another room", [](SurpriseParts&, core::Game& g) { g.petRoom = "kitchen"; }},
         {"busy", [](SurpriseParts& r, core::Game&) { r.activity.act = Act::Tv; }},
-        {"reacting", [](SurpriseParts& r, core::Game&) { r.walk.reaction = 3; }},
+        {"reacting", [](SurpriseParts& r, core::Game&) { r.walk.reaction = Reaction::Wash; }},
         {"editing", [](SurpriseParts& r, core::Game&) { r.hand.editMode = true; }},
         {"feeding panel", [](SurpriseParts& r, core::Game&) { r.care.feedOpen = true; }},
         {"sowing panel", [](SurpriseParts& r, core::Game&) { r.sowing.seedsOpen = true; }},
         {"in the air", [](SurpriseParts& r, core::Game&) { r.walk.jumpY = 3; }},
-        {"dragged", [](SurpriseParts& r, core::Game&) { r.hand.grabKind = 1; r.hand.grabMoved = true; }},
+        {"dragged", [](SurpriseParts& r, core::Game&) { r.hand.grabKind = Grab::Pet; r.hand.grabMoved = true; }},
     };
     for (const Case& c : cases) {
         roomfix::startGame();
@@ -653,7 +655,6 @@ struct SurprisePictures : RoomSurprises {
         pieces().clear();
         game().puddle.clear();
         if (s.piece) pieces().push_back(piece(s.piece, s.x, s.y));
-        r.app = &app;
         app.toast.clear();
         r.rngSeeded = true;
         r.walk.petX = r.walk.targetX = 110;

@@ -4,6 +4,7 @@
 
 #include "part_frame.h"
 #include "room_fixture.h"
+#include "tap_fixture.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -70,7 +71,8 @@ struct RoomTest : ::testing::Test {
     void keepHouse(Room& r) {
         const RoomFrame f = r.frame(app, game(), pet());
         const bool held = arrowKeysHeld(r.care, r.sowing, r.hand, r.chests, r.family, r.animals, r.lift);
-        if (const int side = housekeeping(f, r.doors, r.walk, r.activity, r.animals, r.hand, held)) enterRoom(f, r, side);
+        RoomServices s = r.services();
+        if (const int side = housekeeping(f, s, r.doors, r.walk, r.activity, r.animals, r.hand, held)) enterRoom(f, s, r, side);
     }
 };
 
@@ -234,7 +236,6 @@ TEST_F(RoomTest, ParticlesMoveFallAndLeaveInOrder) {
 }
 
 TEST_F(RoomTest, FellingStrikesFallsAndEnds) {
-    room.app = &app;
     room.forest.fellActive = true;
     room.forest.fellX = 100;
     room.forest.fellY = 140;
@@ -257,9 +258,9 @@ TEST_F(RoomTest, FellingStrikesFallsAndEnds) {
 TEST_F(RoomTest, LandingsAboveSixtyPixelsASecondBump) {
     struct Case {
         double fallSpeed;
-        int reaction;
+        Reaction reaction;
     };
-    for (const Case c : {Case{40, 0}, Case{200, 7}}) {
+    for (const Case c : {Case{40, Reaction::None}, Case{200, Reaction::Hop}}) {
         partfix::PartFrame part;
         PetWalk walk;
         walk.jumpY = 0.1;
@@ -269,7 +270,7 @@ TEST_F(RoomTest, LandingsAboveSixtyPixelsASecondBump) {
         EXPECT_EQ(walk.jumpY, 0);
         EXPECT_EQ(walk.jumpV, 0);
         EXPECT_EQ(walk.reaction, c.reaction) << c.fallSpeed;
-        if (c.reaction) {
+        if (c.reaction != Reaction::None) {
             EXPECT_DOUBLE_EQ(walk.reactionT, 0.5);
         }
     }
@@ -313,10 +314,10 @@ TEST(RoomSurprise, ButterfliesFlyFromSevenToEight) {
 TEST_F(RoomTest, FirstSurpriseAfterSeventySecondsOfSchedulerTime) {
     scheduleSurprise(69.9);
     EXPECT_EQ(room.activity.act, Room::Act::None);
-    room.walk.reaction = 7;  // blocked: the clock stands
+    room.walk.reaction = Reaction::Hop;  // blocked: the clock stands
     scheduleSurprise(5);
     EXPECT_EQ(room.activity.act, Room::Act::None);
-    room.walk.reaction = 0;
+    room.walk.reaction = Reaction::None;
     scheduleSurprise(0.2);
     EXPECT_EQ(room.activity.act, Room::Act::Surprise);
     EXPECT_NE(room.activity.trick, Room::Trick::None);
@@ -330,7 +331,8 @@ TEST_F(RoomTest, HenThiefAlternatesDayByDay) {
     for (int day = 0; day < 2; ++day) {
         game().foxTaken = 2;
         app.clockOffset = day * 86400;
-        henThiefNews(room.frame(app, game(), pet()));
+        RoomServices s = room.services();
+        henThiefNews(room.frame(app, game(), pet()), s);
         toasts.push_back(app.toast);
         EXPECT_EQ(game().foxTaken, 0);
     }
@@ -357,8 +359,8 @@ TEST_F(RoomTest, PottyTripStartsAtTheToiletHereOrWalksToAnotherRoom) {
     pet().toiletUses = 4;
     game().house["bathroom"] = {piece("toilet", 100, 140)};
     // An idle chirp may hold the start for a moment.
-    for (int i = 0; i < 100 && room.signs.pottyState == 0; ++i) step();
-    EXPECT_EQ(room.signs.pottyState, 1);
+    for (int i = 0; i < 100 && room.signs.pottyState == PottyState::None; ++i) step();
+    EXPECT_EQ(room.signs.pottyState, PottyState::Going);
     EXPECT_EQ(room.signs.toiletRoom, "bathroom");
     EXPECT_EQ(room.signs.pottyReturnRoom, "living");
     EXPECT_EQ(app.toast, "Pip has to go!");
@@ -366,7 +368,7 @@ TEST_F(RoomTest, PottyTripStartsAtTheToiletHereOrWalksToAnotherRoom) {
     for (int i = 0; i < 1000 && game().here == "living"; ++i) step(0.05);
     EXPECT_EQ(game().here, "bathroom");
     // It uses the toilet as soon as it comes in.
-    EXPECT_EQ(room.signs.pottyState, 2);
+    EXPECT_EQ(room.signs.pottyState, PottyState::AtToilet);
     EXPECT_EQ(room.activity.trick, Room::Trick::Potty);
 }
 
@@ -427,7 +429,7 @@ TEST_F(RoomTest, ADoorZoneTapDoesNothingInTheRoom) {
     game().house["living"] = {piece("blocks", 6, 100)};
     syncCritters(room.animals, game());
     tap(4, 84);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_TRUE(app.clicked);  // left for the door tab
     EXPECT_EQ(room.animals.crits[0].wobble, 0);
 }
@@ -436,13 +438,13 @@ TEST_F(RoomTest, ADroppingTapTakesTheDroppingOnly) {
     game().house["living"] = {piece("blocks", 100, 140)};
     game().petPoop["living"] = {100};
     tap(100, 140);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(game().petPoop.count("living"), 0u);
     EXPECT_FALSE(app.clicked);
     syncCritters(room.animals, game());
     EXPECT_EQ(room.animals.crits[0].wobble, 0);
     tap(100, 130);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.animals.crits[0].wobble, 1);
 }
 
@@ -450,7 +452,7 @@ TEST_F(RoomTest, BallTapKicksOrSendsThePetToTheHoop) {
     game().house["living"] = {piece("ball", 100, 140)};
     pet().asleep = true;
     tap(102, 132);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.animals.crits[0].vz, 70);
     EXPECT_LT(room.animals.crits[0].vx, 0);  // away from the tap on its right
     EXPECT_EQ(room.activity.act, Room::Act::None);
@@ -460,7 +462,7 @@ TEST_F(RoomTest, BallTapKicksOrSendsThePetToTheHoop) {
     pet().asleep = false;
     pet().energy = 90;
     tap(102, 132);
-    EXPECT_TRUE(dispatchTap(r2.frame(app, game(), pet()), r2));
+    EXPECT_TRUE(roomfix::dispatchTap(r2.frame(app, game(), pet()), r2));
     EXPECT_EQ(r2.animals.crits[0].vz, 0);
     EXPECT_TRUE(r2.activity.shootNext);
     EXPECT_EQ(r2.activity.act, Room::Act::Ball);
@@ -470,11 +472,11 @@ TEST_F(RoomTest, AnEggAnswersAToyTapOnlyWhenSick) {
     pet().stage = core::Stage::Egg;
     game().house["living"] = {piece("blocks", 100, 140)};
     tap(100, 130);
-    dispatchTap(room.frame(app, game(), pet()), room);
+    roomfix::dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_TRUE(app.toast.empty());
     pet().sick = true;
     tap(100, 130);
-    dispatchTap(room.frame(app, game(), pet()), room);
+    roomfix::dispatchTap(room.frame(app, game(), pet()), room);
     EXPECT_EQ(app.toast, "Pip is sick and won't play.");
 }
 
@@ -482,7 +484,7 @@ TEST_F(RoomTest, AToyTapWhileAsleepSaysSo) {
     pet().asleep = true;
     game().house["living"] = {piece("blocks", 100, 140)};
     tap(100, 130);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(app.toast, "Pip is asleep.");
 }
 
@@ -490,18 +492,18 @@ TEST_F(RoomTest, TheCryingPetIsComfortedBeforeTheToyUnderIt) {
     pet().crying = true;
     game().house["living"] = {piece("blocks", 160, 140)};
     tap(160, 135);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_TRUE(room.animals.crits.empty());  // taken before the pieces were looked at
     pet().crying = false;
     tap(160, 135);
-    EXPECT_TRUE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_EQ(room.animals.crits[0].wobble, 1);  // toys come before the pet itself
 }
 
 TEST_F(RoomTest, EggWobbleLetsTheClosingStepsRun) {
     pet().stage = core::Stage::Egg;
     tap(160, 130);
-    EXPECT_FALSE(dispatchTap(room.frame(app, game(), pet()), room));
+    EXPECT_FALSE(roomfix::dispatchTap(room.frame(app, game(), pet()), room));
     EXPECT_DOUBLE_EQ(room.signs.eggWobble, 0.6);
 }
 

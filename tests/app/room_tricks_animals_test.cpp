@@ -31,6 +31,8 @@ using app::Room;
 using Act = app::Act;
 using T = app::Trick;
 using roomanimals::piece;
+using app::CritLife;
+using app::Reaction;
 
 namespace {
 
@@ -74,7 +76,7 @@ struct AnimalTricks : roomanimals::WholeRoom {
         furnish({piece(id, 200, y)});
         const std::string value = std::string(trick) + ":" + id;
         testsupport::useSwitches({{"TRICK", value.c_str()}, {"WEATHER", "clear"}});
-        room.activity.trickSwitch = value;  // as the room reads it when it opens
+        room.activity.trickSwitch.words = value;  // as the room reads it when it opens
         roomfix::takeSwitches(room);
         Seen s;
         const T want = static_cast<T>([&] {
@@ -91,19 +93,19 @@ struct AnimalTricks : roomanimals::WholeRoom {
                 s.took += kDt;
                 s.maxZ = std::max(s.maxZ, c.z);
                 s.reach = std::max(s.reach, std::fabs(c.x - s.startX));
-                s.maxHop = std::max(s.maxHop, room.activity.trickHop);
-                s.minSink = std::min(s.minSink, room.activity.trickSink);
-                s.maxSink = std::max(s.maxSink, room.activity.trickSink);
+                s.maxHop = std::max(s.maxHop, room.activity.run.hop);
+                s.minSink = std::min(s.minSink, room.activity.run.sink);
+                s.maxSink = std::max(s.maxSink, room.activity.run.sink);
                 s.inTrick = s.inTrick || c.inTrick;
                 s.held = s.held || c.held;
-                s.asleep = s.asleep || room.activity.trickPose == 3;
+                s.asleep = s.asleep || room.activity.run.pose == 3;
                 if (midway) midway(room);
             } else if (s.played) {
                 s.ended = true;
                 s.endX = c.x;
                 for (const Room::Crit& k : room.animals.crits) s.leftHeld = s.leftHeld || k.held || k.inTrick;
-                s.petLeftUp = room.activity.trickHop != 0 || room.activity.trickSink != 0 ||
-                              room.activity.trickDepth != 0 || room.activity.act != Act::None;
+                s.petLeftUp = room.activity.run.hop != 0 || room.activity.run.sink != 0 ||
+                              room.activity.run.depth != 0 || room.activity.act != Act::None;
                 break;
             }
         }
@@ -181,7 +183,7 @@ TEST_F(AnimalTricks, EveryTrickPlaysWithItsAnimalAndEndsWithNothingLeftHeld) {
 // trick plays with, and the sounds and saves they make.
 struct AnimalScenes : ::testing::Test {
     partfix::PartFrame part;
-    trickfix::TrickParts parts;
+    trickfix::Playroom parts;
 
     void SetUp() override {
         roomfix::startGame();
@@ -234,7 +236,7 @@ struct AnimalScenes : ::testing::Test {
         double s = 0;
         while (trickfix::run(part, parts, kDt, 0) && s < limit) {
             s += kDt;
-            frames.push_back({parts.activity.trickHop, parts.walk.facingLeft, parts.activity.trickBeat});
+            frames.push_back({parts.activity.run.hop, parts.walk.facingLeft, parts.activity.run.beat});
         }
         return s + kDt;
     }
@@ -264,7 +266,7 @@ TEST_F(AnimalScenes, LeapfrogLeapsOnceOrTwiceAndNeverThreeTimes) {
     std::set<int> leaps;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         roomanimals::heard().clear();
-        parts = trickfix::TrickParts{};
+        parts = trickfix::Playroom{};
         SetUp();
         part.rngState = seed * 0x9E3779B97F4A7C15ULL;
         start(T::Leapfrog, "hamster");
@@ -306,10 +308,10 @@ TEST_F(AnimalScenes, DuetPlaysSevenNotesTheAnimalFirstAndEndsOnTheSeventh) {
 TEST_F(AnimalScenes, ADuetAfterCopycatCountsItsNotesAfresh) {
     start(T::Copycat, "cat");
     runOut();
-    ASSERT_GT(parts.activity.trickBeat, 7);
+    ASSERT_GT(parts.activity.run.beat, 7);
     app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
     setUpTrick(T::Duet, 0);
-    EXPECT_EQ(parts.activity.trickBeat, 0);
+    EXPECT_EQ(parts.activity.run.beat, 0);
     EXPECT_NEAR(runOut(), 6 * 0.7, 0.1);
 }
 
@@ -322,8 +324,8 @@ TEST_F(AnimalScenes, CopycatEndsAfterTheEighthHopWithTheLastHopsTwiceAsHigh) {
         s += kDt;
         if (crit(0).hop == 0.5) ++hops;
         crit(0).hop = 0;
-        if (parts.activity.trickBeat < 7) earlyHop = std::max(earlyHop, parts.activity.trickHop);
-        else lastHop = std::max(lastHop, parts.activity.trickHop);
+        if (parts.activity.run.beat < 7) earlyHop = std::max(earlyHop, parts.activity.run.hop);
+        else lastHop = std::max(lastHop, parts.activity.run.hop);
     }
     EXPECT_EQ(hops, 8);
     EXPECT_NEAR(earlyHop, 8, 0.2);
@@ -337,15 +339,15 @@ TEST_F(AnimalScenes, ARideOnATurtleEndsByTheSixSecondLimit) {
     double s = 0;
     while (trickfix::run(part, parts, kDt, 0) && s < 20) {
         s += kDt;
-        rode = rode || parts.activity.trickPhase == 1;
-        if (parts.activity.trickPhase == 2) break;
+        rode = rode || parts.activity.run.phase == 1;
+        if (parts.activity.run.phase == 2) break;
     }
     ASSERT_TRUE(rode);
     EXPECT_NEAR(crit(0).x - x0, 54, 0.5) << "9 px/s for 6 s of a 70 px ride";
     EXPECT_EQ(pieces()[0].x, static_cast<int>(std::lround(crit(0).x))) << "it stays where the ride ended";
     runOut();
     EXPECT_FALSE(crit(0).held);
-    EXPECT_EQ(parts.activity.trickSink, 0);
+    EXPECT_EQ(parts.activity.run.sink, 0);
 }
 
 TEST_F(AnimalScenes, TheBackHeightComesFromThePicture) {
@@ -366,7 +368,7 @@ TEST_F(AnimalScenes, TheBackHeightComesFromThePicture) {
 TEST_F(AnimalTricks, TricksThatMoveAnAnimalPlayNothingWithAnotherPiece) {
     // The animal trick's own step over the parts it moves, without the room.
     partfix::PartFrame part;
-    trickfix::TrickParts parts;
+    trickfix::Playroom parts;
     part.app.timeScale = 0;
     part.seed(0x2545F491ULL);
     parts.walk.petX = parts.walk.targetX = 110;
@@ -406,7 +408,7 @@ TEST_F(RidePicture, TheRiderIsDrawnOnThePonysBack) {
     int back = 0;
     bool looked = false;
     play("mount", "pony_blonde", 9, 146, [&](Room& r) {
-        if (looked || r.activity.trickPhase != 1 || r.activity.trickTime < 0.5) return;
+        if (looked || r.activity.run.phase != 1 || r.activity.run.time < 0.5) return;
         looked = true;
         back = app::rideBackHeight(r.drawing, "pony_blonde");
         drawNow();
@@ -444,7 +446,7 @@ struct Stroking : AnimalTricks {
         app.mouseX = -1;
     }
     // A cat lying at x 200 in the given own-life state for a long while.
-    void lyingCat(int life) {
+    void lyingCat(CritLife life) {
         furnish({piece("cat", 200, 146)});
         room.update(app, kDt);  // the room's first frame makes the live states anew
         crit(0).x = 200;
@@ -459,14 +461,14 @@ struct Stroking : AnimalTricks {
 };
 
 TEST_F(Stroking, AFrightenedAnimalIsStrokedAndCalmsDown) {
-    lyingCat(3);
+    lyingCat(CritLife::Hiding);
     room.stroking.careTimer = 30.5;
     frames(0.4);
     EXPECT_EQ(room.stroking.careTarget, -1) << "not before the timer allows";
     bool stroked = false;
     for (double s = 0; s < 12 && !stroked; s += kDt) {
         room.update(app, kDt);
-        stroked = room.walk.reaction == 2;
+        stroked = room.walk.reaction == Reaction::Cuddle;
     }
     ASSERT_TRUE(stroked);
     EXPECT_NEAR(room.walk.petX, 187, 1.5);
@@ -480,7 +482,7 @@ TEST_F(Stroking, AFrightenedAnimalIsStrokedAndCalmsDown) {
 }
 
 TEST_F(Stroking, ANappingAnimalWaitsForTheFullTimer) {
-    lyingCat(2);
+    lyingCat(CritLife::Napping);
     room.stroking.careTimer = 1;
     frames(0.9);
     EXPECT_EQ(room.stroking.careTarget, -1);
@@ -490,7 +492,7 @@ TEST_F(Stroking, ANappingAnimalWaitsForTheFullTimer) {
     bool stroked = false;
     for (double s = 0; s < 12 && !stroked; s += kDt) {
         room.update(app, kDt);
-        stroked = room.walk.reaction == 2;
+        stroked = room.walk.reaction == Reaction::Cuddle;
     }
     EXPECT_TRUE(stroked);
     EXPECT_EQ(count(roomanimals::Sfx::Giggle), 0) << "a calm animal";
@@ -505,7 +507,7 @@ TEST_F(Stroking, NoStrokingWhenBusyOrForAnAnimalAwake) {
         {"edit mode", [](Room& r, core::Game&) { r.hand.editMode = true; }},
         {"a visitor in the house", [](Room& r, core::Game&) { r.visit.here = true; }},
         {"the pet asleep", [](Room&, core::Game& g) { g.pet.asleep = true; }},
-        {"the cat awake", [](Room& r, core::Game&) { r.animals.crits[0].life = 0; }},
+        {"the cat awake", [](Room& r, core::Game&) { r.animals.crits[0].life = CritLife::Free; }},
         {"a farm animal", [](Room& r, core::Game& g) {
              g.house[g.here][0].id = "goat";
              r.animals.critIds[0] = "goat";
@@ -515,11 +517,11 @@ TEST_F(Stroking, NoStrokingWhenBusyOrForAnAnimalAwake) {
         SCOPED_TRACE(c.what);
         room = Room{};
         SetUp();
-        lyingCat(3);
+        lyingCat(CritLife::Hiding);
         c.set(room, game());
         frames(2);
         EXPECT_EQ(room.stroking.careTarget, -1);
-        EXPECT_NE(room.walk.reaction, 2);
+        EXPECT_NE(room.walk.reaction, Reaction::Cuddle);
     }
 }
 

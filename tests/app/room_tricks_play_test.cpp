@@ -38,7 +38,7 @@ using testsupport::piece;
 // parts a trick plays with.
 struct RoomPlay : ::testing::Test {
     partfix::PartFrame part;
-    trickfix::TrickParts parts;
+    trickfix::Playroom parts;
 
     void SetUp() override { store::game().house["living"] = {}; }
     core::Game& game() { return store::game(); }
@@ -102,7 +102,7 @@ TEST_F(RoomPlay, EveryTrickEndsInTimeAndLeavesNothingHeld) {
         EXPECT_GE(took, c.shortest);
         EXPECT_LE(took, c.longest);
         EXPECT_FALSE(anyHeld());
-        EXPECT_TRUE(parts.activity.trickDepth == 0 || parts.activity.trickDepth == 151);
+        EXPECT_TRUE(parts.activity.run.depth == 0 || parts.activity.run.depth == 151);
         app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
         EXPECT_FALSE(parts.walk.walking);
         EXPECT_DOUBLE_EQ(parts.animals.crits[0].angle, 0.0);
@@ -122,7 +122,7 @@ TEST_F(RoomPlay, ThePetSitsOnTheSwingSeatNotBesideIt) {
     begin(T::Swing, 120);
     int checked = 0;
     runOut(8, [&] {
-        if (parts.activity.trickPhase != 1) return;
+        if (parts.activity.run.phase != 1) return;
         gfx::Canvas c;
         c.clear(0);
         gfx::RoomLook look;
@@ -137,7 +137,7 @@ TEST_F(RoomPlay, ThePetSitsOnTheSwingSeatNotBesideIt) {
                     row = y;
                 }
         ASSERT_GE(row, 0);
-        const double ground = 146 + parts.activity.trickSink - parts.activity.trickHop;
+        const double ground = 146 + parts.activity.run.sink - parts.activity.run.hop;
         EXPECT_GE(parts.walk.petX, x0 - 1);
         EXPECT_LE(parts.walk.petX, x1 + 1);
         EXPECT_NEAR(ground, row, 2.0);  // feet on the board, not on the floor
@@ -195,7 +195,7 @@ TEST_F(RoomPlay, TowersCompleteAtAboutTheirRateAndAHalfTowerIsBuiltOn) {
         parts.animals.crits.clear();
         begin(T::Tower);
         bool reached = false;
-        runOut(5, [&] { reached = reached || (parts.activity.trickPhase == 1 && parts.animals.crits[0].angle >= 0.99); });
+        runOut(5, [&] { reached = reached || (parts.activity.run.phase == 1 && parts.animals.crits[0].angle >= 0.99); });
         full += reached;
         app::stopTrick(store::game(), parts.animals, parts.activity, parts.partner);
     }
@@ -213,9 +213,9 @@ TEST_F(RoomPlay, TheTrampolineBouncesRiseAndThePetTwirlsOnTheFifth) {
     std::vector<double> tops(5, 0);
     bool turnedLeft = false, turnedRight = false;
     runOut(6, [&] {
-        if (parts.activity.trickPhase != 1) return;
-        const int j = parts.activity.trickBeat;
-        if (j >= 0 && j < 5) tops[j] = std::max(tops[j], parts.activity.trickHop);
+        if (parts.activity.run.phase != 1) return;
+        const int j = parts.activity.run.beat;
+        if (j >= 0 && j < 5) tops[j] = std::max(tops[j], parts.activity.run.hop);
         if (j == 4) (parts.walk.facingLeft ? turnedLeft : turnedRight) = true;
     });
     const double want[5] = {10, 17, 24, 31, 38};
@@ -338,14 +338,14 @@ TEST_F(RoomPlay, TheSeesawTakesTheNextAnimalAsPartnerAndDropsItAfter) {
     for (int i = 0; i < 400; ++i) {
         if (!trickfix::run(part, parts, 1.0 / 60, 1)) break;
         const app::Crit& cat = parts.animals.crits[3];
-        if (parts.activity.trickPhase == 1 && cat.inTrick) {
+        if (parts.activity.run.phase == 1 && cat.inTrick) {
             catUp = true;
             EXPECT_NEAR(cat.x, 160 + 22, 1e-9);  // the far end from the pet
         }
         EXPECT_FALSE(parts.animals.crits[0].inTrick);  // the dog comes first only after wrapping round
     }
     EXPECT_TRUE(catUp);
-    EXPECT_EQ(parts.activity.trickBeat, 3);
+    EXPECT_EQ(parts.activity.run.beat, 3);
     EXPECT_FALSE(parts.animals.crits[3].held || parts.animals.crits[3].inTrick);
 }
 
@@ -370,7 +370,7 @@ TEST_F(PlayFromTheTitle, TappingTheSwingSendsThePetOntoItAndBackDown) {
         d.click(220, 135);  // on the swing's seat
         for (int i = 0; i < 150 && !onSeat; ++i) {
             d.frame({}, 0.1);
-            onSeat = room().activity.trick == T::Swing && room().activity.trickPhase == 1;
+            onSeat = room().activity.trick == T::Swing && room().activity.run.phase == 1;
             if (room().activity.trick != T::None && room().activity.trick != T::Swing) {
                 for (int k = 0; k < 200 && room().activity.trick != T::None; ++k) d.frame({}, 0.1);
                 break;
@@ -378,7 +378,7 @@ TEST_F(PlayFromTheTitle, TappingTheSwingSendsThePetOntoItAndBackDown) {
         }
     }
     ASSERT_TRUE(onSeat);
-    EXPECT_LT(room().activity.trickSink, -5);  // up on the seat
+    EXPECT_LT(room().activity.run.sink, -5);  // up on the seat
     for (int i = 0; i < 100 && room().activity.trick == T::Swing; ++i) d.frame({}, 0.1);
     EXPECT_NE(room().activity.trick, T::Swing);  // a surprise may follow at once
     EXPECT_FALSE(room().animals.crits[0].held);
@@ -405,30 +405,30 @@ TEST_F(SeesawWithPartner, ThePartnerRidesTheOtherEndAndStepsOffAfter) {
     double px = -1;
     for (int i = 0; i < 400 && !rode; ++i) {
         d.frame({}, 1.0 / 30);
-        rode = room().partner.onSeesaw && room().activity.trickPhase == 1;
+        rode = room().partner.onSeesaw && room().activity.run.phase == 1;
     }
     ASSERT_TRUE(rode);
     for (const core::Placed& p : game().room())
         if (p.id == "seesaw") px = p.x;
     ASSERT_GE(px, 0);
-    EXPECT_EQ(room().activity.trickBeat, -1) << "no animal when the partner rides";
+    EXPECT_EQ(room().activity.run.beat, -1) << "no animal when the partner rides";
     d.frame({}, 1.0 / 30);  // the ride's first frame seats the partner
     const char* out = std::getenv("KT_SHEETS");
     bool shot = false;
     while (room().activity.trick == T::Seesaw && room().partner.onSeesaw) {
         const double petX = room().walk.petX;
-        EXPECT_NEAR(room().partner.partnerX, 2 * px - petX, 1e-6) << "the far end from the pet";
-        EXPECT_EQ(room().partner.partnerTargetX, room().partner.partnerX);
-        if (out && !shot && room().activity.trickTime > 2.0)
+        EXPECT_NEAR(room().partner.x, 2 * px - petX, 1e-6) << "the far end from the pet";
+        EXPECT_EQ(room().partner.targetX, room().partner.x);
+        if (out && !shot && room().activity.run.time > 2.0)
             shot = app::writeCanvasBmp(d.canvas, std::string(*out ? out : ".") + "/seesaw_partner.bmp");
         d.frame({}, 1.0 / 30);
     }
     EXPECT_FALSE(room().partner.onSeesaw);
     EXPECT_EQ(room().partner.seesawHop, 0);
     const double c = room().walk.petX > px ? 1 : -1;
-    EXPECT_NEAR(room().partner.partnerX, std::clamp(px - 34 * c, 14.0, 306.0), 1.0) << "stepped off its own end";
+    EXPECT_NEAR(room().partner.x, std::clamp(px - 34 * c, 14.0, 306.0), 1.0) << "stepped off its own end";
     d.wait(3);
-    EXPECT_GE(room().partner.partnerX, 0) << "back to strolling in the room";
+    EXPECT_GE(room().partner.x, 0) << "back to strolling in the room";
 }
 
 struct Shot {

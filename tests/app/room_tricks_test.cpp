@@ -26,12 +26,9 @@ using testsupport::piece;
 
 struct RoomTricks : ::testing::Test {
     partfix::PartFrame part;
-    trickfix::TrickParts parts;
+    trickfix::Playroom parts;
 
-    void SetUp() override {
-        roomfix::startGame();
-        store::game().house["living"] = {};
-    }
+    void SetUp() override { store::game().house["living"] = {}; }
     void TearDown() override { testsupport::useSwitches(); }
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
@@ -39,7 +36,7 @@ struct RoomTricks : ::testing::Test {
 
     void force(const char* value) {
         testsupport::useSwitches({{"TRICK", value}});
-        parts.activity.trickSwitch = value;  // as the room reads it when it opens
+        parts.activity.trickSwitch.words = value;  // as the room reads it when it opens
         trickfix::force(part, parts);
     }
 };
@@ -52,13 +49,13 @@ TEST_F(RoomTricks, SurprisesAndUnknownValuesAreNotPlayedHere) {
         EXPECT_FALSE(trickfix::run(part, parts, 0.1, 0)) << v;
     }
     parts.activity.trick = T::Tower;
-    parts.activity.trickTime = 0;
-    parts.activity.trickTimer = 1;
-    parts.activity.trickSquash = 1;
+    parts.activity.run.time = 0;
+    parts.activity.run.timer = 1;
+    parts.activity.run.squash = 1;
     EXPECT_TRUE(trickfix::run(part, parts, 0.1, 0));
-    EXPECT_DOUBLE_EQ(parts.activity.trickTime, 0.1);
-    EXPECT_DOUBLE_EQ(parts.activity.trickTimer, 0.9);
-    EXPECT_NEAR(parts.activity.trickSquash, std::exp(-0.6), 1e-12);
+    EXPECT_DOUBLE_EQ(parts.activity.run.time, 0.1);
+    EXPECT_DOUBLE_EQ(parts.activity.run.timer, 0.9);
+    EXPECT_NEAR(parts.activity.run.squash, std::exp(-0.6), 1e-12);
     EXPECT_FALSE(trickfix::run(part, parts, 0.1, 5));  // no such piece
 }
 
@@ -73,10 +70,10 @@ TEST_F(RoomTricks, TonesAreTheSixSungSteps) {
 TEST_F(RoomTricks, TheSwitchIsReadOnceAndNeverForAnEgg) {
     pet().stage = core::Stage::Egg;
     force("spin");
-    EXPECT_FALSE(parts.activity.trickSwitchRead);
+    EXPECT_FALSE(parts.activity.trickSwitch.read);
     pet().stage = core::Stage::Child;
     trickfix::force(part, parts);
-    EXPECT_TRUE(parts.activity.trickSwitchRead);
+    EXPECT_TRUE(parts.activity.trickSwitch.read);
     EXPECT_EQ(parts.activity.forcedTrick, T::Spin);
     parts.activity.forcedTrick = T::None;
     trickfix::force(part, parts);
@@ -99,10 +96,11 @@ TEST_F(RoomTricks, ForcedTricksBringTheirPiece) {
         {"dollrock", T::Dollrock, "doll", Act::Play}, {"tower:rings", T::Tower, "rings", Act::Play},
     };
     for (const Case& c : cases) {
+        roomfix::startGame();  // a fresh game for each case
         SetUp();
         testsupport::useSwitches({{"TRICK", c.value}});
-        trickfix::TrickParts r;
-        r.activity.trickSwitch = c.value;  // as a room made now reads it
+        trickfix::Playroom r;
+        r.activity.trickSwitch.words = c.value;  // as a room made now reads it
         r.walk.petX = 160;
         trickfix::force(part, r);
         EXPECT_EQ(r.activity.forcedTrick, c.trick) << c.value;
@@ -141,8 +139,8 @@ TEST_F(RoomTricks, ExistingPiecesAreUsedWhereTheyStand) {
 TEST_F(RoomTricks, SwitchValuesThatStartNothing) {
     for (const char* value : {"sing", "potty", "nosuchtrick", "spin:nosuchpiece", ""}) {
         testsupport::useSwitches({{"TRICK", value}});
-        trickfix::TrickParts r;
-        r.activity.trickSwitch = value;  // as a room made now reads it
+        trickfix::Playroom r;
+        r.activity.trickSwitch.words = value;  // as a room made now reads it
         trickfix::force(part, r);
         EXPECT_EQ(r.activity.act, Act::None) << value;
         EXPECT_TRUE(pieces().empty()) << value;

@@ -51,7 +51,7 @@ constexpr double kDt = 1.0 / 30;
 struct ToyTricks : roomanimals::Listened {
     partfix::PartFrame part;
     app::App& app = part.app;
-    trickfix::TrickParts parts;
+    trickfix::Playroom parts;
     app::Rats rats;      // the pet's pose minds them
     app::Forest forest;  // ... and the forest's
 
@@ -74,18 +74,18 @@ struct ToyTricks : roomanimals::Listened {
 
     // The activity's steps and the balls' frame, each handed the frame, the
     // services and the parts it moves.
-    void startAct(trickfix::TrickParts& p, Act act, size_t i) {
+    void startAct(trickfix::Playroom& p, Act act, size_t i) {
         app::startActivity(part.frame(), p.activity, p.animals, p.partner, p.signs, p.hand, act, i);
     }
-    void updateAct(trickfix::TrickParts& p, double dt) {
+    void updateAct(trickfix::Playroom& p, double dt) {
         app::RoomServices s = part.services();
         app::updateActivity(part.frame(), s, p.petPlay(part.fx), p.company(), p.play, p.drawing, p.climate, dt);
     }
-    void moveBalls(trickfix::TrickParts& p, double dt) {
+    void moveBalls(trickfix::Playroom& p, double dt) {
         app::RoomServices s = part.services();
         app::updateBalls(part.frame(), s, p.animals, p.walk, part.fx, p.hand, dt);
     }
-    bool kickBall(trickfix::TrickParts& p, size_t ball, int dir, bool anyStage) {
+    bool kickBall(trickfix::Playroom& p, size_t ball, int dir, bool anyStage) {
         app::RoomServices s = part.services();
         return app::mishapKick(s, p.activity, p.animals, p.hand, game(), ball, dir, anyStage);
     }
@@ -96,7 +96,7 @@ struct ToyTricks : roomanimals::Listened {
         parts.activity.forcedTrick = trick;
         startAct(parts, pieces()[i].id == "ball" ? Act::Ball : Act::Play, i);
         parts.activity.actArrived = true;
-        parts.activity.trickPhase = 0;  // what the first frame sets up
+        parts.activity.run.phase = 0;  // what the first frame sets up
     }
     // Frames of the activity and the room's balls until the activity ends.
     double runOut(double limit) {
@@ -110,7 +110,7 @@ struct ToyTricks : roomanimals::Listened {
     }
     // Frames until the trick is in the given phase (or the time is up).
     void runToPhase(int phase, double limit = 10, bool balls = true) {
-        for (double s = 0; parts.activity.trickPhase != phase && s < limit; s += kDt) {
+        for (double s = 0; parts.activity.run.phase != phase && s < limit; s += kDt) {
             updateAct(parts, kDt);
             if (balls) this->moveBalls(parts, kDt);
         }
@@ -118,11 +118,11 @@ struct ToyTricks : roomanimals::Listened {
     void expectNothingLeft(const std::string& what) {
         EXPECT_EQ(parts.activity.act, Act::None) << what;
         EXPECT_EQ(parts.activity.trick, T::None) << what;
-        EXPECT_EQ(parts.activity.trickHop, 0) << what;
-        EXPECT_EQ(parts.activity.trickSink, 0) << what;
-        EXPECT_EQ(parts.activity.trickTilt, 0) << what;
-        EXPECT_EQ(parts.activity.trickDepth, 0) << what;
-        EXPECT_EQ(parts.activity.trickFind, 0) << what;
+        EXPECT_EQ(parts.activity.run.hop, 0) << what;
+        EXPECT_EQ(parts.activity.run.sink, 0) << what;
+        EXPECT_EQ(parts.activity.run.tilt, 0) << what;
+        EXPECT_EQ(parts.activity.run.depth, 0) << what;
+        EXPECT_EQ(parts.activity.run.find, 0) << what;
         for (size_t i = 0; i < parts.animals.crits.size(); ++i) {
             EXPECT_FALSE(crit(i).held) << what << " piece " << i;
             EXPECT_FALSE(crit(i).inTrick) << what << " piece " << i;
@@ -153,7 +153,6 @@ TEST_F(ToyTricks, EveryTrickForcedPlaysAndEndsCleanly) {
         SetUp();
         testsupport::useSwitches({{"TRICK", c.value}, {"WEATHER", "clear"}});
         Room r;
-        r.app = &app;
         pet().stage = c.stage;
         const std::string name = std::string(c.value).substr(0, std::string(c.value).find(':'));
         bool played = false;
@@ -166,11 +165,11 @@ TEST_F(ToyTricks, EveryTrickForcedPlaysAndEndsCleanly) {
         EXPECT_TRUE(played) << c.value;
         EXPECT_LT(s, c.limit) << c.value;
         EXPECT_EQ(r.activity.trick, T::None) << c.value;
-        EXPECT_EQ(r.activity.trickHop, 0) << c.value;
-        EXPECT_EQ(r.activity.trickSink, 0) << c.value;
-        EXPECT_EQ(r.activity.trickDepth, 0) << c.value;
-        EXPECT_EQ(r.activity.trickFind, 0) << c.value;
-        EXPECT_EQ(r.activity.trickTilt, 0) << c.value;
+        EXPECT_EQ(r.activity.run.hop, 0) << c.value;
+        EXPECT_EQ(r.activity.run.sink, 0) << c.value;
+        EXPECT_EQ(r.activity.run.depth, 0) << c.value;
+        EXPECT_EQ(r.activity.run.find, 0) << c.value;
+        EXPECT_EQ(r.activity.run.tilt, 0) << c.value;
         for (const app::Crit& k : r.animals.crits) {
             EXPECT_FALSE(k.held) << c.value;
             EXPECT_FALSE(k.inTrick) << c.value;
@@ -223,7 +222,7 @@ TEST_F(ToyTricks, AForcedToiletMishapSendsTheBallIntoTheToilet) {
     const std::string log = testsupport::makeTempDir("mishap") + "/kaTuftlet.log";
     loginit(log);
     testsupport::useSwitches({{"MISHAP", "toilet"}});
-    trickfix::TrickParts r;
+    trickfix::Playroom r;
     r.activity.mishapTest = "toilet";  // as a room made now reads the switch
     game().house["living"] = {piece("ball", 100), piece("toilet", 180, 146)};
     syncCritters(r.animals, game());
@@ -267,7 +266,7 @@ TEST_F(ToyTricks, WhichKicksCanGoWrongAndWhere) {
     };
     for (const Case& c : cases) {
         SetUp();
-        trickfix::TrickParts r;
+        trickfix::Playroom r;
         pet().stage = c.stage;
         std::vector<core::Placed> list = {piece("ball", 100)};
         list.insert(list.end(), c.others.begin(), c.others.end());
@@ -344,8 +343,8 @@ TEST_F(ToyTricks, JugglingBumpsOnBeatsOneToSixGigglingOnThreeAndSix) {
         }
         for (size_t k = before; k < heard().size(); ++k) {
             if (heard()[k].sfx == static_cast<int>(Sfx::Bump) && heard()[k].pitch > 1.65)
-                bumpBeats.push_back(parts.activity.trickBeat);
-            if (heard()[k].sfx == static_cast<int>(Sfx::Giggle)) giggleBeats.push_back(parts.activity.trickBeat);
+                bumpBeats.push_back(parts.activity.run.beat);
+            if (heard()[k].sfx == static_cast<int>(Sfx::Giggle)) giggleBeats.push_back(parts.activity.run.beat);
         }
     }
     EXPECT_EQ(bumpBeats, (std::vector<int>{1, 2, 3, 4, 5, 6}));
@@ -359,7 +358,7 @@ TEST_F(ToyTricks, ATossIsCaughtAndHeldThenLetGo) {
     furnish({piece("ball", 120)});
     play(T::Toss, 0, 111);
     runToPhase(2, 4);
-    ASSERT_EQ(parts.activity.trickPhase, 2);
+    ASSERT_EQ(parts.activity.run.phase, 2);
     EXPECT_TRUE(crit(0).held);
     EXPECT_NEAR(crit(0).x, parts.walk.petX, 2);
     for (double t = 0; t < 3 && parts.activity.act != Act::None; t += kDt) updateAct(parts, kDt);
@@ -373,8 +372,8 @@ TEST_F(ToyTricks, ABabyShootsShortAndTheBallRollsToTheHoop) {
     furnish({piece("hoop", 220), piece("ball", 150)});
     play(T::Shoot, 1, 141);
     runToPhase(2, 10, false);
-    ASSERT_EQ(parts.activity.trickPhase, 2);
-    EXPECT_EQ(parts.activity.trickBeat, 3);
+    ASSERT_EQ(parts.activity.run.phase, 2);
+    EXPECT_EQ(parts.activity.run.beat, 3);
     runToPhase(3, 2, false);
     EXPECT_NEAR(crit(1).x, 215, 1e-6);  // 5 px before the hoop
     EXPECT_EQ(crit(1).vx, 25);
@@ -387,7 +386,7 @@ TEST_F(ToyTricks, AGrownShotGoesInOrOffTheRim) {
     std::set<int> outcomes;
     for (int k = 0; k < 40 && outcomes.size() < 2; ++k) {
         SetUp();
-        trickfix::TrickParts r;
+        trickfix::Playroom r;
         pet().stage = core::Stage::Adult;
         game().house["living"] = {piece("hoop", 220), piece("ball", 150)};
         syncCritters(r.animals, game());
@@ -395,9 +394,9 @@ TEST_F(ToyTricks, AGrownShotGoesInOrOffTheRim) {
         r.activity.forcedTrick = T::Shoot;
         startAct(r, Act::Ball, 1);
         r.activity.actArrived = true;
-        for (double s = 0; s < 10 && r.activity.trickPhase < 3; s += kDt) updateAct(r, kDt);
-        ASSERT_EQ(r.activity.trickPhase, 3);
-        const int shot = r.activity.trickBeat;
+        for (double s = 0; s < 10 && r.activity.run.phase < 3; s += kDt) updateAct(r, kDt);
+        ASSERT_EQ(r.activity.run.phase, 3);
+        const int shot = r.activity.run.beat;
         outcomes.insert(shot);
         if (shot == 1) {  // in: it drops through the net
             EXPECT_EQ(r.animals.crits[1].x, 220);
@@ -447,8 +446,8 @@ TEST_F(ToyTricks, TreasureFindsOneThingAndPutsItAwayAtTheEnd) {
         int found = 0, changes = 0;
         for (double t = 0; t < 30 && parts.activity.act != Act::None; t += kDt) {
             updateAct(parts, kDt);
-            if (parts.activity.trickFind != found && parts.activity.trick != T::None) {
-                found = parts.activity.trickFind;
+            if (parts.activity.run.find != found && parts.activity.trick != T::None) {
+                found = parts.activity.run.find;
                 ++changes;
             }
         }
@@ -467,11 +466,11 @@ TEST_F(ToyTricks, HidingThePetPeeksFromBehindTheFrontOnTheLidItStaysInFront) {
         runToPhase(1);
         updateAct(parts, kDt);
         const int front = 151, behind = 149;
-        EXPECT_EQ(parts.activity.trickDepth, trick == T::Hide ? behind : front);
+        EXPECT_EQ(parts.activity.run.depth, trick == T::Hide ? behind : front);
         EXPECT_EQ(parts.walk.petX, 150);
-        EXPECT_NEAR(parts.activity.trickSink, 4, 1e-9);
+        EXPECT_NEAR(parts.activity.run.sink, 4, 1e-9);
         const double rest = trick == T::Hide ? 2 : core::findDecor("toybox")->height - 3;
-        EXPECT_GE(parts.activity.trickHop, rest - 1e-9);
+        EXPECT_GE(parts.activity.run.hop, rest - 1e-9);
         runOut(4);
         expectNothingLeft(app::trickName(trick));
         EXPECT_NEAR(parts.walk.petX, 150 - (core::findDecor("toybox")->width / 2.0 + 9), 1e-6);  // back out its side
@@ -486,13 +485,13 @@ TEST_F(ToyTricks, PushingShovesThreeTimesOrStopsAtTheEdge) {
     double start = 0;
     int shoves = 0;
     for (double t = 0; t < 20 && parts.activity.act != Act::None; t += kDt) {
-        const int beat = parts.activity.trickBeat;
+        const int beat = parts.activity.run.beat;
         updateAct(parts, kDt);
-        if (parts.activity.trickBeat != beat) {
+        if (parts.activity.run.beat != beat) {
             ++shoves;
             EXPECT_NEAR(crit(0).x, start + 34, 1e-6);  // eased out to a full 34 px
         }
-        if (parts.activity.trickPhase == 1 && parts.activity.trickTime == 0) start = crit(0).x;
+        if (parts.activity.run.phase == 1 && parts.activity.run.time == 0) start = crit(0).x;
     }
     EXPECT_EQ(shoves, 3);
     EXPECT_EQ(pieces()[0].x, 202);
@@ -505,13 +504,13 @@ TEST_F(ToyTricks, PushingShovesThreeTimesOrStopsAtTheEdge) {
     startAct(parts, Act::Play, 0);
     parts.activity.actArrived = true;
     updateAct(parts, kDt);
-    parts.activity.trickPhase = 1;
-    parts.activity.trickTime = 0;
-    parts.activity.trickDir = 1;
-    parts.activity.trickToX = 290;
+    parts.activity.run.phase = 1;
+    parts.activity.run.time = 0;
+    parts.activity.run.dir = 1;
+    parts.activity.run.toX = 290;
     crit(0).x = 290;
-    while (parts.activity.trickPhase == 1) updateAct(parts, kDt);
-    EXPECT_EQ(parts.activity.trickBeat, 1);
+    while (parts.activity.run.phase == 1) updateAct(parts, kDt);
+    EXPECT_EQ(parts.activity.run.beat, 1);
     EXPECT_EQ(crit(0).x, 304);
 }
 
@@ -590,10 +589,10 @@ TEST_F(ToyTricks, ATiredPetDozesOnTheSeatARestedOneHums) {
         app::clearParticles(part.fx);  // particles do not move here: all that came stay listed
         double seated = 0;
         bool dozed = false;
-        while (parts.activity.trickPhase == 1) {
+        while (parts.activity.run.phase == 1) {
             updateAct(parts, kDt);
             seated += kDt;
-            if (parts.activity.trickPose == 3) {
+            if (parts.activity.run.pose == 3) {
                 dozed = true;
                 EXPECT_GE(seated, 2 - 1e-9);
             }
@@ -611,11 +610,11 @@ TEST_F(ToyTricks, TheRockingChairTiltsThePetBySixTenths) {
     play(T::Sit, 0, 120);
     runToPhase(1);
     double most = 0;
-    while (parts.activity.trickPhase == 1) {
+    while (parts.activity.run.phase == 1) {
         updateAct(parts, kDt);
-        if (parts.activity.trickPhase != 1) break;
-        EXPECT_NEAR(parts.activity.trickTilt, 0.6 * crit(0).angle, 1e-12);
-        most = std::max(most, std::fabs(parts.activity.trickTilt));
+        if (parts.activity.run.phase != 1) break;
+        EXPECT_NEAR(parts.activity.run.tilt, 0.6 * crit(0).angle, 1e-12);
+        most = std::max(most, std::fabs(parts.activity.run.tilt));
     }
     EXPECT_LE(most, 0.132 + 1e-12);
     EXPECT_GT(most, 0.12);
@@ -633,10 +632,10 @@ TEST_F(ToyTricks, SittingUsesTheSeatHeightsOfTheArt) {
             play(T::Sit, 0, 130);
             runToPhase(1);
             if (std::string(id) == "rocking_chair") {
-                parts.activity.trickTime = 0;  // upright, between two rocks
-                parts.activity.trickTilt = crit(0).angle = 0;
+                parts.activity.run.time = 0;  // upright, between two rocks
+                parts.activity.run.tilt = crit(0).angle = 0;
             }
-            EXPECT_EQ(146 + static_cast<int>(std::lround(parts.activity.trickSink)), 146 - core::seatHeight(id)) << id;
+            EXPECT_EQ(146 + static_cast<int>(std::lround(parts.activity.run.sink)), 146 - core::seatHeight(id)) << id;
             const int x = static_cast<int>(std::lround(parts.walk.petX));
             const app::PetPose posed = app::petPose(part.frame(), parts.walk, parts.activity,
                                                     parts.climate, rats, forest, parts.hand, 0);
@@ -675,7 +674,7 @@ TEST_F(ToyTricks, APicnicFeedsNobody) {
 
 TEST_F(ToyTricks, SweatFliesOffBothSides) {
     parts.walk.petX = 100;
-    parts.activity.trickSink = -4;
+    parts.activity.run.sink = -4;
     app::sweat(part.fx, parts.activity, parts.walk, pet());
     ASSERT_EQ(part.fx.particles.size(), 2u);
     const int top = gfx::tuftletBodyTop(static_cast<int>(pet().stage), pet().look.vary);
@@ -720,14 +719,13 @@ TEST_F(ToyTricks, Sheets) {
         SetUp();
         testsupport::useSwitches({{"TRICK", s.value}, {"WEATHER", "clear"}});
         Room r;
-        r.app = &app;
         pet().stage = s.stage;
         const bool shoot = std::string(s.value) == "shoot";
         double in = 0;
         for (double t = 0; t < 30; t += kDt) {
             r.update(app, kDt);
             if (r.activity.trick != T::None) in += kDt;
-            if (shoot ? r.activity.trickPhase == 2 && r.activity.trickTime > 0.35 : in >= s.at) break;
+            if (shoot ? r.activity.run.phase == 2 && r.activity.run.time > 0.35 : in >= s.at) break;
         }
         canvas.clear(0xff000000);
         app::ui::origin(canvas, 0);

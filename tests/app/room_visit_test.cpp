@@ -14,16 +14,25 @@
 #include <vector>
 
 #include "app/room/room.h"
+#include "app/room/room_activity.h"
+#include "app/room/room_animals.h"
+#include "app/room/room_family.h"
+#include "app/room/room_hand.h"
 #include "app/room/room_life.h"
+#include "app/room/room_lift.h"
 #include "app/room/room_lookups.h"
-#include "app/room/room_sleep.h"
+#include "app/room/room_particles.h"
+#include "app/room/room_services.h"
+#include "app/room/room_signs.h"
 #include "app/room/room_visit.h"
+#include "app/room/room_walk.h"
 #include "app/screens.h"
 #include "app/ui.h"
 #include "app/video.h"
 #include "core/family.h"
 #include "frame_driver.h"
 #include "gfx/canvas.h"
+#include "part_frame.h"
 #include "room_fixture.h"
 #include "sound/sound.h"
 #include "store/store.h"
@@ -32,6 +41,8 @@
 
 using app::Room;
 using sound::Sfx;
+using app::Reaction;
+using app::VisitPhase;
 
 namespace {
 
@@ -53,34 +64,59 @@ int countSfx(Sfx s, double pitch = -1) {
 
 void listenToRoom() {
     heard().clear();
-    Room::careEcho.sfx = [](int e, double p, double) { heard().push_back({e, p}); };
-    Room::careEcho.saved = nullptr;
+    app::RoomServices::echo.sfx = [](int e, double p, double) { heard().push_back({e, p}); };
+    app::RoomServices::echo.saved = nullptr;
 }
 
-// A room driven by the visit's own frame: the room clock runs, the pet stands.
+// The records a visit plays in, and those the partner's step minds.
+struct VisitParts {
+    app::Visit visit;
+    app::PartnerHome partner;
+    app::PetWalk walk;
+    app::Activity activity;
+    app::PetSigns signs;
+    app::Handling hand;
+    app::Animals animals;
+    app::Family family;
+    app::Lift lift;
+};
+
+// The visit and the partner on their own, driven by their own steps: the
+// room clock runs, the pet stands.
 struct RoomVisit : ::testing::Test {
-    app::App app{1'780'000'000};
-    Room room;
+    partfix::PartFrame part;
+    app::App& app = part.app;
+    VisitParts parts;
 
     void SetUp() override {
-        roomfix::startGame();
         store::game().house["living"] = {};
         listenToRoom();
-        room = Room();
-        room.app = &app;
         app.timeScale = 0;
-        room.walk.petX = room.walk.targetX = 100;
+        parts.walk.petX = parts.walk.targetX = 100;
     }
     void TearDown() override {
-        Room::careEcho = {};
+        app::RoomServices::echo = {};
         testsupport::useSwitches();
     }
-    // The room reads the switches as it is made: a fresh one reads these.
+    // Parts as a room made now has them: the switches it reads as it is
+    // made, its clock at 0, its generator and particles anew.
+    void freshParts() {
+        parts = VisitParts{};
+        parts.visit.switches = Room().visit.switches;
+        part.t = 0;
+        part.rngSeeded = false;
+        app::clearParticles(part.fx);
+    }
+    // The next case of a table starts as a test does.
+    void again() {
+        roomfix::startGame();
+        freshParts();
+        SetUp();
+    }
     void useSwitches(std::map<std::string, std::string> values) {
         testsupport::useSwitches(std::move(values));
-        room = Room();
-        room.app = &app;
-        room.walk.petX = room.walk.targetX = 100;
+        freshParts();
+        parts.walk.petX = parts.walk.targetX = 100;
     }
 
     core::Game& game() { return store::game(); }
@@ -90,14 +126,14 @@ struct RoomVisit : ::testing::Test {
         pet().love = pet().fun = 80;
     }
     void step(double dt = 0.05) {
-        room.t += dt;
-        const app::RoomFrame f = room.frame(app, game(), pet());
-        app::RoomServices s = room.services();
-        if (app::visitTick(f, s, room.visit,
-                           {room.walk, room.activity, room.signs, room.hand, room.animals, room.fx, room.partner}, dt))
-            app::moveIn(f, s, room.partner, room.visit, room.walk);
-        if (app::partnerTick(f, s, room.partner, room.visit, room.family, room.walk, room.lift, dt))
-            app::partnerLeaves(f, s, room.family, room.partner, room.visit, room.walk, true);
+        part.t += dt;
+        const app::RoomFrame f = part.frame();
+        app::RoomServices s = part.services();
+        if (app::visitTick(f, s, parts.visit,
+                           {parts.walk, parts.activity, parts.signs, parts.hand, parts.animals, part.fx, parts.partner}, dt))
+            app::moveIn(f, s, parts.partner, parts.visit, parts.walk);
+        if (app::partnerTick(f, s, parts.partner, parts.visit, parts.family, parts.walk, parts.lift, dt))
+            app::partnerLeaves(f, s, parts.family, parts.partner, parts.visit, parts.walk, true);
     }
     // Steps until the condition holds; false when it never did within the time.
     bool runUntil(const std::function<bool()>& done, double seconds, double dt = 0.05) {
@@ -107,25 +143,25 @@ struct RoomVisit : ::testing::Test {
         }
         return done();
     }
-    bool visiting() const { return room.visit.here; }
+    bool visiting() const { return parts.visit.here; }
     // Rings the bell at once and sees the visit through to its end.
     void wholeVisit() {
-        room.visit.nextVisitIn = 0.01;
+        parts.visit.nextVisitIn = 0.01;
         ASSERT_TRUE(runUntil([&] { return visiting(); }, 2));
         ASSERT_TRUE(runUntil([&] { return !visiting(); }, 260));
     }
 };
 
 TEST_F(RoomVisit, TheBellWaitsForAnAwakePetInItsRoom) {
-    EXPECT_EQ(room.visit.nextVisitIn, 420);
+    EXPECT_EQ(parts.visit.nextVisitIn, 420);
     pet().asleep = true;
     runUntil([] { return false; }, 500, 0.5);
     EXPECT_FALSE(visiting()) << "asleep: the countdown stands still";
-    EXPECT_EQ(room.visit.nextVisitIn, 420);
+    EXPECT_EQ(parts.visit.nextVisitIn, 420);
     pet().asleep = false;
     game().here = "kitchen";
     runUntil([] { return false; }, 500, 0.5);
-    EXPECT_EQ(room.visit.nextVisitIn, 420) << "the pet's room is not shown";
+    EXPECT_EQ(parts.visit.nextVisitIn, 420) << "the pet's room is not shown";
     game().here = "living";
     EXPECT_TRUE(runUntil([&] { return visiting(); }, 425, 0.5));
     EXPECT_EQ(countSfx(Sfx::DoorBell), 1);
@@ -134,23 +170,23 @@ TEST_F(RoomVisit, TheBellWaitsForAnAwakePetInItsRoom) {
 TEST_F(RoomVisit, AFriendComesInStaysThreeMinutesAndTheNextBellFallsInItsWindow) {
     useSwitches({{"VISIT", "1"}});
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
-    EXPECT_FALSE(room.visit.visitIsDate);
+    EXPECT_FALSE(parts.visit.isDate);
     EXPECT_EQ(app.toast, "A friend comes to visit Pip!");
-    const double arrivedAt = room.t;
+    const double arrivedAt = part.t;
     const double expectNext = std::fmod(61 * arrivedAt, 600) + 480;
-    EXPECT_NEAR(room.visit.x, app::ui::viewOx() + 330, 1e-9);
-    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
-    EXPECT_NEAR(room.visit.x, 118, 1) << "beside the pet, toward the middle";
-    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 2; }, 200));
-    EXPECT_NEAR(room.visit.visitTime, 180, 0.1);
+    EXPECT_NEAR(parts.visit.x, app::ui::viewOx() + 330, 1e-9);
+    ASSERT_TRUE(runUntil([&] { return parts.visit.phase == VisitPhase::Staying; }, 20));
+    EXPECT_NEAR(parts.visit.x, 118, 1) << "beside the pet, toward the middle";
+    ASSERT_TRUE(runUntil([&] { return parts.visit.phase == VisitPhase::Leaving; }, 200));
+    EXPECT_NEAR(parts.visit.time, 180, 0.1);
     EXPECT_EQ(app.toast, "The visitor goes home. Bye!");
     EXPECT_EQ(countSfx(Sfx::DoorBell), 2) << "rung on arrival and when picked up";
     ASSERT_TRUE(runUntil([&] { return !visiting(); }, 60));
-    EXPECT_NEAR(room.visit.nextVisitIn, expectNext, 1e-9);
-    EXPECT_GE(room.visit.nextVisitIn, 480);
-    EXPECT_LE(room.visit.nextVisitIn, 1080);
+    EXPECT_NEAR(parts.visit.nextVisitIn, expectNext, 1e-9);
+    EXPECT_GE(parts.visit.nextVisitIn, 480);
+    EXPECT_LE(parts.visit.nextVisitIn, 1080);
     // The wait counts only from the goodbye on.
-    const double left = room.visit.nextVisitIn;
+    const double left = parts.visit.nextVisitIn;
     EXPECT_FALSE(runUntil([&] { return visiting(); }, left - 1, 0.5));
     EXPECT_TRUE(runUntil([&] { return visiting(); }, 2, 0.5));
 }
@@ -164,14 +200,14 @@ TEST_F(RoomVisit, AStoppedVisitorStepsOffThePet) {
     };
     for (const Case& c : {Case{100, 118}, Case{305, 287}, Case{12, 30}}) {
         SCOPED_TRACE(c.x);
-        SetUp();
+        again();
         useSwitches({{"VISIT", "1"}});
-        ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
-        room.visit.visitorTimer = 100;  // no play picked meanwhile
-        room.walk.petX = room.walk.targetX = c.x;
-        room.visit.x = room.visit.visitorTargetX = c.x;
+        ASSERT_TRUE(runUntil([&] { return parts.visit.phase == VisitPhase::Staying; }, 20));
+        parts.visit.timer = 100;  // no play picked meanwhile
+        parts.walk.petX = parts.walk.targetX = c.x;
+        parts.visit.x = parts.visit.targetX = c.x;
         runUntil([] { return false; }, 2);
-        EXPECT_NEAR(room.visit.x, c.aside, 1);
+        EXPECT_NEAR(parts.visit.x, c.aside, 1);
     }
 }
 
@@ -179,11 +215,11 @@ TEST_F(RoomVisit, InAWideViewTheVisitorEntersAndLeavesAtTheVisibleEdge) {
     useSwitches({{"VISIT", "1"}});
     app::ui::setView(40);
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
-    EXPECT_EQ(room.visit.x, 40 + 330);
-    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 2; }, 220));
+    EXPECT_EQ(parts.visit.x, 40 + 330);
+    ASSERT_TRUE(runUntil([&] { return parts.visit.phase == VisitPhase::Leaving; }, 220));
     double last = 0;
     ASSERT_TRUE(runUntil([&] {
-        if (visiting()) last = room.visit.x;
+        if (visiting()) last = parts.visit.x;
         return !visiting();
     }, 60));
     EXPECT_LE(last, 40 + 332);
@@ -204,14 +240,14 @@ TEST_F(RoomVisit, OnlyAnAdultInLoveAndHappyGetsADate) {
         {core::Stage::Adult, 80, 29, false, false},  {core::Stage::Adult, 80, 80, true, false},
     };
     for (const Case& c : cases) {
-        SetUp();
+        again();
         useSwitches({{"VISIT", "date"}});
         pet().stage = c.stage;
         pet().love = c.love;
         pet().fun = c.fun;
         if (c.single) game().singleUntil = app.now() + 100;
         ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
-        EXPECT_EQ(room.visit.visitIsDate, c.date) << static_cast<int>(c.stage) << " " << c.love << " " << c.fun;
+        EXPECT_EQ(parts.visit.isDate, c.date) << static_cast<int>(c.stage) << " " << c.love << " " << c.fun;
         EXPECT_EQ(game().partner.present, c.date);
     }
 }
@@ -227,18 +263,18 @@ TEST_F(RoomVisit, ThreeDatesMoveTheSuitorIn) {
     wholeVisit();
     EXPECT_EQ(game().partner.name, first.name) << "the same suitor returns";
     EXPECT_EQ(game().partner.dates, 2);
-    room.visit.nextVisitIn = 0.01;
+    parts.visit.nextVisitIn = 0.01;
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 2));
     ASSERT_TRUE(runUntil([&] { return game().partner.movedIn != 0; }, 260));
     EXPECT_FALSE(visiting()) << "the visitor stays as the partner";
-    EXPECT_EQ(room.partner.partnerX, room.visit.x);
+    EXPECT_EQ(parts.partner.x, parts.visit.x);
     EXPECT_EQ(game().partner.dates, 3);
     EXPECT_EQ(app.toast, first.name + " moves in with Pip!");
     EXPECT_EQ(countSfx(Sfx::Win), 1);
     // Nobody dates a pet whose partner lives here.
-    room.visit.nextVisitIn = 0.01;
+    parts.visit.nextVisitIn = 0.01;
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 2));
-    EXPECT_FALSE(room.visit.visitIsDate);
+    EXPECT_FALSE(parts.visit.isDate);
 }
 
 TEST_F(RoomVisit, ADateCutShortBySleepCountsButNeverMovesIn) {
@@ -246,13 +282,13 @@ TEST_F(RoomVisit, ADateCutShortBySleepCountsButNeverMovesIn) {
     adult();
     game().partner = core::makeSuitor(pet().look, 0.1, 0.2, 0.3, 0.4);
     game().partner.dates = 2;
-    room.visit.nextVisitIn = 0.01;
-    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
+    parts.visit.nextVisitIn = 0.01;
+    ASSERT_TRUE(runUntil([&] { return parts.visit.phase == VisitPhase::Staying; }, 20));
     pet().asleep = true;
     step();
     EXPECT_EQ(game().partner.dates, 3);
     EXPECT_EQ(game().partner.movedIn, 0);
-    EXPECT_EQ(room.visit.visitPhase, 2);
+    EXPECT_EQ(parts.visit.phase, VisitPhase::Leaving);
     ASSERT_TRUE(runUntil([&] { return !visiting(); }, 30));
     pet().asleep = false;
     wholeVisit();
@@ -266,33 +302,33 @@ TEST_F(RoomVisit, GarlicBreathMakesTheSuitorFleeAndClearsTheDate) {
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
     const std::string name = game().partner.name;
     ASSERT_TRUE(game().partner.present);
-    ASSERT_TRUE(runUntil([&] { return room.visit.visitorFleeing; }, 20));
-    EXPECT_LE(std::fabs(room.visit.x - room.walk.petX), 60 + 64 * 0.05) << "it turned within 60 px";
+    ASSERT_TRUE(runUntil([&] { return parts.visit.fleeing; }, 20));
+    EXPECT_LE(std::fabs(parts.visit.x - parts.walk.petX), 60 + 64 * 0.05) << "it turned within 60 px";
     EXPECT_FALSE(game().partner.present);
     EXPECT_GE(game().singleUntil, app.now() + 259200);
     EXPECT_EQ(app.toast, name + " smells garlic and runs off!");
-    const double x0 = room.visit.x;
+    const double x0 = parts.visit.x;
     step(0.5);
-    EXPECT_NEAR(room.visit.x - x0, 32, 1e-6) << "runs at 64 px/s";
+    EXPECT_NEAR(parts.visit.x - x0, 32, 1e-6) << "runs at 64 px/s";
     ASSERT_TRUE(runUntil([&] { return !visiting(); }, 10));
     // Three days without suitors: the next visitor is a friend.
-    room.visit.nextVisitIn = 0.01;
+    parts.visit.nextVisitIn = 0.01;
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 2));
-    EXPECT_FALSE(room.visit.visitIsDate);
+    EXPECT_FALSE(parts.visit.isDate);
 }
 
 TEST_F(RoomVisit, GarlicBreathMakesAFriendFaintSnoreAndGoHome) {
     useSwitches({{"VISIT", "1"}});
     pet().garlicUntil = app.now() + 3600;
-    ASSERT_TRUE(runUntil([&] { return room.visit.visitorFainted; }, 20));
+    ASSERT_TRUE(runUntil([&] { return parts.visit.fainted; }, 20));
     EXPECT_EQ(app.toast, "The visitor faints from Pip's garlic breath!");
     EXPECT_TRUE(runUntil([&] {
-        return std::any_of(room.fx.particles.begin(), room.fx.particles.end(),
+        return std::any_of(part.fx.particles.begin(), part.fx.particles.end(),
                            [](const app::Particle& p) { return p.kind == app::PartKind::SmallZ; });
     }, 3));
-    ASSERT_TRUE(runUntil([&] { return !room.visit.visitorFainted; }, 13));
-    EXPECT_GT(room.visit.faintTime, 12);
-    EXPECT_EQ(room.visit.visitPhase, 2);
+    ASSERT_TRUE(runUntil([&] { return !parts.visit.fainted; }, 13));
+    EXPECT_GT(parts.visit.faintTime, 12);
+    EXPECT_EQ(parts.visit.phase, VisitPhase::Leaving);
     EXPECT_EQ(countSfx(Sfx::Yawn), 1);
     EXPECT_TRUE(runUntil([&] { return !visiting(); }, 20));
 }
@@ -318,8 +354,7 @@ TEST_F(RoomVisit, GarlicAndPetFoodSwitchesPrepareTheRoomOnItsFirstFrame) {
         game().house["kitchen"] = {piece("pet_bowl", 90, 146, 1)};
         game().inv["pet_food"] = 4;
         testsupport::useSwitches(c.switches);
-        room = Room();
-        room.app = &app;
+        freshParts();
         const int64_t now = app.now();
         step();
         EXPECT_EQ(pet().garlicUntil, c.garlic ? now + 3600 : 0);
@@ -345,21 +380,21 @@ TEST_F(RoomVisit, ThePartnerStrollsKissesAndSleepsBesideThePet) {
     game().partner = core::makeSuitor(pet().look, 0.1, 0.2, 0.3, 0.4);
     game().partner.movedIn = app.now() - 60;
     step();
-    EXPECT_NEAR(room.partner.partnerX, 122, 1e-9) << "beside the pet toward the middle";
+    EXPECT_NEAR(parts.partner.x, 122, 1e-9) << "beside the pet toward the middle";
     EXPECT_TRUE(runUntil([&] { return countSfx(Sfx::Kiss) > 0; }, 9));
     pet().asleep = true;
-    room.walk.petX = 200;
+    parts.walk.petX = 200;
     game().house["living"] = {testsupport::piece("basket", 60)};
     runUntil([] { return false; }, 20);
-    EXPECT_NEAR(room.partner.partnerX, std::clamp(app::basketX(store::game()) + 30.0, 14.0, 306.0), 1e-6);
+    EXPECT_NEAR(parts.partner.x, std::clamp(app::basketX(store::game()) + 30.0, 14.0, 306.0), 1e-6);
     // Garlic breath drives the partner out, walking off as a visitor.
     pet().asleep = false;
     pet().garlicUntil = app.now() + 3600;
     step();
     EXPECT_FALSE(game().partner.present);
     EXPECT_TRUE(visiting());
-    EXPECT_TRUE(room.visit.visitorFleeing);
-    EXPECT_EQ(room.partner.partnerX, -1);
+    EXPECT_TRUE(parts.visit.fleeing);
+    EXPECT_EQ(parts.partner.x, -1);
 }
 
 TEST_F(RoomVisit, ThePartnerIsSavedAndDrawnAfterARestart) {
@@ -376,13 +411,13 @@ TEST_F(RoomVisit, ThePartnerIsSavedAndDrawnAfterARestart) {
     gfx::Canvas with, without;
     fresh.update(app, 0.05);
     fresh.draw(app, with);
-    ASSERT_GE(fresh.partner.partnerX, 0);
+    ASSERT_GE(fresh.partner.x, 0);
     game().partner = core::Partner{};
     Room alone;
     alone.walk.petX = alone.walk.targetX = 100;
     alone.update(app, 0.05);
     alone.draw(app, without);
-    const int px = static_cast<int>(std::lround(fresh.partner.partnerX));
+    const int px = static_cast<int>(std::lround(fresh.partner.x));
     int changed = 0;
     for (int y = 110; y < 147; ++y)
         for (int x = px - 8; x <= px + 8; ++x) changed += with.get(x, y) != without.get(x, y);
@@ -402,22 +437,22 @@ TEST_F(RoomVisit, TheParentsVisitFromTheirOwnHouse) {
     game().family = {mum, dad};
     ASSERT_EQ(app::homeParents(game()), 0);
     ASSERT_TRUE(runUntil([&] { return visiting(); }, 1.5));
-    const int i = room.visit.visitingParent;
+    const int i = parts.visit.parent;
     ASSERT_TRUE(i == 0 || i == 1);
-    EXPECT_EQ(room.visit.look, game().family[static_cast<size_t>(i)].look);
+    EXPECT_EQ(parts.visit.look, game().family[static_cast<size_t>(i)].look);
     EXPECT_EQ(app.toast, game().family[static_cast<size_t>(i)].name + " comes to visit!");
-    EXPECT_FALSE(room.visit.visitIsDate);
+    EXPECT_FALSE(parts.visit.isDate);
 }
 
 TEST_F(RoomVisit, AChatTakesTurnsAndEndsWithAGiggle) {
     useSwitches({{"VISIT", "1"}, {"VISITPLAY", "chat"}});
-    ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20));
-    room.visit.visitorTimer = 0;
+    ASSERT_TRUE(runUntil([&] { return parts.visit.phase == VisitPhase::Staying; }, 20));
+    parts.visit.timer = 0;
     step();
-    ASSERT_NEAR(room.visit.chatTime, 6, 0.1);
-    room.visit.visitorTimer = 100;  // no new pick before the chat ends
+    ASSERT_NEAR(parts.visit.chatTime, 6, 0.1);
+    parts.visit.timer = 100;  // no new pick before the chat ends
     heard().clear();
-    ASSERT_TRUE(runUntil([&] { return room.visit.chatTime <= 0; }, 7));
+    ASSERT_TRUE(runUntil([&] { return parts.visit.chatTime <= 0; }, 7));
     std::vector<double> babbles;
     for (const Cue& c : heard())
         if (c.sfx == static_cast<int>(Sfx::Babble)) babbles.push_back(c.pitch);
@@ -425,8 +460,8 @@ TEST_F(RoomVisit, AChatTakesTurnsAndEndsWithAGiggle) {
     // Step 0 was the visitor's opening line, heard before the list was cleared.
     EXPECT_NEAR(babbles[0], app::pitch(pet()) * 1.03, 1e-9) << "the pet answers on odd steps";
     EXPECT_NEAR(babbles[1], 1.45, 1e-9) << "the visitor speaks on even steps";
-    EXPECT_EQ(room.visit.chatStep, -1);
-    EXPECT_EQ(room.walk.reaction, 7);
+    EXPECT_EQ(parts.visit.chatStep, -1);
+    EXPECT_EQ(parts.walk.reaction, Reaction::Hop);
 }
 
 TEST_F(RoomVisit, APetThatCanJoinChasesTheKickedBallAndSitsBesideOnAWideSeat) {
@@ -442,23 +477,23 @@ TEST_F(RoomVisit, APetThatCanJoinChasesTheKickedBallAndSitsBesideOnAWideSeat) {
         {"sit", piece("stool", 220), app::Act::None},  // too narrow to share
     };
     for (const Case& c : cases) {
-        SetUp();
+        again();
         useSwitches({{"VISIT", "1"}, {"VISITPLAY", c.kind}});
         game().house["living"] = {c.p};
-        syncCritters(room.animals, game());
-        ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20)) << c.p.id;
-        room.visit.visitorTimer = 0;
-        for (int tries = 0; tries < 40 && room.visit.play == 0; ++tries) {
-            room.visit.visitorTimer = 0;
+        syncCritters(parts.animals, game());
+        ASSERT_TRUE(runUntil([&] { return parts.visit.phase == VisitPhase::Staying; }, 20)) << c.p.id;
+        parts.visit.timer = 0;
+        for (int tries = 0; tries < 40 && parts.visit.play == 0; ++tries) {
+            parts.visit.timer = 0;
             step();
         }
-        ASSERT_NE(room.visit.play, 0) << c.p.id;
+        ASSERT_NE(parts.visit.play, 0) << c.p.id;
         bool joined = false;
         double sitX = -1;
         runUntil([&] {
-            if (room.activity.act == c.joins && c.joins != app::Act::None) joined = true;
-            if (room.visit.sitting) sitX = room.visit.x;
-            return room.visit.play == 0;
+            if (parts.activity.act == c.joins && c.joins != app::Act::None) joined = true;
+            if (parts.visit.sitting) sitX = parts.visit.x;
+            return parts.visit.play == 0;
         }, 15);
         EXPECT_EQ(joined, c.joins != app::Act::None) << c.p.id;
         if (c.p.id == "stool") {
@@ -487,38 +522,38 @@ TEST_F(RoomVisit, TheVisitorPlaysWhatTheRoomOffersAndEndsItsPlay) {
     };
     const Play plays[] = {
         {"ball", {piece("ball", 200)},
-         [](RoomVisit& r) { return std::fabs(r.room.animals.crits[0].vx) >= 80; }},
-        {"hide", {piece("wardrobe", 230)}, [](RoomVisit& r) { return r.room.visit.visitorHidden; }},
-        {"pet", {piece("cat", 200)}, [](RoomVisit& r) { return r.room.animals.crits[0].hop > 1; }},
-        {"toy", {piece("doll", 200)}, [](RoomVisit& r) { return r.room.visit.turning; }},
+         [](RoomVisit& r) { return std::fabs(r.parts.animals.crits[0].vx) >= 80; }},
+        {"hide", {piece("wardrobe", 230)}, [](RoomVisit& r) { return r.parts.visit.hidden; }},
+        {"pet", {piece("cat", 200)}, [](RoomVisit& r) { return r.parts.animals.crits[0].hop > 1; }},
+        {"toy", {piece("doll", 200)}, [](RoomVisit& r) { return r.parts.visit.turning; }},
         {"toilet", {piece("toilet", 240), ballInToilet()},
          [](RoomVisit& r) { return r.game().room()[1].state == 0; }},
-        {"sit", {piece("sofa", 220)}, [](RoomVisit& r) { return r.room.visit.sitting; }},
+        {"sit", {piece("sofa", 220)}, [](RoomVisit& r) { return r.parts.visit.sitting; }},
     };
     for (const Play& p : plays) {
-        SetUp();
+        again();
         useSwitches({{"VISIT", "1"}, {"VISITPLAY", p.kind}});
         pet().energy = 10;  // the pet does not join: the visitor plays alone
         game().house["living"] = p.pieces;
-        syncCritters(room.animals, game());
-        ASSERT_TRUE(runUntil([&] { return room.visit.visitPhase == 1; }, 20)) << p.kind;
-        room.visit.visitorTimer = 0;  // pick now
+        syncCritters(parts.animals, game());
+        ASSERT_TRUE(runUntil([&] { return parts.visit.phase == VisitPhase::Staying; }, 20)) << p.kind;
+        parts.visit.timer = 0;  // pick now
         bool picked = false;
         for (int tries = 0; tries < 40 && !picked; ++tries) {
-            room.visit.visitorTimer = 0;
+            parts.visit.timer = 0;
             step();
-            picked = room.visit.play != 0;
+            picked = parts.visit.play != 0;
         }
         ASSERT_TRUE(picked) << p.kind;
-        EXPECT_STREQ(app::visitPlayName(room.visit.play), p.kind);
+        EXPECT_STREQ(app::visitPlayName(parts.visit.play), p.kind);
         bool seen = false;
         runUntil([&] {
             seen = seen || p.happened(*this);
-            return room.visit.play == 0;
+            return parts.visit.play == 0;
         }, 15);
         EXPECT_TRUE(seen) << p.kind;
-        EXPECT_EQ(room.visit.play, 0) << p.kind << " ends within 14 s";
-        EXPECT_FALSE(room.visit.visitorHidden);
+        EXPECT_EQ(parts.visit.play, 0) << p.kind << " ends within 14 s";
+        EXPECT_FALSE(parts.visit.hidden);
     }
 }
 
@@ -536,38 +571,38 @@ TEST_F(RoomVisit, NothingToPlayWithLeavesTheSmallPlays) {
         {"toilet", {piece("toilet", 240)}},  // no ball in the bowl
     };
     for (const Case& c : cases) {
-        SetUp();
+        again();
         useSwitches({{"VISITPLAY", c.only}});
         game().house["living"] = c.pieces;
-        app::RoomFrame f = room.frame(app, game(), pet());
-        app::RoomServices s = room.services();
-        EXPECT_FALSE(app::pickVisitorPlay(f, s, room.visit, room.partner, room.animals, room.hand, room.activity,
-                                          room.signs))
+        app::RoomFrame f = part.frame();
+        app::RoomServices s = part.services();
+        EXPECT_FALSE(app::pickVisitorPlay(f, s, parts.visit, parts.partner, parts.animals, parts.hand, parts.activity,
+                                          parts.signs))
             << c.only;
-        EXPECT_EQ(room.visit.play, 0);
+        EXPECT_EQ(parts.visit.play, 0);
     }
 }
 
 TEST_F(RoomVisit, TheVisitorsTurnSpinsTheTopAndPullsTheDuckToTheMiddle) {
     using testsupport::piece;
     game().house["living"] = {piece("spintop", 80), piece("duck_toy", 250)};
-    syncCritters(room.animals, game());
+    syncCritters(parts.animals, game());
     auto& pieces = game().house["living"];
-    room.visit.x = 60;
-    room.visit.turnTime = 0;
-    app::RoomServices s = room.services();
+    parts.visit.x = 60;
+    parts.visit.turnTime = 0;
+    app::RoomServices s = part.services();
     bool over = false;
-    for (int k = 0; k < 400 && !over; ++k) over = app::visitorTurn(s, room.visit, room.fx, pieces[0], room.animals.crits[0], 8, 0.05);
+    for (int k = 0; k < 400 && !over; ++k) over = app::visitorTurn(s, parts.visit, part.fx, pieces[0], parts.animals.crits[0], 8, 0.05);
     EXPECT_TRUE(over);
     EXPECT_EQ(pieces[0].state, 1) << "the top ends lying";
-    EXPECT_GT(room.visit.turnTime, 3.4);
-    room.visit.x = 262;
-    room.visit.turnTime = 0;
-    room.visit.duckSide = -1;
+    EXPECT_GT(parts.visit.turnTime, 3.4);
+    parts.visit.x = 262;
+    parts.visit.turnTime = 0;
+    parts.visit.duckSide = -1;
     over = false;
-    for (int k = 0; k < 200 && !over; ++k) over = app::visitorTurn(s, room.visit, room.fx, pieces[1], room.animals.crits[1], 8, 0.05);
+    for (int k = 0; k < 200 && !over; ++k) over = app::visitorTurn(s, parts.visit, part.fx, pieces[1], parts.animals.crits[1], 8, 0.05);
     EXPECT_TRUE(over);
-    EXPECT_NEAR(room.visit.x, 180, 2);
+    EXPECT_NEAR(parts.visit.x, 180, 2);
     EXPECT_NEAR(pieces[1].x, 180 + 14, 1) << "the duck follows behind, toward the middle";
     EXPECT_TRUE(pieces[1].flip);
 }
@@ -600,7 +635,7 @@ TEST(RoomVisitor, PlayerFromTheTitleMeetsAFriendWhoKicksTheBallAndLeaves) {
     bool visitorKicked = false;
     for (int k = 0; k < 1900 && !visitorKicked; ++k) {
         d.frame({}, 0.1);
-        visitorKicked = countSfx(Sfx::Bump, 1.5) > kicksBefore && room->visit.visitorHop > 0;
+        visitorKicked = countSfx(Sfx::Bump, 1.5) > kicksBefore && room->visit.hop > 0;
     }
     EXPECT_TRUE(visitorKicked) << "the visitor kicked the ball";
     for (int k = 0; k < 2400 && room->visit.here; ++k) d.frame({}, 0.1);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/room/room.h"
+#include "app/room/room_hash.h"
 #include "app/room/room_tracks.h"
 #include "app/room/room_update.h"
 #include "app/room/room_weather.h"
@@ -30,6 +31,8 @@ using core::Sky;
 using sound::Sfx;
 
 using namespace roomanimals;
+using app::CritLife;
+using app::Reaction;
 
 namespace {
 
@@ -60,18 +63,15 @@ int64_t dryNoon(uint64_t seed) {
     return kNoonUtc;
 }
 
-// The room's weather step over the parts it moves, as the room's update runs
-// it; roomNow is the game time the room opened at.
-void weatherOf(partfix::PartFrame& part, trickfix::TrickParts& p, app::Doors& doors, int64_t& roomNow, double dt) {
+// The room's weather step over the parts it moves, as the room's update runs it.
+void weatherOf(partfix::PartFrame& part, trickfix::Playroom& p, app::Doors& doors, double dt) {
     const app::RoomFrame f = part.frame();
     app::RoomServices s = part.services();
-    app::weatherTick(f, s, p.climate, app::WeatherScene{p.walk, p.activity, p.hand, p.animals, part.fx, doors},
-                     roomNow, dt);
+    app::weatherTick(f, s, p.climate, app::WeatherScene{p.walk, p.activity, p.hand, p.animals, part.fx, doors}, dt);
 }
 
 struct RoomWeatherTest : RoomAnimals {
     app::Doors doors;
-    int64_t roomNow = 0;  // the game time the room opened at
 
     void SetUp() override {
         RoomAnimals::SetUp();
@@ -86,7 +86,7 @@ struct RoomWeatherTest : RoomAnimals {
         app.t += dt;
         app::RoomServices s = part.services();
         app::updateReaction(s, parts.walk, dt);
-        weatherOf(part, parts, doors, roomNow, dt);
+        weatherOf(part, parts, doors, dt);
     }
     void run(double seconds, double dt = 1.0 / 30) {
         for (double s = 0; s < seconds - 1e-9; s += dt) tick(dt);
@@ -100,7 +100,7 @@ struct RoomWeatherTest : RoomAnimals {
         }
     }
     // Keeps the once-a-second refresh from overwriting values a test sets.
-    void holdRefresh() { parts.climate.weatherRefresh = 1e9; }
+    void holdRefresh() { parts.climate.refresh = 1e9; }
     void weather(const char* kind) {
         testsupport::useSwitches({{"WEATHER", kind}});
         roomfix::takeSwitches(parts.climate);
@@ -118,8 +118,7 @@ TEST_F(RoomWeatherTest, FirstFrameFillsTheValuesFromTheRules) {
     EXPECT_DOUBLE_EQ(parts.climate.moonPhase, core::moonPhase(now));
     EXPECT_EQ(parts.climate.daySecond, 43200);
     EXPECT_EQ(parts.climate.skyDay, app::skyDayOf(now, 0));
-    EXPECT_EQ(roomNow, now);
-    EXPECT_TRUE(parts.climate.weatherReady);
+    EXPECT_TRUE(parts.climate.ready);
     // Indoors the same moment is milder, and the value follows the room.
     game().here = game().petRoom = "living";
     run(1.1);
@@ -135,7 +134,7 @@ TEST_F(RoomWeatherTest, WeatherSwitchNamesAKindExactly) {
                   {"Snow", false, Sky::Clear}, {"", false, Sky::Clear}};
     for (const auto& c : kCases) {
         weather(c.value);
-        const core::Weather w = app::weatherNow(parts.climate, app, game());
+        const core::Weather w = app::weatherNow(parts.climate, part.frame());
         if (c.forced) {
             EXPECT_EQ(w.kind, c.kind) << c.value;
             EXPECT_EQ(w.blend, 1.0) << c.value;
@@ -226,22 +225,20 @@ TEST_F(RoomWeatherTest, CuckooCallsOnTheHourOnlyBesideItsClock) {
     EXPECT_EQ(count(Sfx::Tweet), 6) << "once an hour";
     // Entering at 10:00:03 hears nothing until eleven.
     // The parts of a room opened now, with the switches it reads.
-    trickfix::TrickParts late;
+    trickfix::Playroom late;
     roomfix::takeSwitches(late.climate);
     app::Doors lateDoors;
-    int64_t lateNow = 0;
     heard().clear();
     at(kNoonUtc - 7200 + 3);
-    weatherOf(part, late, lateDoors, lateNow, 0.03);
+    weatherOf(part, late, lateDoors, 0.03);
     EXPECT_EQ(count(Sfx::Tweet), 0);
     // No clock, no call.
     furnish({});
-    trickfix::TrickParts bare;
+    trickfix::Playroom bare;
     roomfix::takeSwitches(bare.climate);
     app::Doors bareDoors;
-    int64_t bareNow = 0;
     at(kNoonUtc - 3600);
-    weatherOf(part, bare, bareDoors, bareNow, 0.03);
+    weatherOf(part, bare, bareDoors, 0.03);
     EXPECT_EQ(count(Sfx::Tweet), 0);
 }
 
@@ -390,13 +387,13 @@ TEST_F(RoomWeatherTest, ThunderScaresThePetAndSendsAnimalsForCover) {
     furnish({piece("table", 60), piece("cat", 100), piece("dog", 250), piece("hamster", 300), piece("cow", 200)});
     parts.walk.petX = 160;
     tick();
-    EXPECT_EQ(parts.walk.reaction, 6);
+    EXPECT_EQ(parts.walk.reaction, Reaction::HeadShake);
     EXPECT_DOUBLE_EQ(parts.walk.reactionT, 0.7);
     EXPECT_EQ(app.toast, "Pip is scared of the thunder!");
     EXPECT_EQ(parts.climate.flash, 1.0);
     // The nearest table is the cover of all three; each stands a little apart.
     for (size_t i : {1u, 2u, 3u}) {
-        EXPECT_EQ(crit(i).life, 3) << i;
+        EXPECT_EQ(crit(i).life, CritLife::Hiding) << i;
         EXPECT_DOUBLE_EQ(crit(i).tx, 60 + 5.0 * (static_cast<int>(i) % 3 - 1)) << i;
         EXPECT_EQ(crit(i).buddy, -1);
         EXPECT_DOUBLE_EQ(crit(i).hop, 0.5);
@@ -404,7 +401,7 @@ TEST_F(RoomWeatherTest, ThunderScaresThePetAndSendsAnimalsForCover) {
         EXPECT_LT(crit(i).stateTime, 6.5);
     }
     // The cow hops only when its hash says so.
-    EXPECT_EQ(crit(4).life, 0);
+    EXPECT_EQ(crit(4).life, CritLife::Free);
     EXPECT_EQ(crit(4).hop > 0, app::lifeHash(0 + 7 * 4) < 0.4);
     int calls = count(Sfx::Meow) + count(Sfx::Woof);
     EXPECT_LE(calls, 2);
@@ -423,8 +420,8 @@ TEST_F(RoomWeatherTest, SleepingPetAndEditModeLeaveTheAnimalsBe) {
     furnish({piece("cat", 100)});
     pet().asleep = true;
     tick();
-    EXPECT_EQ(crit(0).life, 0);
-    EXPECT_EQ(parts.walk.reaction, 0);
+    EXPECT_EQ(crit(0).life, CritLife::Free);
+    EXPECT_EQ(parts.walk.reaction, Reaction::None);
     EXPECT_EQ(app.toast, "Pip is scared of the thunder!") << "the toast comes anyway";
 }
 

@@ -19,8 +19,9 @@
 #include "core/recipes.h"
 #include "core/skill.h"
 #include "frame_driver.h"
-#include "screen_fixture.h"
 #include "room_fixture.h"
+#include "screen_fixture.h"
+#include "tap_fixture.h"
 #include "gfx/fitcheck.h"
 #include "gfx/kalayoutcheck.h"
 #include "i18n/i18n.h"
@@ -389,7 +390,7 @@ TEST(StationTaps, TheRoomOpensTheStationTapped) {
         app.mouseX = 60;
         app.mouseY = 130;
         app.pressed = app.clicked = true;
-        EXPECT_TRUE(dispatchTap(room.frame(app, game, game.pet), room));
+        EXPECT_TRUE(roomfix::dispatchTap(room.frame(app, game, game.pet), room));
         ASSERT_EQ(app.pending.size(), 1u) << id;
         EXPECT_STREQ(app.pending[0]->name(), std::string(id) == "stove" ? "kitchen" : id);
     }

@@ -1,7 +1,8 @@
 // The parts a trick plays with, without the room: the pet's activity and walk,
 // the pieces' live state, who else may join in, and the records of the play
 // scenes. A test keeps them beside a partfix::PartFrame and hands both to the
-// trick calls; a fresh TrickParts leaves the game alone.
+// trick calls; a fresh Playroom leaves the game alone. (The room itself keeps
+// these records among its own; this is the part of it a trick sees.)
 #pragma once
 #include <cstddef>
 
@@ -22,7 +23,7 @@
 
 namespace trickfix {
 
-struct TrickParts {
+struct Playroom {
     app::Activity activity;
     app::PetWalk walk;
     app::Animals animals;
@@ -39,13 +40,13 @@ struct TrickParts {
 };
 
 // One frame of the running trick with the piece at index; false when it is over.
-inline bool run(partfix::PartFrame& pf, TrickParts& p, double dt, size_t index) {
+inline bool run(partfix::PartFrame& pf, Playroom& p, double dt, size_t index) {
     app::RoomServices s = pf.services();
     return app::runTrick(pf.frame(), s, p.petPlay(pf.fx), p.company(), p.play, p.drawing, dt, index);
 }
 
 // Starts the trick the activity's switch names, as a room's first frames do.
-inline void force(partfix::PartFrame& pf, TrickParts& p) {
+inline void force(partfix::PartFrame& pf, Playroom& p) {
     const app::ForcedStart forced = app::forcedTrickStart(pf.frame(), p.activity, p.walk, p.animals);
     if (forced.surprise != app::Trick::None) {
         app::RoomServices s = pf.services();
