@@ -27,6 +27,7 @@
 #include "app/ui.h"
 #include "core/family.h"
 #include "core/house.h"
+#include "echo_ear.h"
 #include "frame_driver.h"
 #include "gfx/beds.h"
 #include "gfx/canvas.h"
@@ -81,15 +82,8 @@ std::string askText(const core::Game& g) {
     return app::fmt(i18n::T("nest.ask"), g.pet.name.c_str(), g.partner.name.c_str());
 }
 
-std::vector<Sfx>& heard() {
-    static std::vector<Sfx> h;
-    return h;
-}
-int count(Sfx s) {
-    int n = 0;
-    for (Sfx e : heard()) n += e == s;
-    return n;
-}
+using roomfix::count;
+using roomfix::heard;
 
 // Noon local, the adult pet at home with its partner moved in two hours ago;
 // nothing heard yet.
@@ -223,13 +217,13 @@ protected:
         testsupport::useSwitches({{"WEATHER", "clear"}});
         roomfix::takeSwitches(*room);
         noonWithPartner(a);
-        app::Room::careEcho.sfx = [](int e, double, double) { heard().push_back(static_cast<Sfx>(e)); };
+        roomfix::hearRoom();
         canvas.w = 320;
         canvas.h = 180;
         app::ui::setView(0);
     }
     void TearDown() override {
-        app::Room::careEcho = {};
+        roomfix::stopHearing();
         testsupport::useSwitches();
     }
     core::Game& game() { return store::game(); }
@@ -283,9 +277,9 @@ class FamilyPart : public ::testing::Test {
 protected:
     void SetUp() override {
         noonWithPartner(a);
-        app::RoomServices::echo.sfx = [](int e, double, double) { heard().push_back(static_cast<Sfx>(e)); };
+        roomfix::hearRoom();
     }
-    void TearDown() override { app::RoomServices::echo = {}; }
+    void TearDown() override { roomfix::stopHearing(); }
     core::Game& game() { return store::game(); }
     // One frame of the family's steps in the room's order: the egg and the
     // parents at home, then the young pet's talk.

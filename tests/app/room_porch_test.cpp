@@ -23,6 +23,7 @@
 #include "core/delivery.h"
 #include "core/pantry.h"
 #include "core/quests.h"
+#include "echo_ear.h"
 #include "frame_driver.h"
 #include "part_frame.h"
 #include "room_fixture.h"
@@ -46,15 +47,8 @@ namespace {
 constexpr int64_t kNoon = 1782043200;  // 2026-06-21 12:00 UTC
 constexpr uint32_t kCardboard = 0xffd8a868;
 
-std::vector<Sfx>& heard() {
-    static std::vector<Sfx> h;
-    return h;
-}
-int count(Sfx s) {
-    int n = 0;
-    for (Sfx e : heard()) n += e == s;
-    return n;
-}
+using roomfix::count;
+using roomfix::heard;
 
 core::Parcel parcel(int64_t arriveAt, int x, std::map<std::string, int> items, std::map<std::string, int> decor = {}) {
     core::Parcel p;
@@ -87,7 +81,7 @@ protected:
         roomfix::takeSwitches(room);
         porchAtNoon(a);
         app::setSfxSink([](Sfx s, double, double) { heard().push_back(s); });
-        Room::careEcho.sfx = [](int e, double, double) { heard().push_back(static_cast<Sfx>(e)); };
+        roomfix::hearRoom();
         canvas.w = 320;
         canvas.h = 180;
         app::ui::setView(0);
@@ -99,7 +93,7 @@ protected:
     }
     void TearDown() override {
         app::setSfxSink(nullptr);
-        Room::careEcho = {};
+        roomfix::stopHearing();
         testsupport::useSwitches();
     }
     core::Game& game() { return store::game(); }
@@ -140,11 +134,11 @@ class PorchPart : public ::testing::Test {
 protected:
     void SetUp() override {
         porchAtNoon(a);
-        app::RoomServices::echo.sfx = [](int e, double, double) { heard().push_back(static_cast<Sfx>(e)); };
+        roomfix::hearRoom();
         // The same fixed generator as the room's in these tests.
         part.seed(0x9e3779b97f4a7c15ULL);
     }
-    void TearDown() override { app::RoomServices::echo = {}; }
+    void TearDown() override { roomfix::stopHearing(); }
     core::Game& game() { return store::game(); }
     // One frame of the porch's upkeep, as the room's update runs it.
     void step(double dt = 0.05) {
