@@ -61,8 +61,10 @@ for f in save_text save_roundtrip save_container; do
 done
 
 # Lighter optimisation and line tables only: the sanitizers find the same
-# faults, and the build is much quicker on a small machine.
+# faults, and the build is much quicker on a small machine. -Og rather than
+# -O1: with the sanitizers, gcc 12 at -O1 and above takes std::regex's own
+# code for possibly uninitialised and warns in every test that uses it.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_SANITIZE=ON -DKT_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" >/dev/null
 cmake --build build-asan --parallel "$JOBS"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp" ctest --output-on-failure -j "$JOBS")
