@@ -302,7 +302,11 @@ TEST(FullScreenOnBareX, TheWindowCoversTheScreenAndGetsItsSizeBack) {
     const std::string dir = testsupport::makeTempDir("bare-x");
     ChildSpec game;
     game.args = {KT_EXE};
+    // A bus that is not there: with no session bus at all, the D-Bus library
+    // under SDL's start forks to launch one, and under the address sanitizer
+    // the forked child can hang on an allocator lock another thread held.
     game.env = {{"DISPLAY", x.display},
+                {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir + "/no-bus"},
                 {"SDL_VIDEODRIVER", "x11"},
                 {"XDG_DATA_HOME", dir + "/data"},
                 {"HOME", dir},
