@@ -3,21 +3,26 @@
 #include "app/app.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
 
 #include "core/timemath.h"
+#include "platform/clock.h"
 
 namespace app {
 
 namespace {
 int64_t g_pinnedWall = 0;
+double g_pinnedReal = 0;
 }  // namespace
 
 int64_t wallClock() { return g_pinnedWall != 0 ? g_pinnedWall : static_cast<int64_t>(std::time(nullptr)); }
 void pinWallClock(int64_t at) { g_pinnedWall = at; }
 bool wallClockPinned() { return g_pinnedWall != 0; }
+double realClock() { return g_pinnedReal != 0 ? g_pinnedReal : platform::bootSeconds(); }
+void pinRealClock(double at) { g_pinnedReal = at; }
 
 bool Input::hit(Key k) const { return std::find(keys.begin(), keys.end(), k) != keys.end(); }
 
@@ -62,6 +67,13 @@ int64_t App::clockAt(int64_t wallNow) const {
 }
 
 int64_t App::now() const { return clockAt(wallClock()); }
+
+int64_t App::realNow() const {
+    double scaled = realClock() * timeScale;
+    if (!(scaled < core::kClockLimit)) scaled = core::kClockLimit;
+    if (!(scaled > -core::kClockLimit)) scaled = -core::kClockLimit;
+    return static_cast<int64_t>(std::llround(scaled));
+}
 
 int App::tzOffset() const { return tzOffsetAt(now()); }
 

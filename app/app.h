@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/clock_watch.h"
+
 namespace gfx { struct Canvas; }
 
 namespace app {
@@ -39,6 +41,10 @@ inline void consumeTap(Input& in) { in.pressed = in.clicked = false; }
 int64_t wallClock();
 void pinWallClock(int64_t at);
 bool wallClockPinned();
+// Seconds on a clock that counts only time that really passed (the boot
+// clock: setting the date or the hour does not move it); tests pin it.
+double realClock();
+void pinRealClock(double at);  // 0: the machine's own again
 
 class App;
 
@@ -73,6 +79,8 @@ public:
     int64_t start = 0;
     double timeScale = 1;
     int64_t clockOffset = 0;
+    // The clock as the house last followed it (core::followClock).
+    core::ClockWatch clockWatch;
 
     App();
     explicit App(int64_t startTime);
@@ -85,6 +93,9 @@ public:
     void replace(ScreenPtr s);
     void say(const std::string& text, double seconds);
     int64_t now() const;
+    // Real time on the game's scale: how far now() moves when nobody
+    // touches the clock.
+    int64_t realNow() const;
     int tzOffset() const;
 
     // The game clock at a given wall time (now() reads the wall clock).

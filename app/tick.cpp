@@ -146,12 +146,24 @@ int advanceWorld(App& app, core::Game& g, int64_t until, TzCache& tz) {
 // nothing but the clocks, the rest goes in one step.
 constexpr int64_t kSlice = 30 * 86400;
 
+// Where the world still lives day by day from: the pet's own clock while it
+// lives, and the day replay of the house (which carries the pantry and the
+// farm along), passed on to where a day may change more than the clocks.
+// A slice before it has nothing to live, however far back a save's times lie.
+int64_t livingFrom(const core::Game& g, int64_t end) {
+    int64_t from = g.ratAt != 0 ? core::clampTime(g.ratAt) : end;
+    if (!core::petAtRest(g)) from = std::min(from, core::clampTime(g.pet.lastTick));
+    return core::restsUntil(g, std::min(from, end), end, true);
+}
+
 int catchUp(App& app, core::Game& g) {
     int born = 0;
     TzCache tz;
-    const int64_t end = app.now();
+    const int64_t end = core::clampTime(app.now());
     g.pet.lastTick = core::clampTime(g.pet.lastTick);
-    for (int64_t t = g.pet.lastTick + kSlice; g.pet.lastTick != 0 && t < end; t += kSlice) {
+    for (int64_t t = g.pet.lastTick; g.pet.lastTick != 0;) {
+        t = std::max(t, livingFrom(g, end)) + kSlice;
+        if (t >= end) break;
         born += advanceWorld(app, g, t, tz);
         if (g_stop && g_stop()) return born;
         if (core::daysAtRest(g, true)) break;
@@ -238,7 +250,9 @@ void playSfx(Sfx effect, double pitch, double delay) {
         sound::play(effect, pitch, delay);
 }
 
-void followClock(App& app) { core::followClock(store::game(), app.now(), app.tzOffset()); }
+void followClock(App& app) {
+    core::followClock(store::game(), app.clockWatch, app.now(), app.realNow(), app.tzOffset());
+}
 
 void tickPet(App& app) {
     core::Game& g = store::game();

@@ -197,11 +197,11 @@ int64_t houseSeen(const Game& game) {
     return seen;
 }
 
-void followClock(Game& game, int64_t now, int tz) {
+ClockFollowed followClock(Game& game, int64_t now, int tz, int64_t jumped) {
     now = clampTime(now);
     pullBackDamagedStamps(game);
     const int64_t seen = houseSeen(game);
-    if (seen == 0) return;
+    if (seen == 0) return ClockFollowed::Nothing;
     int64_t& skew = game.pet.clockSkew;
     skew = std::clamp<int64_t>(skew, 0, kMaxSkew);
     if (seen - now > kDay) {
@@ -209,18 +209,33 @@ void followClock(Game& game, int64_t now, int tz) {
         const Move m = clearMove(times, seen, -wholeMinutes(seen - now), tz);
         moveHouse(game, times, m);
         skew = std::min(kMaxSkew, skew - m.by);
-    } else if (skew > 0 && now - seen > kDay) {
-        // The jump spends what it can of the skew; a day or less left over
-        // is spent at once, and the house waits that out as it waits out a
-        // clock set back by a day or less. A correction in steps, or days
-        // away on a clock still wrong, so lives only the time that passed.
-        int64_t by = wholeMinutes(std::min(now - seen, skew));
-        if (skew - by <= kDay) by = skew;
-        const std::vector<TimeField> times = timesOf(game);
-        const Move m = clearMove(times, seen, by, tz);
-        moveHouse(game, times, m);
-        skew -= m.by;
+        return ClockFollowed::Back;
     }
+    // Only the part of the step that the clock jumped spends the skew, and
+    // never more than the step: the house is not moved ahead of the clock,
+    // and what really passed is lived.
+    const int64_t by = wholeMinutes(std::min({now - seen, std::max<int64_t>(jumped, 0), skew}));
+    if (by <= 0) return ClockFollowed::Nothing;
+    const std::vector<TimeField> times = timesOf(game);
+    const Move m = clearMove(times, seen, by, tz);
+    moveHouse(game, times, m);
+    skew -= m.by;
+    return m.by > 0 ? ClockFollowed::Spent : ClockFollowed::Nothing;
+}
+
+void followClock(Game& game, ClockWatch& watch, int64_t now, int64_t real, int tz) {
+    now = clampTime(now);
+    real = clampTime(real);
+    int64_t jumped = kUnknownJump;
+    if (watch.started)
+        jumped = std::clamp<int64_t>(watch.jumped + (now - watch.clock) - (real - watch.real), -kMaxSkew, kMaxSkew);
+    watch = {true, now, real, jumped == kUnknownJump ? 0 : jumped};
+    const ClockFollowed did = followClock(game, now, tz, jumped);
+    // Once the house stands at the clock again (or has followed it back),
+    // a later step is measured from here; while it waits for a clock set
+    // back by a day or less, the jumps add up, so that putting that clock
+    // right again is known for what it is.
+    if (did == ClockFollowed::Back || now >= houseSeen(game)) watch.jumped = 0;
 }
 
 }  // namespace core

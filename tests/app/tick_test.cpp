@@ -366,20 +366,30 @@ TEST_F(HouseCatchUpTest, OneLongCatchUpEqualsManySmallSteps) {
 }
 
 // A baby in the lived-in house, looked at every so often, and the same
-// house whose clock was set back for a while and then put right.
+// house whose clock was set back for a while and then put right. The game
+// clock stands still unless a test moves it; so does the real clock, the
+// one that tells time that passed from a clock put right.
 struct ClockSetBackTest : CatchUpTest {
+    static constexpr double kRealStart = 5000;  // seconds since the machine started
     void SetUp() override {
         CatchUpTest::SetUp();
+        app.timeScale = 1;
+        pinWallClock(kT0);
+        pinRealClock(kRealStart);
         babyAt();
         restart();  // whatever loading adds to a game is there from the start
         tickPet(app);
     }
-    // Ticks at the given game clock offsets from kT0.
-    void tickAt(std::initializer_list<int64_t> offsets) {
-        for (int64_t t : offsets) {
-            at(t);
-            tickPet(app);
-        }
+    void TearDown() override {
+        pinWallClock(0);
+        pinRealClock(0);
+        CatchUpTest::TearDown();
+    }
+    // A tick `real` seconds after kT0, with the clock `clock` seconds from it.
+    void liveAt(int64_t real, int64_t clock) {
+        pinRealClock(kRealStart + static_cast<double>(real));
+        at(clock);
+        tickPet(app);
     }
     // Saved and started again, as a quit and a new start do.
     void restart() {
@@ -387,37 +397,73 @@ struct ClockSetBackTest : CatchUpTest {
         core::Game loaded;
         ASSERT_TRUE(core::decodeGame(text, &loaded));
         g = loaded;
+        app.clockWatch = {};
     }
 };
 
+// The clock goes back, ten minutes pass, and it is put right in one step or
+// several (the date, then the hour): while running, and
+// across a restart before each change of the clock. The pet lives the time
+// that really passed, no more.
 TEST_F(ClockSetBackTest, APetLivesOnlyTheTimeThatReallyPassed) {
-    const int64_t kYear = 365 * 86400LL;
+    const int64_t kHour = 3600, kDay = 86400, kYear = 365 * kDay;
     // To 1970: the 2nd of January, at the same hour, so the ten minutes lived
     // while the clock is back are lived awake, as they are on the right clock.
-    const int64_t to1970 = kT0 - 86400 - core::floorMod(kT0, 86400);
-    const int64_t backs[] = {5 * 60, 2 * 3600, 86400, 2 * 86400, 30 * 86400, kYear, 10 * kYear, to1970};
+    const int64_t to1970 = kT0 - kDay - core::floorMod(kT0, kDay);
+    struct Case {
+        const char* name;
+        int64_t back;
+        std::vector<int64_t> moves;  // how the clock is put right, the last move setting it right
+        // The real time between two changes of the clock. It is lived on the
+        // wrong clock, so only where that shows the same time of day: the
+        // pet's day and night go by the clock.
+        int64_t gap = 600;
+    };
+    const Case cases[] = {
+        {"5 min", 5 * 60, {5 * 60}},
+        {"2 h", 2 * kHour, {2 * kHour}},
+        {"1 d", kDay, {kDay}},
+        {"2 d", 2 * kDay, {2 * kDay}},
+        {"30 d", 30 * kDay, {30 * kDay}},
+        {"1 y", kYear, {kYear}},
+        {"10 y", 10 * kYear, {10 * kYear}},
+        {"to 1970", to1970, {to1970}},
+        {"36 h, then 16 h back, then right", 36 * kHour, {20 * kHour, 16 * kHour}, 0},
+        {"2 d, then 25 h back, then right", 2 * kDay, {23 * kHour, 25 * kHour}, 0},
+        {"26 h, the date put right, then the hour", 26 * kHour, {kDay, 2 * kHour}, 0},
+    };
     const core::Game start = g;
-    // Never moved: ten minutes on, then an hour after that.
-    tickAt({600, 600 + 3600});
-    const std::string never = core::encodeGame(g);
-    const core::Pet calm = g.pet;
-    for (const int64_t back : backs) {
-        SCOPED_TRACE(back);
-        // While running: the clock goes back, ten minutes pass, it is put right.
-        g = start;
-        tickAt({-back, -back + 300, -back + 600, 600, 600 + 3600});
-        EXPECT_EQ(core::encodeGame(g), never);
-        EXPECT_EQ(g.pet.satiety, calm.satiety);
-        EXPECT_EQ(g.pet.ageSec, calm.ageSec);
-        // Between runs: a start with the clock set back, then one with it right.
-        g = start;
-        restart();
-        tickAt({-back, -back + 600});
-        restart();
-        tickAt({600, 600 + 3600});
-        EXPECT_EQ(core::encodeGame(g), never);
-        EXPECT_EQ(g.pet.satiety, calm.satiety);
-        EXPECT_EQ(g.pet.ageSec, calm.ageSec);
+    for (const Case& c : cases) {
+        for (const bool restarts : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (restarts ? ", across restarts" : ", while running"));
+            g = start;
+            app.clockWatch = {};
+            liveAt(0, 0);
+            if (restarts) restart();
+            liveAt(0, -c.back);
+            liveAt(c.gap, -c.back + c.gap);
+            int64_t real = c.gap, clock = -c.back;
+            for (const int64_t move : c.moves) {
+                if (restarts) restart();
+                real += c.gap;
+                clock += move;
+                liveAt(real, clock + real);
+            }
+            EXPECT_EQ(clock, 0);
+            EXPECT_EQ(g.pet.clockSkew, 0);
+            liveAt(real + kHour, real + kHour);
+            core::Game never = start;
+            std::swap(g, never);
+            app.clockWatch = {};
+            liveAt(0, 0);
+            liveAt(real, real);
+            liveAt(real + kHour, real + kHour);
+            std::swap(g, never);
+            EXPECT_EQ(core::encodeGame(g), core::encodeGame(never));
+            EXPECT_EQ(g.pet.stage, core::Stage::Baby);
+            EXPECT_EQ(g.pet.satiety, never.pet.satiety);
+            EXPECT_EQ(g.pet.ageSec, never.pet.ageSec);
+        }
     }
 }
 
@@ -451,8 +497,7 @@ TEST_F(ClockSetBackTest, ASavedTimeFarAheadAgesNothing) {
         c.spoil(g);
         const core::Pet before = g.pet;
         restart();
-        at(60);
-        tickPet(app);
+        liveAt(60, 60);
         EXPECT_EQ(g.pet.stage, before.stage);
         EXPECT_EQ(g.pet.ageSec, before.ageSec + c.lived);
         if (c.lived == 0) {
@@ -462,8 +507,7 @@ TEST_F(ClockSetBackTest, ASavedTimeFarAheadAgesNothing) {
         EXPECT_LE(g.pet.lastTick, kT0 + 120);
         EXPECT_LE(g.questAt, kT0 + 60);  // a damaged stamp no longer holds the day's quests back
         if (c.egg) {
-            at(60 + 180);
-            tickPet(app);
+            liveAt(60 + 180, 60 + 180);
             EXPECT_EQ(g.pet.stage, core::Stage::Baby);  // two minutes after it was laid, as it seems now
         }
     }
@@ -480,12 +524,10 @@ TEST_F(ClockSetBackTest, AnEggLaidOnAClockThatRanAheadHatchesAfterTwoMinutes) {
     tickPet(app);
     restart();
     for (int64_t t : {0, 60, 119}) {
-        at(t);
-        tickPet(app);
+        liveAt(t, t);
         EXPECT_EQ(g.pet.stage, core::Stage::Egg) << t;
     }
-    at(120);
-    tickPet(app);
+    liveAt(120, 120);
     EXPECT_EQ(g.pet.stage, core::Stage::Baby);
     EXPECT_EQ(frontdrv::count(Sfx::Crack), 2);
     EXPECT_NE(app.toast.find("Pip"), std::string::npos);

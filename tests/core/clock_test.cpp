@@ -36,10 +36,9 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kYear = 365 * kDay;
 constexpr int64_t kT0 = 1781000000;  // 2026-06-09 10:13:20 UTC: no hour begins in the next ten minutes
 
-// The rules in the tick driver's order, the clock rule first; the weather is
-// left out, so only the time that is lived counts, not the calendar.
-void live(Game& g, int64_t now, int tz = 0) {
-    core::followClock(g, now, tz);
+// The rules in the tick driver's order, after the clock rule; the weather
+// is left out, so only the time that is lived counts, not the calendar.
+void rules(Game& g, int64_t now, int tz) {
     if (!g.hasPet) return;
     core::catchUpRats(g, now, tz, true);
     core::advance(g.pet, now, tz);
@@ -54,6 +53,23 @@ void live(Game& g, int64_t now, int tz = 0) {
     core::questsNewDay(g, now, tz);
     core::mineTick(g, now);
 }
+
+// A look at the clock as a start makes it: nothing tells how much of the
+// time since the last one really passed.
+void live(Game& g, int64_t now, int tz = 0) {
+    core::followClock(g, now, tz);
+    rules(g, now, tz);
+}
+
+// A running game: it knows the real time (`real`, from any start) that
+// passed since its last look at the clock.
+struct Running {
+    core::ClockWatch watch;
+    void live(Game& g, int64_t now, int64_t real, int tz = 0) {
+        core::followClock(g, watch, now, real, tz);
+        rules(g, now, tz);
+    }
+};
 
 // The same game, line by line of its save; a difference names only the
 // lines that differ, not two whole saves.
@@ -100,15 +116,15 @@ core::Pet eggAt(int64_t laid) {
 }
 
 // A lived-in house last seen at `at`, every time in it counted from then: a
-// grown pet (or an egg just laid) with a sitter, juice and garlic, a partner
+// pet of that age, a grown one unless said (or an egg just laid) with a sitter, juice and garlic, a partner
 // and their nest egg, a flock and a herd, a sown bed, a growing tree, a
 // bush, plants, a dog and its bowl, food going off, rats, a dig job, the
 // day's chest, quests and wishes, a game played and a lot at the auction.
-Game houseAt(int64_t at, bool egg = false) {
+Game houseAt(int64_t at, bool egg = false, int64_t age = 7 * kDay) {
     Game g;
     g.seed = 0x5eed;
     g.hasPet = true;
-    g.pet = eggAt(at - 7 * kDay);
+    g.pet = eggAt(at - age);
     g.pet.lifespanDays = 1000;
     g.pet.sitterUntil = at + 100 * kDay;
     core::advance(g.pet, at, 0);
@@ -190,8 +206,13 @@ TEST(ClockRule, SetBackThenPutRightIsTheSameGameAsAClockThatNeverMoved) {
             SCOPED_TRACE(std::string(c.name) + (restarts ? ", across a restart" : ", while running"));
             // The clock goes back, ten minutes pass, it is put right.
             Game g = start;
-            if (restarts) restart(g);
-            for (const int64_t t : {kT0 - c.back, kT0 - c.back + 5 * kMin, kT0 - c.back + 10 * kMin}) live(g, t, kTz);
+            Running run;
+            run.live(g, kT0, 0, kTz);
+            if (restarts) {
+                restart(g);
+                run = Running{};
+            }
+            for (const int64_t m : {0, 5, 10}) run.live(g, kT0 - c.back + m * kMin, m * kMin, kTz);
             // The skew is how far the house followed: the whole way, or at
             // 1970 a minute or so less, where a time would have landed on
             // 1970's first second; the house waits that minute out.
@@ -203,10 +224,13 @@ TEST(ClockRule, SetBackThenPutRightIsTheSameGameAsAClockThatNeverMoved) {
             if (c.back > kDay) {
                 EXPECT_EQ(core::mineWorkLeft(g, kT0 - c.back + 10 * kMin), kDay - kHour - 10 * kMin + ahead);
             }
-            if (restarts) restart(g);
-            live(g, kT0 + 10 * kMin, kTz);
+            if (restarts) {
+                restart(g);
+                run = Running{};
+            }
+            run.live(g, kT0 + 10 * kMin, 10 * kMin, kTz);
             EXPECT_EQ(g.pet.clockSkew, 0);
-            live(g, kT0 + 70 * kMin, kTz);
+            run.live(g, kT0 + 70 * kMin, 70 * kMin, kTz);
             EXPECT_TRUE(sameGame(g, never));
         }
     }
@@ -241,18 +265,22 @@ TEST(ClockRule, RanAheadThenPutRightWaitsADayAtMostAndNotForLonger) {
         Game g = houseAt(kT0 + c.ahead, c.egg);
         g.parcel = parcelAt(kT0 + c.ahead);
         const Game ahead = g;
-        live(g, kT0);
+        Running run;
+        run.live(g, kT0, 0);
         if (!follows) {
-            live(g, resume - 1);
+            run.live(g, resume - 1, resume - 1 - kT0);
             EXPECT_TRUE(sameGame(g, ahead));
         }
-        // Ten minutes on it is the house that was last seen then.
+        // Ten minutes on, the game running all along, it is the house that
+        // was last seen then.
         Game same = houseAt(resume, c.egg);
         same.parcel = parcelAt(resume);
         same.pet.clockSkew = back;
+        Running sameRun;
+        sameRun.live(same, resume, resume - kT0);
         for (const int64_t t : {resume + 2 * kMin, resume + 10 * kMin}) {
-            live(g, t);
-            live(same, t);
+            run.live(g, t, t - kT0);
+            sameRun.live(same, t, t - kT0);
         }
         EXPECT_TRUE(sameGame(g, same));
         if (c.egg) {
@@ -265,9 +293,11 @@ TEST(ClockRule, RanAheadThenPutRightWaitsADayAtMostAndNotForLonger) {
     }
 }
 
-// A clock put right in two steps, or left wrong through days away, lives
-// only the time that really passed: the skew is spent by what each jump
-// used, and what is left waits for the next.
+// A clock put right in steps of any size (the date, then the hour), or left
+// wrong through days away, lives only the time that really passed: each
+// step ahead spends the skew by what the clock jumped, and what is left
+// waits for the next. While running, the game knows the real time between
+// two looks; between runs nothing tells, and a gap spends the skew.
 TEST(ClockRule, ACorrectionInStepsIsTheSameGameAsAClockThatNeverMoved) {
     struct Step {
         int64_t real;   // seconds since kT0 that really passed
@@ -276,45 +306,82 @@ TEST(ClockRule, ACorrectionInStepsIsTheSameGameAsAClockThatNeverMoved) {
     struct Case {
         const char* name;
         std::vector<Step> steps;  // the last one has the clock right
+        // Whether the running game lives whole days on the wrong clock: it
+        // then rolls those days' draws (quests, the chest, the rats) for the
+        // days the clock shows, and only the pet's life is compared.
+        bool daysOnTheWrongClock = false;
     };
+    // Back by `back`, then put right by each of `moves`, `gap` apart (the
+    // time lived on the wrong clock), the last move setting it right. A gap
+    // is only lived where the wrong clock shows the same time of day, as
+    // the pet's day and night go by the clock it is shown.
+    const auto putRight = [](int64_t back, std::vector<int64_t> moves, int64_t gap = 10 * kMin) {
+        std::vector<Step> steps{{0, -back}, {gap, -back + gap}};
+        int64_t clock = -back;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const int64_t real = static_cast<int64_t>(i + 2) * gap;
+            clock += moves[i];
+            steps.push_back({real, i + 1 == moves.size() ? real : clock + real});
+        }
+        return steps;
+    };
+    std::vector<int64_t> hourly(26, kHour);
     const Case cases[] = {
-        {"back 30 d, partly right (10 d back), right",
-         {{0, -30 * kDay}, {10 * kMin, -30 * kDay + 10 * kMin}, {20 * kMin, -10 * kDay + 20 * kMin},
-          {30 * kMin, 30 * kMin}}},
-        // The days away are lived once the clock is right, here as the
-        // game starts again: what a tick stamps with its own moment (the
-        // day's quests) is then stamped as in the game that never moved.
+        {"back 30 d, partly right (10 d back), right", putRight(30 * kDay, {20 * kDay, 10 * kDay})},
+        // The days away are lived once the clock is right: across restarts
+        // as the game starts again, what a tick stamps with its own moment
+        // (the day's quests) is then stamped as in the game that never moved.
         {"back 30 d, three days away on the wrong clock, right",
          {{0, -30 * kDay},
           {10 * kMin, -30 * kDay + 10 * kMin},
           {3 * kDay + 10 * kMin, -27 * kDay + 10 * kMin},
-          {3 * kDay + 10 * kMin, 3 * kDay + 10 * kMin}}},
-        {"back 2 d 1 h, partly right (1 h back), right",
-         {{0, -2 * kDay - kHour}, {10 * kMin, -2 * kDay - kHour + 10 * kMin}, {20 * kMin, -kHour + 20 * kMin},
-          {30 * kMin, 30 * kMin}}},
-        {"back 3 d, partly right (1 d 12 h back), right",
-         {{0, -3 * kDay}, {20 * kMin, -kDay - 12 * kHour + 20 * kMin}, {30 * kMin, 30 * kMin}}},
+          {3 * kDay + 10 * kMin, 3 * kDay + 10 * kMin}},
+         true},
+        {"back 2 d 1 h, partly right (1 h back), right", putRight(2 * kDay + kHour, {2 * kDay, kHour})},
+        {"back 3 d, partly right (1 d 12 h back), right", putRight(3 * kDay, {kDay + 12 * kHour, kDay + 12 * kHour}, 0)},
+        // Steps of a day or less.
+        {"back 36 h, partly right (16 h back), right", putRight(36 * kHour, {20 * kHour, 16 * kHour}, 0)},
+        {"back 2 d, partly right (25 h back), right", putRight(2 * kDay, {23 * kHour, 25 * kHour}, 0)},
+        {"back 26 h, the date put right, then the hour", putRight(26 * kHour, {kDay, 2 * kHour}, 0)},
+        {"back 1 d 1 min, the date put right, then the minute", putRight(kDay + kMin, {kDay, kMin}, 0)},
+        {"back 26 h, put right an hour at a time", putRight(26 * kHour, hourly, 0)},
     };
-    Game start = houseAt(kT0);
-    restart(start);
-    live(start, kT0);
-    for (const Case& c : cases) {
-        for (const bool restarts : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (restarts ? ", across restarts" : ", while running"));
-            Game never = start;
-            Game g = start;
-            for (const Step& s : c.steps) {
-                if (restarts) restart(g);
-                live(g, kT0 + s.clock);
-                live(never, kT0 + s.real);
+    struct Kind {
+        const char* name;
+        bool egg;
+        int64_t age;
+    };
+    const Kind kinds[] = {{"adult", false, 7 * kDay}, {"young pet", false, 2 * kDay}, {"new egg", true, 0}};
+    for (const Kind& k : kinds) {
+        Game start = houseAt(kT0, k.egg, k.age);
+        restart(start);
+        live(start, kT0);
+        for (const Case& c : cases) {
+            for (const bool restarts : {false, true}) {
+                SCOPED_TRACE(std::string(k.name) + ", " + c.name + (restarts ? ", across restarts" : ", while running"));
+                Game never = start;
+                Game g = start;
+                Running run;
+                run.live(g, kT0, 0);
+                for (const Step& s : c.steps) {
+                    if (restarts) {
+                        restart(g);
+                        run = Running{};
+                    }
+                    run.live(g, kT0 + s.clock, s.real);
+                    live(never, kT0 + s.real);
+                }
+                EXPECT_EQ(g.pet.clockSkew, 0);
+                const int64_t end = kT0 + c.steps.back().real + kHour;
+                run.live(g, end, c.steps.back().real + kHour);
+                live(never, end);
+                EXPECT_EQ(g.pet.stage, never.pet.stage);
+                EXPECT_EQ(g.pet.ageSec, never.pet.ageSec);
+                EXPECT_EQ(g.pet.health, never.pet.health);
+                if (restarts || !c.daysOnTheWrongClock) {
+                    EXPECT_TRUE(sameGame(g, never));
+                }
             }
-            EXPECT_EQ(g.pet.clockSkew, 0);
-            const int64_t end = kT0 + c.steps.back().real + kHour;
-            live(g, end);
-            live(never, end);
-            EXPECT_EQ(g.pet.stage, never.pet.stage);
-            EXPECT_EQ(g.pet.ageSec, never.pet.ageSec);
-            EXPECT_TRUE(sameGame(g, never));
         }
     }
 }
@@ -353,21 +420,35 @@ TEST(ClockRule, AStampFarAheadOfThePetsTickIsPulledBackToIt) {
     EXPECT_EQ(g.pet.clockSkew, 3 * kDay - kMin);
 }
 
-// A skew is spent by the next jump of more than a day, and only by that: a
-// clock set back two days and jumping three days later lives one day.
-TEST(ClockRule, TheSkewIsSpentByTheNextJumpOfMoreThanADay) {
+// A skew is spent by what the clock jumped ahead, whatever the jump's size,
+// and only by that: time that really passed while the clock is wrong is
+// lived, and a jump beyond the skew is lived too. Between runs nothing
+// tells a jump from time that passed, so a gap spends the skew.
+TEST(ClockRule, TheSkewIsSpentByJumpsOnly) {
     Game g = houseAt(kT0);
     const double age = g.pet.ageSec;
-    live(g, kT0 - 2 * kDay);
+    Running run;
+    run.live(g, kT0, 0);
+    run.live(g, kT0 - 2 * kDay, 0);
     EXPECT_EQ(g.pet.lastTick, kT0 - 2 * kDay);
     EXPECT_EQ(g.pet.clockSkew, 2 * kDay);
-    live(g, kT0 - 2 * kDay + 12 * kHour);  // half a day: lived, the skew kept
+    run.live(g, kT0 - 2 * kDay + 12 * kHour, 12 * kHour);  // half a day really passed: lived, the skew kept
     EXPECT_EQ(g.pet.ageSec, age + 12 * kHour);
     EXPECT_EQ(g.pet.clockSkew, 2 * kDay);
-    live(g, kT0 + kDay + 12 * kHour);  // three days on: two of them were lived already
+    run.live(g, kT0 - 2 * kDay + 13 * kHour, 12 * kHour);  // an hour's jump: spent
+    EXPECT_EQ(g.pet.ageSec, age + 12 * kHour);
+    EXPECT_EQ(g.pet.clockSkew, 2 * kDay - kHour);
+    run.live(g, kT0 + kDay + 12 * kHour, 12 * kHour);  // three days less an hour on: two of them were lived already
     EXPECT_EQ(g.pet.ageSec, age + kDay + 12 * kHour);
     EXPECT_EQ(g.pet.clockSkew, 0);
     EXPECT_EQ(g.ratAt, kT0 + kDay + 12 * kHour);
+
+    // A new start: half a day since the last one spends half a day of skew.
+    Game h = houseAt(kT0);
+    live(h, kT0 - 2 * kDay);
+    live(h, kT0 - 2 * kDay + 12 * kHour);
+    EXPECT_EQ(h.pet.ageSec, age);
+    EXPECT_EQ(h.pet.clockSkew, kDay + 12 * kHour);
 }
 
 }  // namespace
