@@ -5,8 +5,9 @@
 // window in the room. startToFirstFrame is a start like every one after the
 // first: the data folder an earlier start left (its save, and what it
 // learnt of the machine). startToFirstFrame/first starts with an empty data
-// folder each time, as the very first start does. startWithAFarFutureSave
-// starts a furnished house whose save holds a time far ahead of the clock.
+// folder each time, as the very first start does. startWithASaveFarFromTheClock
+// starts a furnished house whose save holds a time far ahead of the clock
+// (0 to 3) or far behind it (4 to 6).
 // KT_GAME_BEFORE may name another build of the game to measure beside it.
 #include <benchmark/benchmark.h>
 
@@ -143,7 +144,8 @@ void residentAfterStart(benchmark::State& state, std::string game) {
 }
 
 // The save of a furnished adult with a farm and a garden, spoiled with a
-// time far ahead of the clock (a broken clock, a damaged file).
+// time far ahead of the clock (a broken clock, a damaged file), kinds 0 to
+// 3, or far back (4 to 6).
 void spoilSave(const fs::path& home, int64_t kind) {
     store::initIn((home / "data" / "kaTuftlet").string());
     core::Game& g = store::game();
@@ -154,15 +156,21 @@ void spoilSave(const fs::path& home, int64_t kind) {
         g.pet.clockSkew = INT64_MAX;
     } else if (kind == 2) {
         g.pet = core::newEgg("Mimi", 99999999999, 9);
-    } else {
+    } else if (kind == 3) {
         g.questAt = g.questDay = INT64_MAX;
+    } else if (kind == 4) {
+        g.pet.lastTick = INT64_MIN;
+    } else if (kind == 5) {
+        g.ratAt = INT64_MIN;
+    } else {
+        g.pet.lastTick = g.ratAt = g.pantryAt = -30610224000;  // 1 January 1000
     }
     store::saveGame();
 }
 
-// A later start whose save holds a time far ahead: as quick as any later
-// start (startToFirstFrame), not years of catch-up.
-void startWithAFarFutureSave(benchmark::State& state, std::string game) {
+// A later start whose save holds a time far ahead or far back: as quick as
+// any later start (startToFirstFrame), not years of catch-up.
+void startWithASaveFarFromTheClock(benchmark::State& state, std::string game) {
     if (!haveDisplay(state)) return;
     const fs::path home = freshHome();
     Run first = spawn(game, home, "0", {{"KATUFTLET_DECOR", "all"}, {"KATUFTLET_FARM", "1"}, {"KATUFTLET_GARDEN", "ripe"}});
@@ -191,8 +199,8 @@ void add(const char* name, void (*fn)(benchmark::State&, std::string), const std
     if (before) add("startToFirstFrame/before", startToFirstFrame, before, 5);
     add("startToFirstFrame/first", firstStart, game, 5);
     if (before) add("startToFirstFrame/first/before", firstStart, before, 5);
-    benchmark::RegisterBenchmark("startWithAFarFutureSave", startWithAFarFutureSave, game)
-        ->DenseRange(0, 3)
+    benchmark::RegisterBenchmark("startWithASaveFarFromTheClock", startWithASaveFarFromTheClock, game)
+        ->DenseRange(0, 6)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);

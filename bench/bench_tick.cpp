@@ -163,6 +163,30 @@ void firstFrameOfAFarFutureSave(benchmark::State& state) {
 }
 BENCHMARK(firstFrameOfAFarFutureSave)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The first frame of a save that holds a time far back (a damaged file, or
+// a clock that once stood at the year 1000): thousands of years to live
+// through, which the house must pass over once nothing changes any more.
+void firstFrameOfAFarPastSave(benchmark::State& state) {
+    constexpr int64_t kYear1000 = -30610224000;  // 1 January 1000
+    core::Game g = savedGame();
+    switch (state.range(0)) {
+        case 0:
+            g.pet.lastTick = INT64_MIN;
+            state.SetLabel("pet.lastTick INT64_MIN");
+            break;
+        case 1:
+            g.ratAt = INT64_MIN;
+            state.SetLabel("ratAt INT64_MIN");
+            break;
+        default:
+            g.pet.lastTick = g.ratAt = g.pantryAt = kYear1000;
+            state.SetLabel("pet.lastTick, ratAt, pantry.at in the year 1000");
+            break;
+    }
+    firstFrameOf(state, g, 0);
+}
+BENCHMARK(firstFrameOfAFarPastSave)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // A year away for a pet that lives through it (long-lived and looked after),
 // in a time zone with summer time: the minute steps ask the local offset.
 void yearOfCatchUp(benchmark::State& state) {

@@ -473,6 +473,18 @@ int tickFarm(Game& game, int64_t now) {
     return births;
 }
 
+namespace {
+
+// A barn whose animals all stand at one minute, `clock`, and for which no
+// later minute changes anything but the clocks.
+bool barnAtRest(const Game& game, const std::string& room, const std::vector<Placed>& pieces,
+                const std::vector<int>& rows, int64_t clock) {
+    if (dirtSpots(game, room) < kMaxBarnDirt || !foxIdle(pieces, rows)) return false;
+    return quietMinute(game, room, pieces, rows, troughsOf(pieces), clock);
+}
+
+}  // namespace
+
 bool farmAtRest(const Game& game) {
     int64_t clock = 0;
     for (const auto& [room, pieces] : game.house) {
@@ -484,11 +496,44 @@ bool farmAtRest(const Game& game) {
             clock = pieces[i].time2;
             animals = true;
         }
-        if (!animals) continue;
-        if (dirtSpots(game, room) < kMaxBarnDirt || !foxIdle(pieces, rows)) return false;
-        if (!quietMinute(game, room, pieces, rows, troughsOf(pieces), clock)) return false;
+        if (animals && !barnAtRest(game, room, pieces, rows, clock)) return false;
     }
     return true;
+}
+
+namespace {
+
+// The first minute from which a barn with animals may change more than its
+// clocks: its first clock, unless the animals on it are quiet and nothing
+// for the fox; then when an animal with a later clock joins them, or when
+// dirt may come (whole hours from the barn clock's start on, while there is
+// room for it).
+int64_t barnBusyFrom(const Game& game, const std::string& room, const std::vector<Placed>& pieces,
+                     const std::vector<int>& rows, int64_t first) {
+    if (!foxIdle(pieces, rows) || !quietMinute(game, room, pieces, rows, troughsOf(pieces), first)) return first;
+    int64_t joins = INT64_MAX;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (rows[i] >= 0 && wholeMinute(pieces[i].time2) > first) joins = std::min(joins, wholeMinute(pieces[i].time2));
+    const int64_t dirtAt = clampTime(game.dirtAt);
+    const int64_t dirt = dirtSpots(game, room) >= kMaxBarnDirt ? INT64_MAX : dirtAt == 0 ? first : std::max(first, dirtAt);
+    return std::min(joins, dirt);
+}
+
+}  // namespace
+
+int64_t farmBusyFrom(const Game& game) {
+    int64_t busy = INT64_MAX;
+    for (const auto& [room, pieces] : game.house) {
+        const std::vector<int> rows = rowsOf(pieces);
+        int64_t first = INT64_MAX;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (rows[i] < 0) continue;
+            if (storedClock(pieces[i].time2) == 0) return 0;
+            first = std::min(first, wholeMinute(pieces[i].time2));
+        }
+        if (first != INT64_MAX) busy = std::min(busy, barnBusyFrom(game, room, pieces, rows, first));
+    }
+    return busy;
 }
 
 bool layDrop(Game& game, std::string_view room, const std::string& item, int64_t now) {

@@ -30,6 +30,11 @@ int tickFarm(Game& game, int64_t now);
 // grown, hungry and idle with nothing for it in the troughs, the dirt at its
 // most, nothing for the fox, and every clock at one minute.
 bool farmAtRest(const Game& game);
+// The earliest minute from which a barn may change more than its clocks:
+// the first clock of every barn not at rest (the farm lives no minute
+// before an animal's own clock); INT64_MAX when every barn is at rest, 0
+// when an animal has no clock yet (it starts with the next tick).
+int64_t farmBusyFrom(const Game& game);
 
 // Lays one item on the floor of a room at a free spot; false when the room
 // holds 24 drops or no spot is free.

@@ -203,11 +203,26 @@ bool ratsAtRest(const Game& game) {
     return !stealable(hens->second, "chicken") && !stealable(rabbits->second, "rabbit");
 }
 
-bool daysAtRest(const Game& game, bool withPet) {
+bool petAtRest(const Game& game) {
     const Pet& pet = game.pet;
-    const bool petAtRest = !withPet || !game.hasPet || pet.stage == Stage::Dead ||
-                           (pet.stage == Stage::Egg && pet.laid == 0);
-    return petAtRest && pantryAtRest(game) && ratsAtRest(game) && farmAtRest(game);
+    return !game.hasPet || pet.stage == Stage::Dead || (pet.stage == Stage::Egg && pet.laid == 0);
+}
+
+bool daysAtRest(const Game& game, bool withPet) {
+    return (!withPet || petAtRest(game)) && pantryAtRest(game) && ratsAtRest(game) && farmAtRest(game);
+}
+
+int64_t restsUntil(const Game& game, int64_t from, int64_t now, bool withPet) {
+    if (from >= now || !pantryAtRest(game) || !ratsAtRest(game)) return from;
+    int64_t until = now;
+    // A pet whose own clock stands later lives none of the days before it:
+    // the house followed a clock set back and a time far ahead held the pet
+    // there, or the day replay of a save lies far behind the pet.
+    if (withPet && !petAtRest(game)) until = std::min(until, clampTime(game.pet.lastTick));
+    const int64_t farm = farmBusyFrom(game);
+    if (farm == 0) return from;
+    until = std::min(until, farm);
+    return std::max(from, until);
 }
 
 int catchUpRats(Game& game, int64_t now, const OffsetFn& tzAt, bool withPet) {
@@ -218,12 +233,9 @@ int catchUpRats(Game& game, int64_t now, const OffsetFn& tzAt, bool withPet) {
     int births = 0;
     for (int64_t e = nextRatTick(game); now >= e; e = nextRatTick(game)) {
         // Once no day changes anything but the clocks, the days up to the
-        // last one before now are passed over in one step.
-        // A pet whose own clock stands at `now` or later (the house followed a
-        // clock set back, and a time far ahead held the pet there) lives none
-        // of these days, and so changes none of them.
-        const bool petLives = withPet && clampTime(game.pet.lastTick) < now;
-        if (e + kDay <= now && daysAtRest(game, petLives)) e += floorDiv(now - e, kDay) * kDay;
+        // last one before now (or before the pet's clock) are passed over
+        // in one step.
+        if (e + kDay <= now) e += floorDiv(restsUntil(game, e, now, withPet) - e, kDay) * kDay;
         if (withPet && game.hasPet) {
             game.pet.roomRatDrops = ratDropsIn(game, game.petRoom);
             advance(game.pet, e, tzAt);

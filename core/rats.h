@@ -30,10 +30,17 @@ int catchUpRats(Game& game, int64_t now, int tz, bool withPet);
 // droppings, two holes, three rats, every trap full, and nothing left to
 // gnaw or steal.
 bool ratsAtRest(const Game& game);
+// True when the pet lives no more days: gone, dead or an egg never laid.
+bool petAtRest(const Game& game);
 // True when no day of the catch-up changes anything but the clocks: the pet
-// (with `withPet`) gone, dead or an egg never laid, and pantry, farm and
-// rats at rest.
+// (with `withPet`) at rest, and pantry, farm and rats at rest.
 bool daysAtRest(const Game& game, bool withPet);
+// The first moment from `from` on (at most `now`) at which a day of the
+// catch-up may change more than the clocks: `from` itself unless the pantry
+// and the rats are at rest; else the pet's own clock while it lives (with
+// `withPet`), the first clock of a barn not at rest, or now. Neither lives
+// a day before its own clock.
+int64_t restsUntil(const Game& game, int64_t from, int64_t now, bool withPet);
 // A full trap gives up its rat into the cage and is set again.
 bool emptyRatTrap(Game& game, Placed& trap);
 // Sets the caged rats free; returns how many.

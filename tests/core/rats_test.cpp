@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/farm.h"
 #include "core/pantry.h"
+#include "core/pet.h"
 
 namespace {
 
@@ -338,4 +340,52 @@ TEST(Rats, DaysAtRestArePassedOverWithTheSameResult) {
     core::catchUpRats(once, 200000000000LL, 0, true);
     EXPECT_EQ(core::nextRatTick(once), once.ratAt + kDay);
     EXPECT_GT(once.ratAt, 200000000000LL - kDay);
+}
+
+// A day replay far behind the pet's own clock, or behind the barns' clocks,
+// passes over the days that neither lives (a save with a time far back in
+// it) and still comes out as a replay day by day does.
+TEST(Rats, DaysBeforeThePetsAndTheBarnsClocksArePassedOverWithTheSameResult) {
+    const int64_t later = kFive + 200 * kDay + 600;
+    const auto livingPet = [later](core::Game& g) {
+        g.pet = core::newEgg("Mimi", later - 600, 9);
+        core::advance(g.pet, later, 0);
+        g.hasPet = true;
+    };
+    const auto hensAt = [](core::Game& g, int64_t clock, int64_t fedUntil) {
+        for (core::Placed& hen : g.house["barn_hens"]) {
+            hen.time2 = clock;
+            hen.time1 = fedUntil;
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(core::Game&)> set;
+    };
+    const Case cases[] = {
+        {"the pet lives from 200 days on",
+         [&](core::Game& g) {
+             g.house["barn_hens"].clear();
+             livingPet(g);
+         }},
+        {"the fed hens' clock stands 200 days on", [&](core::Game& g) { hensAt(g, later, later + 3 * 3600); }},
+        {"hungry hens, the barn's dirt due from 100 days on",
+         [&](core::Game& g) {
+             hensAt(g, kFive + 60, 0);
+             g.dirtAt = kFive + 100 * kDay;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::Game once = ratsDone();
+        once.pantryAt = once.dirtAt = once.ratAt;
+        once.house["barn_rabbits"].clear();
+        c.set(once);
+        core::Game daily = once;
+        const int64_t end = later + 2 * kDay;
+        core::catchUpRats(once, end, 0, true);
+        for (int64_t t = kFive + kDay; t <= end; t += kDay) core::catchUpRats(daily, t, 0, true);
+        core::catchUpRats(daily, end, 0, true);
+        EXPECT_EQ(once, daily);
+    }
 }
