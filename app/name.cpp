@@ -10,6 +10,7 @@
 #include "core/family.h"
 #include "core/game.h"
 #include "gfx/canvas.h"
+#include "gfx/fitcheck.h"
 #include "gfx/pet.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
@@ -27,6 +28,12 @@ constexpr const char* kNames[16] = {"Bommel", "Zotti", "Krümel", "Pünktchen", 
                                     "Nuno",   "Lulu",  "Pixel",  "Mochi",     "Flocke",  "Bobo", "Zuzu", "Pepe"};
 
 int64_t wallNow() { return wallClock(); }
+
+// The egg stands on the floor at x 160 with its top on row 126; the nest
+// egg's line sits in the gap above it, below the panel, so neither covers
+// the other whatever the line's script or length.
+constexpr int kEggY = 148;
+constexpr int kNestLineY = 113;
 
 // One generator for the whole run, seeded on first use.
 std::mt19937& genderRng() {
@@ -62,9 +69,11 @@ public:
     void draw(App& app, gfx::Canvas& c) override {
         const core::Game& g = store::game();
         ui::backdrop(c, app.t);
-        gfx::drawEgg(c, 160, 148, app.t, 0);
+        gfx::drawEgg(c, 160, kEggY, app.t, 0);
+        gfx::fitIcon(c, 150, kEggY - 22, 21, 24, "egg");  // its wobble and shadow included
         ui::panel(c, 50, 20, 220, 90, 0xfff7e3c4);
-        if (g.nest.present) gfx::textCentered(c, 160, 128, fmt(i18n::T("nest.from"), g.nest.parents.c_str()), 0xff6a4596);
+        if (g.nest.present)
+            gfx::textCentered(c, 160, kNestLineY, fmt(i18n::T("nest.from"), g.nest.parents.c_str()), 0xff6a4596);
         gfx::textCentered(c, 160, 28, i18n::T("name.title"), ui::kInk);
         drawField(app, c);
         drawGenderButtons(app, c);

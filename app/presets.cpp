@@ -261,6 +261,14 @@ void applyFamily(Game& g, const std::string& v, const Values& values, int64_t no
     }
 }
 
+}  // namespace
+
+void layTestNest(Game& g, int64_t now) {
+    if (!g.nest.present) applyFamily(g, "egg", Values{}, now);
+}
+
+namespace {
+
 struct Outfit {
     const char* value;
     std::vector<const char*> clothes;

@@ -46,6 +46,9 @@ void applyPetSwitch(core::Game& game, const std::string& value, const std::optio
 
 void addTestLot(core::Game& game, const std::string& item, int type, int count, int64_t start, int64_t end,
                 int startPrice, int finalPrice, uint32_t seed);
+// An egg of the pet and its sweetheart waits in the nest, as the family
+// switch lays it; one already waiting stays.
+void layTestNest(core::Game& game, int64_t now);
 // Appends the piece at x/146 unless one with that id already stands there.
 void placeMissing(core::Game& game, const std::string& room, const std::string& id, int x);
 

@@ -17,6 +17,7 @@
 #include "app/screens.h"
 #include "core/minigames.h"
 #include "platform/log.h"
+#include "store/store.h"
 
 namespace app::sw {
 
@@ -162,6 +163,11 @@ const ScreenWord kScreenWords[] = {
     {"kitchen", [] { return stackOf(makeRoom(), makeKitchen()); }},
     {"loom", [] { return stackOf(makeRoom(), makeLoom()); }},
     {"name", [] { return stackOf(makeName()); }},
+    // As the nest egg's "Hatch now" opens it: with the egg's parents line.
+    {"name_nest", [] {
+         layTestNest(store::game(), wallClock());
+         return stackOf(makeName());
+     }},
     {"shop", [] { return stackOf(makeShop()); }},
     {"merchant", [] { return stackOf(makeMerchant()); }},
     {"juicebar", [] { return stackOf(makeJuiceBar()); }},

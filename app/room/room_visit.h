@@ -51,6 +51,7 @@ struct Visit {
     int play = 0;  // what it plays with a piece: a kind 1..7, 0 none
     size_t playPiece = 0;
     bool sitting = false;  // the visitor sits on playPiece
+    int seatX = 0, seatY = 0;  // where that seat stood when it sat down
     bool turning = false;  // its own turn with a toy
     double turnTime = 0;
     double duckSide = 1;  // the pulled duck's way, -1 left

@@ -12,6 +12,7 @@
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
 #include "app/room/room_balls.h"
+#include "app/room/room_edit.h"
 #include "app/room/room_frame.h"
 #include "app/room/room_hand.h"
 #include "app/room/room_house.h"
@@ -284,8 +285,25 @@ void playToilet(Play& pl, const RoomFrame& f, const core::Placed& toilet, double
     endPlay(pl);
 }
 
+// The player carries piece j with the hammer.
+bool inHand(const Play& pl, const RoomFrame& f, size_t j) {
+    return carriedIndex(pl.hand, f.game.room()) == static_cast<int>(j);
+}
+
+// The seat is in the hand or stands elsewhere than where the visitor sat down.
+bool seatMoved(const Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat) {
+    return inHand(pl, f, j) || seat.x != pl.visit.seatX || seat.y != pl.visit.seatY;
+}
+
 void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, double dt) {
     Visit& v = pl.visit;
+    if (v.sitting && seatMoved(pl, f, j, seat)) {
+        // It gets up where it sat, and the visit goes on as after any play
+        // whose piece was moved: no credit.
+        clearVisitorPlay(v);
+        v.hop = 0.6;
+        return;
+    }
     if (v.sitting) {
         // The seat place was kept as the target when the visitor sat down.
         v.x = v.targetX;
@@ -305,8 +323,11 @@ void playSit(Play& pl, const RoomFrame& f, size_t j, const core::Placed& seat, d
     const bool wide = width >= 40;
     double place = seat.x;
     if (wide) place = pl.walk.petX < seat.x ? seat.x + width * 0.25 : seat.x - width * 0.25;
-    if (!reach(pl, place + (v.x < place ? -10 : 10), dt) || v.playTime <= 0.3) return;
+    // A seat in the hand is taken once it is put down, at its new place.
+    if (!reach(pl, place + (v.x < place ? -10 : 10), dt) || v.playTime <= 0.3 || inHand(pl, f, j)) return;
     v.sitting = true;
+    v.seatX = seat.x;
+    v.seatY = seat.y;
     v.playTime = 0;
     v.x = v.targetX = place;
     pl.s.sfx(Sfx::Boing, 0.8);

@@ -16,8 +16,12 @@
 #include "core/family.h"
 #include "core/game.h"
 #include "frame_driver.h"
+#include "gfx/fitcheck.h"
+#include "gfx/kalayoutcheck.h"
 #include "gfx/pet.h"
+#include "gfx/textpango.h"
 #include "i18n/i18n.h"
+#include "platform/paths.h"
 #include "store/store.h"
 
 using namespace app;
@@ -279,7 +283,7 @@ TEST_F(FrontTest, NamingHatchesTheWaitingNestEggAndUndressesTheOldPet) {
     g.partner.present = true;
     open(makeName());
     sheet("front_name_nest.bmp");
-    EXPECT_TRUE(showsCentred(d.canvas, 160, 128, "The egg of Old & Lulu", 0xff6a4596));
+    EXPECT_TRUE(showsCentred(d.canvas, 160, 113, "The egg of Old & Lulu", 0xff6a4596));
     d.type("Junior");
     d.key(Key::Enter);
     EXPECT_EQ(g.pet.name, "Junior");
@@ -291,6 +295,48 @@ TEST_F(FrontTest, NamingHatchesTheWaitingNestEggAndUndressesTheOldPet) {
     EXPECT_FALSE(g.partner.present);
     EXPECT_EQ(g.wardrobe["sweater"], 1);
     EXPECT_EQ(d.top(), "room");
+}
+
+// The nest egg's line stands whole above the egg in every language, with
+// long parents' names too: the egg looks the same with the line as without
+// it, and the fit checker finds the line touching nothing.
+TEST_F(FrontTest, NamingNestEggLineStaysClearOfTheEggInEveryLanguage) {
+    ASSERT_TRUE(gfx::initFonts(paths::asset("assets/fonts")));  // every script drawn as the game draws it
+    std::vector<std::string> found;
+    gfx::fitEnable();
+    kalayout::enable(kalayout::Config{gfx::kStoreW, gfx::kStoreH, 2, 4, 6, 4,
+                                      [&found](const std::string& m) { found.push_back(m); }});
+    layEgg("Old");
+    // The egg's box on the floor, in device pixels: x 150..170, rows 126..149.
+    auto eggPixels = [&] {
+        std::vector<uint32_t> v;
+        for (int y = 2 * 126; y < 2 * 150; ++y)
+            for (int x = 2 * 150; x < 2 * 171; ++x) v.push_back(d.canvas.at(x, y));
+        return v;
+    };
+    for (const char* parents : {"Old & Lulu", "Wwwwwwwwwwww & Mmmmmmmmmmmm"}) {
+        for (const i18n::Language& lang : i18n::languages()) {
+            if (lang.code.empty()) continue;
+            SCOPED_TRACE(lang.code + ": " + parents);
+            i18n::setLanguage(lang.code);
+            gfx::setTextLanguage(lang.code);
+            g.nest = core::NestEgg{};
+            open(makeName(0, 0));
+            d.frame({}, 0);
+            const std::vector<uint32_t> bare = eggPixels();
+            g.nest.present = true;
+            g.nest.parents = parents;
+            gfx::gFitScreen = "name/" + lang.code;
+            gfx::fitReset(d.canvas);
+            d.frame({}, 0);
+            EXPECT_EQ(eggPixels(), bare) << "the line runs into the egg";
+        }
+    }
+    gfx::fitDisable();
+    i18n::setLanguage("en");
+    gfx::setTextLanguage("en");
+    for (const std::string& f : found)
+        if (f.find(" overlaps ") != std::string::npos) ADD_FAILURE() << f;
 }
 
 TEST_F(FrontTest, NamingBackLeavesTheGameAlone) {
@@ -448,7 +494,8 @@ TEST_F(FrontTest, ScreenSwitchPutsItsScreensOverTheTitle) {
         d.app.screens.clear();
         d.app.screens.push_back(makeTitle());
         sw::pushScreens(d.app, word);
-        EXPECT_EQ(d.top(), word == "result_wheel" ? std::string("result") : word);
+        const std::string shown = word == "result_wheel" ? "result" : word == "name_nest" ? "name" : word;
+        EXPECT_EQ(d.top(), shown);
     }
     // The death switch shows its fixed test pet.
     d.frame();

@@ -413,6 +413,35 @@ TEST_F(EditRoom, ASmallPieceDroppedNearATableLandsOnIt) {
     save("edit_snapped.bmp");
 }
 
+// A visitor sitting on the sofa the player moves with the hammer gets up on
+// the floor at once, and the visit goes on: it may sit on it again where the
+// sofa stands now.
+TEST_F(EditRoom, AVisitorOnASofaTheHammerMovesGetsUp) {
+    here() = {piece("sofa", 150)};
+    room->visit.switches.play = "sit";
+    room->visit.nextVisitIn = 0.01;
+    auto seated = [&] {
+        for (int k = 0; k < 1200 && !room->visit.sitting; ++k) frame(0.05);
+        return room->visit.sitting;
+    };
+    ASSERT_TRUE(seated());
+    EXPECT_NEAR(room->visit.x, 150 - 11, 1) << "the half away from the pet";
+    edit();
+    save("edit_visitor_seated.bmp");
+    ASSERT_TRUE(room->visit.sitting);
+    press(150, 140);
+    move(60, 140);
+    EXPECT_FALSE(room->visit.sitting);
+    EXPECT_EQ(room->visit.lift, 0);
+    release(60, 140);
+    EXPECT_EQ(here()[0].x, 60);
+    EXPECT_FALSE(room->visit.sitting);
+    EXPECT_TRUE(room->visit.here);
+    save("edit_visitor_got_up.bmp");
+    ASSERT_TRUE(seated());
+    EXPECT_NEAR(room->visit.x, 60 - 11, 1);
+}
+
 // ---- through a door ----
 
 TEST_F(EditRoom, ACarriedTableTakesItsRidersThroughTheDoor) {

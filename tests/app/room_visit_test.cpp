@@ -16,6 +16,7 @@
 #include "app/room/room.h"
 #include "app/room/room_activity.h"
 #include "app/room/room_animals.h"
+#include "app/room/room_edit.h"
 #include "app/room/room_family.h"
 #include "app/room/room_hand.h"
 #include "app/room/room_life.h"
@@ -30,6 +31,7 @@
 #include "app/ui.h"
 #include "app/video.h"
 #include "core/family.h"
+#include "core/pieces.h"
 #include "frame_driver.h"
 #include "gfx/canvas.h"
 #include "part_frame.h"
@@ -554,6 +556,59 @@ TEST_F(RoomVisit, TheVisitorPlaysWhatTheRoomOffersAndEndsItsPlay) {
         EXPECT_TRUE(seen) << p.kind;
         EXPECT_EQ(parts.visit.play, 0) << p.kind << " ends within 14 s";
         EXPECT_FALSE(parts.visit.hidden);
+    }
+}
+
+// The player moves the seat the visitor sits on, lifts it with the hammer or
+// packs it away (another like it taking its place in the list): the visitor
+// gets up on the floor at once and stays, and sits on no seat in the hand.
+TEST_F(RoomVisit, ASeatedVisitorGetsUpWhenItsSeatMovesOrIsPackedAway) {
+    using testsupport::piece;
+    struct Case {
+        const char* name;
+        std::function<void(RoomVisit&)> change;
+    };
+    const Case cases[] = {
+        {"moved", [](RoomVisit& r) { r.game().house["living"][r.parts.visit.playPiece].x = 100; }},
+        {"in hand",
+         [](RoomVisit& r) {
+             r.parts.hand.editMode = true;
+             app::holdPiece(r.parts.hand, r.game().room(), r.parts.visit.playPiece);
+         }},
+        {"packed",
+         [](RoomVisit& r) {
+             r.game().house["living"].push_back(piece("sofa", 60));
+             core::packPlaced(r.game(), "living", r.parts.visit.playPiece, r.app.now());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        again();
+        useSwitches({{"VISIT", "1"}, {"VISITPLAY", "sit"}});
+        pet().energy = 10;  // the pet does not sit beside it
+        game().house["living"] = {piece("sofa", 220)};
+        syncCritters(parts.animals, game());
+        ASSERT_TRUE(runUntil([&] { return parts.visit.phase == VisitPhase::Staying; }, 20));
+        // No play running: the next one is picked at once.
+        auto seated = [&] {
+            if (parts.visit.play == 0) parts.visit.timer = 0;
+            return parts.visit.sitting;
+        };
+        ASSERT_TRUE(runUntil(seated, 10));
+        ASSERT_EQ(parts.visit.playPiece, 0u);
+        const double seatedAt = parts.visit.x;
+        c.change(*this);
+        step();
+        EXPECT_FALSE(parts.visit.sitting);
+        EXPECT_EQ(parts.visit.lift, 0);
+        EXPECT_EQ(parts.visit.play, 0);
+        EXPECT_NEAR(parts.visit.x, seatedAt, 1) << "it gets up where it sat";
+        EXPECT_TRUE(visiting());
+        EXPECT_EQ(parts.visit.phase, VisitPhase::Staying);
+        if (std::string(c.name) == "in hand") {
+            // Picked again, the seat is not sat on while it hangs on the pointer.
+            EXPECT_FALSE(runUntil(seated, 10));
+        }
     }
 }
 

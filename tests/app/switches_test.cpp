@@ -193,7 +193,7 @@ TEST(Switches, HelpListsEveryScreenWordReadably) {
 // mini-game, each once.
 TEST(Switches, ScreenWordsAreTheScreensAndTheMiniGames) {
     const std::vector<std::string> words = app::sw::screenWordList();
-    EXPECT_EQ(words.size(), 44u);
+    EXPECT_EQ(words.size(), 45u);
     EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size());
     EXPECT_EQ(words.front(), "title");
     for (const char* w : {"room", "result_wheel", "licenses", "death"})

@@ -106,6 +106,45 @@ TEST(Wording, TheFirstNumberKeepsItsRole) {
     }
 }
 
+// The texts that take a need's name ("Hydration juice", "Juice: Energy") read
+// right with each of the seven names. In isiZulu a possessive concord melts
+// into the name's first vowel (wa + a > wa, wa + i > we, wa + u > wo), so one
+// written before the name must be the one that name takes. In Amharic a name
+// that already begins with the genitive prefix takes no second prefix.
+TEST(Wording, NeedNamesFitEveryTextThatTakesThem) {
+    const char* const needs[] = {"need.satiety", "need.thirst", "need.fun",   "need.love",
+                                 "need.energy",  "need.hygiene", "need.health"};
+    const char* const texts[] = {"effects.juice", "effects.juice_name", "juice.bought", "juice.name", "juice.note"};
+    auto isVowel = [](char c) { return c != 0 && std::strchr("aeiou", c) != nullptr; };
+    // A concord such as "we-" standing as a word of its own right before the name.
+    auto concordBefore = [&](const std::string& t, size_t at) {
+        return at >= 3 && t[at - 1] == '-' && isVowel(t[at - 2]) &&
+               std::isalpha(static_cast<unsigned char>(t[at - 3])) && !isVowel(t[at - 3]) && (at == 3 || t[at - 4] == ' ');
+    };
+    // A letter of the Ethiopic block (U+1200..U+137F, lead bytes E1 88..8D) glued to the name.
+    auto letterBefore = [](const std::string& t, size_t at) {
+        auto byte = [&](size_t i) { return static_cast<unsigned char>(t[i]); };
+        return at >= 3 && byte(at - 3) == 0xE1 && byte(at - 2) >= 0x88 && byte(at - 2) <= 0x8D;
+    };
+    for (const char* key : texts) {
+        const std::string zu = textOf("zu", key), am = textOf("am", key);
+        const size_t z = zu.find("%s"), a = am.find("%s");
+        ASSERT_TRUE(z != std::string::npos && a != std::string::npos) << key;
+        const bool concord = concordBefore(zu, z), prefixed = letterBefore(am, a);
+        for (const char* need : needs) {
+            const std::string zuName = textOf("zu", need), amName = textOf("am", need);
+            if (concord) {
+                const char first = static_cast<char>(std::tolower(static_cast<unsigned char>(zuName[0])));
+                const char melted = first == 'i' ? 'e' : first == 'u' ? 'o' : first;
+                EXPECT_EQ(zu[z - 2], melted) << key << ": \"" << zu << "\" with " << zuName;
+            }
+            if (prefixed) {
+                EXPECT_NE(amName.rfind("\u12E8", 0), 0u) << key << ": \"" << am << "\" with " << amName;
+            }
+        }
+    }
+}
+
 // Filipino keeps English only where Filipino speakers use the English word.
 TEST(Wording, FilipinoLeavesOnlyLoanwordsInEnglish) {
     const std::set<std::string> loanwords = {
