@@ -117,6 +117,17 @@ void refuseUnreadableFolder(const std::string& folder) {
                              nullptr);
 }
 
+// A data folder behind a link to a drive not mounted holds a pet out of
+// reach: a new game would start there in its stead.
+void refuseBrokenLink(const std::string& link, const std::string& target) {
+    std::fprintf(stderr, "kaTuftlet's data folder lies behind the link %s to %s, which is not there - not starting\n",
+                 link.c_str(), target.c_str());
+    std::fflush(stderr);
+    i18n::setLanguage("");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tuftlet",
+                             fmt(i18n::T("msg.folder_missing"), link.c_str(), target.c_str()).c_str(), nullptr);
+}
+
 void openLog() {
     const std::string logPath = paths::dataDir() + "/kaTuftlet.log";
     kacrash::rotate_log(logPath);
@@ -863,6 +874,10 @@ int runGame(int argc, char** argv) {
     platform::SingleInstance lock(paths::dataDir() + "/kaTuftlet.lock");
     if (lock.unreadable) {
         refuseUnreadableFolder(paths::dataDir());
+        return 1;
+    }
+    if (!lock.brokenLink.empty()) {
+        refuseBrokenLink(lock.brokenLink, lock.linkTarget);
         return 1;
     }
     if (lock.failed) {

@@ -79,7 +79,9 @@ std::string folderOf(const std::string& path) {
 bool SingleInstance::lockFolder(const std::string& folder) {
     folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {
-        unreadable = errno == EACCES || errno == EPERM;
+        const int err = errno;
+        unreadable = err == EACCES || err == EPERM;
+        if (err == ENOENT || err == ENOTDIR) brokenLink = fs::brokenLinkOn(folder, &linkTarget);
         return true;
     }
     if (::flock(folderFd, LOCK_EX | LOCK_NB) == 0) return true;
@@ -148,6 +150,11 @@ SingleInstance::SingleInstance(const std::string& lockPath) : path(lockPath) {
     // over the pet that is there.
     if (unreadable) {
         logline("WARN", "lock: " + folder + " cannot be opened (no permission) - not starting");
+        return;
+    }
+    // A link to a drive not mounted: the pet is there, only out of reach.
+    if (!brokenLink.empty()) {
+        logline("WARN", "lock: " + brokenLink + " points to " + linkTarget + ", which is not there - not starting");
         return;
     }
     if (take()) return;

@@ -20,6 +20,10 @@ struct SingleInstance {
     // seen and no lock can be had, so the program must not run; nothing
     // there was touched.
     bool unreadable = false;
+    // The folder, or one above it, is a link to a place that is not there
+    // (a drive not mounted): refused like a folder that may not be opened.
+    // The link and what it says; empty when there is none.
+    std::string brokenLink, linkTarget;
 
     explicit SingleInstance(const std::string& lockPath);
     ~SingleInstance();
@@ -28,7 +32,7 @@ struct SingleInstance {
 
 private:
     // Locks the data folder; false when another copy holds it. Notes a
-    // folder that may not be opened at all.
+    // folder that may not be opened at all, or that a broken link hides.
     bool lockFolder(const std::string& folder);
     // Opens and locks the file at the path; false when it cannot be opened
     // as a lock file of ours.
