@@ -38,7 +38,8 @@ private:
     // as a lock file of ours.
     bool take();
     // The folder cannot be written: the lock file, where there is one, is
-    // locked through a descriptor opened for reading.
+    // locked through a descriptor opened for reading. Without any lock the
+    // start fails.
     void takeForReading();
 };
 
