@@ -92,8 +92,12 @@ void installCrashReporter() {
     kacrash::install(rec);
 }
 
+// The pid only when it is the holder's (see SingleInstance::otherPid).
 void refuseSecondInstance(int otherPid) {
-    std::fprintf(stderr, "kaTuftlet is already running (pid %d)\n", otherPid);
+    if (otherPid > 0)
+        std::fprintf(stderr, "kaTuftlet is already running (pid %d)\n", otherPid);
+    else
+        std::fprintf(stderr, "kaTuftlet is already running\n");
     std::fflush(stderr);
     i18n::setLanguage("");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tuftlet", i18n::T("msg.already_running"), nullptr);

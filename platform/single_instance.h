@@ -8,6 +8,9 @@ struct SingleInstance {
     int fd = -1;        // the lock file, holding our pid
     int folderFd = -1;  // the data folder itself, opened for reading
     bool acquired = false;
+    // The running copy's pid from the lock file, when the kernel's list of
+    // locks shows that process holding it; 0 otherwise (a holder on a
+    // read-only folder could not write its own).
     int otherPid = 0;
     std::string path;
     // The folder can be written, yet neither a lock of ours nor another

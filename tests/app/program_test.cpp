@@ -211,7 +211,9 @@ TEST(Program, ReadOnlyDataFolderRunsAndKeepsASecondCopyOut) {
         ASSERT_TRUE(waitFor([&] { return readAll(o).find("render drivers") != std::string::npos; }, 240)) << readAll(o);
         ChildResult second = runChild(spec);
         EXPECT_EQ(second.exitCode, 0);
-        EXPECT_NE(second.err.find("kaTuftlet is already running"), std::string::npos) << second.err;
+        // The holder could not write its pid: the number in the file (none,
+        // or the earlier run's) is not named.
+        EXPECT_EQ(second.err.substr(0, second.err.find('\n') + 1), "kaTuftlet is already running\n") << second.err;
         ::kill(pid, SIGTERM);
         ChildResult r = waitChild(pid, o, e, 240);
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;

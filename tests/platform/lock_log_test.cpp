@@ -405,6 +405,38 @@ TEST(SingleInstance, NoLockAtAllIsNeverReportedAsTaken) {
     EXPECT_NE(out.find("[WARN] lock: " + path + " cannot be taken - not starting"), std::string::npos) << out;
 }
 
+// A refused start names the holder's pid, or none: a holder on a folder that
+// takes no writes cannot write its own, and leaves an earlier run's number,
+// or nothing, in the file.
+TEST(SingleInstance, OnlyTheHoldersPidIsNamed) {
+    const std::string alive = std::to_string(getppid());  // a live process that holds no lock
+    const struct {
+        const char* what;
+        int err;                          // the folder refuses writes with it
+        std::optional<std::string> left;  // in the lock file before the holder starts
+        bool named;                       // the holder's pid, else none
+    } cases[] = {
+        {"the holder wrote its pid", 0, "999999\n", true},
+        {"read-only, an earlier run's number left", EROFS, "999999\n", false},
+        {"read-only, a live process's number left", EROFS, alive + "\n", false},
+        {"read-only, no lock file", EROFS, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = makeTempDir("holder") + "/kaTuftlet.lock";
+        if (c.left) {
+            ASSERT_TRUE(platform::fs::writeFile(path, *c.left));
+        }
+        RefusedWrites refused(c.err);
+        platform::SingleInstance holder(path);
+        ASSERT_TRUE(holder.acquired);
+        platform::SingleInstance second(path);
+        EXPECT_FALSE(second.acquired);
+        EXPECT_FALSE(second.failed);
+        EXPECT_EQ(second.otherPid, c.named ? getpid() : 0);
+    }
+}
+
 TEST(SingleInstance, BareFileNameUsesTheCurrentFolder) {
     std::string d = makeTempDir("bare");
     std::string old = std::filesystem::current_path();
