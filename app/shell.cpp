@@ -92,8 +92,12 @@ void installCrashReporter() {
     kacrash::install(rec);
 }
 
+// The pid only when it is the holder's (see SingleInstance::otherPid).
 void refuseSecondInstance(int otherPid) {
-    std::fprintf(stderr, "kaTuftlet is already running (pid %d)\n", otherPid);
+    if (otherPid > 0)
+        std::fprintf(stderr, "kaTuftlet is already running (pid %d)\n", otherPid);
+    else
+        std::fprintf(stderr, "kaTuftlet is already running\n");
     std::fflush(stderr);
     i18n::setLanguage("");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tuftlet", i18n::T("msg.already_running"), nullptr);
@@ -115,6 +119,17 @@ void refuseUnreadableFolder(const std::string& folder) {
     i18n::setLanguage("");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tuftlet", fmt(i18n::T("msg.folder_unreadable"), folder.c_str()).c_str(),
                              nullptr);
+}
+
+// A data folder behind a link to a drive not mounted holds a pet out of
+// reach: a new game would start there in its stead.
+void refuseBrokenLink(const std::string& link, const std::string& target) {
+    std::fprintf(stderr, "kaTuftlet's data folder lies behind the link %s to %s, which is not there - not starting\n",
+                 link.c_str(), target.c_str());
+    std::fflush(stderr);
+    i18n::setLanguage("");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tuftlet",
+                             fmt(i18n::T("msg.folder_missing"), link.c_str(), target.c_str()).c_str(), nullptr);
 }
 
 void openLog() {
@@ -863,6 +878,10 @@ int runGame(int argc, char** argv) {
     platform::SingleInstance lock(paths::dataDir() + "/kaTuftlet.lock");
     if (lock.unreadable) {
         refuseUnreadableFolder(paths::dataDir());
+        return 1;
+    }
+    if (!lock.brokenLink.empty()) {
+        refuseBrokenLink(lock.brokenLink, lock.linkTarget);
         return 1;
     }
     if (lock.failed) {

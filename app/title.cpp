@@ -222,7 +222,11 @@ public:
         drawFigures(c, app.t);
         drawMenu(app, c);
         drawFooter(c);
-        ui::toast(app, c, 160, 40);
+        // The word fills the top and the menu the middle: the toast hangs in
+        // the sky right of the menu, below the slogan and narrow enough to
+        // keep clear of them all; only a very long one reaches down to the
+        // showcase baby.
+        ui::toastFromTop(app, c, 265, 70, 96);
     }
     const char* name() const override { return "title"; }
 };

@@ -411,30 +411,32 @@ namespace {
 // it anew each frame would allocate every frame.
 struct WrappedText {
     std::string text, language;
+    int width = 0;
     std::vector<std::string> lines;
     int widest = 0;
 };
 
-const WrappedText& wrapped(const std::string& text) {
+const WrappedText& wrapped(const std::string& text, int width) {
     // A few at once: the toast, the pet's speech and a talking visitor.
     static WrappedText cache[4];
     static size_t next = 0;
     const std::string& language = gfx::textLanguage();
     for (const WrappedText& w : cache)
-        if (w.text == text && w.language == language) return w;
+        if (w.text == text && w.language == language && w.width == width) return w;
     WrappedText& w = cache[next];
     next = (next + 1) % std::size(cache);
     w.text = text;
     w.language = language;
-    w.lines = gfx::wrap(text, 180, 1);
+    w.width = width;
+    w.lines = gfx::wrap(text, width, 1);
     w.widest = 0;
     for (const std::string& line : w.lines) w.widest = std::max(w.widest, gfx::textWidth(line, 1));
     return w;
 }
 }  // namespace
 
-void bubble(gfx::Canvas& c, int x, int y, const std::string& text) {
-    const WrappedText& w = wrapped(text);
+void bubble(gfx::Canvas& c, int x, int y, const std::string& text, int wrapWidth) {
+    const WrappedText& w = wrapped(text, wrapWidth);
     const std::vector<std::string>& lines = w.lines;
     const int widest = w.widest;
     const int bw = 10 + widest;
@@ -471,9 +473,15 @@ int toastOffset(double t, double start, double until) {
 }
 }  // namespace
 
-void toast(App& app, gfx::Canvas& c, int x, int y) {
+void toast(App& app, gfx::Canvas& c, int x, int y, int wrapWidth) {
     if (app.toast.empty() || app.t >= app.toastUntil) return;
-    bubble(c, x, y + toastOffset(app.t, app.toastStart, app.toastUntil), app.toast);
+    bubble(c, x, y + toastOffset(app.t, app.toastStart, app.toastUntil), app.toast, wrapWidth);
+}
+
+void toastFromTop(App& app, gfx::Canvas& c, int x, int top, int wrapWidth) {
+    if (app.toast.empty() || app.t >= app.toastUntil) return;
+    const int lines = static_cast<int>(wrapped(app.toast, wrapWidth).lines.size());
+    toast(app, c, x, top + 10 * lines + 10, wrapWidth);
 }
 
 Grid grid(const gfx::Canvas& c, int y, int rows, int cellH, int gapY, int minCellW, int minCols, int maxCols) {

@@ -81,10 +81,13 @@ struct Grid {
 };
 
 void panel(gfx::Canvas& c, int x, int y, int w, int h, uint32_t fill);
-// A speech bubble whose tail points down at (x, y).
-void bubble(gfx::Canvas& c, int x, int y, const std::string& text);
+// A speech bubble whose tail points down at (x, y); its text wraps at
+// wrapWidth.
+void bubble(gfx::Canvas& c, int x, int y, const std::string& text, int wrapWidth = 180);
 // The App's toast in a bubble, popping in and sliding out.
-void toast(App& app, gfx::Canvas& c, int x, int y);
+void toast(App& app, gfx::Canvas& c, int x, int y, int wrapWidth = 180);
+// The same with the box's top edge at top, whatever its number of lines.
+void toastFromTop(App& app, gfx::Canvas& c, int x, int top, int wrapWidth);
 // A page of cards across the whole canvas width; computes only.
 Grid grid(const gfx::Canvas& c, int y, int rows, int cellH, int gapY, int minCellW, int minCols, int maxCols);
 // One shadowed line confined to x0..x1, scrolling when it does not fit.

@@ -13,6 +13,10 @@ bool isDir(const std::string& path);
 bool isFile(const std::string& path);
 // Something stands at the path; a link counts, wherever it points.
 bool exists(const std::string& path);
+// The link on the way to the path (the path itself or a folder above it)
+// that points to a place that is not there, such as a drive not mounted;
+// "" when there is none. *target gets what the link says.
+std::string brokenLinkOn(const std::string& path, std::string* target);
 // A regular file of this user, not a link.
 bool isOwnFile(const std::string& path);
 std::vector<std::string> listDir(const std::string& folder);

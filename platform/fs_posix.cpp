@@ -38,6 +38,27 @@ bool exists(const std::string& path) {
     return !path.empty() && ::lstat(path.c_str(), &st) == 0;
 }
 
+std::string brokenLinkOn(const std::string& path, std::string* target) {
+    // Below a broken link nothing can be looked up, so the first thing that
+    // stands, walking up, is the one to ask.
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    struct stat st{};
+    while (!p.empty() && ::lstat(p.c_str(), &st) != 0) {
+        const size_t cut = p.find_last_of('/');
+        if (cut == std::string::npos) return {};
+        p.resize(cut == 0 ? 1 : cut);
+        while (p.size() > 1 && p.back() == '/') p.pop_back();
+    }
+    if (p.empty() || !S_ISLNK(st.st_mode)) return {};
+    if (::stat(p.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR)) return {};
+    char buf[4096];
+    const ssize_t n = ::readlink(p.c_str(), buf, sizeof buf);
+    if (n < 0) return {};
+    *target = std::string(buf, static_cast<size_t>(n));
+    return p;
+}
+
 bool isOwnFile(const std::string& path) {
     struct stat st{};
     return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();

@@ -6,7 +6,9 @@
 #include "platform/single_instance.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -30,16 +32,41 @@ int leadingNumber(const char* s) {
     return any ? static_cast<int>(v) : 0;
 }
 
-int pidIn(int fd) {
-    char buf[32] = {0};
-    return ::pread(fd, buf, 31, 0) > 0 ? leadingNumber(buf) : 0;
+// The process holds an flock on the file with this inode, by the kernel's
+// own list. Only the inode is compared: on some file systems (btrfs
+// subvolumes) the list names another device than stat does.
+bool holdsFlock(int pid, ino_t inode) {
+    FILE* f = std::fopen("/proc/locks", "re");
+    if (!f) return false;
+    char line[256];
+    bool holds = false;
+    while (!holds && std::fgets(line, sizeof line, f)) {
+        char kind[16] = {0};
+        int who = 0;
+        unsigned long long ino = 0;
+        // A waiter's line reads "->" where the kind stands, and is passed over.
+        if (std::sscanf(line, "%*d: %15s %*s %*s %d %*x:%*x:%llu", kind, &who, &ino) == 3)
+            holds = std::strcmp(kind, "FLOCK") == 0 && who == pid && ino == inode;
+    }
+    std::fclose(f);
+    return holds;
 }
 
-// The pid another copy wrote into the lock file; 0 when there is none.
+// The pid the lock file names, when that process holds the lock on it; 0
+// otherwise. A holder that could not write (a read-only folder) leaves an
+// earlier run's number, or none, in the file.
+int holderPid(int fd) {
+    char buf[32] = {0};
+    const int pid = ::pread(fd, buf, 31, 0) > 0 ? leadingNumber(buf) : 0;
+    struct stat st{};
+    return pid > 0 && ::fstat(fd, &st) == 0 && holdsFlock(pid, st.st_ino) ? pid : 0;
+}
+
+// The holder's pid from the lock file at the path; 0 when there is none.
 int pidAt(const std::string& path) {
     const int fd = fs::openNoFollow(path);
     if (fd < 0) return 0;
-    const int pid = pidIn(fd);
+    const int pid = holderPid(fd);
     ::close(fd);
     return pid;
 }
@@ -50,7 +77,7 @@ bool heldByAnother(const std::string& path, int* otherPid) {
     const int fd = fs::openNoFollow(path);
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    if (held) *otherPid = pidIn(fd);
+    if (held) *otherPid = holderPid(fd);
     ::close(fd);
     return held;
 }
@@ -79,7 +106,9 @@ std::string folderOf(const std::string& path) {
 bool SingleInstance::lockFolder(const std::string& folder) {
     folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {
-        unreadable = errno == EACCES || errno == EPERM;
+        const int err = errno;
+        unreadable = err == EACCES || err == EPERM;
+        if (err == ENOENT || err == ENOTDIR) brokenLink = fs::brokenLinkOn(folder, &linkTarget);
         return true;
     }
     if (::flock(folderFd, LOCK_EX | LOCK_NB) == 0) return true;
@@ -94,14 +123,19 @@ void SingleInstance::takeForReading() {
     readOnly = true;
     fd = fs::openNoFollow(path);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            otherPid = pidIn(fd);
-            ::close(fd);
-            fd = -1;
-            return;
-        }
+        const bool held = errno == EWOULDBLOCK;
+        if (held) otherPid = holderPid(fd);
         ::close(fd);
         fd = -1;
+        if (held) return;
+    }
+    // A folder that is not there and cannot be made, or a file system
+    // without locks: with no lock at all a second copy could run beside us.
+    if (fd < 0 && folderFd < 0) {
+        readOnly = false;
+        failed = true;
+        logline("WARN", "lock: " + path + " cannot be taken - not starting");
+        return;
     }
     acquired = true;
     logline("WARN", "lock: " + folderOf(path) + " cannot be written - running, but nothing can be saved");
@@ -117,7 +151,7 @@ bool SingleInstance::take() {
             return true;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            otherPid = pidIn(fd);
+            otherPid = holderPid(fd);
             ::close(fd);
             fd = -1;
             return true;
@@ -148,6 +182,11 @@ SingleInstance::SingleInstance(const std::string& lockPath) : path(lockPath) {
     // over the pet that is there.
     if (unreadable) {
         logline("WARN", "lock: " + folder + " cannot be opened (no permission) - not starting");
+        return;
+    }
+    // A link to a drive not mounted: the pet is there, only out of reach.
+    if (!brokenLink.empty()) {
+        logline("WARN", "lock: " + brokenLink + " points to " + linkTarget + ", which is not there - not starting");
         return;
     }
     if (take()) return;

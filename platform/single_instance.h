@@ -8,6 +8,9 @@ struct SingleInstance {
     int fd = -1;        // the lock file, holding our pid
     int folderFd = -1;  // the data folder itself, opened for reading
     bool acquired = false;
+    // The running copy's pid from the lock file, when the kernel's list of
+    // locks shows that process holding it; 0 otherwise (a holder on a
+    // read-only folder could not write its own).
     int otherPid = 0;
     std::string path;
     // The folder can be written, yet neither a lock of ours nor another
@@ -20,6 +23,10 @@ struct SingleInstance {
     // seen and no lock can be had, so the program must not run; nothing
     // there was touched.
     bool unreadable = false;
+    // The folder, or one above it, is a link to a place that is not there
+    // (a drive not mounted): refused like a folder that may not be opened.
+    // The link and what it says; empty when there is none.
+    std::string brokenLink, linkTarget;
 
     explicit SingleInstance(const std::string& lockPath);
     ~SingleInstance();
@@ -28,13 +35,14 @@ struct SingleInstance {
 
 private:
     // Locks the data folder; false when another copy holds it. Notes a
-    // folder that may not be opened at all.
+    // folder that may not be opened at all, or that a broken link hides.
     bool lockFolder(const std::string& folder);
     // Opens and locks the file at the path; false when it cannot be opened
     // as a lock file of ours.
     bool take();
     // The folder cannot be written: the lock file, where there is one, is
-    // locked through a descriptor opened for reading.
+    // locked through a descriptor opened for reading. Without any lock the
+    // start fails.
     void takeForReading();
 };
 

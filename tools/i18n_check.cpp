@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr size_t kKeyCount = 1384;
+constexpr size_t kKeyCount = 1385;
 constexpr size_t kFamilyCount = 76;
-const std::set<std::string> kProductKeys = {"crash.title",         "games.egg",       "games.hint",
-                                            "msg.already_running", "msg.folder_unreadable", "msg.lock_failed",
-                                            "name.title"};
+const std::set<std::string> kProductKeys = {"crash.title",         "games.egg",          "games.hint",
+                                            "msg.already_running", "msg.folder_missing", "msg.folder_unreadable",
+                                            "msg.lock_failed",     "name.title"};
 const std::set<std::string> kPluralKeys = {"farm.foxN", "farm.martenN", "forest.beaverN"};
 
 int g_errors = 0;

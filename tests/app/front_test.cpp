@@ -19,6 +19,7 @@
 #include "gfx/fitcheck.h"
 #include "gfx/kalayoutcheck.h"
 #include "gfx/pet.h"
+#include "gfx/text.h"
 #include "gfx/textpango.h"
 #include "i18n/i18n.h"
 #include "platform/paths.h"
@@ -145,6 +146,62 @@ TEST_F(FrontTest, TitleShowsAHatchedPetInsteadOfTheEgg) {
     d.frame();
     sheet("front_title_pet.bmp");
     EXPECT_NE(frontdrv::inkIn(d.canvas, 50, 100, 90, 149, kInk), eggInk);
+}
+
+// A toast on the title (the folder takes no saves, the save was damaged)
+// keeps clear of the word, the slogan, the menu, the player's pet and the
+// footer, in every language.
+TEST_F(FrontTest, TitleToastKeepsClearOfTheWordAndTheMenu) {
+    d.app.screens.push_back(makeTitle());
+    d.app.mouseX = d.app.mouseY = -1;
+    // The picture at one moment, with or without the toast.
+    auto picture = [&](const std::string& toast) {
+        d.app.t = 90;
+        d.app.toastUntil = 0;
+        if (!toast.empty()) d.app.say(toast, 100);
+        d.app.t = 99;
+        d.frame({}, 0);
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x) px.push_back(d.canvas.get(x, y));
+        return px;
+    };
+    struct Box {
+        const char* what;
+        int x0, y0, x1, y1;  // [x0, x1) x [y0, y1)
+    };
+    const int logoW = gfx::logoWidth("TUFTLET", 4);
+    for (const i18n::Language& lang : i18n::languages()) {
+        SCOPED_TRACE(lang.code);
+        i18n::setLanguage(lang.code);
+        gfx::setTextLanguage(lang.code);
+        const int sloganW = gfx::textWidth(i18n::T("app.slogan"), 1) + 12;
+        const Box kept[] = {
+            {"word", 160 - logoW / 2 - 2, 12, 160 + logoW / 2 + 4, 54},
+            {"slogan", 160 - sloganW / 2 - 1, 54, 160 + sloganW / 2 + 1, 68},
+            {"menu", 108, 68, 212, 180},
+            {"the player's pet", 0, 90, 108, 180},
+            {"footer", 0, 166, 320, 180},
+        };
+        const std::vector<uint32_t> bare = picture("");
+        for (const char* key : {"msg.save_failed", "msg.tampered"}) {
+            SCOPED_TRACE(key);
+            const std::vector<uint32_t> shown = picture(i18n::T(key));
+            for (const Box& b : kept) {
+                int covered = 0;
+                for (int y = b.y0; y < b.y1; ++y)
+                    for (int x = std::max(0, b.x0); x < std::min(320, b.x1); ++x)
+                        covered += shown[y * 320 + x] != bare[y * 320 + x];
+                EXPECT_EQ(covered, 0) << b.what;
+            }
+            int changed = 0;
+            for (size_t i = 0; i < bare.size(); ++i) changed += shown[i] != bare[i];
+            EXPECT_GT(changed, 200);  // the toast shows
+            if (lang.code == "de" && std::string(key) == "msg.save_failed") sheet("front_title_toast.bmp");
+        }
+    }
+    i18n::setLanguage("en");
+    gfx::setTextLanguage("en");
 }
 
 // ---- Naming ---------------------------------------------------------------

@@ -211,7 +211,9 @@ TEST(Program, ReadOnlyDataFolderRunsAndKeepsASecondCopyOut) {
         ASSERT_TRUE(waitFor([&] { return readAll(o).find("render drivers") != std::string::npos; }, 240)) << readAll(o);
         ChildResult second = runChild(spec);
         EXPECT_EQ(second.exitCode, 0);
-        EXPECT_NE(second.err.find("kaTuftlet is already running"), std::string::npos) << second.err;
+        // The holder could not write its pid: the number in the file (none,
+        // or the earlier run's) is not named.
+        EXPECT_EQ(second.err.substr(0, second.err.find('\n') + 1), "kaTuftlet is already running\n") << second.err;
         ::kill(pid, SIGTERM);
         ChildResult r = waitChild(pid, o, e, 240);
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
@@ -295,6 +297,53 @@ TEST(Program, ADataFolderThatMayNotBeOpenedIsNotPlayedFrom) {
         }
     }
     testsupport::removeTree(base);
+}
+
+namespace {
+
+// Every name below the folder, links not followed, with what each link says.
+std::string treeBelow(const std::string& base) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(base)) {
+        std::string name = e.path().string().substr(base.size());
+        if (e.is_symlink()) name += " -> " + std::filesystem::read_symlink(e.path()).string();
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::string tree;
+    for (const std::string& n : names) tree += n + "\n";
+    return tree;
+}
+
+}  // namespace
+
+// A data folder behind a link to a place that is not there (a drive not
+// mounted) is refused like one that may not be opened: the start names the
+// link and where it points, ends with 1 and makes nothing, where the link
+// points or anywhere else. The link may be the data folder itself or the
+// folder XDG_DATA_HOME names.
+TEST(Program, ADataFolderBehindABrokenLinkIsNotPlayedFrom) {
+    for (const bool xdgIsTheLink : {false, true}) {
+        SCOPED_TRACE(xdgIsTheLink ? "XDG_DATA_HOME is the link" : "the data folder is the link");
+        GameRun g;
+        // Only the mount point of the drive is there.
+        std::filesystem::create_directories(g.dir + "/media");
+        const std::string link = xdgIsTheLink ? g.dir + "/data" : g.dataDir();
+        const std::string target = g.dir + (xdgIsTheLink ? "/media/usb/data" : "/media/usb/kaTuftlet");
+        std::filesystem::create_directories(link.substr(0, link.rfind('/')));
+        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+        const std::string before = treeBelow(g.dir);
+        const ChildResult r = g.run();
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        EXPECT_NE(r.err.find("kaTuftlet's data folder lies behind the link " + link + " to " + target +
+                             ", which is not there - not starting"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.out.find("[WARN] lock: " + link + " points to " + target + ", which is not there - not starting"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(treeBelow(g.dir), before);
+    }
 }
 
 // Ctrl+C and closing the terminal that started the game end it like SIGTERM:

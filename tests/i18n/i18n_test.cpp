@@ -182,7 +182,7 @@ TEST(Translations, AutomaticChoice) {
 
 TEST(Translations, EnglishHasEveryKeyOnceSortedWithTheQuotedTexts) {
     const auto& en = englishTexts();
-    ASSERT_EQ(en.count, 1384u);
+    ASSERT_EQ(en.count, 1385u);
     std::set<std::string> families;
     for (size_t i = 0; i < en.count; ++i) {
         if (i > 0) {

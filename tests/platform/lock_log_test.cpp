@@ -315,6 +315,128 @@ TEST(SingleInstance, AFolderThatMayNotBeOpenedIsRefusedAndLeftAlone) {
     }
 }
 
+namespace {
+
+// Every name below the folder, links not followed, with what each link says.
+std::string treeBelow(const std::string& base) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(base)) {
+        std::string name = e.path().string().substr(base.size());
+        if (e.is_symlink()) name += " -> " + std::filesystem::read_symlink(e.path()).string();
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::string tree;
+    for (const std::string& n : names) tree += n + "\n";
+    return tree;
+}
+
+}  // namespace
+
+// A data folder behind a link to a place that is not there (a drive not
+// mounted) hides the pet out there: the start is refused, naming the link
+// and what it says, and nothing is made, where the link points or anywhere
+// else. A folder not made yet, also below a link that works, is a first
+// start like any other.
+TEST(SingleInstance, AFolderBehindABrokenLinkIsRefusedAndNothingIsMade) {
+    const struct {
+        const char* what;
+        const char* link;    // below the base; "" for none
+        const char* says;    // what the link says; a relative text is read from the link's folder
+        const char* folder;  // the data folder, below the base
+        bool refused;
+    } cases[] = {
+        {"the folder, on a drive not mounted", "home/kaTuftlet", "media/usb/kaTuftlet", "home/kaTuftlet", true},
+        {"the folder, to a folder gone", "home/kaTuftlet", "media/kaTuftlet", "home/kaTuftlet", true},
+        {"the folder, a relative link", "home/kaTuftlet", "../media/usb/kaTuftlet", "home/kaTuftlet", true},
+        {"the folder above, on a drive not mounted", "home/data", "media/usb/data", "home/data/kaTuftlet", true},
+        {"two folders above", "home/data", "media/usb", "home/data/share/kaTuftlet", true},
+        {"a link that works, first start", "home/data", "media", "home/data/kaTuftlet", false},
+        {"no link, first start", "", "", "home/new/share/kaTuftlet", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string base = makeTempDir("broken");
+        ASSERT_TRUE(platform::fs::ensureDir(base + "/home"));
+        ASSERT_TRUE(platform::fs::ensureDir(base + "/media"));
+        const std::string link = base + "/" + c.link;
+        const std::string says = c.says[0] == '.' ? std::string(c.says) : base + "/" + c.says;
+        if (c.link[0]) {
+            ASSERT_EQ(::symlink(says.c_str(), link.c_str()), 0);
+        }
+        const std::string folder = base + "/" + c.folder;
+        const std::string before = treeBelow(base);
+        testing::internal::CaptureStdout();
+        platform::SingleInstance lock(folder + "/kaTuftlet.lock");
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(lock.failed);
+        EXPECT_FALSE(lock.readOnly);
+        if (c.refused) {
+            EXPECT_FALSE(lock.acquired);
+            EXPECT_EQ(lock.fd, -1);
+            EXPECT_EQ(lock.brokenLink, link);
+            EXPECT_EQ(lock.linkTarget, says);
+            EXPECT_NE(out.find("[WARN] lock: " + link + " points to " + says + ", which is not there - not starting"),
+                      std::string::npos)
+                << out;
+            EXPECT_EQ(treeBelow(base), before);
+        } else {
+            EXPECT_TRUE(lock.acquired);
+            EXPECT_EQ(lock.brokenLink, "");
+            EXPECT_EQ(readAll(folder + "/kaTuftlet.lock"), std::to_string(getpid()) + "\n");
+        }
+    }
+}
+
+// A folder that is not there and cannot be made (below /proc, where nothing
+// can be made) takes no lock of either kind: a start without any lock is
+// refused, never reported as holding one.
+TEST(SingleInstance, NoLockAtAllIsNeverReportedAsTaken) {
+    if (!platform::fs::isDir("/proc/self")) GTEST_SKIP() << "no /proc here";
+    const std::string path = "/proc/kt-no-such-folder/kaTuftlet.lock";
+    testing::internal::CaptureStdout();
+    platform::SingleInstance lock(path);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(lock.acquired);
+    EXPECT_TRUE(lock.failed);
+    EXPECT_FALSE(lock.readOnly);
+    EXPECT_EQ(lock.fd, -1);
+    EXPECT_EQ(lock.folderFd, -1);
+    EXPECT_NE(out.find("[WARN] lock: " + path + " cannot be taken - not starting"), std::string::npos) << out;
+}
+
+// A refused start names the holder's pid, or none: a holder on a folder that
+// takes no writes cannot write its own, and leaves an earlier run's number,
+// or nothing, in the file.
+TEST(SingleInstance, OnlyTheHoldersPidIsNamed) {
+    const std::string alive = std::to_string(getppid());  // a live process that holds no lock
+    const struct {
+        const char* what;
+        int err;                          // the folder refuses writes with it
+        std::optional<std::string> left;  // in the lock file before the holder starts
+        bool named;                       // the holder's pid, else none
+    } cases[] = {
+        {"the holder wrote its pid", 0, "999999\n", true},
+        {"read-only, an earlier run's number left", EROFS, "999999\n", false},
+        {"read-only, a live process's number left", EROFS, alive + "\n", false},
+        {"read-only, no lock file", EROFS, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = makeTempDir("holder") + "/kaTuftlet.lock";
+        if (c.left) {
+            ASSERT_TRUE(platform::fs::writeFile(path, *c.left));
+        }
+        RefusedWrites refused(c.err);
+        platform::SingleInstance holder(path);
+        ASSERT_TRUE(holder.acquired);
+        platform::SingleInstance second(path);
+        EXPECT_FALSE(second.acquired);
+        EXPECT_FALSE(second.failed);
+        EXPECT_EQ(second.otherPid, c.named ? getpid() : 0);
+    }
+}
+
 TEST(SingleInstance, BareFileNameUsesTheCurrentFolder) {
     std::string d = makeTempDir("bare");
     std::string old = std::filesystem::current_path();
