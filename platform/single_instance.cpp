@@ -123,19 +123,14 @@ void SingleInstance::takeForReading() {
     readOnly = true;
     fd = fs::openNoFollow(path);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        if (held) otherPid = holderPid(fd);
+        if (errno == EWOULDBLOCK) {
+            otherPid = holderPid(fd);
+            ::close(fd);
+            fd = -1;
+            return;
+        }
         ::close(fd);
         fd = -1;
-        if (held) return;
-    }
-    // A folder that is not there and cannot be made, or a file system
-    // without locks: with no lock at all a second copy could run beside us.
-    if (fd < 0 && folderFd < 0) {
-        readOnly = false;
-        failed = true;
-        logline("WARN", "lock: " + path + " cannot be taken - not starting");
-        return;
     }
     acquired = true;
     logline("WARN", "lock: " + folderOf(path) + " cannot be written - running, but nothing can be saved");

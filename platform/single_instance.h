@@ -41,8 +41,7 @@ private:
     // as a lock file of ours.
     bool take();
     // The folder cannot be written: the lock file, where there is one, is
-    // locked through a descriptor opened for reading. Without any lock the
-    // start fails.
+    // locked through a descriptor opened for reading.
     void takeForReading();
 };
 

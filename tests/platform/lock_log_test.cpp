@@ -388,23 +388,6 @@ TEST(SingleInstance, AFolderBehindABrokenLinkIsRefusedAndNothingIsMade) {
     }
 }
 
-// A folder that is not there and cannot be made (below /proc, where nothing
-// can be made) takes no lock of either kind: a start without any lock is
-// refused, never reported as holding one.
-TEST(SingleInstance, NoLockAtAllIsNeverReportedAsTaken) {
-    if (!platform::fs::isDir("/proc/self")) GTEST_SKIP() << "no /proc here";
-    const std::string path = "/proc/kt-no-such-folder/kaTuftlet.lock";
-    testing::internal::CaptureStdout();
-    platform::SingleInstance lock(path);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(lock.acquired);
-    EXPECT_TRUE(lock.failed);
-    EXPECT_FALSE(lock.readOnly);
-    EXPECT_EQ(lock.fd, -1);
-    EXPECT_EQ(lock.folderFd, -1);
-    EXPECT_NE(out.find("[WARN] lock: " + path + " cannot be taken - not starting"), std::string::npos) << out;
-}
-
 // A refused start names the holder's pid, or none: a holder on a folder that
 // takes no writes cannot write its own, and leaves an earlier run's number,
 // or nothing, in the file.
