@@ -99,13 +99,6 @@ void centred(gfx::Canvas& c, int x, int y, const std::string& text, uint32_t col
     gfx::text(c, x - gfx::textWidth(text, 1) / 2, y, text, colour, 1);
 }
 
-std::string decorLabel(const std::string& id) {
-    const core::DecorDef* def = core::findDecor(id);
-    if (def && def->prize == 2) return i18n::T("rarity.legendary");
-    if (def && def->prize == 1) return i18n::T("rarity.rare");
-    return i18n::T(("decor." + id).c_str());
-}
-
 void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
     const core::ChestLoot& loot = l.loot;
     const bool fresh = l.timer - kStep * k < 0.12;
@@ -200,6 +193,19 @@ void drawEntries(gfx::Canvas& c, const Loot& l, double t) {
 
 int lootEntries(const core::ChestLoot& loot) {
     return (loot.coins > 0 ? 1 : 0) + static_cast<int>(loot.items.size() + loot.decor.size() + loot.clothes.size());
+}
+
+std::string decorLabel(const std::string& id) {
+    const core::DecorDef* def = core::findDecor(id);
+    if (def && def->prize == 2) return i18n::T("rarity.legendary");
+    if (def && def->prize == 1) return i18n::T("rarity.rare");
+    return i18n::T(("decor." + id).c_str());
+}
+
+void showCountedIn(Loot& chests) {
+    chests.state = LootState::Panel;
+    chests.shown = lootEntries(chests.loot);
+    chests.timer = kStep * chests.shown;
 }
 
 // ---- upkeep ----
