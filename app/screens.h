@@ -8,6 +8,8 @@ namespace sound { enum class Sfx : int; }
 
 namespace app {
 
+struct Loot;
+
 ScreenPtr makeTitle();
 // The naming screen: empty name, the random names start at time() mod 97,
 // the gender is the waiting nest egg's, else time() & 1.
@@ -15,6 +17,8 @@ ScreenPtr makeName();
 // The same with a given start index of the random names and gender (0, 1).
 ScreenPtr makeName(int nextName, int gender);
 ScreenPtr makeRoom();
+// The room with this loot panel up.
+ScreenPtr makeRoomShowing(const Loot& panel);
 ScreenPtr makeGraveyard();
 // The notice for a pet that died or ran away (cause 4).
 ScreenPtr makeDeath(const std::string& name, int cause, int stage, int form, double ageDays, int score);

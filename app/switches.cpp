@@ -14,8 +14,15 @@
 #include "app/menus.h"
 #include "app/presets.h"
 #include "app/minigames/minigames.h"
+#include "app/room/room_loot.h"
 #include "app/screens.h"
+#include "app/texts.h"
+#include "core/clothes.h"
+#include "core/decor.h"
+#include "core/items.h"
 #include "core/minigames.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
 #include "platform/log.h"
 #include "store/store.h"
 
@@ -140,6 +147,71 @@ Reward testReward(bool wheel) {
 }  // namespace
 
 namespace {
+// The n ids whose texts are widest in the current language, widest first.
+template <class Text>
+std::vector<std::string> widest(std::vector<std::string> ids, size_t n, Text text) {
+    std::vector<std::pair<int, std::string>> byWidth;
+    for (std::string& id : ids) byWidth.emplace_back(-gfx::textWidth(text(id), 1), std::move(id));
+    std::stable_sort(byWidth.begin(), byWidth.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (size_t i = 0; i < std::min(n, byWidth.size()); ++i) out.push_back(byWidth[i].second);
+    return out;
+}
+
+template <class Row, class Keep>
+std::vector<std::string> idsOf(const Row* rows, int count, Keep keep) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < count; ++i)
+        if (keep(rows[i])) ids.push_back(rows[i].id);
+    return ids;
+}
+
+// The pieces the prize roll gives a chest; a parcel brings any piece.
+std::vector<std::string> decorIds(bool chest) {
+    int n = 0;
+    const core::DecorDef* rows = core::decorTable(&n);
+    return idsOf(rows, n, [&](const core::DecorDef& d) { return !chest || core::inPrizePool(d); });
+}
+
+// A chest's luck never reaches the crown pieces.
+std::vector<std::string> clothIds(bool chest) {
+    int n = 0;
+    const core::ClothDef* rows = core::clothTable(&n);
+    return idsOf(rows, n, [&](const core::ClothDef& c) { return !chest || c.special < 2; });
+}
+
+std::vector<std::string> itemIds() {
+    int n = 0;
+    const core::ItemDef* rows = core::itemTable(&n);
+    return idsOf(rows, n, [](const core::ItemDef&) { return true; });
+}
+
+std::string itemName(const std::string& id) { return i18n::T(("item." + id).c_str()); }
+}  // namespace
+
+Loot widestLoot(bool parcel) {
+    Loot l;
+    l.parcel = parcel;
+    core::ChestLoot& loot = l.loot;
+    if (parcel) {
+        // A parcel's goods are named in lines below the row: the widest three.
+        loot.items = widest(itemIds(), 3, itemName);
+        for (const std::string& id : loot.items) l.counts[id] = 3;
+    } else {
+        // The most entries a chest holds: coins, three foods and a remedy,
+        // a prize piece, the trumpet and a piece of clothing.
+        loot.coins = 50;
+        loot.items = {"cake", "juice", "milk", "medicine"};
+    }
+    loot.decor = widest(decorIds(!parcel), 1, decorLabel);
+    if (!parcel) loot.decor.push_back("trumpet");
+    loot.clothes = widest(clothIds(!parcel), 1, clothName);
+    showCountedIn(l);
+    return l;
+}
+
+namespace {
 using Stack = std::vector<ScreenPtr>;
 
 template <class... S>
@@ -162,6 +234,9 @@ const ScreenWord kScreenWords[] = {
     {"room", [] { return stackOf(makeRoom()); }},
     {"kitchen", [] { return stackOf(makeRoom(), makeKitchen()); }},
     {"loom", [] { return stackOf(makeRoom(), makeLoom()); }},
+    // The loot panel with the widest names a chest or a parcel can show.
+    {"loot", [] { return stackOf(makeRoomShowing(widestLoot(false))); }},
+    {"parcel", [] { return stackOf(makeRoomShowing(widestLoot(true))); }},
     {"name", [] { return stackOf(makeName()); }},
     // As the nest egg's "Hatch now" opens it: with the egg's parents line.
     {"name_nest", [] {

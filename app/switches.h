@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/room/room_loot.h"
 #include "app/switch_table.h"
 
 namespace app::sw {
@@ -69,6 +70,9 @@ bool parseMove(const std::string& v, int& x, int& y, int& w, int& h);
 void pushScreens(App& app, const std::string& word);
 // Every word the screen switch opens: the screens, then the mini-games.
 std::vector<std::string> screenWordList();
+// The loot panel of the screen words loot and parcel, every entry counted
+// in: the widest names a chest (or a parcel) can hold in the current language.
+Loot widestLoot(bool parcel);
 
 // The words of a comma-separated list, empty ones left out.
 std::vector<std::string> screenWords(const std::string& list);

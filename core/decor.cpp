@@ -327,6 +327,8 @@ bool prizeOnly(const DecorDef& row) {
     return row.price == 0 && row.mount != kAnimal && !neverPrize(row.id);
 }
 
+bool inPrizePool(const DecorDef& row) { return poolEntries(row, row.prize) > 0; }
+
 int decorSellValue(std::string_view id, int craftFloor) {
     const DecorDef* d = findDecor(id);
     if (!d) return 0;

@@ -44,6 +44,8 @@ int companionsIn(const std::vector<Placed>& pieces);
 
 // A piece that can only be won: no shop price, not an animal, not barred.
 bool prizeOnly(const DecorDef& row);
+// A piece the decor prize roll can give at some luck.
+bool inPrizePool(const DecorDef& row);
 
 // Coins for selling one piece; never below the piece's craft floor (the
 // lowest sale value when a recipe makes it).

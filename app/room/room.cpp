@@ -52,6 +52,12 @@ Room::Room() {
 
 ScreenPtr makeRoom() { return std::make_unique<Room>(); }
 
+ScreenPtr makeRoomShowing(const Loot& panel) {
+    auto room = std::make_unique<Room>();
+    room->chests = panel;
+    return room;
+}
+
 RoomFrame Room::frame(App& a, core::Game& game, core::Pet& pet) const {
     return RoomFrame{a, game, pet, a.now(), a.tzOffset(), t, viewW, extraH, barY};
 }

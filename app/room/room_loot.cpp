@@ -38,6 +38,7 @@ constexpr double kStep = 0.28;  // s between two entries counting in
 constexpr uint32_t kPurple = 0xff6a4596;
 constexpr uint32_t kRed = 0xff9b2a35;
 constexpr int kCoinCap = 2000000000;
+constexpr int kListW = 208;  // the lines that name a parcel's goods
 
 double frac(double v) { return v - std::floor(v); }
 
@@ -89,26 +90,24 @@ void tile(gfx::Canvas& c, int u, bool yellow) {
     c.fill(u - 12, 57, 24, 24, yellow ? 0xfff7d154 : 0xffffd3dc);
 }
 
-void label(gfx::Canvas& c, int u, int w, const std::string& text) {
-    if (w - 2 <= 0) return;
-    const std::string cut = ui::fitName(text, w - 2);
-    gfx::text(c, u - gfx::textWidth(cut, 1) / 2, 86, cut, kPurple, 1);
-}
-
 void centred(gfx::Canvas& c, int x, int y, const std::string& text, uint32_t colour) {
     gfx::text(c, x - gfx::textWidth(text, 1) / 2, y, text, colour, 1);
 }
 
-std::string decorLabel(const std::string& id) {
-    const core::DecorDef* def = core::findDecor(id);
-    if (def && def->prize == 2) return i18n::T("rarity.legendary");
-    if (def && def->prize == 1) return i18n::T("rarity.rare");
-    return i18n::T(("decor." + id).c_str());
+// A name centred on x in room pixels; a wider one slides along them, resting
+// at each end, so it is read whole. It keeps a pixel more from each side:
+// two cut-off names a pixel apart read as one word. age: seconds since it
+// came into view.
+void wholeName(gfx::Canvas& c, int x, int y, int room, const std::string& text, double age) {
+    if (room <= 0) return;
+    if (gfx::textWidth(text, 1) <= room) centred(c, x, y, text, kPurple);
+    else if (room > 2) ui::slidingName(c, x - room / 2 + 1, y, room - 2, "", text, kPurple, age);
 }
 
 void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
     const core::ChestLoot& loot = l.loot;
-    const bool fresh = l.timer - kStep * k < 0.12;
+    const double age = l.timer - kStep * k;
+    const bool fresh = age < 0.12;
     int i = k;
     if (loot.coins > 0) {
         if (i == 0) {
@@ -134,7 +133,7 @@ void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
         const std::string& id = loot.decor[static_cast<size_t>(i)];
         tile(c, u, std::fmod(t, 0.5) < 0.25);
         gfx::drawDecorIcon(c, id, u, 69, 22, 22, t);
-        label(c, u, w, decorLabel(id));
+        wholeName(c, u, 86, w - 2, decorLabel(id), age);
         return;
     }
     i -= decor;
@@ -142,7 +141,7 @@ void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
         const std::string& id = loot.clothes[static_cast<size_t>(i)];
         tile(c, u, std::fmod(t + 0.25, 0.5) < 0.25);
         gfx::drawClothIcon(c, id, u, 69);
-        label(c, u, w, clothName(id));
+        wholeName(c, u, 86, w - 2, clothName(id), age);
     }
 }
 
@@ -164,19 +163,44 @@ void drawBrokenCard(gfx::Canvas& c) {
     centred(c, 160, 104, i18n::T("chest.empty"), 0xff6b6474);
 }
 
+// Names from..to-1 joined as the language lists them.
+std::string listOf(const std::vector<std::string>& names, size_t from, size_t to) {
+    const auto at = [&](size_t i) { return names.begin() + static_cast<std::ptrdiff_t>(i); };
+    return listText(std::vector<std::string>(at(from), at(to)));
+}
+
+// How many of the names, from the first, fill at most n lines whole, the
+// list going on after them.
+size_t namesOnLines(const std::vector<std::string>& names, size_t n) {
+    const std::string sep = i18n::T("common.list_sep");
+    size_t k = 0;
+    while (k < names.size() && gfx::wrap(listOf(names, 0, k + 1) + sep, kListW, 1).size() <= n) ++k;
+    return k;
+}
+
 // A parcel's goods are too many and their names too long for a label under
-// each picture: one or two lines below the row name them, in its order.
-// Returns the row for the line that may follow (then only one line of names).
-int nameItems(gfx::Canvas& c, const std::vector<std::string>& items, size_t maxLines) {
+// each picture: lines below the row name them, in its order. Where they need
+// more lines than maxLines, the last one slides along the names left over.
+// Returns the row for the line that may follow. age: seconds the list shows.
+int nameItems(gfx::Canvas& c, const std::vector<std::string>& items, size_t maxLines, double age) {
     if (items.empty()) return 102;
-    std::vector<std::string> shown;
-    for (const std::string& id : items) shown.push_back(i18n::T(("item." + id).c_str()));
-    const std::string names = listText(shown);
-    std::vector<std::string> lines = gfx::wrap(names, 208, 1);
-    ui::keepLines(lines, maxLines, 208);
+    std::vector<std::string> names;
+    for (const std::string& id : items) names.push_back(i18n::T(("item." + id).c_str()));
+    std::vector<std::string> lines = gfx::wrap(listOf(names, 0, names.size()), kListW, 1);
+    std::string rest;
+    if (lines.size() > maxLines) {
+        const size_t k = namesOnLines(names, maxLines - 1);
+        lines = k > 0 ? gfx::wrap(listOf(names, 0, k) + i18n::T("common.list_sep"), kListW, 1)
+                      : std::vector<std::string>{};
+        rest = listOf(names, k, names.size());
+    }
     int y = 98;
     for (const std::string& line : lines) {
         centred(c, 160, y, line, kPurple);
+        y += 10;
+    }
+    if (!rest.empty()) {
+        wholeName(c, 160, y, kListW, rest, age);
         y += 10;
     }
     return std::max(102, y + 1);
@@ -191,7 +215,8 @@ void drawEntries(gfx::Canvas& c, const Loot& l, double t) {
     for (int k = 0; k < n; ++k) drawEntry(c, l, k, u0 + k * w, w, t);
     if (n < E) return;
     const bool more = !l.loot.decor.empty() || !l.loot.clothes.empty();
-    const int y = l.parcel ? nameItems(c, l.loot.items, more ? 1 : 2) : 102;
+    const double age = l.timer - kStep * (E - 1);
+    const int y = l.parcel ? nameItems(c, l.loot.items, more ? 1 : 2, age) : 102;
     if (!l.loot.decor.empty()) centred(c, 160, y, i18n::T("game.newdecor"), kRed);
     else if (!l.loot.clothes.empty()) centred(c, 160, y, i18n::T("dress.won"), kRed);
 }
@@ -200,6 +225,19 @@ void drawEntries(gfx::Canvas& c, const Loot& l, double t) {
 
 int lootEntries(const core::ChestLoot& loot) {
     return (loot.coins > 0 ? 1 : 0) + static_cast<int>(loot.items.size() + loot.decor.size() + loot.clothes.size());
+}
+
+std::string decorLabel(const std::string& id) {
+    const core::DecorDef* def = core::findDecor(id);
+    if (def && def->prize == 2) return i18n::T("rarity.legendary");
+    if (def && def->prize == 1) return i18n::T("rarity.rare");
+    return i18n::T(("decor." + id).c_str());
+}
+
+void showCountedIn(Loot& chests) {
+    chests.state = LootState::Panel;
+    chests.shown = lootEntries(chests.loot);
+    chests.timer = kStep * chests.shown;
 }
 
 // ---- upkeep ----

@@ -42,6 +42,12 @@ struct Loot {
 
 // Entries the panel shows: the coins (when any), then items, decor, clothes.
 int lootEntries(const core::ChestLoot& loot);
+// The label under a decor piece in the panel: its rarity for a prize piece,
+// else its name.
+std::string decorLabel(const std::string& id);
+// The panel up with every entry already counted in, as the screen switch
+// shows a loot.
+void showCountedIn(Loot& chests);
 
 // Every frame in every room; true while a chest opens or the panel is up,
 // and the rest of the room's update then waits.

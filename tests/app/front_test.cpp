@@ -24,6 +24,7 @@
 #include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "store/store.h"
+#include "support/builders.h"
 
 using namespace app;
 using frontdrv::Driver;
@@ -551,8 +552,20 @@ TEST_F(FrontTest, ScreenSwitchPutsItsScreensOverTheTitle) {
         d.app.screens.clear();
         d.app.screens.push_back(makeTitle());
         sw::pushScreens(d.app, word);
-        const std::string shown = word == "result_wheel" ? "result" : word == "name_nest" ? "name" : word;
+        const bool panel = word == "loot" || word == "parcel";
+        const std::string shown =
+            word == "result_wheel" ? "result" : word == "name_nest" ? "name" : panel ? "room" : word;
         EXPECT_EQ(d.top(), shown);
+    }
+    // The loot words show the room with its panel up.
+    g.pet = testsupport::petAt(core::Stage::Adult, d.app.now());
+    g.hasPet = true;
+    for (const auto& [word, title] : {std::pair{"loot", "Chest opened!"}, std::pair{"parcel", "Parcel opened!"}}) {
+        SCOPED_TRACE(word);
+        d.app.screens.resize(1);
+        sw::pushScreens(d.app, word);
+        d.frame();
+        EXPECT_TRUE(showsCentred(d.canvas, 160, 36, title, 0xff6a4596));
     }
     // The death switch shows its fixed test pet.
     d.frame();

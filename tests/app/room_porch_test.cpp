@@ -16,11 +16,14 @@
 #include "app/room/room_services.h"
 #include "app/room/room_street.h"
 #include "app/screens.h"
+#include "app/switches.h"
+#include "app/texts.h"
 #include "app/trade_ui.h"
 #include "app/ui.h"
 #include "app/video.h"
 #include "core/chest.h"
 #include "core/delivery.h"
+#include "core/items.h"
 #include "core/pantry.h"
 #include "core/quests.h"
 #include "echo_ear.h"
@@ -32,7 +35,9 @@
 #include "gfx/icons.h"
 #include "gfx/sprites.h"
 #include "gfx/sky.h"
+#include "gfx/textpango.h"
 #include "i18n/i18n.h"
+#include "platform/paths.h"
 #include "store/store.h"
 #include "support/fresh_run.h"
 #include "support/tempdir.h"
@@ -406,6 +411,153 @@ TEST_F(Porch, TheParcelPanelShowsTheCanAndNamesTheGoods) {
     EXPECT_EQ(seen, inked) << "the can's own picture, not the star";
     EXPECT_TRUE(frontdrv::showsCentred(canvas, 160, 98, "Apple, Watering can", 0xff6a4596));
     EXPECT_TRUE(frontdrv::showsCentred(canvas, 140, 80, "x3", 0xff2b1d33));
+}
+
+// ---- whole names in the loot panel ----
+
+constexpr uint32_t kPanelCream = 0xfffff7e8, kLabelPurple = 0xff6a4596;
+
+gfx::Canvas designCanvas() {
+    gfx::Canvas c;
+    c.w = 320;
+    c.h = 180;
+    app::ui::origin(c, 0);
+    app::ui::originY(c, 0);
+    return c;
+}
+
+// The canvas shows the name as drawn alone from x at row y: every pixel it
+// inks in the columns x0..x1, in the rows of its letters' bodies, is inked
+// there (tall letters of the line above may ink more). A name cut short
+// there, or standing elsewhere, misses some.
+bool showsFrom(const gfx::Canvas& c, int x, int y, int x0, int x1, const std::string& name) {
+    gfx::Canvas ref = designCanvas();
+    ref.clear(kPanelCream);
+    gfx::text(ref, x, y, name, kLabelPurple);
+    int inked = 0;
+    for (int py = y; py < y + 8; ++py)
+        for (int px = x0; px < x1; ++px) {
+            if (ref.get(px, py) != kLabelPurple) continue;
+            if (c.get(px, py) != kLabelPurple) return false;
+            ++inked;
+        }
+    return inked > 0;
+}
+
+// A name given room pixels centred on u at row y: it stands centred when it
+// fits, else over time it is seen against both ends of its room, so it is
+// read whole.
+struct NameSlot {
+    std::string name;
+    int u, room, y;
+    bool left = false, right = false;
+
+    // Looks at one frame; true once the name has been seen whole.
+    bool look(const gfx::Canvas& c) {
+        const int tw = gfx::textWidth(name), x0 = u - room / 2 + 3, x1 = u + room / 2 - 3;
+        if (tw <= room) return left = right = showsFrom(c, u - tw / 2, y, x0, x1, name);
+        for (int in = 0; in <= 3; ++in) {
+            left = left || showsFrom(c, u - room / 2 + in, y, x0, x1, name);
+            right = right || showsFrom(c, u + room / 2 - in - tw, y, x0, x1, name);
+        }
+        return left && right;
+    }
+};
+
+// The names the panel shows for a loot: the label of each piece under its
+// slot, and for a parcel the list of its goods below the row.
+std::vector<NameSlot> namesOf(const app::Loot& l) {
+    const int E = app::lootEntries(l.loot);
+    const int w = E <= 1 ? 40 : std::min(200 / E, 40);
+    const int u0 = 160 + (w == 40 ? 20 : w / 2) - E * w / 2;
+    std::vector<NameSlot> slots;
+    int k = (l.loot.coins > 0 ? 1 : 0) + static_cast<int>(l.loot.items.size());
+    for (const std::string& id : l.loot.decor) slots.push_back({app::decorLabel(id), u0 + w * k++, w - 2, 86});
+    for (const std::string& id : l.loot.clothes) slots.push_back({app::clothName(id), u0 + w * k++, w - 2, 86});
+    if (l.parcel) {
+        std::vector<std::string> goods;
+        for (const std::string& id : l.loot.items) goods.push_back(i18n::T(("item." + id).c_str()));
+        slots.push_back({app::listText(goods), 160, 208, 98});
+    }
+    return slots;
+}
+
+// Draws the panel 0.1 s after 0.1 s until each name has been seen whole, for
+// two minutes at most.
+void watchNames(partfix::PartFrame& part, app::Loot& l, std::vector<NameSlot>& names) {
+    gfx::Canvas c = designCanvas();
+    bool seen = false;
+    for (int frame = 0; frame < 1200 && !seen; ++frame) {
+        l.timer += 0.1;
+        part.app.t += 0.1;
+        c.clear(0xff000000);
+        app::RoomServices s = part.services();
+        app::drawLootPanel(s, l, part.app, c);
+        seen = true;
+        for (NameSlot& n : names) seen = n.look(c) && seen;
+    }
+}
+
+void expectSeenWhole(const std::vector<NameSlot>& names, const std::string& what) {
+    for (const NameSlot& n : names)
+        EXPECT_TRUE(n.left && n.right) << what << ": " << n.name << (n.left ? "" : " (its left end never seen)")
+                                       << (n.right ? "" : " (its right end never seen)");
+}
+
+// The panels the fit walk shows, with the widest names a chest and a parcel
+// can hold: in long words, right to left and in tall scripts every name is
+// seen to its end, none cut short with "..".
+TEST_F(PorchPart, TheLootPanelShowsTheWidestNamesWhole) {
+    ASSERT_TRUE(gfx::initFonts(paths::asset("assets/fonts")));  // every script drawn as the game draws it
+    for (const char* lang : {"en", "de", "fi", "ru", "ar", "zh", "th", "my"}) {
+        testsupport::useLanguage(lang);
+        for (bool parcel : {false, true}) {
+            app::Loot l = app::sw::widestLoot(parcel);
+            std::vector<NameSlot> names = namesOf(l);
+            ASSERT_EQ(names.size(), 3u);
+            watchNames(part, l, names);
+            expectSeenWhole(names, lang + std::string(parcel ? " parcel" : " chest"));
+        }
+    }
+}
+
+// Goods alone have two lines below the row: the first holds whole names,
+// the list going on in the second, which slides to its end.
+TEST_F(PorchPart, AParcelOfManyGoodsListsThemWholeOnTwoLines) {
+    ASSERT_TRUE(gfx::initFonts(paths::asset("assets/fonts")));
+    for (const char* lang : {"en", "fi", "ar", "my"}) {
+        testsupport::useLanguage(lang);
+        app::Loot l = app::sw::widestLoot(true);
+        l.loot.decor.clear();
+        l.loot.clothes.clear();
+        int count = 0;
+        const core::ItemDef* rows = core::itemTable(&count);
+        for (int i = 0; i < count && l.loot.items.size() < 20; ++i)
+            if (!l.counts.count(rows[i].id)) l.loot.items.push_back(rows[i].id);
+        app::showCountedIn(l);
+        std::vector<std::string> goods;
+        for (const std::string& id : l.loot.items) goods.push_back(i18n::T(("item." + id).c_str()));
+        ASSERT_GT(gfx::wrap(app::listText(goods), 208, 1).size(), 2u) << lang;
+
+        gfx::Canvas c = designCanvas();
+        app::RoomServices s = part.services();
+        app::drawLootPanel(s, l, a, c);
+        if (const char* dir = std::getenv("KT_SHEETS"))
+            app::writeCanvasBmp(c, std::string(dir) + "/porch_parcel_goods_" + lang + ".bmp");
+        // The first line: the first k names and the separator the list goes on after.
+        size_t k = 0;
+        for (size_t n = 1; n < goods.size() && !k; ++n) {
+            std::string first = app::listText({goods.begin(), goods.begin() + static_cast<std::ptrdiff_t>(n)}) +
+                                i18n::T("common.list_sep");
+            while (!first.empty() && first.back() == ' ') first.pop_back();
+            if (frontdrv::showsCentred(c, 160, 98, first, kLabelPurple)) k = n;
+        }
+        ASSERT_GT(k, 0u) << lang;
+        std::vector<NameSlot> rest = {
+            {app::listText({goods.begin() + static_cast<std::ptrdiff_t>(k), goods.end()}), 160, 208, 108}};
+        watchNames(part, l, rest);
+        expectSeenWhole(rest, lang);
+    }
 }
 
 // ---- the street ----

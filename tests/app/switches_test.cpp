@@ -193,10 +193,10 @@ TEST(Switches, HelpListsEveryScreenWordReadably) {
 // mini-game, each once.
 TEST(Switches, ScreenWordsAreTheScreensAndTheMiniGames) {
     const std::vector<std::string> words = app::sw::screenWordList();
-    EXPECT_EQ(words.size(), 45u);
+    EXPECT_EQ(words.size(), 47u);
     EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size());
     EXPECT_EQ(words.front(), "title");
-    for (const char* w : {"room", "result_wheel", "licenses", "death"})
+    for (const char* w : {"room", "loot", "parcel", "result_wheel", "licenses", "death"})
         EXPECT_NE(std::find(words.begin(), words.end(), w), words.end()) << w;
     int games = 0;
     const char* const* ids = core::miniGameTable(&games);

@@ -189,6 +189,19 @@ TEST(DecorPrize, OrdinaryPoolHoldsPrizeOnlyPiecesThreeTimes) {
     EXPECT_EQ(hits.count("trophy"), 0u);  // tier 1
 }
 
+// The pool holds every piece a roll of any luck gives, and nothing else.
+TEST(DecorPrize, PoolIsWhatTheRollsGive) {
+    std::set<std::string> rolled, pool;
+    for (double luck : {0.0, 0.8, 1.0})
+        for (int i = 0; i < 2000; ++i) rolled.insert(core::rollDecorPrize(luck, 0.001, (i + 0.5) / 2000));
+    int n = 0;
+    const core::DecorDef* rows = core::decorTable(&n);
+    for (int i = 0; i < n; ++i)
+        if (core::inPrizePool(rows[i])) pool.insert(rows[i].id);
+    EXPECT_EQ(rolled, pool);
+    EXPECT_FALSE(pool.count("trumpet"));
+}
+
 TEST(DecorPrize, PickOfOneWrapsToTheFirstEntry) {
     EXPECT_EQ(core::rollDecorPrize(0.0, 0.0, 1.0), "window");
     EXPECT_EQ(core::rollDecorPrize(0.0, 0.0, 0.0), "window");
