@@ -200,7 +200,7 @@ void drawPorchParcels(const RoomFrame& f, const Porch& porch, gfx::Canvas& c, in
     for (size_t k : core::parcelsArrived(game, now)) {
         const core::Parcel& p = game.parcel[k];
         // The box the courier still carries is drawn in his arms.
-        if (porch.courierState == 2 && p.arriveAt == porch.courierParcel) continue;
+        if (porch.courierState == CourierState::Carrying && p.arriveAt == porch.courierParcel) continue;
         const int x = p.x;
         const bool big = !p.decor.empty();
         const bool glint = std::fmod(static_cast<double>(k) + t, 1.6) < 0.2;

@@ -735,7 +735,7 @@ TEST_F(RoomDraw, ParcelsOnThePorchExceptTheCouriers) {
     EXPECT_EQ(canvas.get(100, 144), 0xfff0e0b0u);
     EXPECT_EQ(canvas.get(203, 145), 0xffd8a868u);
     EXPECT_NE(canvas.get(253, 145), 0xffd8a868u);
-    room.porch.courierState = 2;
+    room.porch.courierState = app::CourierState::Carrying;
     room.porch.courierParcel = small.arriveAt;
     frame();
     EXPECT_NE(canvas.get(203, 145), 0xffd8a868u);
