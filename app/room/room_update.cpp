@@ -53,7 +53,7 @@ void Room::update(App& a, double dt) {
         enterRoom(f, s, *this, side);
     settleToiletBalls(f, s, hand, animals);
     weatherTick(f, s, climate, WeatherScene{walk, activity, hand, animals, fx, doors}, dt);
-    mineTickUi(f, s, visit, partner, fx);
+    mineTickUi(f, s, moles, visit, partner, fx);
     porchUpkeep(f, s, porch, animals, hand, dt);
     pottyTrigger(f, signs);
     if (const std::optional<size_t> toilet = pottyStart(f, s, signs, activity, walk, hand, care, sowing, chests))

@@ -482,7 +482,7 @@ TEST(PorchScenes, PaintersAtTheirColours) {
     for (const Probe& p : probes) {
         gfx::Canvas c;
         c.clear(0);
-        app::drawWallsRaw(c, p.room, skyAt(12, 0), 0, store::game());
+        app::drawWallsRaw(c, p.room, skyAt(12, 0), 0, store::game(), app::MineHeap{});
         if (std::string(p.room) == "porch") app::drawPorchFront(c);
         EXPECT_EQ(c.get(p.x, p.y), p.colour) << p.room << " " << p.x << "," << p.y;
     }
