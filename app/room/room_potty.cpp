@@ -165,22 +165,29 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs) {
     }
 }
 
-std::optional<size_t> pottyStart(const RoomFrame& f, RoomServices& s, PetSigns& signs, const Activity& activity, const PetWalk& walk,
-                                 const Handling& hand, const CareBar& care, const SowingPanel& sowing,
-                                 const Loot& chests) {
-    App& a = f.app;
+void pottyTrickOver(const RoomFrame& f, PetSigns& signs, const Activity& activity) {
     const core::Game& game = f.game;
-    const core::Pet& pet = f.pet;
-    if (!core::hatchedAlive(pet) || pet.asleep) return std::nullopt;
+    if (!core::hatchedAlive(f.pet) || f.pet.asleep) return;
     if (signs.pottyState == PottyState::AtToilet && activity.act == Act::None) {
         const bool home = signs.pottyReturnRoom == game.here || !core::findRoom(signs.pottyReturnRoom);
         signs.pottyState = home ? PottyState::None : PottyState::Returning;
     }
-    if (signs.pottyState != PottyState::None || !signs.pottyWanted) return std::nullopt;
-    if (game.here != game.petRoom || pet.crying || activity.act != Act::None || walk.reaction != Reaction::None ||
-        hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || chests.state != LootState::None ||
-        hand.carried >= 0 || heldAndDragged(hand))
-        return std::nullopt;
+}
+
+bool pottyWayClear(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Handling& hand,
+                   const CareBar& care, const SowingPanel& sowing, const Loot& chests) {
+    const core::Game& game = f.game;
+    return !(game.here != game.petRoom || f.pet.crying || activity.act != Act::None ||
+             walk.reaction != Reaction::None || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 ||
+             chests.state != LootState::None || hand.carried >= 0 || heldAndDragged(hand));
+}
+
+std::optional<size_t> pottyStart(const RoomFrame& f, RoomServices& s, PetSigns& signs, bool wayClear) {
+    App& a = f.app;
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    if (!core::hatchedAlive(pet) || pet.asleep) return std::nullopt;
+    if (signs.pottyState != PottyState::None || !signs.pottyWanted || !wayClear) return std::nullopt;
     signs.pottyWanted = false;
     signs.pottyReturnRoom = game.here;
     const int toilet = findRoom(f.game, "toilet");

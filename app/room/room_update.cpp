@@ -56,7 +56,9 @@ void Room::update(App& a, double dt) {
     mineTickUi(f, s, moles, visit, partner, fx);
     porchUpkeep(f, s, porch, animals, hand, dt);
     pottyTrigger(f, signs);
-    if (const std::optional<size_t> toilet = pottyStart(f, s, signs, activity, walk, hand, care, sowing, chests))
+    pottyTrickOver(f, signs, activity);
+    const bool pottyClear = pottyWayClear(f, activity, walk, hand, care, sowing, chests);
+    if (const std::optional<size_t> toilet = pottyStart(f, s, signs, pottyClear))
         startSurprise(f.game, s, activity, animals, partner, walk, Trick::Potty, *toilet);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.
