@@ -55,10 +55,10 @@ struct RoomActivity : ::testing::Test, trickfix::Playroom {
     void SetUp() override {
         heard().clear();
         saves() = 0;
-        Room::careEcho.sfx = [](int e, double, double) { heard().push_back(e); };
-        Room::careEcho.saved = [](bool) { ++saves(); };
+        app::RoomServices::echo.sfx = [](int e, double, double) { heard().push_back(e); };
+        app::RoomServices::echo.saved = [](bool) { ++saves(); };
     }
-    void TearDown() override { Room::careEcho = {}; }
+    void TearDown() override { app::RoomServices::echo = {}; }
 
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
