@@ -9,9 +9,9 @@ namespace {
 
 void BM_HeapFirstBuildAtDayThirteen(benchmark::State& state) {
     for (auto _ : state) {
-        app::gHeap = app::MineHeap{};
-        app::mineHeapTo(13, 0, false);
-        benchmark::DoNotOptimize(app::gHeap.removed);
+        app::MineHeap heap;
+        app::mineHeapTo(heap, 13, 0, false);
+        benchmark::DoNotOptimize(heap.removed);
     }
 }
 BENCHMARK(BM_HeapFirstBuildAtDayThirteen);
@@ -19,13 +19,13 @@ BENCHMARK(BM_HeapFirstBuildAtDayThirteen);
 // A whole dig day advanced in 600 steps, as frames would, recording grains.
 void BM_HeapOneDigDayInSteps(benchmark::State& state) {
     for (auto _ : state) {
-        app::gHeap = app::MineHeap{};
-        app::mineHeapTo(6, 0, false);
+        app::MineHeap heap;
+        app::mineHeapTo(heap, 6, 0, false);
         for (int i = 1; i <= 600; ++i) {
-            app::mineHeapTo(6, i / 600.0, true);
-            app::gHeap.grains.clear();
+            app::mineHeapTo(heap, 6, i / 600.0, true);
+            heap.grains.clear();
         }
-        benchmark::DoNotOptimize(app::gHeap.removed);
+        benchmark::DoNotOptimize(heap.removed);
     }
 }
 BENCHMARK(BM_HeapOneDigDayInSteps);

@@ -110,8 +110,6 @@ public:
     // The room's random generator, bursts and notes, sounds and saves, as
     // handed to the parts (room_services.h).
     RoomServices services() { return RoomServices(rngState, rngInc, rngSeeded, fx, t); }
-    using CareEcho = RoomServices::Echo;
-    static inline CareEcho& careEcho = RoomServices::echo;
 };
 
 }  // namespace app

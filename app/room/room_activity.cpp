@@ -427,7 +427,7 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, const PetPlay& p, const
     const double speed = live ? 24 : 15;
     if (std::fabs(walk.petX - goal) < 1.5) {
         if (activity.act == Act::Ball && std::fabs(crit.vx) > 25) {
-            moveTo(f.game, walk, goal, dt, 24);  // the ball still rolls: keep after it
+            moveTo(f, walk, goal, dt, 24);  // the ball still rolls: keep after it
             return true;
         }
         activity.actArrived = true;
@@ -436,7 +436,7 @@ bool updateActivity(const RoomFrame& f, RoomServices& s, const PetPlay& p, const
         walk.facingLeft = walk.petX > pieceX;
         return true;
     }
-    moveTo(f.game, walk, goal, dt, speed);
+    moveTo(f, walk, goal, dt, speed);
     return true;
 }
 
@@ -625,11 +625,11 @@ bool hobbyOk(core::Stage stage, const std::string& id) {
     return true;  // child and older
 }
 
-double moveTo(const core::Game& game, PetWalk& walk, double x, double dt, double speed) {
+double moveTo(const RoomFrame& f, PetWalk& walk, double x, double dt, double speed) {
+    const core::Game& game = f.game;
     if (game.here == "mine_vault" && game.here == game.petRoom && !core::vaultFree(game)) {
         // The goal may not lie in the rubble the moles have not cleared yet.
-        const int limit = game.mine > 13 ? 8 : mineFront(game.mine) + 8;
-        x = std::max(x, static_cast<double>(limit));
+        x = std::max(x, static_cast<double>(vaultFront(game, f.now) + 8));
     }
     const double d = x - walk.petX;
     walk.walking = std::fabs(d) > 0.5;

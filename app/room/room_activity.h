@@ -145,8 +145,9 @@ void stopTrick(const core::Game& game, Animals& animals, Activity& activity, Par
 void creditPlay(core::Pet& pet, RoomServices& s, bool active);
 // Whether a pet of a stage may play with a hobby or gym piece.
 bool hobbyOk(core::Stage stage, const std::string& id);
-// Walks the pet toward x at speed for dt; returns its new x.
-double moveTo(const core::Game& game, PetWalk& walk, double x, double dt, double speed);
+// Walks the pet toward x at speed for dt, never into the vault's rubble as
+// it lies at the frame's time; returns its new x.
+double moveTo(const RoomFrame& f, PetWalk& walk, double x, double dt, double speed);
 // The jump curve: 0 at the ends, 1 at the middle of f in [0, 1].
 double arc(double f);
 

@@ -80,7 +80,7 @@ void addBird(RoomServices& s, Ambience& air, const core::Game& game, const Shown
     if (!porch && !perches.empty() && s.rngUniform() < 0.6) {
         const size_t n = perches.size();
         const Perch& p = perches[static_cast<size_t>(s.rngUniform() * static_cast<double>(n)) % n];
-        b.state = 1;
+        b.state = BirdState::Approaching;
         b.tx = p.x;
         b.ty = p.y;
     } else {
@@ -90,7 +90,7 @@ void addBird(RoomServices& s, Ambience& air, const core::Game& game, const Shown
 }
 
 void takeOff(Bird& b) {
-    b.state = 3;
+    b.state = BirdState::Leaving;
     b.vx = b.facingLeft ? -45 : 45;
     b.vy = -30;
 }
@@ -111,7 +111,7 @@ void approach(RoomServices& s, Bird& b, double dt) {
     if (e < 2) {
         b.x = b.tx;
         b.y = b.ty;
-        b.state = 2;
+        b.state = BirdState::Perched;
         b.timer = 6 + 12 * s.rngUniform();
         return;
     }
@@ -124,13 +124,13 @@ void approach(RoomServices& s, Bird& b, double dt) {
 
 void moveBird(RoomServices& s, Bird& b, double t, double dt, bool leave) {
     switch (b.state) {
-    case 2: perched(b, t, dt, leave); break;
-    case 1: approach(s, b, dt); break;
-    case 0:
+    case BirdState::Perched: perched(b, t, dt, leave); break;
+    case BirdState::Approaching: approach(s, b, dt); break;
+    case BirdState::Crossing:
         b.x += b.vx * dt;
         b.y += 6 * dt * std::sin(0.05 * b.x + 2 * t);
         break;
-    default:
+    case BirdState::Leaving:
         b.x += b.vx * dt;
         b.y += b.vy * dt;
         b.vy += 10 * dt;
@@ -140,7 +140,7 @@ void moveBird(RoomServices& s, Bird& b, double t, double dt, bool leave) {
 
 void removeGone(Ambience& air, const Shown& view) {
     std::erase_if(air.birds, [&](const Bird& b) {
-        if (b.state == 1 || b.state == 2) return false;
+        if (b.state == BirdState::Approaching || b.state == BirdState::Perched) return false;
         return b.x < view.left - 16 || b.x > view.right + 16 || b.y < -6;
     });
 }
@@ -173,7 +173,7 @@ void drawBirds(const RoomFrame& f, RoomServices& s, Ambience& air, const Handlin
         look.y = static_cast<int>(std::lround(b.y));
         look.kind = b.kind;
         look.facingLeft = b.facingLeft;
-        look.perched = b.state == 2;
+        look.perched = b.state == BirdState::Perched;
         look.distant = far;
         look.phase = b.tx;
         gfx::drawBird(c, look, t);

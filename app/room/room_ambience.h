@@ -13,10 +13,18 @@ class RoomServices;
 struct Handling;
 struct RoomFrame;
 
+// What a bird is doing.
+enum class BirdState : int {
+    Crossing = 0,     // flies across the scene in a gentle wave
+    Approaching = 1,  // flies to its perch on a tree, slowing down at the end
+    Perched = 2,      // sits on the perch and looks about until its time is up
+    Leaving = 3,      // takes off and climbs away out of the scene
+};
+
 struct Bird {
     double x = 0, y = 0;    // design px, y grows downwards
     double vx = 0, vy = 0;  // px/s while crossing and leaving
-    int state = 0;          // 0 crossing, 1 approaching its perch, 2 perched, 3 leaving
+    BirdState state = BirdState::Crossing;
     double tx = 0, ty = 0;  // the perch; tx is also the wing-beat phase (0 when crossing)
     double timer = 0;       // s it still stays perched
     int kind = 0;           // 0, 1 or 2: its colours

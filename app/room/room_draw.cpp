@@ -200,7 +200,7 @@ void drawPorchParcels(const RoomFrame& f, const Porch& porch, gfx::Canvas& c, in
     for (size_t k : core::parcelsArrived(game, now)) {
         const core::Parcel& p = game.parcel[k];
         // The box the courier still carries is drawn in his arms.
-        if (porch.courierState == 2 && p.arriveAt == porch.courierParcel) continue;
+        if (porch.courierState == CourierState::Carrying && p.arriveAt == porch.courierParcel) continue;
         const int x = p.x;
         const bool big = !p.decor.empty();
         const bool glint = std::fmod(static_cast<double>(k) + t, 1.6) < 0.2;
@@ -362,7 +362,7 @@ FrameLooks frameLooks(const RoomFrame& f, Room& room) {
 void drawScenery(const RoomFrame& f, RoomServices& s, Room& room, gfx::Canvas& c, const gfx::SkyLook& sky) {
     const core::Game& game = f.game;
     const double t = f.app.t;
-    drawWalls(c, game.here, sky, t, game);
+    drawWalls(c, game.here, sky, t, game, room.moles.heap);
     drawDoorWalk(c, game.here, room.doors.walk);
     c.growFloor(124, 153, 153, room.extraH);
     if (game.here == "porch") drawPorchFront(c);
@@ -410,7 +410,7 @@ void drawMoleWords(const RoomFrame& f, const MoleScene& moles, gfx::Canvas& c) {
     const core::Game& game = f.game;
     if (game.here == "mine_vault" && !core::vaultFree(game) && moles.talkUntil > f.app.t &&
         (game.moleFed >> std::clamp(moles.talker, 0, 2) & 1))
-        ui::bubble(c, moleX(game, moles.talker), moleY(moles.talker), moles.talk);
+        ui::bubble(c, moleX(game, f.now, moles.talker), moleY(moles.talker), moles.talk);
 }
 
 // Cages, ceiling pieces, the sitter, the butterfly, motes, particles

@@ -164,7 +164,7 @@ void pushPorchItems(const RoomFrame& f, RoomDrawing& drawing, const Loot& chests
     int y = 0;
     if (dailyChestShown(chests, game, now, &y)) drawing.drawList.push_back({y, kChest, 0});
     if (goldChestShown(chests, game, &y)) drawing.drawList.push_back({y, kGoldChest, 0});
-    if (game.here == "porch" && (porch.courierState == 2 || porch.courierState == 3))
+    if (game.here == "porch" && (porch.courierState == CourierState::Carrying || porch.courierState == CourierState::WalkingBack))
         drawing.drawList.push_back({146, kCourier, 0});
 }
 

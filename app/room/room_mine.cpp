@@ -36,8 +36,6 @@
 
 namespace app {
 
-MineHeap gHeap;
-
 namespace {
 
 using sound::Sfx;
@@ -60,8 +58,8 @@ int rightmostColumn(const MineHeap& h) {
     return -1;
 }
 
-int64_t unitsFor(const MineHeap& h, double days) {
-    return std::llround(static_cast<double>(h.total) * std::clamp(days / kDigDays, 0.0, 1.0));
+int64_t unitsFor(double days, int64_t total = MineHeap::kTotal) {
+    return std::llround(static_cast<double>(total) * std::clamp(days / kDigDays, 0.0, 1.0));
 }
 
 // The slope behind a dug column slumps forward until no step is 3 px or more.
@@ -80,23 +78,8 @@ void settle(MineHeap& h, int j, bool record) {
     }
 }
 
-double frac(double v) { return v - std::floor(v); }
-
-void add(Particles& fx, double x, double y, double vx, double vy, double life, PartKind kind) {
-    addParticle(fx, {x, y, vx, vy, life, life, kind});
-}
-
-bool inVault(const core::Game& game) { return game.here == "mine_vault"; }
-
-}  // namespace
-
-void mineHeapTo(int days, double fraction, bool recordGrains) {
-    MineHeap& h = gHeap;
-    if (h.cols.empty()) buildFullHeap(h);
-    int64_t target = unitsFor(h, days + std::clamp(fraction, 0.0, 1.0));
-    if (target < h.removed) buildFullHeap(h);  // the clock went back
-    target = std::min(target, h.total);
-    const bool record = recordGrains && target - h.removed <= 4000;
+// Digs unit by unit from the front, the slope slumping after each.
+void digTo(MineHeap& h, int64_t target, bool record) {
     while (h.removed < target) {
         const int j = rightmostColumn(h);
         if (j < 0) break;
@@ -106,27 +89,76 @@ void mineHeapTo(int days, double fraction, bool recordGrains) {
     }
 }
 
-int mineFront(int days) {
-    // A heap of another dig state (a preset, a test, a loaded game) is
-    // brought to this one; within the running day it stays as the job left it.
-    const MineHeap& h = gHeap;
-    if (h.cols.empty() || h.removed < unitsFor(h, days) || h.removed > unitsFor(h, days + 1))
-        mineHeapTo(days, 0, false);
-    const int j = rightmostColumn(gHeap);
+int frontOf(const MineHeap& h) {
+    const int j = rightmostColumn(h);
     return j < 0 ? 0 : 3 * j + 3;
 }
 
-int vaultFront(const core::Game& game) { return game.mine > 13 ? 0 : mineFront(game.mine); }
+double frac(double v) { return v - std::floor(v); }
+
+void add(Particles& fx, double x, double y, double vx, double vy, double life, PartKind kind) {
+    addParticle(fx, {x, y, vx, vy, life, life, kind});
+}
+
+bool inVault(const core::Game& game) { return game.here == "mine_vault"; }
+
+// The front after each count of units dug, 0 to all. A heap dug so far is
+// the same however it was dug, so one dig of the whole heap, at first use,
+// tells every front; the table never changes after.
+const std::vector<int>& frontsByUnits() {
+    static const std::vector<int> fronts = [] {
+        MineHeap h;
+        buildFullHeap(h);
+        std::vector<int> out{frontOf(h)};
+        for (int64_t units = 1; units <= h.total; ++units) {
+            digTo(h, units, false);
+            out.push_back(frontOf(h));
+        }
+        return out;
+    }();
+    return fronts;
+}
+
+}  // namespace
+
+void mineHeapTo(MineHeap& h, int days, double fraction, bool recordGrains) {
+    if (h.cols.empty()) buildFullHeap(h);
+    int64_t target = unitsFor(days + std::clamp(fraction, 0.0, 1.0), h.total);
+    if (target < h.removed) buildFullHeap(h);  // the clock went back
+    target = std::min(target, h.total);
+    digTo(h, target, recordGrains && target - h.removed <= 4000);
+}
+
+MineHeap mineHeap(int days, double fraction) {
+    MineHeap h;
+    mineHeapTo(h, days, fraction, false);
+    return h;
+}
+
+int mineFront(int days, double fraction) {
+    return frontsByUnits()[static_cast<size_t>(unitsFor(days + std::clamp(fraction, 0.0, 1.0)))];
+}
+
+int vaultFront(const core::Game& game, int64_t now) {
+    return game.mine > 13 ? 0 : mineFront(game.mine, core::mineWorkProgress(game, now));
+}
 
 int moleGround(const core::Game& game, int i) {
     i = std::clamp(i, 0, 2);
     return (game.moleFed >> i) & 1 ? 146 + kDepth[i] : 146;
 }
 
-int moleX(const core::Game& game, int i) {
+namespace {
+
+// Where mole i stands across with the rubble front at `front`.
+int moleXAt(const core::Game& game, int front, int i) {
     i = std::clamp(i, 0, 2);
-    return vaultFront(game) + ((game.moleFed >> i) & 1 ? kAtEarth[i] : kAtFire[i]);
+    return front + ((game.moleFed >> i) & 1 ? kAtEarth[i] : kAtFire[i]);
 }
+
+}  // namespace
+
+int moleX(const core::Game& game, int64_t now, int i) { return moleXAt(game, vaultFront(game, now), i); }
 
 std::string digTimeLeft(int64_t left) {
     if (left > 3599) return fmt(i18n::T("auction.dur_h"), static_cast<int>((left + 3599) / 3600));
@@ -146,7 +178,7 @@ std::string itemName(const std::string& item) { return i18n::T(("item." + item).
 
 }  // namespace
 
-Rect wishBoard(const core::Game& game) {
+Rect wishBoard(const core::Game& game, int64_t now) {
     if (core::molesWorking(game) || game.moleWish.size() < 3) return {};
     int widest = -1;
     for (size_t i = 0; i < game.moleWish.size(); ++i) {
@@ -158,7 +190,7 @@ Rect wishBoard(const core::Game& game) {
     }
     if (widest < 0) return {};
     const int w = std::clamp(widest + 26, 70, 150);
-    const int x = std::clamp(vaultFront(game) + 52 - w / 2, 4, 306 - w);
+    const int x = std::clamp(vaultFront(game, now) + 52 - w / 2, 4, 306 - w);
     return {x, 46, w, 48};
 }
 
@@ -170,7 +202,7 @@ void jobEnded(const RoomFrame& f, RoomServices& s, Particles& fx) {
     s.storeGame();
     if (!inVault(f.game)) return;
     s.sfx(Sfx::Rubble, 0.8);
-    const double x0 = vaultFront(f.game) + 2;
+    const double x0 = vaultFront(f.game, f.now) + 2;
     for (int i = 0; i < 10; ++i) {
         const auto [a, b] = particleDice(i, f.t);
         add(fx, x0 + 10 * (a - 0.5), 140 + 6 * (b - 0.5), 30 * (a - 0.5), -14 - 20 * b, 1.2 + b, PartKind::Crumb);
@@ -190,33 +222,37 @@ void keepVisitorsOffRubble(Visit& visit, PartnerHome& partner, int front) {
 }
 
 // While the moles dig, now and then a crumb or a clod flies off the heap.
-void flyingDirt(Particles& fx, double t, int front) {
+void flyingDirt(Particles& fx, const MineHeap& heap, double t, int front) {
     if (lifeHash(static_cast<int>(60 * t)) >= 0.5) return;
     const int g = static_cast<int>(60 * lifeHash(static_cast<int>(97 * t) + 11));
     const int x = front - g;
     const int col = x < -2 ? 0 : std::clamp(x / 3, 0, MineHeap::kCols - 1);
-    const int top = kFloor - gHeap.cols[static_cast<size_t>(col)];
+    const int top = kFloor - heap.cols[static_cast<size_t>(col)];
     const PartKind kind = lifeHash(static_cast<int>(31 * t)) < 0.3 ? PartKind::Clod : PartKind::Crumb;
     add(fx, x, top, 10 + 0.3 * g, -2, 1.1, kind);
 }
 
 }  // namespace
 
-void mineTickUi(const RoomFrame& f, RoomServices& s, Visit& visit, PartnerHome& partner, Particles& fx) {
+void mineTickUi(const RoomFrame& f, RoomServices& s, MoleScene& moles, Visit& visit, PartnerHome& partner,
+                Particles& fx) {
     core::Game& game = f.game;
     if (core::mineTick(game, f.now)) jobEnded(f, s, fx);
     if (core::vaultFree(game)) return;
     const bool here = inVault(game);
-    mineHeapTo(game.mine, core::mineWorkProgress(game, f.now), here);
+    MineHeap& heap = moles.heap;
+    // The room's first dig brings the heap to the state in silence: nothing
+    // slides for what was dug while no one looked.
+    mineHeapTo(heap, game.mine, core::mineWorkProgress(game, f.now), here && !heap.cols.empty());
     if (!here) {
-        gHeap.grains.clear();
+        heap.grains.clear();
         return;
     }
-    const int front = vaultFront(game);
+    const int front = vaultFront(game, f.now);
     keepVisitorsOffRubble(visit, partner, front);
-    for (const auto& [x, y] : gHeap.grains) add(fx, x, y, 6, -4, 0.9, PartKind::Crumb);
-    if (core::molesWorking(game)) flyingDirt(fx, f.t, front);
-    gHeap.grains.clear();
+    for (const auto& [x, y] : heap.grains) add(fx, x, y, 6, -4, 0.9, PartKind::Crumb);
+    if (core::molesWorking(game)) flyingDirt(fx, heap, f.t, front);
+    heap.grains.clear();
 }
 
 // ---- feeding ----
@@ -230,7 +266,7 @@ void tapMole(const RoomFrame& f, RoomServices& s, Particles& fx, int i) {
     const int rc = core::feedMole(game, i, day, f.now);
     if (rc == 0 || rc == 1) {
         s.sfx(Sfx::Munch);
-        const int x = moleX(game, i);
+        const int x = moleX(game, f.now, i);
         const int y = moleGround(game, i) - 18;
         for (int k = 0; k < 3; ++k) {
             const auto [a, b] = particleDice(k, f.t);
@@ -253,8 +289,8 @@ bool tapMoleScene(const RoomFrame& f, RoomServices& s, Particles& fx) {
     if (!inVault(game) || core::vaultFree(game)) return false;
     int which = -1;
     for (int i = 0; i < 3 && which < 0; ++i)
-        if (ui::inside(f.app, moleX(game, i) - 10, moleGround(game, i) - 30, 21, 34)) which = i;
-    const Rect b = wishBoard(game);
+        if (ui::inside(f.app, moleX(game, f.now, i) - 10, moleGround(game, i) - 30, 21, 34)) which = i;
+    const Rect b = wishBoard(game, f.now);
     for (int i = 0; i < 3 && which < 0 && b.w > 0; ++i)
         if (ui::inside(f.app, b.x, b.y + 3 + 14 * i, b.w, 14)) which = i;
     if (which < 0) return false;
@@ -327,7 +363,7 @@ void drawMoleFigures(RoomServices& s, gfx::Canvas& c, MoleScene& moles, Particle
         const int stroke = static_cast<int>(std::floor(w));
         const double p = frac(w);
         const double swing = p < 0.7 ? 1 - p / 0.7 : (p - 0.7) / 0.3;
-        const int x = moleX(game, i);
+        const int x = moleXAt(game, front, i);
         const int y = moleGround(game, i);
         if ((game.moleFed >> i) & 1) {
             gfx::drawMole(c, x, y, -1, 1, swing, 1.7 * i + t);
@@ -339,8 +375,8 @@ void drawMoleFigures(RoomServices& s, gfx::Canvas& c, MoleScene& moles, Particle
     }
 }
 
-void drawBoard(gfx::Canvas& c, const core::Game& game) {
-    const Rect b = wishBoard(game);
+void drawBoard(gfx::Canvas& c, const core::Game& game, int64_t now) {
+    const Rect b = wishBoard(game, now);
     if (b.w <= 0) return;
     ui::panel(c, b.x, 46, b.w, 48, 0xfffff7e8);
     for (size_t i = 0; i < 3; ++i) {
@@ -404,21 +440,21 @@ void drawMoles(const RoomFrame& f, RoomServices& s, MoleScene& moles, Particles&
     core::moleRoll(game, core::mineDay(f.now, f.tz));
     if (game.moleDay != before) s.storeGame();
     const double t = f.t;
-    const int front = vaultFront(game);
+    const int front = vaultFront(game, f.now);
     drawFire(c, front, t);
     drawSign(c, game);
     drawMoleFigures(s, c, moles, fx, game, front, t);
-    drawBoard(c, game);
+    drawBoard(c, game, f.now);
     moleTalk(moles, game, t);
     if (core::molesWorking(game)) drawTimeLeft(c, f, front);
 }
 
-void drawRubble(gfx::Canvas& c, const core::Game& game) {
+void drawRubble(gfx::Canvas& c, const core::Game& game, const MineHeap& heap) {
     if (game.mine > 13) return;
-    if (gHeap.cols.empty()) mineHeapTo(game.mine, 0.0, false);
+    if (heap.cols.empty()) return drawRubble(c, game, mineHeap(game.mine, 0.0));
     const int left = -(c.ox + c.sideL);
-    for (int k = 0; k < static_cast<int>(gHeap.cols.size()); ++k) {
-        const int u = gHeap.cols[static_cast<size_t>(k)];
+    for (int k = 0; k < static_cast<int>(heap.cols.size()); ++k) {
+        const int u = heap.cols[static_cast<size_t>(k)];
         if (u <= 0) continue;
         const int x0 = k == 0 ? std::min(left, 0) : 3 * k;
         for (int x = x0; x <= 3 * k + 2; ++x) {
@@ -439,8 +475,7 @@ void drawRubble(gfx::Canvas& c, const core::Game& game) {
 void keepOutOfRubble(const RoomFrame& f, PetWalk& walk, const Handling& hand) {
     const core::Game& game = f.game;
     if (game.here != "mine_vault" || core::vaultFree(game) || game.here != game.petRoom || hand.grabKind != Grab::Nothing) return;
-    const int d = game.mine;
-    const int front = d > 13 ? 0 : mineFront(d);
+    const int front = vaultFront(game, f.now);
     if (walk.petX < front + 8) walk.petX = walk.targetX = front + 8;
     if (game.moleFed != 0) walk.targetX = std::max(walk.targetX, static_cast<double>(front + 18));
 }

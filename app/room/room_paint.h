@@ -13,13 +13,16 @@ namespace core { struct Game; }
 
 namespace app {
 
+struct MineHeap;
+
 // The scenery of a room with, indoors, the darker rows at the top and the
-// bottom of the wall; the vault's rubble heap is the game's.
+// bottom of the wall; the vault shows the rubble heap while the game's dig
+// is not done.
 void drawWalls(gfx::Canvas& canvas, const std::string& roomId, const gfx::SkyLook& sky, double t,
-               const core::Game& game);
+               const core::Game& game, const MineHeap& rubble);
 // The scenery alone, chosen by the room id; unknown ids paint the living room.
 void drawWallsRaw(gfx::Canvas& canvas, const std::string& roomId, const gfx::SkyLook& sky, double t,
-                  const core::Game& game);
+                  const core::Game& game, const MineHeap& rubble);
 
 void drawWallpaper(gfx::Canvas& canvas, uint32_t wall, uint32_t dot, uint32_t dado, bool crosses);
 void drawGrownWallpaper(gfx::Canvas& canvas, uint32_t wall, uint32_t stripe, uint32_t wainscot, uint32_t trim);

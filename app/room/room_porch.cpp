@@ -44,7 +44,7 @@ const core::Parcel* parcelArriving(const core::Game& game, int64_t arriveAt) {
 }
 
 void startCourier(Porch& porch, int64_t arriveAt) {
-    porch.courierState = 1;
+    porch.courierState = CourierState::VanIn;
     porch.vanX = 360;
     porch.courierParcel = arriveAt;
 }
@@ -225,42 +225,42 @@ void announceParcels(const RoomFrame& f, RoomServices& s, Porch& porch, Animals&
         if (!porch.announcedParcels.insert(at).second) continue;
         ringBell(f.game, s, animals, hand, 0);
         f.app.say(i18n::T("parcel.arrived"), 2.4);
-        if (f.game.here == "porch" && porch.courierState == 0) startCourier(porch, at);
+        if (f.game.here == "porch" && porch.courierState == CourierState::None) startCourier(porch, at);
     }
 }
 
 void courierRun(const RoomFrame& f, RoomServices& s, Porch& porch, double dt) {
     if (f.game.here != "porch") {
-        porch.courierState = 0;
+        porch.courierState = CourierState::None;
         return;
     }
     const core::Parcel* box = parcelArriving(f.game, porch.courierParcel);
     const double target = box ? box->x : kDoorX;
     switch (porch.courierState) {
-    case 1:
+    case CourierState::VanIn:
         porch.vanX -= 90 * dt;
         if (porch.vanX <= kVanStop) {
-            porch.courierState = 2;
+            porch.courierState = CourierState::Carrying;
             porch.courierX = kDoorX;
             porch.vanX = kVanStop;
         }
         break;
-    case 2:
+    case CourierState::Carrying:
         porch.courierX = std::max(porch.courierX - 30 * dt, target);
         if (porch.courierX <= target + 0.5) {
-            porch.courierState = 3;
+            porch.courierState = CourierState::WalkingBack;
             s.sfx(Sfx::Bump, 0.9);
         }
         break;
-    case 3:
+    case CourierState::WalkingBack:
         porch.courierX += 30 * dt;
-        if (porch.courierX >= kDoorX) porch.courierState = 4;
+        if (porch.courierX >= kDoorX) porch.courierState = CourierState::VanOff;
         break;
-    case 4:
+    case CourierState::VanOff:
         porch.vanX -= 110 * dt;
-        if (porch.vanX < -60) porch.courierState = 0;
+        if (porch.vanX < -60) porch.courierState = CourierState::None;
         break;
-    default:
+    case CourierState::None:
         break;
     }
 }
@@ -331,12 +331,12 @@ bool clickParcel(const RoomFrame& f, RoomServices& s, Loot& chests, Particles& f
 // ---- drawing ----
 
 void drawCourier(gfx::Canvas& c, const Porch& porch) {
-    if (porch.courierState != 2 && porch.courierState != 3) return;
+    if (porch.courierState != CourierState::Carrying && porch.courierState != CourierState::WalkingBack) return;
     const int x = static_cast<int>(porch.courierX);
     const double s = std::sin(0.42 * porch.courierX);
     const int L = static_cast<int>(std::lround(4 * s));
     const int b = std::fabs(s) < 0.5 ? 1 : 0;
-    const bool carrying = porch.courierState == 2;
+    const bool carrying = porch.courierState == CourierState::Carrying;
     const int dir = carrying ? -1 : 1;
     constexpr uint32_t kUniform = 0xff8a5a2a, kSeam = 0xff6a3a1a, kFace = 0xfff0c8a0;
     const int foot = 146 - b;
@@ -367,7 +367,7 @@ void drawCourier(gfx::Canvas& c, const Porch& porch) {
 
 void drawMovers(gfx::Canvas& c, const Porch& porch, double t) {
     for (const Passer& p : porch.passers) drawPasser(c, p, t);
-    if (porch.courierState >= 1) drawVan(c, static_cast<int>(porch.vanX));
+    if (porch.courierState != CourierState::None) drawVan(c, static_cast<int>(porch.vanX));
 }
 
 }  // namespace app

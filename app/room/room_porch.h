@@ -26,12 +26,21 @@ struct Passer {
     double phase = 0;   // offset of the walking cycle
 };
 
+// Where the courier is on his run with the first parcel announced.
+enum class CourierState : int {
+    None = 0,         // no run: the porch is empty of van and courier
+    VanIn = 1,        // the van drives in from the right and stops
+    Carrying = 2,     // he walks from the van with the box in his arms
+    WalkingBack = 3,  // the box set down, he walks back to the van
+    VanOff = 4,       // the van drives off to the left
+};
+
 struct Porch {
     std::vector<Passer> passers;
     double passerTimer = 0.5;
     std::set<int64_t> announcedParcels;  // arriveAt of arrivals already announced
     bool parcelsSeeded = false;
-    int courierState = 0;  // 0 none, 1 van in, 2 carrying, 3 walking back, 4 van off
+    CourierState courierState = CourierState::None;
     double courierX = 0;
     double vanX = 0;
     int64_t courierParcel = 0;  // arriveAt of the parcel the courier brings

@@ -45,8 +45,8 @@ constexpr double kInLift = 14;      // px from the lift's x that are inside it
 int levelOf(const std::string& room) { return core::roomLevel(room); }
 
 // Walks the pet toward x; true once it is there.
-bool walkTo(const core::Game& game, PetWalk& walk, double x, double dt) {
-    moveTo(game, walk, x, dt, kPottySpeed);
+bool walkTo(const RoomFrame& f, PetWalk& walk, double x, double dt) {
+    moveTo(f, walk, x, dt, kPottySpeed);
     return std::fabs(walk.petX - x) <= 1 || !walk.walking;
 }
 
@@ -72,7 +72,7 @@ std::optional<PottyDoor> walkToDoor(const RoomFrame& f, const PetSigns& signs, P
                                     const std::string& dest, double dt) {
     const int side = roomIdx(next) < roomIdx(f.game.here) ? -1 : 1;
     const int ox = ui::viewOx();
-    if (walkTo(f.game, walk, side < 0 ? 2 - ox : ox + 318, dt)) return enter(signs, next, side, dest);
+    if (walkTo(f, walk, side < 0 ? 2 - ox : ox + 318, dt)) return enter(signs, next, side, dest);
     return std::nullopt;
 }
 
@@ -96,21 +96,21 @@ std::optional<std::string> liftRoomFor(const core::Game& game, const std::string
 void rideLift(const RoomFrame& f, RoomServices& s, Lift& l, PetWalk& walk, int floor, double dt) {
     const core::Placed& piece = f.game.room()[static_cast<size_t>(liftIdx(f.game))];
     if (l.state == kLiftOpen) {
-        if (walkTo(f.game, walk, piece.x, dt)) liftSendPet(s, l, floor);
+        if (walkTo(f, walk, piece.x, dt)) liftSendPet(s, l, floor);
         else if (std::fabs(walk.petX - piece.x) <= kInLift) l.petIn = true;
         return;
     }
     const double waitX = piece.x + (walk.petX < piece.x ? -kBesideLift : kBesideLift);
-    if (!walkTo(f.game, walk, waitX, dt)) return;
+    if (!walkTo(f, walk, waitX, dt)) return;
     if (l.state == kLiftIdle || l.state == kLiftClosing) liftCall(f, s, l);
 }
 
 // Without a lift between the floors the pet goes down or up where the room
 // joins them, or from its middle.
-std::optional<PottyDoor> changeFloorWithoutLift(const core::Game& game, const PetSigns& signs, PetWalk& walk,
+std::optional<PottyDoor> changeFloorWithoutLift(const RoomFrame& f, const PetSigns& signs, PetWalk& walk,
                                                 const std::string& dest, double dt) {
-    const int x = stairsX(game);
-    if (walkTo(game, walk, x >= 0 ? x : 160, dt)) return enter(signs, dest, 0, dest);
+    const int x = stairsX(f.game);
+    if (walkTo(f, walk, x >= 0 ? x : 160, dt)) return enter(signs, dest, 0, dest);
     return std::nullopt;
 }
 
@@ -139,7 +139,7 @@ std::optional<PottyDoor> pottyWalk(const RoomFrame& f, RoomServices& s, const Pe
     }
     if (levelOf(dest) == levelOf(f.game.here)) return walkToDoor(f, signs, walk, dest, dest, dt);
     const std::optional<std::string> liftRoom = liftRoomFor(f.game, dest);
-    if (!liftRoom) return changeFloorWithoutLift(f.game, signs, walk, dest, dt);
+    if (!liftRoom) return changeFloorWithoutLift(f, signs, walk, dest, dt);
     if (*liftRoom != f.game.here) return walkToDoor(f, signs, walk, *liftRoom, dest, dt);
     rideLift(f, s, lift, walk, levelOf(dest), dt);
     return std::nullopt;
@@ -165,22 +165,29 @@ void pottyTrigger(const RoomFrame& f, PetSigns& signs) {
     }
 }
 
-std::optional<size_t> pottyStart(const RoomFrame& f, RoomServices& s, PetSigns& signs, const Activity& activity, const PetWalk& walk,
-                                 const Handling& hand, const CareBar& care, const SowingPanel& sowing,
-                                 const Loot& chests) {
-    App& a = f.app;
+void pottyTrickOver(const RoomFrame& f, PetSigns& signs, const Activity& activity) {
     const core::Game& game = f.game;
-    const core::Pet& pet = f.pet;
-    if (!core::hatchedAlive(pet) || pet.asleep) return std::nullopt;
+    if (!core::hatchedAlive(f.pet) || f.pet.asleep) return;
     if (signs.pottyState == PottyState::AtToilet && activity.act == Act::None) {
         const bool home = signs.pottyReturnRoom == game.here || !core::findRoom(signs.pottyReturnRoom);
         signs.pottyState = home ? PottyState::None : PottyState::Returning;
     }
-    if (signs.pottyState != PottyState::None || !signs.pottyWanted) return std::nullopt;
-    if (game.here != game.petRoom || pet.crying || activity.act != Act::None || walk.reaction != Reaction::None ||
-        hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 || chests.state != LootState::None ||
-        hand.carried >= 0 || heldAndDragged(hand))
-        return std::nullopt;
+}
+
+bool pottyWayClear(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Handling& hand,
+                   const CareBar& care, const SowingPanel& sowing, const Loot& chests) {
+    const core::Game& game = f.game;
+    return !(game.here != game.petRoom || f.pet.crying || activity.act != Act::None ||
+             walk.reaction != Reaction::None || hand.editMode || care.feedOpen || sowing.seedsOpen || walk.jumpY > 0 ||
+             chests.state != LootState::None || hand.carried >= 0 || heldAndDragged(hand));
+}
+
+std::optional<size_t> pottyStart(const RoomFrame& f, RoomServices& s, PetSigns& signs, bool wayClear) {
+    App& a = f.app;
+    const core::Game& game = f.game;
+    const core::Pet& pet = f.pet;
+    if (!core::hatchedAlive(pet) || pet.asleep) return std::nullopt;
+    if (signs.pottyState != PottyState::None || !signs.pottyWanted || !wayClear) return std::nullopt;
     signs.pottyWanted = false;
     signs.pottyReturnRoom = game.here;
     const int toilet = findRoom(f.game, "toilet");

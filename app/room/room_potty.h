@@ -50,12 +50,17 @@ void pottyEntered(const RoomFrame& f, RoomServices& s, PetSigns& signs, Activity
 // A use of the toilet elsewhere makes the pet want to go too; after the
 // room's first second, so does the POTTY switch (read when the room is made).
 void pottyTrigger(const RoomFrame& f, PetSigns& signs);
-// Starts the trip to the toilet when one is wanted and nothing is in the way;
-// a toilet in the room shown is the index of the piece whose surprise the
-// room then starts.
-std::optional<size_t> pottyStart(const RoomFrame& f, RoomServices& s, PetSigns& signs, const Activity& activity, const PetWalk& walk,
-                                 const Handling& hand, const CareBar& care, const SowingPanel& sowing,
-                                 const Loot& chests);
+// The potty trick at the toilet is over: the pet heads back to the room it
+// set out from, or is home already.
+void pottyTrickOver(const RoomFrame& f, PetSigns& signs, const Activity& activity);
+// Nothing keeps the pet from setting out: it is in the room shown, free and
+// on the floor, and nothing is open or held there.
+bool pottyWayClear(const RoomFrame& f, const Activity& activity, const PetWalk& walk, const Handling& hand,
+                   const CareBar& care, const SowingPanel& sowing, const Loot& chests);
+// Starts the trip to the toilet when one is wanted and the way is clear; a
+// toilet in the room shown is the index of the piece whose surprise the room
+// then starts.
+std::optional<size_t> pottyStart(const RoomFrame& f, RoomServices& s, PetSigns& signs, bool wayClear);
 // Something open or held that keeps the pet from its walk to the toilet.
 bool pottyWalkBlocked(const CareBar& care, const SowingPanel& sowing, const Handling& hand, const Loot& chests,
                       const Family& family, const Animals& animals, const Lift& lift);

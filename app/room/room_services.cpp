@@ -1,4 +1,5 @@
-// The room's shared services: its PCG32, particle bursts, sounds and saves.
+// The room's shared services: its PCG32, particle bursts, sounds, the
+// settings and saves.
 #include "app/room/room_services.h"
 
 #include <SDL.h>
@@ -74,6 +75,8 @@ void RoomServices::storeGame() {
     if (echo.saved) echo.saved(false);
     store::saveGame();
 }
+
+core::Settings& RoomServices::settings() { return store::settings(); }
 
 void RoomServices::storeSettings() {
     if (echo.saved) echo.saved(true);

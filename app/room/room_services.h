@@ -1,13 +1,13 @@
 // What every part of the room may use besides the records it is handed: the
-// room's random generator, bursts and notes of particles, sounds, the music
-// and saving.
+// room's random generator, bursts and notes of particles, sounds, the music,
+// the player's settings and saving.
 // The room makes one for a step (Room::services()); it only points into the
 // room, so passing it costs nothing and a part sees no other part through it.
 #pragma once
 #include <cstdint>
 #include <vector>
 
-namespace core { struct Pet; }
+namespace core { struct Pet; struct Settings; }
 namespace sound { struct Note; }
 
 namespace app {
@@ -52,6 +52,9 @@ public:
     void setMusic(bool on);
     void setMusicLevel(double level);  // the music's loudness, 0..1, while the room shows
     void storeGame();
+    // The player's settings: a part reads and changes them here and saves
+    // them with storeSettings.
+    core::Settings& settings();
     void storeSettings();
 
 private:

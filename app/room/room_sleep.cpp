@@ -35,7 +35,7 @@ void sleepWalk(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& sig
         } else {
             x = roomIdx(bedRoom) < roomIdx(game.here) ? 2 - ox : ox + 318;
         }
-        moveTo(f.game, walk, x, dt, 16);
+        moveTo(f, walk, x, dt, 16);
         if (std::fabs(walk.petX - x) <= 1) {
             game.petRoom = bedRoom;
             walk.walking = false;
@@ -49,7 +49,7 @@ void sleepWalk(const RoomFrame& f, RoomServices& s, PetWalk& walk, PetSigns& sig
             s.storeGame();
         }
     } else if (bedRoom == game.here) {
-        moveTo(f.game, walk, basketX(game), dt, 14);
+        moveTo(f, walk, basketX(game), dt, 14);
     }
     if (!signs.bedWishSaid && pet.stage > core::Stage::Child && sleepId(game) == "basket" && inBed(game, walk)) {
         signs.bedWishSaid = true;

@@ -151,7 +151,7 @@ void knockWalk(Scene& s, const core::Placed& p) {
         const double off = def ? def->width / 2.0 + 5 : 10;
         goal = s.w.petX < p.x ? p.x - off : p.x + off;
     }
-    moveTo(s.f.game, s.w, std::clamp(goal, 12.0, 308.0), s.dt, 26);
+    moveTo(s.f, s.w, std::clamp(goal, 12.0, 308.0), s.dt, 26);
     if (!s.w.walking || s.a.run.time > 6) {
         s.a.run.phase = 1;
         s.a.run.time = 0;
@@ -243,7 +243,7 @@ bool butterfly(Scene& s) {
     flyButterfly(s);
     const double tt = s.a.run.time;
     if (tt > 0.8 && tt < 4.5) {
-        moveTo(s.f.game, s.w, std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
+        moveTo(s.f, s.w, std::clamp(s.a.butterflyX, 12.0, 308.0), s.dt, 30);
         s.a.run.hop = std::max(8 * std::sin(7 * tt), 0.0);
         s.w.facingLeft = s.w.petX > s.a.butterflyX;
         if (std::fmod(tt, 1.1) < s.dt) giggle(s);
@@ -359,7 +359,7 @@ bool wetScene(Scene& s) {
     const double spot = wetSpot(kind, *p);
     switch (s.a.run.phase) {
         case 0:
-            moveTo(s.f.game, s.w, spot, s.dt, 30);
+            moveTo(s.f, s.w, spot, s.dt, 30);
             if (!s.w.walking || s.a.run.time > 14) {
                 s.a.run.phase = 1;
                 s.a.run.time = 0;

@@ -17,7 +17,10 @@
 #include "app/screens.h"
 #include "app/texts.h"
 #include "app/ui.h"
+#include "core/game.h"
 #include "core/house.h"
+#include "core/pet.h"
+#include "core/settings.h"
 #include "gfx/canvas.h"
 #include "gfx/icons.h"
 #include "gfx/pet.h"
@@ -25,7 +28,6 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "sound/sound.h"
-#include "store/store.h"
 
 namespace app {
 
@@ -157,7 +159,7 @@ void drawTopBar(const RoomFrame& f, RoomServices& s, CareBar& care, Handling& ha
     }
     if (const int n = newDecorKinds(game); n > 0) paintBadge(canvas, n, app.t);
 
-    core::Settings& settings = store::settings();
+    core::Settings& settings = s.settings();
     const gfx::Icon music = settings.music ? gfx::Icon::Music : gfx::Icon::MusicOff;
     if (ui::iconButton(app, canvas, 246, 0, 22, 14, music, true, false, true)) {
         settings.music = !settings.music;

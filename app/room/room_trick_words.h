@@ -63,7 +63,7 @@ inline double headY(TrickScene& s, double base) { return base - s.bodyTop; }
 // The walk of phase 0 to a spot beside a piece: on arrival, or after 3 s,
 // the pet turns to the piece and phase 1 begins.
 inline void walkToSpot(TrickScene& s, double spot, double pieceX, double speed = 26) {
-    moveTo(s.f.game, s.walk, spot, s.dt, speed);
+    moveTo(s.f, s.walk, spot, s.dt, speed);
     const bool arrived = std::fabs(spot - pet(s).petX) <= 1;
     if (!arrived && act(s).run.time <= 3) {
         pet(s).facingLeft = spot < pet(s).petX;

@@ -38,7 +38,7 @@ struct Play {
     PetWalk& w;
     Particles& fx;
     RoomDrawing& drawing;  // its scratch canvas measures a back for a ride
-    const core::Game& game;  // the room the pet walks in
+    const RoomFrame& f;      // the room the pet walks in, at the frame's time
     core::Pet& pet;
     double dt;
     core::Placed& piece;
@@ -161,7 +161,7 @@ bool flop(Play& s) {
 
 bool nuzzle(Play& s) {
     if (s.animal && std::fabs(critX(s) - s.w.petX) > 8)
-        moveTo(s.game, s.w, critX(s) - 8 * s.a.run.dir, s.dt, 12);
+        moveTo(s.f, s.w, critX(s) - 8 * s.a.run.dir, s.dt, 12);
     else
         s.w.walking = false;
     s.a.run.pose = 7;
@@ -213,7 +213,7 @@ bool tag(Play& s) {
     const double dir = s.a.run.dir;
     switch (s.a.run.phase) {
         case 0:  // the animal chases the pet
-            moveTo(s.game, s.w, std::clamp(s.a.run.fromX - 80 * dir, 16.0, 304.0), s.dt, 34);
+            moveTo(s.f, s.w, std::clamp(s.a.run.fromX - 80 * dir, 16.0, 304.0), s.dt, 34);
             critToward(s, s.w.petX + 10 * dir, 30);
             c.x = std::clamp(c.x, 16.0, 304.0);
             c.faceLeft = c.x > s.w.petX;
@@ -227,12 +227,12 @@ bool tag(Play& s) {
         case 1:  // the pet chases the animal
             critToward(s, s.a.run.toX, 34);
             c.faceLeft = c.x > s.a.run.toX;
-            moveTo(s.game, s.w, s.w.petX < s.a.run.toX ? c.x - 10 : c.x + 10, s.dt, 30);
+            moveTo(s.f, s.w, s.w.petX < s.a.run.toX ? c.x - 10 : c.x + 10, s.dt, 30);
             if (std::fabs(c.x - s.a.run.toX) < 1 || s.a.run.time > 3.5) phase(s, 2);
             return true;
         default: {  // caught
             const double spot = s.w.petX < c.x ? c.x - 9 : c.x + 9;
-            moveTo(s.game, s.w, spot, s.dt, 34);
+            moveTo(s.f, s.w, spot, s.dt, 34);
             c.walking = false;
             if (std::fabs(spot - s.w.petX) > 1 && s.a.run.time <= 1.5) return true;
             c.hop = 1.2;
@@ -268,7 +268,7 @@ bool rider(Play& s) {
             return true;
         }
         case 1:  // the ride
-            moveTo(s.game, s.w, s.a.run.fromX, s.dt, 12);
+            moveTo(s.f, s.w, s.a.run.fromX, s.dt, 12);
             s.a.run.pose = 1;
             c.faceLeft = s.w.facingLeft;
             c.x = s.w.petX;
@@ -367,7 +367,7 @@ bool prickle(Play& s) {
     const double dir = s.a.run.dir;
     switch (s.a.run.phase) {
         case 0:  // a careful sniff
-            moveTo(s.game, s.w, critX(s) - 7 * dir, s.dt, 10);
+            moveTo(s.f, s.w, critX(s) - 7 * dir, s.dt, 10);
             if (!s.w.walking || s.a.run.time > 1.2) {
                 s.a.run.fromX = s.w.petX;
                 phase(s, 1);
@@ -460,7 +460,7 @@ bool nap(Play& s) {
     hold(s);
     if (s.a.run.phase == 0) {
         if (std::fabs(critX(s) - s.w.petX) > 9 && s.a.run.time <= 1.5) {
-            moveTo(s.game, s.w, critX(s) - 9 * s.a.run.dir, s.dt, 10);
+            moveTo(s.f, s.w, critX(s) - 9 * s.a.run.dir, s.dt, 10);
             return true;
         }
         phase(s, 1);
@@ -607,7 +607,7 @@ bool animalTrick(const RoomFrame& f, RoomServices& svc, const PetPlay& p, RoomDr
     if (row->needsAnimal && (!animal || !crit)) return false;
     const int bt = gfx::tuftletBodyTop(static_cast<int>(pet.stage), pet.look.vary);
     const double head = piece.y - (146 - bt) + activity.run.hop;
-    Play s{svc, activity, p.walk, p.fx, drawing, game, pet, dt, piece, animal ? crit : nullptr, animal, pitch(pet), bt, head};
+    Play s{svc, activity, p.walk, p.fx, drawing, f, pet, dt, piece, animal ? crit : nullptr, animal, pitch(pet), bt, head};
     return row->scene(s);
 }
 

@@ -203,7 +203,7 @@ bool slide(Scene& s) {
     const double t = s.a.run.time;
     switch (s.a.run.phase) {
     case 0:
-        moveTo(s.f.game, s.w, fx, s.dt, 20);
+        moveTo(s.f, s.w, fx, s.dt, 20);
         if (std::fabs(fx - s.w.petX) <= 1 || t > 2.5) {
             s.w.walking = false;
             s.phase(1);

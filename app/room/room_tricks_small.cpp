@@ -42,7 +42,7 @@ bool pullDuck(TrickScene& s) {
         a.run.phase = 1;
     }
     if (a.run.phase == 1) {
-        moveTo(s.f.game, s.walk, a.run.fromX, s.dt, 20);
+        moveTo(s.f, s.walk, a.run.fromX, s.dt, 20);
         w.walking = std::fabs(a.run.fromX - w.petX) > 1;
         w.facingLeft = a.run.dir < 0;
         duckTo(s, w.petX - 16 * a.run.dir, a.run.dir, 2.5);  // along on its string behind
@@ -73,7 +73,7 @@ void shove(TrickScene& s) {
     duckTo(s, std::clamp(a.run.toX + 34 * a.run.dir * eased, 16.0, 304.0), a.run.dir, 2);
     duck.wobble = e < 1 ? 0.8 : 0;
     const double behind = duck.x - 12 * a.run.dir;
-    moveTo(s.f.game, s.walk, behind, s.dt, 28);
+    moveTo(s.f, s.walk, behind, s.dt, 28);
     w.walking = std::fabs(behind - w.petX) > 1;
     w.facingLeft = a.run.dir < 0;
     if (a.run.time <= s.dt) s.svc.sfx(Sfx::Squeak, squeakPitch(s, 0.7));
@@ -97,7 +97,7 @@ bool pushDuck(TrickScene& s) {
     if (a.run.phase == 0) {
         a.run.dir = s.crit.x < 160 ? 1 : -1;
         const double behind = s.crit.x - 12 * a.run.dir;
-        moveTo(s.f.game, s.walk, behind, s.dt, 30);
+        moveTo(s.f, s.walk, behind, s.dt, 30);
         w.walking = std::fabs(behind - w.petX) > 1;
         if (w.walking && a.run.time <= 3) {
             w.facingLeft = behind < w.petX;

@@ -87,7 +87,7 @@ void tossUp(TrickScene& s) {
 void runUnderBall(TrickScene& s) {
     Activity& a = act(s);
     Crit& ball = s.crit;
-    moveTo(s.f.game, s.walk, std::clamp(ball.x, 10.0, 310.0), s.dt, 34);
+    moveTo(s.f, s.walk, std::clamp(ball.x, 10.0, 310.0), s.dt, 34);
     pet(s).facingLeft = a.run.dir < 0;
     if (ball.vz < 0 && ball.z <= headHeight(s) + 8 && std::fabs(ball.x - pet(s).petX) < 6) {
         hold(ball);
@@ -180,7 +180,7 @@ void windUp(TrickScene& s, const Hoop& hoop) {
     hold(ball);
     if (a.run.phase == 0) {
         const double goal = std::clamp(pet(s).petX < hoop.x ? hoop.x - 34 : hoop.x + 34, 14.0, 306.0);
-        moveTo(s.f.game, s.walk, goal, s.dt, 22);
+        moveTo(s.f, s.walk, goal, s.dt, 22);
         ball.x = ballBeside(s);
         ball.z = s.bodyTop - 6;
         if (std::fabs(goal - pet(s).petX) <= 1 || a.run.time > 5) {

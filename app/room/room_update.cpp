@@ -53,10 +53,12 @@ void Room::update(App& a, double dt) {
         enterRoom(f, s, *this, side);
     settleToiletBalls(f, s, hand, animals);
     weatherTick(f, s, climate, WeatherScene{walk, activity, hand, animals, fx, doors}, dt);
-    mineTickUi(f, s, visit, partner, fx);
+    mineTickUi(f, s, moles, visit, partner, fx);
     porchUpkeep(f, s, porch, animals, hand, dt);
     pottyTrigger(f, signs);
-    if (const std::optional<size_t> toilet = pottyStart(f, s, signs, activity, walk, hand, care, sowing, chests))
+    pottyTrickOver(f, signs, activity);
+    const bool pottyClear = pottyWayClear(f, activity, walk, hand, care, sowing, chests);
+    if (const std::optional<size_t> toilet = pottyStart(f, s, signs, pottyClear))
         startSurprise(f.game, s, activity, animals, partner, walk, Trick::Potty, *toilet);
     // The visit, then the partner; the third date moves the suitor in and
     // garlic breath drives the partner out.

@@ -110,7 +110,7 @@ void idleWalk(const RoomFrame& f, RoomServices& s, const PetPlay& p, PartnerHome
               const Handling& hand, double dt) {
     PetWalk& walk = p.walk;
     if (std::fabs(walk.petX - walk.targetX) > 1) {
-        moveTo(f.game, walk, walk.targetX, dt, 14);
+        moveTo(f, walk, walk.targetX, dt, 14);
         return;
     }
     walk.walking = false;

@@ -246,10 +246,10 @@ void drawTunnel(gfx::Canvas& c) {
     tunnelSign(c);
 }
 
-void drawVault(gfx::Canvas& c, const core::Game& game) {
+void drawVault(gfx::Canvas& c, const core::Game& game, const MineHeap& rubble) {
     stoneWall(c, {0xff9a8e80, 0xff7a6e62, 0xffb4a898, 0xff6a5e52, 20, 9, 116, 4, 12});
     drawMineFloor(c);
-    drawRubble(c, game);
+    drawRubble(c, game, rubble);
 }
 
 // The roof slope and its skylight in one attic column set; c counts from the
@@ -430,7 +430,8 @@ void drawPoop(gfx::Canvas& c, int x, double t, int seed) {
     }
 }
 
-void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t, const core::Game& game) {
+void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t, const core::Game& game,
+                  const MineHeap& rubble) {
     setRange(c);
     const std::string_view r = id;
     if (r == "parents_porch") {
@@ -466,7 +467,7 @@ void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky
     } else if (r == "mine_tunnel") {
         drawTunnel(c);
     } else if (r == "mine_vault") {
-        drawVault(c, game);
+        drawVault(c, game, rubble);
     } else if (r == "garden") {
         gfx::drawGarden(c, sky, t);
     } else if (r == "field" || r == "acre") {
@@ -496,8 +497,9 @@ void drawWallsRaw(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky
     }
 }
 
-void drawWalls(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t, const core::Game& game) {
-    drawWallsRaw(c, id, sky, t, game);
+void drawWalls(gfx::Canvas& c, const std::string& id, const gfx::SkyLook& sky, double t, const core::Game& game,
+               const MineHeap& rubble) {
+    drawWallsRaw(c, id, sky, t, game, rubble);
     const core::RoomDef* def = core::findRoom(id);
     if (!def || def->outdoor) return;
     static constexpr int kA[4] = {44, 28, 16, 8};

@@ -83,7 +83,7 @@ struct GardenRoom : ::testing::Test {
         g.house["garden"];
         heardList().clear();
         saves() = 0;
-        app::Room::careEcho = {listen, saved};
+        app::RoomServices::echo = {listen, saved};
         app::ui::setSoundSink(quiet);
         canvas.w = 320;
         app::ui::setView(0);

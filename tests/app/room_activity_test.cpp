@@ -55,10 +55,10 @@ struct RoomActivity : ::testing::Test, trickfix::Playroom {
     void SetUp() override {
         heard().clear();
         saves() = 0;
-        Room::careEcho.sfx = [](int e, double, double) { heard().push_back(e); };
-        Room::careEcho.saved = [](bool) { ++saves(); };
+        app::RoomServices::echo.sfx = [](int e, double, double) { heard().push_back(e); };
+        app::RoomServices::echo.saved = [](bool) { ++saves(); };
     }
-    void TearDown() override { Room::careEcho = {}; }
+    void TearDown() override { app::RoomServices::echo = {}; }
 
     core::Game& game() { return store::game(); }
     core::Pet& pet() { return store::game().pet; }
@@ -559,12 +559,12 @@ TEST_F(RoomActivity, HobbiesByStage) {
 
 TEST_F(RoomActivity, WalkingStepsAndTheJumpCurve) {
     walk.petX = 100;
-    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), walk, 50, 0.1, 20), 98);
+    EXPECT_DOUBLE_EQ(app::moveTo(part.frame(), walk, 50, 0.1, 20), 98);
     EXPECT_TRUE(walk.facingLeft);
     EXPECT_TRUE(walk.walking);
-    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), walk, 98.4, 0.1, 20), 98);  // within half a pixel: stands
+    EXPECT_DOUBLE_EQ(app::moveTo(part.frame(), walk, 98.4, 0.1, 20), 98);  // within half a pixel: stands
     EXPECT_FALSE(walk.walking);
-    EXPECT_DOUBLE_EQ(app::moveTo(store::game(), walk, 99, 1, 20), 99);
+    EXPECT_DOUBLE_EQ(app::moveTo(part.frame(), walk, 99, 1, 20), 99);
     EXPECT_FALSE(walk.facingLeft);
 
     EXPECT_EQ(app::arc(-0.5), 0);
@@ -577,7 +577,7 @@ TEST_F(RoomActivity, TheRubbleStopsThePetInTheVault) {
     game().here = game().petRoom = "mine_vault";
     game().mine = 2;
     walk.petX = 200;
-    for (int i = 0; i < 400; ++i) app::moveTo(store::game(), walk, 0, 0.1, 20);
+    for (int i = 0; i < 400; ++i) app::moveTo(part.frame(), walk, 0, 0.1, 20);
     EXPECT_EQ(walk.petX, app::mineFront(2) + 8);
 }
 

@@ -19,6 +19,7 @@
 #include "support/builders.h"
 
 using app::Bird;
+using app::BirdState;
 using app::Room;
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(RoomBirds, CrossingBirdsEnterAtTheEdgeAndLeaveTheView) {
     run(0.25);
     ASSERT_EQ(birds().size(), 1u);
     const Bird b = birds()[0];
-    EXPECT_EQ(b.state, 0) << "no tree, no perch";
+    EXPECT_EQ(b.state, BirdState::Crossing) << "no tree, no perch";
     EXPECT_TRUE(b.facingLeft ? b.x > 320 : b.x < 0) << b.x;
     EXPECT_GE(b.y, 27.5);
     EXPECT_LE(b.y, 68.5);
@@ -138,8 +139,8 @@ TEST_F(RoomBirds, WithTreesMostBirdsPerchInTheCrown) {
         frame();
         if (birds().size() > before) {
             const Bird& b = birds().back();
-            (b.state == 1 ? perching : crossing)++;
-            if (b.state == 1) {
+            (b.state == BirdState::Approaching ? perching : crossing)++;
+            if (b.state == BirdState::Approaching) {
                 EXPECT_GE(b.tx, 200 - 11);  // the middle half of the 44-px crown
                 EXPECT_LT(b.tx, 200 + 11);
                 EXPECT_DOUBLE_EQ(b.ty, 140 - 72 + 4);
@@ -156,14 +157,15 @@ TEST_F(RoomBirds, PerchedBirdsTakeOffWhenRainBegins) {
     bool perched = false;
     for (int k = 0; k < 4000 && !perched; ++k) {
         frame();
-        perched = std::any_of(birds().begin(), birds().end(), [](const Bird& b) { return b.state == 2; });
+        perched = std::any_of(birds().begin(), birds().end(),
+                              [](const Bird& b) { return b.state == BirdState::Perched; });
     }
     ASSERT_TRUE(perched);
     std::vector<Bird> before = birds();
     frame(0.05, kNoonSec, true);
     for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i].state != 2) continue;
-        EXPECT_EQ(birds()[i].state, 3);
+        if (before[i].state != BirdState::Perched) continue;
+        EXPECT_EQ(birds()[i].state, BirdState::Leaving);
         EXPECT_DOUBLE_EQ(birds()[i].vx, birds()[i].facingLeft ? -45 : 45);
         EXPECT_DOUBLE_EQ(birds()[i].vy, -30);  // nothing else moves it in the frame it takes off
     }
@@ -189,7 +191,7 @@ TEST_F(RoomBirds, PorchBirdsAreDistantAndNeverPerch) {
     for (int k = 0; k < 1200; ++k) {
         const size_t before = birds().size();
         frame();
-        for (const Bird& b : birds()) EXPECT_EQ(b.state, 0);
+        for (const Bird& b : birds()) EXPECT_EQ(b.state, BirdState::Crossing);
         if (birds().size() > before) {
             const Bird& b = birds().back();
             EXPECT_GE(b.y, 27.5);

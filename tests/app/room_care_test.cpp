@@ -82,7 +82,7 @@ struct RoomCare : ::testing::Test {
         store::settings() = core::Settings{};
         g_heard.clear();
         g_gameSaves = g_settingsSaves = 0;
-        Room::careEcho = {listen, saved};
+        app::RoomServices::echo = {listen, saved};
         ui::setSoundSink(quietWidgets);
         setWidth(320);
         app.push(makeRoom());
@@ -92,7 +92,7 @@ struct RoomCare : ::testing::Test {
         g_gameSaves = 0;  // the new day's quests were saved as the room opened
     }
     void TearDown() override {
-        Room::careEcho = {};
+        app::RoomServices::echo = {};
         ui::setSoundSink(nullptr);
     }
 

@@ -117,10 +117,10 @@ TEST(RoomWalls, UnknownIdPaintsTheLivingRoomWithoutShadeRows) {
     viewOf(living, 320, 180);
     viewOf(unknown, 320, 180);
     const gfx::SkyLook sky = skyAt(kNoon);
-    app::drawWallsRaw(living, "living", sky, 0, store::game());
-    app::drawWalls(unknown, "no_such_room", sky, 0, store::game());
+    app::drawWallsRaw(living, "living", sky, 0, store::game(), app::MineHeap{});
+    app::drawWalls(unknown, "no_such_room", sky, 0, store::game(), app::MineHeap{});
     EXPECT_EQ(living.px, unknown.px);
-    app::drawWalls(living, "living", sky, 0, store::game());
+    app::drawWalls(living, "living", sky, 0, store::game(), app::MineHeap{});
     EXPECT_NE(living.get(50, 14), unknown.get(50, 14));
 }
 
@@ -132,8 +132,8 @@ TEST(RoomWalls, ShadeRowsIndoorsOnly) {
         gfx::Canvas raw, full;
         viewOf(raw, 320, 180);
         viewOf(full, 320, 180);
-        app::drawWallsRaw(raw, rooms[i].id, sky, 0, store::game());
-        app::drawWalls(full, rooms[i].id, sky, 0, store::game());
+        app::drawWallsRaw(raw, rooms[i].id, sky, 0, store::game(), app::MineHeap{});
+        app::drawWalls(full, rooms[i].id, sky, 0, store::game(), app::MineHeap{});
         for (int y : {14, 17, 119, 122}) {
             EXPECT_EQ(raw.get(200, y) != full.get(200, y), !rooms[i].outdoor) << rooms[i].id << " y " << y;
         }
@@ -161,7 +161,7 @@ TEST(RoomWalls, PaintersAtTheirColours) {
     for (const Probe& p : probes) {
         gfx::Canvas c;
         viewOf(c, 320, 180);
-        app::drawWallsRaw(c, p.room, sky, 0, store::game());
+        app::drawWallsRaw(c, p.room, sky, 0, store::game(), app::MineHeap{});
         EXPECT_EQ(c.get(p.x, p.y), p.colour) << p.room << " at " << p.x << "," << p.y;
     }
 }
@@ -169,7 +169,7 @@ TEST(RoomWalls, PaintersAtTheirColours) {
 TEST(RoomWalls, MotifsRunOnIntoTheMargins) {
     gfx::Canvas c;
     viewOf(c, 400, 180);  // 40 px margins on either side of the design area
-    app::drawWallsRaw(c, "living", skyAt(kNoon), 0, store::game());
+    app::drawWallsRaw(c, "living", skyAt(kNoon), 0, store::game(), app::MineHeap{});
     EXPECT_EQ(c.get(-8, 50), 0xfff2d6bf);
     EXPECT_EQ(c.get(-40, 50), 0xfff7e3c4);
     EXPECT_EQ(c.get(328, 50), 0xfff2d6bf);
@@ -181,14 +181,14 @@ TEST(RoomWalls, ParentsRoomsMirrorTheOwnRooms) {
     gfx::Canvas own, theirs;
     viewOf(own, 320, 180);
     viewOf(theirs, 320, 180);
-    app::drawWallsRaw(own, "garden", sky, 0, store::game());
-    app::drawWallsRaw(theirs, "parents_garden", sky, 0, store::game());
+    app::drawWallsRaw(own, "garden", sky, 0, store::game(), app::MineHeap{});
+    app::drawWallsRaw(theirs, "parents_garden", sky, 0, store::game(), app::MineHeap{});
     int differ = 0;
     for (int y = 14; y <= 152; ++y)
         for (int x = 0; x < 320; ++x) differ += own.get(x, y) != theirs.get(319 - x, y);
     EXPECT_EQ(differ, 0);
-    app::drawWallsRaw(own, "kitchen", sky, 0, store::game());
-    app::drawWallsRaw(theirs, "parents_kitchen", sky, 0, store::game());
+    app::drawWallsRaw(own, "kitchen", sky, 0, store::game(), app::MineHeap{});
+    app::drawWallsRaw(theirs, "parents_kitchen", sky, 0, store::game(), app::MineHeap{});
     EXPECT_EQ(own.get(10, 130), theirs.get(309, 130));  // the floor is not tinted
 }
 
@@ -735,7 +735,7 @@ TEST_F(RoomDraw, ParcelsOnThePorchExceptTheCouriers) {
     EXPECT_EQ(canvas.get(100, 144), 0xfff0e0b0u);
     EXPECT_EQ(canvas.get(203, 145), 0xffd8a868u);
     EXPECT_NE(canvas.get(253, 145), 0xffd8a868u);
-    room.porch.courierState = 2;
+    room.porch.courierState = app::CourierState::Carrying;
     room.porch.courierParcel = small.arriveAt;
     frame();
     EXPECT_NE(canvas.get(203, 145), 0xffd8a868u);

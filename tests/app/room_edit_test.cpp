@@ -72,7 +72,7 @@ struct EditRoom : testsupport::FreshRunTest {
         g.house["living"].clear();
         g_heard.clear();
         g_saves = 0;
-        Room::careEcho = {listen, saved};
+        app::RoomServices::echo = {listen, saved};
         app.push(makeTitle());
         app.push(makeRoom());
         app.commit();

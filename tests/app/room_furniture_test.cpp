@@ -56,8 +56,8 @@ struct FurnitureTest : ::testing::Test {
     static void listen() {
         heard().clear();
         saves() = 0;
-        Room::careEcho.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
-        Room::careEcho.saved = [](bool settings) { saves() += settings ? 0 : 1; };
+        app::RoomServices::echo.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
+        app::RoomServices::echo.saved = [](bool settings) { saves() += settings ? 0 : 1; };
     }
 
     core::Game& game() { return store::game(); }

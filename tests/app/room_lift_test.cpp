@@ -70,7 +70,7 @@ struct LiftScene : ::testing::Test {
         g.house["mine_tunnel"] = {piece("elevator", 160, 126)};
         g.here = g.petRoom = "bathroom";
         heard().clear();
-        Room::careEcho.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
+        app::RoomServices::echo.sfx = [](int e, double p, double d) { heard().push_back({e, p, d}); };
     }
     void open() {
         app.push(makeTitle());

@@ -55,9 +55,14 @@ HeapState look(const MineHeap& h) {
     for (size_t k = 1; k < h.cols.size(); ++k) s.steepest = std::max(s.steepest, h.cols[k - 1] - h.cols[k]);
     return s;
 }
+// x just past the last column with rubble, as the heap itself shows it.
+int shownFront(const MineHeap& h) {
+    for (size_t k = h.cols.size(); k-- > 0;)
+        if (h.cols[k] > 0) return 3 * static_cast<int>(k) + 3;
+    return 0;
+}
 
 TEST(MineHeap, EachDigDayTakesAFourteenthFromTheFrontAndTheSlopeSlumps) {
-    gHeap = MineHeap{};
     // The front after each completed dig day, 0..14.
     const int kFront[15] = {210, 204, 195, 186, 180, 171, 159, 150, 138, 126, 114, 99, 81, 57, 0};
     int before = 1000;
@@ -66,51 +71,69 @@ TEST(MineHeap, EachDigDayTakesAFourteenthFromTheFrontAndTheSlopeSlumps) {
         EXPECT_EQ(f, kFront[d]) << "day " << d;
         EXPECT_LE(f, before) << "day " << d;
         before = f;
-        const HeapState s = look(gHeap);
+        const MineHeap heap = mineHeap(d, 0);
+        const HeapState s = look(heap);
         const int64_t removed = std::llround(4969.0 * d / 14);
-        EXPECT_EQ(gHeap.removed, removed) << "day " << d;
+        EXPECT_EQ(heap.removed, removed) << "day " << d;
         EXPECT_EQ(s.sum, 4969 - removed) << "day " << d;
+        EXPECT_EQ(shownFront(heap), f) << "day " << d;
         if (d > 0) {
             EXPECT_LT(s.steepest, 3) << "day " << d;
         }
+        if (d == 14) {
+            EXPECT_EQ(heap.cols[0], 0);
+        }
     }
-    EXPECT_EQ(gHeap.cols[0], 0);
 }
 
 TEST(MineHeap, AFreshHeapIsTallAtTheLeftWallAndEndsAt210) {
-    gHeap = MineHeap{};
+    const MineHeap heap = mineHeap(0, 0);
     EXPECT_EQ(mineFront(0), 210);
-    ASSERT_EQ(gHeap.cols.size(), 70u);
-    EXPECT_EQ(gHeap.cols[0], 139);
-    EXPECT_EQ(gHeap.cols[1], 138);
-    EXPECT_EQ(gHeap.cols[69], 2);
-    EXPECT_EQ(look(gHeap).sum, 4969);
+    ASSERT_EQ(heap.cols.size(), 70u);
+    EXPECT_EQ(heap.cols[0], 139);
+    EXPECT_EQ(heap.cols[1], 138);
+    EXPECT_EQ(heap.cols[69], 2);
+    EXPECT_EQ(look(heap).sum, 4969);
 }
 
 TEST(MineHeap, AJobDigsInProportionAndAClockSetBackRebuilds) {
-    gHeap = MineHeap{};
-    mineHeapTo(3, 0.5, false);
-    EXPECT_EQ(gHeap.removed, std::llround(4969 * 3.5 / 14));
+    MineHeap heap;
+    mineHeapTo(heap, 3, 0.5, false);
+    EXPECT_EQ(heap.removed, std::llround(4969 * 3.5 / 14));
     // A small step records where rubble slid, at most 64 places.
-    mineHeapTo(3, 0.6, true);
-    EXPECT_EQ(gHeap.removed, std::llround(4969 * 3.6 / 14));
-    EXPECT_FALSE(gHeap.grains.empty());
-    EXPECT_LE(gHeap.grains.size(), 64u);
-    // Within the running day the front stays as the job left it.
-    const int mid = mineFront(3);
-    EXPECT_EQ(gHeap.removed, std::llround(4969 * 3.6 / 14));
+    mineHeapTo(heap, 3, 0.6, true);
+    EXPECT_EQ(heap.removed, std::llround(4969 * 3.6 / 14));
+    EXPECT_FALSE(heap.grains.empty());
+    EXPECT_LE(heap.grains.size(), 64u);
+    // Within the running day the front is where the job has got to.
+    const int mid = mineFront(3, 0.6);
+    EXPECT_EQ(mid, shownFront(heap));
     EXPECT_LE(mid, 186);
     // Back to day 2: the heap is built anew and dug to that state.
-    mineHeapTo(2, 0, true);
-    EXPECT_EQ(gHeap.removed, std::llround(4969 * 2.0 / 14));
+    mineHeapTo(heap, 2, 0, true);
+    EXPECT_EQ(heap.removed, std::llround(4969 * 2.0 / 14));
     // A jump of more than 4000 units records no grains.
-    gHeap = MineHeap{};
-    mineHeapTo(13, 0, true);
-    EXPECT_TRUE(gHeap.grains.empty());
-    mineHeapTo(2, 0, false);
+    heap = MineHeap{};
+    mineHeapTo(heap, 13, 0, true);
+    EXPECT_TRUE(heap.grains.empty());
+    mineHeapTo(heap, 2, 0, false);
     // Fractions outside 0..1 are held to it.
-    mineHeapTo(2, 7, false);
-    EXPECT_EQ(gHeap.removed, std::llround(4969 * 3.0 / 14));
+    mineHeapTo(heap, 2, 7, false);
+    EXPECT_EQ(heap.removed, std::llround(4969 * 3.0 / 14));
+}
+
+// The front is a lookup: whatever any heap was dug to before, a dig state
+// has one front, the one its heap shows, step by step through a job.
+TEST(MineHeap, TheFrontFollowsFromTheDigStateAlone) {
+    MineHeap heap = mineHeap(6, 0);
+    for (int i = 1; i <= 600; ++i) {
+        mineHeapTo(heap, 6, i / 600.0, true);
+        ASSERT_EQ(mineFront(6, i / 600.0), shownFront(heap)) << "step " << i;
+    }
+    EXPECT_LT(shownFront(heap), 159);
+    EXPECT_EQ(mineFront(6), 159);
+    EXPECT_EQ(mineFront(6, -1), 159);  // shares outside 0..1 are held to it
+    EXPECT_EQ(mineFront(6, 2), mineFront(7));
 }
 
 TEST(MineTimeLeft, HoursFromAnHourOnElseMinutesAtLeastOne) {
@@ -127,7 +150,6 @@ TEST(MineTimeLeft, HoursFromAnHourOnElseMinutesAtLeastOne) {
 
 // A fresh heap, and the pet in the empty vault with the shell's clock standing.
 void intoVault(App& app) {
-    gHeap = MineHeap{};
     app.timeScale = 0;
     core::Game& g = store::game();
     g.here = g.petRoom = "mine_vault";
@@ -159,7 +181,7 @@ struct Vault : ::testing::Test {
     void frame(int clickX = -1, int clickY = -1, double dt = 1.0 / 60) {
         frontdrv::stepScreens(app, canvas, dt, clickX, clickY);
     }
-    void tapMoleAt(int i) { frame(moleX(game(), i), moleGround(game(), i) - 12); }
+    void tapMoleAt(int i) { frame(moleX(game(), app.now(), i), moleGround(game(), i) - 12); }
 };
 
 // The mine's steps on their own in the same vault, handed the frame and
@@ -180,7 +202,7 @@ struct VaultPart : ::testing::Test {
     void frame(double dt = 1.0 / 60) {
         part.t += dt;
         RoomServices s = part.services();
-        mineTickUi(part.frame(), s, visit, partner, part.fx);
+        mineTickUi(part.frame(), s, moles, visit, partner, part.fx);
     }
     // The mole scene alone on a blank canvas, without the room's light.
     void drawSceneOnly() {
@@ -203,7 +225,7 @@ TEST_F(Vault, ThePetNeverStandsInTheRubble) {
         }
         // A goal in the rubble is moved out of it.
         room().walk.petX = front + 40;
-        app::moveTo(store::game(), room().walk, 0, 10, 60);
+        app::moveTo(room().frame(app, game(), game().pet), room().walk, 0, 10, 60);
         EXPECT_GE(room().walk.petX, front + 8) << "day " << d;
         app.pop(1);
         app.commit();
@@ -222,16 +244,16 @@ TEST_F(Vault, FeedingThreeMolesByTapStartsTheJob) {
     wishes({{"salad", 1}, {"salad", 2}, {"salad", 1}});
     core::addItem(game().inv, "salad", 4);
     open();
-    const int x0 = moleX(game(), 0);
+    const int x0 = moleX(game(), app.now(), 0);
     tapMoleAt(0);
     EXPECT_EQ(game().moleFed, 1);
     EXPECT_EQ(app.toast, i18n::T("mole.thanks"));
-    EXPECT_LT(moleX(game(), 0), x0);  // it went to dig at the rubble
+    EXPECT_LT(moleX(game(), app.now(), 0), x0);  // it went to dig at the rubble
     // The same mole again: it waits for the others.
     tapMoleAt(0);
     EXPECT_EQ(app.toast, i18n::T("mole.waiting"));
     // Mole 1 through its line on the wish board.
-    const Rect b = wishBoard(game());
+    const Rect b = wishBoard(game(), app.now());
     ASSERT_GT(b.w, 0);
     frame(b.x + b.w / 2, b.y + 3 + 14 * 1 + 7);
     EXPECT_EQ(game().moleFed, 3);
@@ -240,7 +262,7 @@ TEST_F(Vault, FeedingThreeMolesByTapStartsTheJob) {
     EXPECT_EQ(game().moleFed, 7);
     EXPECT_EQ(game().mineWork, app.now());
     EXPECT_EQ(core::countOf(game().inv, "salad"), 0);
-    EXPECT_EQ(wishBoard(game()).w, 0);  // no board while they dig
+    EXPECT_EQ(wishBoard(game(), app.now()).w, 0);  // no board while they dig
     // A tap now tells the time left.
     tapMoleAt(1);
     EXPECT_EQ(app.toast, "The moles are digging: 24 h left.");
@@ -261,7 +283,7 @@ TEST_F(VaultPart, AJobEndsAtItsTimeAndTheCounterMovesOn) {
     game().moleFed = 7;
     game().mineWork = app.now() - 86399;
     frame();
-    const int front = mineFront(5);
+    const int front = vaultFront(game(), app.now());
     EXPECT_EQ(game().mine, 5);
     EXPECT_LT(front, 171);  // almost a whole day dug off the day-5 front
     app.clockOffset += 1;
@@ -285,7 +307,7 @@ TEST_F(VaultPart, TheFourteenthDayFreesTheVault) {
     EXPECT_TRUE(core::vaultFree(game()));
     EXPECT_EQ(app.toast, i18n::T("mole.free"));
     walk.petX = 10;
-    app::moveTo(store::game(), walk, 10, 1, 60);
+    app::moveTo(part.frame(), walk, 10, 1, 60);
     EXPECT_LT(walk.petX, 20);  // the whole vault is the pet's
 }
 
@@ -302,7 +324,7 @@ TEST_F(VaultPart, TheTimeLeftBoxShowsHoursThenMinutes) {
         frame();
         drawSceneOnly();
         const int m = std::max(40, gfx::textWidth(c.text) + 8);
-        const int x = vaultFront(game()) - m - 6;
+        const int x = vaultFront(game(), app.now()) - m - 6;
         EXPECT_TRUE(frontdrv::showsCentred(canvas, x + m / 2, 71, c.text, kPurple)) << c.left;
     }
 }
@@ -320,26 +342,25 @@ TEST_F(VaultPart, TheSignCountsTheDaysStillNeeded) {
 
 TEST(MineScenery, TheHeapIsDrawnUntilTheVaultIsFree) {
     roomfix::startGame();
-    gHeap = MineHeap{};
     gfx::Canvas c;
     const gfx::SkyLook sky{};
     store::game().mine = 0;
-    drawWallsRaw(c, "mine_vault", sky, 0, store::game());
+    drawWallsRaw(c, "mine_vault", sky, 0, store::game(), MineHeap{});  // not dug yet: the day's heap
     EXPECT_EQ(c.get(1, 153 - 139), 0xff3a2414u);  // the top of the tallest column
     EXPECT_NE(c.get(250, 140), c.get(100, 140));  // floor right of the heap, rubble left of it
     store::game().mine = 14;
-    drawWallsRaw(c, "mine_vault", sky, 0, store::game());
+    drawWallsRaw(c, "mine_vault", sky, 0, store::game(), mineHeap(13, 0.5));
     EXPECT_EQ(c.get(1, 153 - 139), 0xff6a5e52u);  // the vaulted ceiling
 }
 
 TEST(MineScenery, EveryCellarAndBarnIdPaintsTheSame) {
     const gfx::SkyLook sky{};
     gfx::Canvas a, b;
-    drawWallsRaw(a, "cellar_store", sky, 0, store::game());
-    drawWallsRaw(b, "cellar_", sky, 0, store::game());
+    drawWallsRaw(a, "cellar_store", sky, 0, store::game(), MineHeap{});
+    drawWallsRaw(b, "cellar_", sky, 0, store::game(), MineHeap{});
     EXPECT_EQ(a.px, b.px);
-    drawWallsRaw(a, "barn_hens", sky, 0, store::game());
-    drawWallsRaw(b, "barn_goats", sky, 0, store::game());
+    drawWallsRaw(a, "barn_hens", sky, 0, store::game(), MineHeap{});
+    drawWallsRaw(b, "barn_goats", sky, 0, store::game(), MineHeap{});
     EXPECT_EQ(a.px, b.px);
 }
 
@@ -350,7 +371,6 @@ TEST(MineScenery, EveryCellarAndBarnIdPaintsTheSame) {
 TEST(VaultFromTheTitle, ThePlayerRidesDownWalksInAndFeedsAMole) {
     const std::string dir = testsupport::makeTempDir("vault-e2e");
     store::initIn(dir);
-    gHeap = MineHeap{};
     frontdrv::Driver d;
     d.app.screens.push_back(makeTitle());
     d.frame();
@@ -380,7 +400,7 @@ TEST(VaultFromTheTitle, ThePlayerRidesDownWalksInAndFeedsAMole) {
     d.wait(1.5);
     ASSERT_EQ(store::game().here, "mine_vault");
     EXPECT_GE(room->walk.petX, mineFront(0) + 8);
-    d.click(moleX(store::game(), 1), 146 - 12);
+    d.click(moleX(store::game(), d.app.now(), 1), 146 - 12);
     EXPECT_EQ(store::game().moleFed, 2);
     EXPECT_EQ(core::countOf(store::game().inv, "salad"), 8);
 }
@@ -408,7 +428,6 @@ TEST(MineSheets, VaultTunnelCellarAndBarn) {
         {"barn_night", "barn_cows", 0, 0, -1, kNight},
     };
     for (const Shot& s : shots) {
-        gHeap = MineHeap{};
         roomfix::startGame();
         core::Game& g = store::game();
         g.here = g.petRoom = s.room;

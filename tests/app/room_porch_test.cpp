@@ -45,6 +45,7 @@
 
 using app::Room;
 using sound::Sfx;
+using app::CourierState;
 using app::LootState;
 
 namespace {
@@ -167,25 +168,25 @@ protected:
 TEST_F(Porch, AParcelArrivingOnThePorchRingsAndTheCourierBringsIt) {
     game().parcel = {parcel(kNoon + 10, 150, {{"apple", 2}})};
     step();
-    EXPECT_EQ(room.porch.courierState, 0);
+    EXPECT_EQ(room.porch.courierState, CourierState::None);
     a.clockOffset = kNoon + 10;
     step();
     EXPECT_EQ(count(Sfx::DoorBell), 1);
     EXPECT_EQ(a.toast, "A parcel has arrived on the porch!");
-    ASSERT_EQ(room.porch.courierState, 1);
+    ASSERT_EQ(room.porch.courierState, CourierState::VanIn);
     run(1.2);
-    ASSERT_EQ(room.porch.courierState, 2);
+    ASSERT_EQ(room.porch.courierState, CourierState::Carrying);
     EXPECT_DOUBLE_EQ(room.porch.vanX, 250);
     // The box is in his arms, not on the floor, while he walks.
     EXPECT_NE(canvas.get(153, 145), kCardboard);
     run((312 - 150) / 30.0 + 0.2);
-    EXPECT_EQ(room.porch.courierState, 3);
+    EXPECT_EQ(room.porch.courierState, CourierState::WalkingBack);
     EXPECT_EQ(count(Sfx::Bump), 1);
     EXPECT_EQ(canvas.get(153, 145), kCardboard);
     run(6);
-    EXPECT_EQ(room.porch.courierState, 4);
+    EXPECT_EQ(room.porch.courierState, CourierState::VanOff);
     run(4);
-    EXPECT_EQ(room.porch.courierState, 0);
+    EXPECT_EQ(room.porch.courierState, CourierState::None);
     EXPECT_EQ(count(Sfx::DoorBell), 1);
 }
 
@@ -199,7 +200,7 @@ TEST_F(PorchPart, ParcelsAlreadyThereAreNoNewsAndTwoArrivalsGetOneCourier) {
     a.clockOffset = kNoon + 6;
     step();
     EXPECT_EQ(count(Sfx::DoorBell), 2);
-    EXPECT_EQ(porch.courierState, 1);
+    EXPECT_EQ(porch.courierState, CourierState::VanIn);
     EXPECT_EQ(porch.courierParcel, kNoon + 5);
 }
 
@@ -208,18 +209,18 @@ TEST_F(Porch, LeavingThePorchEndsTheRunAndAnArrivalElsewhereIsOnlyAnnounced) {
     step();
     a.clockOffset = kNoon + 5;
     step();
-    ASSERT_EQ(room.porch.courierState, 1);
+    ASSERT_EQ(room.porch.courierState, CourierState::VanIn);
     game().here = game().petRoom = "living";
     step();
-    EXPECT_EQ(room.porch.courierState, 0);
+    EXPECT_EQ(room.porch.courierState, CourierState::None);
     game().parcel.push_back(parcel(kNoon + 8, 180, {{"pear", 1}}));
     a.clockOffset = kNoon + 8;
     step();
     EXPECT_EQ(count(Sfx::DoorBell), 2);
-    EXPECT_EQ(room.porch.courierState, 0);
+    EXPECT_EQ(room.porch.courierState, CourierState::None);
     game().here = game().petRoom = "porch";
     step();
-    EXPECT_EQ(room.porch.courierState, 0);
+    EXPECT_EQ(room.porch.courierState, CourierState::None);
     EXPECT_EQ(canvas.get(183, 145), kCardboard);
 }
 
@@ -633,7 +634,7 @@ TEST(PorchScenes, PaintersAtTheirColours) {
     for (const Probe& p : probes) {
         gfx::Canvas c;
         c.clear(0);
-        app::drawWallsRaw(c, p.room, skyAt(12, 0), 0, store::game());
+        app::drawWallsRaw(c, p.room, skyAt(12, 0), 0, store::game(), app::MineHeap{});
         if (std::string(p.room) == "porch") app::drawPorchFront(c);
         EXPECT_EQ(c.get(p.x, p.y), p.colour) << p.room << " " << p.x << "," << p.y;
     }

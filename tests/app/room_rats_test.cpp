@@ -350,7 +350,7 @@ struct RatsEndToEnd : ::testing::Test {
         store::init();
         frontdrv::catchSounds();
         badNews = 0;
-        Room::careEcho = {countBadNews, nullptr};
+        app::RoomServices::echo = {countBadNews, nullptr};
         d.app.screens.push_back(makeTitle());
         d.frame();
         d.newEgg("Mimi");

@@ -93,8 +93,8 @@ struct RoomSurprises : ::testing::Test {
         game().house["living"] = {};
         cues().clear();
         saves() = 0;
-        Room::careEcho.sfx = [](int e, double p, double) { cues().push_back({e, p}); };
-        Room::careEcho.saved = [](bool) { ++saves(); };
+        app::RoomServices::echo.sfx = [](int e, double p, double) { cues().push_back({e, p}); };
+        app::RoomServices::echo.saved = [](bool) { ++saves(); };
         app.start = frontdrv::localNoon();
         app.timeScale = 0;
         parts.walk.petX = parts.walk.targetX = 100;
@@ -103,7 +103,7 @@ struct RoomSurprises : ::testing::Test {
         part.seed(0x1234567ULL);
     }
     void TearDown() override {
-        Room::careEcho = {};
+        app::RoomServices::echo = {};
         testsupport::useSwitches();
     }
 

@@ -697,7 +697,7 @@ TEST(RoomVisitor, PlayerFromTheTitleMeetsAFriendWhoKicksTheBallAndLeaves) {
     EXPECT_FALSE(room->visit.here);
     EXPECT_GE(room->visit.nextVisitIn, 480);
     EXPECT_LE(room->visit.nextVisitIn, 1080);
-    Room::careEcho = {};
+    app::RoomServices::echo = {};
 }
 
 }  // namespace

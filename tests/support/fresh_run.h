@@ -46,7 +46,7 @@ inline void useLanguage(const std::string& code) {
 inline void releaseCatchers() {
     app::setSfxSink(nullptr);
     app::ui::setSoundSink(nullptr);
-    app::Room::careEcho = {};
+    app::RoomServices::echo = {};
 }
 
 // Everything run-wide back to a fresh start; answers the new save folder,
