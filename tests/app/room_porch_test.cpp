@@ -267,6 +267,10 @@ TEST_F(PorchPart, PassersByOnlyOnThePorchCarsHeardAndGoneBeyondTheEdges) {
 // ---- chests and the loot panel ----
 
 TEST_F(Porch, TheDailyChestIsAnnouncedOnceDrawnAndOpensWithItsLoot) {
+    // The same chest every run, at the porch's left end with coins, items,
+    // decor and clothes: at some spots of the right end the flower box
+    // stands in front of the body the test looks at.
+    game().seed = 10;
     game().chest.day = 0;  // rolls today's chest on the first frame
     game().here = game().petRoom = "living";
     step();
