@@ -299,24 +299,6 @@ TEST(Program, ADataFolderThatMayNotBeOpenedIsNotPlayedFrom) {
     testsupport::removeTree(base);
 }
 
-namespace {
-
-// Every name below the folder, links not followed, with what each link says.
-std::string treeBelow(const std::string& base) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(base)) {
-        std::string name = e.path().string().substr(base.size());
-        if (e.is_symlink()) name += " -> " + std::filesystem::read_symlink(e.path()).string();
-        names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    std::string tree;
-    for (const std::string& n : names) tree += n + "\n";
-    return tree;
-}
-
-}  // namespace
-
 // A data folder behind a link to a place that is not there (a drive not
 // mounted) is refused like one that may not be opened: the start names the
 // link and where it points, ends with 1 and makes nothing, where the link
@@ -332,7 +314,7 @@ TEST(Program, ADataFolderBehindABrokenLinkIsNotPlayedFrom) {
         const std::string target = g.dir + (xdgIsTheLink ? "/media/usb/data" : "/media/usb/kaTuftlet");
         std::filesystem::create_directories(link.substr(0, link.rfind('/')));
         ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
-        const std::string before = treeBelow(g.dir);
+        const std::string before = testsupport::treeBelow(g.dir);
         const ChildResult r = g.run();
         EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
         EXPECT_NE(r.err.find("kaTuftlet's data folder lies behind the link " + link + " to " + target +
@@ -342,7 +324,7 @@ TEST(Program, ADataFolderBehindABrokenLinkIsNotPlayedFrom) {
         EXPECT_NE(r.out.find("[WARN] lock: " + link + " points to " + target + ", which is not there - not starting"),
                   std::string::npos)
             << r.out;
-        EXPECT_EQ(treeBelow(g.dir), before);
+        EXPECT_EQ(testsupport::treeBelow(g.dir), before);
     }
 }
 

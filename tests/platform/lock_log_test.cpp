@@ -315,24 +315,6 @@ TEST(SingleInstance, AFolderThatMayNotBeOpenedIsRefusedAndLeftAlone) {
     }
 }
 
-namespace {
-
-// Every name below the folder, links not followed, with what each link says.
-std::string treeBelow(const std::string& base) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(base)) {
-        std::string name = e.path().string().substr(base.size());
-        if (e.is_symlink()) name += " -> " + std::filesystem::read_symlink(e.path()).string();
-        names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    std::string tree;
-    for (const std::string& n : names) tree += n + "\n";
-    return tree;
-}
-
-}  // namespace
-
 // A data folder behind a link to a place that is not there (a drive not
 // mounted) hides the pet out there: the start is refused, naming the link
 // and what it says, and nothing is made, where the link points or anywhere
@@ -365,7 +347,7 @@ TEST(SingleInstance, AFolderBehindABrokenLinkIsRefusedAndNothingIsMade) {
             ASSERT_EQ(::symlink(says.c_str(), link.c_str()), 0);
         }
         const std::string folder = base + "/" + c.folder;
-        const std::string before = treeBelow(base);
+        const std::string before = testsupport::treeBelow(base);
         testing::internal::CaptureStdout();
         platform::SingleInstance lock(folder + "/kaTuftlet.lock");
         const std::string out = testing::internal::GetCapturedStdout();
@@ -379,7 +361,7 @@ TEST(SingleInstance, AFolderBehindABrokenLinkIsRefusedAndNothingIsMade) {
             EXPECT_NE(out.find("[WARN] lock: " + link + " points to " + says + ", which is not there - not starting"),
                       std::string::npos)
                 << out;
-            EXPECT_EQ(treeBelow(base), before);
+            EXPECT_EQ(testsupport::treeBelow(base), before);
         } else {
             EXPECT_TRUE(lock.acquired);
             EXPECT_EQ(lock.brokenLink, "");

@@ -1,6 +1,8 @@
 #include "support/tempdir.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <filesystem>
 #include <atomic>
 #include <unistd.h>
@@ -27,6 +29,19 @@ std::string makeTempDir(const std::string& tag) {
 void removeTree(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
+}
+
+std::string treeBelow(const std::string& base) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(base)) {
+        std::string name = e.path().string().substr(base.size());
+        if (e.is_symlink()) name += " -> " + std::filesystem::read_symlink(e.path()).string();
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::string tree;
+    for (const std::string& n : names) tree += n + "\n";
+    return tree;
 }
 
 }  // namespace testsupport

@@ -13,4 +13,9 @@ const std::string& tempRoot();
 // Removes a folder tree; used by the cleanup at exit.
 void removeTree(const std::string& path);
 
+// Every name below the folder, one a line in sorted order, links not
+// followed, with what each link says: what a test compares to see that
+// nothing was made.
+std::string treeBelow(const std::string& base);
+
 }  // namespace testsupport
