@@ -150,10 +150,12 @@ constexpr int64_t kSlice = 30 * 86400;
 // lives, and the day replay of the house (which carries the pantry and the
 // farm along), passed on to where a day may change more than the clocks.
 // A slice before it has nothing to live, however far back a save's times lie.
+// Within a slice of the end (every frame but a catch-up's) nothing is asked.
 int64_t livingFrom(const core::Game& g, int64_t end) {
     int64_t from = g.ratAt != 0 ? core::clampTime(g.ratAt) : end;
     if (!core::petAtRest(g)) from = std::min(from, core::clampTime(g.pet.lastTick));
-    return core::restsUntil(g, std::min(from, end), end, true);
+    from = std::min(from, end);
+    return end - from <= kSlice ? from : core::restsUntil(g, from, end, true);
 }
 
 int catchUp(App& app, core::Game& g) {
