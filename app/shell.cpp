@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <system_error>
 #include <thread>
 
 #include "app/app.h"
 #include "app/input.h"
+#include "app/message_box.h"
 #include "app/pacing.h"
 #include "app/screens.h"
 #include "app/presets.h"
@@ -92,6 +94,19 @@ void installCrashReporter() {
     kacrash::install(rec);
 }
 
+// A refusal before the window opens, in the player's language. SDL draws
+// the box with X11 core fonts, which cannot draw every script: there the
+// English text stands beneath, as it does on stderr and in the log.
+void refusalBox(Uint32 flags, const std::function<std::string()>& text) {
+    i18n::setLanguage("");
+    const std::string own = text(), lang = i18n::effectiveLanguage();
+    i18n::setLanguage("en");
+    const std::string english = text();
+    i18n::setLanguage(lang);
+    const std::string shown = messageBoxText(own, english, boxDrawnWithCoreFonts(SDL_getenv("DISPLAY")));
+    SDL_ShowSimpleMessageBox(flags, "Tuftlet", shown.c_str(), nullptr);
+}
+
 // The pid only when it is the holder's (see SingleInstance::otherPid).
 void refuseSecondInstance(int otherPid) {
     if (otherPid > 0)
@@ -99,16 +114,14 @@ void refuseSecondInstance(int otherPid) {
     else
         std::fprintf(stderr, "kaTuftlet is already running\n");
     std::fflush(stderr);
-    i18n::setLanguage("");
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tuftlet", i18n::T("msg.already_running"), nullptr);
+    refusalBox(SDL_MESSAGEBOX_INFORMATION, [] { return std::string(i18n::T("msg.already_running")); });
 }
 
 // Running unlocked would let two copies overwrite each other's saves.
 void refuseWithoutLock(const std::string& path) {
     std::fprintf(stderr, "kaTuftlet cannot take its lock file %s - not starting\n", path.c_str());
     std::fflush(stderr);
-    i18n::setLanguage("");
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tuftlet", i18n::T("msg.lock_failed"), nullptr);
+    refusalBox(SDL_MESSAGEBOX_ERROR, [] { return std::string(i18n::T("msg.lock_failed")); });
 }
 
 // A folder the game may not open hides the pet in it: a new game started
@@ -116,9 +129,7 @@ void refuseWithoutLock(const std::string& path) {
 void refuseUnreadableFolder(const std::string& folder) {
     std::fprintf(stderr, "kaTuftlet may not open its data folder %s - not starting\n", folder.c_str());
     std::fflush(stderr);
-    i18n::setLanguage("");
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tuftlet", fmt(i18n::T("msg.folder_unreadable"), folder.c_str()).c_str(),
-                             nullptr);
+    refusalBox(SDL_MESSAGEBOX_ERROR, [&] { return fmt(i18n::T("msg.folder_unreadable"), folder.c_str()); });
 }
 
 // A data folder behind a link to a drive not mounted holds a pet out of
@@ -127,9 +138,8 @@ void refuseBrokenLink(const std::string& link, const std::string& target) {
     std::fprintf(stderr, "kaTuftlet's data folder lies behind the link %s to %s, which is not there - not starting\n",
                  link.c_str(), target.c_str());
     std::fflush(stderr);
-    i18n::setLanguage("");
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tuftlet",
-                             fmt(i18n::T("msg.folder_missing"), link.c_str(), target.c_str()).c_str(), nullptr);
+    refusalBox(SDL_MESSAGEBOX_ERROR,
+               [&] { return fmt(i18n::T("msg.folder_missing"), link.c_str(), target.c_str()); });
 }
 
 void openLog() {

@@ -37,12 +37,6 @@ constexpr NeedRow kNeeds[7] = {
     {"need.health", &core::Pet::health},
 };
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string s;
-    for (const std::string& p : parts) s += (s.empty() ? "" : ", ") + p;
-    return s;
-}
-
 // The widest of the texts, in the current language.
 std::string widestOf(const std::vector<std::string>& texts) {
     std::string best;
@@ -250,7 +244,7 @@ private:
                 notes.push_back(fmt(i18n::T("juice.note"), i18n::T(kNeeds[i].key), timeLeftText(left).c_str()));
             }
         }
-        return joined(notes);
+        return listText(notes);
     }
 
     static void drawParticulars(gfx::Canvas& c, const core::Pet& pet) {
@@ -336,7 +330,7 @@ private:
 
     static void drawBottomLine(gfx::Canvas& c, const std::vector<std::string>& notes) {
         if (!notes.empty()) {
-            ui::marquee(c, 8, 312, 157, joined(notes), kGold);
+            ui::marquee(c, 8, 312, 157, listText(notes), kGold);
             return;
         }
         const std::vector<std::string> lines = gfx::wrap(i18n::T("status.tip"), 300);

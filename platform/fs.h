@@ -15,7 +15,8 @@ bool isFile(const std::string& path);
 bool exists(const std::string& path);
 // The link on the way to the path (the path itself or a folder above it)
 // that points to a place that is not there, such as a drive not mounted;
-// "" when there is none. *target gets what the link says.
+// "" when there is none. *target gets what the link says or, where it
+// points on through further links, the place at the end that is not there.
 std::string brokenLinkOn(const std::string& path, std::string* target);
 // A regular file of this user, not a link.
 bool isOwnFile(const std::string& path);

@@ -38,24 +38,73 @@ bool exists(const std::string& path) {
     return !path.empty() && ::lstat(path.c_str(), &st) == 0;
 }
 
-std::string brokenLinkOn(const std::string& path, std::string* target) {
-    // Below a broken link nothing can be looked up, so the first thing that
-    // stands, walking up, is the one to ask.
-    std::string p = path;
+namespace {
+
+void dropTrailingSlashes(std::string& p) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();
-    struct stat st{};
-    while (!p.empty() && ::lstat(p.c_str(), &st) != 0) {
+}
+
+// Below a broken link nothing can be looked up, so the first thing that
+// stands, walking up, is the one to ask; "" when nothing does.
+std::string firstStandingAbove(std::string p, struct stat* st) {
+    dropTrailingSlashes(p);
+    while (!p.empty() && ::lstat(p.c_str(), st) != 0) {
         const size_t cut = p.find_last_of('/');
         if (cut == std::string::npos) return {};
         p.resize(cut == 0 ? 1 : cut);
-        while (p.size() > 1 && p.back() == '/') p.pop_back();
+        dropTrailingSlashes(p);
     }
+    return p;
+}
+
+bool readLink(const std::string& link, std::string* says) {
+    char buf[4096];
+    const ssize_t n = ::readlink(link.c_str(), buf, sizeof buf);
+    if (n < 0) return false;
+    says->assign(buf, static_cast<size_t>(n));
+    return true;
+}
+
+// Where a link's text leads: a relative text is read from the link's folder.
+std::string leadsTo(const std::string& link, const std::string& says) {
+    if (!says.empty() && says[0] == '/') return says;
+    const size_t cut = link.find_last_of('/');
+    return cut == std::string::npos ? says : link.substr(0, cut + 1) + says;
+}
+
+// The place that is not there at the end of a chain of links: each broken
+// link met on the way is followed, so a link to a link names the last one's
+// goal, not the link in between that stands.
+std::string missingPlace(std::string at) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st{};
+        const std::string p = firstStandingAbove(at, &st);
+        if (p.empty() || !S_ISLNK(st.st_mode) || ::stat(p.c_str(), &st) == 0) return at;
+        std::string says;
+        if (!readLink(p, &says)) return at;
+        at = leadsTo(p, says) + at.substr(std::min(p.size(), at.size()));
+    }
+    return at;
+}
+
+}  // namespace
+
+std::string brokenLinkOn(const std::string& path, std::string* target) {
+    struct stat st{};
+    const std::string p = firstStandingAbove(path, &st);
     if (p.empty() || !S_ISLNK(st.st_mode)) return {};
     if (::stat(p.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR)) return {};
-    char buf[4096];
-    const ssize_t n = ::readlink(p.c_str(), buf, sizeof buf);
-    if (n < 0) return {};
-    *target = std::string(buf, static_cast<size_t>(n));
+    std::string says;
+    if (!readLink(p, &says)) return {};
+    // What the link says, unless it leads on through further links.
+    const std::string goal = leadsTo(p, says), missing = missingPlace(goal);
+    if (missing == goal) {
+        *target = says;
+    } else {
+        std::error_code ec;
+        const stdfs::path plain = stdfs::weakly_canonical(missing, ec);
+        *target = ec ? missing : plain.string();
+    }
     return p;
 }
 

@@ -25,7 +25,8 @@ struct SingleInstance {
     bool unreadable = false;
     // The folder, or one above it, is a link to a place that is not there
     // (a drive not mounted): refused like a folder that may not be opened.
-    // The link and what it says; empty when there is none.
+    // The link and what it says (through further links, the place at the
+    // end of the chain); empty when there is none.
     std::string brokenLink, linkTarget;
 
     explicit SingleInstance(const std::string& lockPath);

@@ -303,17 +303,33 @@ TEST(Program, ADataFolderThatMayNotBeOpenedIsNotPlayedFrom) {
 // mounted) is refused like one that may not be opened: the start names the
 // link and where it points, ends with 1 and makes nothing, where the link
 // points or anywhere else. The link may be the data folder itself or the
-// folder XDG_DATA_HOME names.
+// folder XDG_DATA_HOME names; through a link that stands, the place named
+// is the one at the end, that is not there.
 TEST(Program, ADataFolderBehindABrokenLinkIsNotPlayedFrom) {
-    for (const bool xdgIsTheLink : {false, true}) {
-        SCOPED_TRACE(xdgIsTheLink ? "XDG_DATA_HOME is the link" : "the data folder is the link");
+    const struct {
+        const char* what;
+        bool xdgIsTheLink;
+        bool throughHop;  // the link points to a link that points on
+    } cases[] = {
+        {"the data folder is the link", false, false},
+        {"XDG_DATA_HOME is the link", true, false},
+        {"the data folder is a link to a link", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         GameRun g;
         // Only the mount point of the drive is there.
         std::filesystem::create_directories(g.dir + "/media");
-        const std::string link = xdgIsTheLink ? g.dir + "/data" : g.dataDir();
-        const std::string target = g.dir + (xdgIsTheLink ? "/media/usb/data" : "/media/usb/kaTuftlet");
+        const std::string link = c.xdgIsTheLink ? g.dir + "/data" : g.dataDir();
+        std::string target = g.dir + (c.xdgIsTheLink ? "/media/usb/data" : "/media/usb/kaTuftlet");
         std::filesystem::create_directories(link.substr(0, link.rfind('/')));
-        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+        if (c.throughHop) {
+            ASSERT_EQ(::symlink(target.c_str(), (g.dir + "/hop").c_str()), 0);
+            ASSERT_EQ(::symlink((g.dir + "/hop").c_str(), link.c_str()), 0);
+            target = std::filesystem::canonical(g.dir).string() + "/media/usb/kaTuftlet";
+        } else {
+            ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+        }
         const std::string before = testsupport::treeBelow(g.dir);
         const ChildResult r = g.run();
         EXPECT_EQ(r.exitCode, 1) << r.out << r.err;

@@ -142,6 +142,32 @@ TEST_F(RecordsTest, StatusNamesTheRareColourAndTheConditions) {
     EXPECT_FALSE(frontdrv::inkIn(d.canvas, 285, 0, 316, 17, kInk).empty());    // the title-bar pet
 }
 
+// Two juices that run are named on the note line as a list in the
+// language's own way: Japanese with "、", Thai with a space, Arabic with "، ".
+TEST_F(RecordsTest, StatusJuiceNotesAreJoinedWithTheLanguagesSeparator) {
+    ASSERT_TRUE(gfx::initFonts(paths::asset("assets/fonts")));  // every script drawn as the game draws it
+    struct Case {
+        const char* lang;
+        const char* sep;
+    };
+    const Case cases[] = {{"en", ", "}, {"ja", "、"}, {"zh", "、"}, {"th", " "}, {"ar", "، "}};
+    adult();
+    g.pet.buff[0] = now + 3600;  // fullness
+    g.pet.buff[1] = now + 3600;  // hydration
+    for (const Case& k : cases) {
+        testsupport::useLanguage(k.lang);
+        const std::string left = timeLeftText(3600);
+        const std::string want = fmt(i18n::T("juice.note"), i18n::T("need.satiety"), left.c_str()) + k.sep +
+                                 fmt(i18n::T("juice.note"), i18n::T("need.thirst"), left.c_str());
+        open(makeStatus());
+        // The two notes fit the line, so it stands still, centred.
+        ASSERT_LE(gfx::textWidth(want, 1), 304) << k.lang;
+        EXPECT_TRUE(showsText(d.canvas, 8 + (304 - gfx::textWidth(want, 1)) / 2, 157, want, kGold))
+            << k.lang << ": " << want;
+    }
+    testsupport::useLanguage("en");
+}
+
 TEST_F(RecordsTest, StatusLabelTooLongBesideItsValueMovesAbove) {
     adult();
     g.pet.favorite = "sunflower_seeds";

@@ -318,8 +318,9 @@ TEST(SingleInstance, AFolderThatMayNotBeOpenedIsRefusedAndLeftAlone) {
 // A data folder behind a link to a place that is not there (a drive not
 // mounted) hides the pet out there: the start is refused, naming the link
 // and what it says, and nothing is made, where the link points or anywhere
-// else. A folder not made yet, also below a link that works, is a first
-// start like any other.
+// else. Through a chain of links the refusal names the place at its end,
+// not the link in between that stands. A folder not made yet, also below a
+// link that works, is a first start like any other.
 TEST(SingleInstance, AFolderBehindABrokenLinkIsRefusedAndNothingIsMade) {
     const struct {
         const char* what;
@@ -327,12 +328,19 @@ TEST(SingleInstance, AFolderBehindABrokenLinkIsRefusedAndNothingIsMade) {
         const char* says;    // what the link says; a relative text is read from the link's folder
         const char* folder;  // the data folder, below the base
         bool refused;
+        const char* hop = "";      // a further link below the base, and what it says
+        const char* hopSays = "";
+        const char* missing = "";  // below the base, the place named as not there; "" for what the link says
     } cases[] = {
         {"the folder, on a drive not mounted", "home/kaTuftlet", "media/usb/kaTuftlet", "home/kaTuftlet", true},
         {"the folder, to a folder gone", "home/kaTuftlet", "media/kaTuftlet", "home/kaTuftlet", true},
         {"the folder, a relative link", "home/kaTuftlet", "../media/usb/kaTuftlet", "home/kaTuftlet", true},
         {"the folder above, on a drive not mounted", "home/data", "media/usb/data", "home/data/kaTuftlet", true},
         {"two folders above", "home/data", "media/usb", "home/data/share/kaTuftlet", true},
+        {"the folder, through a link to a drive not mounted", "home/kaTuftlet", "home/hop", "home/kaTuftlet", true,
+         "home/hop", "media/usb/kaTuftlet", "media/usb/kaTuftlet"},
+        {"the folder above, through relative links", "home/data", "./hop", "home/data/kaTuftlet", true, "home/hop",
+         "../media/usb", "media/usb"},
         {"a link that works, first start", "home/data", "media", "home/data/kaTuftlet", false},
         {"no link, first start", "", "", "home/new/share/kaTuftlet", false},
     };
@@ -346,6 +354,12 @@ TEST(SingleInstance, AFolderBehindABrokenLinkIsRefusedAndNothingIsMade) {
         if (c.link[0]) {
             ASSERT_EQ(::symlink(says.c_str(), link.c_str()), 0);
         }
+        if (c.hop[0]) {
+            const std::string hopSays = c.hopSays[0] == '.' ? std::string(c.hopSays) : base + "/" + c.hopSays;
+            ASSERT_EQ(::symlink(hopSays.c_str(), (base + "/" + c.hop).c_str()), 0);
+        }
+        const std::string missing =
+            c.missing[0] ? std::filesystem::canonical(base).string() + "/" + c.missing : says;
         const std::string folder = base + "/" + c.folder;
         const std::string before = testsupport::treeBelow(base);
         testing::internal::CaptureStdout();
@@ -357,9 +371,10 @@ TEST(SingleInstance, AFolderBehindABrokenLinkIsRefusedAndNothingIsMade) {
             EXPECT_FALSE(lock.acquired);
             EXPECT_EQ(lock.fd, -1);
             EXPECT_EQ(lock.brokenLink, link);
-            EXPECT_EQ(lock.linkTarget, says);
-            EXPECT_NE(out.find("[WARN] lock: " + link + " points to " + says + ", which is not there - not starting"),
-                      std::string::npos)
+            EXPECT_EQ(lock.linkTarget, missing);
+            EXPECT_NE(
+                out.find("[WARN] lock: " + link + " points to " + missing + ", which is not there - not starting"),
+                std::string::npos)
                 << out;
             EXPECT_EQ(testsupport::treeBelow(base), before);
         } else {
