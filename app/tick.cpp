@@ -19,6 +19,7 @@
 #include "core/heating.h"
 #include "core/house.h"
 #include "core/housepets.h"
+#include "core/livestock.h"
 #include "core/pantry.h"
 #include "core/plants.h"
 #include "core/rats.h"
@@ -158,10 +159,37 @@ int64_t livingFrom(const core::Game& g, int64_t end) {
     return end - from <= kSlice ? from : core::restsUntil(g, from, end, true);
 }
 
+// True when a barn animal's clock stands more than a slice before `meet`;
+// a look at the clocks alone, as every frame asks.
+bool barnsLag(const core::Game& g, int64_t meet) {
+    for (const auto& [room, pieces] : g.house)
+        for (const core::Placed& p : pieces)
+            if (p.time2 != 0 && p.time2 < meet - kSlice && core::isLivestock(p.id)) return true;
+    return false;
+}
+
+// Barns whose clocks lag behind the rest of the house live alone until the
+// first rats' day of the catch-up (nothing else touches a barn): they are
+// brought up to it in slices, from where they may still change, so that a
+// quit request is honoured between two however far back their clocks lie.
+// False when one was.
+bool catchUpBarns(core::Game& g, int64_t end, int& born) {
+    const int64_t meet = g.ratAt != 0 ? std::min(core::clampTime(g.ratAt), end) : end;
+    // A dirt clock never set is set by the day replay, at its first day: the
+    // barns wait for it.
+    if (g.dirtAt == 0 || !barnsLag(g, meet)) return true;
+    for (int64_t t = core::farmBusyFrom(g); t != 0 && t < meet - kSlice; t = core::farmBusyFrom(g)) {
+        born += core::tickFarm(g, t + kSlice);
+        if (g_stop && g_stop()) return false;
+    }
+    return true;
+}
+
 int catchUp(App& app, core::Game& g) {
     int born = 0;
     TzCache tz;
     const int64_t end = core::clampTime(app.now());
+    if (!catchUpBarns(g, end, born)) return born;
     g.pet.lastTick = core::clampTime(g.pet.lastTick);
     for (int64_t t = g.pet.lastTick; g.pet.lastTick != 0;) {
         t = std::max(t, livingFrom(g, end)) + kSlice;

@@ -7,10 +7,12 @@
 // learnt of the machine). startToFirstFrame/first starts with an empty data
 // folder each time, as the very first start does. startWithASaveFarFromTheClock
 // starts a furnished house whose save holds a time far ahead of the clock
-// (0 to 3) or far behind it (4 to 6).
+// (0 to 3) or far behind it (4 to 8: 7 and 8 only the barn animals' clocks).
 // KT_GAME_BEFORE may name another build of the game to measure beside it.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/livestock.h"
 #include "core/pet.h"
 #include "store/store.h"
 
@@ -72,10 +75,15 @@ Run spawn(const std::string& game, const fs::path& home, const char* quitAt,
     return r;
 }
 
-// Waits for the game's end; false when it did not end well.
-bool finish(Run& r) {
+double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// Waits for the game's end; false when it did not end well. `cpu`, when
+// given, gets the CPU-seconds the game used (user and system).
+bool finish(Run& r, double* cpu = nullptr) {
     int status = 0;
-    const bool reaped = r.pid > 0 && waitpid(r.pid, &status, 0) == r.pid;
+    rusage use{};
+    const bool reaped = r.pid > 0 && wait4(r.pid, &status, 0, &use) == r.pid;
+    if (cpu) *cpu = seconds(use.ru_utime) + seconds(use.ru_stime);
     return reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -92,15 +100,20 @@ bool haveDisplay(benchmark::State& state) {
     return false;
 }
 
-// One start, timed; false when the game did not run.
+// One start, timed; false when the game did not run. The game's CPU-seconds
+// go into the counter cpu_s (a mean over the runs).
 bool timedStart(benchmark::State& state, const std::string& game, const fs::path& home) {
     const auto t0 = std::chrono::steady_clock::now();
     Run r = spawn(game, home, "0");
-    if (!finish(r)) {
+    double cpu = 0;
+    if (!finish(r, &cpu)) {
         state.SkipWithError(("the game did not run: " + game).c_str());
         return false;
     }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    benchmark::Counter& used = state.counters["cpu_s"];
+    used.flags = benchmark::Counter::kAvgIterations;
+    used.value += cpu;
     return true;
 }
 
@@ -145,7 +158,7 @@ void residentAfterStart(benchmark::State& state, std::string game) {
 
 // The save of a furnished adult with a farm and a garden, spoiled with a
 // time far ahead of the clock (a broken clock, a damaged file), kinds 0 to
-// 3, or far back (4 to 6).
+// 3, or far back (4 to 6; 7 and 8 only in the barns: 1969, the year 1000).
 void spoilSave(const fs::path& home, int64_t kind) {
     store::initIn((home / "data" / "kaTuftlet").string());
     core::Game& g = store::game();
@@ -162,8 +175,14 @@ void spoilSave(const fs::path& home, int64_t kind) {
         g.pet.lastTick = INT64_MIN;
     } else if (kind == 5) {
         g.ratAt = INT64_MIN;
-    } else {
+    } else if (kind == 6) {
         g.pet.lastTick = g.ratAt = g.pantryAt = -30610224000;  // 1 January 1000
+    } else {
+        // Every barn animal's two clocks far back, the pet's and the rats' at the save.
+        const int64_t t = kind == 7 ? -15897600 : -30610224000;  // 1 July 1969, 1 January 1000
+        for (auto& [room, pieces] : g.house)
+            for (core::Placed& p : pieces)
+                if (core::isLivestock(p.id)) p.time1 = p.time2 = t;
     }
     store::saveGame();
 }
@@ -200,7 +219,7 @@ void add(const char* name, void (*fn)(benchmark::State&, std::string), const std
     add("startToFirstFrame/first", firstStart, game, 5);
     if (before) add("startToFirstFrame/first/before", firstStart, before, 5);
     benchmark::RegisterBenchmark("startWithASaveFarFromTheClock", startWithASaveFarFromTheClock, game)
-        ->DenseRange(0, 6)
+        ->DenseRange(0, 8)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);

@@ -9,6 +9,7 @@
 #include "alloc_count.h"
 #include "core/decor.h"
 #include "core/house.h"
+#include "core/livestock.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -163,11 +164,26 @@ void firstFrameOfAFarFutureSave(benchmark::State& state) {
 }
 BENCHMARK(firstFrameOfAFarFutureSave)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+constexpr int64_t kIn1969 = -15897600;       // 1 July 1969
+constexpr int64_t kYear1000 = -30610224000;  // 1 January 1000
+
+// Every farm animal born on the farm days before the save (as a real farm's
+// are), its two clocks, fed-until and the barn's, at `t`; the pet's and the
+// rats' stay at the save.
+void barnClocksAt(core::Game& g, int64_t t) {
+    int n = 0;
+    for (auto& [room, pieces] : g.house)
+        for (core::Placed& p : pieces) {
+            if (!core::isLivestock(p.id)) continue;
+            p.state = static_cast<int>(kSaved / 60) - 4 * 1440 - 97 * n++;
+            p.time1 = p.time2 = t;
+        }
+}
+
 // The first frame of a save that holds a time far back (a damaged file, or
 // a clock that once stood at the year 1000): thousands of years to live
 // through, which the house must pass over once nothing changes any more.
 void firstFrameOfAFarPastSave(benchmark::State& state) {
-    constexpr int64_t kYear1000 = -30610224000;  // 1 January 1000
     core::Game g = savedGame();
     switch (state.range(0)) {
         case 0:
@@ -178,14 +194,22 @@ void firstFrameOfAFarPastSave(benchmark::State& state) {
             g.ratAt = INT64_MIN;
             state.SetLabel("ratAt INT64_MIN");
             break;
-        default:
+        case 2:
             g.pet.lastTick = g.ratAt = g.pantryAt = kYear1000;
             state.SetLabel("pet.lastTick, ratAt, pantry.at in the year 1000");
+            break;
+        case 3:
+            barnClocksAt(g, kIn1969);
+            state.SetLabel("every barn animal's clocks in 1969");
+            break;
+        default:
+            barnClocksAt(g, kYear1000);
+            state.SetLabel("every barn animal's clocks in the year 1000");
             break;
     }
     firstFrameOf(state, g, 0);
 }
-BENCHMARK(firstFrameOfAFarPastSave)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrameOfAFarPastSave)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A year away for a pet that lives through it (long-lived and looked after),
 // in a time zone with summer time: the minute steps ask the local offset.

@@ -271,7 +271,10 @@ void stepFox(Game& game, const std::string& room, std::vector<Placed>& pieces, s
 
 // A quiet room changes nothing but its clocks from minute to minute: every
 // animal is grown and hungry with nothing in the troughs for it, none lays
-// (not ready, or the floor is full) and none is about to give birth.
+// (not ready, or the floor is full) and none is about to give birth. An
+// animal whose birth minute lies ahead of a barn clock that lags behind
+// (a clock set back, a save's time far back) counts as grown until then
+// (see nextBirth).
 bool quietMinute(const Game& game, const std::string& room, const std::vector<Placed>& pieces,
                  const std::vector<int>& rows, const std::vector<std::size_t>& troughs, int64_t t) {
     const auto drops = game.drop.find(room);
@@ -283,7 +286,7 @@ bool quietMinute(const Game& game, const std::string& room, const std::vector<Pl
         const LivestockDef& row = rowAt(rows[i]);
         if (row.breedMinutes > 0 && p.random >= row.breedMinutes) return false;
         if (p.time2 > t) continue;  // its clock starts later (see quietUntil)
-        if (!animalHungry(p, t) || animalYoung(p, t) || (p.state != 0 && p.state > floorDiv(t, 60))) return false;
+        if (!animalHungry(p, t) || animalYoung(p, t)) return false;
         if (animalReady(p) && !floorFull) return false;
         if (rows[i] == kChicken && !egg && p.random != 0) return false;
         for (std::size_t k : troughs)
@@ -306,9 +309,21 @@ bool foxIdle(const std::vector<Placed>& pieces, const std::vector<int>& rows) {
 
 int64_t wholeHourFrom(int64_t t) { return floorDiv(t + 3599, 3600) * 3600; }
 
+// The first birth minute of an animal of the room after t, from which it is
+// young for three days; INT64_MAX when none lies ahead.
+int64_t nextBirth(const std::vector<Placed>& pieces, const std::vector<int>& rows, int64_t t) {
+    int64_t next = INT64_MAX;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const int64_t born = int64_t{pieces[i].state} * 60;
+        if (rows[i] >= 0 && pieces[i].state != 0 && born > t) next = std::min(next, born);
+    }
+    return next;
+}
+
 // The first minute from t on that must run step by step: a quiet room skips
 // to the next minute that may bring dirt (whole hours from dirtAt on, while
-// there is room for it) or the fox (02:00 UTC, while it can take a hen).
+// there is room for it), the fox (02:00 UTC, while it can take a hen), an
+// animal whose clock starts later or one's birth minute.
 int64_t quietUntil(const Game& game, const std::string& room, const std::vector<Placed>& pieces,
                    const std::vector<int>& rows, const std::vector<std::size_t>& troughs, int64_t t, int64_t now) {
     if (!quietMinute(game, room, pieces, rows, troughs, t)) return t;
@@ -318,7 +333,7 @@ int64_t quietUntil(const Game& game, const std::string& room, const std::vector<
     int64_t joins = now;  // an animal whose clock starts later steps from then on
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (rows[i] >= 0 && pieces[i].time2 > t) joins = std::min(joins, pieces[i].time2);
-    return std::min({now, dirt, fox, joins});
+    return std::min({now, dirt, fox, joins, nextBirth(pieces, rows, t)});
 }
 
 // Every animal that steps at minute t waits until next instead.
@@ -480,7 +495,7 @@ namespace {
 bool barnAtRest(const Game& game, const std::string& room, const std::vector<Placed>& pieces,
                 const std::vector<int>& rows, int64_t clock) {
     if (dirtSpots(game, room) < kMaxBarnDirt || !foxIdle(pieces, rows)) return false;
-    return quietMinute(game, room, pieces, rows, troughsOf(pieces), clock);
+    return nextBirth(pieces, rows, clock) == INT64_MAX && quietMinute(game, room, pieces, rows, troughsOf(pieces), clock);
 }
 
 }  // namespace
@@ -505,9 +520,9 @@ namespace {
 
 // The first minute from which a barn with animals may change more than its
 // clocks: its first clock, unless the animals on it are quiet and nothing
-// for the fox; then when an animal with a later clock joins them, or when
-// dirt may come (whole hours from the barn clock's start on, while there is
-// room for it).
+// for the fox; then when an animal with a later clock joins them, when one
+// is born, or when dirt may come (whole hours from the barn clock's start
+// on, while there is room for it).
 int64_t barnBusyFrom(const Game& game, const std::string& room, const std::vector<Placed>& pieces,
                      const std::vector<int>& rows, int64_t first) {
     if (!foxIdle(pieces, rows) || !quietMinute(game, room, pieces, rows, troughsOf(pieces), first)) return first;
@@ -516,7 +531,7 @@ int64_t barnBusyFrom(const Game& game, const std::string& room, const std::vecto
         if (rows[i] >= 0 && wholeMinute(pieces[i].time2) > first) joins = std::min(joins, wholeMinute(pieces[i].time2));
     const int64_t dirtAt = clampTime(game.dirtAt);
     const int64_t dirt = dirtSpots(game, room) >= kMaxBarnDirt ? INT64_MAX : dirtAt == 0 ? first : std::max(first, dirtAt);
-    return std::min(joins, dirt);
+    return std::min({joins, dirt, nextBirth(pieces, rows, first)});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/family.h"
 #include "core/game.h"
 #include "core/garden.h"
+#include "core/livestock.h"
 #include "core/rats.h"
 #include "core/save.h"
 #include "core/timemath.h"
@@ -320,6 +321,69 @@ TEST_F(CatchUpTest, AQuitRequestEndsALongCatchUpBetweenSlicesAndTheRestFollowsLa
     setCatchUpStop(nullptr);
     EXPECT_EQ(g.pet.lastTick, kT0 + 30 * 86400);  // one month lived, then it gave way
     EXPECT_EQ(steppedTo(span, span), once);
+}
+
+namespace {
+
+// Every animal of the house with both clocks at `t`, its birth minute on
+// the farm days before kT0 (none at the same minute).
+void barnClocksAt(core::Game& g, int64_t t) {
+    int n = 0;
+    for (auto& [room, pieces] : g.house)
+        for (core::Placed& p : pieces)
+            if (core::isLivestock(p.id)) {
+                p.time1 = p.time2 = t;
+                p.state = static_cast<int>(kT0 / 60) - 4 * 1440 - 97 * n++;
+            }
+}
+
+}  // namespace
+
+// Barns whose clocks lag far behind the rest of the house (a save's time far
+// back) live alone up to the rats' day, a month at a time: a quit request
+// is honoured after one month, and the rest follows later as in one step.
+TEST_F(CatchUpTest, BarnsFarBehindTheHouseGiveWayToAQuitAfterASlice) {
+    const int64_t behind = kT0 - core::floorMod(kT0, 60) - 61 * 86400;
+    for (auto& [room, pieces] : g.house)
+        for (core::Placed& p : pieces)
+            if (core::isLivestock(p.id)) {
+                p.time2 = behind;
+                p.time1 = kT0 + 86400;  // fed all along: every minute counts
+            }
+    const core::Game start = g;
+    tickPet(app);
+    const std::string once = core::encodeGame(g);
+    g = start;
+    setCatchUpStop(stopAlways);
+    tickPet(app);
+    setCatchUpStop(nullptr);
+    EXPECT_EQ(g.house["barn_cows"][0].time2, behind + 30 * 86400);
+    EXPECT_EQ(g.house["barn_hens"][0].time2, behind + 30 * 86400);
+    tickPet(app);
+    EXPECT_EQ(core::encodeGame(g), once);
+}
+
+// Barn clocks in 1969 or in the year 1000, the pet's and the rats' at kT0:
+// the barns pass over the years before their animals were born, so the
+// catch-up takes a few months' slices (a start gets to its first frame at
+// once) and, given way after each, comes out as in one step.
+TEST_F(CatchUpTest, BarnClocksFarBackCatchUpInAFewSlices) {
+    const core::Game start = g;
+    for (const int64_t back : {int64_t{-15897600}, int64_t{-30610224000}}) {  // 1 July 1969, 1 January 1000
+        SCOPED_TRACE(back);
+        g = start;
+        barnClocksAt(g, back);
+        const core::Game spoiled = g;
+        setCatchUpStop(stopAlways);
+        int frames = 1;
+        for (tickPet(app); frames < 10 && g.house["barn_cows"][0].time2 < kT0 - 60; ++frames) tickPet(app);
+        setCatchUpStop(nullptr);
+        ASSERT_LT(frames, 10);
+        const std::string sliced = core::encodeGame(g);
+        g = spoiled;
+        tickPet(app);
+        EXPECT_EQ(core::encodeGame(g), sliced);
+    }
 }
 
 // The lived-in house furnished further, every clock at kT0: trees (one

@@ -423,6 +423,7 @@ TEST(FarmDay, AtRestOnlyWhenNoLaterMinuteChangesABarn) {
         {"room for dirt", [](core::Game& g) { g.barnDirt["barn_cows"].pop_back(); }},
         {"a fed cow", [](core::Game& g) { g.house["barn_cows"][0].time1 = kLongFed; }},
         {"a cow still young", [](core::Game& g) { g.house["barn_cows"][1].state = static_cast<int>(kNoon / 60) - 10; }},
+        {"a cow born later", [](core::Game& g) { g.house["barn_cows"][1].state = static_cast<int>(kNoon / 60) + 10; }},
         {"clocks apart", [](core::Game& g) { g.house["barn_cows"][1].time2 = kNoon + 60; }},
         {"a clock never started", [](core::Game& g) { g.house["barn_cows"][1].time2 = 0; }},
     };
@@ -439,4 +440,30 @@ TEST(FarmDay, AtRestOnlyWhenNoLaterMinuteChangesABarn) {
     for (const std::size_t cow : {std::size_t{0}, std::size_t{1}}) g.house["barn_cows"][cow].time2 = kNoon + 60;
     g.dirtAt = minute.dirtAt;
     EXPECT_EQ(g, minute);
+}
+
+// Barn clocks far behind the clock (a save's time far back) and cows born
+// on the farm since: before the first birth a hungry barn changes nothing
+// but its clocks, so it is busy only from then on; the cows' young days are
+// lived, and the barn comes out as minute by minute.
+TEST(FarmDay, AHungryBarnFarBehindPassesOverTheTimeBeforeItsAnimalsWereBorn) {
+    constexpr int64_t kYear1000 = -30610224000;
+    constexpr int kNoonMinute = static_cast<int>(kNoon / 60);
+    const auto behind = [](int64_t clock) {
+        core::Placed cow = animal("cow");
+        cow.time1 = cow.time2 = clock;
+        cow.goal = 240;
+        cow.state = kNoonMinute - 5 * 1440;
+        core::Placed young = cow;
+        young.state = kNoonMinute - 2 * 1440;
+        core::Game g = farm("barn_cows", {cow, young, trough(0, "")});
+        g.dirtAt = kNoon - kDay;
+        return g;
+    };
+    EXPECT_EQ(core::farmBusyFrom(behind(kYear1000)), int64_t{kNoonMinute - 5 * 1440} * 60);
+    core::Game once = behind(kNoon - 10 * kDay);
+    core::Game minutes = once;
+    core::tickFarm(once, kNoon);
+    for (int64_t t = kNoon - 10 * kDay + 60; t <= kNoon; t += 60) core::tickFarm(minutes, t);
+    EXPECT_EQ(once, minutes);
 }

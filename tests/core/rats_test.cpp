@@ -346,8 +346,8 @@ TEST(Rats, DaysAtRestArePassedOverWithTheSameResult) {
 // passes over the days that neither lives (a save with a time far back in
 // it) and still comes out as a replay day by day does.
 TEST(Rats, DaysBeforeThePetsAndTheBarnsClocksArePassedOverWithTheSameResult) {
-    const int64_t later = kFive + 200 * kDay + 600;
-    const auto livingPet = [later](core::Game& g) {
+    constexpr int64_t later = kFive + 200 * kDay + 600;
+    const auto livingPet = [](core::Game& g) {
         g.pet = core::newEgg("Mimi", later - 600, 9);
         core::advance(g.pet, later, 0);
         g.hasPet = true;
@@ -374,6 +374,19 @@ TEST(Rats, DaysBeforeThePetsAndTheBarnsClocksArePassedOverWithTheSameResult) {
              hensAt(g, kFive + 60, 0);
              g.dirtAt = kFive + 100 * kDay;
          }},
+        // Their eggs bring the rats back and hatch while the rats let them:
+        // no day of the barn's may be passed over.
+        {"hens fed for the first 100 days", [&](core::Game& g) { hensAt(g, kFive + 60, kFive + 100 * kDay); }},
+        // The barn alone from its clock up to the rats' day: the minutes
+        // before the hens were born pass over, their young days do not.
+        {"the barn far behind the pet and the rats, its hens born 100 days on",
+         [&](core::Game& g) {
+             livingPet(g);
+             g.ratAt = later;
+             hensAt(g, kFive + 60, 0);
+             int born = static_cast<int>((kFive + 100 * kDay) / 60);
+             for (core::Placed& hen : g.house["barn_hens"]) hen.state = born += 97;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -384,7 +397,11 @@ TEST(Rats, DaysBeforeThePetsAndTheBarnsClocksArePassedOverWithTheSameResult) {
         core::Game daily = once;
         const int64_t end = later + 2 * kDay;
         core::catchUpRats(once, end, 0, true);
-        for (int64_t t = kFive + kDay; t <= end; t += kDay) core::catchUpRats(daily, t, 0, true);
+        // The barns go day by day too, also where the rats' day stands later.
+        for (int64_t t = kFive + kDay; t <= end; t += kDay) {
+            core::tickFarm(daily, t);
+            core::catchUpRats(daily, t, 0, true);
+        }
         core::catchUpRats(daily, end, 0, true);
         EXPECT_EQ(once, daily);
     }
