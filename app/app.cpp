@@ -14,12 +14,13 @@
 namespace app {
 
 namespace {
-int64_t g_pinnedWall = 0;
+double g_pinnedWall = 0;
 double g_pinnedReal = 0;
 }  // namespace
 
-int64_t wallClock() { return g_pinnedWall != 0 ? g_pinnedWall : static_cast<int64_t>(std::time(nullptr)); }
-void pinWallClock(int64_t at) { g_pinnedWall = at; }
+int64_t wallClock() { return static_cast<int64_t>(std::clamp(std::floor(wallSeconds()), -9.0e18, 9.0e18)); }
+double wallSeconds() { return g_pinnedWall != 0 ? g_pinnedWall : platform::wallSeconds(); }
+void pinWallClock(double at) { g_pinnedWall = at; }
 bool wallClockPinned() { return g_pinnedWall != 0; }
 double realClock() { return g_pinnedReal != 0 ? g_pinnedReal : platform::bootSeconds(); }
 void pinRealClock(double at) { g_pinnedReal = at; }
@@ -56,24 +57,32 @@ void App::say(const std::string& text, double seconds) {
     toastUntil = t + seconds;
 }
 
-int64_t App::clockAt(int64_t wallNow) const {
+int64_t App::clockAt(double wallNow) const {
     // Any clock, however broken, is held inside the game's range before the
-    // sums, so none of them can overflow; so is the result.
+    // sums, so none of them can overflow; so is the result. The wall time
+    // keeps its fraction, so that a scaled clock runs smoothly and not in
+    // leaps of a scaled second; rounded down, the unscaled clock turns with
+    // the wall clock's seconds.
     const int64_t from = core::clampTime(start);
-    double scaled = static_cast<double>(core::clampTime(wallNow) - from) * timeScale;
+    const double limit = static_cast<double>(core::kClockLimit);
+    const double wall = std::clamp(wallNow, -limit, limit);
+    double scaled = std::floor((wall - static_cast<double>(from)) * timeScale);
     if (!(scaled < 4.0 * core::kClockLimit)) scaled = 4.0 * core::kClockLimit;
     if (!(scaled > -4.0 * core::kClockLimit)) scaled = -4.0 * core::kClockLimit;
     return core::clampTime(from + static_cast<int64_t>(scaled) + core::clampTime(clockOffset));
 }
 
-int64_t App::now() const { return clockAt(wallClock()); }
+int64_t App::now() const { return clockAt(wallSeconds()); }
 
-int64_t App::realNow() const {
-    double scaled = realClock() * timeScale;
-    if (!(scaled < core::kClockLimit)) scaled = core::kClockLimit;
-    if (!(scaled > -core::kClockLimit)) scaled = -core::kClockLimit;
-    return static_cast<int64_t>(std::llround(scaled));
+int64_t App::realAt(double wallNow) const {
+    // How far the game clock stands past the moment the machine started,
+    // that moment read on the same wall clock: both move alike while
+    // nobody sets the clock, and setting it moves them apart by exactly the
+    // game time it jumped.
+    return core::clampTime(clockAt(wallNow) - clockAt(wallNow - realClock()));
 }
+
+int64_t App::realNow() const { return realAt(wallSeconds()); }
 
 int App::tzOffset() const { return tzOffsetAt(now()); }
 

@@ -37,9 +37,10 @@ inline void consumeTap(Input& in) { in.pressed = in.clicked = false; }
 
 // The wall clock the game reads: the system's, or one moment pinned for
 // the whole run (the fit check, so every run sees the same day, market and
-// pet; 0 unpins).
+// pet; 0 unpins). wallClock() is its whole seconds.
 int64_t wallClock();
-void pinWallClock(int64_t at);
+double wallSeconds();
+void pinWallClock(double at);
 bool wallClockPinned();
 // Seconds on a clock that counts only time that really passed (the boot
 // clock: setting the date or the hour does not move it); tests pin it.
@@ -99,7 +100,10 @@ public:
     int tzOffset() const;
 
     // The game clock at a given wall time (now() reads the wall clock).
-    int64_t clockAt(int64_t wallNow) const;
+    int64_t clockAt(double wallNow) const;
+    // realNow() with the wall clock read at `wallNow`: read once for both
+    // clocks, they turn together to the game-second.
+    int64_t realAt(double wallNow) const;
     Screen* top() const { return screens.empty() ? nullptr : screens.back().get(); }
 
     // Applies pops, then pushes, as queued during the frame; true when the

@@ -281,7 +281,8 @@ void playSfx(Sfx effect, double pitch, double delay) {
 }
 
 void followClock(App& app) {
-    core::followClock(store::game(), app.clockWatch, app.now(), app.realNow(), app.tzOffset());
+    const double wall = wallSeconds();  // one reading for both clocks
+    core::followClock(store::game(), app.clockWatch, app.clockAt(wall), app.realAt(wall), app.tzOffset());
 }
 
 void tickPet(App& app) {

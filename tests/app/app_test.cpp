@@ -106,8 +106,15 @@ TEST(GameClock, ScaleAndOffset) {
     EXPECT_EQ(a.clockAt(1000010), 1000000 + 600 + 7200);
     a.timeScale = 0;  // a stopped clock
     EXPECT_EQ(a.clockAt(2000000), 1000000 + 7200);
-    a.timeScale = 1.5;  // truncated toward zero
+    a.timeScale = 1.5;  // rounded down
     EXPECT_EQ(a.clockAt(1000001), 1000001 + 7200);
+    // A scaled clock runs through the wall clock's second, not in leaps of it.
+    a.timeScale = 600;
+    EXPECT_EQ(a.clockAt(1000000.5), 1000000 + 300 + 7200);
+    // Unscaled, it turns with the wall clock's whole seconds, also before the start.
+    a.timeScale = 1;
+    EXPECT_EQ(a.clockAt(999994.7), 999994 + 7200);
+    EXPECT_EQ(a.clockAt(1000003.9), 1000003 + 7200);
     // Absurd scales neither overflow nor go non-finite.
     a.timeScale = 1e300;
     a.clockOffset = 0;

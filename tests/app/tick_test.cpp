@@ -531,6 +531,74 @@ TEST_F(ClockSetBackTest, APetLivesOnlyTheTimeThatReallyPassed) {
     }
 }
 
+// The same at a time scale, as the game runs it: 60 frames a second of
+// real time, the wall clock running along with it, its seconds turning
+// out of step with the boot clock's. The clock is set back under the
+// running game for ten seconds (a day back is hundreds of days of the game)
+// and put right in one step or several. The pet ages as one whose clock was
+// left alone, to within a real second at the scale, and no skew is left to
+// eat a later absence.
+TEST_F(ClockSetBackTest, AtATimeScaleAPetLivesOnlyTheTimeThatReallyPassed) {
+    const double kHour = 3600, kDay = 86400;
+    constexpr double kPhase = 0.3719;  // the wall clock's fraction of a second when the boot clock's is 0
+    struct Case {
+        double scale;
+        double back;                // wall seconds the clock is set back
+        std::vector<double> moves;  // how it is put right, the last move setting it right
+    };
+    const Case cases[] = {
+        {1, kDay, {kDay}},
+        {60, kDay, {kDay}},
+        {60, kDay + 0.6, {kDay + 0.6}},  // to another fraction of a second, and back
+        {600, kDay, {kDay}},
+        {600, kDay + 0.6, {kDay + 0.6}},  // to another fraction of a second, and back
+        {600, 26 * kHour, {kDay, 2 * kHour}},  // the date put right, then the hour
+        {3600, kDay, {kDay}},
+        {3600, 600, {600}},  // ten minutes: 25 days of the game
+    };
+    const core::Game start = g;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scale " + std::to_string(c.scale) + ", back " + std::to_string(c.back));
+        // The run, with the clock set back and put right or left alone: the
+        // pet's age while the clock is back, after each move, and at the end.
+        auto run = [&](bool setBack) {
+            std::vector<double> ages;
+            g = start;
+            app.clockWatch = {};
+            app.timeScale = c.scale;
+            int frame = 0;
+            double off = 0;  // how far the wall clock is set back
+            auto live = [&](double seconds) {
+                for (const int last = frame + static_cast<int>(seconds * 60); frame <= last; ++frame) {
+                    const double t = frame / 60.0;
+                    pinRealClock(kRealStart + t);
+                    pinWallClock(static_cast<double>(kT0) + kPhase + t - off);
+                    tickPet(app);
+                }
+            };
+            live(2);
+            if (setBack) off = c.back;
+            live(10);
+            for (const double move : c.moves) {
+                ages.push_back(g.pet.ageSec);
+                if (setBack) off -= move;
+                live(2);
+            }
+            EXPECT_EQ(off, 0);
+            live(3);
+            ages.push_back(g.pet.ageSec);
+            return ages;
+        };
+        const std::vector<double> never = run(false);
+        const core::Game left = g;
+        const std::vector<double> moved = run(true);
+        EXPECT_EQ(g.pet.clockSkew, 0);
+        EXPECT_EQ(g.pet.stage, left.pet.stage);
+        ASSERT_EQ(moved.size(), never.size());
+        for (size_t i = 0; i < moved.size(); ++i) EXPECT_NEAR(moved[i], never[i], c.scale + 60) << "look " << i;
+    }
+}
+
 // A save that holds a time far ahead (a broken clock, a damaged file): the
 // house follows the clock back to now and lives none of the years it moved,
 // so the start is as quick as any and the pet is as it was. (How quick is
