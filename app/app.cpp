@@ -20,7 +20,6 @@ double g_pinnedReal = 0;
 
 int64_t wallClock() { return g_pinnedWall != 0 ? g_pinnedWall : static_cast<int64_t>(std::time(nullptr)); }
 void pinWallClock(int64_t at) { g_pinnedWall = at; }
-bool wallClockPinned() { return g_pinnedWall != 0; }
 double realClock() { return g_pinnedReal != 0 ? g_pinnedReal : platform::bootSeconds(); }
 void pinRealClock(double at) { g_pinnedReal = at; }
 

@@ -40,7 +40,6 @@ inline void consumeTap(Input& in) { in.pressed = in.clicked = false; }
 // pet; 0 unpins).
 int64_t wallClock();
 void pinWallClock(int64_t at);
-bool wallClockPinned();
 // Seconds on a clock that counts only time that really passed (the boot
 // clock: setting the date or the hour does not move it); tests pin it.
 double realClock();
