@@ -21,7 +21,6 @@ double g_pinnedReal = 0;
 int64_t wallClock() { return static_cast<int64_t>(std::clamp(std::floor(wallSeconds()), -9.0e18, 9.0e18)); }
 double wallSeconds() { return g_pinnedWall != 0 ? g_pinnedWall : platform::wallSeconds(); }
 void pinWallClock(double at) { g_pinnedWall = at; }
-bool wallClockPinned() { return g_pinnedWall != 0; }
 double realClock() { return g_pinnedReal != 0 ? g_pinnedReal : platform::bootSeconds(); }
 void pinRealClock(double at) { g_pinnedReal = at; }
 

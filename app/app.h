@@ -41,7 +41,6 @@ inline void consumeTap(Input& in) { in.pressed = in.clicked = false; }
 int64_t wallClock();
 double wallSeconds();
 void pinWallClock(double at);
-bool wallClockPinned();
 // Seconds on a clock that counts only time that really passed (the boot
 // clock: setting the date or the hour does not move it); tests pin it.
 double realClock();

@@ -1,8 +1,6 @@
 // The crafting stations: the kitchen stove, the loom and the workbench share
 // one screen. It lists the station's recipes, plays the three-press timing
 // game for the chosen one and shows what came of it.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,6 +24,7 @@
 #include "gfx/sprites.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
+#include "platform/seeds.h"
 #include "sound/sound.h"
 #include "store/store.h"
 
@@ -58,7 +57,7 @@ bool every(double clock, double t, double dt) { return std::fmod(clock, t) < dt;
 class Kitchen : public Screen {
 public:
     Kitchen(bool loomMode, bool benchMode) : loom(loomMode), workbench(benchMode) {
-        rng = core::pcgSeed(SDL_GetPerformanceCounter(), 54);
+        rng = core::pcgSeed(platform::freshSeed(), 54);
     }
     bool ownsSides() const override { return state == 0; }
     ~Kitchen() override = default;

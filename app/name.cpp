@@ -1,7 +1,6 @@
 // The naming screen: the player names a new egg (or takes a built-in name),
 // picks its gender and lays it, from scratch or from the waiting nest egg.
 #include <cmath>
-#include <ctime>
 #include <random>
 
 #include "app/app.h"
@@ -15,6 +14,7 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
+#include "platform/seeds.h"
 #include "sound/sound.h"
 #include "store/store.h"
 
@@ -27,19 +27,11 @@ using sound::Sfx;
 constexpr const char* kNames[16] = {"Bommel", "Zotti", "Krümel", "Pünktchen", "Wuschel", "Mimi", "Tofu", "Kiki",
                                     "Nuno",   "Lulu",  "Pixel",  "Mochi",     "Flocke",  "Bobo", "Zuzu", "Pepe"};
 
-int64_t wallNow() { return wallClock(); }
-
 // The egg stands on the floor at x 160 with its top on row 126; the nest
 // egg's line sits in the gap above it, below the panel, so neither covers
 // the other whatever the line's script or length.
 constexpr int kEggY = 148;
 constexpr int kNestLineY = 113;
-
-// One generator for the whole run, seeded on first use.
-std::mt19937& genderRng() {
-    static std::mt19937 rng(static_cast<uint32_t>(static_cast<uint64_t>(wallNow()) ^ 0x9e3779b9u));
-    return rng;
-}
 
 // Every room holding a basket makes the pet's home; the last in id order wins.
 void placeInBasket(core::Game& g) {
@@ -53,7 +45,7 @@ void placeInBasket(core::Game& g) {
 
 class NameScreen : public Screen {
 public:
-    NameScreen(int next, int g) : nextName(next), gender(g) {}
+    NameScreen(int next, int g) : nextName(next), gender(g), genderRng(static_cast<uint32_t>(platform::freshSeed())) {}
     ~NameScreen() override = default;
 
     void update(App& app, double) override {
@@ -90,6 +82,7 @@ private:
     std::string typed;
     int nextName;
     int gender;
+    std::mt19937 genderRng;  // the random name's gender
     bool laid = false;  // the egg is laid; the screen only waits to be replaced
 
     void drawField(App& app, gfx::Canvas& c) {
@@ -128,7 +121,7 @@ private:
     void randomName() {
         typed = kNames[((nextName % 16) + 16) % 16];
         nextName += 1;
-        gender = static_cast<int>(genderRng()() & 1u);
+        gender = static_cast<int>(genderRng() & 1u);
         playSfx(Sfx::Tick, 1, 0);
     }
 
@@ -138,8 +131,7 @@ private:
         laid = true;
         core::Game& g = store::game();
         if (g.hasPet) core::undress(g);
-        const uint64_t seed =
-            static_cast<uint64_t>(wallNow()) * 0x9e3779b1ULL + static_cast<uint64_t>(static_cast<int64_t>(g.petsRaised));
+        const uint64_t seed = platform::freshSeed();
         const int64_t now = app.now();
         const int64_t skew = g.pet.clockSkew;  // the house's, not the pet's: it carries over
         if (g.nest.present) {
@@ -164,13 +156,13 @@ private:
 int startGender() {
     const core::Game& g = store::game();
     if (g.nest.present && (g.nest.look.gender == 0 || g.nest.look.gender == 1)) return g.nest.look.gender;
-    return static_cast<int>(wallNow() & 1);
+    return static_cast<int>(platform::freshSeed() & 1u);
 }
 
 }  // namespace
 
 ScreenPtr makeName(int nextName, int gender) { return std::make_unique<NameScreen>(nextName, gender); }
 
-ScreenPtr makeName() { return makeName(static_cast<int>(wallNow() % 97), startGender()); }
+ScreenPtr makeName() { return makeName(static_cast<int>(platform::freshSeed() % 97), startGender()); }
 
 }  // namespace app

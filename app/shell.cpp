@@ -34,6 +34,7 @@
 #include "platform/fs.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/seeds.h"
 #include "platform/single_instance.h"
 #include "platform/thread.h"
 #include "sound/sound.h"
@@ -506,8 +507,9 @@ struct Loop {
 
 // The moment the fit check's game clock stands at (a weekday noon in UTC).
 constexpr int64_t kFitWallClock = 1781006400;
-// ... and the world it plays in.
+// ... the world it plays in, and where its row of seeds starts.
 constexpr uint64_t kFitWorldSeed = 0x5eed5eedULL;
+constexpr uint64_t kFitSeeds = 0x5eed0f17ULL;
 
 // The loop's clock: the wall clock, or in fit-check mode the step clock.
 double loopNow(const Loop& lp) { return gfx::gFitCheck ? lp.steps.now() : monoSeconds(); }
@@ -882,8 +884,12 @@ int runGame(int argc, char** argv) {
     const sw::Switches sws = takeSwitches();
     int cmd = readCommandLine(argc, argv);
     if (cmd >= 0) return cmd;
-    // The fit check's verdict must not hang on the day: its game stands at one moment.
-    if (sws.isSet("FITCHECK")) pinWallClock(kFitWallClock);
+    // The fit check's verdict must not hang on the day or on chance: its game
+    // stands at one moment and draws one row of seeds.
+    if (sws.isSet("FITCHECK")) {
+        pinWallClock(kFitWallClock);
+        platform::pinSeeds(kFitSeeds);
+    }
     installCrashReporter();
     platform::SingleInstance lock(paths::dataDir() + "/kaTuftlet.lock");
     if (lock.unreadable) {
@@ -913,8 +919,8 @@ int runGame(int argc, char** argv) {
     installSignals();
     loadStoreAndLanguage(sws);
     if (lock.readOnly) store::noteUnwritableFolder();
-    // A new player's world is rolled from where its record lies in memory;
-    // the fit check (on a throwaway home) plays one fixed world instead.
+    // A new player's world is rolled from a fresh seed; the fit check (on a
+    // throwaway home) plays one fixed world instead.
     if (sws.isSet("FITCHECK")) store::game().seed = kFitWorldSeed;
     FontLoad fonts;
     startFonts(fonts);

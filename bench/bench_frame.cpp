@@ -115,8 +115,7 @@ void BM_RoomFrame(benchmark::State& st) {
     store::initIn(dir);
     core::Game& g = store::game();
     g = core::Game{};
-    g.seed = 0x5eed;
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, 0x5eed);
     g.pet = core::newEgg("Mimi", kNoon - 5 * 86400, 9);
     g.pet.sitterUntil = kNoon + 30 * 86400;
     core::advance(g.pet, kNoon, 0);

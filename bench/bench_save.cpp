@@ -17,8 +17,7 @@ namespace {
 // in stock, a pet, graves and a partner.
 core::Game largeGame() {
     core::Game g;
-    g.seed = 0x5eed;
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, 0x5eed);
     int n = 0;
     const core::ItemDef* items = core::itemTable(&n);
     for (int i = 0; i < n; ++i) core::addItem(g.inv, items[i].id, 50 + i);

@@ -86,8 +86,7 @@ void furnish(core::Game& g) {
 // the garden, trees, house pets and plants around them.
 core::Game savedGame() {
     core::Game g;
-    g.seed = 0x5eed;
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, 0x5eed);
     g.ratAt = g.pantryAt = g.dirtAt = kSaved;  // a game that has run before: the daily clocks go
     g.inv["bread"] = 12;
     g.pet = core::newEgg("Mimi", kSaved - 7 * 86400, 9);

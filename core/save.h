@@ -1,5 +1,6 @@
 // The game save text, the repair of older saves and a new player's start.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ bool decodeGame(std::string_view text, Game* out, std::vector<std::string>* note
 void migrate(Game& game);
 
 // A new player's game: seed, furnished rooms, a small stock and 30 coins.
-void giveStarterKit(Game& game);
+// A record without a world seed takes freshSeed (its caller draws it); one
+// that has a seed keeps it.
+void giveStarterKit(Game& game, uint64_t freshSeed);
 
 }  // namespace core

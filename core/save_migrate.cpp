@@ -340,8 +340,9 @@ void migrate(Game& g) {
     deriveSeed(g);
 }
 
-void giveStarterKit(Game& g) {
-    if (g.seed == 0) g.seed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&g)) ^ 0xc0ffee00ULL;
+void giveStarterKit(Game& g, uint64_t freshSeed) {
+    // A seed of 0 means "none yet": the next load would derive another world.
+    if (g.seed == 0) g.seed = freshSeed != 0 ? freshSeed : 0xc0ffee00ULL;
     int n = 0;
     const RoomDef* rooms = roomTable(&n);
     for (int i = 0; i < n; ++i) {

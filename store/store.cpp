@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/save_crypt.h"
+#include "platform/seeds.h"
 
 namespace store {
 
@@ -111,7 +112,7 @@ void loadGame() {
         return;
     }
     g_game = core::Game{};
-    core::giveStarterKit(g_game);
+    core::giveStarterKit(g_game, platform::freshSeed());
     logline("INFO", "store: new player");
 }
 

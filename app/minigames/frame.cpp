@@ -2,7 +2,6 @@
 // rules read through the App, the generator, top bar, countdown, prize
 // roll, the luck games' lock and the pet's pose.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "app/minigames/minigames.h"
@@ -11,6 +10,7 @@
 #include "gfx/canvas.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
+#include "platform/seeds.h"
 #include "sound/sound.h"
 #include "store/store.h"
 
@@ -61,11 +61,7 @@ int64_t gameCooldownLeft(const App& app, const std::string& id) {
 
 int playedToday(const App& app) { return core::gamesPlayedToday(store::game(), app.now(), app.tzOffset()); }
 
-uint64_t gameSeed() {
-    const auto ns = std::chrono::steady_clock::now().time_since_epoch();
-    const uint64_t count = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(ns).count());
-    return count * 2654435761ULL;
-}
+uint64_t gameSeed() { return platform::freshSeed(); }
 
 core::Pcg32 gameRng() { return core::pcgSeed(gameSeed(), 54); }
 

@@ -49,7 +49,8 @@ ScreenPtr makeResult(const Reward& reward);
 // worked out on a copy of the game, so the player's save stays untouched.
 ScreenPtr makeResultPreview(const Reward& reward);
 
-// A game's own generator, seeded from the steady clock.
+// A game's own generator, with a fresh seed from the one place the game takes
+// them (a test pins them).
 core::Pcg32 gameRng();
 uint64_t gameSeed();
 // The translucent top bar with two texts across the full canvas width.

@@ -2,13 +2,10 @@
 // settings and saves.
 #include "app/room/room_services.h"
 
-#include <SDL.h>
-
-#include <ctime>
-
 #include "app/app.h"
 #include "app/room/room_particles.h"
 #include "core/pet.h"
+#include "platform/seeds.h"
 #include "sound/sound.h"
 #include "store/store.h"
 
@@ -21,10 +18,7 @@ constexpr uint64_t kPcgMul = 6364136223846793005ULL;
 RoomServices::Echo RoomServices::echo;
 
 void RoomServices::seedRng() {
-    // A pinned clock (the fit check) pins the room's chance too.
-    const uint64_t init = wallClockPinned() ? static_cast<uint64_t>(wallClock())
-                                            : static_cast<uint64_t>(SDL_GetPerformanceCounter()) ^
-                                                  static_cast<uint64_t>(std::time(nullptr));
+    const uint64_t init = platform::freshSeed();
     inc_ = 2 * 54 + 1;
     state_ = (init + inc_) * kPcgMul + inc_;
     seeded_ = true;

@@ -23,7 +23,7 @@ public:
     // The room's clock, seconds since it opened.
     double clock() const { return clock_; }
 
-    // The room's PCG32, seeded from the clock on first use unless a test
+    // The room's PCG32, given a fresh seed on first use unless a test
     // seeded it.
     void seedRng();
     bool rngSeeded() const { return seeded_; }

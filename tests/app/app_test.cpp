@@ -4,15 +4,20 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "app/app.h"
 #include "app/input.h"
+#include "app/minigames/minigames.h"
+#include "app/room/room.h"
 #include "app/shell.h"
 #include "core/timemath.h"
+#include "frame_driver.h"
 #include "gfx/canvas.h"
 #include "i18n/i18n.h"
 #include "platform/fs.h"
+#include "platform/seeds.h"
 #include "store/store.h"
 #include "support/tempdir.h"
 
@@ -97,6 +102,41 @@ TEST(Toast, RepeatExtendsWithoutRestartingPopIn) {
     a.t = 21;
     a.say("y", 3);
     EXPECT_DOUBLE_EQ(a.toastStart, 21);
+}
+
+// Every chance of the game draws from the one row of seeds: pinned, it draws
+// alike each time; unpinned, it is fresh each time (about chance itself, so
+// it varies its seeds on purpose).
+TEST(Chance, EveryDrawFollowsTheOneRowOfSeeds) {
+    struct Case {
+        const char* source;
+        std::function<uint64_t()> draw;
+    };
+    const Case cases[] = {
+        {"a mini-game's generator", [] { return app::gameSeed(); }},
+        {"the room's generator", [] { return static_cast<uint64_t>(Room().services().rngNext()); }},
+        {"a new player's world", [] {
+             store::initIn(testsupport::makeTempDir("world"));
+             return store::game().seed;
+         }},
+        {"a newly laid egg", [] {
+             store::game() = core::Game{};
+             frontdrv::Driver d;
+             d.app.screens.push_back(makeName());
+             d.type("Ada");
+             d.key(Key::Enter);
+             return store::game().pet.rngState;
+         }},
+    };
+    for (const Case& c : cases) {
+        platform::pinSeeds(41);
+        const uint64_t pinned = c.draw();
+        platform::pinSeeds(41);
+        EXPECT_EQ(c.draw(), pinned) << c.source;
+        platform::pinSeeds(0);
+        const uint64_t fresh = c.draw();
+        EXPECT_NE(c.draw(), fresh) << c.source;
+    }
 }
 
 TEST(GameClock, ScaleAndOffset) {

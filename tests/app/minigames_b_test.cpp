@@ -168,8 +168,16 @@ TEST_F(GamesB, HopJumpsWhenTheArrowIsGreen) {
 TEST_F(GamesB, HopMissedJumpSplashesButMovesOn) {
     openGame("hop");
     d.wait(1.6);
-    for (int i = 0; i < 2000 && hopArrow(d.canvas) != 0xffd8433c; ++i) d.frame({}, 1.0 / 120);
-    ASSERT_EQ(hopArrow(d.canvas), 0xffd8433cu);
+    // The pads drift before a jump lands, so a red arrow can turn green in
+    // the jump's own frame. Just after a pad slid out of reach the next one
+    // is a whole gap between pads away (72 px on the first rows): a jump
+    // then must miss.
+    const auto waitForArrow = [&](uint32_t colour) {
+        for (int i = 0; i < 3000 && hopArrow(d.canvas) != colour; ++i) d.frame({}, 1.0 / 60);
+        return hopArrow(d.canvas);
+    };
+    ASSERT_EQ(waitForArrow(0xff6cbf5a), 0xff6cbf5au);
+    ASSERT_EQ(waitForArrow(0xffd8433c), 0xffd8433cu);
     d.key(Key::Space);
     sheet("hop_splash.bmp");
     EXPECT_EQ(frontdrv::count(Sfx::Jump), 1);

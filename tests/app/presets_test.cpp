@@ -37,8 +37,7 @@ constexpr int64_t kNow = 1781000000;  // game clock; the wall clock plays no par
 // A fresh player's game, as the store makes it.
 core::Game starter() {
     core::Game g;
-    g.seed = 99;
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, 99);
     return g;
 }
 

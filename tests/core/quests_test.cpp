@@ -45,8 +45,7 @@ bool contains(const std::vector<std::string>& list, const std::string& id) {
 
 Game freshGame() {
     Game g;
-    g.seed = kSeed;
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, kSeed);
     return g;
 }
 

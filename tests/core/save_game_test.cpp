@@ -64,8 +64,7 @@ TEST(GameText, DefaultRecord) {
 // test: the whole starting house, stock and coins in their written form.
 TEST(GameText, NewGameMatchesKeptText) {
     core::Game g;
-    g.seed = 0x1234abcd5678ef90ULL;
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, 0x1234abcd5678ef90ULL);
     const std::string want = readFileText(std::string(KT_SOURCE_DIR) + "/tests/core/data/new_game.txt");
     ASSERT_FALSE(want.empty());
     EXPECT_EQ(core::encodeGame(g), want);

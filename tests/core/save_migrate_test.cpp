@@ -292,13 +292,13 @@ TEST(Migration, SeedRoomsAndVersions) {
 
 TEST(StarterKit, NewGame) {
     core::Game g;
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, 0x5eed);
     const core::Inventory want = {{"seed_carrot", 3}, {"seed_lettuce", 2}, {"grain", 4}, {"apple", 4},
                                   {"bread", 2},       {"candy", 1},        {"water", 3}, {"milk", 2},
                                   {"medicine", 1},    {"soap", 2}};
     EXPECT_EQ(g.inv, want);
     EXPECT_EQ(g.coins, 30);
-    EXPECT_NE(g.seed, 0u);
+    EXPECT_EQ(g.seed, 0x5eedu);  // the world rolls from the seed its caller drew
     EXPECT_FALSE(g.hasPet);
     EXPECT_TRUE(g.decor.empty());
     int n = 0;
@@ -308,6 +308,13 @@ TEST(StarterKit, NewGame) {
     const int level = g.house.at("living").back().level;
     EXPECT_GE(level, 1);
     EXPECT_LE(level, 24);
+
+    // 0 would read as no seed at all, and the next load would derive another
+    // world: a drawn 0 still gives the record a seed.
+    core::Game zero;
+    core::giveStarterKit(zero, 0);
+    EXPECT_NE(zero.seed, 0u);
+    EXPECT_EQ(migrated(zero).seed, zero.seed);
 }
 
 TEST(StarterKit, SeedDecidesBasketLevel) {
@@ -315,7 +322,7 @@ TEST(StarterKit, SeedDecidesBasketLevel) {
     g.seed = 0x1234abcd5678ef90ULL;
     g.house["living"] = {piece("basket", 1, 151), piece("basket", 2, 151)};
     g.house["bedroom"] = {};
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, 0x5eed);  // a saved seed is never replaced
     EXPECT_EQ(g.seed, 0x1234abcd5678ef90ULL);
     const uint64_t h = (g.seed ^ 0x9e3779b97f4a7c15ULL) * 0xbf58476d1ce4e5b9ULL;
     const int want = static_cast<int>((h >> 40) % 24) + 1;
@@ -325,16 +332,15 @@ TEST(StarterKit, SeedDecidesBasketLevel) {
     EXPECT_EQ(g.house.at("bedroom"), core::defaultRoomFor("bedroom"));
 
     core::Game fresh;
-    fresh.seed = g.seed;
-    core::giveStarterKit(fresh);
+    core::giveStarterKit(fresh, g.seed);
     EXPECT_EQ(fresh.house.at("living").back().level, want);
 }
 
 TEST(StarterKit, GivenTwice) {
     core::Game g;
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, 0x5eed);
     const auto house = g.house;
-    core::giveStarterKit(g);
+    core::giveStarterKit(g, 0xbeef);
     EXPECT_EQ(g.coins, 60);
     EXPECT_EQ(core::countOf(g.inv, "apple"), 8);
     EXPECT_EQ(g.house, house);

@@ -12,6 +12,7 @@
 #include "platform/fs.h"
 #include "platform/log.h"
 #include "platform/save_crypt.h"
+#include "platform/seeds.h"
 #include "store/store.h"
 #include "support/tempdir.h"
 
@@ -61,6 +62,30 @@ TEST_F(Store, FirstStartWritesNothing) {
     EXPECT_NE(store::game().seed, 0u);
     EXPECT_EQ(store::settings(), core::Settings{});
     EXPECT_FALSE(store::hadTamperedSave());
+}
+
+// A new player's world rolls from a fresh seed, which a test can pin; the
+// unpinned part is about chance itself and varies on purpose.
+TEST_F(Store, ANewPlayersWorldTakesAFreshSeed) {
+    platform::pinSeeds(77);
+    store::initIn(testsupport::makeTempDir("world"));
+    const uint64_t pinned = store::game().seed;
+    platform::pinSeeds(77);
+    store::initIn(testsupport::makeTempDir("world"));
+    EXPECT_EQ(store::game().seed, pinned);
+
+    platform::pinSeeds(0);
+    store::initIn(testsupport::makeTempDir("world"));
+    const uint64_t first = store::game().seed;
+    store::initIn(testsupport::makeTempDir("world"));
+    EXPECT_NE(store::game().seed, first);
+
+    // a saved world keeps its seed
+    store::game().hasPet = true;
+    store::saveGame();
+    const uint64_t saved = store::game().seed;
+    store::init();
+    EXPECT_EQ(store::game().seed, saved);
 }
 
 TEST_F(Store, SavedGameAndSettingsComeBack) {

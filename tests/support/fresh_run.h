@@ -1,8 +1,9 @@
 // The run-wide state an app test starts from, made afresh for every test: a
 // save folder of its own with an empty game, English texts in the pixel font
 // (no fonts loaded), UTC, no test switches, the view at the design area, the fit checker off and no sound or
-// save catcher left behind by another test. So each test stands alone, in any
-// order, whole or shuffled.
+// save catcher left behind by another test, and the seeds pinned to the
+// start of one row. So each test stands alone, in any order, whole or
+// shuffled, and draws the same on every run.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "gfx/sky.h"
 #include "gfx/textpango.h"
 #include "i18n/i18n.h"
+#include "platform/seeds.h"
 #include "store/store.h"
 #include "support/tempdir.h"
 
@@ -49,12 +51,19 @@ inline void releaseCatchers() {
     app::RoomServices::echo = {};
 }
 
+// Where every test's row of seeds starts: its ponds, mazes and new worlds
+// are the same on every run. A test about chance itself pins others.
+constexpr uint64_t kTestSeeds = 0x7e575eedULL;
+
+inline void pinTestSeeds() { platform::pinSeeds(kTestSeeds); }
+
 // Everything run-wide back to a fresh start; answers the new save folder,
 // which the store now reads and writes (its game is empty, not a starter kit).
 inline std::string freshRun(const std::string& tag = "run") {
     const std::string dir = makeTempDir(tag);
     store::initIn(dir);
     store::game() = core::Game{};
+    pinTestSeeds();
     i18n::reset();
     gfx::closeFonts();
     useLanguage("en");
