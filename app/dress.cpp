@@ -147,7 +147,7 @@ public:
             if (ui::button(app, c, 274, 161, 18, 14, "<")) page = (page + pages - 1) % pages;
             if (ui::button(app, c, 296, 161, 18, 14, ">")) page = (page + 1) % pages;
         }
-        drawBottomLine(c, pages > 1);
+        drawBottomLine(c, pages > 1, app.t);
     }
 
     bool keepsPointer() const override { return true; }
@@ -301,14 +301,14 @@ private:
         bounce = 0.6;
     }
 
-    void drawBottomLine(gfx::Canvas& c, bool paged) const {
+    void drawBottomLine(gfx::Canvas& c, bool paged, double t) const {
         const bool hover = !hoverText.empty();
         const std::string text = hover ? hoverText : std::string(i18n::T("dress.tip"));
         const uint32_t colour = hover ? 0xfff7d154 : kCream;
         if (gfx::textWidth(text) < (paged ? 263 : 305))
             gfx::textShadow(c, 8, 164, text, colour, ui::kInk);
         else
-            ui::marquee(c, 8, paged ? 270 : 312, 164, text, colour);
+            ui::marquee(c, 8, paged ? 270 : 312, 164, text, colour, t);
     }
 };
 

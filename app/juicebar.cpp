@@ -94,7 +94,7 @@ void JuiceBar::draw(App& app, gfx::Canvas& c) {
     else
         drawSelling(app, c, hoverText);
     if (hoverText.empty()) hoverText = T(tab == 0 ? "juice.desc" : "juice.buys");
-    footerInfo(c, hoverText, 52 - c.ox, c.w - c.ox - 4, kCream);
+    footerInfo(c, hoverText, 52 - c.ox, c.w - c.ox - 4, kCream, app.t);
     ui::toast(app, c, 160, 40);
 }
 

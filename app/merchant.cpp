@@ -223,7 +223,7 @@ void Merchant::draw(App& app, gfx::Canvas& c) {
     }
     const int x0 = pages > 1 ? g.x + 44 : g.x - 4;
     const int x1 = g.x + g.cols * g.cellW + (g.cols - 1) * 6 + 4;
-    footerInfo(c, footer, x0, x1, ui::kLight);
+    footerInfo(c, footer, x0, x1, ui::kLight, app.t);
     ui::toast(app, c, 160, 40);
 }
 

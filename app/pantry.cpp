@@ -228,7 +228,7 @@ void Pantry::draw(App& app, gfx::Canvas& c) {
     std::string text = hover;
     if (text.empty()) text = game.spoil.empty() ? status : std::string(i18n::T("pantry.spoiled_hint"));
     const uint32_t colour = used >= cap && hover.empty() ? kGold : kPaper;
-    footerInfo(c, text, g.x + 116, gridRight + 4, colour);
+    footerInfo(c, text, g.x + 116, gridRight + 4, colour, app.t);
     ui::toast(app, c, 160, 40);
 }
 

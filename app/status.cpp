@@ -224,7 +224,7 @@ public:
         drawParticulars(c, pet);
         if (drawButtons(app, c, game, now)) return;
         drawTitlePet(c, pet, app.t);
-        drawBottomLine(c, conditionNotes(pet, juiceNotes, now));
+        drawBottomLine(c, conditionNotes(pet, juiceNotes, now), app.t);
     }
 
     const char* name() const override { return "status"; }
@@ -328,9 +328,9 @@ private:
         gfx::drawTuftlet(c, 300, 16, petPose(pet, static_cast<int>(core::Stage::Baby), static_cast<int>(mood), t));
     }
 
-    static void drawBottomLine(gfx::Canvas& c, const std::vector<std::string>& notes) {
+    static void drawBottomLine(gfx::Canvas& c, const std::vector<std::string>& notes, double t) {
         if (!notes.empty()) {
-            ui::marquee(c, 8, 312, 157, listText(notes), kGold);
+            ui::marquee(c, 8, 312, 157, listText(notes), kGold, t);
             return;
         }
         const std::vector<std::string> lines = gfx::wrap(i18n::T("status.tip"), 300);

@@ -35,11 +35,11 @@ int firstTab() {
     return v < 0 ? 0 : static_cast<int>(std::min<int64_t>(v, 1000000));
 }
 
-void footerInfo(gfx::Canvas& c, const std::string& text, int x0, int x1, uint32_t colour) {
+void footerInfo(gfx::Canvas& c, const std::string& text, int x0, int x1, uint32_t colour, double t) {
     const std::vector<std::string> lines = gfx::wrap(text, x1 - x0, 1);
     if (lines.empty()) return;
     if (lines.size() > 2) {
-        ui::marquee(c, x0, x1, kFooterY, text, colour);
+        ui::marquee(c, x0, x1, kFooterY, text, colour, t);
         return;
     }
     const int cx = (x0 + x1) / 2;

@@ -19,7 +19,7 @@ int firstTab();
 
 // One or two centred shadowed lines at the bottom between x0 and x1; a
 // longer text scrolls on one line.
-void footerInfo(gfx::Canvas& c, const std::string& text, int x0, int x1, uint32_t colour);
+void footerInfo(gfx::Canvas& c, const std::string& text, int x0, int x1, uint32_t colour, double t);
 // "In stock: %d" in the current language, shortened to maxWidth.
 std::string ownedLine(int count, int maxWidth);
 // The lower half of a 39-px sell card: price, owned line and the sell

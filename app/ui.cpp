@@ -7,8 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include <SDL.h>
-
 #include "app/app.h"
 #include "gfx/canvas.h"
 #include "gfx/fitcheck.h"
@@ -549,7 +547,7 @@ int slideOffset(int d, double t) {
 }
 }  // namespace
 
-void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uint32_t colour) {
+void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uint32_t colour, double t) {
     const int tw = gfx::textWidth(text, 1);
     const int slot = x1 - x0;
     if (slot >= tw) {
@@ -562,7 +560,7 @@ void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uin
         gfx::textShadow(c, x0 + (slot - gfx::textWidth(s, 1)) / 2, y, s, colour, kInk, 1);
         return;
     }
-    const double phase = std::fmod(SDL_GetTicks() / 1000.0 * 12, tw + 48);
+    const double phase = std::fmod(std::max(t, 0.0) * 12, tw + 48);
     const int sx = x0 + 6 - static_cast<int>(phase);
     clipToColumns(c, x0, x1, y, [&] {
         gfx::textShadow(c, sx, y, text, colour, kInk, 1);

@@ -90,8 +90,9 @@ void toast(App& app, gfx::Canvas& c, int x, int y, int wrapWidth = 180);
 void toastFromTop(App& app, gfx::Canvas& c, int x, int top, int wrapWidth);
 // A page of cards across the whole canvas width; computes only.
 Grid grid(const gfx::Canvas& c, int y, int rows, int cellH, int gapY, int minCellW, int minCols, int maxCols);
-// One shadowed line confined to x0..x1, scrolling when it does not fit.
-void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uint32_t colour);
+// One shadowed line confined to x0..x1, scrolling by the screen's clock t
+// (seconds) when it does not fit.
+void marquee(gfx::Canvas& c, int x0, int x1, int y, const std::string& text, uint32_t colour, double t);
 // A name on a card's one line of room pixels from (x, y), after a prefix
 // such as a count ("3x "). What fits is drawn as one text; a longer name
 // slides within the room the prefix leaves, still at each end for a moment,

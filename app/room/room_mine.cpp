@@ -325,7 +325,7 @@ void drawFire(gfx::Canvas& c, int front, double t) {
                0xffffd070);
 }
 
-void drawSign(gfx::Canvas& c, const core::Game& game) {
+void drawSign(gfx::Canvas& c, const core::Game& game, double t) {
     const std::string text = fmt(i18n::T("mole.sign"), kDigDays - game.mine, kDigDays);
     const int tw = gfx::textWidth(text);
     const int o = std::min(tw, 208) + 12;
@@ -337,7 +337,7 @@ void drawSign(gfx::Canvas& c, const core::Game& game) {
     c.frame(302 - o, 28, o, 15, 0xff5a3a22);
     c.hline(304 - o, 299, 33, 0xffa87a4a);
     c.hline(304 - o, 299, 39, 0xffa87a4a);
-    if (tw > 208) ui::marquee(c, 308 - o, 296, 31, text, 0xff3a2414);
+    if (tw > 208) ui::marquee(c, 308 - o, 296, 31, text, 0xff3a2414, t);
     else gfx::text(c, 308 - o, 31, text, 0xff3a2414);
 }
 
@@ -375,7 +375,7 @@ void drawMoleFigures(RoomServices& s, gfx::Canvas& c, MoleScene& moles, Particle
     }
 }
 
-void drawBoard(gfx::Canvas& c, const core::Game& game, int64_t now) {
+void drawBoard(gfx::Canvas& c, const core::Game& game, int64_t now, double t) {
     const Rect b = wishBoard(game, now);
     if (b.w <= 0) return;
     ui::panel(c, b.x, 46, b.w, 48, 0xfffff7e8);
@@ -395,7 +395,7 @@ void drawBoard(gfx::Canvas& c, const core::Game& game, int64_t now) {
             gfx::text(c, end - gfx::textWidth(n), L, n, kPurple);
             end -= gfx::textWidth(n) + 4;
         }
-        ui::marquee(c, b.x + 17, end, L, itemName(w.item), ui::kInk);
+        ui::marquee(c, b.x + 17, end, L, itemName(w.item), ui::kInk, t);
     }
 }
 
@@ -442,9 +442,9 @@ void drawMoles(const RoomFrame& f, RoomServices& s, MoleScene& moles, Particles&
     const double t = f.t;
     const int front = vaultFront(game, f.now);
     drawFire(c, front, t);
-    drawSign(c, game);
+    drawSign(c, game, t);
     drawMoleFigures(s, c, moles, fx, game, front, t);
-    drawBoard(c, game, f.now);
+    drawBoard(c, game, f.now, t);
     moleTalk(moles, game, t);
     if (core::molesWorking(game)) drawTimeLeft(c, f, front);
 }

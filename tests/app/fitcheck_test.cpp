@@ -95,7 +95,7 @@ TEST_F(FitWidgets, MarqueeStandsStillShortenedToItsSlot) {
     EXPECT_NE(out[0].find(" name \"" + text + "\" cut to fit"), std::string::npos) << out[0];
     out.clear();
     app::ui::panel(c, 0, 0, 100, 40, 0xfffff7e8);
-    app::ui::marquee(c, 20, 80, 10, text, 0xfffff7e8);
+    app::ui::marquee(c, 20, 80, 10, text, 0xfffff7e8, 0.0);
     EXPECT_TRUE(out.empty());  // fits the panel
     // Something drawn over it names the shortened text, placed centred in the slot.
     gfx::text(c, 20 + (60 - gfx::textWidth(shown)) / 2, 10, "X", kInk);

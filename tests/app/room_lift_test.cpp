@@ -62,6 +62,7 @@ struct LiftScene : ::testing::Test {
 
     void SetUp() override {
         roomfix::startGame();
+        app.timeScale = 0;  // the same hour on every run, so the same light
         core::Game& g = game();
         g.house["bathroom"] = {piece("toilet", 200, 146), piece("elevator", kLiftX, 126)};
         g.house["living"] = {};

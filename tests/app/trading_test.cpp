@@ -54,10 +54,10 @@ struct HelperTest : ::testing::Test {
 };
 
 TEST_F(HelperTest, FooterShowsNothingOneOrTwoLinesOrScrollsALongerText) {
-    footerInfo(c, "", 20, 300, kCream);
+    footerInfo(c, "", 20, 300, kCream, 0.0);
     EXPECT_TRUE(inkIn(c, 0, 150, 320, 180, kCream).empty());
 
-    footerInfo(c, "Short words", 20, 300, kCream);
+    footerInfo(c, "Short words", 20, 300, kCream, 0.0);
     EXPECT_TRUE(showsText(c, 160 - gfx::textWidth("Short words") / 2, 165, "Short words", kCream));
 
     // Words added until the text wraps to three lines in 80 px.
@@ -69,13 +69,13 @@ TEST_F(HelperTest, FooterShowsNothingOneOrTwoLinesOrScrollsALongerText) {
     c.clear(0xff000000);
     const std::string two = lines[0] + " " + lines[1];
     ASSERT_EQ(gfx::wrap(two, 80, 1).size(), 2u);
-    footerInfo(c, two, 100, 180, kCream);
+    footerInfo(c, two, 100, 180, kCream, 0.0);
     EXPECT_TRUE(showsText(c, 140 - gfx::textWidth(lines[0]) / 2, 156, lines[0], kCream));
     EXPECT_TRUE(showsText(c, 140 - gfx::textWidth(lines[1]) / 2, 167, lines[1], kCream));
 
     // A third line: one line at y 165, nothing at the two-line place.
     c.clear(0xff000000);
-    footerInfo(c, three, 100, 180, kCream);
+    footerInfo(c, three, 100, 180, kCream, 0.0);
     EXPECT_TRUE(inkIn(c, 100, 156, 180, 164, kCream).empty());
     EXPECT_FALSE(inkIn(c, 100, 165, 180, 176, kCream).empty());
 }

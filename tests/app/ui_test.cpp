@@ -447,13 +447,13 @@ TEST_F(UiTest, GridSpreadsCardsOverTheWidth) {
 TEST_F(UiTest, MarqueeCentresWhatFitsAndClipsWhatScrolls) {
     gfx::Canvas ref;
     ref.clear(kPaper);
-    ui::marquee(c, 100, 200, 50, "Hi", kInk);
+    ui::marquee(c, 100, 200, 50, "Hi", kInk, 3.0);
     gfx::textShadow(ref, 100 + (100 - gfx::textWidth("Hi", 1)) / 2, 50, "Hi", kInk, kInk, 1);
     EXPECT_TRUE(sameRegion(c, ref, 0, 0, 320, 180));
 
     c.clear(kPaper);
     const std::string longText = "A very long label that cannot fit its slot";
-    ui::marquee(c, 100, 160, 50, longText, 0xffffffff);
+    ui::marquee(c, 100, 160, 50, longText, 0xffffffff, 0.0);
     bool inked = false;
     for (int y = 40; y < 70; ++y)
         for (int x = 0; x < 320; ++x) {
@@ -464,6 +464,16 @@ TEST_F(UiTest, MarqueeCentresWhatFitsAndClipsWhatScrolls) {
             }
         }
     EXPECT_TRUE(inked);
+
+    // The scroll follows the clock it is handed, not the machine's: the same
+    // moment draws the same picture, a later one a moved text.
+    gfx::Canvas again;
+    again.clear(kPaper);
+    ui::marquee(again, 100, 160, 50, longText, 0xffffffff, 0.0);
+    EXPECT_TRUE(sameRegion(c, again, 0, 0, 320, 180));
+    again.clear(kPaper);
+    ui::marquee(again, 100, 160, 50, longText, 0xffffffff, 1.0);
+    EXPECT_FALSE(sameRegion(c, again, 0, 0, 320, 180));
 }
 
 // Nothing painted on the text line at y outside the columns x0..x1.
@@ -589,8 +599,8 @@ TEST_F(UiTest, Sheet) {
     app.say("A toast", 3);
     app.t = app.toastStart + 0.5;
     ui::toast(app, c, 280, 140);
-    ui::marquee(c, 330, 470, 150, "A marquee that fits", 0xfffff7e8);
-    ui::marquee(c, 330, 390, 164, "A marquee far too long for its slot", 0xfffff7e8);
+    ui::marquee(c, 330, 470, 150, "A marquee that fits", 0xfffff7e8, 0.0);
+    ui::marquee(c, 330, 390, 164, "A marquee far too long for its slot", 0xfffff7e8, 0.0);
     ui::Grid g = ui::grid(c, 185, 1, 20, 4, 60, 2, 8);
     for (int i = 0; i < g.cols; ++i) ui::panel(c, g.x + i * (g.cellW + g.gapX), g.y, g.cellW, g.cellH, 0xffffe6ec);
 
