@@ -78,7 +78,7 @@ public:
             if (static_cast<int>(rows[r].slot) != slot) continue;
             for (int colour = 0; colour <= 4; ++colour) {
                 std::string id = rows[r].id;
-                if (colour > 0) id += "@" + std::to_string(colour);
+                if (colour > 0) id.append("@").append(std::to_string(colour));
                 if (core::countOf(game.wardrobe, id) > 0) ids.push_back(id);
             }
         }
@@ -284,7 +284,7 @@ private:
             const std::string line1 =
                 colour > 0 ? std::string(i18n::T(("cloth." + core::clothBase(id)).c_str())) : clothName(id);
             std::string line2 = colour > 0 ? i18n::T(("wool.c" + std::to_string(colour)).c_str()) : "";
-            if (count > 1) line2 += (line2.empty() ? "" : " ") + std::string("x") + ui::amount(count);
+            if (count > 1) line2.append(line2.empty() ? "x" : " x").append(ui::amount(count));
             gfx::text(c, x + 24, y + 2, ui::fitName(line1, 70), ui::kInk);
             gfx::text(c, x + 24, y + 12, ui::fitName(line2, 70), 0xff6a4596);
         }

@@ -421,7 +421,7 @@ void Kitchen::drawIngredients(gfx::Canvas& c, const core::Game& game, const core
     const bool compact = below || n > 3 || total + 2 * gaps >= cellW - 32;
     const int avail = compact ? cellW - 8 : cellW - 33;
     if (avail < total) {
-        for (int i = 0; i < n; ++i) labels[i] = "x" + std::to_string(r.ingredients[i].second);
+        for (int i = 0; i < n; ++i) labels[i] = fmt("x%d", r.ingredients[i].second);
         total = measure();
     }
     int gap = 2;
@@ -533,7 +533,7 @@ void Kitchen::drawDone(App& app, gfx::Canvas& c) {
             gfx::blit(c, gfx::icon(gfx::itemIcon(current.product)), 148, 52 + bob, false, 2);
         }
     }
-    gfx::textCentered(c, 160, 150, "+" + std::to_string(result.xp) + " " + T("kitchen.xp"), kPurple);
+    gfx::textCentered(c, 160, 150, fmt("+%d %s", result.xp, T("kitchen.xp")), kPurple);
     if (ui::button(app, c, 120, 162, 80, 15, T("game.continue"), true, true)) {
         state = 0;
         playSfx(Sfx::Click);

@@ -217,8 +217,8 @@ void Merchant::draw(App& app, gfx::Canvas& c) {
         if (ui::button(app, c, g.x + 22, 162, 18, 14, ">")) page = (page + 1) % pages;
     }
     if (footer.empty()) {
-        const std::string raw = "+" + std::to_string(core::merchantBonus(level, false)) + " %";
-        const std::string made = "+" + std::to_string(core::merchantBonus(level, true)) + " %";
+        const std::string raw = fmt("+%d %%", core::merchantBonus(level, false));
+        const std::string made = fmt("+%d %%", core::merchantBonus(level, true));
         footer = fmt(i18n::T("merchant.bonus"), raw.c_str(), made.c_str());
     }
     const int x0 = pages > 1 ? g.x + 44 : g.x - 4;

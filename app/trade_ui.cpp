@@ -67,7 +67,7 @@ std::string ownedLine(int count, int maxWidth) {
 
 int sellCardBody(App& app, gfx::Canvas& c, int x, int y, int w, int price, int count, int iconX) {
     gfx::blit(c, gfx::icon(gfx::Icon::Coin), x + iconX, y + 16, false, 1);
-    const std::string priceText = "+" + std::to_string(price);
+    const std::string priceText = fmt("+%d", price);
     gfx::text(c, x + iconX + 10, y + 15, priceText, kPriceGreen, 1);
     const int pw = gfx::textWidth(priceText, 1);
     const int ownedX = x + iconX + pw + 16;

@@ -34,7 +34,10 @@ std::string settingsPath() { return folder() + "/settings.dat"; }
 // Moves a damaged file out of the way under a free name; never overwrites.
 bool moveAside(const std::string& path, const std::string& suffix) {
     std::string target = path + suffix;
-    if (platform::fs::isFile(target)) target += "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    if (platform::fs::isFile(target)) {
+        target += '-';
+        target += std::to_string(static_cast<long long>(std::time(nullptr)));
+    }
     for (int i = 2; i <= 99 && platform::fs::isFile(target); ++i) target = path + suffix + "-" + std::to_string(i);
     if (platform::fs::isFile(target)) return false;
     if (!platform::fs::replaceAtomic(path, target)) return false;

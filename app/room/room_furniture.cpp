@@ -514,7 +514,7 @@ void ratNews(const RoomFrame& f, RoomServices& s) {
     std::string text = i18n::T("rat.news");
     static constexpr const char* kLines[3] = {"rat.food", "rat.eggs", "rat.animal"};
     for (int k = 0; k < 3; ++k)
-        if (n[k] > 0) text += " " + fmt(i18n::T(kLines[k]), n[k]);
+        if (n[k] > 0) text.append(" ").append(fmt(i18n::T(kLines[k]), n[k]));
     f.app.say(text, 5.0);
     s.sfx(Sfx::BadNews, 1);
     logline("INFO", fmt("rats while away: %d food, %d eggs, %d animals", n[0], n[1], n[2]));

@@ -113,7 +113,7 @@ void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
         if (i == 0) {
             if (fresh) gfx::blit(c, gfx::icon(gfx::Icon::Coin), u - 12, 56, false, 3);
             else gfx::blit(c, gfx::icon(gfx::Icon::Coin), u - 8, 60, false, 2);
-            centred(c, u, 80, "+" + std::to_string(loot.coins), kInk);
+            centred(c, u, 80, fmt("+%d", loot.coins), kInk);
             return;
         }
         --i;
@@ -124,7 +124,7 @@ void drawEntry(gfx::Canvas& c, const Loot& l, int k, int u, int w, double t) {
         if (fresh) gfx::blit(c, gfx::icon(gfx::itemIcon(id)), u - 18, 50, false, 3);
         else gfx::blit(c, gfx::icon(gfx::itemIcon(id)), u - 12, 56, false, 2);
         const auto n = l.counts.find(id);
-        if (l.parcel && n != l.counts.end() && n->second > 1) centred(c, u, 80, "x" + std::to_string(n->second), kInk);
+        if (l.parcel && n != l.counts.end() && n->second > 1) centred(c, u, 80, fmt("x%d", n->second), kInk);
         return;
     }
     i -= items;
