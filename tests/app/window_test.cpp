@@ -258,8 +258,10 @@ struct BareX {
         s.args = {"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"};
         pid = testsupport::startChild(s, dir + "/out", dir + "/err");
         // It writes its number once it takes connections.
-        if (waitFor([&] { return readAll(dir + "/out").find('\n') != std::string::npos; }, 240))
-            display = ":" + readAll(dir + "/out").substr(0, readAll(dir + "/out").find('\n'));
+        if (waitFor([&] { return readAll(dir + "/out").find('\n') != std::string::npos; }, 240)) {
+            const std::string out = readAll(dir + "/out");
+            display = ':' + out.substr(0, out.find('\n'));
+        }
     }
     ~BareX() {
         if (pid < 0) return;

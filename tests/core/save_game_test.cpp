@@ -806,7 +806,7 @@ TEST(BadInput, HugeAndOverlongInput) {
     std::string many = "saveVersion=47\nroom=";
     for (int i = 0; i < 200000; ++i) many += "a|";
     many += "\nhouse=";
-    for (int i = 0; i < 20000; ++i) many += "r" + std::to_string(i) + ",";
+    for (int i = 0; i < 20000; ++i) many.append("r").append(std::to_string(i)).append(",");
     const core::Game wide = decoded(many);
     EXPECT_EQ(wide.house.at("living").size(), 1u);
     EXPECT_FALSE(wide.house.contains("r19999"));  // not a room of the catalogue
@@ -828,7 +828,7 @@ TEST(BadInput, MangledSaves) {
             case 1: t.erase(at, rng() % 30); break;
             default: t.insert(at, 1, kNoise[rng() % (sizeof kNoise)]); break;
             }
-            if (t.empty()) t = "x";
+            if (t.empty()) t.push_back('x');
         }
         core::Game g;
         if (core::decodeGame(t, &g)) {

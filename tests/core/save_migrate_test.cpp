@@ -159,7 +159,8 @@ TEST(Migration, FamilyLeavesTheGraveyard) {
     core::Game g = bareHouse(21);
     for (int i = 0; i < 6; ++i) {
         core::Grave gr;
-        gr.name = "P" + std::to_string(i);
+        gr.name = "P";
+        gr.name += std::to_string(i);
         gr.cause = i < 4 ? 7 : 1;
         g.grave.push_back(gr);
     }

@@ -79,7 +79,7 @@ TEST(XmasDecor, TreesStockingAndSnowmanStandStillUntilBumped) {
 
 TEST(XmasDecor, Sheet) {
     std::vector<Cell> cells;
-    for (const std::string& id : kIds) cells.push_back({id, {}, false, id});
+    for (const std::string& id : kIds) cells.push_back({id, gfx::RoomLook{}, false, id});
     gfx::RoomLook off;
     off.state = 1;
     cells.push_back({"xmas_tree_deco", off, false, "deco off"});

@@ -79,7 +79,7 @@ TEST(FurnitureDecor, ArmchairShape) {
 
 TEST(FurnitureDecor, Sheet) {
     std::vector<Cell> cells;
-    for (const std::string& id : kIds) cells.push_back({id, {}, false, id});
+    for (const std::string& id : kIds) cells.push_back({id, gfx::RoomLook{}, false, id});
     for (double v : {0.02, 0.4, 1.0}) {
         gfx::RoomLook look;
         look.progress = v;

@@ -79,7 +79,7 @@ TEST(RugToyDecor, PlantLeavesShiverWhenBumped) {
 
 TEST(RugToyDecor, Sheet) {
     std::vector<Cell> cells;
-    for (const std::string& id : kIds) cells.push_back({id, {}, false, id});
+    for (const std::string& id : kIds) cells.push_back({id, gfx::RoomLook{}, false, id});
     gfx::RoomLook look;
     look.phase = 1.0;
     cells.push_back({"ball", look, false, "ball rolled"});

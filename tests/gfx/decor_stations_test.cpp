@@ -91,7 +91,7 @@ TEST(StationDecor, LoomShuttleFliesOnlyWhenBumped) {
 
 TEST(StationDecor, Sheet) {
     std::vector<Cell> cells;
-    for (const std::string& id : kIds) cells.push_back({id, {}, false, id});
+    for (const std::string& id : kIds) cells.push_back({id, gfx::RoomLook{}, false, id});
     gfx::RoomLook look;
     look.state = 1;
     look.clock = 1.0;

@@ -187,7 +187,8 @@ TEST(PetGallery, DrawsEverySpeciesStageMoodOutfitAndIcon) {
     }
     std::vector<std::string> wool[4];
     for (int w = 1; w <= 4; ++w) {
-        const std::string sfx = "@" + std::to_string(w);
+        std::string sfx = "@";
+        sfx += std::to_string(w);
         wool[w - 1] = {"hat_wool" + sfx, "scarf" + sfx, "sweater" + sfx, "", "pants" + sfx, "boots_winter" + sfx, ""};
         gfx::TuftletPose p = pet(w, 4);
         p.clothes = wool[w - 1].data();

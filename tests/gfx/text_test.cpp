@@ -33,7 +33,8 @@ std::string glyphRows(uint32_t cp) {
     char buf[4];
     for (int i = 0; i < 11; ++i) {
         std::snprintf(buf, sizeof buf, "%02X", g->rows[i]);
-        s += (i ? " " : "") + std::string(buf);
+        if (i) s += ' ';
+        s += buf;
     }
     return s;
 }

@@ -117,7 +117,7 @@ TEST(CrashMail, MailtoBodyDropsTheOldestLogLinesFirst) {
     ASSERT_EQ(text.size(), 3000u);
     std::string tail = "\nLog file:\n  /x/kaTuftlet.log\n=== end of report ===\n";
     int i = 0;
-    while (text.size() + tail.size() < 10000) text += "l" + std::to_string(i++ % 10) + "\n";
+    while (text.size() + tail.size() < 10000) text.append("l").append(std::to_string(i++ % 10)).append("\n");
     text += tail;
     text.resize(10000 - tail.size());
     text += tail;
