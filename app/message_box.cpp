@@ -89,7 +89,8 @@ std::string wrappedLines(const std::string& text) {
     std::string out;
     bool first = true;
     for (const std::string& paragraph : split(text, '\n')) {
-        out += (first ? "" : "\n") + wrapped(paragraph);
+        if (!first) out += '\n';
+        out += wrapped(paragraph);
         first = false;
     }
     return out;
